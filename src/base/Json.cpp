@@ -1,5 +1,7 @@
 #include "base/Json.h"
 
+#include "base/Decimal.h"
+
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
@@ -498,6 +500,17 @@ bool Json::StrictBool() const {
         if (EqualsIgnoringCase(text, "false")) return false;
     }
     throw JsonError("not a boolean: '" + Text() + "'");
+}
+
+Decimal Json::Dec() const {
+    switch (GetKind()) {
+    case Kind::Bool: return Decimal(mNode->boolean ? 1 : 0);
+    case Kind::Number:
+        if (mNode->isInteger) return Decimal(mNode->integer);
+        return Decimal::Parse(mNode->text).value_or(Decimal());
+    case Kind::String: return Decimal::Parse(mNode->text).value_or(Decimal());
+    default: return Decimal();
+    }
 }
 
 std::optional<std::string> Json::OptionalText() const {
