@@ -23,7 +23,9 @@ bool IsAlpha(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); 
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 bool IsHexDigit(char c) { return IsDigit(c) || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F'); }
 bool IsUnreserved(char c) { return IsAlpha(c) || IsDigit(c) || c == '-' || c == '.' || c == '_' || c == '~'; }
-bool IsWebScheme(std::string_view scheme) { return scheme == "http" || scheme == "https" || scheme == "ws" || scheme == "wss"; }
+bool IsWebScheme(std::string_view scheme) {
+    return scheme == "http" || scheme == "https" || scheme == "ws" || scheme == "wss";
+}
 
 int HexValue(char c) {
     if (IsDigit(c)) return c - '0';
@@ -133,7 +135,8 @@ std::string Address::ToString() const {
         if (!userInfo.empty()) out += EscapeIllegal(userInfo) + "@";
         out += host;
         bool defaultPort = false;
-        for (auto& entry : kDefaultPorts) defaultPort = defaultPort || (entry.scheme == scheme && entry.port == port);
+        for (auto& entry : kDefaultPorts)
+            defaultPort = defaultPort || (entry.scheme == scheme && entry.port == port);
         if (port >= 0 && !defaultPort) out += ":" + std::to_string(port);
     }
     out += path.empty() && hasAuthority && IsWebScheme(scheme) ? "/" : EscapeIllegal(path);

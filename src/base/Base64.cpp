@@ -12,8 +12,10 @@ constexpr int8_t kNotBase64 = -1;
 
 constexpr std::array<int8_t, 256> MakeValues() {
     std::array<int8_t, 256> values{};
-    for (auto& v : values) v = kNotBase64;
-    for (size_t i = 0; i < kAlphabet.size(); ++i) values[static_cast<unsigned char>(kAlphabet[i])] = static_cast<int8_t>(i);
+    for (auto& v : values)
+        v = kNotBase64;
+    for (size_t i = 0; i < kAlphabet.size(); ++i)
+        values[static_cast<unsigned char>(kAlphabet[i])] = static_cast<int8_t>(i);
     return values;
 }
 constexpr auto kValues = MakeValues();
@@ -30,7 +32,8 @@ std::string Base64Encode(std::string_view bytes) {
         uint32_t block = 0;
         for (size_t k = 0; k < 3; ++k)
             block = (block << 8) | (k < n ? static_cast<unsigned char>(bytes[i + k]) : 0u);
-        for (size_t k = 0; k < 4; ++k) out += k <= n ? kAlphabet[(block >> (18 - 6 * k)) & 0x3F] : '=';
+        for (size_t k = 0; k < 4; ++k)
+            out += k <= n ? kAlphabet[(block >> (18 - 6 * k)) & 0x3F] : '=';
     }
     return out;
 }

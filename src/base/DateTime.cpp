@@ -72,7 +72,8 @@ std::string Offset(int minutes, int letters) {
 std::string Fraction(int millisecond, int letters, bool trimZeros) {
     std::string digits = (FormatDigits(millisecond, 3) + "0000").substr(0, static_cast<size_t>(letters));
     if (trimZeros)
-        while (!digits.empty() && digits.back() == '0') digits.pop_back();
+        while (!digits.empty() && digits.back() == '0')
+            digits.pop_back();
     return digits;
 }
 
@@ -92,16 +93,26 @@ std::optional<std::string> Field(const DateTime& t, char letter, int count) {
     case 'y':
         if (count <= 2) return count == 1 ? std::to_string(t.year % 100) : FormatDigits(t.year % 100, 2);
         return FormatDigits(t.year, count);
-    case 'h': return twoOrOne(hour12);
-    case 'H': return twoOrOne(t.hour);
-    case 'm': return twoOrOne(t.minute);
-    case 's': return twoOrOne(t.second);
-    case 'f': return Fraction(t.millisecond, count, false);
-    case 'F': return Fraction(t.millisecond, count, true);
-    case 't': return std::string(t.hour < 12 ? "AM" : "PM").substr(0, count >= 2 ? 2 : 1);
-    case 'z': return Offset(t.offsetMinutes, count);
-    case 'K': return t.isUtc ? "Z" : Offset(t.offsetMinutes, 3);
-    default: return std::nullopt;
+    case 'h':
+        return twoOrOne(hour12);
+    case 'H':
+        return twoOrOne(t.hour);
+    case 'm':
+        return twoOrOne(t.minute);
+    case 's':
+        return twoOrOne(t.second);
+    case 'f':
+        return Fraction(t.millisecond, count, false);
+    case 'F':
+        return Fraction(t.millisecond, count, true);
+    case 't':
+        return std::string(t.hour < 12 ? "AM" : "PM").substr(0, count >= 2 ? 2 : 1);
+    case 'z':
+        return Offset(t.offsetMinutes, count);
+    case 'K':
+        return t.isUtc ? "Z" : Offset(t.offsetMinutes, 3);
+    default:
+        return std::nullopt;
     }
 }
 
@@ -109,7 +120,8 @@ constexpr int kMaxFractionLetters = 7;
 
 int RunLength(std::string_view pattern, size_t i) {
     size_t end = i;
-    while (end < pattern.size() && pattern[end] == pattern[i]) ++end;
+    while (end < pattern.size() && pattern[end] == pattern[i])
+        ++end;
     int count = static_cast<int>(end - i);
     if ((pattern[i] == 'f' || pattern[i] == 'F') && count > kMaxFractionLetters) return kMaxFractionLetters;
     return count;

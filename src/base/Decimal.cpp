@@ -77,7 +77,8 @@ Wide Multiply(const Wide& a, const Wide& b) { // the low 256 bits; callers stay 
 
 Wide ShiftLeftOne(const Wide& a) {
     Wide r;
-    for (int i = 3; i > 0; --i) r.w[i] = (a.w[i] << 1) | (a.w[i - 1] >> 63);
+    for (int i = 3; i > 0; --i)
+        r.w[i] = (a.w[i] << 1) | (a.w[i - 1] >> 63);
     r.w[0] = a.w[0] << 1;
     return r;
 }
@@ -106,7 +107,8 @@ const Wide& PowerOfTen(int n) {
     static const auto table = [] {
         std::array<Wide, kMaxPower + 1> powers;
         powers[0] = Wide::From(1);
-        for (int i = 1; i <= kMaxPower; ++i) powers[i] = Multiply(powers[i - 1], Wide::From(10));
+        for (int i = 1; i <= kMaxPower; ++i)
+            powers[i] = Multiply(powers[i - 1], Wide::From(10));
         return powers;
     }();
     return table[static_cast<size_t>(n)];
@@ -114,7 +116,8 @@ const Wide& PowerOfTen(int n) {
 
 int DigitCount(const Wide& x) {
     int digits = 1;
-    while (digits <= kMaxPower && Compare(x, PowerOfTen(digits)) >= 0) ++digits;
+    while (digits <= kMaxPower && Compare(x, PowerOfTen(digits)) >= 0)
+        ++digits;
     return digits;
 }
 
@@ -125,11 +128,16 @@ bool RoundsUp(const Wide& quotient, const Wide& remainder, const Wide& divisor, 
     if (remainder.IsZero()) return false;
     auto half = Compare(ShiftLeftOne(remainder), divisor);
     switch (mode) {
-    case Rounding::HalfToEven: return half > 0 || (half == 0 && IsOdd(quotient));
-    case Rounding::HalfAwayFromZero: return half >= 0;
-    case Rounding::TowardZero: return false;
-    case Rounding::Floor: return negative;
-    case Rounding::Ceiling: return !negative;
+    case Rounding::HalfToEven:
+        return half > 0 || (half == 0 && IsOdd(quotient));
+    case Rounding::HalfAwayFromZero:
+        return half >= 0;
+    case Rounding::TowardZero:
+        return false;
+    case Rounding::Floor:
+        return negative;
+    case Rounding::Ceiling:
+        return !negative;
     }
     return false;
 }
@@ -156,7 +164,9 @@ Decimal Fit(bool negative, Wide magnitude, int scale, Rounding mode = Rounding::
     return Decimal::FromMagnitude(negative, magnitude.ToMagnitude(), scale);
 }
 
-Wide Scaled(const Decimal& d, int scale) { return Multiply(Wide::From(d.RawMagnitude()), PowerOfTen(scale - d.Scale())); }
+Wide Scaled(const Decimal& d, int scale) {
+    return Multiply(Wide::From(d.RawMagnitude()), PowerOfTen(scale - d.Scale()));
+}
 
 Decimal AddSigned(const Decimal& a, bool bNegative, const Decimal& b) {
     int scale = std::max(a.Scale(), b.Scale());
@@ -168,8 +178,10 @@ Decimal AddSigned(const Decimal& a, bool bNegative, const Decimal& b) {
 }
 
 std::string_view Trim(std::string_view text) {
-    while (!text.empty() && (text.front() == ' ' || text.front() == '\t')) text.remove_prefix(1);
-    while (!text.empty() && (text.back() == ' ' || text.back() == '\t')) text.remove_suffix(1);
+    while (!text.empty() && (text.front() == ' ' || text.front() == '\t'))
+        text.remove_prefix(1);
+    while (!text.empty() && (text.back() == ' ' || text.back() == '\t'))
+        text.remove_suffix(1);
     return text;
 }
 
@@ -216,7 +228,8 @@ std::optional<ParsedNumber> ReadNumber(std::string_view text) {
         if (i < text.size() && (text[i] == '+' || text[i] == '-')) negativeExponent = text[i++] == '-';
         if (i == text.size() || !IsDigit(text[i])) return std::nullopt;
         long exponent = 0;
-        for (; i < text.size() && IsDigit(text[i]); ++i) exponent = std::min(kExponentLimit, exponent * 10 + (text[i] - '0'));
+        for (; i < text.size() && IsDigit(text[i]); ++i)
+            exponent = std::min(kExponentLimit, exponent * 10 + (text[i] - '0'));
         n.scale += negativeExponent ? exponent : -exponent;
     }
     if (i != text.size()) return std::nullopt;
@@ -265,7 +278,8 @@ std::optional<Decimal> Decimal::Parse(std::string_view text) {
         }
     }
     Wide magnitude;
-    for (char c : n->digits) magnitude = Add(Multiply(magnitude, Wide::From(10)), Wide::From(static_cast<Magnitude>(c - '0')));
+    for (char c : n->digits)
+        magnitude = Add(Multiply(magnitude, Wide::From(10)), Wide::From(static_cast<Magnitude>(c - '0')));
     if (scale < 0) {
         magnitude = Multiply(magnitude, PowerOfTen(static_cast<int>(-scale)));
         scale = 0;
@@ -300,7 +314,8 @@ std::string Decimal::ToString() const {
         digits += static_cast<char>('0' + static_cast<int>(m % 10));
         m /= 10;
     } while (m != 0);
-    while (digits.size() <= mScale) digits += '0';
+    while (digits.size() <= mScale)
+        digits += '0';
     std::reverse(digits.begin(), digits.end());
     if (mScale > 0) digits.insert(digits.size() - mScale, 1, '.');
     if (mNegative) digits.insert(digits.begin(), '-');
@@ -376,7 +391,8 @@ Decimal operator/(const Decimal& a, const Decimal& b) {
 }
 
 std::strong_ordering operator<=>(const Decimal& a, const Decimal& b) {
-    if (a.IsNegative() != b.IsNegative()) return a.IsNegative() ? std::strong_ordering::less : std::strong_ordering::greater;
+    if (a.IsNegative() != b.IsNegative())
+        return a.IsNegative() ? std::strong_ordering::less : std::strong_ordering::greater;
     int scale = std::max(a.Scale(), b.Scale());
     auto order = Compare(Scaled(a, scale), Scaled(b, scale));
     if (a.IsNegative()) return 0 <=> order;

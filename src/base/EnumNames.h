@@ -35,8 +35,10 @@ public:
 
 private:
     static std::string Clean(std::string_view name) {
-        while (!name.empty() && (name.front() == ' ' || name.front() == '\n' || name.front() == '\t')) name.remove_prefix(1);
-        while (!name.empty() && (name.back() == ' ' || name.back() == '\n' || name.back() == '\t')) name.remove_suffix(1);
+        while (!name.empty() && (name.front() == ' ' || name.front() == '\n' || name.front() == '\t'))
+            name.remove_prefix(1);
+        while (!name.empty() && (name.back() == ' ' || name.back() == '\n' || name.back() == '\t'))
+            name.remove_suffix(1);
         return std::string(name);
     }
     std::vector<std::pair<E, std::string>> mEntries;
@@ -57,11 +59,14 @@ inline bool SameNameIgnoringCase(std::string_view a, std::string_view b) {
 }
 } // namespace detail
 
-template <NamedEnum E> const std::vector<std::pair<E, std::string>>& EnumEntries() { return HvEnumNames(E{}).Entries(); }
+template <NamedEnum E> const std::vector<std::pair<E, std::string>>& EnumEntries() {
+    return HvEnumNames(E{}).Entries();
+}
 
 template <NamedEnum E> std::vector<E> EnumValues() {
     std::vector<E> values;
-    for (auto& entry : EnumEntries<E>()) values.push_back(entry.first);
+    for (auto& entry : EnumEntries<E>())
+        values.push_back(entry.first);
     return values;
 }
 
@@ -72,8 +77,10 @@ template <NamedEnum E> std::string ToString(E value) {
 }
 
 template <NamedEnum E> std::optional<E> Parse(std::string_view text) {
-    while (!text.empty() && text.front() == ' ') text.remove_prefix(1);
-    while (!text.empty() && text.back() == ' ') text.remove_suffix(1);
+    while (!text.empty() && text.front() == ' ')
+        text.remove_prefix(1);
+    while (!text.empty() && text.back() == ' ')
+        text.remove_suffix(1);
     for (auto& [value, name] : EnumEntries<E>())
         if (detail::SameNameIgnoringCase(name, text)) return value;
     std::underlying_type_t<E> number{};

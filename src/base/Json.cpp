@@ -198,14 +198,36 @@ void DumpString(std::string& out, std::string_view text) {
     for (size_t i = 0; i < text.size();) {
         char c = text[i];
         switch (c) {
-        case '"': out += "\\\""; ++i; continue;
-        case '\\': out += "\\\\"; ++i; continue;
-        case '\b': out += "\\b"; ++i; continue;
-        case '\f': out += "\\f"; ++i; continue;
-        case '\n': out += "\\n"; ++i; continue;
-        case '\r': out += "\\r"; ++i; continue;
-        case '\t': out += "\\t"; ++i; continue;
-        default: break;
+        case '"':
+            out += "\\\"";
+            ++i;
+            continue;
+        case '\\':
+            out += "\\\\";
+            ++i;
+            continue;
+        case '\b':
+            out += "\\b";
+            ++i;
+            continue;
+        case '\f':
+            out += "\\f";
+            ++i;
+            continue;
+        case '\n':
+            out += "\\n";
+            ++i;
+            continue;
+        case '\r':
+            out += "\\r";
+            ++i;
+            continue;
+        case '\t':
+            out += "\\t";
+            ++i;
+            continue;
+        default:
+            break;
         }
         auto byte = static_cast<unsigned char>(c);
         if (byte < 0x20) {
@@ -235,10 +257,18 @@ void DumpNode(std::string& out, const Json::Node* node, int depth) {
     }
     switch (node->kind) {
     case Json::Kind::Absent:
-    case Json::Kind::Null: out += "null"; return;
-    case Json::Kind::Bool: out += node->boolean ? "true" : "false"; return;
-    case Json::Kind::Number: out += std::isfinite(node->number) ? node->text : "null"; return;
-    case Json::Kind::String: DumpString(out, node->text); return;
+    case Json::Kind::Null:
+        out += "null";
+        return;
+    case Json::Kind::Bool:
+        out += node->boolean ? "true" : "false";
+        return;
+    case Json::Kind::Number:
+        out += std::isfinite(node->number) ? node->text : "null";
+        return;
+    case Json::Kind::String:
+        DumpString(out, node->text);
+        return;
     case Json::Kind::Object: {
         out += '{';
         bool first = true;
@@ -273,8 +303,10 @@ NodePtr CloneNode(const NodePtr& node, int depth) {
         ClearNode(*copy, Json::Kind::Null);
         return copy;
     }
-    for (auto& member : copy->members) member.second = CloneNode(member.second, depth + 1);
-    for (auto& element : copy->elements) element = CloneNode(element, depth + 1);
+    for (auto& member : copy->members)
+        member.second = CloneNode(member.second, depth + 1);
+    for (auto& element : copy->elements)
+        element = CloneNode(element, depth + 1);
     return copy;
 }
 
@@ -284,12 +316,15 @@ bool SameNode(const Json::Node* a, const Json::Node* b, int depth) {
     if (depth > Json::kMaxDepth) return false;
     switch (a->kind) {
     case Json::Kind::Absent:
-    case Json::Kind::Null: return true;
-    case Json::Kind::Bool: return a->boolean == b->boolean;
+    case Json::Kind::Null:
+        return true;
+    case Json::Kind::Bool:
+        return a->boolean == b->boolean;
     case Json::Kind::Number:
         if (a->isInteger && b->isInteger) return a->integer == b->integer;
         return a->number == b->number;
-    case Json::Kind::String: return a->text == b->text;
+    case Json::Kind::String:
+        return a->text == b->text;
     case Json::Kind::Object:
         if (a->members.size() != b->members.size()) return false;
         for (auto& [key, value] : a->members) {
@@ -400,7 +435,8 @@ std::vector<std::string> Json::Keys() const {
     std::vector<std::string> keys;
     if (!IsObject()) return keys;
     keys.reserve(mNode->members.size());
-    for (auto& member : mNode->members) keys.push_back(member.first);
+    for (auto& member : mNode->members)
+        keys.push_back(member.first);
     return keys;
 }
 
@@ -408,63 +444,81 @@ std::vector<std::pair<std::string, Json>> Json::Members() const {
     std::vector<std::pair<std::string, Json>> members;
     if (!IsObject()) return members;
     members.reserve(mNode->members.size());
-    for (auto& [key, value] : mNode->members) members.emplace_back(key, Json(value));
+    for (auto& [key, value] : mNode->members)
+        members.emplace_back(key, Json(value));
     return members;
 }
 
 std::vector<Json> Json::Elements() const {
     std::vector<Json> elements;
     if (IsArray())
-        for (auto& element : mNode->elements) elements.push_back(Json(element));
+        for (auto& element : mNode->elements)
+            elements.push_back(Json(element));
     if (IsObject())
-        for (auto& member : mNode->members) elements.push_back(Json(member.second));
+        for (auto& member : mNode->members)
+            elements.push_back(Json(member.second));
     return elements;
 }
 
 std::string Json::Text() const {
     switch (GetKind()) {
-    case Kind::Absent: return "";
-    case Kind::Null: return "null";
-    case Kind::Bool: return mNode->boolean ? "true" : "false";
+    case Kind::Absent:
+        return "";
+    case Kind::Null:
+        return "null";
+    case Kind::Bool:
+        return mNode->boolean ? "true" : "false";
     case Kind::Number:
-    case Kind::String: return mNode->text;
+    case Kind::String:
+        return mNode->text;
     case Kind::Object:
-    case Kind::Array: return Dump();
+    case Kind::Array:
+        return Dump();
     }
     return "";
 }
 
 int64_t Json::Int() const {
     switch (GetKind()) {
-    case Kind::Bool: return mNode->boolean ? 1 : 0;
-    case Kind::Number: return mNode->isInteger ? mNode->integer : ClampToInt(mNode->number);
+    case Kind::Bool:
+        return mNode->boolean ? 1 : 0;
+    case Kind::Number:
+        return mNode->isInteger ? mNode->integer : ClampToInt(mNode->number);
     case Kind::String: {
         if (auto exact = ParseInteger(mNode->text)) return *exact;
         if (auto number = ParseDouble(mNode->text)) return ClampToInt(*number);
         return 0;
     }
-    default: return 0;
+    default:
+        return 0;
     }
 }
 
 double Json::Number() const {
     switch (GetKind()) {
-    case Kind::Bool: return mNode->boolean ? 1 : 0;
-    case Kind::Number: return mNode->number;
-    case Kind::String: return ParseDouble(mNode->text).value_or(0);
-    default: return 0;
+    case Kind::Bool:
+        return mNode->boolean ? 1 : 0;
+    case Kind::Number:
+        return mNode->number;
+    case Kind::String:
+        return ParseDouble(mNode->text).value_or(0);
+    default:
+        return 0;
     }
 }
 
 float Json::Float() const { return static_cast<float>(Number()); }
 
-
 bool Json::Bool() const {
     switch (GetKind()) {
-    case Kind::Bool: return mNode->boolean;
-    case Kind::Number: return mNode->number != 0;
-    case Kind::String: return !mNode->text.empty() && !EqualsIgnoringCase(Trimmed(mNode->text), "false");
-    default: return false;
+    case Kind::Bool:
+        return mNode->boolean;
+    case Kind::Number:
+        return mNode->number != 0;
+    case Kind::String:
+        return !mNode->text.empty() && !EqualsIgnoringCase(Trimmed(mNode->text), "false");
+    default:
+        return false;
     }
 }
 
@@ -480,12 +534,15 @@ bool Json::StrictBool() const {
 
 Decimal Json::Dec() const {
     switch (GetKind()) {
-    case Kind::Bool: return Decimal(mNode->boolean ? 1 : 0);
+    case Kind::Bool:
+        return Decimal(mNode->boolean ? 1 : 0);
     case Kind::Number:
         if (mNode->isInteger) return Decimal(mNode->integer);
         return Decimal::Parse(mNode->text).value_or(Decimal());
-    case Kind::String: return Decimal::Parse(mNode->text).value_or(Decimal());
-    default: return Decimal();
+    case Kind::String:
+        return Decimal::Parse(mNode->text).value_or(Decimal());
+    default:
+        return Decimal();
     }
 }
 

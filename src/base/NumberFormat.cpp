@@ -36,7 +36,8 @@ Digits FromScientific(std::string_view text) {
         if (!exponent.empty() && exponent.front() == '+') exponent.remove_prefix(1);
         std::from_chars(exponent.data(), exponent.data() + exponent.size(), d.exponent);
     }
-    while (d.digits.size() > 1 && d.digits.back() == '0') d.digits.pop_back();
+    while (d.digits.size() > 1 && d.digits.back() == '0')
+        d.digits.pop_back();
     if (d.digits == "0") d = Digits{false, "0", 0};
     return d;
 }
@@ -75,7 +76,8 @@ std::string Grouped(std::string text) {
     size_t begin = !text.empty() && text.front() == '-' ? 1 : 0;
     size_t end = text.find('.');
     if (end == std::string::npos) end = text.size();
-    for (size_t i = end; i > begin + 3; i -= 3) text.insert(i - 3, 1, ',');
+    for (size_t i = end; i > begin + 3; i -= 3)
+        text.insert(i - 3, 1, ',');
     return text;
 }
 
@@ -111,7 +113,8 @@ constexpr std::array<MetricTier, 3> kTiers = {{{1'000, "K"}, {1'000'000, "M"}, {
 // For an amount of 1000 or more. A quotient that rounds to 1000 moves up a tier.
 std::string MetricOfLarge(const Decimal& value) {
     size_t tier = kTiers.size() - 1;
-    while (tier > 0 && value < Decimal(kTiers[tier].divisor)) --tier;
+    while (tier > 0 && value < Decimal(kTiers[tier].divisor))
+        --tier;
     Decimal quotient = (value / Decimal(kTiers[tier].divisor)).Round(2, Rounding::HalfAwayFromZero);
     if (quotient >= Decimal(1000) && tier + 1 < kTiers.size()) {
         ++tier;
@@ -121,8 +124,10 @@ std::string MetricOfLarge(const Decimal& value) {
 }
 
 std::optional<uint64_t> ParseUnsigned(std::string_view text) {
-    while (!text.empty() && text.front() == ' ') text.remove_prefix(1);
-    while (!text.empty() && text.back() == ' ') text.remove_suffix(1);
+    while (!text.empty() && text.front() == ' ')
+        text.remove_prefix(1);
+    while (!text.empty() && text.back() == ' ')
+        text.remove_suffix(1);
     if (!text.empty() && text.front() == '+') text.remove_prefix(1);
     uint64_t value = 0;
     auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);

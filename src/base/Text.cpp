@@ -11,7 +11,8 @@ unsigned char ByteAt(std::string_view text, size_t i) { return static_cast<unsig
 char32_t DecodeAt(std::string_view text, size_t i, size_t length) {
     constexpr unsigned char kLeadMasks[] = {0, 0x7F, 0x1F, 0x0F, 0x07};
     char32_t c = ByteAt(text, i) & kLeadMasks[length];
-    for (size_t k = 1; k < length; ++k) c = (c << 6) | (ByteAt(text, i + k) & 0x3F);
+    for (size_t k = 1; k < length; ++k)
+        c = (c << 6) | (ByteAt(text, i + k) & 0x3F);
     return c;
 }
 
@@ -104,7 +105,8 @@ void AppendUtf8(std::string& out, char32_t c) {
 
 std::string EncodeUtf8(std::u32string_view codePoints) {
     std::string out;
-    for (char32_t c : codePoints) AppendUtf8(out, c);
+    for (char32_t c : codePoints)
+        AppendUtf8(out, c);
     return out;
 }
 
@@ -175,8 +177,12 @@ char32_t ToUpper(char32_t c) {
     return c;
 }
 
-std::string ToUpper(std::string_view text) { return MapCharacters(text, [](char32_t c) { return ToUpper(c); }); }
-std::string ToLower(std::string_view text) { return MapCharacters(text, [](char32_t c) { return ToLower(c); }); }
+std::string ToUpper(std::string_view text) {
+    return MapCharacters(text, [](char32_t c) { return ToUpper(c); });
+}
+std::string ToLower(std::string_view text) {
+    return MapCharacters(text, [](char32_t c) { return ToLower(c); });
+}
 
 std::string ToTitleCase(std::string_view text) {
     std::string out;
@@ -222,7 +228,8 @@ std::string_view TrimEnd(std::string_view text) {
     constexpr size_t kLongestSequence = 4;
     while (!text.empty()) {
         size_t begin = text.size() - 1;
-        while (begin > 0 && text.size() - begin < kLongestSequence && (ByteAt(text, begin) & 0xC0) == 0x80) --begin;
+        while (begin > 0 && text.size() - begin < kLongestSequence && (ByteAt(text, begin) & 0xC0) == 0x80)
+            --begin;
         size_t length = Utf8SequenceLength(text, begin);
         if (length != text.size() - begin || !IsWhiteSpace(DecodeAt(text, begin, length))) break;
         text.remove_suffix(length);
@@ -242,7 +249,8 @@ std::vector<std::string> Split(std::string_view text, std::string_view separator
         return pieces;
     }
     size_t start = 0;
-    for (size_t found; (found = text.find(separator, start)) != std::string_view::npos; start = found + separator.size())
+    for (size_t found; (found = text.find(separator, start)) != std::string_view::npos;
+         start = found + separator.size())
         add(text.substr(start, found - start));
     add(text.substr(start));
     return pieces;

@@ -35,7 +35,8 @@ TEST(Address, CanonicalForm) {
         {"http://example.com/100%25/50%", "http://example.com/100%25/50%25"},
         {"http://localhost:8080/", "http://localhost:8080/"},
     };
-    for (auto [text, canonical] : cases) EXPECT_EQ(Address::Parse(text)->ToString(), canonical) << text;
+    for (auto [text, canonical] : cases)
+        EXPECT_EQ(Address::Parse(text)->ToString(), canonical) << text;
     EXPECT_EQ(Address::Parse("http://x")->EffectivePort(), 80);
     EXPECT_EQ(Address::Parse("https://x")->EffectivePort(), 443);
     EXPECT_EQ(Address::Parse("custom://x")->EffectivePort(), -1);

@@ -7,8 +7,13 @@ namespace {
 
 TEST(Base64, KnownVectorsBothWays) {
     const std::pair<std::string, std::string> cases[] = {
-        {"", ""}, {"f", "Zg=="}, {"fo", "Zm8="}, {"foo", "Zm9v"}, {"foobar", "Zm9vYmFy"},
-        {"caf\xC3\xA9", "Y2Fmw6k="}, {std::string("\x00\xFF\xFE", 3), "AP/+"},
+        {"", ""},
+        {"f", "Zg=="},
+        {"fo", "Zm8="},
+        {"foo", "Zm9v"},
+        {"foobar", "Zm9vYmFy"},
+        {"caf\xC3\xA9", "Y2Fmw6k="},
+        {std::string("\x00\xFF\xFE", 3), "AP/+"},
     };
     for (auto& [plain, encoded] : cases) {
         EXPECT_EQ(Base64Encode(plain), encoded);

@@ -45,7 +45,8 @@ TEST(DateTime, PatternsTheClientUses) {
         {"'at' \\h \"HH\" %d", "at h HH 7"},
         {"zzz K", "+00:00 Z"},
     };
-    for (auto [pattern, text] : cases) EXPECT_EQ(t.Format(pattern), text) << pattern;
+    for (auto [pattern, text] : cases)
+        EXPECT_EQ(t.Format(pattern), text) << pattern;
     EXPECT_EQ(DateTime::Utc(kAfternoon - 15 * 3'600'000).Format("h tt|ss.FFF"), "12 AM|05.078");
     EXPECT_EQ(DateTime::Utc(kAfternoon - 78).Format("ss.FFF"), "05");
     EXPECT_EQ(t.Format(kGeneralDateTimePattern), "3/7/2026 3:04:05 PM");

@@ -25,7 +25,8 @@ TEST(EnumNames, NamesBothWays) {
     EXPECT_EQ(ToString(static_cast<Suit>(9)), "9");
     EXPECT_EQ(ToString(Table::Large), "Large");
     EXPECT_EQ(EnumValues<Suit>(), (std::vector<Suit>{Suit::Hearts, Suit::Spades, Suit::Clubs}));
-    for (Suit suit : EnumValues<Suit>()) EXPECT_EQ(Parse<Suit>(ToString(suit)), suit);
+    for (Suit suit : EnumValues<Suit>())
+        EXPECT_EQ(Parse<Suit>(ToString(suit)), suit);
 }
 
 TEST(EnumNames, ParseIsCaseBlindAndTakesNumbers) {

@@ -151,13 +151,16 @@ TEST(Json, DumpEscapesOnlyWhatItMust) {
 
 TEST(Json, MalformedUtf8IsRepairedOnOutput) {
     Json object = Json::MakeObject();
-    object.SetText("s", "a\xFF" "b\xC3");
-    EXPECT_EQ(object.Dump(), "{\"s\":\"a\xEF\xBF\xBD" "b\xEF\xBF\xBD\"}");
+    object.SetText("s", "a\xFF"
+                        "b\xC3");
+    EXPECT_EQ(object.Dump(), "{\"s\":\"a\xEF\xBF\xBD"
+                             "b\xEF\xBF\xBD\"}");
     EXPECT_TRUE(Json::Parse(object.Dump()).IsObject());
 }
 
 TEST(Json, MalformedTextGivesAbsentOrThrows) {
-    const char* bad[] = {"", "{", "{\"a\":}", "[1,]", "{'a':1}", "nul", "{} x", "\"\xFF\"", "[\"a\" \"b\"]", "{\"a\" 1}"};
+    const char* bad[] = {"",    "{",    "{\"a\":}", "[1,]",          "{'a':1}",
+                         "nul", "{} x", "\"\xFF\"", "[\"a\" \"b\"]", "{\"a\" 1}"};
     for (const char* text : bad) {
         SCOPED_TRACE(text);
         EXPECT_TRUE(Json::Parse(text).IsAbsent());
@@ -180,7 +183,6 @@ TEST(Json, NodeInsideItselfDoesNotHang) {
     EXPECT_TRUE(array.Clone().IsArray());
     EXPECT_TRUE(array == array);
     array.SetText("k", "v"); // retyping drops the elements and so breaks the cycle
-
 }
 
 TEST(Json, NumbersPrintShortestAndNonFiniteAsNull) {

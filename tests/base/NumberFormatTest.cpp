@@ -40,11 +40,20 @@ TEST(NumberFormat, FixedPlaces) {
 
 TEST(NumberFormat, GeneralShortestAndFloat) {
     const std::pair<double, const char*> general[] = {
-        {0, "0"}, {5, "5"}, {12.5, "12.5"}, {0.1 + 0.2, "0.3"}, {1.0 / 3, "0.333333333333333"},
-        {123456789012345.0, "123456789012345"}, {1e15, "1E+15"}, {-1.5e20, "-1.5E+20"},
-        {0.0001, "0.0001"}, {0.00001, "1E-05"}, {1.25e-7, "1.25E-07"},
+        {0, "0"},
+        {5, "5"},
+        {12.5, "12.5"},
+        {0.1 + 0.2, "0.3"},
+        {1.0 / 3, "0.333333333333333"},
+        {123456789012345.0, "123456789012345"},
+        {1e15, "1E+15"},
+        {-1.5e20, "-1.5E+20"},
+        {0.0001, "0.0001"},
+        {0.00001, "1E-05"},
+        {1.25e-7, "1.25E-07"},
     };
-    for (auto [value, text] : general) EXPECT_EQ(FormatGeneral(value), text) << text;
+    for (auto [value, text] : general)
+        EXPECT_EQ(FormatGeneral(value), text) << text;
 
     EXPECT_EQ(FormatShortest(0.1 + 0.2), "0.30000000000000004");
     EXPECT_EQ(FormatShortest(5.0), "5");
@@ -62,11 +71,12 @@ TEST(NumberFormat, GeneralShortestAndFloat) {
 
 TEST(NumberFormat, MetricOfDouble) {
     const std::pair<double, const char*> cases[] = {
-        {0, "0"}, {-5, "0"}, {999, "999"}, {999.5, "999.5"}, {1000, "1K"}, {1234, "1.23K"}, {2500, "2.50K"},
-        {1500000, "1.50M"}, {3000000, "3M"}, {1999999, "2M"}, {999999, "1M"}, {1994999, "1.99M"},
-        {2.5e9, "2.50B"}, {5e12, "5000B"},
+        {0, "0"},        {-5, "0"},          {999, "999"},       {999.5, "999.5"}, {1000, "1K"},
+        {1234, "1.23K"}, {2500, "2.50K"},    {1500000, "1.50M"}, {3000000, "3M"},  {1999999, "2M"},
+        {999999, "1M"},  {1994999, "1.99M"}, {2.5e9, "2.50B"},   {5e12, "5000B"},
     };
-    for (auto [value, text] : cases) EXPECT_EQ(FormatMetric(value), text) << value;
+    for (auto [value, text] : cases)
+        EXPECT_EQ(FormatMetric(value), text) << value;
     EXPECT_EQ(FormatMetric(std::nan("")), "0");
 }
 
@@ -79,9 +89,10 @@ TEST(NumberFormat, MetricOfDecimalAndWholeText) {
 
     const std::pair<const char*, const char*> whole[] = {
         {"999", "999"}, {"1999", "1K"}, {"1500", "1K"}, {"2999999", "2M"}, {"1000000000", "1B"},
-        {"12.5", "0"}, {"-4", "0"}, {"", "0"}, {"abc", "0"}, {"18446744073709551615", "18446744073B"},
+        {"12.5", "0"},  {"-4", "0"},    {"", "0"},      {"abc", "0"},      {"18446744073709551615", "18446744073B"},
     };
-    for (auto [text, expected] : whole) EXPECT_EQ(FormatMetricWhole(text), expected) << text;
+    for (auto [text, expected] : whole)
+        EXPECT_EQ(FormatMetricWhole(text), expected) << text;
 }
 
 } // namespace

@@ -11,12 +11,16 @@ TEST(Text, MalformedUtf8IsRepairedByteByByte) {
     const std::pair<std::string, std::string> cases[] = {
         {"plain", "plain"},
         {"caf\xC3\xA9", "caf\xC3\xA9"},
-        {"a\xFF" "b", "a" + kFffd + "b"},
-        {"\xC3", kFffd},                               // cut short at the end
-        {"\xC0\xAF", kFffd + kFffd},                   // overlong '/'
-        {"\xED\xA0\x80", kFffd + kFffd + kFffd},       // a surrogate
+        {"a\xFF"
+         "b",
+         "a" + kFffd + "b"},
+        {"\xC3", kFffd},                                     // cut short at the end
+        {"\xC0\xAF", kFffd + kFffd},                         // overlong '/'
+        {"\xED\xA0\x80", kFffd + kFffd + kFffd},             // a surrogate
         {"\xF4\x90\x80\x80", kFffd + kFffd + kFffd + kFffd}, // past U+10FFFF
-        {"\xE2\x82" "x", kFffd + kFffd + "x"},
+        {"\xE2\x82"
+         "x",
+         kFffd + kFffd + "x"},
     };
     for (auto& [input, repaired] : cases) {
         EXPECT_EQ(RepairUtf8(input), repaired);
@@ -41,12 +45,17 @@ TEST(Text, LengthsAndCutting) {
     EXPECT_EQ(CutToCharacters(text, 7), "h\xC3\xA9llo \xF0\x9F\x8E\xB0");
     EXPECT_EQ(CutToCharacters(text, 100), text);
     EXPECT_EQ(CutToCharacters(text, 0), "");
-    EXPECT_EQ(CutToCharacters("a\xFF" "bc", 2), "a" + kFffd);
+    EXPECT_EQ(CutToCharacters("a\xFF"
+                              "bc",
+                              2),
+              "a" + kFffd);
 }
 
 TEST(Text, CaseMappingCoversAccentedLetters) {
-    EXPECT_EQ(ToUpper("stra\xC3\x9F" "e \xC3\xA0\xC3\xA9\xC3\xAE\xC3\xB5\xC3\xBC\xC3\xBF \xC5\x82\xC3\xB1"),
-              "STRA\xC3\x9F" "E \xC3\x80\xC3\x89\xC3\x8E\xC3\x95\xC3\x9C\xC5\xB8 \xC5\x81\xC3\x91");
+    EXPECT_EQ(ToUpper("stra\xC3\x9F"
+                      "e \xC3\xA0\xC3\xA9\xC3\xAE\xC3\xB5\xC3\xBC\xC3\xBF \xC5\x82\xC3\xB1"),
+              "STRA\xC3\x9F"
+              "E \xC3\x80\xC3\x89\xC3\x8E\xC3\x95\xC3\x9C\xC5\xB8 \xC5\x81\xC3\x91");
     EXPECT_EQ(ToLower("\xC3\x80\xC3\x89\xC3\x8E \xC3\x97 \xC5\xBD \xCE\xA3\xCE\x91 \xD0\x96\xD0\x81"),
               "\xC3\xA0\xC3\xA9\xC3\xAE \xC3\x97 \xC5\xBE \xCF\x83\xCE\xB1 \xD0\xB6\xD1\x91");
     EXPECT_EQ(ToUpper("\xF0\x9F\x8E\xB0 123 \xE4\xB8\xAD"), "\xF0\x9F\x8E\xB0 123 \xE4\xB8\xAD");
@@ -62,7 +71,9 @@ TEST(Text, TitleCase) {
     EXPECT_EQ(ToTitleCase("  lucky   \xC3\xA9toile  "), "Lucky \xC3\x89toile");
     EXPECT_EQ(ToTitleCase("tab\tkept"), "Tab\tkept");
     EXPECT_EQ(ToTitleCase(""), "");
-    EXPECT_EQ(ToTitleCase("\xFF" "ab"), kFffd + "ab");
+    EXPECT_EQ(ToTitleCase("\xFF"
+                          "ab"),
+              kFffd + "ab");
 }
 
 TEST(Text, CaseBlindComparison) {
