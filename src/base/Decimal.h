@@ -18,7 +18,7 @@
 
 namespace hv {
 
-enum class Rounding {
+enum class Rounding : uint8_t {
     HalfToEven,       // 2.5 -> 2, 3.5 -> 4
     HalfAwayFromZero, // 2.5 -> 3, -2.5 -> -3
     TowardZero,       // truncate

@@ -554,7 +554,7 @@ std::optional<std::string> Json::OptionalText() const {
 Json& Json::Set(std::string_view key, Json value) {
     if (!mNode) return *this;
     if (mNode->kind != Kind::Object) ClearNode(*mNode, Kind::Object);
-    PutMember(*mNode, key, value.mNode ? value.mNode : MakeNode(Kind::Null));
+    PutMember(*mNode, key, value.mNode ? std::move(value.mNode) : MakeNode(Kind::Null));
     return *this;
 }
 
@@ -563,7 +563,7 @@ Json& Json::SetText(std::string_view key, std::string_view value) { return Set(k
 Json& Json::Push(Json value) {
     if (!mNode) return *this;
     if (mNode->kind != Kind::Array) ClearNode(*mNode, Kind::Array);
-    mNode->elements.push_back(value.mNode ? value.mNode : MakeNode(Kind::Null));
+    mNode->elements.push_back(value.mNode ? std::move(value.mNode) : MakeNode(Kind::Null));
     return *this;
 }
 
