@@ -1,5 +1,6 @@
 #include "platform/net/CurlHttp.h"
 #include "platform/net/LoopbackServer.h"
+#include "platform/net/SelfSignedTls.h"
 
 #include <condition_variable>
 #include <gtest/gtest.h>
@@ -231,6 +232,19 @@ TEST(CurlHttp, AbortAnswersOnceAtTheNextPoll) {
     http.Poll();
     EXPECT_EQ(errors, std::vector<HttpError>{HttpError::Aborted});
     EXPECT_EQ(http.Pending(), 0u);
+}
+
+TEST(CurlHttp, UntrustedCertificateIsRefused) {
+    test::SelfSignedTls tls;
+    std::atomic<bool> handshakeDone{false};
+    LoopbackServer server([&](Connection& c) { handshakeDone = tls.Accept(c.Fd()); });
+    CurlHttp http;
+    HttpRequest request;
+    request.url = "https://localhost:" + std::to_string(server.Port()) + "/";
+    request.timeoutSeconds = 5;
+    HttpAnswer answer = Fetch(http, request);
+    EXPECT_EQ(answer.error, HttpError::Certificate) << answer.errorText;
+    EXPECT_FALSE(handshakeDone);
 }
 
 TEST(CurlHttp, ClosedPortIsANetworkError) {

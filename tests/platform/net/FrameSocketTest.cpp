@@ -1,6 +1,7 @@
 #include "platform/net/FrameCodec.h"
 #include "platform/net/FrameSocket.h"
 #include "platform/net/LoopbackServer.h"
+#include "platform/net/SelfSignedTls.h"
 
 #include <gtest/gtest.h>
 #include <ifaddrs.h>
@@ -175,6 +176,24 @@ TEST_F(FrameSocketTest, OtherHostsGetTls) {
     ASSERT_EQ(events.size(), 1u);
     EXPECT_EQ(events[0].type, Type::Error);
     EXPECT_EQ(firstByte.load(), 0x16) << "a TLS handshake record";
+}
+
+} // namespace
+} // namespace hv
+
+namespace hv {
+namespace {
+
+TEST_F(FrameSocketTest, UntrustedCertificateIsRefused) {
+    auto outside = NonLoopbackAddress();
+    if (!outside) GTEST_SKIP() << "no address outside loopback";
+    test::SelfSignedTls tls;
+    LoopbackServer server([&](Connection& c) { tls.Accept(c.Fd()); }, "0.0.0.0");
+    mSocket.Connect(*outside, server.Port());
+    auto& events = PollFor(1);
+    ASSERT_EQ(events.size(), 1u);
+    EXPECT_EQ(events[0].type, Type::Error);
+    EXPECT_NE(events[0].text.find("certificate"), std::string::npos) << events[0].text;
 }
 
 } // namespace
