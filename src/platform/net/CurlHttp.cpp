@@ -198,8 +198,8 @@ HttpRequestId CurlHttp::Start(HttpRequest request, Completion done) {
     transfer->maxAnswerBytes = request.maxAnswerBytes;
     transfer->done = std::move(done);
     transfer->Configure(request);
-    curl_multi_add_handle(static_cast<CURLM*>(mMulti), transfer->easy);
     curl_easy_setopt(transfer->easy, CURLOPT_PRIVATE, reinterpret_cast<void*>(static_cast<uintptr_t>(id)));
+    curl_multi_add_handle(static_cast<CURLM*>(mMulti), transfer->easy);
     mTransfers.emplace(id, std::move(transfer));
     return id;
 }
