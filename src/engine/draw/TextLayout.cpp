@@ -87,9 +87,11 @@ private:
         if (mWrap && !IsSpace(s.cp) && mPen + adv > mWidth + kFitSlack && g.size() > mLineStart) {
             if (mLastSpace && *mLastSpace >= mLineStart) {
                 size_t restart = *mLastSpace + 1;
+                float shift = restart < g.size() ? g[restart].x : mPen;
+                float pen = mPen;
                 Close(restart);
                 Open(restart);
-                float shift = restart < g.size() ? g[restart].x : 0;
+                mPen = pen;
                 for (size_t i = restart; i < g.size(); ++i) {
                     g[i].x -= shift;
                     g[i].line = static_cast<uint32_t>(mLines->size() - 1);
