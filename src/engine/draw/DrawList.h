@@ -1,6 +1,14 @@
 #pragma once
 // What one frame draws: textured, tinted triangles in window pixels (y down), batched by texture and clip.
-// Widgets append to it; the renderer hands each batch to the GPU in order.
+// Widgets append to it; the renderer hands each batch to the GPU in order, one draw call a batch.
+//
+// Contract:
+// - Consecutive additions with the same texture and clip share a batch; a change of either starts a new one.
+//   Draw order is exactly the order of additions.
+// - A batch owns a contiguous run of vertices (firstVertex, vertexCount); its indices are relative to firstVertex,
+//   so the renderer can hand over one batch without touching the rest of the frame.
+// - Texture coordinates must stay within 0..1 (the GPU side rejects anything else): tile by emitting more quads.
+// - Geometry added while the clip is empty is dropped; an axis-aligned quad wholly outside the clip is dropped too.
 #include "engine/Math.h"
 #include <cstdint>
 #include <vector>
@@ -21,6 +29,8 @@ struct DrawBatch {
     uint32_t indexCount = 0;
     Rect clip;            // window pixels, y down
     bool clipped = false;
+    uint32_t firstVertex = 0; // indices of this batch count from here
+    uint32_t vertexCount = 0;
 };
 
 class DrawList {
@@ -34,6 +44,8 @@ public:
     void AddTriangles(TextureId tex, const Vertex* v, size_t nv, const uint32_t* idx, size_t ni);
     void PushClip(const Rect& r); // intersected with the current clip
     void PopClip();
+    /// The clip now in force, if any.
+    const Rect* CurrentClip() const { return mClips.empty() ? nullptr : &mClips.back(); }
 
     const std::vector<Vertex>& Vertices() const { return mVertices; }
     const std::vector<int>& Indices() const { return mIndices; }

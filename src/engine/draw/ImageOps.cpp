@@ -1,0 +1,108 @@
+#include "engine/draw/ImageOps.h"
+#include <algorithm>
+#include <cmath>
+
+namespace hv {
+
+namespace {
+constexpr float kLumaR = 0.299f, kLumaG = 0.587f, kLumaB = 0.114f;
+
+uint8_t ToByte(float v) { return static_cast<uint8_t>(std::clamp(v, 0.f, 255.f) + 0.5f); }
+} // namespace
+
+std::vector<uint8_t> ImageOps::Resize(const uint8_t* src, int sw, int sh, int dw, int dh) {
+    std::vector<uint8_t> out(static_cast<size_t>(dw) * dh * 4);
+    const float sx = static_cast<float>(sw) / dw, sy = static_cast<float>(sh) / dh;
+    for (int y = 0; y < dh; ++y) {
+        float y0 = y * sy, y1 = std::min<float>(sh, y0 + std::max(sy, 1.f));
+        for (int x = 0; x < dw; ++x) {
+            float x0 = x * sx, x1 = std::min<float>(sw, x0 + std::max(sx, 1.f));
+            float acc[4] = {0, 0, 0, 0}, area = 0;
+            for (int yy = static_cast<int>(y0); yy < static_cast<int>(std::ceil(y1)); ++yy) {
+                float wy = std::min<float>(yy + 1, y1) - std::max<float>(yy, y0);
+                for (int xx = static_cast<int>(x0); xx < static_cast<int>(std::ceil(x1)); ++xx) {
+                    float wgt = wy * (std::min<float>(xx + 1, x1) - std::max<float>(xx, x0));
+                    if (wgt <= 0) continue;
+                    const uint8_t* p = src + (static_cast<size_t>(yy) * sw + xx) * 4;
+                    float a = p[3] * wgt;
+                    acc[0] += p[0] * a;
+                    acc[1] += p[1] * a;
+                    acc[2] += p[2] * a;
+                    acc[3] += a;
+                    area += wgt;
+                }
+            }
+            uint8_t* o = out.data() + (static_cast<size_t>(y) * dw + x) * 4;
+            if (acc[3] > 0) {
+                for (int c = 0; c < 3; ++c) o[c] = ToByte(acc[c] / acc[3]);
+            }
+            o[3] = area > 0 ? ToByte(acc[3] / area) : 0;
+        }
+    }
+    return out;
+}
+
+void ImageOps::Desaturate(std::vector<uint8_t>& rgba) {
+    for (size_t i = 0; i + 3 < rgba.size(); i += 4) {
+        uint8_t g = ToByte(rgba[i] * kLumaR + rgba[i + 1] * kLumaG + rgba[i + 2] * kLumaB);
+        rgba[i] = rgba[i + 1] = rgba[i + 2] = g;
+    }
+}
+
+std::vector<uint8_t> ImageOps::Outline(const uint8_t* rgba, int w, int h, int radius) {
+    const int ow = w + 2 * radius, oh = h + 2 * radius;
+    std::vector<uint8_t> out(static_cast<size_t>(ow) * oh * 4, 255);
+    for (size_t i = 3; i < out.size(); i += 4) out[i] = 0;
+    // Each source pixel stamps a disc of its coverage; the disc edge is smoothed over one pixel.
+    const float reach = radius + 0.5f;
+    for (int y = 0; y < h; ++y) {
+        for (int x = 0; x < w; ++x) {
+            uint8_t a = rgba[(static_cast<size_t>(y) * w + x) * 4 + 3];
+            if (a == 0) continue;
+            for (int dy = -radius - 1; dy <= radius + 1; ++dy) {
+                int ty = y + radius + dy;
+                if (ty < 0 || ty >= oh) continue;
+                for (int dx = -radius - 1; dx <= radius + 1; ++dx) {
+                    int tx = x + radius + dx;
+                    if (tx < 0 || tx >= ow) continue;
+                    float edge = std::clamp(reach - std::sqrt(static_cast<float>(dx * dx + dy * dy)), 0.f, 1.f);
+                    uint8_t v = ToByte(a * edge);
+                    uint8_t& dst = out[(static_cast<size_t>(ty) * ow + tx) * 4 + 3];
+                    dst = std::max(dst, v);
+                }
+            }
+        }
+    }
+    return out;
+}
+
+void ImageOps::BleedTransparent(std::vector<uint8_t>& rgba, int w, int h, int passes) {
+    std::vector<uint8_t> solid(static_cast<size_t>(w) * h);
+    for (size_t i = 0; i < solid.size(); ++i) solid[i] = rgba[i * 4 + 3] > 0;
+    for (int pass = 0; pass < passes; ++pass) {
+        std::vector<uint8_t> next = solid;
+        for (int y = 0; y < h; ++y) {
+            for (int x = 0; x < w; ++x) {
+                size_t i = static_cast<size_t>(y) * w + x;
+                if (solid[i]) continue;
+                int sum[3] = {0, 0, 0}, n = 0;
+                for (int dy = -1; dy <= 1; ++dy) {
+                    for (int dx = -1; dx <= 1; ++dx) {
+                        int nx = x + dx, ny = y + dy;
+                        if (nx < 0 || ny < 0 || nx >= w || ny >= h) continue;
+                        size_t j = static_cast<size_t>(ny) * w + nx;
+                        if (!solid[j]) continue;
+                        for (int c = 0; c < 3; ++c) sum[c] += rgba[j * 4 + c];
+                        ++n;
+                    }
+                }
+                if (n == 0) continue;
+                for (int c = 0; c < 3; ++c) rgba[i * 4 + c] = static_cast<uint8_t>(sum[c] / n);
+                next[i] = 1;
+            }
+        }
+        solid.swap(next);
+    }
+}
+
+} // namespace hv

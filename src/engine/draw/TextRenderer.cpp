@@ -1,0 +1,146 @@
+#include "engine/draw/TextRenderer.h"
+#include <cmath>
+#include <cstring>
+#include <limits>
+
+namespace hv {
+
+namespace {
+constexpr float kStrikeHeight = 0.3f;    // above the baseline, times the size: about half the x-height
+constexpr float kStrikeThickness = 0.07f;
+
+template <typename T> void AppendBytes(std::string& key, const T& v) {
+    char raw[sizeof(T)];
+    std::memcpy(raw, &v, sizeof(T));
+    key.append(raw, sizeof(T));
+}
+
+void AppendColor(std::string& key, Color c) { AppendBytes(key, c.Packed()); }
+
+std::string MakeKey(std::string_view text, const TextStyle& s, Vec2 box, float ppu) {
+    std::string key(text);
+    key.push_back('\0');
+    AppendBytes(key, static_cast<uint8_t>(s.font));
+    AppendBytes(key, s.size);
+    AppendColor(key, s.color);
+    AppendBytes(key, static_cast<uint8_t>(s.align));
+    AppendBytes(key, static_cast<uint8_t>(s.valign));
+    AppendBytes(key, static_cast<uint8_t>(s.wrap | s.shrinkToFit << 1 | s.markup << 2));
+    AppendBytes(key, s.minSize);
+    AppendBytes(key, s.outlineWidth);
+    AppendColor(key, s.outlineColor);
+    AppendBytes(key, s.lineSpacing);
+    AppendBytes(key, box.x);
+    AppendBytes(key, box.y);
+    AppendBytes(key, ppu);
+    return key;
+}
+
+int Round(float v) { return static_cast<int>(std::lround(v)); }
+} // namespace
+
+TextRenderer::TextRenderer(IFontRasterizer& fonts, GlyphAtlas& glyphs) : mFonts(fonts), mGlyphs(glyphs) {}
+
+void TextRenderer::ClearCache() {
+    mIndex.clear();
+    mEntries.clear();
+}
+
+TextRenderer::Entry& TextRenderer::Find(std::string_view text, const TextStyle& style, Vec2 box, float ppu) {
+    std::string key = MakeKey(text, style, box, ppu);
+    if (auto it = mIndex.find(key); it != mIndex.end()) {
+        mEntries.splice(mEntries.begin(), mEntries, it->second);
+        return *it->second;
+    }
+    if (mEntries.size() >= kCacheSize) {
+        mIndex.erase(mEntries.back().key);
+        mEntries.pop_back();
+    }
+    mEntries.emplace_front();
+    Entry& e = mEntries.front();
+    e.key = std::move(key);
+    e.layout = TextLayout::Build(text, style, box, mFonts);
+    mIndex.emplace(e.key, mEntries.begin());
+    return e;
+}
+
+Vec2 TextRenderer::Measure(std::string_view text, const TextStyle& style, float maxWidth) {
+    return Find(text, style, {maxWidth, 0}, 0).layout.extent;
+}
+
+const TextLayout& TextRenderer::Layout(std::string_view text, const TextStyle& style, Vec2 box) {
+    return Find(text, style, box, 0).layout;
+}
+
+void TextRenderer::Draw(DrawList& list, std::string_view text, const TextStyle& style, const Rect& box, float ppu,
+                        Color tint) {
+    if (text.empty() || ppu <= 0 || tint.a <= 0) return;
+    Entry& e = Find(text, style, {box.w / ppu, box.h / ppu}, ppu);
+    if (!e.built || e.generation != mGlyphs.Generation()) BuildQuads(e, style, ppu);
+    const float ox = std::round(box.x), oy = std::round(box.y);
+    for (const Quad& q : e.quads) {
+        list.AddQuad(q.texture, {q.rect.x + ox, q.rect.y + oy, q.rect.w, q.rect.h}, q.uv, q.color * tint);
+    }
+}
+
+void TextRenderer::BuildQuads(Entry& e, const TextStyle& style, float ppu) {
+    e.quads.clear();
+    const TextLayout& l = e.layout;
+    const int px = std::max(1, Round(l.size * ppu));
+    const int outline = style.outlineWidth > 0 ? std::max(1, Round(style.outlineWidth * ppu)) : 0;
+    // Building may fill the atlas and drop it; start over once so every quad refers to live pages.
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        uint32_t generation = mGlyphs.Generation();
+        e.quads.clear();
+        for (int pass = outline > 0 ? 0 : 1; pass < 2; ++pass) {
+            for (const LaidGlyph& g : l.glyphs) {
+                if (!TextLayout::Inked(g.cp)) continue;
+                auto glyph = mGlyphs.Get(g.font, g.cp, px, pass == 0 ? outline : 0);
+                if (!glyph || glyph->w == 0) continue;
+                const LaidLine& line = l.lines[g.line];
+                Color run = l.styles[g.style].color;
+                Color c = pass == 0 ? style.outlineColor.WithAlpha(style.outlineColor.a * run.a)
+                                    : glyph->color ? Color{1, 1, 1, run.a} : run;
+                Rect r{static_cast<float>(Round(g.x * ppu) + glyph->left),
+                       static_cast<float>(Round(line.baseline * ppu) - glyph->top), static_cast<float>(glyph->w),
+                       static_cast<float>(glyph->h)};
+                e.quads.push_back({glyph->texture, r, glyph->uv, c});
+            }
+        }
+        if (generation == mGlyphs.Generation()) break;
+    }
+    AddStrikes(e, ppu);
+    e.built = true;
+    e.generation = mGlyphs.Generation();
+}
+
+void TextRenderer::AddStrikes(Entry& e, float ppu) {
+    const TextLayout& l = e.layout;
+    const float thickness = std::max(1.f, std::round(kStrikeThickness * l.size * ppu));
+    for (const LaidLine& line : l.lines) {
+        const float y = std::round((line.baseline - kStrikeHeight * l.size) * ppu - thickness / 2);
+        for (uint32_t i = line.first; i < line.first + line.count;) {
+            const RunStyle& s = l.styles[l.glyphs[i].style];
+            if (!s.strike) {
+                ++i;
+                continue;
+            }
+            // A span of struck glyphs with one strike colour; trailing spaces are not struck.
+            uint32_t j = i;
+            float x0 = l.glyphs[i].x, x1 = x0;
+            for (; j < line.first + line.count; ++j) {
+                const LaidGlyph& g = l.glyphs[j];
+                const RunStyle& t = l.styles[g.style];
+                if (!t.strike || !(t.strikeColor == s.strikeColor)) break;
+                if (TextLayout::Inked(g.cp)) x1 = g.x + g.advance;
+            }
+            if (x1 > x0) {
+                Rect r{std::round(x0 * ppu), y, std::round(x1 * ppu) - std::round(x0 * ppu), thickness};
+                e.quads.push_back({0, r, {0, 0, 1, 1}, s.strikeColor});
+            }
+            i = j;
+        }
+    }
+}
+
+} // namespace hv

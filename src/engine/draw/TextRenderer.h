@@ -1,0 +1,63 @@
+#pragma once
+// Measures and draws text: markup, wrapping, shrink-to-fit, outlines, strike-through and emoji.
+//
+// Contract:
+// - Sizes in the style are UI units; `Measure` answers in units, so its answer holds at every window size.
+// - `Draw` lays the text out in `box` (window pixels, y down) and rasterises at the real pixel size
+//   (style size * pixelsPerUnit), so text is sharp at any scale. Glyphs sit on whole pixels.
+// - Layouts and the quads made from them are cached by text, style, box size and scale: drawing an unchanged label
+//   again costs a lookup and a copy of its quads. `tint` multiplies every colour (fades) without a new layout.
+// - Drawing order: outlines of the whole text, then the glyphs, then strike-through lines.
+#include "engine/draw/DrawList.h"
+#include "engine/draw/GlyphAtlas.h"
+#include "engine/draw/TextLayout.h"
+#include "engine/draw/TextStyle.h"
+#include <list>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+
+namespace hv {
+
+class TextRenderer {
+public:
+    static constexpr size_t kCacheSize = 1024;
+
+    TextRenderer(IFontRasterizer& fonts, GlyphAtlas& glyphs);
+
+    /// The size of the text block in units; `maxWidth` > 0 wraps (when the style wraps) at that width.
+    Vec2 Measure(std::string_view text, const TextStyle& style, float maxWidth = 0);
+    void Draw(DrawList& list, std::string_view text, const TextStyle& style, const Rect& box, float pixelsPerUnit,
+              Color tint = {});
+    /// The layout for a box of `box` units (see TextLayout). The reference lasts until the next call.
+    const TextLayout& Layout(std::string_view text, const TextStyle& style, Vec2 box);
+
+    size_t CachedCount() const { return mEntries.size(); }
+    void ClearCache();
+
+private:
+    struct Quad {
+        TextureId texture;
+        Rect rect; // pixels from the rounded box corner
+        Rect uv;
+        Color color;
+    };
+    struct Entry {
+        std::string key;
+        TextLayout layout;
+        bool built = false;
+        uint32_t generation = 0;
+        std::vector<Quad> quads;
+    };
+
+    Entry& Find(std::string_view text, const TextStyle& style, Vec2 box, float pixelsPerUnit);
+    void BuildQuads(Entry& e, const TextStyle& style, float pixelsPerUnit);
+    void AddStrikes(Entry& e, float pixelsPerUnit);
+
+    IFontRasterizer& mFonts;
+    GlyphAtlas& mGlyphs;
+    std::list<Entry> mEntries; // most recently used first
+    std::unordered_map<std::string_view, std::list<Entry>::iterator> mIndex;
+};
+
+} // namespace hv

@@ -1,0 +1,30 @@
+#pragma once
+// Turns encoded pictures (PNG, JPEG, SVG) into pixels. Implemented by the platform layer.
+//
+// Contract:
+// - Output is RGBA8, straight alpha, rows top to bottom.
+// - `size` matters only for vector pictures: {0, 0} rasterises at the picture's own size, anything else at that
+//   size in pixels. Bitmaps always come at their own size (the GPU scales them).
+// - Bytes that are not a picture, or are damaged, give nothing. They never crash and never throw.
+#include "engine/Math.h"
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <vector>
+
+namespace hv {
+
+struct DecodedImage {
+    int w = 0, h = 0;
+    std::vector<uint8_t> rgba;
+};
+
+class IImageDecoder {
+public:
+    virtual ~IImageDecoder() = default;
+    virtual std::optional<DecodedImage> Decode(std::span<const uint8_t> bytes, Vec2i size = {}) = 0;
+    /// True when the bytes look like a vector picture, which is worth rasterising again at a new size.
+    virtual bool IsVector(std::span<const uint8_t> bytes) const = 0;
+};
+
+} // namespace hv

@@ -1,0 +1,16 @@
+#pragma once
+// IImageDecoder on SDL_image: PNG, JPEG and SVG (rasterised at the size asked for). SDL_image's SVG reader keeps
+// only shapes, hex colours and gradients: our art sticks to those.
+#include "engine/platform/ImageDecoder.h"
+
+namespace hv {
+
+class SdlImageDecoder final : public IImageDecoder {
+public:
+    static constexpr int kMaxSide = 16384; // larger pictures are refused rather than allocated
+
+    std::optional<DecodedImage> Decode(std::span<const uint8_t> bytes, Vec2i size = {}) override;
+    bool IsVector(std::span<const uint8_t> bytes) const override;
+};
+
+} // namespace hv

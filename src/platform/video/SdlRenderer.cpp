@@ -1,0 +1,119 @@
+#include "platform/video/SdlRenderer.h"
+#include <SDL.h>
+#include <cmath>
+
+namespace hv {
+
+namespace {
+constexpr Uint32 kFormat = SDL_PIXELFORMAT_RGBA32; // bytes R, G, B, A in memory on every host
+
+SDL_Rect ToSdl(const Rect& r) {
+    int x0 = static_cast<int>(std::floor(r.x)), y0 = static_cast<int>(std::floor(r.y));
+    int x1 = static_cast<int>(std::ceil(r.x + r.w)), y1 = static_cast<int>(std::ceil(r.y + r.h));
+    return {x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)};
+}
+
+Uint8 Byte(float v) { return static_cast<Uint8>(std::clamp(v, 0.f, 1.f) * 255.f + 0.5f); }
+} // namespace
+
+SdlRenderer::SdlRenderer(SDL_Renderer* renderer) : mRenderer(renderer) {
+    SDL_SetRenderDrawBlendMode(mRenderer, SDL_BLENDMODE_BLEND);
+}
+
+SdlRenderer::~SdlRenderer() {
+    for (auto& [id, tex] : mTextures) SDL_DestroyTexture(tex);
+    SDL_DestroyRenderer(mRenderer);
+}
+
+TextureId SdlRenderer::CreateTexture(int w, int h, const uint8_t* pixels) {
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+    SDL_Texture* tex = SDL_CreateTexture(mRenderer, kFormat, SDL_TEXTUREACCESS_STATIC, w, h);
+    if (!tex) {
+        SDL_Log("texture %dx%d: %s", w, h, SDL_GetError());
+        return 0;
+    }
+    SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
+    if (pixels) SDL_UpdateTexture(tex, nullptr, pixels, w * 4);
+    TextureId id = mNextId++;
+    mTextures.emplace(id, tex);
+    return id;
+}
+
+void SdlRenderer::UpdateTexture(TextureId tex, int x, int y, int w, int h, const uint8_t* pixels) {
+    auto it = mTextures.find(tex);
+    if (it == mTextures.end() || !pixels) return;
+    SDL_Rect r{x, y, w, h};
+    SDL_UpdateTexture(it->second, &r, pixels, w * 4);
+}
+
+void SdlRenderer::DestroyTexture(TextureId tex) {
+    auto it = mTextures.find(tex);
+    if (it == mTextures.end()) return;
+    SDL_DestroyTexture(it->second);
+    mTextures.erase(it);
+}
+
+Vec2i SdlRenderer::TextureSize(TextureId tex) const {
+    auto it = mTextures.find(tex);
+    if (it == mTextures.end()) return {};
+    Vec2i size;
+    SDL_QueryTexture(it->second, nullptr, nullptr, &size.x, &size.y);
+    return size;
+}
+
+int SdlRenderer::Draw(const DrawList& list, Color clear) {
+    SDL_RenderSetClipRect(mRenderer, nullptr);
+    SDL_SetRenderDrawColor(mRenderer, Byte(clear.r), Byte(clear.g), Byte(clear.b), Byte(clear.a));
+    SDL_RenderClear(mRenderer);
+    const std::vector<Vertex>& verts = list.Vertices();
+    const std::vector<int>& indices = list.Indices();
+    constexpr int kStride = sizeof(Vertex);
+    int calls = 0;
+    bool clipped = false;
+    Rect clip;
+    for (const DrawBatch& b : list.Batches()) {
+        if (b.indexCount == 0) continue;
+        if (b.clipped != clipped || (b.clipped && !(b.clip == clip))) {
+            SDL_Rect r = ToSdl(b.clip);
+            SDL_RenderSetClipRect(mRenderer, b.clipped ? &r : nullptr);
+            clipped = b.clipped;
+            clip = b.clip;
+        }
+        SDL_Texture* tex = nullptr;
+        if (b.texture != 0) {
+            auto it = mTextures.find(b.texture);
+            if (it == mTextures.end()) continue; // a stale id draws nothing rather than white boxes
+            tex = it->second;
+        }
+        const Vertex* v = verts.data() + b.firstVertex;
+        int rc = SDL_RenderGeometryRaw(mRenderer, tex, &v->x, kStride, reinterpret_cast<const SDL_Color*>(&v->rgba),
+                                       kStride, tex ? &v->u : nullptr, kStride, static_cast<int>(b.vertexCount),
+                                       indices.data() + b.firstIndex, static_cast<int>(b.indexCount), sizeof(int));
+        if (rc != 0) SDL_Log("draw batch: %s", SDL_GetError());
+        ++calls;
+    }
+    return calls;
+}
+
+int SdlRenderer::Render(const DrawList& list, Color clear) {
+    int calls = Draw(list, clear);
+    SDL_RenderPresent(mRenderer);
+    mLast = list;
+    mLastClear = clear;
+    return calls;
+}
+
+std::vector<uint8_t> SdlRenderer::ReadPixels(int& w, int& h) {
+    w = h = 0;
+    if (SDL_GetRendererOutputSize(mRenderer, &w, &h) != 0 || w <= 0 || h <= 0) return {};
+    Draw(mLast, mLastClear);
+    std::vector<uint8_t> pixels(static_cast<size_t>(w) * h * 4);
+    if (SDL_RenderReadPixels(mRenderer, nullptr, kFormat, pixels.data(), w * 4) != 0) {
+        SDL_Log("read pixels: %s", SDL_GetError());
+        w = h = 0;
+        return {};
+    }
+    return pixels;
+}
+
+} // namespace hv

@@ -1,0 +1,40 @@
+#pragma once
+// IRenderer on SDL's 2D renderer: each draw-list batch is one SDL_RenderGeometryRaw call, with its clip rectangle.
+// Textures are RGBA8 with straight alpha and linear filtering. ReadPixels draws the last frame again into the back
+// buffer and reads it there, so screenshots do not depend on what a driver keeps after presenting.
+#include "engine/platform/Renderer.h"
+#include <unordered_map>
+
+struct SDL_Renderer;
+struct SDL_Texture;
+
+namespace hv {
+
+class SdlRenderer final : public IRenderer {
+public:
+    /// Takes ownership of the renderer.
+    explicit SdlRenderer(SDL_Renderer* renderer);
+    ~SdlRenderer() override;
+    SdlRenderer(const SdlRenderer&) = delete;
+    SdlRenderer& operator=(const SdlRenderer&) = delete;
+
+    TextureId CreateTexture(int w, int h, const uint8_t* pixels) override;
+    void UpdateTexture(TextureId tex, int x, int y, int w, int h, const uint8_t* pixels) override;
+    void DestroyTexture(TextureId tex) override;
+    Vec2i TextureSize(TextureId tex) const override;
+    int Render(const DrawList& list, Color clear) override;
+    std::vector<uint8_t> ReadPixels(int& w, int& h) override;
+
+    int TextureCount() const { return static_cast<int>(mTextures.size()); }
+
+private:
+    int Draw(const DrawList& list, Color clear);
+
+    SDL_Renderer* mRenderer;
+    std::unordered_map<TextureId, SDL_Texture*> mTextures;
+    TextureId mNextId = 1;
+    DrawList mLast;
+    Color mLastClear{0, 0, 0, 1};
+};
+
+} // namespace hv

@@ -1,0 +1,43 @@
+#include "platform/video/Video.h"
+#include "platform/video/SdlRenderer.h"
+#include "platform/video/SdlWindow.h"
+#include <SDL.h>
+#include <cstring>
+
+namespace hv {
+
+namespace {
+bool Headless() {
+    const char* driver = SDL_GetCurrentVideoDriver();
+    return driver && (std::strcmp(driver, "offscreen") == 0 || std::strcmp(driver, "dummy") == 0);
+}
+
+Video Fail(std::string what) {
+    Video v;
+    v.error = std::move(what) + ": " + SDL_GetError();
+    return v;
+}
+} // namespace
+
+Video CreateVideo(const std::string& title, Vec2i size) {
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return Fail("cannot open a display (set DISPLAY, or SDL_VIDEODRIVER=offscreen)");
+    constexpr Uint32 kFlags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+    SDL_Window* window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y, kFlags);
+    if (!window) {
+        Video v = Fail("cannot open a window");
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        return v;
+    }
+    auto sdlWindow = std::make_unique<SdlWindow>(window);
+    // Pacing comes from the display where there is one; headless runs go as fast as they can.
+    Uint32 flags = SDL_RENDERER_ACCELERATED | (Headless() ? 0 : SDL_RENDERER_PRESENTVSYNC);
+    SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, flags);
+    if (!renderer) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+    if (!renderer) return Fail("cannot create a renderer");
+    Video v;
+    v.window = std::move(sdlWindow);
+    v.renderer = std::make_unique<SdlRenderer>(renderer);
+    return v;
+}
+
+} // namespace hv

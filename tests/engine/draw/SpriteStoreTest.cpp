@@ -1,0 +1,126 @@
+#include "DrawFakes.h"
+#include "engine/draw/SpriteStore.h"
+#include <gtest/gtest.h>
+#include <filesystem>
+#include <fstream>
+
+namespace hv {
+namespace {
+
+/// Reads "W H" pictures: text files "svg W H" scale with the size asked, "png W H" do not, anything else fails.
+class FakeDecoder final : public IImageDecoder {
+public:
+    std::optional<DecodedImage> Decode(std::span<const uint8_t> bytes, Vec2i size) override {
+        std::string s(bytes.begin(), bytes.end());
+        char kind[4] = {};
+        int w = 0, h = 0;
+        if (std::sscanf(s.c_str(), "%3s %d %d", kind, &w, &h) != 3) return std::nullopt;
+        ++decodes;
+        if (std::string(kind) == "svg" && size.x > 0) w = size.x, h = size.y;
+        DecodedImage img{w, h, std::vector<uint8_t>(static_cast<size_t>(w) * h * 4, 200)};
+        for (size_t i = 0; i < img.rgba.size(); i += 4) img.rgba[i] = 255, img.rgba[i + 1] = 0, img.rgba[i + 2] = 0;
+        return img;
+    }
+    bool IsVector(std::span<const uint8_t> bytes) const override { return !bytes.empty() && bytes[0] == 's'; }
+    int decodes = 0;
+};
+
+class SpriteStoreTest : public testing::Test {
+protected:
+    void SetUp() override {
+        dir = std::filesystem::path(testing::TempDir()) / ("art" + std::to_string(::getpid()));
+        std::filesystem::create_directories(dir);
+        Write("icon.svg", "svg 40 20");
+        Write("photo.png", "png 30 30");
+        Write("big.svg", "svg 600 600");
+        Write("broken.png", "not a picture");
+        Write("borders.xml", R"(<borders><sprite name="icon" all="4"/><sprite name="photo" left="1" top="2"/></borders>)");
+    }
+    void TearDown() override { std::filesystem::remove_all(dir); }
+    void Write(const std::string& name, const std::string& text) { std::ofstream(dir / name) << text; }
+
+    std::filesystem::path dir;
+    test::FakeRenderer gpu;
+    FakeDecoder decoder;
+};
+
+TEST_F(SpriteStoreTest, VectorArtIsRasterisedPerScaleStepAndCached) {
+    SpriteStore store(gpu, decoder, dir.string());
+    auto one = store.Find("icon", 1);
+    ASSERT_TRUE(one);
+    EXPECT_EQ(one->pixels, (Vec2i{40, 20}));
+    EXPECT_EQ(one->size, (Vec2{40, 20}));
+    auto sharp = store.Find("icon", 1.6f); // rounds up to 1.75
+    EXPECT_EQ(sharp->pixels, (Vec2i{70, 35}));
+    EXPECT_EQ(sharp->size, (Vec2{40, 20})) << "units do not change with the raster";
+    int decodes = decoder.decodes;
+    store.Find("icon", 1.7f);
+    store.Find("icon", 1);
+    EXPECT_EQ(decoder.decodes, decodes);
+    EXPECT_EQ(one->texture, sharp->texture) << "small sprites share an atlas page";
+    EXPECT_EQ(store.Borders("icon"), (SpriteBorders{4, 4, 4, 4}));
+    EXPECT_EQ(one->borders, (SpriteBorders{4, 4, 4, 4}));
+    EXPECT_EQ(store.Borders("photo"), (SpriteBorders{1, 0, 2, 0}));
+}
+
+TEST_F(SpriteStoreTest, BitmapsComeAtTheirOwnSizeAndLargeOnesAlone) {
+    SpriteStore store(gpu, decoder, dir.string());
+    auto photo = store.Find("photo", 3);
+    ASSERT_TRUE(photo);
+    EXPECT_EQ(photo->pixels, (Vec2i{30, 30}));
+    auto big = store.Find("big", 1);
+    ASSERT_TRUE(big);
+    EXPECT_EQ(big->uv, (Rect{0, 0, 1, 1}));
+    EXPECT_EQ(gpu.TextureSize(big->texture), (Vec2i{600, 600}));
+    EXPECT_EQ(store.NativeSize("big"), (Vec2{600, 600}));
+}
+
+TEST_F(SpriteStoreTest, GreyCopiesAreMadeOnceAndLeaveTheOriginal) {
+    SpriteStore store(gpu, decoder, dir.string());
+    auto colour = store.Find("photo");
+    auto grey = store.Find("photo", 1, true);
+    ASSERT_TRUE(colour && grey);
+    EXPECT_NE(colour->uv, grey->uv);
+    auto pixel = [&](const Sprite& s) {
+        const auto& t = gpu.textures.at(s.texture);
+        int x = static_cast<int>(s.uv.x * t.w), y = static_cast<int>(s.uv.y * t.h);
+        const uint8_t* p = &t.pixels[(static_cast<size_t>(y) * t.w + x) * 4];
+        return std::array<int, 3>{p[0], p[1], p[2]};
+    };
+    EXPECT_EQ(pixel(*colour), (std::array<int, 3>{255, 0, 0}));
+    auto g = pixel(*grey);
+    EXPECT_EQ(g[0], g[1]);
+    EXPECT_EQ(g[1], g[2]);
+    EXPECT_EQ(store.Find("photo", 1, true)->uv, grey->uv);
+}
+
+TEST_F(SpriteStoreTest, MissingAndBrokenPicturesGiveNothing) {
+    SpriteStore store(gpu, decoder, dir.string());
+    EXPECT_FALSE(store.Find("nothing"));
+    EXPECT_FALSE(store.Find("broken"));
+    EXPECT_FALSE(store.Has("broken"));
+    EXPECT_TRUE(store.BordersError().empty());
+    SpriteStore elsewhere(gpu, decoder, (dir / "none").string());
+    EXPECT_FALSE(elsewhere.BordersError().empty());
+}
+
+TEST_F(SpriteStoreTest, PixelsHandedInReplaceAndFreeTheirTexture) {
+    SpriteStore store(gpu, decoder, dir.string());
+    store.SetPixels("avatar", 2, 2, std::vector<uint8_t>(16, 255));
+    auto a = store.Find("avatar");
+    ASSERT_TRUE(a);
+    EXPECT_EQ(a->size, (Vec2{2, 2}));
+    size_t textures = gpu.textures.size();
+    store.SetPixels("avatar", 4, 4, std::vector<uint8_t>(64, 255));
+    auto b = store.Find("avatar");
+    EXPECT_EQ(b->size, (Vec2{4, 4}));
+    EXPECT_EQ(gpu.textures.size(), textures);
+    store.Remove("avatar");
+    EXPECT_FALSE(store.Find("avatar"));
+    EXPECT_EQ(gpu.textures.size(), textures - 1);
+    store.SetPixels("short", 4, 4, std::vector<uint8_t>(3));
+    EXPECT_FALSE(store.Find("short"));
+}
+
+} // namespace
+} // namespace hv
