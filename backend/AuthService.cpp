@@ -139,8 +139,7 @@ private:
     // Guests and e-mail accounts share one sign-in route; a guest names no e-mail address.
     Answer SignIn(const Request& request) {
         std::string provider = request.json["provider"].Text();
-        bool guest = provider == provider::kGuest ||
-                     (provider.empty() && request.json["useremail"].Text().empty());
+        bool guest = provider == provider::kGuest || (provider.empty() && request.json["useremail"].Text().empty());
         return guest ? GuestSignIn(request) : EmailSignIn(request);
     }
 

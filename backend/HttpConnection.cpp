@@ -73,7 +73,8 @@ void HttpConnection::Deliver(const Answer& answer, bool keepAlive) {
     http::response<http::string_body> response{static_cast<http::status>(answer.status), kHttp11};
     response.set(http::field::server, "halvern-backend");
     response.set(http::field::content_type, answer.contentType);
-    for (const auto& [name, value] : answer.headers) response.insert(name, value);
+    for (const auto& [name, value] : answer.headers)
+        response.insert(name, value);
     response.body() = answer.body;
     response.keep_alive(keepAlive);
     response.prepare_payload();

@@ -158,7 +158,8 @@ void SocketConnection::OnExtension(const Json& message) {
 }
 
 void SocketConnection::OnUserVariables(const Json& message) {
-    for (const auto& [name, value] : message["vars"].Members()) mUserVariables.SetText(name, value.Text());
+    for (const auto& [name, value] : message["vars"].Members())
+        mUserVariables.SetText(name, value.Text());
     Json answer = Message("uservars");
     answer.SetText("success", kTrue).Set("vars", mUserVariables);
     Send(answer);

@@ -17,9 +17,11 @@ Json WithToken(std::string_view text, std::string_view key, const std::string& v
 
 void ExpectOnlyTextScalars(const Json& node, const std::string& where) {
     if (node.IsObject()) {
-        for (const auto& [key, child] : node.Members()) ExpectOnlyTextScalars(child, where + "." + key);
+        for (const auto& [key, child] : node.Members())
+            ExpectOnlyTextScalars(child, where + "." + key);
     } else if (node.IsArray()) {
-        for (const Json& child : node.Elements()) ExpectOnlyTextScalars(child, where + "[]");
+        for (const Json& child : node.Elements())
+            ExpectOnlyTextScalars(child, where + "[]");
     } else {
         EXPECT_TRUE(node.IsString()) << where << " is not a string";
     }
@@ -91,10 +93,15 @@ TEST(BackendAuth, SignUpRefusalsAndTheMailedCode) {
     TestBackend backend;
     HttpClient http(backend.HttpPort());
     EXPECT_EQ(AlertCode(http.Post("/auth/signup", Body(R"({"useremail":"not-an-address",
-        "credential":[{"type":"password","value":"secret-1"}]})")).json), "1001");
+        "credential":[{"type":"password","value":"secret-1"}]})"))
+                            .json),
+              "1001");
     EXPECT_EQ(AlertCode(http.Post("/auth/signup", Body(R"({"useremail":"c@example.com",
-        "credential":[{"type":"password","value":"short"}]})")).json), "1049");
-    http.Post("/auth/signup", Body(R"({"useremail":"c@example.com","credential":[{"type":"password","value":"long-enough"}]})"));
+        "credential":[{"type":"password","value":"short"}]})"))
+                            .json),
+              "1049");
+    http.Post("/auth/signup",
+              Body(R"({"useremail":"c@example.com","credential":[{"type":"password","value":"long-enough"}]})"));
 
     Json mail = http.Get("/control/mail").json["mail"];
     ASSERT_EQ(mail.Count(), 1u);

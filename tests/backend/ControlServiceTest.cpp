@@ -19,10 +19,10 @@ TEST(BackendControl, AFaultHitsTheNthRequestToItsPathOnly) {
     std::string token = SignInGuest(http, "dev")["sessionInfo"]["ZentToken"].Text();
     ASSERT_EQ(Fault(http, R"({"kind":"fail","path":"/auth/keep-alive","nth":"2","status":"503"})").status, 200);
 
-    EXPECT_EQ(KeepAlive(http, token).json.Dump(), "{}");      // the first one passes
-    EXPECT_EQ(http.Post("/logs/device", "{}").status, 200);   // another path does not count
-    EXPECT_EQ(KeepAlive(http, token).status, 503);            // the second one fails
-    EXPECT_EQ(KeepAlive(http, token).json.Dump(), "{}");      // and only once
+    EXPECT_EQ(KeepAlive(http, token).json.Dump(), "{}");    // the first one passes
+    EXPECT_EQ(http.Post("/logs/device", "{}").status, 200); // another path does not count
+    EXPECT_EQ(KeepAlive(http, token).status, 503);          // the second one fails
+    EXPECT_EQ(KeepAlive(http, token).json.Dump(), "{}");    // and only once
     EXPECT_EQ(http.Get("/control/faults").json["faults"].Count(), 0u);
 }
 
@@ -41,8 +41,8 @@ TEST(BackendControl, FaultKindsShapeTheAnswer) {
     EXPECT_EQ(KeepAlive(http, token).status, 500);
 
     std::string body = R"({"provider":"GUST","udid":"x"})";
-    std::string request = "POST /auth/signin HTTP/1.1\r\nHost: x\r\nContent-Length: " + std::to_string(body.size()) +
-                          "\r\n\r\n" + body;
+    std::string request =
+        "POST /auth/signin HTTP/1.1\r\nHost: x\r\nContent-Length: " + std::to_string(body.size()) + "\r\n\r\n" + body;
     ASSERT_EQ(Fault(http, R"({"kind":"truncate"})").status, 200);
     std::string cut = http.Raw(request);
     size_t length = std::stoul(cut.substr(cut.find("Content-Length: ") + 16));
@@ -59,8 +59,9 @@ TEST(BackendControl, FaultKindsShapeTheAnswer) {
 TEST(BackendControl, MalformedFaultsAreRefused) {
     TestBackend backend;
     HttpClient http(backend.HttpPort());
-    for (const char* spec : {R"({"kind":"explode"})", R"({"kind":"fail","nth":"0"})", R"({"kind":"fail","status":"200"})",
-                             R"({"kind":"answer"})", R"({"kind":"fail","times":"-2"})"})
+    for (const char* spec :
+         {R"({"kind":"explode"})", R"({"kind":"fail","nth":"0"})", R"({"kind":"fail","status":"200"})",
+          R"({"kind":"answer"})", R"({"kind":"fail","times":"-2"})"})
         EXPECT_EQ(Fault(http, spec).status, 400) << spec;
     EXPECT_EQ(http.Get("/control/faults").json["faults"].Count(), 0u);
 }

@@ -42,7 +42,8 @@ TEST(BackendRouter, ExactRoutesWinOverPrefixesAndLongerPrefixesOverShorter) {
         {"POST", "/logs/device", "[1,2]", "400"},
         {"POST", "/logs/device", "{\"a\":", "400"},
     };
-    for (const Case& c : cases) EXPECT_EQ(Reach(router, c.method, c.path, c.body), c.expected) << c.method << " " << c.path;
+    for (const Case& c : cases)
+        EXPECT_EQ(Reach(router, c.method, c.path, c.body), c.expected) << c.method << " " << c.path;
 }
 
 TEST(BackendRouter, RegisteringARouteOrCommandTwiceThrows) {

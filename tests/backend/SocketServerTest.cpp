@@ -41,8 +41,9 @@ TEST(BackendSocket, ZoneLoginWithTheSessionTokenThenAPushedNotification) {
     EXPECT_EQ(pushed["params"]["response"]["uuid"].Text(), "u-1");
 
     // Without a user, every logged-in client gets it; bob's first message is this one, not ann's push.
-    EXPECT_EQ(http.Post("/control/push", MakeJson(R"({"cmd":"LobbyUpdate","response":{"v":"2"}})")).json["delivered"].Text(),
-              "2");
+    EXPECT_EQ(
+        http.Post("/control/push", MakeJson(R"({"cmd":"LobbyUpdate","response":{"v":"2"}})")).json["delivered"].Text(),
+        "2");
     EXPECT_EQ(bobSocket.Receive()["cmd"].Text(), "LobbyUpdate");
     EXPECT_EQ(annSocket.Receive()["params"]["response"]["v"].Text(), "2");
 }
@@ -86,7 +87,8 @@ TEST(BackendSocket, KeepAliveIsSilentAndBadMessagesKeepTheConnection) {
     socket.Send(MakeJson(R"({"type":"extension","cmd":"NoSuchCommand","params":{}})"));
     socket.Send(MakeJson(R"({"type":"ping","id":"7"})"));
     // No answer to the keep-alive: the first message is the error about the malformed frame.
-    for (int errors = 0; errors < 3; ++errors) EXPECT_EQ(socket.Receive()["type"].Text(), "error");
+    for (int errors = 0; errors < 3; ++errors)
+        EXPECT_EQ(socket.Receive()["type"].Text(), "error");
     Json pong = socket.Receive();
     EXPECT_EQ(pong["type"].Text(), "pong");
     EXPECT_EQ(pong["id"].Text(), "7");

@@ -27,7 +27,8 @@ namespace {
 tcp::endpoint Local(uint16_t port) { return {asio::ip::make_address("127.0.0.1"), port}; }
 
 std::string Lower(std::string text) {
-    for (char& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    for (char& c : text)
+        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
     return text;
 }
 
@@ -121,7 +122,8 @@ HttpReply HttpClient::Send(std::string_view method, std::string_view path, std::
     });
     io.run();
     if (reply.status == 0) return reply;
-    for (const auto& field : response) reply.headers[Lower(std::string(field.name_string()))] = std::string(field.value());
+    for (const auto& field : response)
+        reply.headers[Lower(std::string(field.name_string()))] = std::string(field.value());
     reply.body = response.body();
     reply.json = Json::Parse(reply.body);
     return reply;
