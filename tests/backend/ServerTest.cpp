@@ -50,6 +50,16 @@ TEST(BackendServer, OneConnectionCarriesSeveralRequests) {
     EXPECT_EQ(answers, 3u);
 }
 
+TEST(BackendServer, AClientThatExpectsContinueGetsItBeforeTheAnswer) {
+    TestBackend backend;
+    HttpClient http(backend.HttpPort());
+    std::string received = http.Raw("POST /logs/device HTTP/1.1\r\nHost: x\r\nExpect: 100-continue\r\n"
+                                    "Content-Length: 2\r\nConnection: close\r\n\r\n{}");
+    size_t goOn = received.find("HTTP/1.1 100 Continue\r\n\r\n");
+    EXPECT_EQ(goOn, 0u) << received;
+    EXPECT_NE(received.find("HTTP/1.1 200 OK", goOn + 1), std::string::npos) << received;
+}
+
 TEST(BackendServer, EveryRouteIsInTheProtocolDocument) {
     TestBackend backend;
     HttpClient http(backend.HttpPort());

@@ -1,8 +1,24 @@
+#include "backend/Router.h"
+#include "backend/Service.h"
 #include "backend/TestBackend.h"
 
 #include <gtest/gtest.h>
 
 namespace hv {
+
+// A service of the tests alone, registered the way every service is: it answers the extension "Echo" and adds a
+// member to the login's lobby data.
+class EchoService final : public Service {
+public:
+    explicit EchoService(ServiceContext&) {}
+    void Register(Router& router) override {
+        router.Extension("Echo", [](Account&, const Json& params) { return std::optional<Json>(params); });
+    }
+    void AddLobbyData(Json& ld, const Account&) override { ld.SetText("echo", "on"); }
+};
+
+static const ServiceRegistration<EchoService> kEchoRegistration("test-echo");
+
 namespace {
 
 struct SignedIn {
@@ -46,6 +62,20 @@ TEST(BackendSocket, ZoneLoginWithTheSessionTokenThenAPushedNotification) {
         "2");
     EXPECT_EQ(bobSocket.Receive()["cmd"].Text(), "LobbyUpdate");
     EXPECT_EQ(annSocket.Receive()["params"]["response"]["v"].Text(), "2");
+}
+
+TEST(BackendSocket, ServicesAnswerExtensionsAndAddToTheLobbyData) {
+    TestBackend backend;
+    HttpClient http(backend.HttpPort());
+    FrameClient socket(backend.SocketPort());
+    Json login = socket.LogIn(Guest(http, "ann").token);
+    EXPECT_EQ(login["data"]["lobby"]["ld"]["echo"].Text(), "on");
+
+    socket.Send(MakeJson(R"({"type":"extension","cmd":"Echo","params":{"a":"1"}})"));
+    Json answer = socket.Receive();
+    EXPECT_EQ(answer["type"].Text(), "extension");
+    EXPECT_EQ(answer["cmd"].Text(), "Echo");
+    EXPECT_EQ(answer["params"]["response"].Dump(), R"({"a":"1"})");
 }
 
 TEST(BackendSocket, LoginRefusals) {
