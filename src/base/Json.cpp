@@ -1,5 +1,8 @@
 #include "base/Json.h"
 
+#include "base/Decimal.h"
+#include "base/Text.h"
+
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
@@ -186,23 +189,6 @@ private:
     std::vector<NodePtr> mOpen;
     std::string mKey;
 };
-
-// The length of the well-formed UTF-8 sequence at text[i], or 0 if it is malformed.
-size_t Utf8SequenceLength(std::string_view text, size_t i) {
-    auto byte = [&](size_t k) { return static_cast<unsigned char>(text[k]); };
-    unsigned char lead = byte(i);
-    if (lead < 0x80) return 1;
-    size_t length = lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC2 ? 2 : 0;
-    if (length == 0 || lead > 0xF4 || i + length > text.size()) return 0;
-    for (size_t k = 1; k < length; ++k)
-        if ((byte(i + k) & 0xC0) != 0x80) return 0;
-    unsigned char second = byte(i + 1);
-    if (lead == 0xE0 && second < 0xA0) return 0; // overlong
-    if (lead == 0xED && second >= 0xA0) return 0; // surrogate
-    if (lead == 0xF0 && second < 0x90) return 0;  // overlong
-    if (lead == 0xF4 && second >= 0x90) return 0; // past U+10FFFF
-    return length;
-}
 
 // Malformed UTF-8 is written as U+FFFD so that the output always parses again.
 void DumpString(std::string& out, std::string_view text) {
@@ -472,14 +458,6 @@ double Json::Number() const {
 
 float Json::Float() const { return static_cast<float>(Number()); }
 
-namespace {
-bool EqualsIgnoringCase(std::string_view a, std::string_view b) {
-    auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; };
-    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [&](char x, char y) {
-               return lower(x) == lower(y);
-           });
-}
-} // namespace
 
 bool Json::Bool() const {
     switch (GetKind()) {
@@ -498,6 +476,17 @@ bool Json::StrictBool() const {
         if (EqualsIgnoringCase(text, "false")) return false;
     }
     throw JsonError("not a boolean: '" + Text() + "'");
+}
+
+Decimal Json::Dec() const {
+    switch (GetKind()) {
+    case Kind::Bool: return Decimal(mNode->boolean ? 1 : 0);
+    case Kind::Number:
+        if (mNode->isInteger) return Decimal(mNode->integer);
+        return Decimal::Parse(mNode->text).value_or(Decimal());
+    case Kind::String: return Decimal::Parse(mNode->text).value_or(Decimal());
+    default: return Decimal();
+    }
 }
 
 std::optional<std::string> Json::OptionalText() const {
