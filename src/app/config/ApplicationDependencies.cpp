@@ -27,12 +27,14 @@ std::string Where(const AssetNode& node) { return node.file + ":" + std::to_stri
 
 std::shared_ptr<ApplicationDependencies> ApplicationDependencies::Load(std::string_view name) {
     if (!ZentConfig::Exists(name)) return nullptr;
-    return FromAsset(*Engine::Get().GetAssets().Config(name), [](std::string_view member) {
+    auto deps = FromAsset(*Engine::Get().GetAssets().Config(name), [](std::string_view member) {
         auto config = ZentConfig::Load(member);
         if (!config)
             GorvikUtils::Log("configuration asset '" + std::string(member) + "' is missing", ZENTLogType::Critical);
         return config;
     });
+    deps->AssetName = std::string(name);
+    return deps;
 }
 
 std::shared_ptr<ApplicationDependencies>

@@ -12,6 +12,7 @@ namespace hv {
 
 class ApplicationDependencies {
 public:
+    std::string AssetName; // the dependency asset it was read from
     std::shared_ptr<const ZentConfig> _StatusDialougeConfig;
     std::shared_ptr<const ZentConfig> _AlertDialougeConfig;
     std::shared_ptr<const ZentConfig> _NotificationConfig;
