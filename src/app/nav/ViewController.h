@@ -61,6 +61,8 @@ public:
     void ClearStateCollection();
     /// Completes the switch in progress; nothing without one.
     void CompleteViewSwitch();
+    /// The same completion, under the name game screens use.
+    void OnViewSwitchCompleted() { CompleteViewSwitch(); }
 
     bool HoldViewController(const StatusHandler& handler);
     bool ReleaseViewController(const StatusHandler& handler);
