@@ -164,7 +164,7 @@ public:
     static void CHOOSEN_LANGUAGE(const std::string& value);
 
     // ---- operations ----
-    /// The user name and external id of a sign-in answer's user block (subsystem 6 reads them off the record).
+    /// The user name and external id of a sign-in answer's user block (the session service reads them off it).
     static void SetUserProperty(const std::optional<std::string>& userName,
                                 const std::optional<std::string>& externalUuid);
     /// The channel and category of the session; empty values are ignored.
