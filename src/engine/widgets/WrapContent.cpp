@@ -1,5 +1,7 @@
 #include "engine/widgets/WrapContent.h"
+#include "base/Text.h"
 #include "engine/widgets/Geometry.h"
+#include "engine/widgets/Label.h"
 #include "engine/widgets/LayoutElement.h"
 #include "engine/widgets/ScrollView.h"
 #include <cmath>
@@ -10,6 +12,7 @@ void WrapContent::Describe(Class<WrapContent>& c) {
     c.Field("itemSize", &WrapContent::itemSize);
     c.Field("minIndex", &WrapContent::minIndex);
     c.Field("maxIndex", &WrapContent::maxIndex);
+    c.Field("indexFormat", &WrapContent::indexFormat);
     c.Field("onInitializeItem", &WrapContent::onInitializeItem);
     c.Method("Refresh", &WrapContent::Refresh);
 }
@@ -78,6 +81,9 @@ void WrapContent::Update(bool force) {
         Rect slot = vertical ? Rect{local.x + (local.w - r.w) / 2, local.y + local.h - at - itemSize + (itemSize - r.h) / 2, r.w, r.h}
                              : Rect{local.x + at + (itemSize - r.w) / 2, local.y + (local.h - r.h) / 2, r.w, r.h};
         LayoutElement::Place(*child, local, slot);
+        if (!indexFormat.empty())
+            if (auto label = child->GetInChildren<Label>())
+                label->SetText(ReplaceAll(indexFormat, "{0}", std::to_string(index + 1)));
         onInitializeItem.Invoke(child, index);
     }
 }

@@ -8,9 +8,12 @@
 ///   `minIndex` first. With maxIndex >= minIndex the list has that many places: the content is sized to hold them
 ///   all (so the scroll view stops at the ends) and rows past the end are hidden. With maxIndex < minIndex there is
 ///   no end.
+/// - With `indexFormat` ("Row {0}", or "@KEY" for one from the table) each row's first label shows it with {0}
+///   replaced by the index plus one, before listeners run.
 /// - onInitializeItem(row, index) fires for every row when it first takes a place and whenever it moves to
 ///   another, in the late step of the frame in which the list moved.
 #include "engine/Registry.h"
+#include <string>
 
 namespace hv {
 
@@ -23,6 +26,7 @@ public:
     float itemSize = 100;
     int minIndex = 0;
     int maxIndex = -1;
+    std::string indexFormat;
     Event<Ref<Object>, int> onInitializeItem;
 
     /// The index row `child` shows now, or -1 when it is hidden.
