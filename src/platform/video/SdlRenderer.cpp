@@ -16,12 +16,14 @@ SDL_Rect ToSdl(const Rect& r) {
 Uint8 Byte(float v) { return static_cast<Uint8>(std::clamp(v, 0.f, 1.f) * 255.f + 0.5f); }
 } // namespace
 
-SdlRenderer::SdlRenderer(SDL_Renderer* renderer) : mRenderer(renderer) {
+SdlRenderer::SdlRenderer(SDL_Renderer* renderer, SDL_Window* window, bool headless)
+    : mRenderer(renderer), mWindow(window), mHeadless(headless) {
     SDL_SetRenderDrawBlendMode(mRenderer, SDL_BLENDMODE_BLEND);
 }
 
 SdlRenderer::~SdlRenderer() {
     for (auto& [id, tex] : mTextures) SDL_DestroyTexture(tex);
+    if (mFrame) SDL_DestroyTexture(mFrame);
     SDL_DestroyRenderer(mRenderer);
 }
 
@@ -61,7 +63,24 @@ Vec2i SdlRenderer::TextureSize(TextureId tex) const {
     return size;
 }
 
+bool SdlRenderer::UseFrameTarget() {
+    Vec2i size;
+    SDL_GetWindowSizeInPixels(mWindow, &size.x, &size.y);
+    if (!mFrame || !(size == mFrameSize)) {
+        if (mFrame) SDL_DestroyTexture(mFrame);
+        mFrame = SDL_CreateTexture(mRenderer, kFormat, SDL_TEXTUREACCESS_TARGET, std::max(1, size.x), std::max(1, size.y));
+        mFrameSize = size;
+        if (!mFrame) {
+            SDL_Log("frame target %dx%d: %s", size.x, size.y, SDL_GetError());
+            return false;
+        }
+        SDL_SetTextureBlendMode(mFrame, SDL_BLENDMODE_NONE);
+    }
+    return SDL_SetRenderTarget(mRenderer, mFrame) == 0;
+}
+
 int SdlRenderer::Draw(const DrawList& list, Color clear) {
+    if (mHeadless) UseFrameTarget();
     SDL_RenderSetClipRect(mRenderer, nullptr);
     SDL_SetRenderDrawColor(mRenderer, Byte(clear.r), Byte(clear.g), Byte(clear.b), Byte(clear.a));
     SDL_RenderClear(mRenderer);
@@ -97,6 +116,7 @@ int SdlRenderer::Draw(const DrawList& list, Color clear) {
 
 int SdlRenderer::Render(const DrawList& list, Color clear) {
     int calls = Draw(list, clear);
+    if (mHeadless) return calls; // nobody sees the back buffer; the frame stays in its texture
     SDL_RenderPresent(mRenderer);
     mLast = list;
     mLastClear = clear;
@@ -105,8 +125,14 @@ int SdlRenderer::Render(const DrawList& list, Color clear) {
 
 std::vector<uint8_t> SdlRenderer::ReadPixels(int& w, int& h) {
     w = h = 0;
-    if (SDL_GetRendererOutputSize(mRenderer, &w, &h) != 0 || w <= 0 || h <= 0) return {};
-    Draw(mLast, mLastClear);
+    if (mHeadless) {
+        if (!mFrame || !UseFrameTarget()) return {};
+        w = mFrameSize.x;
+        h = mFrameSize.y;
+    } else {
+        if (SDL_GetRendererOutputSize(mRenderer, &w, &h) != 0 || w <= 0 || h <= 0) return {};
+        Draw(mLast, mLastClear);
+    }
     std::vector<uint8_t> pixels(static_cast<size_t>(w) * h * 4);
     if (SDL_RenderReadPixels(mRenderer, nullptr, kFormat, pixels.data(), w * 4) != 0) {
         SDL_Log("read pixels: %s", SDL_GetError());

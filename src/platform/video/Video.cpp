@@ -3,6 +3,8 @@
 #include "platform/video/SdlWindow.h"
 #include <SDL.h>
 #include <cstring>
+#include <dlfcn.h>
+#include <link.h>
 
 namespace hv {
 
@@ -10,6 +12,18 @@ namespace {
 bool Headless() {
     const char* driver = SDL_GetCurrentVideoDriver();
     return driver && (std::strcmp(driver, "offscreen") == 0 || std::strcmp(driver, "dummy") == 0);
+}
+
+/// SDL unloads the GL driver when its window goes. Keeping every library that is loaded now (the driver among
+/// them) resident avoids loading it again for the next window, and keeps the driver's own allocations attributable
+/// to it, so leak checkers do not report them against an unknown module.
+void PinLoadedLibraries() {
+    dl_iterate_phdr(
+        [](dl_phdr_info* info, size_t, void*) {
+            if (info->dlpi_name && info->dlpi_name[0] != '\0') dlopen(info->dlpi_name, RTLD_NOW | RTLD_NOLOAD | RTLD_NODELETE);
+            return 0;
+        },
+        nullptr);
 }
 
 Video Fail(std::string what) {
@@ -34,9 +48,10 @@ Video CreateVideo(const std::string& title, Vec2i size) {
     SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, flags);
     if (!renderer) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
     if (!renderer) return Fail("cannot create a renderer");
+    PinLoadedLibraries();
     Video v;
     v.window = std::move(sdlWindow);
-    v.renderer = std::make_unique<SdlRenderer>(renderer);
+    v.renderer = std::make_unique<SdlRenderer>(renderer, window, Headless());
     return v;
 }
 
