@@ -123,6 +123,12 @@ int SdlRenderer::Render(const DrawList& list, Color clear) {
     return calls;
 }
 
+void SdlRenderer::Finish() {
+    uint8_t pixel[4];
+    SDL_Rect one{0, 0, 1, 1};
+    SDL_RenderReadPixels(mRenderer, &one, kFormat, pixel, 4);
+}
+
 std::vector<uint8_t> SdlRenderer::ReadPixels(int& w, int& h) {
     w = h = 0;
     if (mHeadless) {

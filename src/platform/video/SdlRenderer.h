@@ -31,6 +31,8 @@ public:
     std::vector<uint8_t> ReadPixels(int& w, int& h) override;
 
     int TextureCount() const { return static_cast<int>(mTextures.size()); }
+    /// Waits until the GPU has drawn everything submitted (for timing; frames never need it).
+    void Finish();
 
 private:
     int Draw(const DrawList& list, Color clear);
