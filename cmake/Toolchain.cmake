@@ -18,7 +18,8 @@ endif()
 
 option(HALVERN_SANITIZE "Build with address and undefined-behaviour sanitizers" OFF)
 option(HALVERN_WERROR "Treat warnings as errors" OFF)
-add_compile_options(-Wall -Wextra -Wno-unused-parameter -Wno-missing-field-initializers)
+# std::stable_sort of libstdc++ 12 uses a helper that clang 19 reports as deprecated.
+add_compile_options(-Wall -Wextra -Wno-unused-parameter -Wno-missing-field-initializers -Wno-deprecated-declarations)
 if(HALVERN_WERROR)
   add_compile_options(-Werror)
 endif()

@@ -1,0 +1,163 @@
+// Routes for tests: push to real-time clients, schedule faults, drop sockets, read the request journal, the mail
+// sent and the accounts. They are never recorded in the journal nor hit by faults.
+#include "backend/Answer.h"
+#include "backend/Faults.h"
+#include "backend/Mailer.h"
+#include "backend/Request.h"
+#include "backend/RequestJournal.h"
+#include "backend/Router.h"
+#include "backend/Service.h"
+#include "backend/ServiceContext.h"
+#include "backend/Sessions.h"
+#include "backend/SocketServer.h"
+#include "backend/Store.h"
+
+#include <optional>
+
+namespace hv {
+
+namespace {
+
+constexpr int kBadRequest = 400;
+constexpr int kNotFound = 404;
+constexpr const char* kNotificationCommand = "Notification";
+
+std::optional<int64_t> UserOf(const Json& body) {
+    if (body["user"].Text().empty()) return std::nullopt;
+    return body["user"].Int();
+}
+
+Json Count(const char* name, int count) {
+    Json body = Json::MakeObject();
+    body.SetText(name, std::to_string(count));
+    return body;
+}
+
+Json AccountView(const Account& account) {
+    Json view = Json::MakeObject();
+    view.SetText("id", account.Id())
+        .SetText("provider", account.provider)
+        .SetText("email", account.email)
+        .SetText("udid", account.udid)
+        .SetText("chips", std::to_string(account.chips))
+        .SetText("coins", std::to_string(account.coins))
+        .SetText("validEmail", account.validEmail ? "true" : "false")
+        .SetText("tos", account.tos ? "true" : "false")
+        .SetText("signedIn", account.sessionToken.empty() ? "false" : "true");
+    return view;
+}
+
+} // namespace
+
+class ControlService final : public Service {
+public:
+    explicit ControlService(ServiceContext& context) : mContext(context) {}
+
+    void Register(Router& router) override {
+        router.Post("/control/push", [this](const Request& r) { return Push(r); });
+        router.Post("/control/fault", [this](const Request& r) { return AddFault(r); });
+        router.Get("/control/faults", [this](const Request&) { return ListFaults(); });
+        router.Post("/control/faults/clear", [this](const Request&) { return ClearFaults(); });
+        router.Post("/control/drop-socket", [this](const Request& r) { return DropSocket(r); });
+        router.Get("/control/requests", [this](const Request&) { return Answer::Ok(mContext.journal.List()); });
+        router.Post("/control/requests/clear", [this](const Request&) { return ClearJournal(); });
+        router.Get("/control/mail", [this](const Request&) { return Mail(); });
+        router.Get("/control/account", [this](const Request& r) { return GetAccount(r); });
+        router.Post("/control/account", [this](const Request& r) { return SetAccount(r); });
+        router.Get("/control/routes", [&router](const Request&) { return Routes(router); });
+    }
+
+private:
+    // {"user"?, "notif": {...}, "uuid"?} pushes a notification; {"user"?, "cmd", "response"} any other message.
+    Answer Push(const Request& request) {
+        const Json& body = request.json;
+        std::string command = body["cmd"].Text();
+        Json response = body["response"];
+        if (command.empty()) {
+            if (!body["notif"].IsObject()) return Answer::Error(kBadRequest, "give a notif object or a cmd");
+            command = kNotificationCommand;
+            response = Json::MakeObject();
+            std::string uuid = body["uuid"].Text();
+            response.Set("notif", body["notif"]).SetText("uuid", uuid.empty() ? Sessions::NewToken() : uuid);
+        }
+        if (!response.IsPresent()) response = Json::MakeObject();
+        return Answer::Ok(Count("delivered", mContext.sockets.Push(UserOf(body), command, response)));
+    }
+
+    Answer AddFault(const Request& request) {
+        std::string problem = mContext.faults.Add(request.json);
+        if (!problem.empty()) return Answer::Error(kBadRequest, problem);
+        return Answer::Empty();
+    }
+
+    Answer ListFaults() {
+        Json body = Json::MakeObject();
+        body.Set("faults", mContext.faults.List());
+        return Answer::Ok(body);
+    }
+
+    Answer ClearFaults() {
+        mContext.faults.Clear();
+        return Answer::Empty();
+    }
+
+    Answer DropSocket(const Request& request) {
+        return Answer::Ok(Count("dropped", mContext.sockets.Drop(UserOf(request.json))));
+    }
+
+    Answer ClearJournal() {
+        mContext.journal.Clear();
+        return Answer::Empty();
+    }
+
+    Answer Mail() {
+        Json list = Json::MakeArray();
+        for (const auto& mail : mContext.mailer.Sent()) {
+            Json item = Json::MakeObject();
+            item.SetText("to", mail.to).SetText("subject", mail.subject).SetText("text", mail.text);
+            item.SetText("code", mail.code);
+            list.Push(item);
+        }
+        Json body = Json::MakeObject();
+        body.Set("mail", list);
+        return Answer::Ok(body);
+    }
+
+    Account* FindAccount(const std::string& id, const std::string& email) {
+        if (!id.empty()) return mContext.store.Find(Json::FromText(id).Int());
+        return mContext.store.FindByEmail(email);
+    }
+
+    // ?id=N or ?email=ADDRESS
+    Answer GetAccount(const Request& request) {
+        Account* account = FindAccount(request.Query("id"), request.Query("email"));
+        if (!account) return Answer::Error(kNotFound, "no such account");
+        return Answer::Ok(AccountView(*account));
+    }
+
+    // {"id" or "email", "chips"?, "coins"?}: sets a balance, for tests that need a poor or a rich player.
+    Answer SetAccount(const Request& request) {
+        const Json& body = request.json;
+        Account* account = FindAccount(body["id"].Text(), body["email"].Text());
+        if (!account) return Answer::Error(kNotFound, "no such account");
+        if (body.Has("chips")) account->chips = body["chips"].Int();
+        if (body.Has("coins")) account->coins = body["coins"].Int();
+        mContext.store.Save();
+        return Answer::Ok(AccountView(*account));
+    }
+
+    static Answer Routes(const Router& router) {
+        Json list = Json::MakeArray();
+        for (const std::string& route : router.Routes())
+            list.PushText(route);
+        Json body = Json::MakeObject();
+        body.Set("routes", list);
+        return Answer::Ok(body);
+    }
+
+    ServiceContext& mContext;
+};
+
+static const ServiceRegistration<ControlService> kRegistration("control");
+
+} // namespace hv

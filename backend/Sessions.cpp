@@ -1,0 +1,63 @@
+#include "backend/Sessions.h"
+
+#include <sodium.h>
+
+#include <array>
+#include <cstdio>
+#include <stdexcept>
+
+namespace hv {
+
+namespace {
+
+constexpr size_t kTokenBytes = 32;
+constexpr uint32_t kCodeRange = 1000000; // six digits
+
+void EnsureSodium() {
+    static const bool ready = sodium_init() >= 0;
+    if (!ready) throw std::runtime_error("libsodium could not be initialised");
+}
+
+} // namespace
+
+Sessions::Sessions(Store& store) : mStore(store) { EnsureSodium(); }
+
+void Sessions::Open(Account& account) {
+    account.sessionToken = NewToken();
+    account.authToken = NewToken();
+    mStore.Save();
+}
+
+void Sessions::Close(Account& account) {
+    account.sessionToken.clear();
+    account.authToken.clear();
+    mStore.Save();
+}
+
+Account* Sessions::Check(std::string_view sessionToken) {
+    if (sessionToken.empty()) return nullptr;
+    return mStore.FindIf([&](const Account& a) { return a.sessionToken == sessionToken; });
+}
+
+Account* Sessions::CheckAuth(std::string_view authToken) {
+    if (authToken.empty()) return nullptr;
+    return mStore.FindIf([&](const Account& a) { return a.authToken == authToken; });
+}
+
+std::string Sessions::NewToken() {
+    EnsureSodium();
+    std::array<unsigned char, kTokenBytes> bytes{};
+    randombytes_buf(bytes.data(), bytes.size());
+    std::array<char, kTokenBytes * 2 + 1> hex{};
+    sodium_bin2hex(hex.data(), hex.size(), bytes.data(), bytes.size());
+    return std::string(hex.data(), kTokenBytes * 2);
+}
+
+std::string Sessions::NewCode() {
+    EnsureSodium();
+    char code[8];
+    std::snprintf(code, sizeof code, "%06u", randombytes_uniform(kCodeRange));
+    return code;
+}
+
+} // namespace hv

@@ -1,0 +1,68 @@
+#pragma once
+// Assets by name: templates (assets/templates/NAME.xml), scenes (assets/scenes/NAME.xml), configuration
+// (assets/config/NAME.xml) and the theme (assets/theme.xml). All are XML trees of objects and components:
+//
+//   <Object name="Tip" size="520 160" anchor="bottom">
+//     <TipHandler _Text="#text"/>                       a component: any registered class, its fields as attributes
+//     <Include template="kit/CloseButton" anchor="topright"/>   another template, with its root's attributes overridden
+//     <Object id="text" anchor="fill" margin="24"><Label style="body" text="@TIP_TEXT"/></Object>
+//   </Object>
+//
+// Object attributes: name, id, tag, active, anchor (fill, center, top, bottom, left, right, topleft, topright,
+// bottomleft, bottomright, hfill-top, hfill-bottom, hfill, vfill-left, vfill-right, vfill, or "minx miny maxx maxy"),
+// pivot, pos, size, margin ("all" or "l b r t"), scale, rotation. A component's `style` names a theme style whose
+// attributes apply first; `enabled="false"` adds it disabled. Instantiating creates every object, sets every field,
+// resolves references, then runs the created and enabled steps, in tree order, before it returns.
+#include "engine/Math.h"
+#include "engine/Object.h"
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace hv {
+
+struct AssetNode {
+    std::string element;
+    std::vector<std::pair<std::string, std::string>> attributes;
+    std::vector<AssetNode> children;
+    std::string file;
+    int line = 0;
+    const std::string* Attr(std::string_view name) const;
+};
+
+class Assets {
+public:
+    explicit Assets(std::string root);
+    const std::string& Root() const { return mRoot; }
+    std::string PathOf(std::string_view relative) const;
+
+    /// The parsed tree of a template by name ("kit/Button"); throws AssetError.
+    std::shared_ptr<const AssetNode> Template(std::string_view name);
+    std::shared_ptr<const AssetNode> Scene(std::string_view name);
+    std::shared_ptr<const AssetNode> Config(std::string_view name);
+    bool HasTemplate(std::string_view name) const;
+    /// Every template, scene and configuration name, for the check that loads them all.
+    std::vector<std::string> List(std::string_view kind) const;
+
+    /// A new instance of a template under `parent` (null: a root of the current scene). Throws AssetError.
+    Ref<Object> Instantiate(std::string_view templateName, Ref<Object> parent = nullptr);
+    Ref<Object> Instantiate(const AssetNode& node, Ref<Object> parent = nullptr);
+
+    void LoadTheme();
+    std::optional<Color> ThemeColor(std::string_view name) const;
+    const AssetNode* Style(std::string_view className, std::string_view styleName) const;
+
+    static std::shared_ptr<AssetNode> ParseFile(const std::string& path);
+    static std::shared_ptr<AssetNode> ParseText(std::string_view text, const std::string& file);
+
+private:
+    std::shared_ptr<const AssetNode> Load(const std::string& kind, std::string_view name);
+    std::string mRoot;
+    std::map<std::string, std::shared_ptr<const AssetNode>, std::less<>> mCache;
+    std::map<std::string, Color, std::less<>> mColors;
+    std::map<std::string, AssetNode, std::less<>> mStyles; // "Class/name"
+};
+
+} // namespace hv

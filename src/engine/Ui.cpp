@@ -1,0 +1,388 @@
+#include "engine/Ui.h"
+#include "engine/Engine.h"
+#include "engine/Registry.h"
+#include "engine/draw/DrawList.h"
+#include "engine/platform/Renderer.h"
+#include "engine/platform/Window.h"
+#include <algorithm>
+
+namespace hv {
+
+namespace {
+constexpr float kDragThresholdPx = 10;
+const Color kClear = Color::Rgb(0x1A0B2E);
+
+
+bool InsideQuad(const Vec2 (&q)[4], Vec2 p) {
+    // Convex quad, either winding.
+    int sign = 0;
+    for (int i = 0; i < 4; ++i) {
+        Vec2 a = q[i], b = q[(i + 1) % 4];
+        float cross = (b.x - a.x) * (p.y - a.y) - (b.y - a.y) * (p.x - a.x);
+        int s = cross > 0 ? 1 : (cross < 0 ? -1 : 0);
+        if (s == 0) continue;
+        if (sign == 0) sign = s;
+        else if (s != sign) return false;
+    }
+    return true;
+}
+
+Rect PixelBounds(const Vec2 (&q)[4]) {
+    float x0 = q[0].x, x1 = q[0].x, y0 = q[0].y, y1 = q[0].y;
+    for (auto& p : q) {
+        x0 = std::min(x0, p.x), x1 = std::max(x1, p.x), y0 = std::min(y0, p.y), y1 = std::max(y1, p.y);
+    }
+    return {x0, y0, x1 - x0, y1 - y0};
+}
+} // namespace
+
+void Canvas::Describe(Class<Canvas>& c) {
+    c.Field("sortingOrder", &Canvas::sortingOrder);
+    c.Field("reference", &Canvas::reference);
+}
+void Canvas::OnEnabled() {
+    Placement p = Obj().Place();
+    p.anchorMin = {0, 0};
+    p.anchorMax = {1, 1};
+    p.pivot = {0, 0};
+    p.position = {0, 0};
+    p.size = {0, 0};
+    Obj().SetPlacement(p);
+    Engine::Get().GetWorld().MarkDirty();
+}
+void Canvas::OnDisabled() { Engine::Get().GetWorld().MarkDirty(); }
+HV_COMPONENT(Canvas);
+
+void Graphic::Describe(Class<Graphic>& c) {
+    c.Field("color", &Graphic::color);
+    c.Field("raycastTarget", &Graphic::raycastTarget);
+}
+void Graphic::PixelCorners(const DrawContext& ctx, Vec2 (&out)[4]) const {
+    Vec2 c[4];
+    Obj().CanvasCorners(c);
+    for (int i = 0; i < 4; ++i) out[i] = ctx.ToPixels(c[i]);
+}
+void Graphic::SetColor(Color c) {
+    if (color == c) return;
+    color = c;
+    Engine::Get().GetWorld().MarkDirty();
+}
+void Graphic::OnEnabled() { Engine::Get().GetWorld().MarkDirty(); }
+void Graphic::OnDisabled() { Engine::Get().GetWorld().MarkDirty(); }
+
+void CanvasGroup::Describe(Class<CanvasGroup>& c) {
+    c.Field("alpha", &CanvasGroup::alpha);
+    c.Field("interactable", &CanvasGroup::interactable);
+    c.Field("blocksRaycasts", &CanvasGroup::blocksRaycasts);
+}
+void CanvasGroup::SetAlpha(float a) {
+    if (alpha == a) return;
+    alpha = a;
+    Engine::Get().GetWorld().MarkDirty();
+}
+HV_COMPONENT(CanvasGroup);
+
+void Clip::Describe(Class<Clip>&) {}
+HV_COMPONENT(Clip);
+
+void Ui::SetTargets(IWindow* window, IRenderer* renderer) {
+    mWindow = window;
+    mRenderer = renderer;
+    if (window) mScreen = window->PixelSize();
+    Engine::Get().GetWorld().MarkDirty();
+}
+
+Vec2i Ui::ScreenPixels() const { return mWindow ? mWindow->PixelSize() : mScreen; }
+
+void Ui::SetScreenPixels(Vec2i size) {
+    mScreen = size;
+    if (mWindow) mWindow->SetSize(size);
+    Engine::Get().GetWorld().MarkDirty();
+}
+
+float Ui::PixelsPerUnit() const {
+    Vec2i px = ScreenPixels();
+    bool portrait = px.y > px.x;
+    float rw = portrait ? 750.f : 1334.f, rh = portrait ? 1334.f : 750.f;
+    return std::min(px.x / rw, px.y / rh);
+}
+
+void Ui::CollectCanvases(std::vector<Ref<Canvas>>& out) const {
+    for (auto& root : Engine::Get().GetWorld().Roots()) {
+        if (!root->ActiveInHierarchy()) continue;
+        for (auto& c : root->GetAll<Canvas>())
+            if (c->Enabled()) out.push_back(c);
+    }
+    std::stable_sort(out.begin(), out.end(), [](auto& a, auto& b) { return a->sortingOrder < b->sortingOrder; });
+}
+
+void Ui::Layout(bool force) {
+    World& world = Engine::Get().GetWorld();
+    if (!force && mLaidOut && !world.IsDirty()) return;
+    mLaidOut = true;
+    Vec2i px = ScreenPixels();
+    std::vector<Ref<Canvas>> canvases;
+    CollectCanvases(canvases);
+    auto& hits = mHits;
+    hits.clear();
+    for (auto& c : canvases) {
+        bool portrait = px.y > px.x;
+        Vec2 ref = portrait ? Vec2{std::min(c->reference.x, c->reference.y), std::max(c->reference.x, c->reference.y)}
+                            : Vec2{std::max(c->reference.x, c->reference.y), std::min(c->reference.x, c->reference.y)};
+        c->mScale = std::min(px.x / ref.x, px.y / ref.y);
+        c->mUnits = {px.x / c->mScale, px.y / c->mScale};
+        Object& root = c->Obj();
+        root.Layout({0, 0, c->mUnits.x, c->mUnits.y}, Affine{});
+        // The hit list, in drawing order.
+        DrawList scratch;
+        DrawContext ctx{scratch, c->mScale, static_cast<float>(px.y)};
+        struct Frame {
+            const Object* o;
+            Rect clip;
+            bool clipped;
+            bool blocks;
+        };
+        std::vector<Frame> stack{{&root, {}, false, true}};
+        while (!stack.empty()) {
+            Frame f = stack.back();
+            stack.pop_back();
+            const Object* o = f.o;
+            if (!o->ActiveSelf() || o->IsDestroying()) continue;
+            bool blocks = f.blocks;
+            if (auto g = o->Get<CanvasGroup>(); g && g->Enabled() && !g->blocksRaycasts) blocks = false;
+            Rect clip = f.clip;
+            bool clipped = f.clipped;
+            Vec2 corners[4], pc[4];
+            o->CanvasCorners(corners);
+            for (int i = 0; i < 4; ++i) pc[i] = ctx.ToPixels(corners[i]);
+            if (auto cl = o->Get<Clip>(); cl && cl->Enabled()) {
+                Rect r = PixelBounds(pc);
+                clip = clipped ? clip.Intersect(r) : r;
+                clipped = true;
+            }
+            if (blocks)
+                for (auto& g : o->GetAll<Graphic>())
+                    if (g->Enabled() && g->raycastTarget) {
+                        HitEntry h{const_cast<Object*>(o), c, {pc[0], pc[1], pc[2], pc[3]}, clip, clipped};
+                        hits.push_back(h);
+                        break;
+                    }
+            for (size_t i = o->ChildCount(); i-- > 0;) stack.push_back({o->Child(i).Get(), clip, clipped, blocks});
+        }
+    }
+}
+
+bool Ui::Draw(bool force) {
+    World& world = Engine::Get().GetWorld();
+    if (!force && !world.IsDirty()) return false;
+    Layout(true);
+    if (!mList) mList = std::make_unique<DrawList>();
+    mList->Clear();
+    Vec2i px = ScreenPixels();
+    std::vector<Ref<Canvas>> canvases;
+    CollectCanvases(canvases);
+    for (auto& c : canvases) {
+        DrawContext ctx{*mList, c->mScale, static_cast<float>(px.y)};
+        // Depth first with an explicit stack; a marker entry pops the clip and alpha of its object.
+        struct Frame {
+            const Object* o;
+            float alpha;
+            bool pop;
+        };
+        std::vector<Frame> stack{{&c->Obj(), 1.f, false}};
+        while (!stack.empty()) {
+            Frame f = stack.back();
+            stack.pop_back();
+            if (f.pop) {
+                mList->PopClip();
+                continue;
+            }
+            const Object* o = f.o;
+            if (!o->ActiveSelf() || o->IsDestroying()) continue;
+            float alpha = f.alpha;
+            if (auto g = o->Get<CanvasGroup>(); g && g->Enabled()) alpha *= g->alpha;
+            if (alpha <= 0.001f) continue;
+            ctx.alpha = alpha;
+            for (auto& g : o->GetAll<Graphic>())
+                if (g->Enabled()) World::Guard(g.Get(), "Draw", [&] { g->Draw(ctx); });
+            bool clip = false;
+            if (auto cl = o->Get<Clip>(); cl && cl->Enabled()) {
+                Vec2 corners[4], pc[4];
+                o->CanvasCorners(corners);
+                for (int i = 0; i < 4; ++i) pc[i] = ctx.ToPixels(corners[i]);
+                mList->PushClip(PixelBounds(pc));
+                clip = true;
+                stack.push_back({o, alpha, true});
+            }
+            (void)clip;
+            for (size_t i = o->ChildCount(); i-- > 0;) stack.push_back({o->Child(i).Get(), alpha, false});
+        }
+    }
+    world.ClearDirty();
+    if (mRenderer) mDrawCalls = mRenderer->Render(*mList, kClear);
+    return true;
+}
+
+const DrawList& Ui::LastDrawList() const {
+    static DrawList empty;
+    return mList ? *mList : empty;
+}
+
+Ui::Hit Ui::HitAt(Vec2 pixel) const {
+    auto& hits = mHits;
+    for (size_t i = hits.size(); i-- > 0;) {
+        auto& h = hits[i];
+        if (!h.object || !h.object->ActiveInHierarchy()) continue;
+        if (h.clipped && !h.clip.Contains(pixel)) continue;
+        if (InsideQuad(h.corners, pixel)) return {h.object, h.canvas};
+    }
+    return {};
+}
+
+Ref<Object> Ui::HitTest(Vec2 pixel) const { return HitAt(pixel).object; }
+
+bool Ui::IsReachable(const Ref<Object>& o, Vec2* pixel) const {
+    if (!o || !o->ActiveInHierarchy()) return false;
+    auto& hits = mHits;
+    for (auto& h : hits) {
+        if (h.object != o) continue;
+        Vec2 center = (h.corners[0] + h.corners[2]) * 0.5f;
+        if (pixel) *pixel = center;
+        for (Ref<Object> at = HitTest(center); at; at = at->Parent())
+            if (at == o) return true;
+        return false;
+    }
+    return false;
+}
+
+PointerEvent Ui::MakeEvent(const Ref<Canvas>& c, Vec2 pixel) const {
+    PointerEvent e;
+    float s = c ? c->mScale : 1;
+    float h = static_cast<float>(ScreenPixels().y);
+    e.position = {pixel.x / s, (h - pixel.y) / s};
+    e.pressPosition = {mPressPixel.x / s, (h - mPressPixel.y) / s};
+    e.delta = {(pixel.x - mLastPixel.x) / s, -(pixel.y - mLastPixel.y) / s};
+    e.dragging = mDragging;
+    return e;
+}
+
+template <class F> void Ui::Bubble(Ref<Object> from, F&& fn) {
+    for (Ref<Object> o = from; o; o = o->Parent())
+        for (auto& c : o->GetAll<Component>())
+            if (auto* h = dynamic_cast<IPointerHandler*>(c.Get()); h && c->IsActiveAndEnabled())
+                if (fn(*h, c)) return;
+}
+
+void Ui::SetFocus(Ref<Component> keyHandler) {
+    if (mFocus == keyHandler) return;
+    auto old = mFocus;
+    mFocus = keyHandler;
+    if (old)
+        if (auto* k = dynamic_cast<IKeyHandler*>(old.Get())) k->OnFocusLost();
+    if (mWindow) {
+        if (mFocus) mWindow->StartTextInput();
+        else mWindow->StopTextInput();
+    }
+}
+
+void Ui::HandleEvent(const InputEvent& e) {
+    using T = InputEvent::Type;
+    Layout();
+    switch (e.type) {
+    case T::PointerDown: {
+        auto hit = HitAt(e.pos);
+        mPressed = hit.object;
+        mPressCanvas = hit.canvas;
+        mPressPixel = mLastPixel = e.pos;
+        mDragging = false;
+        mDragTarget.Reset();
+        if (mFocus) {
+            bool inside = false;
+            for (Ref<Object> o = hit.object; o; o = o->Parent())
+                if (o == mFocus->Owner()) inside = true;
+            if (!inside) SetFocus(nullptr);
+        }
+        auto pe = MakeEvent(hit.canvas, e.pos);
+        Bubble(hit.object, [&](IPointerHandler& h, Ref<Component>&) {
+            h.OnPointerDown(pe);
+            return true;
+        });
+        break;
+    }
+    case T::PointerMove: {
+        if (!mPressed && !mDragTarget) {
+            auto hit = HitAt(e.pos);
+            if (hit.object != mHover) {
+                auto pe = MakeEvent(hit.canvas, e.pos);
+                if (mHover) Bubble(mHover, [&](IPointerHandler& h, Ref<Component>&) { h.OnPointerExit(pe); return true; });
+                mHover = hit.object;
+                if (mHover) Bubble(mHover, [&](IPointerHandler& h, Ref<Component>&) { h.OnPointerEnter(pe); return true; });
+            }
+            mLastPixel = e.pos;
+            break;
+        }
+        if (!mDragging && (e.pos - mPressPixel).Length() >= kDragThresholdPx) {
+            mDragging = true;
+            auto pe = MakeEvent(mPressCanvas, e.pos);
+            Bubble(mPressed, [&](IPointerHandler& h, Ref<Component>& c) {
+                if (!h.OnBeginDrag(pe)) return false;
+                mDragTarget = c->Owner();
+                return true;
+            });
+        }
+        if (mDragging && mDragTarget) {
+            auto pe = MakeEvent(mPressCanvas, e.pos);
+            Bubble(mDragTarget, [&](IPointerHandler& h, Ref<Component>&) { h.OnDrag(pe); return true; });
+        }
+        mLastPixel = e.pos;
+        break;
+    }
+    case T::PointerUp: {
+        auto pe = MakeEvent(mPressCanvas, e.pos);
+        auto pressed = mPressed;
+        if (pressed) Bubble(pressed, [&](IPointerHandler& h, Ref<Component>&) { h.OnPointerUp(pe); return true; });
+        if (mDragging && mDragTarget) {
+            Bubble(mDragTarget, [&](IPointerHandler& h, Ref<Component>&) { h.OnEndDrag(pe); return true; });
+        } else if (pressed && !mDragging) {
+            auto hit = HitAt(e.pos);
+            bool inside = false;
+            for (Ref<Object> o = hit.object; o; o = o->Parent())
+                if (o == pressed) inside = true;
+            if (inside) Bubble(pressed, [&](IPointerHandler& h, Ref<Component>&) { h.OnClick(pe); return true; });
+        }
+        mPressed.Reset();
+        mDragTarget.Reset();
+        mDragging = false;
+        break;
+    }
+    case T::Wheel: {
+        auto hit = HitAt(e.pos);
+        auto pe = MakeEvent(hit.canvas, e.pos);
+        pe.wheel = e.wheel;
+        Bubble(hit.object, [&](IPointerHandler& h, Ref<Component>&) { return h.OnScroll(pe); });
+        break;
+    }
+    case T::KeyDown: {
+        if (mFocus)
+            if (auto* k = dynamic_cast<IKeyHandler*>(mFocus.Get()))
+                if (k->OnKey(e)) break;
+        if (e.key == "Escape") {
+            onBack.Invoke();
+            break;
+        }
+        onKey.Invoke(e.key);
+        break;
+    }
+    case T::Text:
+        if (mFocus)
+            if (auto* k = dynamic_cast<IKeyHandler*>(mFocus.Get())) k->OnText(e.text);
+        break;
+    case T::Resized: Engine::Get().GetWorld().MarkDirty(); break;
+    case T::FocusGained: Engine::Get().GetWorld().NotifyFocus(true); break;
+    case T::FocusLost: Engine::Get().GetWorld().NotifyFocus(false); break;
+    case T::Quit: Engine::Get().RequestQuit(); break;
+    case T::KeyUp: break;
+    }
+}
+
+} // namespace hv

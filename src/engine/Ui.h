@@ -1,0 +1,176 @@
+#pragma once
+// The one widget tree: canvases at the roots of scene objects, graphics below them, and pointer and key input.
+//
+// A Canvas fills the window. Its units are reference pixels: the reference size (1334x750, turned to 750x1334 for
+// a portrait window) is scaled to fit inside the window, never cropped, and the canvas takes the whole window in
+// those units. Canvases draw by sorting order, their graphics in tree order. Input goes to the topmost graphic
+// under the pointer that takes rays, then up the tree to the first component that handles that event.
+#include "engine/Callback.h"
+#include "engine/Component.h"
+#include "engine/Math.h"
+#include "engine/Registry.h"
+#include "engine/draw/DrawList.h"
+#include <memory>
+#include <vector>
+
+namespace hv {
+
+class IRenderer;
+class IWindow;
+struct InputEvent;
+
+struct PointerEvent {
+    Vec2 position;      // canvas units of the receiving canvas
+    Vec2 pressPosition;
+    Vec2 delta;         // since the last drag event, in canvas units
+    Vec2 wheel;
+    int pointer = 0;
+    bool dragging = false;
+};
+
+class IPointerHandler {
+public:
+    virtual ~IPointerHandler() = default;
+    virtual void OnPointerDown(const PointerEvent&) {}
+    virtual void OnPointerUp(const PointerEvent&) {}
+    virtual void OnPointerEnter(const PointerEvent&) {}
+    virtual void OnPointerExit(const PointerEvent&) {}
+    virtual void OnClick(const PointerEvent&) {}
+    /// Answer true to take the drag; a handler that takes it receives OnDrag and OnEndDrag.
+    virtual bool OnBeginDrag(const PointerEvent&) { return false; }
+    virtual void OnDrag(const PointerEvent&) {}
+    virtual void OnEndDrag(const PointerEvent&) {}
+    /// Answer true when the wheel was used.
+    virtual bool OnScroll(const PointerEvent&) { return false; }
+};
+
+class IKeyHandler {
+public:
+    virtual ~IKeyHandler() = default;
+    /// Answer true when the key was used. Text arrives through OnText.
+    virtual bool OnKey(const InputEvent& e) = 0;
+    virtual void OnText(const std::string& text) {}
+    virtual void OnFocusLost() {}
+};
+
+/// What a graphic draws with: the list, the canvas scale and the inherited alpha.
+struct DrawContext {
+    DrawList& list;
+    float scale;    // pixels per canvas unit
+    float heightPx; // window height, to turn y up into y down
+    float alpha = 1;
+    Vec2 ToPixels(Vec2 canvas) const { return {canvas.x * scale, heightPx - canvas.y * scale}; }
+};
+
+class Canvas : public Component {
+public:
+    static void Describe(Class<Canvas>& c);
+    int sortingOrder = 0;
+    Vec2 reference{1334, 750};
+    float Scale() const { return mScale; }
+    Vec2 SizeUnits() const { return mUnits; }
+    void OnEnabled() override;
+    void OnDisabled() override;
+
+private:
+    friend class Ui;
+    float mScale = 1;
+    Vec2 mUnits;
+};
+
+/// Anything that draws. `raycastTarget` makes it take pointer events for its object.
+class Graphic : public Component {
+public:
+    static void Describe(Class<Graphic>& c);
+    Color color;
+    bool raycastTarget = true;
+    virtual void Draw(DrawContext& ctx) = 0;
+    /// The rectangle in pixels (y down) as laid out: lower left of the local rect first.
+    void PixelCorners(const DrawContext& ctx, Vec2 (&out)[4]) const;
+    void SetColor(Color c);
+    void OnEnabled() override;
+    void OnDisabled() override;
+};
+
+/// Fades and gates everything below it.
+class CanvasGroup : public Component {
+public:
+    static void Describe(Class<CanvasGroup>& c);
+    float alpha = 1;
+    bool interactable = true;
+    bool blocksRaycasts = true;
+    void SetAlpha(float a);
+};
+
+/// Clips everything below its object to its rectangle, for drawing and for input.
+class Clip : public Component {
+public:
+    static void Describe(Class<Clip>& c);
+};
+
+class Ui {
+public:
+    Ui() = default;
+    void SetTargets(IWindow* window, IRenderer* renderer);
+    IRenderer* Renderer() const { return mRenderer; }
+    IWindow* Window() const { return mWindow; }
+    /// The window size in pixels (the reference size when there is no window).
+    Vec2i ScreenPixels() const;
+    void SetScreenPixels(Vec2i size); // without a window: tests and the headless driver
+
+    void HandleEvent(const InputEvent& e);
+    /// Lays out every canvas if anything changed.
+    void Layout(bool force = false);
+    /// Builds the draw list and renders it if anything changed. Returns whether a frame was drawn.
+    bool Draw(bool force = false);
+    const DrawList& LastDrawList() const;
+    int LastDrawCalls() const { return mDrawCalls; }
+
+    /// Topmost raycast target under a pixel position, or empty.
+    Ref<Object> HitTest(Vec2 pixel) const;
+    /// Whether a tap at the object's centre would reach the object (not covered, not disabled).
+    bool IsReachable(const Ref<Object>& o, Vec2* pixel = nullptr) const;
+
+    void SetFocus(Ref<Component> keyHandler);
+    Ref<Component> Focus() const { return mFocus; }
+    /// The device back key (Escape) when no focused field used it.
+    Event<> onBack;
+    Event<const std::string&> onKey; // every key, after the focus had its turn
+
+    float PixelsPerUnit() const;
+
+private:
+    struct Hit {
+        Ref<Object> object;
+        Ref<Canvas> canvas;
+    };
+    /// A raycast target as last laid out, in drawing order.
+    struct HitEntry {
+        Ref<Object> object;
+        Ref<Canvas> canvas;
+        Vec2 corners[4]; // pixels
+        Rect clip;
+        bool clipped = false;
+    };
+    std::vector<HitEntry> mHits;
+    void CollectCanvases(std::vector<Ref<Canvas>>& out) const;
+    Hit HitAt(Vec2 pixel) const;
+    template <class F> void Bubble(Ref<Object> from, F&& fn);
+    PointerEvent MakeEvent(const Ref<Canvas>& c, Vec2 pixel) const;
+
+    IWindow* mWindow = nullptr;
+    IRenderer* mRenderer = nullptr;
+    Vec2i mScreen{1334, 750};
+    std::unique_ptr<DrawList> mList;
+    int mDrawCalls = 0;
+    bool mLaidOut = false;
+
+    // Pointer state.
+    Ref<Object> mPressed, mHover, mDragTarget;
+    Ref<Canvas> mPressCanvas;
+    Vec2 mPressPixel, mLastPixel;
+    bool mDragging = false;
+    Ref<Component> mFocus;
+};
+
+} // namespace hv

@@ -1,0 +1,78 @@
+#pragma once
+// Where the client keeps things, and how it keeps them safe.
+//
+// Paths: the data, cache and temp folders, from `--data-dir DIR` or the XDG variables. The data folder holds
+//   preferences, secrets and the device id; the cache may be wiped at any time; temp is emptied at start.
+// WriteFileAtomic: the one way to replace a file. The bytes go to a temporary file beside the target, which is
+//   flushed to disk and then renamed over it, so a kill at any moment leaves either the old or the new file whole.
+// IPreferences: small typed settings (text, int, float). Changes live in memory until Save(); a saved value survives
+//   any crash after Save() returned. A file that cannot be read back is set aside as "<name>.damaged" and the client
+//   starts from defaults. Reading a key as another kind than it was stored gives the fallback.
+// ISecretStore: tokens and other secrets, by name. The system keyring when one answers, else an owner-only file in
+//   the data folder. Secret values never appear in logs or error texts.
+// All of these are used on the main thread only.
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace hv {
+
+class Paths {
+public:
+    /// The folders for `--data-dir DIR` when given (cache and temp inside it), else $XDG_DATA_HOME/halvern and
+    /// $XDG_CACHE_HOME/halvern, falling back to ~/.local/share and ~/.cache. Nothing is created yet.
+    static Paths Resolve(const std::optional<std::filesystem::path>& dataDir);
+    /// Creates the folders (the data folder owner-only) and empties temp. False with a reason when one cannot be made.
+    bool Create(std::string& error) const;
+
+    const std::filesystem::path& Data() const { return mData; }
+    const std::filesystem::path& Cache() const { return mCache; }
+    const std::filesystem::path& Temp() const { return mTemp; }
+
+    /// `folder / relative` when `relative` is a plain relative name that stays inside `folder` (no "..", no absolute
+    /// path, no root name); nothing otherwise. Symbolic links are not followed: this guards names, not the disk.
+    static std::optional<std::filesystem::path> Inside(const std::filesystem::path& folder, std::string_view relative);
+
+private:
+    std::filesystem::path mData, mCache, mTemp;
+};
+
+/// File permissions for WriteFileAtomic: readable by others, or by the owner only (secrets).
+enum class FileAccess { Shared, OwnerOnly };
+
+/// Replaces `target` with `bytes` so that a crash leaves the old or the new content, never a mix. `beforeRename`
+/// runs once the temporary file is on disk and before it replaces the target (tests stand a crash there).
+/// False with a reason on failure; the target is then unchanged.
+bool WriteFileAtomic(const std::filesystem::path& target, std::string_view bytes, FileAccess access,
+                     std::string& error, const std::function<void()>& beforeRename = {});
+
+class IPreferences {
+public:
+    virtual ~IPreferences() = default;
+    virtual std::string GetText(std::string_view key, std::string_view fallback = "") const = 0;
+    virtual int64_t GetInt(std::string_view key, int64_t fallback = 0) const = 0;
+    virtual float GetFloat(std::string_view key, float fallback = 0) const = 0;
+    virtual void SetText(std::string_view key, std::string_view value) = 0;
+    virtual void SetInt(std::string_view key, int64_t value) = 0;
+    virtual void SetFloat(std::string_view key, float value) = 0;
+    virtual bool Has(std::string_view key) const = 0;
+    virtual void Delete(std::string_view key) = 0;
+    /// Writes the changes since the last save, if any. False when the disk refused; the values stay in memory.
+    virtual bool Save() = 0;
+};
+
+class ISecretStore {
+public:
+    virtual ~ISecretStore() = default;
+    virtual std::optional<std::string> Get(std::string_view name) = 0;
+    /// Stored at once. False when it could not be stored.
+    virtual bool Set(std::string_view name, std::string_view secret) = 0;
+    virtual bool Delete(std::string_view name) = 0;
+    /// "keyring" or "file", for the log.
+    virtual std::string_view Where() const = 0;
+};
+
+} // namespace hv

@@ -1,0 +1,24 @@
+#pragma once
+// Facts about this machine, as a phone's device plugin gives them: operating system and version, model "Desktop",
+// screen size (of the first display, once video is up; else 0), locale, and a device id that stays the same for a
+// data folder.
+#include "platform/plugins/DesktopPlugin.h"
+
+#include <filesystem>
+
+namespace hv {
+
+class DevicePropertiesPlugin final : public DesktopPlugin {
+public:
+    static constexpr const char* kClassName = "DeviceProperties";
+    DevicePropertiesPlugin(BridgeQueue& queue, const std::filesystem::path& dataFolder);
+
+    /// The locale as "en-US", from the environment; "en-US" when it names none.
+    static std::string Locale();
+
+private:
+    Json Properties() const;
+    std::string mDeviceId;
+};
+
+} // namespace hv

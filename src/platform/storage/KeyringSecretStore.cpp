@@ -1,0 +1,73 @@
+#include "platform/storage/KeyringSecretStore.h"
+#include "platform/storage/FileSecretStore.h"
+
+#include <cstdlib>
+#include <libsecret/secret.h>
+
+namespace hv {
+namespace {
+
+constexpr const char* kNameAttribute = "name";
+constexpr const char* kProbeName = "halvern-probe";
+constexpr const char* kSecretsFile = "secrets";
+
+const SecretSchema* Schema() {
+    static const SecretSchema schema = {
+        "casino.halvern.Secret",
+        SECRET_SCHEMA_NONE,
+        {{kNameAttribute, SECRET_SCHEMA_ATTRIBUTE_STRING}, {nullptr, SECRET_SCHEMA_ATTRIBUTE_STRING}},
+        0, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr};
+    return &schema;
+}
+
+/// Drops a GError; its message may quote the item, so it is never passed on.
+bool Succeeded(GError* error) {
+    if (!error) return true;
+    g_error_free(error);
+    return false;
+}
+
+} // namespace
+
+std::unique_ptr<ISecretStore> KeyringSecretStore::OpenBest(const std::filesystem::path& dataFolder) {
+    if (auto keyring = TryOpen()) return keyring;
+    return std::make_unique<FileSecretStore>(dataFolder / kSecretsFile);
+}
+
+std::unique_ptr<KeyringSecretStore> KeyringSecretStore::TryOpen() {
+    const char* bus = std::getenv("DBUS_SESSION_BUS_ADDRESS");
+    if (!bus || !*bus) return nullptr; // without a bus, the library would try to start one
+    GError* error = nullptr;
+    gchar* found = secret_password_lookup_sync(Schema(), nullptr, &error, kNameAttribute, kProbeName, nullptr);
+    secret_password_free(found);
+    if (!Succeeded(error)) return nullptr;
+    return std::make_unique<KeyringSecretStore>();
+}
+
+std::optional<std::string> KeyringSecretStore::Get(std::string_view name) {
+    std::string key(name);
+    GError* error = nullptr;
+    gchar* found = secret_password_lookup_sync(Schema(), nullptr, &error, kNameAttribute, key.c_str(), nullptr);
+    if (!Succeeded(error) || !found) return std::nullopt;
+    std::string secret(found);
+    secret_password_free(found);
+    return secret;
+}
+
+bool KeyringSecretStore::Set(std::string_view name, std::string_view secret) {
+    std::string key(name), value(secret);
+    std::string label = "Halvern " + key;
+    GError* error = nullptr;
+    secret_password_store_sync(Schema(), SECRET_COLLECTION_DEFAULT, label.c_str(), value.c_str(), nullptr, &error,
+                               kNameAttribute, key.c_str(), nullptr);
+    return Succeeded(error);
+}
+
+bool KeyringSecretStore::Delete(std::string_view name) {
+    std::string key(name);
+    GError* error = nullptr;
+    secret_password_clear_sync(Schema(), nullptr, &error, kNameAttribute, key.c_str(), nullptr);
+    return Succeeded(error);
+}
+
+} // namespace hv

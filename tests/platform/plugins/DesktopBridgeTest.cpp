@@ -1,0 +1,140 @@
+#include "platform/plugins/DeepLinkPlugin.h"
+#include "platform/plugins/DesktopBridge.h"
+#include "platform/plugins/PushPlugin.h"
+#include "platform/plugins/StoredId.h"
+#include "platform/storage/TempFolder.h"
+
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+namespace hv {
+namespace {
+
+class DesktopBridgeTest : public testing::Test {
+protected:
+    DesktopBridgeTest() { mBridge.AddStandardPlugins({mFolder.Path(), [this] { return mLocation; }}); }
+
+    std::vector<BridgeMessage> Drain() {
+        std::vector<BridgeMessage> out;
+        mBridge.DrainMessages(out);
+        return out;
+    }
+    static Json Args(std::string_view text) { return Json::Parse(text); }
+
+    test::TempFolder mFolder;
+    std::string mLocation;
+    DesktopBridge mBridge;
+};
+
+TEST_F(DesktopBridgeTest, OnlyRegisteredClassesAndMethodsAnswer) {
+    for (const char* name : {"DeviceProperties", "DeepLink", "Push", "Location"}) EXPECT_TRUE(mBridge.HasPlugin(name));
+    EXPECT_FALSE(mBridge.HasPlugin("WebView"));
+    EXPECT_THROW(mBridge.Call("java.lang.Runtime", "exec", Json()), BridgeError);
+    EXPECT_THROW(mBridge.Call("Push", "NoSuchMethod", Json()), BridgeError);
+    EXPECT_THROW(mBridge.Add(std::make_unique<PushPlugin>(mBridge.Queue(), mFolder.Path())), BridgeError);
+}
+
+TEST_F(DesktopBridgeTest, DevicePropertiesAreRealAndTheIdStays) {
+    ::setenv("SDL_VIDEODRIVER", "offscreen", 0); // no display needed
+    ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_VIDEO), 0) << SDL_GetError();
+    ::setenv("LC_ALL", "it_IT.UTF-8", 1);
+    Json facts = mBridge.Call("DeviceProperties", "GetProperties", Json::MakeObject());
+    EXPECT_EQ(facts["os"].Text(), "Linux");
+    EXPECT_NE(facts["osVersion"].Text(), "");
+    EXPECT_EQ(facts["model"].Text(), "Desktop");
+    EXPECT_EQ(facts["locale"].Text(), "it-IT");
+    EXPECT_EQ(facts["language"].Text(), "it");
+    EXPECT_GT(facts["screenWidth"].Int(), 0);
+    EXPECT_GT(facts["screenHeight"].Int(), 0);
+    std::string id = facts["deviceId"].Text();
+    EXPECT_TRUE(StoredId::IsValid(id)) << id;
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+
+    DesktopBridge again;
+    again.AddStandardPlugins({mFolder.Path(), {}});
+    EXPECT_EQ(again.Call("DeviceProperties", "GetDeviceId", Json())["deviceId"].Text(), id);
+    test::TempFolder other;
+    DesktopBridge elsewhere;
+    elsewhere.AddStandardPlugins({other.Path(), {}});
+    EXPECT_NE(elsewhere.Call("DeviceProperties", "GetDeviceId", Json())["deviceId"].Text(), id);
+}
+
+TEST_F(DesktopBridgeTest, PushTokenComesLaterThroughTheQueue) {
+    Json config = Args(R"({"objectName":"PushHandler","method":"OnMessage","tokenMethod":"OnToken","sound":"1"})");
+    EXPECT_EQ(mBridge.Call("Push", "Configure", config)["status"].Text(), "configured");
+    EXPECT_EQ(mBridge.Find<PushPlugin>("Push")->Configuration()["sound"].Text(), "1");
+
+    mBridge.Find<PushPlugin>("Push")->Deliver(Args(R"({"notif":{"key":"early"}})")); // before registering: held
+    EXPECT_TRUE(Drain().empty());
+    EXPECT_EQ(mBridge.Call("Push", "Register", Json())["status"].Text(), "pending");
+    auto messages = Drain();
+    ASSERT_EQ(messages.size(), 2u);
+    EXPECT_EQ(messages[0].objectName, "PushHandler");
+    EXPECT_EQ(messages[0].method, "OnToken");
+    std::string token = Json::Parse(messages[0].text)["token"].Text();
+    EXPECT_TRUE(StoredId::IsValid(token));
+    EXPECT_EQ(mBridge.Call("Push", "GetToken", Json())["token"].Text(), token);
+    EXPECT_EQ(messages[1], (BridgeMessage{"PushHandler", "OnMessage", R"({"notif":{"key":"early"}})"}));
+    EXPECT_TRUE(Drain().empty());
+}
+
+TEST_F(DesktopBridgeTest, DeepLinksAreHeldUntilConfigured) {
+    auto* links = mBridge.Find<DeepLinkPlugin>("DeepLink");
+    ASSERT_TRUE(links);
+    links->Deliver("halvern://lobby?promo=1");
+    EXPECT_TRUE(Drain().empty());
+    mBridge.Call("DeepLink", "Configure", Args(R"({"objectName":"Router","scheme":"halvern"})"));
+    links->Deliver("halvern://slots/7");
+    auto messages = Drain();
+    ASSERT_EQ(messages.size(), 2u);
+    EXPECT_EQ(messages[0].objectName, "Router");
+    EXPECT_EQ(messages[0].method, DeepLinkPlugin::kDefaultMethod);
+    EXPECT_EQ(Json::Parse(messages[0].text)["url"].Text(), "halvern://lobby?promo=1");
+    EXPECT_EQ(Json::Parse(messages[1].text)["url"].Text(), "halvern://slots/7");
+    EXPECT_EQ(mBridge.Call("DeepLink", "GetConfiguration", Json())["scheme"].Text(), "halvern");
+}
+
+TEST_F(DesktopBridgeTest, LocationFollowsItsSetting) {
+    struct Case {
+        std::string setting;
+        std::string permission, status;
+    } cases[] = {
+        {"", "disabled", "Failed"},
+        {"denied", "denied", "Failed"},
+        {"45.4642, 9.19", "granted", "Running"},
+        {"ask:45.4642,9.19", "notDetermined", "Failed"},
+        {"91,0", "disabled", "Failed"},
+        {"1,2,3,4", "disabled", "Failed"},
+    };
+    Json target = Args(R"({"objectName":"GeoHandler","method":"OnStatus"})");
+    for (auto& c : cases) {
+        mLocation = c.setting;
+        mBridge.Call("Location", "Stop", Json());
+        EXPECT_EQ(mBridge.Call("Location", "GetPermission", Json())["permission"].Text(), c.permission) << c.setting;
+        EXPECT_EQ(mBridge.Call("Location", "Init", target)["status"].Text(), c.status) << c.setting;
+    }
+    Drain();
+
+    mLocation = "ask:45.5,9.25,30";
+    EXPECT_EQ(mBridge.Call("Location", "Init", target)["status"].Text(), "Failed");
+    EXPECT_TRUE(mBridge.Call("Location", "GetLocation", Json())["error"].IsPresent());
+    EXPECT_EQ(mBridge.Call("Location", "RequestPermission", Json())["permission"].Text(), "granted");
+    mBridge.Call("Location", "Init", target);
+    Json where = mBridge.Call("Location", "GetLocation", Json());
+    EXPECT_EQ(where["latitude"].Text(), "45.5");
+    EXPECT_EQ(where["longitude"].Text(), "9.25");
+    EXPECT_EQ(where["accuracy"].Text(), "30");
+    EXPECT_GT(where["timestamp"].Int(), 0);
+
+    std::vector<std::string> statuses;
+    for (auto& message : Drain()) {
+        EXPECT_EQ(message.objectName, "GeoHandler");
+        Json body = Json::Parse(message.text);
+        statuses.push_back(body["status"].IsPresent() ? body["status"].Text() : "permission " + body["permission"].Text());
+    }
+    EXPECT_EQ(statuses, (std::vector<std::string>{"Initializing", "Failed", "permission granted", "Initializing",
+                                                  "Running"}));
+}
+
+} // namespace
+} // namespace hv

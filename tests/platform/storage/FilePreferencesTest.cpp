@@ -1,0 +1,138 @@
+#include "platform/storage/FilePreferences.h"
+#include "platform/storage/TempFolder.h"
+
+#include <chrono>
+#include <csignal>
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <thread>
+#include <unistd.h>
+
+namespace hv {
+namespace {
+
+namespace fs = std::filesystem;
+
+class FilePreferencesTest : public testing::Test {
+protected:
+    fs::path File() const { return mFolder / "preferences"; }
+    test::TempFolder mFolder;
+};
+
+TEST_F(FilePreferencesTest, ValuesSurviveReopenOnlyAfterSave) {
+    {
+        FilePreferences prefs(File());
+        EXPECT_EQ(prefs.OpenProblem(), "");
+        prefs.SetText("name", "Ada\tLovelace\n");
+        prefs.SetInt("coins", -9'000'000'000);
+        prefs.SetFloat("volume", 0.1f);
+        prefs.SetText("gone", "x");
+        prefs.Delete("gone");
+        EXPECT_TRUE(prefs.Save());
+        prefs.SetText("unsaved", "x");
+    }
+    FilePreferences prefs(File());
+    EXPECT_EQ(prefs.GetText("name"), "Ada\tLovelace\n");
+    EXPECT_EQ(prefs.GetInt("coins"), -9'000'000'000);
+    EXPECT_EQ(prefs.GetFloat("volume"), 0.1f);
+    EXPECT_FALSE(prefs.Has("gone"));
+    EXPECT_FALSE(prefs.Has("unsaved"));
+    EXPECT_EQ(prefs.GetText("unsaved", "fallback"), "fallback");
+}
+
+TEST_F(FilePreferencesTest, ReadingAsAnotherKindGivesTheFallback) {
+    FilePreferences prefs(File());
+    prefs.SetText("number", "5");
+    prefs.SetInt("count", 5);
+    EXPECT_TRUE(prefs.Has("number"));
+    EXPECT_EQ(prefs.GetInt("number", -1), -1);
+    EXPECT_EQ(prefs.GetText("count", "none"), "none");
+    EXPECT_EQ(prefs.GetFloat("count", 2.5f), 2.5f);
+    prefs.SetText("count", "now text"); // a key changes kind when set again
+    EXPECT_EQ(prefs.GetText("count"), "now text");
+}
+
+// A crash after the new file is on disk but before it replaces the old one: the old values are all there.
+TEST_F(FilePreferencesTest, CrashBeforeRenameKeepsEarlierValues) {
+    {
+        FilePreferences prefs(File());
+        prefs.SetInt("coins", 5);
+        prefs.SetText("name", "old");
+        ASSERT_TRUE(prefs.Save());
+    }
+    pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        KeyValueFile::Entries changed{{"coins", {'i', "9"}}};
+        std::string error;
+        WriteFileAtomic(File(), KeyValueFile::Encode(changed), FileAccess::Shared, error, [] { ::_exit(3); });
+        ::_exit(0);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_EQ(WEXITSTATUS(status), 3) << "the crash point was not reached";
+    EXPECT_TRUE(fs::exists(fs::path(File()) += ".tmp"));
+
+    FilePreferences prefs(File());
+    EXPECT_EQ(prefs.OpenProblem(), "");
+    EXPECT_EQ(prefs.GetInt("coins"), 5);
+    EXPECT_EQ(prefs.GetText("name"), "old");
+    EXPECT_FALSE(fs::exists(fs::path(File()) += ".tmp"));
+}
+
+// A writer killed at arbitrary moments never leaves a file that fails to read, nor loses a value it had saved.
+TEST_F(FilePreferencesTest, KillAtAnyMomentLosesNoSavedValue) {
+    constexpr int kRounds = 12;
+    for (int round = 0; round < kRounds; ++round) {
+        int64_t before = FilePreferences(File()).GetInt("counter", 0);
+        pid_t child = ::fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            FilePreferences prefs(File());
+            for (int64_t n = prefs.GetInt("counter", 0) + 1;; ++n) {
+                prefs.SetInt("counter", n);
+                prefs.SetText("padding", std::string(static_cast<size_t>(n % 4096), 'x'));
+                prefs.Save();
+            }
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(5 + 7 * round));
+        ::kill(child, SIGKILL);
+        ::waitpid(child, nullptr, 0);
+        FilePreferences prefs(File());
+        ASSERT_EQ(prefs.OpenProblem(), "") << "round " << round;
+        EXPECT_GE(prefs.GetInt("counter", 0), before) << "round " << round;
+        EXPECT_EQ(prefs.GetText("padding").size(), static_cast<size_t>(prefs.GetInt("counter") % 4096));
+    }
+    EXPECT_GT(FilePreferences(File()).GetInt("counter"), 0);
+}
+
+TEST_F(FilePreferencesTest, DamagedFileIsSetAsideAndDefaultsStart) {
+    const std::string cases[] = {
+        "not preferences at all",
+        "halvern-kv 1\n+ coins\ti\tlots\nend 1\n", // a number that does not read
+        "halvern-kv 1\n+ coins\ti\t5\n",            // cut short
+    };
+    for (auto& text : cases) {
+        test::TempFolder::Write(File(), text);
+        {
+            FilePreferences prefs(File());
+            EXPECT_NE(prefs.OpenProblem(), "") << text;
+            EXPECT_FALSE(prefs.Has("coins"));
+            EXPECT_EQ(test::TempFolder::Read(fs::path(File()) += ".damaged"), text);
+            prefs.SetInt("coins", 1);
+            EXPECT_TRUE(prefs.Save());
+        }
+        EXPECT_EQ(FilePreferences(File()).GetInt("coins"), 1);
+    }
+}
+
+TEST_F(FilePreferencesTest, SaveFailureIsReportedAndKeepsValues) {
+    FilePreferences prefs(mFolder / "no-such-folder" / "preferences");
+    prefs.SetInt("coins", 3);
+    EXPECT_FALSE(prefs.Save());
+    EXPECT_NE(prefs.SaveProblem(), "");
+    EXPECT_EQ(prefs.GetInt("coins"), 3);
+}
+
+} // namespace
+} // namespace hv

@@ -1,0 +1,65 @@
+#include "platform/storage/FileSecretStore.h"
+#include "platform/storage/KeyringSecretStore.h"
+#include "platform/storage/TempFolder.h"
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+namespace hv {
+namespace {
+
+namespace fs = std::filesystem;
+
+unsigned Mode(const fs::path& file) {
+    struct stat info{};
+    return ::stat(file.c_str(), &info) == 0 ? info.st_mode & 0777 : 0;
+}
+
+TEST(FileSecretStore, KeepsSecretsOwnerOnlyAcrossReopen) {
+    test::TempFolder folder;
+    fs::path file = folder / "secrets";
+    {
+        FileSecretStore store(file);
+        EXPECT_FALSE(store.Get("SESID"));
+        EXPECT_TRUE(store.Set("SESID", "s3cr3t\nvalue"));
+        EXPECT_TRUE(store.Set("ATOKEN", ""));
+        EXPECT_EQ(Mode(file), 0600u);
+    }
+    FileSecretStore store(file);
+    EXPECT_EQ(store.Get("SESID"), "s3cr3t\nvalue");
+    EXPECT_EQ(store.Get("ATOKEN"), ""); // an empty secret is not an absent one
+    EXPECT_TRUE(store.Delete("SESID"));
+    EXPECT_FALSE(FileSecretStore(file).Get("SESID"));
+    EXPECT_EQ(Mode(file), 0600u);
+}
+
+TEST(FileSecretStore, TightensAReadableFileAndSetsAsideADamagedOne) {
+    test::TempFolder folder;
+    fs::path file = folder / "secrets";
+    {
+        FileSecretStore store(file);
+        store.Set("SESID", "abc");
+    }
+    ::chmod(file.c_str(), 0644);
+    EXPECT_EQ(FileSecretStore(file).Get("SESID"), "abc");
+    EXPECT_EQ(Mode(file), 0600u);
+
+    test::TempFolder::Write(file, "broken");
+    ::chmod(file.c_str(), 0600);
+    FileSecretStore store(file);
+    EXPECT_FALSE(store.Get("SESID"));
+    EXPECT_EQ(Mode(fs::path(file) += ".damaged"), 0600u);
+}
+
+TEST(KeyringSecretStore, WithoutASessionBusFallsBackToTheFile) {
+    ::unsetenv("DBUS_SESSION_BUS_ADDRESS");
+    test::TempFolder folder;
+    auto store = KeyringSecretStore::OpenBest(folder.Path());
+    ASSERT_TRUE(store);
+    EXPECT_EQ(store->Where(), "file");
+    EXPECT_TRUE(store->Set("SESID", "x"));
+    EXPECT_EQ(Mode(folder / "secrets"), 0600u);
+}
+
+} // namespace
+} // namespace hv
