@@ -22,7 +22,8 @@ SdlRenderer::SdlRenderer(SDL_Renderer* renderer, SDL_Window* window, bool headle
 }
 
 SdlRenderer::~SdlRenderer() {
-    for (auto& [id, tex] : mTextures) SDL_DestroyTexture(tex);
+    for (auto& [id, tex] : mTextures)
+        SDL_DestroyTexture(tex);
     if (mFrame) SDL_DestroyTexture(mFrame);
     SDL_DestroyRenderer(mRenderer);
 }
@@ -68,7 +69,8 @@ bool SdlRenderer::UseFrameTarget() {
     SDL_GetWindowSizeInPixels(mWindow, &size.x, &size.y);
     if (!mFrame || !(size == mFrameSize)) {
         if (mFrame) SDL_DestroyTexture(mFrame);
-        mFrame = SDL_CreateTexture(mRenderer, kFormat, SDL_TEXTUREACCESS_TARGET, std::max(1, size.x), std::max(1, size.y));
+        mFrame =
+            SDL_CreateTexture(mRenderer, kFormat, SDL_TEXTUREACCESS_TARGET, std::max(1, size.x), std::max(1, size.y));
         mFrameSize = size;
         if (!mFrame) {
             SDL_Log("frame target %dx%d: %s", size.x, size.y, SDL_GetError());

@@ -20,7 +20,8 @@ bool Headless() {
 void PinLoadedLibraries() {
     dl_iterate_phdr(
         [](dl_phdr_info* info, size_t, void*) {
-            if (info->dlpi_name && info->dlpi_name[0] != '\0') dlopen(info->dlpi_name, RTLD_NOW | RTLD_NOLOAD | RTLD_NODELETE);
+            if (info->dlpi_name && info->dlpi_name[0] != '\0')
+                dlopen(info->dlpi_name, RTLD_NOW | RTLD_NOLOAD | RTLD_NODELETE);
             return 0;
         },
         nullptr);
@@ -34,9 +35,11 @@ Video Fail(std::string what) {
 } // namespace
 
 Video CreateVideo(const std::string& title, Vec2i size) {
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return Fail("cannot open a display (set DISPLAY, or SDL_VIDEODRIVER=offscreen)");
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
+        return Fail("cannot open a display (set DISPLAY, or SDL_VIDEODRIVER=offscreen)");
     constexpr Uint32 kFlags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
-    SDL_Window* window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y, kFlags);
+    SDL_Window* window =
+        SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y, kFlags);
     if (!window) {
         Video v = Fail("cannot open a window");
         SDL_QuitSubSystem(SDL_INIT_VIDEO);

@@ -1,14 +1,14 @@
 // A real window and renderer with no display (SDL_VIDEODRIVER=offscreen), drawn to and read back.
+#include "platform/video/Video.h"
 #include "engine/draw/GlyphAtlas.h"
 #include "engine/draw/MeshBuilder.h"
 #include "engine/draw/SpriteStore.h"
-#include "platform/video/SdlImageDecoder.h"
 #include "engine/draw/TextRenderer.h"
 #include "platform/video/SavePng.h"
 #include "platform/video/SdlFontRasterizer.h"
-#include "platform/video/Video.h"
-#include <gtest/gtest.h>
+#include "platform/video/SdlImageDecoder.h"
 #include <cstdlib>
+#include <gtest/gtest.h>
 
 namespace hv {
 namespace {
@@ -134,7 +134,7 @@ TEST_F(VideoTest, TheKitDrawsSlicedAndSharpAtTwiceTheScale) {
     video.window->SetSize({640, 400});
     std::vector<InputEvent> events;
     video.window->PollEvents(events); // the renderer follows the new size as the resize event goes by
-    const float ppu = 2; // a 320 x 200 layout on a window twice as large
+    const float ppu = 2;              // a 320 x 200 layout on a window twice as large
     auto panel = art.Find("panel", ppu), button = art.Find("button_green", ppu), coin = art.Find("coin", ppu);
     auto grey = art.Find("button_green", ppu, true);
     ASSERT_TRUE(panel && button && coin && grey);
