@@ -75,6 +75,16 @@ TEST_F(VideoTest, DrawsQuadsTexturesAndClipsWhereTheyBelong) {
     EXPECT_EQ(gpu.TextureSize(tex), (Vec2i{}));
 }
 
+TEST_F(VideoTest, ATextureCoordinateJustOverOneStillDraws) {
+    const uint8_t white[] = {255, 255, 255, 255};
+    TextureId tex = video.renderer->CreateTexture(1, 1, white);
+    DrawList list;
+    list.AddQuad(tex, {10, 10, 40, 40}, {0, 0, 1.0001f, 1}, Color::Rgb(0x00FF00));
+    int w = 0, h = 0;
+    std::vector<uint8_t> px = Frame(list, 0x000000, w, h);
+    EXPECT_TRUE(Near(At(px, w, 30, 30), 0x00FF00));
+}
+
 TEST_F(VideoTest, TextAndEmojiLandInTheirBox) {
     std::string error;
     auto fonts = SdlFontRasterizer::Open(error);
@@ -189,6 +199,15 @@ TEST(Video, WithoutADisplayGivesOneLineAndNoWindow) {
     EXPECT_FALSE(v.renderer);
     EXPECT_NE(v.error.find("display"), std::string::npos) << v.error;
     EXPECT_EQ(v.error.find('\n'), std::string::npos);
+}
+
+TEST(Video, NoScreenIsAnErrorUnlessHeadlessWasAskedFor) {
+    unsetenv("SDL_VIDEODRIVER");
+    unsetenv("DISPLAY");
+    unsetenv("WAYLAND_DISPLAY");
+    Video v = CreateVideo("test", kSize);
+    EXPECT_FALSE(v.window);
+    EXPECT_NE(v.error.find("display"), std::string::npos) << v.error;
 }
 
 TEST(Video, MissingFontsAreNamed) {
