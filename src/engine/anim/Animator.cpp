@@ -179,8 +179,10 @@ bool Animator::Play(std::string_view state) {
         return false;
     }
     auto keep = controller;
+    // Before its first frame the entry state was never announced, so it is not left either.
+    bool announced = !mPendingEnter;
     mPendingEnter = false;
-    if (!Leave()) return true;
+    if (announced && !Leave()) return true;
     Enter(to);
     return true;
 }
