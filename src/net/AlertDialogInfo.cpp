@@ -99,9 +99,10 @@ std::shared_ptr<AlertDialogInfo> AlertDialogInfo::GetSimpleAlertDialogWithCallba
                                      {AlertDialogAction(AlertButton::OK(), AlertButtonCommand::NONE)});
 }
 
-std::shared_ptr<AlertDialogInfo> AlertDialogInfo::GetSimpleAlertWithActions(
-    const std::string& text, const std::string& title, AlertResponseDelegate callback,
-    const std::vector<AlertDialogAction>& actions) {
+std::shared_ptr<AlertDialogInfo>
+AlertDialogInfo::GetSimpleAlertWithActions(const std::string& text, const std::string& title,
+                                           AlertResponseDelegate callback,
+                                           const std::vector<AlertDialogAction>& actions) {
     if (actions.empty()) return nullptr;
     auto info = std::make_shared<AlertDialogInfo>();
     info->message = std::make_shared<AlertMessage>();

@@ -31,10 +31,10 @@ public:
     static std::optional<AlertDialogAction> Parse(const Json& node);
 
     std::string Button;
-    std::string Command;              // "" means no command
-    std::vector<std::string> Values;  // empty when the server gave none
+    std::string Command;             // "" means no command
+    std::vector<std::string> Values; // empty when the server gave none
     bool Enabled = true;
-    Json Content;                     // "acont" as received
+    Json Content; // "acont" as received
 };
 
 /// The text, heading, code and buttons of an alert.
@@ -76,10 +76,10 @@ public:
     std::vector<std::string> Values;
 
     // Local alerts.
-    static std::shared_ptr<AlertDialogInfo> GetSimpleAlertDialog(const std::string& text, const std::string& title = {});
-    static std::shared_ptr<AlertDialogInfo> GetSimpleAlertDialogWithCallback(const std::string& text,
-                                                                             const std::string& title,
-                                                                             AlertResponseDelegate callback);
+    static std::shared_ptr<AlertDialogInfo> GetSimpleAlertDialog(const std::string& text,
+                                                                 const std::string& title = {});
+    static std::shared_ptr<AlertDialogInfo>
+    GetSimpleAlertDialogWithCallback(const std::string& text, const std::string& title, AlertResponseDelegate callback);
     /// Nothing when there are no actions; keeps the first two.
     static std::shared_ptr<AlertDialogInfo> GetSimpleAlertWithActions(const std::string& text, const std::string& title,
                                                                       AlertResponseDelegate callback,

@@ -36,10 +36,10 @@ struct NetNeighbours {
     std::string appVersion = "2.0.0.29";
     std::string udid;
     std::string campaignCode = "ZENT";
-    std::string pushToken; // empty while push notifications are off
-    bool enableDebug = false;          // ApplicationProperty::EnableDebug
-    bool allowDataCollection = false;  // ApplicationProperty::AllowDataCollection
-    bool ignoreHttpData = false;       // ApplicationProperty::IgnoreHTTPData
+    std::string pushToken;            // empty while push notifications are off
+    bool enableDebug = false;         // ApplicationProperty::EnableDebug
+    bool allowDataCollection = false; // ApplicationProperty::AllowDataCollection
+    bool ignoreHttpData = false;      // ApplicationProperty::IgnoreHTTPData
     std::vector<HTTPRequestState> httpLogLevel{HTTPRequestState::Queued, HTTPRequestState::RequestSent,
                                                HTTPRequestState::ResponseRecived, HTTPRequestState::ResponseValidated,
                                                HTTPRequestState::Pending};

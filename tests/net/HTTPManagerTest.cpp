@@ -174,8 +174,8 @@ TEST_F(PumpTest, LostSessionSignsInAgainAndSendsOnceMoreWithTheNewToken) {
         return true;
     };
     AddFault(R"({"kind":"session","path":"/auth/keep-alive"})");
-    auto keepAlive = TestRequest::Make(backend->BaseUrl(), URIList::KEEP_SESSION_ALIVE, RequestType::POST,
-                                       VALIDATION, RequestProperty::SEQ_OVERRIDE);
+    auto keepAlive = TestRequest::Make(backend->BaseUrl(), URIList::KEEP_SESSION_ALIVE, RequestType::POST, VALIDATION,
+                                       RequestProperty::SEQ_OVERRIDE);
     keepAlive->mResponseCB = answers.Delegate();
     ASSERT_TRUE(keepAlive->SendReq());
     ASSERT_TRUE(Pump([&] { return answers.size() == 1; }));

@@ -12,7 +12,10 @@ namespace {
 TEST(RequestAddress, CombineJoinsWithExactlyOneSlash) {
     struct Case {
         const char *a, *b, *joined;
-    } cases[] = {{"x/", "/api/", "x/api/"}, {"", "/api", "/api"}, {"x//", "", "x//"}, {"x", "api", "x/api"},
+    } cases[] = {{"x/", "/api/", "x/api/"},
+                 {"", "/api", "/api"},
+                 {"x//", "", "x//"},
+                 {"x", "api", "x/api"},
                  {"http://h:1/", "//auth", "http://h:1/auth"}};
     for (auto& c : cases)
         EXPECT_EQ(HTTPRequest::Combine(c.a, c.b), c.joined) << c.a << " + " << c.b;
@@ -68,17 +71,18 @@ TEST_F(NetTest, BodyIsSentAsTheExactBytes) {
     request->mRequestMethod = "/logs/body";
     request->AddData(std::vector{HTTPParamKey::ZentTocken, HTTPParamKey::AuthTocken, HTTPParamKey::Skin});
     request->AddData(std::vector<HttpRequestParameter>{{"appversion", "2.0.0.29"}, {"empty", ""}, {"udid", "d1"}});
-    request->AddData(Json::Parse(
-        R"({"appversion":"9.9","count":10,"ok":true,"name":"Jos\u00e9 \"J\"\t\\","list":[1,{"x":2.5}]})"));
+    request->AddData(
+        Json::Parse(R"({"appversion":"9.9","count":10,"ok":true,"name":"Jos\u00e9 \"J\"\t\\","list":[1,{"x":2.5}]})"));
     request->mResponseCB = answers.Delegate();
     ASSERT_TRUE(request->SendReq());
     ASSERT_TRUE(Pump([&] { return answers.size() == 1; }));
 
     auto received = Received("/logs/body");
     ASSERT_EQ(received.size(), 1u);
-    EXPECT_EQ(received[0]["body"].Text(), "{\"authToken\":\"auth-1\",\"skin\":\"HVQT\",\"appversion\":\"9.9\","
-                                          "\"udid\":\"d1\",\"count\":\"10\",\"ok\":\"true\","
-                                          "\"name\":\"Jos\xC3\xA9 \\\"J\\\"\\t\\\\\",\"list\":[\"1\",{\"x\":\"2.5\"}]}");
+    EXPECT_EQ(received[0]["body"].Text(),
+              "{\"authToken\":\"auth-1\",\"skin\":\"HVQT\",\"appversion\":\"9.9\","
+              "\"udid\":\"d1\",\"count\":\"10\",\"ok\":\"true\","
+              "\"name\":\"Jos\xC3\xA9 \\\"J\\\"\\t\\\\\",\"list\":[\"1\",{\"x\":\"2.5\"}]}");
     EXPECT_EQ(received[0]["contentType"].Text(), "application/json");
     EXPECT_EQ(answers[0].responseStatus, ResponseStatus::Success);
 }
@@ -108,30 +112,51 @@ TEST_F(NetTest, EveryKindOfAnswerIsClassifiedAndNothingStaysBusy) {
     RawHttpServer cut("HTTP/1.1 200 OK\r\nContent-Length: 100\r\n\r\n{\"half\":");
     struct Case {
         const char* name;
-        std::string fault; // for the back end
+        std::string fault;  // for the back end
         std::string server; // empty: the back end
         ResponseStatus status;
-        std::string code;        // of the alert; "-" for none
-        std::string errorKey;    // of httpErrorText, or ""
+        std::string code;         // of the alert; "-" for none
+        std::string errorKey;     // of httpErrorText, or ""
         std::string command = {}; // chosen by the classification
     } cases[] = {
-        {"HTTP 500", R"({"kind":"fail","status":"500"})", {}, ResponseStatus::ServerError, "1001",
+        {"HTTP 500",
+         R"({"kind":"fail","status":"500"})",
+         {},
+         ResponseStatus::ServerError,
+         "1001",
          "ERR_HTTP_SERVER_UNABLE_TO_REACH"},
-        {"truncated", R"({"kind":"truncate"})", {}, ResponseStatus::ServerError, "1001",
+        {"truncated",
+         R"({"kind":"truncate"})",
+         {},
+         ResponseStatus::ServerError,
+         "1001",
          "ERR_HTTP_SERVER_UNABLE_TO_REACH"},
         {"closed", R"({"kind":"close"})", {}, ResponseStatus::ServerError, "1001", "ERR_HTTP_SERVER_UNABLE_TO_REACH"},
-        {"cut by a raw server", {}, cut.BaseUrl(), ResponseStatus::ServerError, "1001",
+        {"cut by a raw server",
+         {},
+         cut.BaseUrl(),
+         ResponseStatus::ServerError,
+         "1001",
          "ERR_HTTP_SERVER_UNABLE_TO_REACH"},
         {"broken JSON", {}, broken.BaseUrl(), ResponseStatus::Fail, "", "ERROR_INVALID_RESPONSE"},
         {"not JSON at all", {}, html.BaseUrl(), ResponseStatus::Success, "-", ""},
         {"empty body", {}, empty.BaseUrl(), ResponseStatus::Fail, "-", ""},
         {"maintenance", R"({"kind":"maintenance"})", {}, ResponseStatus::Fail, "0503", ""},
         {"lost session", R"({"kind":"session"})", {}, ResponseStatus::SessionError, "1002", "", "AUTOLOGIN"},
-        {"direct process", R"({"kind":"answer","body":{"error":{"type":"error","message":{"code":"1043",
+        {"direct process",
+         R"({"kind":"answer","body":{"error":{"type":"error","message":{"code":"1043",
             "actions":[{"button":"Go","command":"GAME","value":["classic"]}]}}}})",
-         {}, ResponseStatus::RedirectionError, "1043", "", "GAME"},
-        {"information", R"({"kind":"answer","body":{"alert":{"type":"info","message":{"code":"1036"}}}})", {},
-         ResponseStatus::Success, "1036", ""},
+         {},
+         ResponseStatus::RedirectionError,
+         "1043",
+         "",
+         "GAME"},
+        {"information",
+         R"({"kind":"answer","body":{"alert":{"type":"info","message":{"code":"1036"}}}})",
+         {},
+         ResponseStatus::Success,
+         "1036",
+         ""},
     };
     for (auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -209,8 +234,10 @@ TEST(AlertRecords, HttpStatusesWithoutServerAlert) {
         int status;
         const char* code;
         const char* textKey;
-    } cases[] = {{500, "1100", "ERR_HTTP_SERVER_INTERNAL"}, {404, "1100", "ERR_HTTP_SERVER_UNABLE_TO_REACH"},
-                 {503, "1100", "ERR_HTTP_SERVER_UNABLE_TO_REACH"}, {401, "1001", "transfer text"}};
+    } cases[] = {{500, "1100", "ERR_HTTP_SERVER_INTERNAL"},
+                 {404, "1100", "ERR_HTTP_SERVER_UNABLE_TO_REACH"},
+                 {503, "1100", "ERR_HTTP_SERVER_UNABLE_TO_REACH"},
+                 {401, "1001", "transfer text"}};
     for (auto& c : cases) {
         HTTPResponse response;
         response.httpStatusCode = c.status;
