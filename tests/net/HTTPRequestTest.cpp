@@ -255,3 +255,43 @@ TEST(AlertRecords, HttpStatusesWithoutServerAlert) {
 
 } // namespace
 } // namespace hv::test
+
+namespace hv::test {
+namespace {
+
+/// Steps the progress task by hand, a frame between steps, and keeps what it handed out.
+std::vector<Value> Progress(Engine& engine, Task task) {
+    std::vector<Value> out;
+    for (int frame = 0; frame < 5000 && task.Resume(); ++frame) {
+        out.push_back(task.Current().value);
+        engine.Tick();
+        std::this_thread::sleep_for(std::chrono::microseconds(500));
+    }
+    return out;
+}
+
+TEST_F(NetTest, ProgressTaskReportsStatesThenTheAnswer) {
+    auto request = LogRequest("/logs/progress", "p");
+    auto steps = Progress(E(), HTTPRequest::SendReq_Async(request));
+    ASSERT_GE(steps.size(), 3u);
+    EXPECT_EQ(steps.front().Opt<HTTPRequestState>(), HTTPRequestState::Queued);
+    EXPECT_EQ(steps[steps.size() - 2].Opt<HTTPRequestState>(), HTTPRequestState::ResponseValidated);
+    auto response = steps.back().Get<std::shared_ptr<HTTPResponse>>();
+    ASSERT_TRUE(response);
+    EXPECT_EQ((*response)->responseStatus, ResponseStatus::Success);
+
+    // A request dropped by clearing ends the task without an answer.
+    AddFault(R"({"kind":"stall","path":"/logs/progress","ms":"2000"})");
+    auto dropped = LogRequest("/logs/progress", "dropped");
+    Task task = HTTPRequest::SendReq_Async(dropped);
+    ASSERT_TRUE(task.Resume());
+    ASSERT_TRUE(Pump([&] { return dropped->State() == HTTPRequestState::RequestSent; }));
+    HTTPManager::Instance().ClearHttp(false);
+    auto rest = Progress(E(), std::move(task));
+    for (auto& step : rest)
+        EXPECT_FALSE(step.Get<std::shared_ptr<HTTPResponse>>());
+    EXPECT_TRUE(Idle());
+}
+
+} // namespace
+} // namespace hv::test
