@@ -74,6 +74,16 @@ TEST_F(PumpTest, ParallelRequestMarkedSequentialHoldsTheSequentialLane) {
     EXPECT_EQ(received[0]["path"].Text(), "/logs/both");
     EXPECT_EQ(received[1]["path"].Text(), "/logs/after") << "sent only once the first transfer ended";
     EXPECT_TRUE(Idle());
+
+    // An answer that cannot be read releases the sequential lane too.
+    RawHttpServer broken(RawHttpServer::Ok("{\"cut"));
+    auto faulty = LogRequest("/logs/both", "faulty", DEFAULT, RequestProperty::SEQ_OVERRIDE);
+    faulty->AddFlag(RequestPropertyKey::PARALLEL);
+    faulty->server = broken.BaseUrl();
+    ASSERT_TRUE(faulty->SendReq());
+    ASSERT_TRUE(Pump([&] { return answers.size() == 3; }));
+    EXPECT_EQ(answers[2].responseStatus, ResponseStatus::Fail);
+    EXPECT_TRUE(Idle());
 }
 
 TEST_F(PumpTest, OverrideReplacesAWaitingRequestToTheSameAddressOnly) {

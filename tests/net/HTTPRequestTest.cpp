@@ -4,6 +4,10 @@
 #include "net/AlertDialogInfo.h"
 #include "net/AuthRequest.h"
 
+#include "engine/Assets.h"
+#include "engine/Registry.h"
+
+#include <algorithm>
 #include <regex>
 
 namespace hv::test {
@@ -109,6 +113,7 @@ TEST_F(NetTest, EveryKindOfAnswerIsClassifiedAndNothingStaysBusy) {
     RawHttpServer broken(RawHttpServer::Ok(R"({"alert": {"type": "err)"));
     RawHttpServer html(RawHttpServer::Ok("<html>not json</html>"));
     RawHttpServer empty(RawHttpServer::Ok(""));
+    RawHttpServer huge(RawHttpServer::Ok(std::string(HTTPManager::kMaxAnswerBytes + 1, ' ')));
     RawHttpServer cut("HTTP/1.1 200 OK\r\nContent-Length: 100\r\n\r\n{\"half\":");
     struct Case {
         const char* name;
@@ -138,6 +143,7 @@ TEST_F(NetTest, EveryKindOfAnswerIsClassifiedAndNothingStaysBusy) {
          ResponseStatus::ServerError,
          "1001",
          "ERR_HTTP_SERVER_UNABLE_TO_REACH"},
+        {"too large", {}, huge.BaseUrl(), ResponseStatus::ServerError, "1001", "ERR_HTTP_SERVER_UNABLE_TO_REACH"},
         {"broken JSON", {}, broken.BaseUrl(), ResponseStatus::Fail, "", "ERROR_INVALID_RESPONSE"},
         {"not JSON at all", {}, html.BaseUrl(), ResponseStatus::Success, "-", ""},
         {"empty body", {}, empty.BaseUrl(), ResponseStatus::Fail, "-", ""},
@@ -180,6 +186,33 @@ TEST_F(NetTest, EveryKindOfAnswerIsClassifiedAndNothingStaysBusy) {
         EXPECT_EQ(answer.httpRequest, request);
         EXPECT_TRUE(Idle());
     }
+}
+
+TEST_F(NetTest, EveryEndpointHasOneEntryAndTheBackEndServesItsPath) {
+    Json routes = Json::Parse(Call("GET", "/control/routes").body)["routes"];
+    std::vector<std::string> served;
+    for (auto& route : routes.Elements())
+        served.push_back(route.Text());
+    auto& pump = HTTPManager::Instance();
+    int matched = 0;
+    for (URIList key : EnumValues<URIList>()) {
+        const URIConfigItem* entry = pump.GetURIInfo(ToString(key));
+        if (key == URIList::NONE) {
+            EXPECT_FALSE(entry);
+            continue;
+        }
+        ASSERT_TRUE(entry) << ToString(key);
+        EXPECT_FALSE(entry->_URI.empty()) << ToString(key);
+        std::string route = "POST /" + entry->_ServicePath + "/" + entry->_URI;
+        if (std::find(served.begin(), served.end(), route) != served.end()) ++matched;
+    }
+    EXPECT_GE(matched, 11) << "the back end's own routes are reached by the table's paths";
+
+    auto tree = Assets::ParseText(R"(<URIConfig><URIConfigItem _URIDisplayName="A" _Uri="x"/></URIConfig>)", "t.xml");
+    EXPECT_THROW(URIConfig::FromAsset(*tree), AssetError) << "a misspelt field";
+    tree = Assets::ParseText(R"(<URIConfig><URIConfigItem _URIDisplayName="A" _AppIdentifier="yes"/></URIConfig>)",
+                             "t.xml");
+    EXPECT_THROW(URIConfig::FromAsset(*tree), AssetError);
 }
 
 TEST_F(NetTest, RefusedAuthenticationRequestIsAnsweredWithFail) {
