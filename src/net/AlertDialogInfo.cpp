@@ -36,11 +36,6 @@ std::string NetText(std::string_view key) {
     return Engine::Exists() ? Engine::Get().GetTexts().Get(key) : std::string(key);
 }
 
-std::string AlertButton::OK() { return NetText("ALERT_BUTTON_OK"); }
-std::string AlertButton::CANCEL() { return NetText("ALERT_BUTTON_CANCEL"); }
-std::string AlertButton::RETRY() { return NetText("ALERT_BUTTON_RETRY"); }
-std::string AlertButton::CONTINUE() { return NetText("ALERT_BUTTON_CONTINUE"); }
-
 std::optional<AlertDialogAction> AlertDialogAction::Parse(const Json& node) {
     if (!node.HasMembers()) return std::nullopt;
     AlertDialogAction action;
