@@ -106,7 +106,7 @@ void HTTPRequest::AddData(const Json& node) {
     if (!mCustomParameter.IsObject()) mCustomParameter = Json::MakeObject();
     if (!node.IsObject()) return;
     for (auto& [key, value] : node.Members())
-        mCustomParameter.Set(key, value);
+        mCustomParameter.Set(key, value.Clone());
 }
 
 void HTTPRequest::AddDataText(std::string_view jsonText) {

@@ -328,3 +328,43 @@ TEST_F(NetTest, ProgressTaskReportsStatesThenTheAnswer) {
 
 } // namespace
 } // namespace hv::test
+
+namespace hv::test {
+namespace {
+
+TEST_F(NetTest, LocatedRequestWaitsForTheFixAndIsNeverDroppedForLackOfOne) {
+    std::vector<std::function<void(Json, std::string)>> asked;
+    NetNeighbours::Get().getLocation = [&](const URIConfigItem& entry, std::function<void(Json, std::string)> done) {
+        EXPECT_TRUE(entry._RequireWifiInfo);
+        asked.push_back(std::move(done));
+    };
+    auto located = [&](const std::string& mark) {
+        auto request = TestRequest::Make(backend->BaseUrl(), URIList::VALIDATE_GPS, RequestType::POST);
+        request->AddData(Json::Parse(R"({"mark":")" + mark + "\"}"));
+        request->mResponseCB = answers.Delegate();
+        EXPECT_TRUE(request->SendReq());
+        return request;
+    };
+    Json fix = Json::Parse(R"({"geoInfo":{"lat":"45.1","lng":"9.2"}})");
+    struct Case {
+        const char* status;
+        bool hasFix;
+    } cases[] = {{"Success", true}, {"Timeout", true}, {"PermissionDenied", false}, {"None", false}};
+    for (auto& c : cases) {
+        auto request = located(c.status);
+        Pump([] { return false; }, 0.05);
+        EXPECT_TRUE(answers.list.empty()) << "not queued before the fix";
+        ASSERT_EQ(asked.size(), 1u);
+        asked[0](fix, c.status);
+        asked.clear();
+        ASSERT_TRUE(Pump([&] { return answers.size() == 1; })) << c.status;
+        answers.list.clear();
+        Json body = Bodies("/auth/validate-gps").back();
+        EXPECT_EQ(body["mark"].Text(), c.status);
+        EXPECT_EQ(body.Has("geoInfo"), c.hasFix) << c.status;
+        if (c.hasFix) EXPECT_EQ(body["geoInfo"]["lat"].Text(), "45.1");
+    }
+}
+
+} // namespace
+} // namespace hv::test
