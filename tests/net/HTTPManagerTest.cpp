@@ -30,8 +30,14 @@ protected:
 
 TEST_F(PumpTest, LowestPriorityFirstThenFilingOrder) {
     BlockLane();
-    for (auto [mark, priority] : {std::pair{"a50", DEFAULT}, {"b25", AUTH}, {"c50", DEFAULT}, {"d15", PENDING}})
-        ASSERT_TRUE(LogRequest("/logs/order", mark, priority)->SendReq());
+    std::vector<std::shared_ptr<TestRequest>> filed;
+    for (auto [mark, priority] : {std::pair{"a50", DEFAULT}, {"b25", AUTH}, {"c50", DEFAULT}, {"d15", PENDING}}) {
+        filed.push_back(LogRequest("/logs/order", mark, priority));
+        ASSERT_TRUE(filed.back()->SendReq());
+    }
+    // Made in the same millisecond to the same address, all four share one id, and each is still sent.
+    for (auto& request : filed)
+        EXPECT_EQ(request->mRequestId, filed[0]->mRequestId);
     ASSERT_TRUE(Pump([&] { return answers.size() == 5; }));
     EXPECT_EQ(Marks(Bodies("/logs/order")), (std::vector<std::string>{"d15", "b25", "a50", "c50"}));
     EXPECT_TRUE(Idle());
@@ -58,6 +64,20 @@ TEST_F(PumpTest, TenParallelTransfersAtOnceAndTheEleventhWaits) {
     EXPECT_TRUE(Idle());
     E().Tick();
     EXPECT_FALSE(requests[0]->mRequestGO) << "the helper goes with its request";
+}
+
+TEST_F(PumpTest, KeptParallelRequestKeepsItsHelperAndIsSentAgain) {
+    auto request = LogRequest("/logs/kept", "k", DEFAULT, RequestProperty::PAR);
+    request->AddFlag(RequestPropertyKey::DONT_DESTROY);
+    ASSERT_TRUE(request->SendReq());
+    ASSERT_TRUE(Pump([&] { return answers.size() == 1; }));
+    Ref<ParallelRequestProcesser> helper = request->mRequestGO;
+    E().Tick();
+    ASSERT_TRUE(helper);
+    ASSERT_TRUE(request->SendReq());
+    ASSERT_TRUE(Pump([&] { return answers.size() == 2; }));
+    EXPECT_EQ(request->mRequestGO, helper);
+    EXPECT_EQ(Received("/logs/kept").size(), 2u);
 }
 
 TEST_F(PumpTest, ParallelRequestMarkedSequentialHoldsTheSequentialLane) {
