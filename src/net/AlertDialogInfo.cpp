@@ -36,11 +36,6 @@ std::string NetText(std::string_view key) {
     return Engine::Exists() ? Engine::Get().GetTexts().Get(key) : std::string(key);
 }
 
-std::string AlertButton::OK() { return NetText("ALERT_BUTTON_OK"); }
-std::string AlertButton::CANCEL() { return NetText("ALERT_BUTTON_CANCEL"); }
-std::string AlertButton::RETRY() { return NetText("ALERT_BUTTON_RETRY"); }
-std::string AlertButton::CONTINUE() { return NetText("ALERT_BUTTON_CONTINUE"); }
-
 std::optional<AlertDialogAction> AlertDialogAction::Parse(const Json& node) {
     if (!node.HasMembers()) return std::nullopt;
     AlertDialogAction action;
@@ -99,9 +94,10 @@ std::shared_ptr<AlertDialogInfo> AlertDialogInfo::GetSimpleAlertDialogWithCallba
                                      {AlertDialogAction(AlertButton::OK(), AlertButtonCommand::NONE)});
 }
 
-std::shared_ptr<AlertDialogInfo> AlertDialogInfo::GetSimpleAlertWithActions(
-    const std::string& text, const std::string& title, AlertResponseDelegate callback,
-    const std::vector<AlertDialogAction>& actions) {
+std::shared_ptr<AlertDialogInfo>
+AlertDialogInfo::GetSimpleAlertWithActions(const std::string& text, const std::string& title,
+                                           AlertResponseDelegate callback,
+                                           const std::vector<AlertDialogAction>& actions) {
     if (actions.empty()) return nullptr;
     auto info = std::make_shared<AlertDialogInfo>();
     info->message = std::make_shared<AlertMessage>();

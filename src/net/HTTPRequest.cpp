@@ -71,8 +71,8 @@ void HTTPRequest::Initialize(RequestType type, HttpRequestPriority priority) {
     mPriority = priority;
 }
 
-void HTTPRequest::Initialize(RequestType type, URIList key, HTTPResponseDelegate callback,
-                             HttpRequestPriority priority, bool gpsRequired) {
+void HTTPRequest::Initialize(RequestType type, URIList key, HTTPResponseDelegate callback, HttpRequestPriority priority,
+                             bool gpsRequired) {
     Initialize(type, std::move(callback), {}, priority);
     mRequestMethodKey = key;
     isGpsRequired = gpsRequired;
@@ -106,7 +106,7 @@ void HTTPRequest::AddData(const Json& node) {
     if (!mCustomParameter.IsObject()) mCustomParameter = Json::MakeObject();
     if (!node.IsObject()) return;
     for (auto& [key, value] : node.Members())
-        mCustomParameter.Set(key, value);
+        mCustomParameter.Set(key, value.Clone());
 }
 
 void HTTPRequest::AddDataText(std::string_view jsonText) {
@@ -193,8 +193,8 @@ std::string HTTPRequest::GetRequestId() {
     localtime_r(&seconds, &local);
     auto millis =
         std::chrono::duration_cast<std::chrono::milliseconds>(mGenerationTime.time_since_epoch()).count() % 1000;
-    return fmt::format("{}_{:02}:{:02}:{:02}:{:03}", mRequestData->UrlHash, local.tm_mday, local.tm_hour,
-                       local.tm_min, millis);
+    return fmt::format("{}_{:02}:{:02}:{:02}:{:03}", mRequestData->UrlHash, local.tm_mday, local.tm_hour, local.tm_min,
+                       millis);
 }
 
 bool HTTPRequest::SendReq() {
@@ -268,7 +268,8 @@ HTTPResponse HTTPRequest::ParseHTTPResponse(const HttpTransfer& transfer) {
     if (!transfer.error.empty()) {
         response.httpErrorText = NetText("ERR_HTTP_SERVER_UNABLE_TO_REACH");
         int digits = 0;
-        while (digits < 3 && digits < static_cast<int>(transfer.error.size()) && std::isdigit(static_cast<unsigned char>(transfer.error[digits])))
+        while (digits < 3 && digits < static_cast<int>(transfer.error.size()) &&
+               std::isdigit(static_cast<unsigned char>(transfer.error[digits])))
             ++digits;
         if (digits == 3) response.httpStatusCode = std::stoi(transfer.error.substr(0, 3));
         auto alert = AlertDialogInfo::GetAlertDialogInfo(&response, {});
@@ -311,10 +312,10 @@ bool HTTPRequest::ProcessResponse(const HttpTransfer& transfer, HTTPResponse& re
                    neighbours.networkErrorHandler(response.responseStatus, message, response.responseData);
     if (handled && !response.responseData.empty()) {
         auto alert = AlertDialogInfo::GetAlertDialogInfoFromJson(response.responseData);
-        bool heldBack = alert && alert->message &&
-                        ((!alert->message->Actions.empty() &&
-                          FirstCommand(*alert->message) == AlertButtonCommand::AUTO_LOGIN) ||
-                         alert->message->Code == AlertMessageCode::SERVER_MAINTENANCE);
+        bool heldBack =
+            alert && alert->message &&
+            ((!alert->message->Actions.empty() && FirstCommand(*alert->message) == AlertButtonCommand::AUTO_LOGIN) ||
+             alert->message->Code == AlertMessageCode::SERVER_MAINTENANCE);
         if (heldBack) {
             response.alertinfo = AlertDialogInfo::GetSimpleAlertDialog(NetText("ERROR_UNABLE_TO_PROCESS"));
             return false;

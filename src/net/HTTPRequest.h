@@ -112,8 +112,7 @@ public:
     std::optional<URIConfigItem> uRIConfigItem;
 
 protected:
-    void Initialize(RequestType type, HTTPResponseDelegate callback, std::string version,
-                    HttpRequestPriority priority);
+    void Initialize(RequestType type, HTTPResponseDelegate callback, std::string version, HttpRequestPriority priority);
     void Initialize(RequestType type, HttpRequestPriority priority);
     void Initialize(RequestType type, URIList key, HTTPResponseDelegate callback, HttpRequestPriority priority,
                     bool gpsRequired);

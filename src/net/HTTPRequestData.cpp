@@ -8,8 +8,10 @@ namespace hv {
 HttpRequestParameter HTTPRequestData::Dynamic(HTTPParamKey key) {
     auto& n = NetNeighbours::Get();
     switch (key) {
-    case HTTPParamKey::ZentTocken: return {"ZentToken", n.zentToken};
-    case HTTPParamKey::AuthTocken: return {"authToken", n.authToken};
+    case HTTPParamKey::ZentTocken:
+        return {"ZentToken", n.zentToken};
+    case HTTPParamKey::AuthTocken:
+        return {"authToken", n.authToken};
     case HTTPParamKey::NetworkType: {
         std::string kind = n.networkKind ? n.networkKind() : std::string();
         bool known = kind == NO_NETWORK || kind == WIFI_NETWORK || kind == MOBILE_NETWORK;
@@ -17,7 +19,8 @@ HttpRequestParameter HTTPRequestData::Dynamic(HTTPParamKey key) {
     }
     case HTTPParamKey::ClientIdentity:
         return {"clientIdentity", n.clientIdentity + "-" + std::to_string(CurrentTimeInMilliseconds())};
-    case HTTPParamKey::Skin: return {"skin", n.skin};
+    case HTTPParamKey::Skin:
+        return {"skin", n.skin};
     }
     return {};
 }

@@ -18,8 +18,8 @@ constexpr const char* kChannel = "Http";
 /// Keys whose values are secret wherever they appear: session and push tokens, sign-in credentials, purchase
 /// receipts, one-time codes, the card token, and the real-time user list's password and token.
 constexpr std::string_view kSecretKeys[] = {
-    "ZentToken", "authToken", "pnToken",  "ssoToken",  "credential", "txnReconcile", "txnReceipt",
-    "optnTxnReceipt", "txnData", "otp", "idNumber", "password", "token",
+    "ZentToken",      "authToken", "pnToken", "ssoToken", "credential", "txnReconcile", "txnReceipt",
+    "optnTxnReceipt", "txnData",   "otp",     "idNumber", "password",   "token",
 };
 constexpr std::string_view kSecretHeaders[] = {"Cookie", "hazelcast.sessionId"};
 constexpr std::string_view kCookieLabels[] = {"Cookie = ", "hazelcast.sessionId = "};
@@ -34,8 +34,10 @@ size_t ValueEnd(std::string_view text, size_t at) {
     char first = text[at];
     if (first == '"') {
         for (size_t i = at + 1; i < text.size(); ++i) {
-            if (text[i] == '\\') ++i;
-            else if (text[i] == '"') return i + 1;
+            if (text[i] == '\\')
+                ++i;
+            else if (text[i] == '"')
+                return i + 1;
         }
         return text.size();
     }
@@ -45,8 +47,10 @@ size_t ValueEnd(std::string_view text, size_t at) {
         for (size_t i = at; i < text.size(); ++i) {
             char c = text[i];
             if (inString) {
-                if (c == '\\') ++i;
-                else if (c == '"') inString = false;
+                if (c == '\\')
+                    ++i;
+                else if (c == '"')
+                    inString = false;
             } else if (c == '"') {
                 inString = true;
             } else if (c == '{' || c == '[') {
@@ -168,8 +172,8 @@ std::string HTTPRequestLog::BuildRecord(HTTPRequest& request, HTTPRequestState s
         break;
     case HTTPRequestState::RequestSent:
         if (!ignoreData && record) text += "[Request Data :] \n" + body + "\n" + HeadersText(*record);
-        text += "Request Sent @ " + Clock12(sent) + "\n" + "Request Sent After : " +
-                std::to_string(Millis(sent, generated)) + " ms" + "\n";
+        text += "Request Sent @ " + Clock12(sent) + "\n" +
+                "Request Sent After : " + std::to_string(Millis(sent, generated)) + " ms" + "\n";
         analytics.RequestData = body;
         analytics.RequestSentAfter = std::to_string(Millis(sent, generated)) + " ms";
         break;
@@ -180,8 +184,8 @@ std::string HTTPRequestLog::BuildRecord(HTTPRequest& request, HTTPRequestState s
             analytics.Error = transfer->error;
             analytics.ResponseData = MaskBody(transfer->answer.body);
         }
-        text += "Response received @ " + Clock12(received) + "\n" + "Response received after : " +
-                std::to_string(Millis(received, sent)) + "ms" + "\n";
+        text += "Response received @ " + Clock12(received) + "\n" +
+                "Response received after : " + std::to_string(Millis(received, sent)) + "ms" + "\n";
         analytics.ResponseRecievedAfter = std::to_string(Millis(received, sent)) + "ms";
         break;
     case HTTPRequestState::ResponseValidated:
@@ -193,10 +197,10 @@ std::string HTTPRequestLog::BuildRecord(HTTPRequest& request, HTTPRequestState s
         }
         analytics.RequestData = body;
         text += "Request queued @ " + Clock12(generated) + "\n" + "Request sent @ " + Clock12(sent) + "\n" +
-                "Response received @ " + Clock12(received) + "\n" + "Time taken to sent request : " +
-                std::to_string(Millis(sent, generated)) + "ms\n" + "Time taken to receive response : " +
-                std::to_string(Millis(received, sent)) + "ms\n" + "Time taken to validate response : " +
-                std::to_string(Millis(validated, received)) + " ms" + "\n";
+                "Response received @ " + Clock12(received) + "\n" +
+                "Time taken to sent request : " + std::to_string(Millis(sent, generated)) + "ms\n" +
+                "Time taken to receive response : " + std::to_string(Millis(received, sent)) + "ms\n" +
+                "Time taken to validate response : " + std::to_string(Millis(validated, received)) + " ms" + "\n";
         analytics.RespnseValidatedAfter = std::to_string(Millis(validated, received)) + " ms";
         break;
     case HTTPRequestState::Pending:
@@ -206,7 +210,8 @@ std::string HTTPRequestLog::BuildRecord(HTTPRequest& request, HTTPRequestState s
         }
         text += "Response received after : " + std::to_string(Millis(HTTPRequestData::Now(), generated)) + " ms \n";
         break;
-    default: break;
+    default:
+        break;
     }
     return text;
 }

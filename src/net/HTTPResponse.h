@@ -11,11 +11,11 @@ class AlertDialogInfo;
 
 struct HTTPResponse {
     std::shared_ptr<HTTPRequest> httpRequest; // set just before delivery
-    int httpStatusCode = 0;                    // 200 for a body without error
-    std::string httpErrorText;                 // localised, for failed transfers and faults
-    std::string responseData;                  // the body text
-    bool isSuccess = false;                    // only with Success
-    ResponseStatus responseStatus{};           // ResponseStatus{} (0) when not classified
+    int httpStatusCode = 0;                   // 200 for a body without error
+    std::string httpErrorText;                // localised, for failed transfers and faults
+    std::string responseData;                 // the body text
+    bool isSuccess = false;                   // only with Success
+    ResponseStatus responseStatus{};          // ResponseStatus{} (0) when not classified
     std::shared_ptr<AlertDialogInfo> alertinfo;
 };
 

@@ -15,8 +15,8 @@ protected:
         auto request = AuthRequest::CreateRequest(RequestType::POST, URIList::APP_VERSION, answers.Delegate(),
                                                   HttpRequestPriority::AUTH);
         request->AddData(std::vector{HTTPParamKey::ClientIdentity, HTTPParamKey::ZentTocken, HTTPParamKey::AuthTocken});
-        request->AddData(std::vector{HTTPRequestData::AppVersion(), HTTPRequestData::Udid(),
-                                     HTTPRequestData::AppIdentity()});
+        request->AddData(
+            std::vector{HTTPRequestData::AppVersion(), HTTPRequestData::Udid(), HTTPRequestData::AppIdentity()});
         request->AddDataText(AuthRequest::GenerateTransactionData());
         return request;
     }

@@ -122,7 +122,7 @@ void RawHttpServer::Serve() {
             std::string headers = received.substr(0, head);
             needed = head + 4 + (std::regex_search(headers, match, length) ? std::stoul(match[1]) : 0);
         }
-        (void)!write(client, mReply.data(), mReply.size());
+        (void)!send(client, mReply.data(), mReply.size(), MSG_NOSIGNAL);
         shutdown(client, SHUT_WR);
         close(client);
     }

@@ -2,11 +2,11 @@
 // The real back end as a child process on free ports, with its own data folder, stopped with the object.
 #include <atomic>
 #include <cstdint>
-#include <memory>
-#include <thread>
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <sys/types.h>
+#include <thread>
 
 namespace hv::test {
 

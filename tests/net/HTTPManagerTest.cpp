@@ -30,8 +30,14 @@ protected:
 
 TEST_F(PumpTest, LowestPriorityFirstThenFilingOrder) {
     BlockLane();
-    for (auto [mark, priority] : {std::pair{"a50", DEFAULT}, {"b25", AUTH}, {"c50", DEFAULT}, {"d15", PENDING}})
-        ASSERT_TRUE(LogRequest("/logs/order", mark, priority)->SendReq());
+    std::vector<std::shared_ptr<TestRequest>> filed;
+    for (auto [mark, priority] : {std::pair{"a50", DEFAULT}, {"b25", AUTH}, {"c50", DEFAULT}, {"d15", PENDING}}) {
+        filed.push_back(LogRequest("/logs/order", mark, priority));
+        ASSERT_TRUE(filed.back()->SendReq());
+    }
+    // Made in the same millisecond to the same address, all four share one id, and each is still sent.
+    for (auto& request : filed)
+        EXPECT_EQ(request->mRequestId, filed[0]->mRequestId);
     ASSERT_TRUE(Pump([&] { return answers.size() == 5; }));
     EXPECT_EQ(Marks(Bodies("/logs/order")), (std::vector<std::string>{"d15", "b25", "a50", "c50"}));
     EXPECT_TRUE(Idle());
@@ -60,6 +66,20 @@ TEST_F(PumpTest, TenParallelTransfersAtOnceAndTheEleventhWaits) {
     EXPECT_FALSE(requests[0]->mRequestGO) << "the helper goes with its request";
 }
 
+TEST_F(PumpTest, KeptParallelRequestKeepsItsHelperAndIsSentAgain) {
+    auto request = LogRequest("/logs/kept", "k", DEFAULT, RequestProperty::PAR);
+    request->AddFlag(RequestPropertyKey::DONT_DESTROY);
+    ASSERT_TRUE(request->SendReq());
+    ASSERT_TRUE(Pump([&] { return answers.size() == 1; }));
+    Ref<ParallelRequestProcesser> helper = request->mRequestGO;
+    E().Tick();
+    ASSERT_TRUE(helper);
+    ASSERT_TRUE(request->SendReq());
+    ASSERT_TRUE(Pump([&] { return answers.size() == 2; }));
+    EXPECT_EQ(request->mRequestGO, helper);
+    EXPECT_EQ(Received("/logs/kept").size(), 2u);
+}
+
 TEST_F(PumpTest, ParallelRequestMarkedSequentialHoldsTheSequentialLane) {
     AddFault(R"({"kind":"stall","path":"/logs/both","ms":"300"})");
     auto both = LogRequest("/logs/both", "both", DEFAULT, RequestProperty::SEQ_OVERRIDE);
@@ -73,6 +93,16 @@ TEST_F(PumpTest, ParallelRequestMarkedSequentialHoldsTheSequentialLane) {
     auto received = Json::Parse(Call("GET", "/control/requests").body)["requests"];
     EXPECT_EQ(received[0]["path"].Text(), "/logs/both");
     EXPECT_EQ(received[1]["path"].Text(), "/logs/after") << "sent only once the first transfer ended";
+    EXPECT_TRUE(Idle());
+
+    // An answer that cannot be read releases the sequential lane too.
+    RawHttpServer broken(RawHttpServer::Ok("{\"cut"));
+    auto faulty = LogRequest("/logs/both", "faulty", DEFAULT, RequestProperty::SEQ_OVERRIDE);
+    faulty->AddFlag(RequestPropertyKey::PARALLEL);
+    faulty->server = broken.BaseUrl();
+    ASSERT_TRUE(faulty->SendReq());
+    ASSERT_TRUE(Pump([&] { return answers.size() == 3; }));
+    EXPECT_EQ(answers[2].responseStatus, ResponseStatus::Fail);
     EXPECT_TRUE(Idle());
 }
 
@@ -174,8 +204,8 @@ TEST_F(PumpTest, LostSessionSignsInAgainAndSendsOnceMoreWithTheNewToken) {
         return true;
     };
     AddFault(R"({"kind":"session","path":"/auth/keep-alive"})");
-    auto keepAlive = TestRequest::Make(backend->BaseUrl(), URIList::KEEP_SESSION_ALIVE, RequestType::POST,
-                                       VALIDATION, RequestProperty::SEQ_OVERRIDE);
+    auto keepAlive = TestRequest::Make(backend->BaseUrl(), URIList::KEEP_SESSION_ALIVE, RequestType::POST, VALIDATION,
+                                       RequestProperty::SEQ_OVERRIDE);
     keepAlive->mResponseCB = answers.Delegate();
     ASSERT_TRUE(keepAlive->SendReq());
     ASSERT_TRUE(Pump([&] { return answers.size() == 1; }));

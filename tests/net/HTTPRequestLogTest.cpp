@@ -13,8 +13,8 @@ TEST(RequestLogMask, SecretValuesAreMaskedAndEverythingElseKept) {
         R"("txnData":{"x":"td-1"},"otp":"123456","idNumber":"card-1","rtsuserlist":[{"user":"u","password":"pw-2",)"
         R"("token":"tk-1"}],"ssoToken":"sso-1","note":"keep \"quoted\" me"})";
     std::string masked = HTTPRequestLog::MaskBody(body);
-    for (const char* secret : {"zt-1", "at-1", "pn-1", "pw-1", "rc-1", "rc-2", "rc-3", "td-1", "123456", "card-1",
-                               "pw-2", "tk-1", "sso-1"})
+    for (const char* secret :
+         {"zt-1", "at-1", "pn-1", "pw-1", "rc-1", "rc-2", "rc-3", "td-1", "123456", "card-1", "pw-2", "tk-1", "sso-1"})
         EXPECT_EQ(masked.find(secret), std::string::npos) << secret << " in " << masked;
     EXPECT_NE(masked.find(R"("credential":"*****")"), std::string::npos) << masked;
     EXPECT_NE(masked.find(R"("authToken": "*****")"), std::string::npos) << masked;
@@ -36,7 +36,6 @@ protected:
         log::SetSink([this](LogLevel, std::string_view channel, std::string_view text) {
             if (channel == "Http" && text.rfind("[HTTP |", 0) == 0) records.emplace_back(text);
         });
-        
     }
     void TearDown() override {
         log::SetSink(nullptr);

@@ -4,6 +4,10 @@
 #include "net/AlertDialogInfo.h"
 #include "net/AuthRequest.h"
 
+#include "engine/Assets.h"
+#include "engine/Registry.h"
+
+#include <algorithm>
 #include <regex>
 
 namespace hv::test {
@@ -12,7 +16,10 @@ namespace {
 TEST(RequestAddress, CombineJoinsWithExactlyOneSlash) {
     struct Case {
         const char *a, *b, *joined;
-    } cases[] = {{"x/", "/api/", "x/api/"}, {"", "/api", "/api"}, {"x//", "", "x//"}, {"x", "api", "x/api"},
+    } cases[] = {{"x/", "/api/", "x/api/"},
+                 {"", "/api", "/api"},
+                 {"x//", "", "x//"},
+                 {"x", "api", "x/api"},
                  {"http://h:1/", "//auth", "http://h:1/auth"}};
     for (auto& c : cases)
         EXPECT_EQ(HTTPRequest::Combine(c.a, c.b), c.joined) << c.a << " + " << c.b;
@@ -68,17 +75,18 @@ TEST_F(NetTest, BodyIsSentAsTheExactBytes) {
     request->mRequestMethod = "/logs/body";
     request->AddData(std::vector{HTTPParamKey::ZentTocken, HTTPParamKey::AuthTocken, HTTPParamKey::Skin});
     request->AddData(std::vector<HttpRequestParameter>{{"appversion", "2.0.0.29"}, {"empty", ""}, {"udid", "d1"}});
-    request->AddData(Json::Parse(
-        R"({"appversion":"9.9","count":10,"ok":true,"name":"Jos\u00e9 \"J\"\t\\","list":[1,{"x":2.5}]})"));
+    request->AddData(
+        Json::Parse(R"({"appversion":"9.9","count":10,"ok":true,"name":"Jos\u00e9 \"J\"\t\\","list":[1,{"x":2.5}]})"));
     request->mResponseCB = answers.Delegate();
     ASSERT_TRUE(request->SendReq());
     ASSERT_TRUE(Pump([&] { return answers.size() == 1; }));
 
     auto received = Received("/logs/body");
     ASSERT_EQ(received.size(), 1u);
-    EXPECT_EQ(received[0]["body"].Text(), "{\"authToken\":\"auth-1\",\"skin\":\"HVQT\",\"appversion\":\"9.9\","
-                                          "\"udid\":\"d1\",\"count\":\"10\",\"ok\":\"true\","
-                                          "\"name\":\"Jos\xC3\xA9 \\\"J\\\"\\t\\\\\",\"list\":[\"1\",{\"x\":\"2.5\"}]}");
+    EXPECT_EQ(received[0]["body"].Text(),
+              "{\"authToken\":\"auth-1\",\"skin\":\"HVQT\",\"appversion\":\"9.9\","
+              "\"udid\":\"d1\",\"count\":\"10\",\"ok\":\"true\","
+              "\"name\":\"Jos\xC3\xA9 \\\"J\\\"\\t\\\\\",\"list\":[\"1\",{\"x\":\"2.5\"}]}");
     EXPECT_EQ(received[0]["contentType"].Text(), "application/json");
     EXPECT_EQ(answers[0].responseStatus, ResponseStatus::Success);
 }
@@ -105,33 +113,56 @@ TEST_F(NetTest, EveryKindOfAnswerIsClassifiedAndNothingStaysBusy) {
     RawHttpServer broken(RawHttpServer::Ok(R"({"alert": {"type": "err)"));
     RawHttpServer html(RawHttpServer::Ok("<html>not json</html>"));
     RawHttpServer empty(RawHttpServer::Ok(""));
+    RawHttpServer huge(RawHttpServer::Ok(std::string(HTTPManager::kMaxAnswerBytes + 1, ' ')));
     RawHttpServer cut("HTTP/1.1 200 OK\r\nContent-Length: 100\r\n\r\n{\"half\":");
     struct Case {
         const char* name;
-        std::string fault; // for the back end
+        std::string fault;  // for the back end
         std::string server; // empty: the back end
         ResponseStatus status;
-        std::string code;        // of the alert; "-" for none
-        std::string errorKey;    // of httpErrorText, or ""
+        std::string code;         // of the alert; "-" for none
+        std::string errorKey;     // of httpErrorText, or ""
         std::string command = {}; // chosen by the classification
     } cases[] = {
-        {"HTTP 500", R"({"kind":"fail","status":"500"})", {}, ResponseStatus::ServerError, "1001",
+        {"HTTP 500",
+         R"({"kind":"fail","status":"500"})",
+         {},
+         ResponseStatus::ServerError,
+         "1001",
          "ERR_HTTP_SERVER_UNABLE_TO_REACH"},
-        {"truncated", R"({"kind":"truncate"})", {}, ResponseStatus::ServerError, "1001",
+        {"truncated",
+         R"({"kind":"truncate"})",
+         {},
+         ResponseStatus::ServerError,
+         "1001",
          "ERR_HTTP_SERVER_UNABLE_TO_REACH"},
         {"closed", R"({"kind":"close"})", {}, ResponseStatus::ServerError, "1001", "ERR_HTTP_SERVER_UNABLE_TO_REACH"},
-        {"cut by a raw server", {}, cut.BaseUrl(), ResponseStatus::ServerError, "1001",
+        {"cut by a raw server",
+         {},
+         cut.BaseUrl(),
+         ResponseStatus::ServerError,
+         "1001",
          "ERR_HTTP_SERVER_UNABLE_TO_REACH"},
+        {"too large", {}, huge.BaseUrl(), ResponseStatus::ServerError, "1001", "ERR_HTTP_SERVER_UNABLE_TO_REACH"},
         {"broken JSON", {}, broken.BaseUrl(), ResponseStatus::Fail, "", "ERROR_INVALID_RESPONSE"},
         {"not JSON at all", {}, html.BaseUrl(), ResponseStatus::Success, "-", ""},
         {"empty body", {}, empty.BaseUrl(), ResponseStatus::Fail, "-", ""},
         {"maintenance", R"({"kind":"maintenance"})", {}, ResponseStatus::Fail, "0503", ""},
         {"lost session", R"({"kind":"session"})", {}, ResponseStatus::SessionError, "1002", "", "AUTOLOGIN"},
-        {"direct process", R"({"kind":"answer","body":{"error":{"type":"error","message":{"code":"1043",
+        {"direct process",
+         R"({"kind":"answer","body":{"error":{"type":"error","message":{"code":"1043",
             "actions":[{"button":"Go","command":"GAME","value":["classic"]}]}}}})",
-         {}, ResponseStatus::RedirectionError, "1043", "", "GAME"},
-        {"information", R"({"kind":"answer","body":{"alert":{"type":"info","message":{"code":"1036"}}}})", {},
-         ResponseStatus::Success, "1036", ""},
+         {},
+         ResponseStatus::RedirectionError,
+         "1043",
+         "",
+         "GAME"},
+        {"information",
+         R"({"kind":"answer","body":{"alert":{"type":"info","message":{"code":"1036"}}}})",
+         {},
+         ResponseStatus::Success,
+         "1036",
+         ""},
     };
     for (auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -155,6 +186,33 @@ TEST_F(NetTest, EveryKindOfAnswerIsClassifiedAndNothingStaysBusy) {
         EXPECT_EQ(answer.httpRequest, request);
         EXPECT_TRUE(Idle());
     }
+}
+
+TEST_F(NetTest, EveryEndpointHasOneEntryAndTheBackEndServesItsPath) {
+    Json routes = Json::Parse(Call("GET", "/control/routes").body)["routes"];
+    std::vector<std::string> served;
+    for (auto& route : routes.Elements())
+        served.push_back(route.Text());
+    auto& pump = HTTPManager::Instance();
+    int matched = 0;
+    for (URIList key : EnumValues<URIList>()) {
+        const URIConfigItem* entry = pump.GetURIInfo(ToString(key));
+        if (key == URIList::NONE) {
+            EXPECT_FALSE(entry);
+            continue;
+        }
+        ASSERT_TRUE(entry) << ToString(key);
+        EXPECT_FALSE(entry->_URI.empty()) << ToString(key);
+        std::string route = "POST /" + entry->_ServicePath + "/" + entry->_URI;
+        if (std::find(served.begin(), served.end(), route) != served.end()) ++matched;
+    }
+    EXPECT_GE(matched, 11) << "the back end's own routes are reached by the table's paths";
+
+    auto tree = Assets::ParseText(R"(<URIConfig><URIConfigItem _URIDisplayName="A" _Uri="x"/></URIConfig>)", "t.xml");
+    EXPECT_THROW(URIConfig::FromAsset(*tree), AssetError) << "a misspelt field";
+    tree = Assets::ParseText(R"(<URIConfig><URIConfigItem _URIDisplayName="A" _AppIdentifier="yes"/></URIConfig>)",
+                             "t.xml");
+    EXPECT_THROW(URIConfig::FromAsset(*tree), AssetError);
 }
 
 TEST_F(NetTest, RefusedAuthenticationRequestIsAnsweredWithFail) {
@@ -209,8 +267,10 @@ TEST(AlertRecords, HttpStatusesWithoutServerAlert) {
         int status;
         const char* code;
         const char* textKey;
-    } cases[] = {{500, "1100", "ERR_HTTP_SERVER_INTERNAL"}, {404, "1100", "ERR_HTTP_SERVER_UNABLE_TO_REACH"},
-                 {503, "1100", "ERR_HTTP_SERVER_UNABLE_TO_REACH"}, {401, "1001", "transfer text"}};
+    } cases[] = {{500, "1100", "ERR_HTTP_SERVER_INTERNAL"},
+                 {404, "1100", "ERR_HTTP_SERVER_UNABLE_TO_REACH"},
+                 {503, "1100", "ERR_HTTP_SERVER_UNABLE_TO_REACH"},
+                 {401, "1001", "transfer text"}};
     for (auto& c : cases) {
         HTTPResponse response;
         response.httpStatusCode = c.status;
@@ -224,6 +284,86 @@ TEST(AlertRecords, HttpStatusesWithoutServerAlert) {
     plain.httpStatusCode = 200;
     plain.responseData = R"({"chips":"5"})";
     EXPECT_FALSE(AlertDialogInfo::GetAlertDialogInfo(&plain, {}));
+}
+
+} // namespace
+} // namespace hv::test
+
+namespace hv::test {
+namespace {
+
+/// Steps the progress task by hand, a frame between steps, and keeps what it handed out.
+std::vector<Value> Progress(Engine& engine, Task task) {
+    std::vector<Value> out;
+    for (int frame = 0; frame < 5000 && task.Resume(); ++frame) {
+        out.push_back(task.Current().value);
+        engine.Tick();
+        std::this_thread::sleep_for(std::chrono::microseconds(500));
+    }
+    return out;
+}
+
+TEST_F(NetTest, ProgressTaskReportsStatesThenTheAnswer) {
+    auto request = LogRequest("/logs/progress", "p");
+    auto steps = Progress(E(), HTTPRequest::SendReq_Async(request));
+    ASSERT_GE(steps.size(), 3u);
+    EXPECT_EQ(steps.front().Opt<HTTPRequestState>(), HTTPRequestState::Queued);
+    EXPECT_EQ(steps[steps.size() - 2].Opt<HTTPRequestState>(), HTTPRequestState::ResponseValidated);
+    auto response = steps.back().Get<std::shared_ptr<HTTPResponse>>();
+    ASSERT_TRUE(response);
+    EXPECT_EQ((*response)->responseStatus, ResponseStatus::Success);
+
+    // A request dropped by clearing ends the task without an answer.
+    AddFault(R"({"kind":"stall","path":"/logs/progress","ms":"2000"})");
+    auto dropped = LogRequest("/logs/progress", "dropped");
+    Task task = HTTPRequest::SendReq_Async(dropped);
+    ASSERT_TRUE(task.Resume());
+    ASSERT_TRUE(Pump([&] { return dropped->State() == HTTPRequestState::RequestSent; }));
+    HTTPManager::Instance().ClearHttp(false);
+    auto rest = Progress(E(), std::move(task));
+    for (auto& step : rest)
+        EXPECT_FALSE(step.Get<std::shared_ptr<HTTPResponse>>());
+    EXPECT_TRUE(Idle());
+}
+
+} // namespace
+} // namespace hv::test
+
+namespace hv::test {
+namespace {
+
+TEST_F(NetTest, LocatedRequestWaitsForTheFixAndIsNeverDroppedForLackOfOne) {
+    std::vector<std::function<void(Json, std::string)>> asked;
+    NetNeighbours::Get().getLocation = [&](const URIConfigItem& entry, std::function<void(Json, std::string)> done) {
+        EXPECT_TRUE(entry._RequireWifiInfo);
+        asked.push_back(std::move(done));
+    };
+    auto located = [&](const std::string& mark) {
+        auto request = TestRequest::Make(backend->BaseUrl(), URIList::VALIDATE_GPS, RequestType::POST);
+        request->AddData(Json::Parse(R"({"mark":")" + mark + "\"}"));
+        request->mResponseCB = answers.Delegate();
+        EXPECT_TRUE(request->SendReq());
+        return request;
+    };
+    Json fix = Json::Parse(R"({"geoInfo":{"lat":"45.1","lng":"9.2"}})");
+    struct Case {
+        const char* status;
+        bool hasFix;
+    } cases[] = {{"Success", true}, {"Timeout", true}, {"PermissionDenied", false}, {"None", false}};
+    for (auto& c : cases) {
+        auto request = located(c.status);
+        Pump([] { return false; }, 0.05);
+        EXPECT_TRUE(answers.list.empty()) << "not queued before the fix";
+        ASSERT_EQ(asked.size(), 1u);
+        asked[0](fix, c.status);
+        asked.clear();
+        ASSERT_TRUE(Pump([&] { return answers.size() == 1; })) << c.status;
+        answers.list.clear();
+        Json body = Bodies("/auth/validate-gps").back();
+        EXPECT_EQ(body["mark"].Text(), c.status);
+        EXPECT_EQ(body.Has("geoInfo"), c.hasFix) << c.status;
+        if (c.hasFix) EXPECT_EQ(body["geoInfo"]["lat"].Text(), "45.1");
+    }
 }
 
 } // namespace
