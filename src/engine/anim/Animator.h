@@ -68,7 +68,9 @@ private:
     bool Enter(int state);
     bool Leave();
     bool Call(const std::vector<AnimatorController::Binding>& bindings, const std::string& state);
-    int Parameter(std::string_view name, bool trigger) const;
+    int Parameter(std::string_view name, bool trigger);
+    /// Sizes the values to the controller's parameters, at their initial values, unless they fit already.
+    void PrepareValues();
 
     std::vector<bool> mValues;
     int mState = -1;

@@ -239,6 +239,15 @@ TEST(AnimatorAssetTest, TemplatesNameControllerAssetsReadOncePerEngine) {
     EXPECT_TRUE(animator->IsInState("Lit"));
     EXPECT_NEAR(a->Find("Bulb")->Get<CanvasGroup>()->alpha, 1, 1e-4f);
     EXPECT_FALSE(b->Get<Animator>()->IsInState("Lit")); // parameters are each animator's own
+
+    // An animator not yet created (its object was never shown) keeps what it is told until it is.
+    auto hiddenNode = Assets::ParseText(
+        R"(<Object active="false"><Animator controller="anim/Blink"/><Object id="Bulb"/></Object>)", "t.xml");
+    auto hidden = engine.GetAssets().Instantiate(*hiddenNode);
+    hidden->Get<Animator>()->SetBool("lit", true);
+    hidden->SetActive(true);
+    engine.RunFrames(1);
+    EXPECT_TRUE(hidden->Get<Animator>()->IsInState("Lit"));
 }
 
 } // namespace
