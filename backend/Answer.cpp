@@ -22,8 +22,7 @@ Answer Answer::Error(int status, std::string_view message) {
     return answer;
 }
 
-Json Answer::AlertJson(std::string_view code, std::string_view text, std::string_view command,
-                       std::string_view type) {
+Json Answer::AlertJson(std::string_view code, std::string_view text, std::string_view command, std::string_view type) {
     Json action = Json::MakeObject();
     action.SetText("button", kOkCaption).SetText("command", command);
     Json actions = Json::MakeArray();

@@ -76,11 +76,9 @@ Json UserAccess() {
 
 /// An alert about an e-mail address: the client's forms read the address back from the message.
 Answer EmailAlert(std::string_view code, std::string_view text, const std::string& email) {
-    Answer answer = Answer::Alert(code, text);
-    Json body = Json::Parse(answer.body);
-    body["alert"]["message"].SetText("email", email);
-    answer.body = body.Dump();
-    return answer;
+    Json alert = Answer::AlertJson(code, text, alertcommand::kNone);
+    alert["alert"]["message"].SetText("email", email);
+    return Answer::Ok(alert);
 }
 
 } // namespace
@@ -139,8 +137,7 @@ private:
     // Guests and e-mail accounts share one sign-in route; a guest names no e-mail address.
     Answer SignIn(const Request& request) {
         std::string provider = request.json["provider"].Text();
-        bool guest = provider == provider::kGuest ||
-                     (provider.empty() && request.json["useremail"].Text().empty());
+        bool guest = provider == provider::kGuest || (provider.empty() && request.json["useremail"].Text().empty());
         return guest ? GuestSignIn(request) : EmailSignIn(request);
     }
 

@@ -148,7 +148,8 @@ private:
 
     static Answer Routes(const Router& router) {
         Json list = Json::MakeArray();
-        for (const std::string& route : router.Routes()) list.PushText(route);
+        for (const std::string& route : router.Routes())
+            list.PushText(route);
         Json body = Json::MakeObject();
         body.Set("routes", list);
         return Answer::Ok(body);

@@ -4,6 +4,7 @@
 #include "backend/Server.h"
 
 #include <boost/asio/write.hpp>
+#include <boost/beast/core/string.hpp>
 #include <boost/beast/http/read.hpp>
 #include <boost/beast/http/write.hpp>
 
@@ -46,6 +47,22 @@ HttpConnection::HttpConnection(asio::ip::tcp::socket socket, Server& server)
 void HttpConnection::Read() {
     mParser.emplace();
     mParser->body_limit(kMaxBody);
+    http::async_read_header(mSocket, mBuffer, *mParser,
+                            [self = shared_from_this()](error_code error, size_t) { self->OnHeader(error); });
+}
+
+void HttpConnection::OnHeader(error_code error) {
+    if (error) return OnRead(error);
+    // A client that waits for leave to send its body ("Expect: 100-continue") is given it at once.
+    if (!boost::beast::iequals(mParser->get()[http::field::expect], "100-continue")) return ReadBody();
+    mOut = "HTTP/1.1 100 Continue\r\n\r\n";
+    asio::async_write(mSocket, asio::buffer(mOut), [self = shared_from_this()](error_code writeError, size_t) {
+        if (writeError) return self->Close();
+        self->ReadBody();
+    });
+}
+
+void HttpConnection::ReadBody() {
     http::async_read(mSocket, mBuffer, *mParser,
                      [self = shared_from_this()](error_code error, size_t) { self->OnRead(error); });
 }
@@ -73,7 +90,8 @@ void HttpConnection::Deliver(const Answer& answer, bool keepAlive) {
     http::response<http::string_body> response{static_cast<http::status>(answer.status), kHttp11};
     response.set(http::field::server, "halvern-backend");
     response.set(http::field::content_type, answer.contentType);
-    for (const auto& [name, value] : answer.headers) response.insert(name, value);
+    for (const auto& [name, value] : answer.headers)
+        response.insert(name, value);
     response.body() = answer.body;
     response.keep_alive(keepAlive);
     response.prepare_payload();

@@ -30,6 +30,8 @@ public:
 
 private:
     void Read();
+    void OnHeader(boost::system::error_code error);
+    void ReadBody();
     void OnRead(boost::system::error_code error);
     void Deliver(const Answer& answer, bool keepAlive);
     void Write(bool closeAfter);

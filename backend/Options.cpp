@@ -49,8 +49,10 @@ std::optional<Options> Options::Parse(const std::vector<std::string>& args, std:
                 error = name + " takes a port number, not " + value;
                 return std::nullopt;
             }
-            if (name == "--port") options.port = *port;
-            else options.socketPort = *port;
+            if (name == "--port")
+                options.port = *port;
+            else
+                options.socketPort = *port;
         } else if (name == "--data-dir") {
             options.dataDir = value;
         } else if (name == "--seed") {

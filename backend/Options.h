@@ -8,10 +8,10 @@
 namespace hv {
 
 struct Options {
-    uint16_t port = 0;                      // HTTP; 0 takes any free port
-    std::optional<uint16_t> socketPort;     // the real-time socket; by default port + 1 (any free port with port 0)
-    std::string dataDir;                    // empty: nothing is kept across runs
-    std::optional<uint64_t> seed;           // deterministic draws when set
+    uint16_t port = 0;                  // HTTP; 0 takes any free port
+    std::optional<uint16_t> socketPort; // the real-time socket; by default port + 1 (any free port with port 0)
+    std::string dataDir;                // empty: nothing is kept across runs
+    std::optional<uint64_t> seed;       // deterministic draws when set
     bool help = false;
 
     /// Parses the arguments after the program name; on a fault returns nothing and sets `error`.

@@ -19,7 +19,8 @@ int64_t Random::Below(int64_t bound) {
     auto range = static_cast<uint64_t>(bound);
     uint64_t limit = UINT64_MAX - UINT64_MAX % range; // reject the uneven top so every value is equally likely
     uint64_t draw = Next();
-    while (draw >= limit) draw = Next();
+    while (draw >= limit)
+        draw = Next();
     return static_cast<int64_t>(draw % range);
 }
 

@@ -17,7 +17,8 @@ void RequestJournal::Record(const Request& request) {
 
 Json RequestJournal::List() const {
     Json list = Json::MakeArray();
-    for (const Json& entry : mEntries) list.Push(entry);
+    for (const Json& entry : mEntries)
+        list.Push(entry);
     Json answer = Json::MakeObject();
     answer.Set("requests", list);
     return answer;

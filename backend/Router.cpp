@@ -67,9 +67,11 @@ const Router::ExtensionHandler* Router::FindExtension(const std::string& command
 std::vector<std::string> Router::Routes() const {
     std::vector<std::string> routes;
     for (const auto& [path, table] : mExact)
-        for (const auto& [method, route] : table) routes.push_back(method + " " + path);
+        for (const auto& [method, route] : table)
+            routes.push_back(method + " " + path);
     for (const auto& [prefix, table] : mPrefixes)
-        for (const auto& [method, route] : table) routes.push_back(method + " " + prefix + "*");
+        for (const auto& [method, route] : table)
+            routes.push_back(method + " " + prefix + "*");
     std::sort(routes.begin(), routes.end());
     return routes;
 }

@@ -64,7 +64,8 @@ Answer Server::Handle(Request& request) {
     if (!control) mJournal.Record(request);
     std::optional<Faults::Fault> fault = control ? std::nullopt : mFaults.Take(request.path);
     Answer answer = fault ? ApplyFault(*fault, request) : Route(request);
-    Log::Line("HTTP {} {} {}{}", request.method, request.path, answer.status, fault ? " (fault: " + fault->spec["kind"].Text() + ")" : "");
+    Log::Line("HTTP {} {} {}{}", request.method, request.path, answer.status,
+              fault ? " (fault: " + fault->spec["kind"].Text() + ")" : "");
     return answer;
 }
 
@@ -80,10 +81,14 @@ Answer Server::Route(Request& request) {
 Answer Server::ApplyFault(const Faults::Fault& fault, Request& request) {
     using Kind = Faults::Kind;
     switch (fault.kind) {
-    case Kind::Fail: return Answer::Error(fault.status, "injected failure");
-    case Kind::Session: return Answer::SessionLost();
-    case Kind::Maintenance: return Answer::Maintenance();
-    case Kind::Replace: return Answer::Ok(fault.body);
+    case Kind::Fail:
+        return Answer::Error(fault.status, "injected failure");
+    case Kind::Session:
+        return Answer::SessionLost();
+    case Kind::Maintenance:
+        return Answer::Maintenance();
+    case Kind::Replace:
+        return Answer::Ok(fault.body);
     case Kind::Close: {
         Answer dropped;
         dropped.delivery = Answer::Delivery::Dropped;
@@ -116,7 +121,8 @@ Json Server::LoginLobbyData(const Account& account) const {
     info.SetText("showBrixLobby", "false");
     Json ld = Json::MakeObject();
     ld.Set("s3uri", s3uri).Set("playerRating", rating).Set("info", info).Set("socialConf", Json::MakeObject());
-    for (const auto& service : mServices) service->AddLobbyData(ld, account);
+    for (const auto& service : mServices)
+        service->AddLobbyData(ld, account);
     Json lobby = Json::MakeObject();
     lobby.Set("ld", ld).Set("userInfo", account.UserInfo());
     return lobby;

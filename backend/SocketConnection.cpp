@@ -50,12 +50,12 @@ Json Message(std::string_view type) {
 } // namespace
 
 const std::array<SocketConnection::MessageType, 6> SocketConnection::kMessageTypes{{
-    {"connect", &SocketConnection::OnConnect, false},
-    {"login", &SocketConnection::OnLogin, false},
-    {"logout", &SocketConnection::OnLogout, true},
-    {"extension", &SocketConnection::OnExtension, true},
-    {"uservars", &SocketConnection::OnUserVariables, true},
-    {"ping", &SocketConnection::OnPing, false},
+    {"connect", &SocketConnection::OnConnect, true, false},
+    {"login", &SocketConnection::OnLogin, false, false},
+    {"logout", &SocketConnection::OnLogout, false, true},
+    {"extension", &SocketConnection::OnExtension, false, true},
+    {"uservars", &SocketConnection::OnUserVariables, false, true},
+    {"ping", &SocketConnection::OnPing, true, false},
 }};
 
 SocketConnection::SocketConnection(asio::ip::tcp::socket socket, SocketServer& server)
@@ -93,8 +93,7 @@ void SocketConnection::Handle(std::string_view text) {
     for (const MessageType& entry : kMessageTypes) {
         if (entry.type != type) continue;
         Log::Line("SOCKET {}", type);
-        if (!mConnected && entry.handler != &SocketConnection::OnConnect && entry.handler != &SocketConnection::OnPing)
-            return SendError("send connect first");
+        if (!mConnected && !entry.beforeConnect) return SendError("send connect first");
         if (entry.needsLogin && !mAccount) return SendError("log in first");
         return (this->*entry.handler)(message);
     }
@@ -158,7 +157,8 @@ void SocketConnection::OnExtension(const Json& message) {
 }
 
 void SocketConnection::OnUserVariables(const Json& message) {
-    for (const auto& [name, value] : message["vars"].Members()) mUserVariables.SetText(name, value.Text());
+    for (const auto& [name, value] : message["vars"].Members())
+        mUserVariables.SetText(name, value.Text());
     Json answer = Message("uservars");
     answer.SetText("success", kTrue).Set("vars", mUserVariables);
     Send(answer);

@@ -36,6 +36,7 @@ private:
     struct MessageType {
         std::string_view type;
         MessageHandler handler;
+        bool beforeConnect; // served before "connect"
         bool needsLogin;
     };
     static const std::array<MessageType, 6> kMessageTypes;

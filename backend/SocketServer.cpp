@@ -12,8 +12,8 @@ namespace hv {
 namespace asio = boost::asio;
 using asio::ip::tcp;
 
-SocketServer::SocketServer(asio::io_context& io, uint16_t port, Store& store, Sessions& sessions,
-                           const Router& router, LobbyData lobbyData)
+SocketServer::SocketServer(asio::io_context& io, uint16_t port, Store& store, Sessions& sessions, const Router& router,
+                           LobbyData lobbyData)
     : mAcceptor(io, tcp::endpoint(asio::ip::make_address(ServiceContext::kHost), port)), mStore(store),
       mSessions(sessions), mRouter(router), mLobbyData(std::move(lobbyData)) {
     mPort = mAcceptor.local_endpoint().port();
@@ -45,7 +45,8 @@ std::vector<std::shared_ptr<SocketConnection>> SocketServer::Live() {
 void SocketServer::Shutdown() {
     boost::system::error_code ignored;
     mAcceptor.close(ignored);
-    for (const auto& connection : Live()) connection->Close();
+    for (const auto& connection : Live())
+        connection->Close();
 }
 
 Account* SocketServer::LiveAccount(int64_t accountId) {

@@ -45,7 +45,8 @@ void Store::Load() {
 void Store::Save() {
     if (mDir.empty()) return;
     Json accounts = Json::MakeArray();
-    for (const auto& [id, account] : mAccounts) accounts.Push(account.ToJson());
+    for (const auto& [id, account] : mAccounts)
+        accounts.Push(account.ToJson());
     Json state = Json::MakeObject();
     state.SetText("version", kFormatVersion)
         .SetText("nextId", std::to_string(mNextId))

@@ -12,8 +12,8 @@ function(halvern_test name)
   cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
   target_link_libraries(${name} PRIVATE ${ARG_LIBS} halvern_test_support GTest::gtest GTest::gmock)
-  gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST
-    PROPERTIES ENVIRONMENT "HALVERN_ASSETS=${PROJECT_SOURCE_DIR}/assets;SDL_VIDEODRIVER=offscreen;SDL_AUDIODRIVER=dummy")
+  # The test main sets the environment (no display, no sound device, the project's assets).
+  gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST)
 endfunction()
 include(GoogleTest)
 
@@ -26,4 +26,10 @@ function(halvern_add_subdirectories)
       add_subdirectory(${child})
     endif()
   endforeach()
+endfunction()
+
+# halvern_client_library(NAME): NAME is part of the client. Every such library is linked, whole, into the client
+# and the drive tool through the target halvern_client, so that components named only by assets are present.
+function(halvern_client_library name)
+  set_property(GLOBAL APPEND PROPERTY HALVERN_CLIENT_LIBS ${name})
 endfunction()

@@ -12,17 +12,6 @@ namespace {
 constexpr float kDragThresholdPx = 10;
 const Color kClear = Color::Rgb(0x1A0B2E);
 
-struct HitEntry {
-    Ref<Object> object;
-    Ref<Canvas> canvas;
-    Vec2 corners[4]; // pixels
-    Rect clip;
-    bool clipped = false;
-};
-std::vector<HitEntry>& HitList() {
-    static std::vector<HitEntry> list;
-    return list;
-}
 
 bool InsideQuad(const Vec2 (&q)[4], Vec2 p) {
     // Convex quad, either winding.
@@ -134,7 +123,7 @@ void Ui::Layout(bool force) {
     Vec2i px = ScreenPixels();
     std::vector<Ref<Canvas>> canvases;
     CollectCanvases(canvases);
-    auto& hits = HitList();
+    auto& hits = mHits;
     hits.clear();
     for (auto& c : canvases) {
         bool portrait = px.y > px.x;
@@ -240,7 +229,7 @@ const DrawList& Ui::LastDrawList() const {
 }
 
 Ui::Hit Ui::HitAt(Vec2 pixel) const {
-    auto& hits = HitList();
+    auto& hits = mHits;
     for (size_t i = hits.size(); i-- > 0;) {
         auto& h = hits[i];
         if (!h.object || !h.object->ActiveInHierarchy()) continue;
@@ -254,7 +243,7 @@ Ref<Object> Ui::HitTest(Vec2 pixel) const { return HitAt(pixel).object; }
 
 bool Ui::IsReachable(const Ref<Object>& o, Vec2* pixel) const {
     if (!o || !o->ActiveInHierarchy()) return false;
-    auto& hits = HitList();
+    auto& hits = mHits;
     for (auto& h : hits) {
         if (h.object != o) continue;
         Vec2 center = (h.corners[0] + h.corners[2]) * 0.5f;

@@ -144,6 +144,15 @@ private:
         Ref<Object> object;
         Ref<Canvas> canvas;
     };
+    /// A raycast target as last laid out, in drawing order.
+    struct HitEntry {
+        Ref<Object> object;
+        Ref<Canvas> canvas;
+        Vec2 corners[4]; // pixels
+        Rect clip;
+        bool clipped = false;
+    };
+    std::vector<HitEntry> mHits;
     void CollectCanvases(std::vector<Ref<Canvas>>& out) const;
     Hit HitAt(Vec2 pixel) const;
     template <class F> void Bubble(Ref<Object> from, F&& fn);
