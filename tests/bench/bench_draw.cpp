@@ -40,7 +40,8 @@ struct Scene {
         glyphs = std::make_unique<GlyphAtlas>(*video.renderer, *fonts);
         text = std::make_unique<TextRenderer>(*fonts, *glyphs);
         const char* assets = std::getenv("HALVERN_ASSETS");
-        art = std::make_unique<SpriteStore>(*video.renderer, decoder, std::string(assets ? assets : HALVERN_ASSETS) + "/art");
+        art = std::make_unique<SpriteStore>(*video.renderer, decoder,
+                                            std::string(assets ? assets : HALVERN_ASSETS) + "/art");
         auto get = [&](const char* name, Sprite& out) {
             auto s = art->Find(name, kPpu);
             if (s) out = *s;
@@ -99,7 +100,8 @@ struct Scene {
             Rect r{1120, 120.f + i * 96.f, 200, 88};
             MeshBuilder::Image(list, row, r, kPpu, sliced, {});
             MeshBuilder::Image(list, coin, {r.x + 8, r.y + 24, 40, 40}, kPpu, simple, {});
-            text->Draw(list, "Player " + std::to_string(i + 1) + " \xF0\x9F\x8F\x86", body, {r.x + 56, r.y + 8, 140, 36}, kPpu);
+            text->Draw(list, "Player " + std::to_string(i + 1) + " \xF0\x9F\x8F\x86", body,
+                       {r.x + 56, r.y + 8, 140, 36}, kPpu);
             text->Draw(list, "[7CFF6B]+" + std::to_string(500 * (i + 1)), body, {r.x + 56, r.y + 44, 140, 36}, kPpu);
         }
         for (int i = 0; i < 4; ++i) {
@@ -167,8 +169,10 @@ public:
         for (const Run& run : runs) {
             if (run.error_occurred) continue;
             std::string name = "draw_" + Snake(run.benchmark_name());
-            std::printf("%s %.4f %s\n", name.c_str(), run.GetAdjustedRealTime(), benchmark::GetTimeUnitString(run.time_unit));
-            for (const auto& [counter, value] : run.counters) std::printf("%s_%s %.0f count\n", name.c_str(), counter.c_str(), value.value);
+            std::printf("%s %.4f %s\n", name.c_str(), run.GetAdjustedRealTime(),
+                        benchmark::GetTimeUnitString(run.time_unit));
+            for (const auto& [counter, value] : run.counters)
+                std::printf("%s_%s %.0f count\n", name.c_str(), counter.c_str(), value.value);
         }
         std::fflush(stdout);
     }

@@ -24,7 +24,8 @@ double Attribute(std::string_view tag, std::string_view name, size_t skip = 0) {
         char* end = nullptr;
         double v = 0;
         for (size_t i = 0; i <= skip; ++i, p = end) {
-            while (*p == ' ' || *p == ',') ++p;
+            while (*p == ' ' || *p == ',')
+                ++p;
             v = std::strtod(p, &end);
             if (end == p) return 0;
         }

@@ -22,7 +22,8 @@ SdlRenderer::SdlRenderer(SDL_Renderer* renderer, SDL_Window* window, bool headle
 }
 
 SdlRenderer::~SdlRenderer() {
-    for (auto& [id, tex] : mTextures) SDL_DestroyTexture(tex);
+    for (auto& [id, tex] : mTextures)
+        SDL_DestroyTexture(tex);
     if (mFrame) SDL_DestroyTexture(mFrame);
     SDL_DestroyRenderer(mRenderer);
 }
@@ -63,12 +64,20 @@ Vec2i SdlRenderer::TextureSize(TextureId tex) const {
     return size;
 }
 
+int SdlRenderer::Submit(SDL_Texture* tex, const Vertex* v, uint32_t nv, const int* idx, uint32_t ni) {
+    constexpr int kStride = sizeof(Vertex);
+    return SDL_RenderGeometryRaw(mRenderer, tex, &v->x, kStride, reinterpret_cast<const SDL_Color*>(&v->rgba), kStride,
+                                 tex ? &v->u : nullptr, kStride, static_cast<int>(nv), idx, static_cast<int>(ni),
+                                 sizeof(int));
+}
+
 bool SdlRenderer::UseFrameTarget() {
     Vec2i size;
     SDL_GetWindowSizeInPixels(mWindow, &size.x, &size.y);
     if (!mFrame || !(size == mFrameSize)) {
         if (mFrame) SDL_DestroyTexture(mFrame);
-        mFrame = SDL_CreateTexture(mRenderer, kFormat, SDL_TEXTUREACCESS_TARGET, std::max(1, size.x), std::max(1, size.y));
+        mFrame =
+            SDL_CreateTexture(mRenderer, kFormat, SDL_TEXTUREACCESS_TARGET, std::max(1, size.x), std::max(1, size.y));
         mFrameSize = size;
         if (!mFrame) {
             SDL_Log("frame target %dx%d: %s", size.x, size.y, SDL_GetError());
@@ -86,7 +95,6 @@ int SdlRenderer::Draw(const DrawList& list, Color clear) {
     SDL_RenderClear(mRenderer);
     const std::vector<Vertex>& verts = list.Vertices();
     const std::vector<int>& indices = list.Indices();
-    constexpr int kStride = sizeof(Vertex);
     int calls = 0;
     bool clipped = false;
     Rect clip;
@@ -105,10 +113,17 @@ int SdlRenderer::Draw(const DrawList& list, Color clear) {
             tex = it->second;
         }
         const Vertex* v = verts.data() + b.firstVertex;
-        int rc = SDL_RenderGeometryRaw(mRenderer, tex, &v->x, kStride, reinterpret_cast<const SDL_Color*>(&v->rgba),
-                                       kStride, tex ? &v->u : nullptr, kStride, static_cast<int>(b.vertexCount),
-                                       indices.data() + b.firstIndex, static_cast<int>(b.indexCount), sizeof(int));
-        if (rc != 0) SDL_Log("draw batch: %s", SDL_GetError());
+        const int* idx = indices.data() + b.firstIndex;
+        if (Submit(tex, v, b.vertexCount, idx, b.indexCount) != 0 && tex) {
+            // SDL refuses the whole batch for one texture coordinate outside 0..1 (rounding can put one there):
+            // draw it clamped rather than not at all.
+            mScratch.assign(v, v + b.vertexCount);
+            for (Vertex& c : mScratch) {
+                c.u = std::clamp(c.u, 0.f, 1.f);
+                c.v = std::clamp(c.v, 0.f, 1.f);
+            }
+            if (Submit(tex, mScratch.data(), b.vertexCount, idx, b.indexCount) != 0) SDL_Log("draw batch: %s", SDL_GetError());
+        }
         ++calls;
     }
     return calls;
@@ -116,7 +131,11 @@ int SdlRenderer::Draw(const DrawList& list, Color clear) {
 
 int SdlRenderer::Render(const DrawList& list, Color clear) {
     int calls = Draw(list, clear);
-    if (mHeadless) return calls; // nobody sees the back buffer; the frame stays in its texture
+    if (mHeadless) {
+        // Nobody sees the back buffer: the frame stays in its texture. Submit it so commands do not pile up.
+        SDL_RenderFlush(mRenderer);
+        return calls;
+    }
     SDL_RenderPresent(mRenderer);
     mLast = list;
     mLastClear = clear;

@@ -37,6 +37,7 @@ public:
 private:
     int Draw(const DrawList& list, Color clear);
     bool UseFrameTarget();
+    int Submit(SDL_Texture* tex, const Vertex* v, uint32_t nv, const int* idx, uint32_t ni);
 
     SDL_Renderer* mRenderer;
     SDL_Window* mWindow;
@@ -45,6 +46,7 @@ private:
     Vec2i mFrameSize;
     std::unordered_map<TextureId, SDL_Texture*> mTextures;
     TextureId mNextId = 1;
+    std::vector<Vertex> mScratch;
     DrawList mLast;
     Color mLastClear{0, 0, 0, 1};
 };

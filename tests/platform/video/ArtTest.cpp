@@ -2,10 +2,10 @@
 #include "engine/draw/SpriteStore.h"
 #include "platform/video/SdlImageDecoder.h"
 #include "platform/video/Video.h"
-#include <gtest/gtest.h>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <gtest/gtest.h>
 #include <iterator>
 #include <pugixml.hpp>
 #include <regex>
@@ -35,7 +35,8 @@ TEST(Art, EveryPictureDecodesAndUsesOnlyWhatTheReaderDraws) {
     for (const auto& path : pictures) {
         std::ifstream in(path, std::ios::binary);
         std::string text((std::istreambuf_iterator<char>(in)), {});
-        for (const char* bad : unsupported) EXPECT_EQ(text.find(bad), std::string::npos) << path.filename() << " uses " << bad;
+        for (const char* bad : unsupported)
+            EXPECT_EQ(text.find(bad), std::string::npos) << path.filename() << " uses " << bad;
         // Gradient coordinates must be percentages: bare fractions are read as user units and the gradient vanishes.
         EXPECT_FALSE(std::regex_search(text, std::regex(R"((x1|y1|x2|y2|cx|cy|r|fx|fy)="0?\.[0-9]+")")))
             << path.filename() << " has a fractional gradient coordinate";
@@ -44,7 +45,8 @@ TEST(Art, EveryPictureDecodesAndUsesOnlyWhatTheReaderDraws) {
         ASSERT_TRUE(image) << path.filename();
         EXPECT_GT(image->w, 0);
         size_t opaque = 0;
-        for (size_t i = 3; i < image->rgba.size(); i += 4) opaque += image->rgba[i] > 0;
+        for (size_t i = 3; i < image->rgba.size(); i += 4)
+            opaque += image->rgba[i] > 0;
         EXPECT_GT(opaque, image->rgba.size() / 4 / 3) << path.filename() << " draws almost nothing";
     }
 }

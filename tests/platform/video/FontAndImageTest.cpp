@@ -2,8 +2,8 @@
 #include "platform/video/SavePng.h"
 #include "platform/video/SdlFontRasterizer.h"
 #include "platform/video/SdlImageDecoder.h"
-#include <gtest/gtest.h>
 #include <fstream>
+#include <gtest/gtest.h>
 #include <iterator>
 #include <random>
 
@@ -55,8 +55,9 @@ TEST(SdlFontRasterizer, EmojiAreScaledFromTheirOneBitmapSize) {
 
 TEST(SdlImageDecoder, RasterisesVectorArtAtTheSizeAsked) {
     SdlImageDecoder decoder;
-    const std::string svg = R"(<svg xmlns="http://www.w3.org/2000/svg" width="40" height="20">)"
-                            R"(<rect width="20" height="20" fill="#FF0000"/><rect x="20" width="20" height="20" fill="#0000FF"/></svg>)";
+    const std::string svg =
+        R"(<svg xmlns="http://www.w3.org/2000/svg" width="40" height="20">)"
+        R"(<rect width="20" height="20" fill="#FF0000"/><rect x="20" width="20" height="20" fill="#0000FF"/></svg>)";
     EXPECT_TRUE(decoder.IsVector(Bytes(svg)));
     auto native = decoder.Decode(Bytes(svg));
     ASSERT_TRUE(native);
@@ -76,7 +77,8 @@ TEST(SdlImageDecoder, RasterisesVectorArtAtTheSizeAsked) {
 
 TEST(SdlImageDecoder, PngRoundTripsThroughSavePng) {
     std::vector<uint8_t> rgba(3 * 2 * 4);
-    for (size_t i = 0; i < rgba.size(); ++i) rgba[i] = static_cast<uint8_t>(i * 10);
+    for (size_t i = 0; i < rgba.size(); ++i)
+        rgba[i] = static_cast<uint8_t>(i * 10);
     std::string path = testing::TempDir() + "/round.png";
     ASSERT_TRUE(SavePng(path, rgba, 3, 2));
     std::ifstream in(path, std::ios::binary);
@@ -99,17 +101,19 @@ TEST(SdlImageDecoder, DamagedBytesGiveNothing) {
     std::string png((std::istreambuf_iterator<char>(in)), {});
     std::mt19937 rng(7);
     std::string noise(2000, '\0');
-    for (char& c : noise) c = static_cast<char>(rng());
+    for (char& c : noise)
+        c = static_cast<char>(rng());
     std::string flipped = png;
-    for (size_t i = 40; i < flipped.size(); i += 7) flipped[i] = static_cast<char>(~flipped[i]);
+    for (size_t i = 40; i < flipped.size(); i += 7)
+        flipped[i] = static_cast<char>(~flipped[i]);
     const std::string cases[] = {
         "",
-        "\x89PNG\r\n\x1a\n",                                  // a signature and nothing else
-        png.substr(0, png.size() / 2),                        // cut in half
-        flipped,                                              // damaged inside
-        "\xFF\xD8\xFF\xE0garbage",                            // a JPEG start and nothing after
+        "\x89PNG\r\n\x1a\n",           // a signature and nothing else
+        png.substr(0, png.size() / 2), // cut in half
+        flipped,                       // damaged inside
+        "\xFF\xD8\xFF\xE0garbage",     // a JPEG start and nothing after
         noise,
-        "<svg",                                               // an unfinished vector picture
+        "<svg", // an unfinished vector picture
         "<svg xmlns='http://www.w3.org/2000/svg' width='-5' height='1e9'><rect width='1' height='1'/></svg>",
         "<svg><path d='M 1 1 L nan nan Z Q'/><<<>>>",
     };

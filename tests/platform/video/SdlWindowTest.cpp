@@ -108,7 +108,8 @@ TEST_F(SdlWindowTest, ResizeReportsTheNewPixelSize) {
     video.window->SetSize({640, 360});
     EXPECT_EQ(video.window->PixelSize(), (Vec2i{640, 360}));
     auto events = Pump();
-    auto it = std::find_if(events.begin(), events.end(), [](const InputEvent& e) { return e.type == InputEvent::Type::Resized; });
+    auto it = std::find_if(events.begin(), events.end(),
+                           [](const InputEvent& e) { return e.type == InputEvent::Type::Resized; });
     ASSERT_NE(it, events.end());
     EXPECT_EQ(it->pos, (Vec2{640, 360}));
 }

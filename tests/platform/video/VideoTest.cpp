@@ -1,14 +1,14 @@
 // A real window and renderer with no display (SDL_VIDEODRIVER=offscreen), drawn to and read back.
+#include "platform/video/Video.h"
 #include "engine/draw/GlyphAtlas.h"
 #include "engine/draw/MeshBuilder.h"
 #include "engine/draw/SpriteStore.h"
-#include "platform/video/SdlImageDecoder.h"
 #include "engine/draw/TextRenderer.h"
 #include "platform/video/SavePng.h"
 #include "platform/video/SdlFontRasterizer.h"
-#include "platform/video/Video.h"
-#include <gtest/gtest.h>
+#include "platform/video/SdlImageDecoder.h"
 #include <cstdlib>
+#include <gtest/gtest.h>
 
 namespace hv {
 namespace {
@@ -75,6 +75,16 @@ TEST_F(VideoTest, DrawsQuadsTexturesAndClipsWhereTheyBelong) {
     EXPECT_EQ(gpu.TextureSize(tex), (Vec2i{}));
 }
 
+TEST_F(VideoTest, ATextureCoordinateJustOverOneStillDraws) {
+    const uint8_t white[] = {255, 255, 255, 255};
+    TextureId tex = video.renderer->CreateTexture(1, 1, white);
+    DrawList list;
+    list.AddQuad(tex, {10, 10, 40, 40}, {0, 0, 1.0001f, 1}, Color::Rgb(0x00FF00));
+    int w = 0, h = 0;
+    std::vector<uint8_t> px = Frame(list, 0x000000, w, h);
+    EXPECT_TRUE(Near(At(px, w, 30, 30), 0x00FF00));
+}
+
 TEST_F(VideoTest, TextAndEmojiLandInTheirBox) {
     std::string error;
     auto fonts = SdlFontRasterizer::Open(error);
@@ -134,7 +144,7 @@ TEST_F(VideoTest, TheKitDrawsSlicedAndSharpAtTwiceTheScale) {
     video.window->SetSize({640, 400});
     std::vector<InputEvent> events;
     video.window->PollEvents(events); // the renderer follows the new size as the resize event goes by
-    const float ppu = 2; // a 320 x 200 layout on a window twice as large
+    const float ppu = 2;              // a 320 x 200 layout on a window twice as large
     auto panel = art.Find("panel", ppu), button = art.Find("button_green", ppu), coin = art.Find("coin", ppu);
     auto grey = art.Find("button_green", ppu, true);
     ASSERT_TRUE(panel && button && coin && grey);
@@ -189,6 +199,15 @@ TEST(Video, WithoutADisplayGivesOneLineAndNoWindow) {
     EXPECT_FALSE(v.renderer);
     EXPECT_NE(v.error.find("display"), std::string::npos) << v.error;
     EXPECT_EQ(v.error.find('\n'), std::string::npos);
+}
+
+TEST(Video, NoScreenIsAnErrorUnlessHeadlessWasAskedFor) {
+    unsetenv("SDL_VIDEODRIVER");
+    unsetenv("DISPLAY");
+    unsetenv("WAYLAND_DISPLAY");
+    Video v = CreateVideo("test", kSize);
+    EXPECT_FALSE(v.window);
+    EXPECT_NE(v.error.find("display"), std::string::npos) << v.error;
 }
 
 TEST(Video, MissingFontsAreNamed) {
