@@ -41,7 +41,8 @@ void DrawList::AddQuad(TextureId tex, const Rect& r, const Rect& uv, Color c) {
 void DrawList::AddQuad(TextureId tex, const Vec2 (&p)[4], const Vec2 (&uv)[4], Color c) {
     uint32_t rgba = c.Packed();
     Vertex v[4];
-    for (int i = 0; i < 4; ++i) v[i] = {p[i].x, p[i].y, rgba, uv[i].x, uv[i].y};
+    for (int i = 0; i < 4; ++i)
+        v[i] = {p[i].x, p[i].y, rgba, uv[i].x, uv[i].y};
     static constexpr uint32_t kQuad[6] = {0, 1, 2, 0, 2, 3};
     AddTriangles(tex, v, 4, kQuad, 6);
 }
@@ -52,14 +53,13 @@ void DrawList::AddTriangles(TextureId tex, const Vertex* v, size_t nv, const uin
     DrawBatch& batch = BatchFor(tex);
     int base = static_cast<int>(batch.vertexCount);
     mVertices.insert(mVertices.end(), v, v + nv);
-    for (size_t i = 0; i < ni; ++i) mIndices.push_back(base + static_cast<int>(idx[i]));
+    for (size_t i = 0; i < ni; ++i)
+        mIndices.push_back(base + static_cast<int>(idx[i]));
     batch.vertexCount += static_cast<uint32_t>(nv);
     batch.indexCount += static_cast<uint32_t>(ni);
 }
 
-void DrawList::PushClip(const Rect& r) {
-    mClips.push_back(mClips.empty() ? r : mClips.back().Intersect(r));
-}
+void DrawList::PushClip(const Rect& r) { mClips.push_back(mClips.empty() ? r : mClips.back().Intersect(r)); }
 
 void DrawList::PopClip() {
     if (!mClips.empty()) mClips.pop_back();

@@ -27,7 +27,7 @@ struct DrawBatch {
     TextureId texture = 0;
     uint32_t firstIndex = 0;
     uint32_t indexCount = 0;
-    Rect clip;            // window pixels, y down
+    Rect clip; // window pixels, y down
     bool clipped = false;
     uint32_t firstVertex = 0; // indices of this batch count from here
     uint32_t vertexCount = 0;

@@ -16,7 +16,7 @@ namespace hv {
 struct GlyphEntry {
     TextureId texture = 0;
     Rect uv;
-    int w = 0, h = 0;     // pixels; 0 for blank glyphs such as a space
+    int w = 0, h = 0;      // pixels; 0 for blank glyphs such as a space
     int left = 0, top = 0; // from the pen position on the baseline, y up for `top`
     bool color = false;
 };

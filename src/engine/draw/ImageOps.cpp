@@ -34,7 +34,8 @@ std::vector<uint8_t> ImageOps::Resize(const uint8_t* src, int sw, int sh, int dw
             }
             uint8_t* o = out.data() + (static_cast<size_t>(y) * dw + x) * 4;
             if (acc[3] > 0) {
-                for (int c = 0; c < 3; ++c) o[c] = ToByte(acc[c] / acc[3]);
+                for (int c = 0; c < 3; ++c)
+                    o[c] = ToByte(acc[c] / acc[3]);
             }
             o[3] = area > 0 ? ToByte(acc[3] / area) : 0;
         }
@@ -52,7 +53,8 @@ void ImageOps::Desaturate(std::vector<uint8_t>& rgba) {
 std::vector<uint8_t> ImageOps::Outline(const uint8_t* rgba, int w, int h, int radius) {
     const int ow = w + 2 * radius, oh = h + 2 * radius;
     std::vector<uint8_t> out(static_cast<size_t>(ow) * oh * 4, 255);
-    for (size_t i = 3; i < out.size(); i += 4) out[i] = 0;
+    for (size_t i = 3; i < out.size(); i += 4)
+        out[i] = 0;
     // Each source pixel stamps a disc of its coverage; the disc edge is smoothed over one pixel.
     const float reach = radius + 0.5f;
     for (int y = 0; y < h; ++y) {
@@ -78,7 +80,8 @@ std::vector<uint8_t> ImageOps::Outline(const uint8_t* rgba, int w, int h, int ra
 
 void ImageOps::BleedTransparent(std::vector<uint8_t>& rgba, int w, int h, int passes) {
     std::vector<uint8_t> solid(static_cast<size_t>(w) * h);
-    for (size_t i = 0; i < solid.size(); ++i) solid[i] = rgba[i * 4 + 3] > 0;
+    for (size_t i = 0; i < solid.size(); ++i)
+        solid[i] = rgba[i * 4 + 3] > 0;
     for (int pass = 0; pass < passes; ++pass) {
         std::vector<uint8_t> next = solid;
         for (int y = 0; y < h; ++y) {
@@ -92,12 +95,14 @@ void ImageOps::BleedTransparent(std::vector<uint8_t>& rgba, int w, int h, int pa
                         if (nx < 0 || ny < 0 || nx >= w || ny >= h) continue;
                         size_t j = static_cast<size_t>(ny) * w + nx;
                         if (!solid[j]) continue;
-                        for (int c = 0; c < 3; ++c) sum[c] += rgba[j * 4 + c];
+                        for (int c = 0; c < 3; ++c)
+                            sum[c] += rgba[j * 4 + c];
                         ++n;
                     }
                 }
                 if (n == 0) continue;
-                for (int c = 0; c < 3; ++c) rgba[i * 4 + c] = static_cast<uint8_t>(sum[c] / n);
+                for (int c = 0; c < 3; ++c)
+                    rgba[i * 4 + c] = static_cast<uint8_t>(sum[c] / n);
                 next[i] = 1;
             }
         }

@@ -11,7 +11,10 @@ std::optional<Color> ParseHex(std::string_view hex, float keepAlpha) {
     if (hex.size() != 6 && hex.size() != 8) return std::nullopt;
     uint32_t v = 0;
     for (char c : hex) {
-        int d = c >= '0' && c <= '9' ? c - '0' : c >= 'a' && c <= 'f' ? c - 'a' + 10 : c >= 'A' && c <= 'F' ? c - 'A' + 10 : -1;
+        int d = c >= '0' && c <= '9'   ? c - '0'
+                : c >= 'a' && c <= 'f' ? c - 'a' + 10
+                : c >= 'A' && c <= 'F' ? c - 'A' + 10
+                                       : -1;
         if (d < 0) return std::nullopt;
         v = v << 4 | static_cast<uint32_t>(d);
     }
@@ -82,7 +85,8 @@ private:
     static std::optional<std::string_view> Attribute(std::string_view inner, std::string_view prefix) {
         if (inner.size() <= prefix.size() || !EqualsNoCase(inner.substr(0, prefix.size()), prefix)) return std::nullopt;
         std::string_view v = inner.substr(prefix.size());
-        if (v.size() >= 2 && (v.front() == '"' || v.front() == '\'') && v.back() == v.front()) v = v.substr(1, v.size() - 2);
+        if (v.size() >= 2 && (v.front() == '"' || v.front() == '\'') && v.back() == v.front())
+            v = v.substr(1, v.size() - 2);
         if (v.empty() || v.front() != '#') return std::nullopt;
         return v.substr(1);
     }
@@ -108,7 +112,8 @@ uint16_t StyleIndex(std::vector<RunStyle>& styles, const RunStyle& s) {
 std::u32string ParsedText::Plain() const {
     std::u32string out;
     out.reserve(chars.size());
-    for (const StyledChar& c : chars) out.push_back(c.cp);
+    for (const StyledChar& c : chars)
+        out.push_back(c.cp);
     return out;
 }
 

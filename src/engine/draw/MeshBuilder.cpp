@@ -80,8 +80,8 @@ void Sliced(Mesh& m, const Sprite& s, const Rect& r, float ppu, bool center, uin
     for (int j = 0; j < 3; ++j) {
         for (int i = 0; i < 3; ++i) {
             if (i == 1 && j == 1 && !center) continue;
-            m.Quad({xs[i], ys[j], xs[i + 1] - xs[i], ys[j + 1] - ys[j]}, {us[i], vs[j], us[i + 1] - us[i], vs[j + 1] - vs[j]},
-                   rgba);
+            m.Quad({xs[i], ys[j], xs[i + 1] - xs[i], ys[j + 1] - ys[j]},
+                   {us[i], vs[j], us[i + 1] - us[i], vs[j + 1] - vs[j]}, rgba);
         }
     }
 }
@@ -183,8 +183,10 @@ void Filled(Mesh& m, const Sprite& s, const Rect& r, const ImageLook& look, uint
 void RoundedContour(const Rect& r, float radius, int segments, std::vector<Vec2>& out) {
     out.clear();
     radius = std::clamp(radius, 0.f, std::min(r.w, r.h) / 2);
-    const Vec2 centres[4] = {{r.x + r.w - radius, r.y + radius}, {r.x + r.w - radius, r.y + r.h - radius},
-                             {r.x + radius, r.y + r.h - radius}, {r.x + radius, r.y + radius}};
+    const Vec2 centres[4] = {{r.x + r.w - radius, r.y + radius},
+                             {r.x + r.w - radius, r.y + r.h - radius},
+                             {r.x + radius, r.y + r.h - radius},
+                             {r.x + radius, r.y + radius}};
     for (int k = 0; k < 4; ++k) {
         float a0 = -90.f + 90.f * static_cast<float>(k);
         for (int i = 0; i <= segments; ++i) {
@@ -216,10 +218,18 @@ void MeshBuilder::Image(DrawList& list, const Sprite& sprite, const Rect& rect, 
     Mesh m(sprite.texture);
     const uint32_t rgba = tint.Packed();
     switch (look.type) {
-    case ImageType::Simple: m.Quad(rect, sprite.uv, rgba); break;
-    case ImageType::Sliced: Sliced(m, sprite, rect, ppu, look.fillCenter, rgba); break;
-    case ImageType::Tiled: Tiled(m, sprite, rect, ppu, rgba); break;
-    case ImageType::Filled: Filled(m, sprite, rect, look, rgba); break;
+    case ImageType::Simple:
+        m.Quad(rect, sprite.uv, rgba);
+        break;
+    case ImageType::Sliced:
+        Sliced(m, sprite, rect, ppu, look.fillCenter, rgba);
+        break;
+    case ImageType::Tiled:
+        Tiled(m, sprite, rect, ppu, rgba);
+        break;
+    case ImageType::Filled:
+        Filled(m, sprite, rect, look, rgba);
+        break;
     }
     m.Emit(list, rect, look.rotation, look.pivot);
 }

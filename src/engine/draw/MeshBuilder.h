@@ -35,8 +35,8 @@ class MeshBuilder {
 public:
     static constexpr int kMaxTiles = 4096;
 
-    static void Image(DrawList& list, const Sprite& sprite, const Rect& rect, float pixelsPerUnit, const ImageLook& look,
-                      Color tint);
+    static void Image(DrawList& list, const Sprite& sprite, const Rect& rect, float pixelsPerUnit,
+                      const ImageLook& look, Color tint);
     /// One textured quad, optionally rotated about `pivot`.
     static void Quad(DrawList& list, TextureId tex, const Rect& rect, const Rect& uv, Color tint, float rotation = 0,
                      Vec2 pivot = {0.5f, 0.5f});

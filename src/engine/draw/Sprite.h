@@ -14,8 +14,8 @@ struct SpriteBorders {
 struct Sprite {
     TextureId texture = 0;
     Rect uv{0, 0, 1, 1};
-    Vec2i pixels;          // size of the bitmap behind it
-    Vec2 size;             // native size in units
+    Vec2i pixels; // size of the bitmap behind it
+    Vec2 size;    // native size in units
     SpriteBorders borders;
 };
 

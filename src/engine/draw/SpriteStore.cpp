@@ -70,8 +70,10 @@ SpriteStore::Source* SpriteStore::Load(const std::string& name) {
         src.loaded = true;
         src.vector = mDecoder.IsVector(*bytes);
         src.nativePixels = {image->w, image->h};
-        if (src.vector) src.bytes = std::move(*bytes);
-        else src.pixels = std::move(image->rgba);
+        if (src.vector)
+            src.bytes = std::move(*bytes);
+        else
+            src.pixels = std::move(image->rgba);
         return &src;
     }
     return nullptr;
@@ -108,7 +110,8 @@ std::optional<SpriteStore::Made> SpriteStore::Make(const std::string& name, Sour
     std::vector<uint8_t> pixels;
     Vec2i size = src.nativePixels;
     if (src.vector) {
-        size = {std::max(1, static_cast<int>(std::ceil(size.x * step))), std::max(1, static_cast<int>(std::ceil(size.y * step)))};
+        size = {std::max(1, static_cast<int>(std::ceil(size.x * step))),
+                std::max(1, static_cast<int>(std::ceil(size.y * step)))};
         auto image = mDecoder.Decode(src.bytes, size);
         if (!image) return std::nullopt;
         size = {image->w, image->h};

@@ -29,8 +29,8 @@ class IImageDecoder;
 class SpriteStore {
 public:
     static constexpr float kScaleStep = 0.25f;
-    static constexpr int kAtlasLimit = 512;  // pictures up to this size in pixels share pages
-    static constexpr int kMaxPixels = 4096;  // vector art is never rasterised larger than this
+    static constexpr int kAtlasLimit = 512; // pictures up to this size in pixels share pages
+    static constexpr int kMaxPixels = 4096; // vector art is never rasterised larger than this
 
     SpriteStore(IRenderer& renderer, IImageDecoder& decoder, std::string artFolder);
     ~SpriteStore();
@@ -51,7 +51,7 @@ private:
     struct Source {
         bool loaded = false;
         bool vector = false;
-        bool external = false;       // handed in as pixels: a texture of its own, so replacing it frees it
+        bool external = false; // handed in as pixels: a texture of its own, so replacing it frees it
         Vec2i nativePixels;
         std::vector<uint8_t> bytes;  // encoded, for vector art rasterised again at other scales
         std::vector<uint8_t> pixels; // decoded bitmaps

@@ -49,8 +49,10 @@ std::vector<Source> Resolve(const ParsedText& parsed, Font base, IFontRasterizer
         } else if (emoji && fonts.HasGlyph(Font::Emoji, cp)) {
             font = Font::Emoji;
         } else if (!fonts.HasGlyph(wanted, cp)) {
-            if (next != kVariationText && fonts.HasGlyph(Font::Emoji, cp)) font = Font::Emoji;
-            else cp = kMissing;
+            if (next != kVariationText && fonts.HasGlyph(Font::Emoji, cp))
+                font = Font::Emoji;
+            else
+                cp = kMissing;
         }
         float advance = cp == '\n' ? 0 : cp == '\t' ? fonts.Advance(wanted, ' ') * 4 : fonts.Advance(font, cp);
         out.push_back({cp, font, c.style, c.byte, advance});
@@ -70,7 +72,8 @@ public:
         glyphs.clear();
         lines.clear();
         lines.push_back({});
-        for (const Source& s : mSrc) Add(s);
+        for (const Source& s : mSrc)
+            Add(s);
         Close(glyphs.size());
     }
 
@@ -157,7 +160,8 @@ Shape LayOut(const std::vector<Source>& src, const TextStyle& style, const FontM
              std::vector<LaidGlyph>& glyphs, std::vector<LaidLine>& lines) {
     LineBreaker(src, size, box.x, style.wrap).Run(glyphs, lines);
     Shape s{size, m.lineHeight * size * style.lineSpacing, m.ascent * size, m.descent * size, {}};
-    for (const LaidLine& l : lines) s.extent.x = std::max(s.extent.x, l.width);
+    for (const LaidLine& l : lines)
+        s.extent.x = std::max(s.extent.x, l.width);
     s.extent.y = src.empty() ? 0 : s.step * static_cast<float>(lines.size() - 1) + s.ascent + s.descent;
     return s;
 }
@@ -185,8 +189,10 @@ TextLayout TextLayout::Build(std::string_view text, const TextStyle& style, Vec2
         float lo = style.minSize, hi = style.size;
         for (int i = 0; i < kShrinkSteps; ++i) {
             float mid = (lo + hi) / 2;
-            if (Fits(LayOut(src, style, metrics, mid, box, out.glyphs, out.lines), box)) lo = mid;
-            else hi = mid;
+            if (Fits(LayOut(src, style, metrics, mid, box, out.glyphs, out.lines), box))
+                lo = mid;
+            else
+                hi = mid;
         }
         shape = LayOut(src, style, metrics, lo, box, out.glyphs, out.lines);
     }
@@ -202,7 +208,8 @@ TextLayout TextLayout::Build(std::string_view text, const TextStyle& style, Vec2
         LaidLine& line = out.lines[i];
         line.x = (blockW - line.width) * AlignShare(style.align);
         line.baseline = out.origin.y + shape.ascent + shape.step * static_cast<float>(i);
-        for (uint32_t k = line.first; k < line.first + line.count; ++k) out.glyphs[k].x += line.x;
+        for (uint32_t k = line.first; k < line.first + line.count; ++k)
+            out.glyphs[k].x += line.x;
     }
     return out;
 }

@@ -33,9 +33,9 @@ struct LaidLine {
 };
 
 struct TextLayout {
-    float size = 0;  // the size used, after shrinking
-    Vec2 extent;     // width of the widest line, height of all lines
-    Vec2 origin;     // top left of the text block inside the box
+    float size = 0;                // the size used, after shrinking
+    Vec2 extent;                   // width of the widest line, height of all lines
+    Vec2 origin;                   // top left of the text block inside the box
     float ascent = 0, descent = 0; // of one line, at `size`
     std::vector<LaidGlyph> glyphs;
     std::vector<LaidLine> lines;

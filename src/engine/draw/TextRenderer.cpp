@@ -6,7 +6,7 @@
 namespace hv {
 
 namespace {
-constexpr float kStrikeHeight = 0.3f;    // above the baseline, times the size: about half the x-height
+constexpr float kStrikeHeight = 0.3f; // above the baseline, times the size: about half the x-height
 constexpr float kStrikeThickness = 0.07f;
 
 template <typename T> void AppendBytes(std::string& key, const T& v) {
@@ -99,8 +99,9 @@ void TextRenderer::BuildQuads(Entry& e, const TextStyle& style, float ppu) {
                 if (!glyph || glyph->w == 0) continue;
                 const LaidLine& line = l.lines[g.line];
                 Color run = l.styles[g.style].color;
-                Color c = pass == 0 ? style.outlineColor.WithAlpha(style.outlineColor.a * run.a)
-                                    : glyph->color ? Color{1, 1, 1, run.a} : run;
+                Color c = pass == 0      ? style.outlineColor.WithAlpha(style.outlineColor.a * run.a)
+                          : glyph->color ? Color{1, 1, 1, run.a}
+                                         : run;
                 Rect r{static_cast<float>(Round(g.x * ppu) + glyph->left),
                        static_cast<float>(Round(line.baseline * ppu) - glyph->top), static_cast<float>(glyph->w),
                        static_cast<float>(glyph->h)};

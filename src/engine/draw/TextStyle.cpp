@@ -13,13 +13,17 @@ std::optional<E> Lookup(const std::array<std::pair<std::string_view, E>, N>& tab
     return std::nullopt;
 }
 
-constexpr std::array<std::pair<std::string_view, Font>, 3> kFonts{{
-    {"body", Font::Body}, {"display", Font::Display}, {"emoji", Font::Emoji}}};
-constexpr std::array<std::pair<std::string_view, TextAlign>, 4> kAligns{{
-    {"left", TextAlign::Left}, {"center", TextAlign::Center}, {"centre", TextAlign::Center}, {"right", TextAlign::Right}}};
+constexpr std::array<std::pair<std::string_view, Font>, 3> kFonts{
+    {{"body", Font::Body}, {"display", Font::Display}, {"emoji", Font::Emoji}}};
+constexpr std::array<std::pair<std::string_view, TextAlign>, 4> kAligns{{{"left", TextAlign::Left},
+                                                                         {"center", TextAlign::Center},
+                                                                         {"centre", TextAlign::Center},
+                                                                         {"right", TextAlign::Right}}};
 constexpr std::array<std::pair<std::string_view, TextVAlign>, 5> kVAligns{{{"top", TextVAlign::Top},
-    {"middle", TextVAlign::Middle}, {"center", TextVAlign::Middle}, {"centre", TextVAlign::Middle},
-    {"bottom", TextVAlign::Bottom}}};
+                                                                           {"middle", TextVAlign::Middle},
+                                                                           {"center", TextVAlign::Middle},
+                                                                           {"centre", TextVAlign::Middle},
+                                                                           {"bottom", TextVAlign::Bottom}}};
 } // namespace
 
 std::optional<Font> FontFromName(std::string_view name) { return Lookup(kFonts, name); }

@@ -20,10 +20,10 @@ struct TextStyle {
     bool wrap = true;         // break lines at spaces to fit the box width
     bool shrinkToFit = false; // lower the size (not below minSize) until the text fits the box
     float minSize = 12;
-    float outlineWidth = 0;   // units; 0 for none
+    float outlineWidth = 0; // units; 0 for none
     Color outlineColor = {0, 0, 0, 1};
-    bool markup = true;       // read [RRGGBB], [RRGGBBAA], [-], <b>, <s color=#...>
-    float lineSpacing = 1;    // times the face's own line height
+    bool markup = true;    // read [RRGGBB], [RRGGBBAA], [-], <b>, <s color=#...>
+    float lineSpacing = 1; // times the face's own line height
     bool operator==(const TextStyle&) const = default;
 };
 

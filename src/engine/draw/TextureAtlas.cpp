@@ -8,11 +8,13 @@ TextureAtlas::TextureAtlas(IRenderer& renderer, int pageSize, int maxPages, Gutt
     : mRenderer(renderer), mPageSize(pageSize), mMaxPages(maxPages), mGutter(gutter) {}
 
 TextureAtlas::~TextureAtlas() {
-    for (Page& p : mPages) mRenderer.DestroyTexture(p.texture);
+    for (Page& p : mPages)
+        mRenderer.DestroyTexture(p.texture);
 }
 
 void TextureAtlas::Clear() {
-    for (Page& p : mPages) mRenderer.DestroyTexture(p.texture);
+    for (Page& p : mPages)
+        mRenderer.DestroyTexture(p.texture);
     mPages.clear();
     ++mGeneration;
 }

@@ -18,9 +18,9 @@ class IRenderer;
 
 struct AtlasEntry {
     TextureId texture = 0;
-    Rect uv;      // 0..1 on the page
-    Vec2i pos;    // pixels on the page
-    Vec2i size;   // pixels
+    Rect uv;    // 0..1 on the page
+    Vec2i pos;  // pixels on the page
+    Vec2i size; // pixels
 };
 
 class TextureAtlas {

@@ -10,12 +10,14 @@
 namespace hv {
 
 namespace {
-constexpr std::array<const char*, kFontCount> kFiles{"Inter-Regular.otf", "InterDisplay-Black.otf", "NotoColorEmoji.ttf"};
+constexpr std::array<const char*, kFontCount> kFiles{"Inter-Regular.otf", "InterDisplay-Black.otf",
+                                                     "NotoColorEmoji.ttf"};
 constexpr SDL_Color kWhite{255, 255, 255, 255};
 
 std::string FindFile(const std::string& folder, const std::string& name) {
     std::error_code ec;
-    std::filesystem::recursive_directory_iterator it(folder, std::filesystem::directory_options::skip_permission_denied, ec);
+    std::filesystem::recursive_directory_iterator it(folder, std::filesystem::directory_options::skip_permission_denied,
+                                                     ec);
     for (; !ec && it != std::filesystem::recursive_directory_iterator(); it.increment(ec)) {
         if (it->path().filename() == name) return it->path().string();
     }
@@ -62,8 +64,8 @@ std::vector<uint8_t> Crop(const std::vector<uint8_t>& rgba, int w, const Box& b)
     int cw = b.x1 - b.x0;
     std::vector<uint8_t> out(static_cast<size_t>(cw) * (b.y1 - b.y0) * 4);
     for (int y = b.y0; y < b.y1; ++y) {
-        std::memcpy(out.data() + static_cast<size_t>(y - b.y0) * cw * 4, rgba.data() + (static_cast<size_t>(y) * w + b.x0) * 4,
-                    static_cast<size_t>(cw) * 4);
+        std::memcpy(out.data() + static_cast<size_t>(y - b.y0) * cw * 4,
+                    rgba.data() + (static_cast<size_t>(y) * w + b.x0) * 4, static_cast<size_t>(cw) * 4);
     }
     return out;
 }
@@ -83,13 +85,15 @@ std::unique_ptr<SdlFontRasterizer> SdlFontRasterizer::Open(std::string& error, c
             f.sized = TTF_OpenFont(path.c_str(), kReferenceSize);
         }
         if (!f.reference || !f.sized) {
-            error = std::string("missing font ") + kFiles[i] + " under " + folder + " (install fonts-inter and fonts-noto-color-emoji)";
+            error = std::string("missing font ") + kFiles[i] + " under " + folder +
+                    " (install fonts-inter and fonts-noto-color-emoji)";
             return nullptr;
         }
         f.size = kReferenceSize;
         TTF_SetFontHinting(f.sized, TTF_HINTING_LIGHT);
         const float ref = kReferenceSize;
-        f.metrics = {TTF_FontAscent(f.reference) / ref, -TTF_FontDescent(f.reference) / ref, TTF_FontLineSkip(f.reference) / ref};
+        f.metrics = {TTF_FontAscent(f.reference) / ref, -TTF_FontDescent(f.reference) / ref,
+                     TTF_FontLineSkip(f.reference) / ref};
     }
     // The emoji face's one bitmap size gives its shape.
     int minx = 0, maxx = 0, miny = 0, maxy = 0, adv = 0;
@@ -122,7 +126,8 @@ float SdlFontRasterizer::Advance(Font font, char32_t cp) {
     float advance = 0;
     if (HasGlyph(font, cp)) {
         int minx = 0, maxx = 0, miny = 0, maxy = 0, adv = 0;
-        if (font == Font::Emoji) advance = EmojiAdvance();
+        if (font == Font::Emoji)
+            advance = EmojiAdvance();
         else if (TTF_GlyphMetrics32(f.reference, static_cast<Uint32>(cp), &minx, &maxx, &miny, &maxy, &adv) == 0)
             advance = static_cast<float>(adv) / kReferenceSize;
     }
@@ -154,7 +159,8 @@ std::optional<GlyphBitmap> SdlFontRasterizer::RasterizeText(Face& f, char32_t cp
     out.w = ink.x1 - ink.x0;
     out.h = ink.y1 - ink.y0;
     out.rgba = Crop(rgba, w, ink);
-    for (size_t i = 0; i < out.rgba.size(); i += 4) out.rgba[i] = out.rgba[i + 1] = out.rgba[i + 2] = 255;
+    for (size_t i = 0; i < out.rgba.size(); i += 4)
+        out.rgba[i] = out.rgba[i + 1] = out.rgba[i + 2] = 255;
     return out;
 }
 

@@ -20,8 +20,8 @@ namespace hv {
 class SdlFontRasterizer final : public IFontRasterizer {
 public:
     static constexpr const char* kDefaultFolder = "/usr/share/fonts";
-    static constexpr float kEmojiHeight = 1.1f;  // ems
-    static constexpr float kEmojiRaise = 0.88f;  // top of an emoji above the baseline, in ems
+    static constexpr float kEmojiHeight = 1.1f; // ems
+    static constexpr float kEmojiRaise = 0.88f; // top of an emoji above the baseline, in ems
 
     /// Null, with `error` set, when SDL_ttf or a face cannot be opened.
     static std::unique_ptr<SdlFontRasterizer> Open(std::string& error, const std::string& folder = kDefaultFolder);

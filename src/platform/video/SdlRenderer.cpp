@@ -16,12 +16,15 @@ SDL_Rect ToSdl(const Rect& r) {
 Uint8 Byte(float v) { return static_cast<Uint8>(std::clamp(v, 0.f, 1.f) * 255.f + 0.5f); }
 } // namespace
 
-SdlRenderer::SdlRenderer(SDL_Renderer* renderer) : mRenderer(renderer) {
+SdlRenderer::SdlRenderer(SDL_Renderer* renderer, SDL_Window* window, bool headless)
+    : mRenderer(renderer), mWindow(window), mHeadless(headless) {
     SDL_SetRenderDrawBlendMode(mRenderer, SDL_BLENDMODE_BLEND);
 }
 
 SdlRenderer::~SdlRenderer() {
-    for (auto& [id, tex] : mTextures) SDL_DestroyTexture(tex);
+    for (auto& [id, tex] : mTextures)
+        SDL_DestroyTexture(tex);
+    if (mFrame) SDL_DestroyTexture(mFrame);
     SDL_DestroyRenderer(mRenderer);
 }
 
@@ -61,13 +64,37 @@ Vec2i SdlRenderer::TextureSize(TextureId tex) const {
     return size;
 }
 
+int SdlRenderer::Submit(SDL_Texture* tex, const Vertex* v, uint32_t nv, const int* idx, uint32_t ni) {
+    constexpr int kStride = sizeof(Vertex);
+    return SDL_RenderGeometryRaw(mRenderer, tex, &v->x, kStride, reinterpret_cast<const SDL_Color*>(&v->rgba), kStride,
+                                 tex ? &v->u : nullptr, kStride, static_cast<int>(nv), idx, static_cast<int>(ni),
+                                 sizeof(int));
+}
+
+bool SdlRenderer::UseFrameTarget() {
+    Vec2i size;
+    SDL_GetWindowSizeInPixels(mWindow, &size.x, &size.y);
+    if (!mFrame || !(size == mFrameSize)) {
+        if (mFrame) SDL_DestroyTexture(mFrame);
+        mFrame =
+            SDL_CreateTexture(mRenderer, kFormat, SDL_TEXTUREACCESS_TARGET, std::max(1, size.x), std::max(1, size.y));
+        mFrameSize = size;
+        if (!mFrame) {
+            SDL_Log("frame target %dx%d: %s", size.x, size.y, SDL_GetError());
+            return false;
+        }
+        SDL_SetTextureBlendMode(mFrame, SDL_BLENDMODE_NONE);
+    }
+    return SDL_SetRenderTarget(mRenderer, mFrame) == 0;
+}
+
 int SdlRenderer::Draw(const DrawList& list, Color clear) {
+    if (mHeadless) UseFrameTarget();
     SDL_RenderSetClipRect(mRenderer, nullptr);
     SDL_SetRenderDrawColor(mRenderer, Byte(clear.r), Byte(clear.g), Byte(clear.b), Byte(clear.a));
     SDL_RenderClear(mRenderer);
     const std::vector<Vertex>& verts = list.Vertices();
     const std::vector<int>& indices = list.Indices();
-    constexpr int kStride = sizeof(Vertex);
     int calls = 0;
     bool clipped = false;
     Rect clip;
@@ -86,10 +113,17 @@ int SdlRenderer::Draw(const DrawList& list, Color clear) {
             tex = it->second;
         }
         const Vertex* v = verts.data() + b.firstVertex;
-        int rc = SDL_RenderGeometryRaw(mRenderer, tex, &v->x, kStride, reinterpret_cast<const SDL_Color*>(&v->rgba),
-                                       kStride, tex ? &v->u : nullptr, kStride, static_cast<int>(b.vertexCount),
-                                       indices.data() + b.firstIndex, static_cast<int>(b.indexCount), sizeof(int));
-        if (rc != 0) SDL_Log("draw batch: %s", SDL_GetError());
+        const int* idx = indices.data() + b.firstIndex;
+        if (Submit(tex, v, b.vertexCount, idx, b.indexCount) != 0 && tex) {
+            // SDL refuses the whole batch for one texture coordinate outside 0..1 (rounding can put one there):
+            // draw it clamped rather than not at all.
+            mScratch.assign(v, v + b.vertexCount);
+            for (Vertex& c : mScratch) {
+                c.u = std::clamp(c.u, 0.f, 1.f);
+                c.v = std::clamp(c.v, 0.f, 1.f);
+            }
+            if (Submit(tex, mScratch.data(), b.vertexCount, idx, b.indexCount) != 0) SDL_Log("draw batch: %s", SDL_GetError());
+        }
         ++calls;
     }
     return calls;
@@ -97,16 +131,33 @@ int SdlRenderer::Draw(const DrawList& list, Color clear) {
 
 int SdlRenderer::Render(const DrawList& list, Color clear) {
     int calls = Draw(list, clear);
+    if (mHeadless) {
+        // Nobody sees the back buffer: the frame stays in its texture. Submit it so commands do not pile up.
+        SDL_RenderFlush(mRenderer);
+        return calls;
+    }
     SDL_RenderPresent(mRenderer);
     mLast = list;
     mLastClear = clear;
     return calls;
 }
 
+void SdlRenderer::Finish() {
+    uint8_t pixel[4];
+    SDL_Rect one{0, 0, 1, 1};
+    SDL_RenderReadPixels(mRenderer, &one, kFormat, pixel, 4);
+}
+
 std::vector<uint8_t> SdlRenderer::ReadPixels(int& w, int& h) {
     w = h = 0;
-    if (SDL_GetRendererOutputSize(mRenderer, &w, &h) != 0 || w <= 0 || h <= 0) return {};
-    Draw(mLast, mLastClear);
+    if (mHeadless) {
+        if (!mFrame || !UseFrameTarget()) return {};
+        w = mFrameSize.x;
+        h = mFrameSize.y;
+    } else {
+        if (SDL_GetRendererOutputSize(mRenderer, &w, &h) != 0 || w <= 0 || h <= 0) return {};
+        Draw(mLast, mLastClear);
+    }
     std::vector<uint8_t> pixels(static_cast<size_t>(w) * h * 4);
     if (SDL_RenderReadPixels(mRenderer, nullptr, kFormat, pixels.data(), w * 4) != 0) {
         SDL_Log("read pixels: %s", SDL_GetError());

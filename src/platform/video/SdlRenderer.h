@@ -1,19 +1,24 @@
 #pragma once
 // IRenderer on SDL's 2D renderer: each draw-list batch is one SDL_RenderGeometryRaw call, with its clip rectangle.
-// Textures are RGBA8 with straight alpha and linear filtering. ReadPixels draws the last frame again into the back
-// buffer and reads it there, so screenshots do not depend on what a driver keeps after presenting.
+// Textures are RGBA8 with straight alpha and linear filtering.
+//
+// With a screen, frames go to the back buffer; ReadPixels draws the last frame again there and reads it before it
+// is presented, so screenshots do not depend on what a driver keeps after presenting. Headless (no display), the
+// back buffer keeps the size the window was created with, so frames are drawn into a texture that follows the
+// window's pixel size instead, and ReadPixels reads that.
 #include "engine/platform/Renderer.h"
 #include <unordered_map>
 
 struct SDL_Renderer;
 struct SDL_Texture;
+struct SDL_Window;
 
 namespace hv {
 
 class SdlRenderer final : public IRenderer {
 public:
-    /// Takes ownership of the renderer.
-    explicit SdlRenderer(SDL_Renderer* renderer);
+    /// Takes ownership of the renderer, not of the window it draws to.
+    SdlRenderer(SDL_Renderer* renderer, SDL_Window* window, bool headless);
     ~SdlRenderer() override;
     SdlRenderer(const SdlRenderer&) = delete;
     SdlRenderer& operator=(const SdlRenderer&) = delete;
@@ -26,13 +31,22 @@ public:
     std::vector<uint8_t> ReadPixels(int& w, int& h) override;
 
     int TextureCount() const { return static_cast<int>(mTextures.size()); }
+    /// Waits until the GPU has drawn everything submitted (for timing; frames never need it).
+    void Finish();
 
 private:
     int Draw(const DrawList& list, Color clear);
+    bool UseFrameTarget();
+    int Submit(SDL_Texture* tex, const Vertex* v, uint32_t nv, const int* idx, uint32_t ni);
 
     SDL_Renderer* mRenderer;
+    SDL_Window* mWindow;
+    bool mHeadless;
+    SDL_Texture* mFrame = nullptr; // headless only
+    Vec2i mFrameSize;
     std::unordered_map<TextureId, SDL_Texture*> mTextures;
     TextureId mNextId = 1;
+    std::vector<Vertex> mScratch;
     DrawList mLast;
     Color mLastClear{0, 0, 0, 1};
 };

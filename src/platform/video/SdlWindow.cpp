@@ -9,7 +9,8 @@ namespace {
 constexpr int64_t kFreeSlot = -1;
 
 /// Key names the engine uses where SDL's own differ.
-constexpr std::array<std::pair<SDL_Keycode, const char*>, 2> kKeyNames{{{SDLK_KP_ENTER, "Return"}, {SDLK_AC_BACK, "Escape"}}};
+constexpr std::array<std::pair<SDL_Keycode, const char*>, 2> kKeyNames{
+    {{SDLK_KP_ENTER, "Return"}, {SDLK_AC_BACK, "Escape"}}};
 
 std::string KeyName(SDL_Keycode key) {
     for (auto [code, name] : kKeyNames) {
@@ -93,7 +94,9 @@ bool SdlWindow::Translate(const SDL_Event& e, InputEvent& out) {
     using T = InputEvent::Type;
     const Vec2 scale = PixelsPerPoint();
     switch (e.type) {
-    case SDL_QUIT: out.type = T::Quit; return true;
+    case SDL_QUIT:
+        out.type = T::Quit;
+        return true;
     case SDL_WINDOWEVENT:
         switch (e.window.event) {
         case SDL_WINDOWEVENT_SIZE_CHANGED: {
@@ -102,9 +105,14 @@ bool SdlWindow::Translate(const SDL_Event& e, InputEvent& out) {
             out.pos = {static_cast<float>(px.x), static_cast<float>(px.y)};
             return true;
         }
-        case SDL_WINDOWEVENT_FOCUS_GAINED: out.type = T::FocusGained; return true;
-        case SDL_WINDOWEVENT_FOCUS_LOST: out.type = T::FocusLost; return true;
-        default: return false;
+        case SDL_WINDOWEVENT_FOCUS_GAINED:
+            out.type = T::FocusGained;
+            return true;
+        case SDL_WINDOWEVENT_FOCUS_LOST:
+            out.type = T::FocusLost;
+            return true;
+        default:
+            return false;
         }
     case SDL_MOUSEMOTION:
         if (e.motion.which == SDL_TOUCH_MOUSEID) return false;
@@ -147,7 +155,8 @@ bool SdlWindow::Translate(const SDL_Event& e, InputEvent& out) {
         out.type = T::Text;
         out.text = e.text.text;
         return true;
-    default: return false;
+    default:
+        return false;
     }
 }
 

@@ -22,7 +22,8 @@ TEST(AtlasPacker, PlacesMixedSizesWithoutOverlapUntilFull) {
         ASSERT_GE(at->y, 0);
         ASSERT_LE(at->x + size.x, 256);
         ASSERT_LE(at->y + size.y, 256);
-        for (auto& [p, s] : placed) ASSERT_FALSE(Overlap(p, s, *at, size)) << "rectangle " << i;
+        for (auto& [p, s] : placed)
+            ASSERT_FALSE(Overlap(p, s, *at, size)) << "rectangle " << i;
         placed.emplace_back(*at, size);
     }
     EXPECT_GT(packer.Occupancy(), 0.7f) << "the skyline should use most of the page";
@@ -37,7 +38,8 @@ TEST(TextureAtlas, OpensPagesAsNeededUpToItsLimit) {
     TextureAtlas atlas(gpu, 64, 2, TextureAtlas::Gutter::Clear);
     std::vector<uint8_t> block(30 * 30 * 4, 255);
     std::vector<AtlasEntry> entries;
-    while (auto e = atlas.Add(30, 30, block.data())) entries.push_back(*e);
+    while (auto e = atlas.Add(30, 30, block.data()))
+        entries.push_back(*e);
     EXPECT_EQ(atlas.PageCount(), 2);
     EXPECT_EQ(entries.size(), 8u); // 32 x 32 with the gutter: four a page
     EXPECT_NE(entries.front().texture, entries.back().texture);
@@ -92,7 +94,8 @@ TEST(GlyphAtlas, StartsOverWhenFullAndSaysSo) {
     test::FakeFonts fonts;
     GlyphAtlas atlas(gpu, fonts, 128, 1);
     uint32_t generation = atlas.Generation();
-    for (char32_t c = 'A'; c <= 'Z'; ++c) ASSERT_TRUE(atlas.Get(Font::Body, c, 40));
+    for (char32_t c = 'A'; c <= 'Z'; ++c)
+        ASSERT_TRUE(atlas.Get(Font::Body, c, 40));
     EXPECT_NE(atlas.Generation(), generation);
     EXPECT_EQ(atlas.PageCount(), 1);
     EXPECT_LT(atlas.CachedCount(), 26u);

@@ -31,7 +31,8 @@ TEST(DrawList, IndicesCountFromTheirBatchFirstVertex) {
         EXPECT_LT(idx, static_cast<int>(second.vertexCount));
     }
     // The corners of the second quad, through its batch-relative indices.
-    const Vertex& v = list.Vertices()[second.firstVertex + static_cast<uint32_t>(list.Indices()[second.firstIndex + 2])];
+    const Vertex& v =
+        list.Vertices()[second.firstVertex + static_cast<uint32_t>(list.Indices()[second.firstIndex + 2])];
     EXPECT_EQ(v.x, 10);
     EXPECT_EQ(v.y, 10);
 }

@@ -30,9 +30,9 @@ std::string Utf8(const std::u32string& s) {
 
 struct Case {
     const char* input;
-    const char* plain;      // what is left as text
-    int probe;              // a character to check
-    uint32_t rgb;           // its colour
+    const char* plain; // what is left as text
+    int probe;         // a character to check
+    uint32_t rgb;      // its colour
     float alpha;
     bool bold = false;
     bool strike = false;
@@ -56,30 +56,26 @@ TEST_P(MarkupCases, Parse) {
     if (c.strike) EXPECT_EQ(s.strikeColor.Packed(), Color::Rgb(c.strikeRgb, c.strikeAlpha).Packed());
 }
 
-INSTANTIATE_TEST_SUITE_P(Markup, MarkupCases, testing::Values(
-    Case{"plain", "plain", 0, 0xFFFFFF, 1},
-    Case{"[FF0000]red", "red", 0, 0xFF0000, 1},
-    Case{"[ff8000]lower hex", "lower hex", 0, 0xFF8000, 1},
-    Case{"[00FF0080]half", "half", 0, 0x00FF00, 128 / 255.f},
-    Case{"[FF0000]a[00FF00]b[-]c", "abc", 2, 0xFF0000, 1},
-    Case{"[FF0000]a[-][-][-]b", "ab", 1, 0xFFFFFF, 1},          // popping past the base stays at the base
-    Case{"[FF0000]a[-]b", "ab", 1, 0xFFFFFF, 1},
-    Case{"[GG0000]x", "[GG0000]x", 0, 0xFFFFFF, 1},             // not hex: text
-    Case{"[FF00]x", "[FF00]x", 0, 0xFFFFFF, 1},                 // wrong length: text
-    Case{"[FF0000", "[FF0000", 0, 0xFFFFFF, 1},                 // unclosed: text
-    Case{"[b]x", "[b]x", 0, 0xFFFFFF, 1},
-    Case{"<b>Bold</b> no", "Bold no", 0, 0xFFFFFF, 1, true},
-    Case{"<b>Bold</b> no", "Bold no", 5, 0xFFFFFF, 1, false},
-    Case{"<B>x", "x", 0, 0xFFFFFF, 1, true},
-    Case{"<s color=#FF000080>was 100", "was 100", 6, 0xFFFFFF, 1, false, true, 0xFF0000, 128 / 255.f},
-    Case{"<s color=#00FF00>x</s>y", "xy", 1, 0xFFFFFF, 1},
-    Case{"[0000FF]<s>x", "x", 0, 0x0000FF, 1, false, true, 0x0000FF, 1}, // strike in the text colour
-    Case{"<s color=red>x", "<s color=red>x", 0, 0xFFFFFF, 1},  // only hex colours
-    Case{"<color=#FF0000>x</color>y", "xy", 1, 0xFFFFFF, 1},
-    Case{"<i>x</i>", "<i>x</i>", 0, 0xFFFFFF, 1},                // unknown tags stay
-    Case{"a < b > c", "a < b > c", 0, 0xFFFFFF, 1},
-    Case{"x\xC3\xA8y", "x\xC3\xA8y", 1, 0xFFFFFF, 1},            // UTF-8 kept
-    Case{"\xF0\x9F\x98\x80!", "\xF0\x9F\x98\x80!", 0, 0xFFFFFF, 1}));
+INSTANTIATE_TEST_SUITE_P(
+    Markup, MarkupCases,
+    testing::Values(
+        Case{"plain", "plain", 0, 0xFFFFFF, 1}, Case{"[FF0000]red", "red", 0, 0xFF0000, 1},
+        Case{"[ff8000]lower hex", "lower hex", 0, 0xFF8000, 1},
+        Case{"[00FF0080]half", "half", 0, 0x00FF00, 128 / 255.f}, Case{"[FF0000]a[00FF00]b[-]c", "abc", 2, 0xFF0000, 1},
+        Case{"[FF0000]a[-][-][-]b", "ab", 1, 0xFFFFFF, 1}, // popping past the base stays at the base
+        Case{"[FF0000]a[-]b", "ab", 1, 0xFFFFFF, 1}, Case{"[GG0000]x", "[GG0000]x", 0, 0xFFFFFF, 1}, // not hex: text
+        Case{"[FF00]x", "[FF00]x", 0, 0xFFFFFF, 1}, // wrong length: text
+        Case{"[FF0000", "[FF0000", 0, 0xFFFFFF, 1}, // unclosed: text
+        Case{"[b]x", "[b]x", 0, 0xFFFFFF, 1}, Case{"<b>Bold</b> no", "Bold no", 0, 0xFFFFFF, 1, true},
+        Case{"<b>Bold</b> no", "Bold no", 5, 0xFFFFFF, 1, false}, Case{"<B>x", "x", 0, 0xFFFFFF, 1, true},
+        Case{"<s color=#FF000080>was 100", "was 100", 6, 0xFFFFFF, 1, false, true, 0xFF0000, 128 / 255.f},
+        Case{"<s color=#00FF00>x</s>y", "xy", 1, 0xFFFFFF, 1},
+        Case{"[0000FF]<s>x", "x", 0, 0x0000FF, 1, false, true, 0x0000FF, 1}, // strike in the text colour
+        Case{"<s color=red>x", "<s color=red>x", 0, 0xFFFFFF, 1},            // only hex colours
+        Case{"<color=#FF0000>x</color>y", "xy", 1, 0xFFFFFF, 1},
+        Case{"<i>x</i>", "<i>x</i>", 0, 0xFFFFFF, 1}, // unknown tags stay
+        Case{"a < b > c", "a < b > c", 0, 0xFFFFFF, 1}, Case{"x\xC3\xA8y", "x\xC3\xA8y", 1, 0xFFFFFF, 1}, // UTF-8 kept
+        Case{"\xF0\x9F\x98\x80!", "\xF0\x9F\x98\x80!", 0, 0xFFFFFF, 1}));
 
 TEST(MarkupParser, OffLeavesEveryBracketAsText) {
     ParsedText p = MarkupParser::Parse("[FF0000]<b>x", false, kBase);
@@ -88,7 +84,9 @@ TEST(MarkupParser, OffLeavesEveryBracketAsText) {
 }
 
 TEST(MarkupParser, KeepsSourceOffsetsOfEachCharacter) {
-    ParsedText p = MarkupParser::Parse("[FF0000]a\xC3\xA8" "b", true, kBase);
+    ParsedText p = MarkupParser::Parse("[FF0000]a\xC3\xA8"
+                                       "b",
+                                       true, kBase);
     ASSERT_EQ(p.chars.size(), 3u);
     EXPECT_EQ(p.chars[0].byte, 8u);
     EXPECT_EQ(p.chars[1].byte, 9u);

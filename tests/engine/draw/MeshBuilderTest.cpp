@@ -1,6 +1,6 @@
 #include "engine/draw/MeshBuilder.h"
-#include <gtest/gtest.h>
 #include <cmath>
+#include <gtest/gtest.h>
 
 namespace hv {
 namespace {
@@ -88,9 +88,9 @@ struct FillCase {
     int origin;
     bool clockwise;
     float amount;
-    float area;       // share of the rect covered
-    Vec2 inside;      // a point that must be covered
-    Vec2 outside;     // and one that must not
+    float area;   // share of the rect covered
+    Vec2 inside;  // a point that must be covered
+    Vec2 outside; // and one that must not
 };
 
 bool Covers(const DrawList& list, Vec2 p) {
@@ -98,7 +98,9 @@ bool Covers(const DrawList& list, Vec2 p) {
     const int* idx = list.Indices().data();
     for (size_t i = 0; i + 2 < list.Indices().size(); i += 3) {
         const Vertex &a = v[idx[i]], &b = v[idx[i + 1]], &c = v[idx[i + 2]];
-        auto side = [&](const Vertex& s, const Vertex& t) { return (t.x - s.x) * (p.y - s.y) - (t.y - s.y) * (p.x - s.x); };
+        auto side = [&](const Vertex& s, const Vertex& t) {
+            return (t.x - s.x) * (p.y - s.y) - (t.y - s.y) * (p.x - s.x);
+        };
         float d1 = side(a, b), d2 = side(b, c), d3 = side(c, a);
         bool neg = d1 < 0 || d2 < 0 || d3 < 0, pos = d1 > 0 || d2 > 0 || d3 > 0;
         if (!(neg && pos)) return true;
@@ -107,7 +109,8 @@ bool Covers(const DrawList& list, Vec2 p) {
 }
 
 void PrintTo(const FillCase& c, std::ostream* os) {
-    *os << "method " << static_cast<int>(c.method) << " origin " << c.origin << (c.clockwise ? " cw " : " ccw ") << c.amount;
+    *os << "method " << static_cast<int>(c.method) << " origin " << c.origin << (c.clockwise ? " cw " : " ccw ")
+        << c.amount;
 }
 
 class FillCases : public testing::TestWithParam<FillCase> {};
@@ -130,25 +133,30 @@ TEST_P(FillCases, CoverTheRightPart) {
     ExpectUvInside(list, s.uv);
 }
 
-INSTANTIATE_TEST_SUITE_P(MeshBuilder, FillCases, testing::Values(
-    FillCase{FillMethod::Horizontal, 0, true, 0.3f, 0.3f, {10, 50}, {40, 50}},
-    FillCase{FillMethod::Horizontal, 1, true, 0.3f, 0.3f, {90, 50}, {60, 50}},
-    FillCase{FillMethod::Vertical, 0, true, 0.25f, 0.25f, {50, 90}, {50, 60}},  // from the bottom
-    FillCase{FillMethod::Vertical, 1, true, 0.25f, 0.25f, {50, 10}, {50, 40}},
-    FillCase{FillMethod::Radial360, 2, true, 0.25f, 0.25f, {75, 25}, {25, 25}}, // from the top, clockwise: top right
-    FillCase{FillMethod::Radial360, 2, false, 0.25f, 0.25f, {25, 25}, {75, 25}},
-    FillCase{FillMethod::Radial360, 0, true, 0.5f, 0.5f, {10, 50}, {90, 50}},   // from the bottom, clockwise: left half
-    FillCase{FillMethod::Radial360, 0, true, 1, 1, {1, 1}, {101, 50}},
-    FillCase{FillMethod::Radial180, 0, true, 0.5f, 0.5f, {10, 10}, {90, 10}},   // pivot bottom middle, from the left
-    FillCase{FillMethod::Radial90, 0, true, 0.5f, 0.5f, {10, 10}, {90, 90}},    // pivot bottom left, from the top
-    FillCase{FillMethod::Radial90, 0, false, 0.5f, 0.5f, {90, 90}, {10, 10}},
-    FillCase{FillMethod::Radial90, 2, true, 1, 1, {50, 50}, {150, 50}}));
+INSTANTIATE_TEST_SUITE_P(
+    MeshBuilder, FillCases,
+    testing::Values(
+        FillCase{FillMethod::Horizontal, 0, true, 0.3f, 0.3f, {10, 50}, {40, 50}},
+        FillCase{FillMethod::Horizontal, 1, true, 0.3f, 0.3f, {90, 50}, {60, 50}},
+        FillCase{FillMethod::Vertical, 0, true, 0.25f, 0.25f, {50, 90}, {50, 60}}, // from the bottom
+        FillCase{FillMethod::Vertical, 1, true, 0.25f, 0.25f, {50, 10}, {50, 40}},
+        FillCase{
+            FillMethod::Radial360, 2, true, 0.25f, 0.25f, {75, 25}, {25, 25}}, // from the top, clockwise: top right
+        FillCase{FillMethod::Radial360, 2, false, 0.25f, 0.25f, {25, 25}, {75, 25}},
+        FillCase{
+            FillMethod::Radial360, 0, true, 0.5f, 0.5f, {10, 50}, {90, 50}}, // from the bottom, clockwise: left half
+        FillCase{FillMethod::Radial360, 0, true, 1, 1, {1, 1}, {101, 50}},
+        FillCase{FillMethod::Radial180, 0, true, 0.5f, 0.5f, {10, 10}, {90, 10}}, // pivot bottom middle, from the left
+        FillCase{FillMethod::Radial90, 0, true, 0.5f, 0.5f, {10, 10}, {90, 90}},  // pivot bottom left, from the top
+        FillCase{FillMethod::Radial90, 0, false, 0.5f, 0.5f, {90, 90}, {10, 10}},
+        FillCase{FillMethod::Radial90, 2, true, 1, 1, {50, 50}, {150, 50}}));
 
 TEST(MeshBuilder, NothingFilledDrawsNothing) {
     ImageLook look;
     look.type = ImageType::Filled;
     look.fillAmount = 0;
-    for (FillMethod m : {FillMethod::Horizontal, FillMethod::Vertical, FillMethod::Radial90, FillMethod::Radial180, FillMethod::Radial360}) {
+    for (FillMethod m : {FillMethod::Horizontal, FillMethod::Vertical, FillMethod::Radial90, FillMethod::Radial180,
+                         FillMethod::Radial360}) {
         look.fill = m;
         DrawList list;
         MeshBuilder::Image(list, Square(), {0, 0, 100, 100}, 1, look, {});
@@ -192,7 +200,8 @@ TEST(MeshBuilder, RoundedRectFeathersToClearAtItsEdge) {
     list.Clear();
     MeshBuilder::Shadow(list, {0, 0, 100, 100}, 10, 20, {0, 8}, Color{0, 0, 0, 0.5f});
     float maxY = -1e9f;
-    for (const Vertex& v : list.Vertices()) maxY = std::max(maxY, v.y);
+    for (const Vertex& v : list.Vertices())
+        maxY = std::max(maxY, v.y);
     EXPECT_FLOAT_EQ(maxY, 118);
 }
 

@@ -1,8 +1,8 @@
-#include "DrawFakes.h"
 #include "engine/draw/SpriteStore.h"
-#include <gtest/gtest.h>
+#include "DrawFakes.h"
 #include <filesystem>
 #include <fstream>
+#include <gtest/gtest.h>
 
 namespace hv {
 namespace {
@@ -18,7 +18,8 @@ public:
         ++decodes;
         if (std::string(kind) == "svg" && size.x > 0) w = size.x, h = size.y;
         DecodedImage img{w, h, std::vector<uint8_t>(static_cast<size_t>(w) * h * 4, 200)};
-        for (size_t i = 0; i < img.rgba.size(); i += 4) img.rgba[i] = 255, img.rgba[i + 1] = 0, img.rgba[i + 2] = 0;
+        for (size_t i = 0; i < img.rgba.size(); i += 4)
+            img.rgba[i] = 255, img.rgba[i + 1] = 0, img.rgba[i + 2] = 0;
         return img;
     }
     bool IsVector(std::span<const uint8_t> bytes) const override { return !bytes.empty() && bytes[0] == 's'; }
@@ -34,7 +35,8 @@ protected:
         Write("photo.png", "png 30 30");
         Write("big.svg", "svg 600 600");
         Write("broken.png", "not a picture");
-        Write("borders.xml", R"(<borders><sprite name="icon" all="4"/><sprite name="photo" left="1" top="2"/></borders>)");
+        Write("borders.xml",
+              R"(<borders><sprite name="icon" all="4"/><sprite name="photo" left="1" top="2"/></borders>)");
     }
     void TearDown() override { std::filesystem::remove_all(dir); }
     void Write(const std::string& name, const std::string& text) { std::ofstream(dir / name) << text; }

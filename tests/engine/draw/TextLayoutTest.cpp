@@ -1,5 +1,5 @@
-#include "DrawFakes.h"
 #include "engine/draw/TextLayout.h"
+#include "DrawFakes.h"
 #include "engine/draw/TextRenderer.h"
 #include <gtest/gtest.h>
 #include <limits>
@@ -25,7 +25,8 @@ std::vector<std::string> Lines(const TextLayout& l, std::string_view text) {
             size_t e = i + 1 < l.glyphs.size() ? l.glyphs[i + 1].byte : text.size();
             s += text.substr(b, e - b);
         }
-        while (!s.empty() && (s.back() == ' ' || s.back() == '\n')) s.pop_back();
+        while (!s.empty() && (s.back() == ' ' || s.back() == '\n'))
+            s.pop_back();
         out.push_back(s);
     }
     return out;
@@ -62,15 +63,14 @@ TEST_P(WrapCases, BreaksLines) {
 }
 
 // Letters are 10 wide and spaces 5 at size 20.
-INSTANTIATE_TEST_SUITE_P(TextLayout, WrapCases, testing::Values(
-    WrapCase{"aaa bbb", 100, {"aaa bbb"}},
-    WrapCase{"aaa bbb", 50, {"aaa", "bbb"}},
-    WrapCase{"aaa bbb ccc", 75, {"aaa bbb", "ccc"}},
-    WrapCase{"aaaaaaa", 30, {"aaa", "aaa", "a"}},      // a word wider than the box breaks between letters
-    WrapCase{"a\nb", 100, {"a", "b"}},
-    WrapCase{"a\n\nb", 100, {"a", "", "b"}},
-    WrapCase{"aaa  bbb", 40, {"aaa", "bbb"}},          // spaces at a break are not carried over
-    WrapCase{"aa aaaaaaa", 40, {"aa", "aaaa", "aaa"}}));
+INSTANTIATE_TEST_SUITE_P(
+    TextLayout, WrapCases,
+    testing::Values(WrapCase{"aaa bbb", 100, {"aaa bbb"}}, WrapCase{"aaa bbb", 50, {"aaa", "bbb"}},
+                    WrapCase{"aaa bbb ccc", 75, {"aaa bbb", "ccc"}},
+                    WrapCase{"aaaaaaa", 30, {"aaa", "aaa", "a"}}, // a word wider than the box breaks between letters
+                    WrapCase{"a\nb", 100, {"a", "b"}}, WrapCase{"a\n\nb", 100, {"a", "", "b"}},
+                    WrapCase{"aaa  bbb", 40, {"aaa", "bbb"}}, // spaces at a break are not carried over
+                    WrapCase{"aa aaaaaaa", 40, {"aa", "aaaa", "aaa"}}));
 
 TEST(TextLayout, NoWrapKeepsOneLineAndAlignsInTheBox) {
     FakeFonts fonts;
@@ -112,13 +112,14 @@ TEST(TextLayout, ShrinksToFitButNotBelowTheMinimum) {
 
 TEST(TextLayout, EmojiComeFromTheEmojiFaceAndBoldFromDisplay) {
     FakeFonts fonts;
-    TextLayout l = TextLayout::Build("a\xF0\x9F\x98\x80<b>b</b>\xE2\x9D\xA4\xEF\xB8\x8F\xE2\x9D\xA4", Style(20), {}, fonts);
+    TextLayout l =
+        TextLayout::Build("a\xF0\x9F\x98\x80<b>b</b>\xE2\x9D\xA4\xEF\xB8\x8F\xE2\x9D\xA4", Style(20), {}, fonts);
     ASSERT_EQ(l.glyphs.size(), 5u) << "the variation selector takes no room";
     EXPECT_EQ(l.glyphs[0].font, Font::Body);
     EXPECT_EQ(l.glyphs[1].font, Font::Emoji);
     EXPECT_EQ(l.glyphs[2].font, Font::Display);
-    EXPECT_EQ(l.glyphs[3].font, Font::Emoji);  // U+2764 asked for as emoji
-    EXPECT_EQ(l.glyphs[4].font, Font::Emoji);  // and missing from the text face
+    EXPECT_EQ(l.glyphs[3].font, Font::Emoji); // U+2764 asked for as emoji
+    EXPECT_EQ(l.glyphs[4].font, Font::Emoji); // and missing from the text face
     EXPECT_FLOAT_EQ(l.glyphs[2].x, 10 + 20);
     l = TextLayout::Build("\xF0\x9F\x98\x81", Style(20), {}, fonts); // in no face at all
     EXPECT_EQ(l.glyphs[0].cp, U'?');
@@ -145,7 +146,7 @@ TEST(TextRenderer, DrawsAtTheRealPixelSizeOnWholePixels) {
     text.Draw(list, "ab", Style(20), {10.4f, 20.6f, 200, 100}, 1.5f);
     ASSERT_EQ(list.Vertices().size(), 8u);
     const Vertex& v = list.Vertices()[0];
-    EXPECT_EQ(v.x, 10);          // box corner rounded, pen at 0
+    EXPECT_EQ(v.x, 10);           // box corner rounded, pen at 0
     EXPECT_EQ(v.y, 21 + 24 - 24); // baseline 16 units = 24 px, glyph 24 px tall
     EXPECT_EQ(list.Vertices()[4].x, 10 + 15) << "second glyph at 10 units = 15 px";
     EXPECT_EQ(list.Vertices()[1].x - v.x, 15) << "rasterised at 30 px, not scaled";
