@@ -2,9 +2,10 @@
 
 namespace hv {
 
-HV_CONFIG(DeveloperSettings);
+HV_COMPONENT(DeveloperSettings);
 
-void DeveloperSettings::Describe(ConfigClass<DeveloperSettings>& c) {
+void DeveloperSettings::Describe(Class<DeveloperSettings>& c) {
+    c.Extends<ZentConfig>();
     c.Field("_LogLevel", &DeveloperSettings::_LogLevel);
     c.Field("_VCLogLevel", &DeveloperSettings::_VCLogLevel);
     c.Field("_HTTPLogLevel", &DeveloperSettings::_HTTPLogLevel);

@@ -4,7 +4,7 @@
 
 namespace hv {
 
-HV_CONFIG(EditionSettings);
+HV_COMPONENT(EditionSettings);
 
 namespace {
 using Address = std::string EditionSettings::*;
@@ -27,7 +27,8 @@ Loaded& State() {
 [[maybe_unused]] const bool kReset = ProcessStatics::OnReset([] { State() = Loaded(); });
 } // namespace
 
-void EditionSettings::Describe(ConfigClass<EditionSettings>& c) {
+void EditionSettings::Describe(Class<EditionSettings>& c) {
+    c.Extends<ZentConfig>();
     c.Field("AuthServerUrl", &EditionSettings::AuthServerUrl);
     c.Field("GiftServerUrl", &EditionSettings::GiftServerUrl);
     c.Field("FriendsServerUrl", &EditionSettings::FriendsServerUrl);
