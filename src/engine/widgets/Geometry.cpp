@@ -19,8 +19,9 @@ PixelFrame FrameOf(const Object& o, const DrawContext& ctx) {
     return {{centre.x - w / 2, centre.y - h / 2, w, h}, rotation};
 }
 
-Rect RectInParent(const Object& child, const Rect& parentRect) {
-    const Placement& p = child.Place();
+Rect RectInParent(const Object& child, const Rect& parentRect) { return RectOf(child.Place(), parentRect); }
+
+Rect RectOf(const Placement& p, const Rect& parentRect) {
     Vec2 span{parentRect.w, parentRect.h};
     Vec2 aMin = parentRect.Min() + span * p.anchorMin;
     Vec2 aMax = parentRect.Min() + span * p.anchorMax;

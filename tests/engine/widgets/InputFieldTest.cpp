@@ -158,6 +158,27 @@ TEST_F(InputFieldTest, TabEnterEscapeAndTappingElsewhereEndEditing) {
     EXPECT_FALSE(name->IsFocused());
 }
 
+TEST_F(InputFieldTest, LongTextSlidesToKeepTheCaretInView) {
+    Tap(root->Find("name"));
+    std::string longText(60, 'w'); // far wider than the field
+    Type(longText);
+    Frames(1);
+    auto text = root->Find("name/nameText");
+    auto field = root->Find("name");
+    auto caretX = [&] { return text->ToCanvas().Apply({name->PlaceOf(name->Caret()).x, 0}).x; };
+    float fieldLeft = field->CanvasCenter().x - 200, fieldRight = field->CanvasCenter().x + 200;
+    EXPECT_LE(caretX(), fieldRight);
+    EXPECT_GT(caretX(), fieldRight - 40); // the end of the text, at the right edge
+    Key("Home");
+    Frames(1);
+    EXPECT_GE(caretX(), fieldLeft);
+    EXPECT_LT(caretX(), fieldLeft + 40);
+    Key("End");
+    Tap(Vec2{20, 20}); // leaving the field shows the start again
+    Frames(1);
+    EXPECT_NEAR(text->CanvasCenter().x - text->LocalRect().w / 2, fieldLeft + 16, 0.5);
+}
+
 TEST_F(InputFieldTest, TheCaretBlinksWhileFocused) {
     Tap(root->Find("name"));
     EXPECT_TRUE(name->CaretVisible());
