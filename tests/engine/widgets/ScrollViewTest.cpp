@@ -114,6 +114,26 @@ TEST_F(ScrollViewTest, WheelCodeAndScrollBarMoveItAndTellListeners) {
     EXPECT_GT(Top(), 0);
 }
 
+TEST_F(ScrollViewTest, AScrollBarWithStepsMovesInSteps) {
+    auto root = Make(R"(<Object id="track" size="400 40"><Image/>
+  <ScrollBar handle="#handle" direction="LeftToRight" numberOfSteps="5" size="0.2"/>
+  <Object id="handle" anchor="fill"><Image/></Object>
+</Object>)");
+    auto bar = root->Get<ScrollBar>();
+    std::vector<float> seen;
+    bar->onValueChanged.Add(Callback<float>::Function([&](float v) { seen.push_back(v); }));
+    bar->SetValue(0.3f);
+    EXPECT_FLOAT_EQ(bar->Value(), 0.25f);
+    // Dragging the handle from its start (at 0.25 of the free 0.8) to the far right lands on the last step.
+    float left = Centre(root).x - 200;
+    Drag(Vec2{left + 0.25f * 0.8f * 400 + 20, Centre(root).y}, {300, 0});
+    EXPECT_FLOAT_EQ(bar->Value(), 1);
+    Tap(Vec2{left + 10, Centre(root).y}); // the track left of the handle: one step back
+    EXPECT_FLOAT_EQ(bar->Value(), 0.75f);
+    EXPECT_EQ(seen, (std::vector<float>{0.25f, 0.5f, 0.75f, 1.f, 0.75f}));
+    EXPECT_NEAR(root->Find("handle")->Place().anchorMin.x, 0.6f, 1e-5);
+}
+
 TEST_F(ScrollViewTest, ADragAcrossTheAxisGoesToTheScrollViewAround) {
     auto root = Make(R"(<Object id="pager" size="400 400"><Image/>
   <ScrollView content="#pages" horizontal="true" vertical="false" inertia="false"/>
