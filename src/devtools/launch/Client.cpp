@@ -136,7 +136,12 @@ bool Client::Frame() {
     int before = DrawnFrames();
     MessageRelay::Pump(*mBridge);
     mHttp->Poll();
-    mEngine->Tick();
+    try {
+        mEngine->Tick();
+    } catch (const std::exception& e) {
+        // Steps, tasks and callbacks have their own guard; this catches what got past them, so the game goes on.
+        LogError("client", "a frame ended early: {}", e.what());
+    }
     return DrawnFrames() != before;
 }
 
