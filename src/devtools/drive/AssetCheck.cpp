@@ -1,4 +1,5 @@
 #include "devtools/drive/AssetCheck.h"
+#include "devtools/drive/ConfigReaders.h"
 #include "devtools/launch/ConfigLoader.h"
 #include "engine/Assets.h"
 #include "engine/Engine.h"
@@ -124,13 +125,14 @@ void CheckConfigs(Engine& engine, std::vector<std::string>& faults, LoggedErrors
     Assets& assets = engine.GetAssets();
     for (auto& name : assets.List("config")) {
         logged.Checking("configuration " + name);
-        Try("configuration " + name, faults, [&] { ConfigLoader::Read(*assets.Config(name)); });
+        Try("configuration " + name, faults, [&] { ConfigLoader::Check(*assets.Config(name)); });
     }
 }
 
 } // namespace
 
 std::vector<std::string> AssetCheck::Run(Engine& engine) {
+    ConfigReaders::AddAll();
     std::vector<std::string> faults;
     LoggedErrors logged(faults);
     CheckTexts(engine, faults, logged);

@@ -1,5 +1,6 @@
 #include "devtools/launch/ConfigLoader.h"
 #include "engine/Registry.h"
+#include <map>
 
 namespace hv {
 
@@ -23,6 +24,20 @@ private:
     std::vector<std::function<void()>> mDeferred;
 };
 } // namespace
+
+namespace {
+std::map<std::string, ConfigLoader::Reader, std::less<>>& Readers() {
+    static std::map<std::string, ConfigLoader::Reader, std::less<>> readers;
+    return readers;
+}
+} // namespace
+
+void ConfigLoader::AddReader(std::string root, Reader reader) { Readers()[std::move(root)] = std::move(reader); }
+
+void ConfigLoader::Check(const AssetNode& node) {
+    if (auto it = Readers().find(node.element); it != Readers().end()) return it->second(node);
+    Read(node);
+}
 
 ConfigNode ConfigLoader::Read(const AssetNode& node) {
     ConfigContext ctx(node.file + ":" + std::to_string(node.line));

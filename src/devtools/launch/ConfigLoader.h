@@ -5,9 +5,13 @@
 //   <StartConfig scene="Start"/>
 //
 // An unknown class or field, or a value that does not parse, throws AssetError with the file and line.
+//
+// Configuration that its owner reads with code of its own (a table of records rather than a component) registers
+// that reader by root element with AddReader, so that the check of every asset can read it the same way.
 #include "engine/Assets.h"
 #include "engine/Component.h"
 #include "engine/Registry.h"
+#include <functional>
 #include <memory>
 #include <string_view>
 #include <vector>
@@ -21,7 +25,11 @@ struct ConfigNode {
 
 class ConfigLoader {
 public:
+    using Reader = std::function<void(const AssetNode&)>;
     static ConfigNode Read(const AssetNode& node);
+    static void AddReader(std::string root, Reader reader);
+    /// Reads the configuration as its owner does: by its registered reader, else as components. Throws AssetError.
+    static void Check(const AssetNode& node);
     /// The configuration by name, whose root must be a T.
     template <class T> static std::unique_ptr<T> Load(Assets& assets, std::string_view name) {
         auto node = assets.Config(name);
