@@ -120,8 +120,8 @@ void Client::HandOverServices() {
     Assets& assets = mEngine->GetAssets();
     if (!fs::exists(assets.PathOf(std::string("config/") + URIConfig::kAssetName + ".xml"))) return;
     auto& urls = NetNeighbours::Get().serverUrls;
-    for (auto& item : URIConfig::FromAsset(*assets.Config(URIConfig::kAssetName)).Items())
-        urls[item._ServiceDisplayName] = mSetup.server;
+    URIConfig endpoints = URIConfig::FromAsset(*assets.Config(URIConfig::kAssetName));
+    for (auto& item : endpoints.Items()) urls[item._ServiceDisplayName] = mSetup.server;
 }
 
 void Client::Close() {
