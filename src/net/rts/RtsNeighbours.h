@@ -1,0 +1,84 @@
+#pragma once
+// What the real-time client reads and calls of its neighbours: stored preferences and the device id, the network
+// state and the central error routing, the lobby re-fetch, the notification manager, the busy indicator, and the
+// stores that the login's lobby data fill (constants, user state, bonuses).
+//
+// ALL CALLS OUT OF THE REAL-TIME CLIENT TO CLASSES THAT DO NOT EXIST YET GO THROUGH HERE. When the owners' classes
+// land, each member below is replaced by a call of the class named in its comment and nothing else changes.
+// The defaults serve the local back end; the app sets the members at start-up, tests set them directly.
+#include "base/Json.h"
+
+#include <functional>
+#include <map>
+#include <optional>
+#include <string>
+
+namespace hv {
+
+// STAND-IN for the REST client's answer classification (net/HTTPRequestTypes.h on the REST branch): same names and
+// values. When it lands, delete this enum and include that header here.
+enum class ResponseStatus {
+    Success = 1,
+    Fail = 2,
+    ServerError = 3,
+    SessionError = 4,
+    RedirectionError = 5,
+    RtsBusy = 6,
+    InvalidCredentials = 7,
+    ErrorMessage = 8,
+    Reconnected = 9,
+    LoginFailed = 10,
+};
+
+enum class RtsResponseType;
+
+struct RtsNeighbours {
+    static RtsNeighbours& Get();
+    /// Back to the defaults (tests).
+    static void Reset();
+
+    // Stored preferences ("SESID", "UID", "zone", "UN", "AV"): the session's storage.
+    std::map<std::string, std::string> preferences;
+    std::string Preference(const std::string& key) const;
+    // UserProperty::UDID_EXTERNAL: the device id the zone login names.
+    std::string udidExternal;
+    // ApplicationProperty::IgnoreRtsData: leave real-time payloads out of the log.
+    bool ignoreRtsData = false;
+    // ViewController::IsGameActive.
+    bool isGameActive = false;
+
+    // ZentNetworkManager::NetworkState is READY or PROCESSING (the keep-alive clock only counts then).
+    std::function<bool()> networkReady;
+    bool NetworkReady() const { return !networkReady || networkReady(); }
+    // ZentNetworkManager: NetworkState = Rts_RERTY_INT.
+    std::function<void()> setRetryState;
+    // ZentNetworkManager::RtsResponseHandler(success, type, cmd, data): the status when the case was handled
+    // centrally (a server alert, a failed connect or login), nothing when it was not.
+    std::function<std::optional<ResponseStatus>(bool success, RtsResponseType type, const std::string& cmd,
+                                                const std::string& data)>
+        rtsResponseHandler;
+    // ZentNetworkManager::NetworkErrorHandler(status, message): shows the real-time failure alert.
+    std::function<void(ResponseStatus status, const std::string& message)> networkErrorHandler;
+    // ZentNetworkManager::GetLobbyData: fetch fresh lobby data (the lobby-connect request) and connect with it.
+    std::function<void()> getLobbyData;
+    // NotificationManager::NotifcationHandler(json, NotificationOrigin::Rts).
+    std::function<void(const std::string& json)> notificationHandler;
+    // StatusDialog::Hide.
+    std::function<void()> hideStatusDialog;
+
+    // Stores of the login's lobby data. Constants by their names ("S3_ROOT", "FOLDER_PATH", "METHOD_AVATAR", ...),
+    // UserProperty members by theirs ("ChipBalance", "LoyaltyChipBalance", "RateCount", "EnableBRIXLobby", ...).
+    std::map<std::string, std::string> constants;
+    std::map<std::string, std::string> userProperty;
+    Json playForFunInfo;          // UserProperty::PlayForFunInfo
+    std::string currentSportName; // UserProperty::mCurrentSportName
+    // BonusRewardManager: the hourly-bonus info = BonusInfo::Parse(text), and the daily-bonus-enabled flag.
+    std::function<void(const std::string& bonusJson)> parseHourlyBonus;
+    std::function<void(bool enabled)> setDailyBonusEnabled;
+    // UserInfo::ToJson(text): the session's user record.
+    std::function<void(const std::string& userInfoJson)> parseUserInfo;
+    // Constants::GetS3Path(Avatar).
+    std::string AvatarS3Path() const;
+};
+
+} // namespace hv
