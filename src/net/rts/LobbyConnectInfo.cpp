@@ -65,7 +65,8 @@ std::shared_ptr<LobbyConnectInfo> LobbyConnectInfo::ToJson(const std::string& js
     Json list = json["rtsuserlist"];
     if (list.IsArray() && list.HasMembers()) {
         info->rtsuserlist.emplace();
-        for (const Json& entry : list.Elements()) info->rtsuserlist->push_back(RtsUserListInfo::ToJson(entry.Dump()));
+        for (const Json& entry : list.Elements())
+            info->rtsuserlist->push_back(RtsUserListInfo::ToJson(entry.Dump()));
     }
     return info;
 }

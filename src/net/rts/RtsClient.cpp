@@ -95,10 +95,16 @@ void RtsClient::Update() {
     mSocket->Poll(events);
     for (SocketEvent& event : events) {
         switch (event.type) {
-        case SocketEvent::Type::Connected: SendMessage(Message("connect")); break;
-        case SocketEvent::Type::Frame: OnFrame(event.text); break;
+        case SocketEvent::Type::Connected:
+            SendMessage(Message("connect"));
+            break;
+        case SocketEvent::Type::Frame:
+            OnFrame(event.text);
+            break;
         case SocketEvent::Type::Closed:
-        case SocketEvent::Type::Error: OnEnd(event.text); break;
+        case SocketEvent::Type::Error:
+            OnEnd(event.text);
+            break;
         }
     }
 }

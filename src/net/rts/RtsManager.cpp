@@ -125,8 +125,8 @@ void RtsManager::Login(const std::string& token, const std::string& userId, cons
     }
     if (ZentTocken.empty() || Zone.empty()) {
         // The token's value never reaches a message: only whether it is there.
-        std::string message = "Invalid Credentials:- ZentTocken:" + std::string(ZentTocken.empty() ? "" : "****") +
-                              "|| Zone: " + Zone;
+        std::string message =
+            "Invalid Credentials:- ZentTocken:" + std::string(ZentTocken.empty() ? "" : "****") + "|| Zone: " + Zone;
         Call(callback, false, RtsResponseType::Login, RtsEvent(), message);
         Report(false, RtsResponseType::Login, RtsEvent(), message);
         return;
@@ -252,8 +252,8 @@ void RtsManager::OnConnectionLost(const Json& evt) {
         mIsConnectionLost = true;
         StartLossTimer();
     }
-    LogWarning(kChannel, "[RtsManager | OnConnectionLost ] {}", evt["reason"].IsPresent() ? evt["reason"].Text()
-                                                                                            : evt.Dump());
+    LogWarning(kChannel, "[RtsManager | OnConnectionLost ] {}",
+               evt["reason"].IsPresent() ? evt["reason"].Text() : evt.Dump());
 }
 
 void RtsManager::OnConnectionResume(const Json&) {

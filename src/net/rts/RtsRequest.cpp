@@ -94,8 +94,7 @@ void RtsRequest::ConnectRts(const std::string& ip, int port, bool autoLogin, boo
                               " || Current Port: " + std::to_string(mRtsManger.CurrentServerPort());
         if (RtsNeighbours::Get().networkErrorHandler)
             RtsNeighbours::Get().networkErrorHandler(ResponseStatus::InvalidCredentials, message);
-        Tell(mAuthServiceListner, ResponseStatus::InvalidCredentials, RtsResponseType::Connect, kNull, Json(),
-             message);
+        Tell(mAuthServiceListner, ResponseStatus::InvalidCredentials, RtsResponseType::Connect, kNull, Json(), message);
         return;
     }
     mIsReconnecting = false;
@@ -223,7 +222,8 @@ void RtsRequest::RtsCallBack(bool succuss, RtsResponseType type, const RtsEvent&
     case RtsResponseType::UserVariableUpdateResponse:
         if (succuss) return ChatEvent(type, evt);
         return CommonEnd(succuss, type, errorMsg);
-    default: return CommonEnd(succuss, type, errorMsg);
+    default:
+        return CommonEnd(succuss, type, errorMsg);
     }
 }
 
@@ -268,8 +268,8 @@ void RtsRequest::LoginAnswer(const RtsEvent& evt, const std::string& errorMsg) {
         }
         RtsManager::LobbyData = lobbyText;
         ApplyLobbyData(lobby);
-        mRtsManger.UpdateUserVariables(neighbours.Preference("UN"), neighbours.AvatarS3Path() + neighbours.Preference("AV"),
-                                       "nic");
+        mRtsManger.UpdateUserVariables(neighbours.Preference("UN"),
+                                       neighbours.AvatarS3Path() + neighbours.Preference("AV"), "nic");
         Tell(mChatListner, ResponseStatus::Success, RtsResponseType::Login, kNull, Json(), kNull);
     }
     if (mIsReconnecting) {
@@ -335,12 +335,13 @@ void RtsRequest::ApplyLobbyData(const Json& lobby) {
 
     Json s3 = ld["s3uri"];
     static constexpr std::pair<const char*, const char*> kS3Keys[] = {
-        {"domain", "S3_ROOT"},         {"path", "FOLDER_PATH"},          {"avatar", "METHOD_AVATAR"},
-        {"te", "METHOD_TROPHY"},       {"tp", "METHOD_TROPHY_PREVIEW"},  {"pl", "METHOD_PLAYER"},
-        {"marketing", "METHOD_MARKET"}, {"sprt", "METHOD_SPORTS"},       {"sppro", "METHOD_SPORTS_PROFILE"},
+        {"domain", "S3_ROOT"},           {"path", "FOLDER_PATH"},         {"avatar", "METHOD_AVATAR"},
+        {"te", "METHOD_TROPHY"},         {"tp", "METHOD_TROPHY_PREVIEW"}, {"pl", "METHOD_PLAYER"},
+        {"marketing", "METHOD_MARKET"},  {"sprt", "METHOD_SPORTS"},       {"sppro", "METHOD_SPORTS_PROFILE"},
         {"purchase", "METHOD_PURCHASE"},
     };
-    for (const auto& [key, constant] : kS3Keys) Store(stores.constants, constant, s3[key]);
+    for (const auto& [key, constant] : kS3Keys)
+        Store(stores.constants, constant, s3[key]);
     for (const Json& entry : s3["tjp"].Elements()) {
         if (Upper(entry["key"].Text()).find(stores.currentSportName) == std::string::npos) continue;
         stores.constants["METHOD_JERSEY"] = entry["value"].Text();
@@ -367,7 +368,8 @@ void RtsRequest::ApplyLobbyData(const Json& lobby) {
         }
     }
     if (ld.Has("playerRating"))
-        stores.userProperty["RateCount"] = std::to_string(ld["playerRating"].Has("rate") ? ld["playerRating"]["rate"].Int() : 0);
+        stores.userProperty["RateCount"] =
+            std::to_string(ld["playerRating"].Has("rate") ? ld["playerRating"]["rate"].Int() : 0);
     if (ld.Has("info"))
         stores.userProperty["EnableBRIXLobby"] =
             !ld["info"].Has("showBrixLobby") || ld["info"]["showBrixLobby"].Bool() ? "true" : "false";

@@ -41,8 +41,8 @@ HV_ENUM_NAMES(RtsResponseType, Connect, Login, ExtensionRequest, ExtensionRespon
 using RtsEvent = Json;
 
 /// Where the connection manager reports results: (success, type, event or absent, error text).
-using RtsServerCallBack = std::function<void(bool succuss, RtsResponseType type, const RtsEvent& evt,
-                                             const std::string& errorMsg)>;
+using RtsServerCallBack =
+    std::function<void(bool succuss, RtsResponseType type, const RtsEvent& evt, const std::string& errorMsg)>;
 
 /// Receives the facade's results. Texts that carry nothing are the literal "Null".
 class IRtsResponseListner {
