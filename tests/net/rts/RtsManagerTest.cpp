@@ -228,6 +228,72 @@ TEST_F(RtsManagerTest, AnUnreachableServerGivesUpAfterTheConnectionTimerAndFetch
     EXPECT_EQ(lobbyFetches, 1) << "no timer is left running";
 }
 
+TEST_F(RtsManagerTest, TheConnectionTimerRetriesTheKnownServerWithShorterWaitsThenGivesUp) {
+    ASSERT_TRUE(ConnectAndLogIn());
+    int knownPort = backend->SocketPort();
+    Facade().Logout();
+    backend->Restart(); // nothing listens on the known port any more
+
+    Facade().ConnectRts("127.0.0.1", knownPort, true, true);
+    // Waits of 10, 10, 5, 3.33 and 2.5 s: the fifth ends at 30.83 s.
+    RunSeconds(30.5);
+    EXPECT_EQ(lobbyFetches, 0);
+    EXPECT_EQ(Manager().CurrentReconnectionAttempt(), 4);
+    RunSeconds(0.7);
+    EXPECT_EQ(lobbyFetches, 1);
+    EXPECT_FALSE(RtsManager::IsBusy);
+    RunSeconds(20);
+    EXPECT_EQ(lobbyFetches, 1);
+}
+
+TEST_F(RtsManagerTest, ALoginWhoseLobbyIsAServerAlertStopsAtTheErrorRouting) {
+    int hidden = 0;
+    RtsNeighbours::Get().hideStatusDialog = [&] { ++hidden; };
+    handlerAnswer = ResponseStatus::ServerError;
+    Facade().ConnectRts("127.0.0.1", backend->SocketPort(), true, true);
+    ASSERT_TRUE(Pump([&] { return hidden == 1; }));
+    ASSERT_EQ(handled.size(), 1u);
+    EXPECT_TRUE(handled[0].success);
+    EXPECT_EQ(handled[0].type, RtsResponseType::Login);
+    EXPECT_EQ(Json::Parse(handled[0].data)["userInfo"]["id"].Text(), userId);
+    EXPECT_TRUE(auth->calls.empty());
+    EXPECT_TRUE(RtsManager::LobbyData.empty());
+    EXPECT_TRUE(Sent("uservars").empty());
+}
+
+TEST_F(RtsManagerTest, LoginRefusalsOfTheManagerItself) {
+    std::vector<std::string> errors;
+    RtsServerCallBack callback = [&](bool success, RtsResponseType type, const RtsEvent& evt, const std::string& e) {
+        EXPECT_FALSE(success);
+        EXPECT_EQ(type, RtsResponseType::Login);
+        EXPECT_TRUE(evt.IsAbsent());
+        errors.push_back(e);
+    };
+    Manager().Login(token, userId, "", "HalvernLobby", callback);
+    Manager().ConnectRts("127.0.0.1", backend->SocketPort(), false, true, nullptr);
+    ASSERT_TRUE(Pump([] { return RtsManager::IsRtsConnected(); }));
+    RtsManager::Zone.clear();
+    Manager().Login(token, userId, "", "HalvernLobby", callback);
+    RtsManager::Zone = "HalvernLobby";
+    Manager().Login(token, userId, "", "HalvernLobby", nullptr);
+    ASSERT_TRUE(Pump([] { return RtsManager::IsRtsLoggedIn(); }));
+    Manager().Login(token, userId, "", "HalvernLobby", callback);
+
+    ASSERT_EQ(errors.size(), 3u);
+    EXPECT_EQ(errors[0], " Server Not Connected");
+    EXPECT_EQ(errors[1], "Invalid Credentials:- ZentTocken:****|| Zone: ");
+    EXPECT_EQ(errors[2], "Already Logged In");
+    EXPECT_EQ(errors[1].find(token), std::string::npos);
+}
+
+TEST_F(RtsManagerTest, APingMeasuresTheLag) {
+    ASSERT_TRUE(ConnectAndLogIn());
+    RtsManager::LastPing = 0;
+    ASSERT_TRUE(Manager().SendPing());
+    ASSERT_TRUE(Pump([] { return RtsManager::LastPing > 0; }));
+    EXPECT_LT(RtsManager::LastPing, 5000.0f);
+}
+
 TEST_F(RtsManagerTest, AnOversizedFrameDropsTheConnectionWithNothingLeftBusyAndItIsRebuilt) {
     ASSERT_TRUE(ConnectAndLogIn());
     Json huge = RtsRequest::ToRtsObject("EchoReq", std::string(ISocket::kMaxFrameBytes + 1, 'x'));
