@@ -214,6 +214,13 @@ TEST_F(RtsManagerTest, ADroppedSocketIsRebuiltAfterTheLossTimer) {
 
     ASSERT_TRUE(Manager().SendExtensionMethod("Echo", Json::Parse(R"({"a":"1"})"), nullptr));
     ASSERT_TRUE(Pump([&] { return general->Count(ResponseStatus::Success, RtsResponseType::ExtensionResponse); }));
+
+    // The loss mark stays after a rebuilt connection (only a resumed one clears it), so a second drop is noticed
+    // by the keep-alive clock instead of the loss timer: later, but it is rebuilt all the same.
+    ASSERT_EQ(http->Post("/control/drop-socket", Json::Parse("{}")).json["dropped"].Text(), "1");
+    ASSERT_TRUE(Pump([] { return !RtsManager::IsRtsConnected(); }));
+    ASSERT_TRUE(Pump([&] { return auth->Count(ResponseStatus::Success, RtsResponseType::Login) == 3; }, 46 * 60));
+    EXPECT_TRUE(RtsManager::IsRtsLoggedIn());
 }
 
 TEST_F(RtsManagerTest, AnUnreachableServerGivesUpAfterTheConnectionTimerAndFetchesTheLobbyAgain) {
