@@ -15,7 +15,7 @@
 
 namespace hv {
 
-// STAND-IN for the REST client's answer classification (net/HTTPRequestTypes.h on the REST branch): same names and
+// STAND-IN for the REST client's answer classification (net/HTTPRequestTypes.h of the REST client): same names and
 // values. When it lands, delete this enum and include that header here.
 enum class ResponseStatus {
     Success = 1,
