@@ -1,5 +1,8 @@
 #include "net/rts/RtsManager.h"
 
+#include "app/config/Constants.h"
+#include "app/core/PlayerPrefs.h"
+#include "app/core/UserProperty.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "net/rts/RtsNeighbours.h"
@@ -71,9 +74,9 @@ void RtsManager::SetRtsCredentials(const std::string& token, const std::string& 
         return;
     }
     const RtsNeighbours& neighbours = RtsNeighbours::Get();
-    ZentTocken = token.empty() ? neighbours.Preference("SESID") : token;
-    UserId = uid.empty() ? neighbours.Preference("UID") : uid;
-    Zone = zone.empty() ? neighbours.Preference("zone") : zone;
+    ZentTocken = token.empty() ? neighbours.SessionToken() : token;
+    UserId = uid.empty() ? PlayerPrefs::GetString(Constants::USER_ID) : uid;
+    Zone = zone.empty() ? PlayerPrefs::GetString(Constants::ZONE) : zone;
     Password = pwd;
 }
 
@@ -140,7 +143,7 @@ void RtsManager::Login(const std::string& token, const std::string& userId, cons
     rtsLoginReqTime = Now();
     Json params = Json::MakeObject();
     params.SetText("ZentToken", token);
-    mRtsServer->Login(RtsNeighbours::Get().udidExternal, pwd, zone, params);
+    mRtsServer->Login(UserProperty::UDID_EXTERNAL(), pwd, zone, params);
     StartConnectionTimer();
     if (callback) mCallback = callback;
 }

@@ -1,7 +1,8 @@
 #pragma once
-// What the real-time client reads and calls of its neighbours: stored preferences and the device id, the network
-// state and the central error routing, the lobby re-fetch, the notification manager, the busy indicator, and the
-// stores that the login's lobby data fill (constants, user state, bonuses).
+// What the real-time client calls of neighbours whose classes do not exist yet: the session token's store, the
+// navigator's game flag, the network state and the central error routing, the lobby re-fetch, the notification
+// manager, the busy indicator and the bonus and user records that the login's lobby data fill. (Preferences, the
+// user state, the constants and the developer switches are the app framework's own classes and are called directly.)
 //
 // ALL CALLS OUT OF THE REAL-TIME CLIENT TO CLASSES THAT DO NOT EXIST YET GO THROUGH HERE. When the owners' classes
 // land, each member below is replaced by a call of the class named in its comment and nothing else changes.
@@ -9,7 +10,6 @@
 #include "base/Json.h"
 
 #include <functional>
-#include <map>
 #include <optional>
 #include <string>
 
@@ -37,13 +37,9 @@ struct RtsNeighbours {
     /// Back to the defaults (tests).
     static void Reset();
 
-    // Stored preferences ("SESID", "UID", "zone", "UN", "AV"): the session's storage.
-    std::map<std::string, std::string> preferences;
-    std::string Preference(const std::string& key) const;
-    // UserProperty::UDID_EXTERNAL: the device id the zone login names.
-    std::string udidExternal;
-    // ApplicationProperty::IgnoreRtsData: leave real-time payloads out of the log.
-    bool ignoreRtsData = false;
+    // AuthService: the session token, kept in protected storage. Unset: the stored preference "SESID".
+    std::function<std::string()> sessionToken;
+    std::string SessionToken() const;
     // ViewController::IsGameActive.
     bool isGameActive = false;
 
@@ -66,19 +62,11 @@ struct RtsNeighbours {
     // StatusDialog::Hide.
     std::function<void()> hideStatusDialog;
 
-    // Stores of the login's lobby data. Constants by their names ("S3_ROOT", "FOLDER_PATH", "METHOD_AVATAR", ...),
-    // UserProperty members by theirs ("ChipBalance", "LoyaltyChipBalance", "RateCount", "EnableBRIXLobby", ...).
-    std::map<std::string, std::string> constants;
-    std::map<std::string, std::string> userProperty;
-    Json playForFunInfo;          // UserProperty::PlayForFunInfo
-    std::string currentSportName; // UserProperty::mCurrentSportName
     // BonusRewardManager: the hourly-bonus info = BonusInfo::Parse(text), and the daily-bonus-enabled flag.
     std::function<void(const std::string& bonusJson)> parseHourlyBonus;
     std::function<void(bool enabled)> setDailyBonusEnabled;
     // UserInfo::ToJson(text): the session's user record.
     std::function<void(const std::string& userInfoJson)> parseUserInfo;
-    // Constants::GetS3Path(Avatar).
-    std::string AvatarS3Path() const;
 };
 
 } // namespace hv

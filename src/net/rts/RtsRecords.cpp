@@ -1,13 +1,15 @@
 #include "net/rts/RtsRecords.h"
 
+#include "app/config/Constants.h"
+#include "app/core/PlayerPrefs.h"
 #include "base/Json.h"
 #include "net/rts/RtsNeighbours.h"
 
 namespace hv {
 
 RtsLobbyData::RtsLobbyData() {
-    userId = RtsNeighbours::Get().Preference("UID");
-    tocken = RtsNeighbours::Get().Preference("SESID");
+    userId = PlayerPrefs::GetString(Constants::USER_ID);
+    tocken = RtsNeighbours::Get().SessionToken();
 }
 
 RtsLobbyData::RtsLobbyData(const std::string& json) : RtsLobbyData() {

@@ -1,6 +1,9 @@
 #pragma once
 // The small records and name tables of the real-time layer: extension command names, the keys under which a
 // request's JSON travels, and the parameters of a game request.
+#include "base/Json.h"
+#include "base/Value.h"
+
 #include <string>
 
 namespace hv {
@@ -60,6 +63,12 @@ struct RtsData {
     int ServerPort = 0;
     std::string UserGameId, FanGameId, Password, UserName, ZentTocken, Zone, JsonData;
     std::string Version = "V2.0";
+};
+
+/// A JSON object held where the user state keeps a record (the lobby's social configuration).
+struct RtsJsonRecord : Record {
+    explicit RtsJsonRecord(Json value) : json(std::move(value)) {}
+    Json json;
 };
 
 /// A lobby connection read from {"lobbyConnect": {"lobbyserver", "lobbyport", "name"}}, with the stored user id

@@ -1,5 +1,9 @@
 #include "net/rts/RtsRequest.h"
 
+#include "app/config/ApplicationProperty.h"
+#include "app/config/Constants.h"
+#include "app/core/PlayerPrefs.h"
+#include "app/core/UserProperty.h"
 #include "base/Text.h"
 #include "engine/Log.h"
 #include "net/rts/RtsManager.h"
@@ -40,10 +44,6 @@ void Tell(const std::weak_ptr<IRtsResponseListner>& weak, ResponseStatus status,
 std::string Upper(std::string text) {
     std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return char(std::toupper(c)); });
     return text;
-}
-
-void Store(std::map<std::string, std::string>& store, const char* key, const Json& value) {
-    if (value.IsPresent()) store[key] = value.Text();
 }
 
 } // namespace
@@ -147,7 +147,7 @@ void RtsRequest::GameJoin(const RtsData& data) {
         return;
     }
     Json payload = Json::MakeObject();
-    payload.SetText("ZentToken", data.ZentTocken.empty() ? RtsNeighbours::Get().Preference("SESID") : data.ZentTocken)
+    payload.SetText("ZentToken", data.ZentTocken.empty() ? RtsNeighbours::Get().SessionToken() : data.ZentTocken)
         .SetText("userGameId", data.UserGameId)
         .SetText("version", data.Version);
     if (!data.Password.empty()) payload.SetText("np", data.Password);
@@ -258,7 +258,7 @@ void RtsRequest::LoginAnswer(const RtsEvent& evt, const std::string& errorMsg) {
     std::string lobbyText = PayloadText(evt["data"]["lobby"]);
     Json lobby = Json::Parse(lobbyText);
     const RtsNeighbours& neighbours = RtsNeighbours::Get();
-    if (!neighbours.ignoreRtsData)
+    if (!ApplicationProperty::IgnoreRtsData())
         LogDebug(kChannel, "[RtsRequest] Type: Login || Status: Success || lobby: {} bytes || ErrorMsg: {}",
                  lobbyText.size(), errorMsg);
     if (lobby.IsObject() && lobby.HasMembers()) {
@@ -268,8 +268,10 @@ void RtsRequest::LoginAnswer(const RtsEvent& evt, const std::string& errorMsg) {
         }
         RtsManager::LobbyData = lobbyText;
         ApplyLobbyData(lobby);
-        mRtsManger.UpdateUserVariables(neighbours.Preference("UN"),
-                                       neighbours.AvatarS3Path() + neighbours.Preference("AV"), "nic");
+        mRtsManger.UpdateUserVariables(PlayerPrefs::GetString(Constants::CHAT_CUR_USERNAME),
+                                       Constants::GetS3Path(Constants::S3PATH::Avatar) +
+                                           PlayerPrefs::GetString(Constants::CHAT_CUR_USERURL),
+                                       "nic");
         Tell(mChatListner, ResponseStatus::Success, RtsResponseType::Login, kNull, Json(), kNull);
     }
     if (mIsReconnecting) {
@@ -293,7 +295,7 @@ void RtsRequest::ExtensionAnswer(const RtsEvent& evt, const std::string& errorMs
     if (!response.IsPresent()) return;
     std::string json = PayloadText(response);
     const RtsNeighbours& neighbours = RtsNeighbours::Get();
-    if (!neighbours.ignoreRtsData)
+    if (!ApplicationProperty::IgnoreRtsData())
         LogDebug(kChannel, "[RtsRequest] Listner :{}|| Type ExtensionResponse Success|| cmd: {}|| ErrorMsg:{}",
                  mListner.expired() ? "Null " : "set", cmd, errorMsg);
     if (auto status = RtsResponseHandler(true, RtsResponseType::ExtensionResponse, cmd, json)) {
@@ -329,50 +331,57 @@ void RtsRequest::ChatEvent(RtsResponseType type, const RtsEvent& evt) {
 // ---- The login's lobby data
 
 void RtsRequest::ApplyLobbyData(const Json& lobby) {
-    RtsNeighbours& stores = RtsNeighbours::Get();
+    const RtsNeighbours& neighbours = RtsNeighbours::Get();
     Json ld = lobby["ld"];
     if (ld.Has("menu")) RtsManager::SettingsData = ld.Dump();
 
     Json s3 = ld["s3uri"];
-    static constexpr std::pair<const char*, const char*> kS3Keys[] = {
-        {"domain", "S3_ROOT"},           {"path", "FOLDER_PATH"},         {"avatar", "METHOD_AVATAR"},
-        {"te", "METHOD_TROPHY"},         {"tp", "METHOD_TROPHY_PREVIEW"}, {"pl", "METHOD_PLAYER"},
-        {"marketing", "METHOD_MARKET"},  {"sprt", "METHOD_SPORTS"},       {"sppro", "METHOD_SPORTS_PROFILE"},
-        {"purchase", "METHOD_PURCHASE"},
+    const std::pair<const char*, std::string*> s3Keys[] = {
+        {"domain", &Constants::S3_ROOT},
+        {"path", &Constants::FOLDER_PATH},
+        {"avatar", &Constants::METHOD_AVATAR},
+        {"te", &Constants::METHOD_TROPHY},
+        {"tp", &Constants::METHOD_TROPHY_PREVIEW},
+        {"pl", &Constants::METHOD_PLAYER},
+        {"marketing", &Constants::METHOD_MARKET},
+        {"sprt", &Constants::METHOD_SPORTS},
+        {"sppro", &Constants::METHOD_SPORTS_PROFILE},
+        {"purchase", &Constants::METHOD_PURCHASE},
     };
-    for (const auto& [key, constant] : kS3Keys)
-        Store(stores.constants, constant, s3[key]);
+    for (const auto& [key, constant] : s3Keys)
+        if (s3[key].IsPresent()) *constant = s3[key].Text();
     for (const Json& entry : s3["tjp"].Elements()) {
-        if (Upper(entry["key"].Text()).find(stores.currentSportName) == std::string::npos) continue;
-        stores.constants["METHOD_JERSEY"] = entry["value"].Text();
+        if (Upper(entry["key"].Text()).find(UserProperty::CurrentSportName()) == std::string::npos) continue;
+        Constants::METHOD_JERSEY = entry["value"].Text();
         break;
     }
 
     Json bonus = ld["bonus"];
-    if (bonus.Has("hourlyBonus") && stores.parseHourlyBonus) stores.parseHourlyBonus(bonus.Dump());
-    if (bonus.Has("dailyBonus") && stores.setDailyBonusEnabled) stores.setDailyBonusEnabled(bonus["dailyBonus"].Bool());
-    if (ld["gucNotif"].Has("notif") && stores.notificationHandler) stores.notificationHandler(ld["gucNotif"].Dump());
-    if (ld.Has("socialConf")) stores.playForFunInfo = ld["socialConf"];
+    if (bonus.Has("hourlyBonus") && neighbours.parseHourlyBonus) neighbours.parseHourlyBonus(bonus.Dump());
+    if (bonus.Has("dailyBonus") && neighbours.setDailyBonusEnabled)
+        neighbours.setDailyBonusEnabled(bonus["dailyBonus"].Bool());
+    if (ld["gucNotif"].Has("notif") && neighbours.notificationHandler)
+        neighbours.notificationHandler(ld["gucNotif"].Dump());
+    if (ld.Has("socialConf")) UserProperty::PlayForFunInfo = std::make_shared<RtsJsonRecord>(ld["socialConf"]);
 
     Json userInfo = lobby["userInfo"];
     if (userInfo.IsPresent()) {
-        if (stores.parseUserInfo) stores.parseUserInfo(userInfo.Dump());
+        if (neighbours.parseUserInfo) neighbours.parseUserInfo(userInfo.Dump());
         Json profile = userInfo["profile"];
         if (profile.IsPresent()) {
             if (!Trim(profile["chips"]["balance"].Text()).empty())
-                stores.userProperty["ChipBalance"] = profile["chips"]["balance"].Text();
+                UserProperty::ChipBalance = profile["chips"]["balance"].Text();
             if (!Trim(profile["coins"]["balance"].Text()).empty())
-                stores.userProperty["mLoyaltyChipBalance"] = fmt::format("{}", profile["coins"]["balance"].Number());
-            Store(stores.userProperty, "IsTrellisCardAttached", profile["kxAttached"]);
-            Store(stores.userProperty, "mTrellisCardRankName", profile["kxRankName"]);
+                UserProperty::LoyaltyChipBalance = profile["coins"]["balance"].Number();
+            if (profile["kxAttached"].IsPresent()) UserProperty::IsTrellisCardAttached(profile["kxAttached"].Bool());
+            if (profile["kxRankName"].IsPresent()) UserProperty::TrellisCardRankName = profile["kxRankName"].Text();
         }
     }
     if (ld.Has("playerRating"))
-        stores.userProperty["RateCount"] =
-            std::to_string(ld["playerRating"].Has("rate") ? ld["playerRating"]["rate"].Int() : 0);
+        UserProperty::RateCount =
+            ld["playerRating"].Has("rate") ? static_cast<int>(ld["playerRating"]["rate"].Int()) : 0;
     if (ld.Has("info"))
-        stores.userProperty["EnableBRIXLobby"] =
-            !ld["info"].Has("showBrixLobby") || ld["info"]["showBrixLobby"].Bool() ? "true" : "false";
+        UserProperty::EnableBRIXLobby = !ld["info"].Has("showBrixLobby") || ld["info"]["showBrixLobby"].Bool();
 }
 
 } // namespace hv

@@ -1,4 +1,7 @@
 #include "net/rts/LobbyConnectInfo.h"
+#include "app/config/Constants.h"
+#include "app/core/ProcessStatics.h"
+#include "app/core/UserProperty.h"
 #include "net/rts/RtsManager.h"
 #include "net/rts/RtsNeighbours.h"
 #include "net/rts/RtsRequest.h"
@@ -56,35 +59,39 @@ TEST(LobbyConnectInfo, KeepsTheSecondServerAndTheUserList) {
 TEST(RtsLobbyData, RatingShowGameLobbyAndJerseyFollowTheirDefaults) {
     struct Case {
         const char* ld;
-        const char* rate;   // expected, "" for untouched
-        const char* brix;   // expected, "" for untouched
-        const char* jersey; // expected, "" for untouched
+        int rate;           // expected; 9 when untouched
+        bool brix;          // expected; false when untouched
+        const char* jersey; // expected, "" when untouched
     };
     const Case cases[] = {
-        {R"({"playerRating":{"rate":"4"},"info":{"showBrixLobby":"false"}})", "4", "false", ""},
-        {R"({"playerRating":{},"info":{}})", "0", "true", ""},
-        {R"({})", "", "", ""},
+        {R"({"playerRating":{"rate":"4"},"info":{"showBrixLobby":"false"}})", 4, false, ""},
+        {R"({"playerRating":{},"info":{}})", 0, true, ""},
+        {R"({})", 9, false, ""},
         {R"({"s3uri":{"tjp":[{"key":"golf_j","value":"g/"},{"key":"soccer_j","value":"s1/"},{"key":"xSOCCER","value":"s2/"}]}})",
-         "", "", "s1/"},
+         9, false, "s1/"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.ld);
-        RtsNeighbours::Reset();
-        RtsNeighbours& stores = RtsNeighbours::Get();
-        stores.currentSportName = "SOCCER";
+        ProcessStatics::ResetAll();
+        UserProperty::CurrentSportName("SOCCER");
+        UserProperty::RateCount = 9;
+        UserProperty::EnableBRIXLobby = false;
+        Constants::METHOD_JERSEY.clear();
         Json lobby = Json::MakeObject();
         lobby.Set("ld", Json::Parse(c.ld));
         RtsRequest::ApplyLobbyData(lobby);
-        EXPECT_EQ(stores.userProperty["RateCount"], c.rate);
-        EXPECT_EQ(stores.userProperty["EnableBRIXLobby"], c.brix);
-        EXPECT_EQ(stores.constants["METHOD_JERSEY"], c.jersey);
+        EXPECT_EQ(UserProperty::RateCount, c.rate);
+        EXPECT_EQ(UserProperty::EnableBRIXLobby, c.brix);
+        EXPECT_EQ(Constants::METHOD_JERSEY, c.jersey);
     }
-    RtsNeighbours::Reset();
+    ProcessStatics::ResetAll();
 }
 
 TEST(RtsLobbyData, AWaitingNotificationAndTheBonusesReachTheirOwners) {
+    ProcessStatics::ResetAll();
     RtsNeighbours::Reset();
     RtsNeighbours& stores = RtsNeighbours::Get();
+    UserProperty::ChipBalance = "5";
     std::string notification, bonus;
     bool daily = false;
     stores.notificationHandler = [&](const std::string& json) { notification = json; };
@@ -97,9 +104,10 @@ TEST(RtsLobbyData, AWaitingNotificationAndTheBonusesReachTheirOwners) {
     EXPECT_EQ(Json::Parse(bonus)["hourlyBonus"]["t"].Text(), "1");
     EXPECT_TRUE(daily);
     EXPECT_FALSE(RtsManager::SettingsData.empty());
-    EXPECT_EQ(stores.userProperty.count("ChipBalance"), 0u) << "a blank balance is not stored";
-    EXPECT_EQ(stores.userProperty["mLoyaltyChipBalance"], "12.5");
+    EXPECT_EQ(UserProperty::ChipBalance, "5") << "a blank balance is not stored";
+    EXPECT_DOUBLE_EQ(UserProperty::LoyaltyChipBalance, 12.5);
     RtsNeighbours::Reset();
+    ProcessStatics::ResetAll();
 }
 
 } // namespace

@@ -1,5 +1,9 @@
 #include "net/rts/RtsFixture.h"
 
+#include "app/config/Constants.h"
+#include "app/core/PlayerPrefs.h"
+#include "app/core/ProcessStatics.h"
+#include "app/core/UserProperty.h"
 #include "platform/net/FrameSocket.h"
 
 #include <chrono>
@@ -43,6 +47,7 @@ int RecordingListener::Count(ResponseStatus status, RtsResponseType type) const 
 
 void RtsTest::SetUp() {
     EngineTest::SetUp();
+    ProcessStatics::ResetAll();
     RtsNeighbours::Reset();
     RtsManager::IsBusy = false;
     RtsManager::LobbyData.clear();
@@ -53,9 +58,12 @@ void RtsTest::SetUp() {
     token = answer["sessionInfo"]["ZentToken"].Text();
 
     RtsNeighbours& neighbours = RtsNeighbours::Get();
-    neighbours.preferences = {
-        {"SESID", token}, {"UID", userId}, {"zone", "HalvernLobby"}, {"UN", "Ann"}, {"AV", "ann.png"}};
-    neighbours.udidExternal = kDevice;
+    PlayerPrefs::SetString(Constants::SESSION_ID, token);
+    PlayerPrefs::SetString(Constants::USER_ID, userId);
+    PlayerPrefs::SetString(Constants::ZONE, "HalvernLobby");
+    PlayerPrefs::SetString(Constants::CHAT_CUR_USERNAME, "Ann");
+    PlayerPrefs::SetString(Constants::CHAT_CUR_USERURL, "ann.png");
+    UserProperty::UDID_EXTERNAL(kDevice);
     neighbours.networkReady = [this] { return networkReady; };
     neighbours.setRetryState = [this] { ++retryStates; };
     neighbours.getLobbyData = [this] { ++lobbyFetches; };
@@ -76,6 +84,7 @@ void RtsTest::TearDown() {
     backend.reset();
     RtsClient::MakeSocket() = [] { return std::unique_ptr<ISocket>(std::make_unique<FrameSocket>()); };
     RtsNeighbours::Reset();
+    ProcessStatics::ResetAll();
 }
 
 bool RtsTest::Pump(const std::function<bool()>& done, int maxFrames) {

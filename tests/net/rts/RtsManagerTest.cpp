@@ -1,3 +1,7 @@
+#include "app/config/Constants.h"
+#include "app/core/PlayerPrefs.h"
+#include "app/core/ProcessStatics.h"
+#include "app/core/UserProperty.h"
 #include "backend/Router.h"
 #include "backend/Service.h"
 #include "net/rts/RtsFixture.h"
@@ -51,13 +55,12 @@ TEST_F(RtsManagerTest, ZoneLoginWithTheGuestTokenSpreadsTheLobbyAndSetsTheUserVa
     EXPECT_EQ(logins[0]["zone"].Text(), "HalvernLobby");
     EXPECT_EQ(logins[0]["params"]["ZentToken"].Text(), token);
 
-    RtsNeighbours& stores = RtsNeighbours::Get();
     std::string root = "http://127.0.0.1:" + std::to_string(backend->HttpPort()) + "/";
-    EXPECT_EQ(stores.constants["S3_ROOT"], root);
-    EXPECT_EQ(stores.constants["METHOD_AVATAR"], "avatars/");
-    EXPECT_EQ(stores.userProperty["ChipBalance"], "1000000");
-    EXPECT_EQ(stores.userProperty["RateCount"], "0");
-    EXPECT_EQ(stores.userProperty["EnableBRIXLobby"], "false");
+    EXPECT_EQ(Constants::S3_ROOT, root);
+    EXPECT_EQ(Constants::METHOD_AVATAR, "avatars/");
+    EXPECT_EQ(UserProperty::ChipBalance, "1000000");
+    EXPECT_EQ(UserProperty::RateCount, 0);
+    EXPECT_FALSE(UserProperty::EnableBRIXLobby);
     EXPECT_EQ(Json::Parse(RtsManager::LobbyData)["userInfo"]["id"].Text(), userId);
     EXPECT_EQ(chat->Count(ResponseStatus::Success, RtsResponseType::Login), 1);
 
@@ -75,7 +78,7 @@ TEST_F(RtsManagerTest, ZoneLoginWithTheGuestTokenSpreadsTheLobbyAndSetsTheUserVa
 }
 
 TEST_F(RtsManagerTest, ARefusedLoginGoesToTheErrorRoutingAndLeavesTheClientBusy) {
-    RtsNeighbours::Get().preferences["SESID"] = std::string(64, 'f');
+    PlayerPrefs::SetString(Constants::SESSION_ID, std::string(64, 'f'));
     Facade().ConnectRts("127.0.0.1", backend->SocketPort(), true, true);
     ASSERT_TRUE(Pump([&] { return !handled.empty(); }));
 
@@ -335,8 +338,11 @@ TEST_F(RtsManagerTest, AnEmptyAddressIsRefusedAsInvalidCredentials) {
 }
 
 TEST(RtsCredentials, EmptyArgumentsComeFromStorageAndClearingKeepsTheZone) {
+    ProcessStatics::ResetAll();
     RtsNeighbours::Reset();
-    RtsNeighbours::Get().preferences = {{"SESID", "s"}, {"UID", "u"}, {"zone", "z"}};
+    PlayerPrefs::SetString(Constants::SESSION_ID, "s");
+    PlayerPrefs::SetString(Constants::USER_ID, "u");
+    PlayerPrefs::SetString(Constants::ZONE, "z");
     RtsManager::SetRtsCredentials("", "", "pw", "", false);
     EXPECT_EQ(RtsManager::ZentTocken, "s");
     EXPECT_EQ(RtsManager::UserId, "u");
