@@ -2,6 +2,7 @@
 
 #include "app/config/Constants.h"
 #include "app/core/PlayerPrefs.h"
+#include "net/NetNeighbours.h"
 
 namespace hv {
 
@@ -17,7 +18,9 @@ RtsNeighbours& RtsNeighbours::Get() { return Instance(); }
 void RtsNeighbours::Reset() { Instance() = RtsNeighbours(); }
 
 std::string RtsNeighbours::SessionToken() const {
-    return sessionToken ? sessionToken() : PlayerPrefs::GetString(Constants::SESSION_ID);
+    if (sessionToken) return sessionToken();
+    const std::string& restToken = NetNeighbours::Get().zentToken;
+    return restToken.empty() ? PlayerPrefs::GetString(Constants::SESSION_ID) : restToken;
 }
 
 } // namespace hv

@@ -8,27 +8,13 @@
 // land, each member below is replaced by a call of the class named in its comment and nothing else changes.
 // The defaults serve the local back end; the app sets the members at start-up, tests set them directly.
 #include "base/Json.h"
+#include "net/HTTPRequestTypes.h"
 
 #include <functional>
 #include <optional>
 #include <string>
 
 namespace hv {
-
-// STAND-IN for the REST client's answer classification (net/HTTPRequestTypes.h of the REST client): same names and
-// values. When it lands, delete this enum and include that header here.
-enum class ResponseStatus {
-    Success = 1,
-    Fail = 2,
-    ServerError = 3,
-    SessionError = 4,
-    RedirectionError = 5,
-    RtsBusy = 6,
-    InvalidCredentials = 7,
-    ErrorMessage = 8,
-    Reconnected = 9,
-    LoginFailed = 10,
-};
 
 enum class RtsResponseType;
 
@@ -37,7 +23,8 @@ struct RtsNeighbours {
     /// Back to the defaults (tests).
     static void Reset();
 
-    // AuthService: the session token, kept in protected storage. Unset: the stored preference "SESID".
+    // AuthService: the session token, kept in protected storage. Unset: the REST client's copy of it when set, else
+    // the stored preference "SESID".
     std::function<std::string()> sessionToken;
     std::string SessionToken() const;
     // ViewController::IsGameActive.
