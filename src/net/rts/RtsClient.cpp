@@ -2,7 +2,8 @@
 
 #include "engine/Engine.h"
 #include "engine/Log.h"
-#include "platform/net/FrameSocket.h"
+
+#include <stdexcept>
 
 namespace hv {
 
@@ -23,13 +24,15 @@ double RealNow() { return Engine::Exists() ? Engine::Get().GetClock().RealSinceS
 } // namespace
 
 RtsClient::SocketFactory& RtsClient::MakeSocket() {
-    static SocketFactory factory = [] { return std::unique_ptr<ISocket>(std::make_unique<FrameSocket>()); };
+    static SocketFactory factory;
     return factory;
 }
 
-RtsClient::RtsClient() : RtsClient(MakeSocket()()) {}
+RtsClient::RtsClient() : RtsClient(MakeSocket() ? MakeSocket()() : nullptr) {}
 
-RtsClient::RtsClient(std::unique_ptr<ISocket> socket) : mSocket(std::move(socket)) {}
+RtsClient::RtsClient(std::unique_ptr<ISocket> socket) : mSocket(std::move(socket)) {
+    if (!mSocket) throw std::runtime_error("No socket transport for the real-time client");
+}
 
 void RtsClient::AddEventListener(EventName name, Listener listener) {
     mListenersRemoved = false;

@@ -48,7 +48,8 @@ public:
     using Listener = std::function<void(const Json& evt)>;
     using SocketFactory = std::function<std::unique_ptr<ISocket>()>;
 
-    /// Makes the socket of each new client; by default the platform's framed socket. Tests wrap it.
+    /// Makes the socket of each new client. Start-up sets it to the platform's framed socket; while it is unset a
+    /// new client throws (the connection manager reports that as a failed connect).
     static SocketFactory& MakeSocket();
 
     RtsClient();

@@ -82,7 +82,7 @@ void RtsTest::SetUp() {
 void RtsTest::TearDown() {
     EngineTest::TearDown();
     backend.reset();
-    RtsClient::MakeSocket() = [] { return std::unique_ptr<ISocket>(std::make_unique<FrameSocket>()); };
+    RtsClient::MakeSocket() = nullptr;
     RtsNeighbours::Reset();
     ProcessStatics::ResetAll();
 }

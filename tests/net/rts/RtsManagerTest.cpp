@@ -337,6 +337,17 @@ TEST_F(RtsManagerTest, AnEmptyAddressIsRefusedAsInvalidCredentials) {
     EXPECT_FALSE(Manager().HasClient());
 }
 
+TEST_F(RtsManagerTest, AConnectThatThrowsIsAFailedConnectWithItsMessage) {
+    auto general = std::make_shared<RecordingListener>();
+    Facade().SetResponseListner(general);
+    RtsClient::MakeSocket() = nullptr; // start-up has not handed over a transport
+    Facade().ConnectRts("127.0.0.1", backend->SocketPort(), true, true);
+    ASSERT_EQ(general->Count(ResponseStatus::Fail, RtsResponseType::Connect), 1);
+    EXPECT_EQ(general->calls[0].errorMsg, "No socket transport for the real-time client");
+    EXPECT_FALSE(RtsManager::IsBusy);
+    EXPECT_FALSE(Manager().HasClient());
+}
+
 TEST(RtsCredentials, EmptyArgumentsComeFromStorageAndClearingKeepsTheZone) {
     ProcessStatics::ResetAll();
     RtsNeighbours::Reset();
