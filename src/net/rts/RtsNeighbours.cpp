@@ -23,4 +23,12 @@ std::string RtsNeighbours::SessionToken() const {
     return restToken.empty() ? PlayerPrefs::GetString(Constants::SESSION_ID) : restToken;
 }
 
+void RtsNeighbours::NetworkErrorHandler(ResponseStatus status, const std::string& message) const {
+    if (networkErrorHandler) return networkErrorHandler(status, message);
+    const auto& rest = NetNeighbours::Get().networkErrorHandler;
+    if (!rest) return;
+    std::string text = message;
+    rest(status, text, {});
+}
+
 } // namespace hv

@@ -40,8 +40,10 @@ struct RtsNeighbours {
     std::function<std::optional<ResponseStatus>(bool success, RtsResponseType type, const std::string& cmd,
                                                 const std::string& data)>
         rtsResponseHandler;
-    // ZentNetworkManager::NetworkErrorHandler(status, message): shows the real-time failure alert.
+    // ZentNetworkManager::NetworkErrorHandler(status, message): shows the real-time failure alert. Unset: the REST
+    // client's hook for the same handler, so that both lanes reach one error routing.
     std::function<void(ResponseStatus status, const std::string& message)> networkErrorHandler;
+    void NetworkErrorHandler(ResponseStatus status, const std::string& message) const;
     // ZentNetworkManager::GetLobbyData: fetch fresh lobby data (the lobby-connect request) and connect with it.
     std::function<void()> getLobbyData;
     // NotificationManager::NotifcationHandler(json, NotificationOrigin::Rts).

@@ -92,8 +92,7 @@ void RtsRequest::ConnectRts(const std::string& ip, int port, bool autoLogin, boo
         // Names the current connection, not the requested one.
         std::string message = "Invalid lobby server || Current Ip: " + mRtsManger.CurrentServerIp() +
                               " || Current Port: " + std::to_string(mRtsManger.CurrentServerPort());
-        if (RtsNeighbours::Get().networkErrorHandler)
-            RtsNeighbours::Get().networkErrorHandler(ResponseStatus::InvalidCredentials, message);
+        RtsNeighbours::Get().NetworkErrorHandler(ResponseStatus::InvalidCredentials, message);
         Tell(mAuthServiceListner, ResponseStatus::InvalidCredentials, RtsResponseType::Connect, kNull, Json(), message);
         return;
     }
@@ -275,7 +274,7 @@ void RtsRequest::LoginAnswer(const RtsEvent& evt, const std::string& errorMsg) {
         Tell(mChatListner, ResponseStatus::Success, RtsResponseType::Login, kNull, Json(), kNull);
     }
     if (mIsReconnecting) {
-        if (neighbours.networkErrorHandler) neighbours.networkErrorHandler(ResponseStatus::Reconnected, errorMsg);
+        neighbours.NetworkErrorHandler(ResponseStatus::Reconnected, errorMsg);
         Tell(mListner, ResponseStatus::Reconnected, RtsResponseType::Login, kNull, Json(), errorMsg);
         mIsReconnecting = false;
         return;
