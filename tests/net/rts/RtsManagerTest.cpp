@@ -323,6 +323,30 @@ TEST_F(RtsManagerTest, AForcedConnectLogsOutFirstAndLogsInAgain) {
     EXPECT_TRUE(RtsManager::IsRtsLoggedIn());
 }
 
+TEST_F(RtsManagerTest, AnUnforcedConnectToTheSameConnectedServerOnlyLogsIn) {
+    Manager().ConnectRts("127.0.0.1", backend->SocketPort(), false, true, nullptr);
+    ASSERT_TRUE(Pump([] { return RtsManager::IsRtsConnected(); }));
+    EXPECT_TRUE(Sent("login").empty());
+    Facade().ConnectRts("127.0.0.1", backend->SocketPort(), true, false);
+    ASSERT_TRUE(Pump([] { return RtsManager::IsRtsLoggedIn(); }));
+    EXPECT_EQ(Sent("connect").size(), 1u) << "the connection was kept";
+    EXPECT_EQ(Sent("login").size(), 1u);
+    EXPECT_TRUE(Sent("logout").empty());
+}
+
+TEST_F(RtsManagerTest, DestroyingTheManagerLogsOutAndStopsEverything) {
+    ASSERT_TRUE(ConnectAndLogIn());
+    ASSERT_EQ(http->Post("/control/drop-socket", Json::Parse("{}")).json["dropped"].Text(), "1");
+    ASSERT_TRUE(Pump([] { return !RtsManager::IsRtsConnected(); })); // the loss timer runs now
+    ASSERT_TRUE(ConnectAndLogIn());
+    DestroyNow(Manager().Owner());
+    EXPECT_EQ(Sent("logout").size(), 1u);
+    EXPECT_FALSE(RtsManager::IsRtsConnected());
+    RunSeconds(60);
+    EXPECT_EQ(Sent("login").size(), 2u) << "no timer of the old manager is left";
+    EXPECT_FALSE(Manager().HasClient()) << "a new manager starts without a client";
+}
+
 TEST_F(RtsManagerTest, AnEmptyAddressIsRefusedAsInvalidCredentials) {
     std::vector<std::string> alerts;
     RtsNeighbours::Get().networkErrorHandler = [&](ResponseStatus status, const std::string& message) {
