@@ -5,6 +5,7 @@
 #include "app/core/UserProperty.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
+#include "net/rts/RtsLog.h"
 #include "net/rts/RtsNeighbours.h"
 #include "net/rts/RtsRecords.h"
 #include "net/rts/RtsRequest.h"
@@ -100,7 +101,7 @@ void RtsManager::ConnectRts(const std::string& serverIp, int servePort, bool aut
     }
     try {
         CreateClient();
-        LogInfo(kChannel, "[RtsManager | ConnectRts | ATTEMPTING] {}:{}", serverIp, servePort);
+        RtsLog("[RtsManager | ConnectRts | ATTEMPTING] {}:{}", serverIp, servePort);
         SetRtsCredentials("", "", "", "", false);
         rtsConnectionReqTime = Now();
         mRtsServer->Connect(serverIp, servePort);
@@ -135,11 +136,11 @@ void RtsManager::Login(const std::string& token, const std::string& userId, cons
         return;
     }
     if (IsRtsLoggedIn()) {
-        LogInfo(kChannel, "[RtsManager | Login ] Already Logged In");
+        RtsLog("[RtsManager | Login ] Already Logged In");
         Call(callback, false, RtsResponseType::Login, RtsEvent(), "Already Logged In");
         return;
     }
-    LogInfo(kChannel, "[RtsManager | Login | ATTEMPTING] UserID:{}", userId);
+    RtsLog("[RtsManager | Login | ATTEMPTING] UserID:{}", userId);
     rtsLoginReqTime = Now();
     Json params = Json::MakeObject();
     params.SetText("ZentToken", token);
@@ -166,7 +167,7 @@ void RtsManager::ClearRts() {
     mPrevPingTime = -1;
     IsBusy = false;
     DropClient();
-    LogInfo(kChannel, "[RtsManager | ClearRts]-mRtsServer = null ");
+    RtsLog("[RtsManager | ClearRts]-mRtsServer = null ");
 }
 
 void RtsManager::CreateClient() {
@@ -219,7 +220,7 @@ void RtsManager::OnConnection(const Json& evt) {
         Report(false, RtsResponseType::Connect, RtsEvent(), error);
         return;
     }
-    LogInfo(kChannel, "[RtsManager | OnConnected | SUCCESS] in {} ms", MillisSince(rtsConnectionReqTime));
+    RtsLog("[RtsManager | OnConnected | SUCCESS] in {} ms", MillisSince(rtsConnectionReqTime));
     StopConnectionTimers();
     mCurrServerIp = mRtsServer->CurrentIp();
     mCurrServerPort = mRtsServer->CurrentPort();
@@ -231,7 +232,7 @@ void RtsManager::OnConnection(const Json& evt) {
 }
 
 void RtsManager::OnLogin(const Json& evt) {
-    LogInfo(kChannel, "[RtsManager | OnLogin | SUCCESS] in {} ms", MillisSince(rtsLoginReqTime));
+    RtsLog("[RtsManager | OnLogin | SUCCESS] in {} ms", MillisSince(rtsLoginReqTime));
     StopTasks();
     mAutoLogin = false;
     mPrevPingTime = 0;
@@ -245,7 +246,7 @@ void RtsManager::OnLoginError(const Json& evt) {
 }
 
 void RtsManager::OnLogout(const Json&) {
-    LogInfo(kChannel, "[RtsManager | OnLogout ]");
+    RtsLog("[RtsManager | OnLogout ]");
     DisconnectRts(nullptr, false);
     Report(true, RtsResponseType::Logout, RtsEvent(), kNull);
 }
@@ -271,12 +272,12 @@ void RtsManager::OnSocketError(const Json& evt) {
 
 void RtsManager::OnPingPong(const Json& evt) {
     LastPing = evt["lagValue"].Float();
-    LogDebug(kChannel, "[RtsManager | OnPingPong ] {}", LastPing);
+    RtsLog("[RtsManager | OnPingPong ] {}", LastPing);
 }
 
 void RtsManager::OnLogMessage(const Json& evt) {
     std::string message = evt["message"].Text();
-    if (message.find(kRecipientOffline) != std::string::npos) LogInfo(kChannel, "[RtsManager | Log ] {}", message);
+    if (message.find(kRecipientOffline) != std::string::npos) RtsLog("[RtsManager | Log ] {}", message);
 }
 
 void RtsManager::Forward(RtsResponseType type, const Json& evt) {
@@ -322,7 +323,7 @@ void RtsManager::AutomaticRetry() {
     if (mRtsServer && !mRtsServer->IsConnected()) DropClient();
     RequestHandler().RetryWithExistingParams(false);
     autoRetryCount += 1;
-    LogInfo(kChannel, "[RtsManager | AutoRetry ] attempt {}", autoRetryCount);
+    RtsLog("[RtsManager | AutoRetry ] attempt {}", autoRetryCount);
 }
 
 void RtsManager::RetryConnection(RtsServerCallBack callback, bool doAlertUser) {
@@ -332,7 +333,7 @@ void RtsManager::RetryConnection(RtsServerCallBack callback, bool doAlertUser) {
         return;
     }
     if (!mCurrServerIp.empty() || mCurrServerPort != 0) {
-        LogInfo(kChannel, "[RtsManager | RetryConnection ]Auto Retry with existing ip");
+        RtsLog("[RtsManager | RetryConnection ]Auto Retry with existing ip");
         ConnectRts(mCurrServerIp, mCurrServerPort, true, doAlertUser, nullptr);
         if (doAlertUser) StartConnectionTimer();
         return;
@@ -417,7 +418,7 @@ void RtsManager::WebViewFailLoad(const std::string& url, const std::string& erro
     LogWarning(kChannel, "[RtsManager | WebViewFailLoad ] {} {}", url, error);
 }
 void RtsManager::WebViewJSCallback(const std::string& message) {
-    LogInfo(kChannel, "[RtsManager | WebViewJSCallback ] {}", message);
+    RtsLog("[RtsManager | WebViewJSCallback ] {}", message);
 }
 
 } // namespace hv

@@ -6,6 +6,7 @@
 #include "app/core/UserProperty.h"
 #include "base/Text.h"
 #include "engine/Log.h"
+#include "net/rts/RtsLog.h"
 #include "net/rts/RtsManager.h"
 #include "net/rts/RtsNeighbours.h"
 #include "net/rts/RtsRecords.h"
@@ -64,7 +65,7 @@ Json ChatData::ToJson() const {
 }
 
 void RtsRequest::SetAuthLisner(const std::shared_ptr<IRtsResponseListner>& listener) {
-    LogInfo(kChannel, "[Rts SetListner] : Auth Service Lisner {}", listener ? "set" : "Null");
+    RtsLog("[Rts SetListner] : Auth Service Lisner {}", listener ? "set" : "Null");
     mAuthServiceListner = listener;
 }
 
@@ -211,7 +212,7 @@ void RtsRequest::RtsCallBack(bool succuss, RtsResponseType type, const RtsEvent&
         if (RtsNeighbours::Get().getLobbyData) RtsNeighbours::Get().getLobbyData();
         return;
     case RtsResponseType::Logout:
-        if (!mListner.expired()) LogInfo(kChannel, "[RtsRequest] Logout");
+        if (!mListner.expired()) RtsLog("[RtsRequest] Logout");
         return;
     case RtsResponseType::PublicMessgeResponse:
     case RtsResponseType::PrivateMessgeResponse:
@@ -242,7 +243,7 @@ void RtsRequest::CommonEnd(bool success, RtsResponseType type, const std::string
     if (!handled) {
         RtsManager::IsBusy = false;
         if (mListner.expired()) {
-            LogDebug(kChannel, "[RtsRequest] No Listner Attached");
+            RtsLog("[RtsRequest] No Listner Attached");
             return;
         }
         Tell(mListner, success ? ResponseStatus::Success : ResponseStatus::Fail, type, kNull, Json(), errorMsg);
@@ -258,8 +259,8 @@ void RtsRequest::LoginAnswer(const RtsEvent& evt, const std::string& errorMsg) {
     Json lobby = Json::Parse(lobbyText);
     const RtsNeighbours& neighbours = RtsNeighbours::Get();
     if (!ApplicationProperty::IgnoreRtsData())
-        LogDebug(kChannel, "[RtsRequest] Type: Login || Status: Success || lobby: {} bytes || ErrorMsg: {}",
-                 lobbyText.size(), errorMsg);
+        RtsLog("[RtsRequest] Type: Login || Status: Success || lobby: {} bytes || ErrorMsg: {}", lobbyText.size(),
+               errorMsg);
     if (lobby.IsObject() && lobby.HasMembers()) {
         if (RtsResponseHandler(true, RtsResponseType::Login, kNull, lobbyText)) {
             if (neighbours.hideStatusDialog) neighbours.hideStatusDialog();
@@ -295,8 +296,8 @@ void RtsRequest::ExtensionAnswer(const RtsEvent& evt, const std::string& errorMs
     std::string json = PayloadText(response);
     const RtsNeighbours& neighbours = RtsNeighbours::Get();
     if (!ApplicationProperty::IgnoreRtsData())
-        LogDebug(kChannel, "[RtsRequest] Listner :{}|| Type ExtensionResponse Success|| cmd: {}|| ErrorMsg:{}",
-                 mListner.expired() ? "Null " : "set", cmd, errorMsg);
+        RtsLog("[RtsRequest] Listner :{}|| Type ExtensionResponse Success|| cmd: {}|| ErrorMsg:{}",
+               mListner.expired() ? "Null " : "set", cmd, errorMsg);
     if (auto status = RtsResponseHandler(true, RtsResponseType::ExtensionResponse, cmd, json)) {
         Tell(mListner, *status, RtsResponseType::ExtensionResponse, kNull, Json::Parse(json), errorMsg);
         return;
