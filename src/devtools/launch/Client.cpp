@@ -1,5 +1,4 @@
 #include "devtools/launch/Client.h"
-#include "devtools/launch/ConfigLoader.h"
 #include "devtools/launch/CountingRenderer.h"
 #include "devtools/launch/MessageRelay.h"
 #include "devtools/launch/StartConfig.h"
@@ -98,7 +97,9 @@ bool Client::OpenEngine(std::string& error) {
     try {
         mEngine->GetTexts().Load();
         assets.LoadTheme();
-        auto start = ConfigLoader::Load<StartConfig>(assets, StartConfig::kAssetName);
+        auto config = ZentConfig::Load(StartConfig::kAssetName);
+        auto start = config ? config->LoadConfig<StartConfig>() : nullptr;
+        if (!start) throw AssetError(assets.PathOf("config/Start.xml") + ": missing, or not a StartConfig");
         mEngine->GetScenes().Load(start->scene);
     } catch (const std::exception& e) {
         error = e.what();
