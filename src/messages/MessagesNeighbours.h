@@ -39,6 +39,9 @@ struct MessagesNeighbours {
     std::string alertDialougeConfig = "AlertDialougeConfig";
     std::string statusDialougeConfig = "StatusDialougeConfig";
 
+    // The platform: opens an address in the browser, outside the app.
+    std::function<void(const std::string&)> openUrl;
+
     // ParticalHandler::Instance: switches the shared particle objects; unset when there is no switcher.
     std::function<void(bool)> setActiveParticles;
 
