@@ -4,6 +4,7 @@
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "messages/MessagesNeighbours.h"
+#include "net/NetNeighbours.h"
 
 namespace hv {
 
@@ -142,6 +143,13 @@ bool AlertDialog::IsPending(const std::shared_ptr<AlertDialogInfo>& info) {
 }
 
 size_t AlertDialog::QueuedCount() { return sQueue.size(); }
+
+void AlertDialog::ServeRestClient() {
+    NetNeighbours::Get().showAlert = [](std::shared_ptr<AlertDialogInfo> info, int category) {
+        Create(info, static_cast<AlertDialougeCategory>(category));
+        return std::function<bool()>([info] { return IsPending(info); });
+    };
+}
 
 void AlertDialog::DestroyAlert() {
     if (IsClosing()) return;

@@ -54,6 +54,9 @@ public:
     /// Whether this alert is on screen or waiting; false once it was dismissed, dropped or died with its scene.
     static bool IsPending(const std::shared_ptr<AlertDialogInfo>& info);
     static size_t QueuedCount();
+    /// Gives the REST client its alert queue: its alerts go through Create, and the probe it keeps for the offline
+    /// alert answers IsPending, so that traffic resumes once that alert is gone however it went.
+    static void ServeRestClient();
 
     /// Closes this alert and shows the next one. A second call does nothing.
     void DestroyAlert();

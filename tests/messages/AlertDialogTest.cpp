@@ -1,6 +1,7 @@
 #include "messages/AlertDialogItem.h"
 #include "base/Text.h"
 #include "messages/MessagesFixture.h"
+#include "net/NetNeighbours.h"
 
 namespace hv::test {
 namespace {
@@ -211,6 +212,24 @@ TEST_F(AlertDialogTest, AlertsThatWaitedSurviveTheirAlertDyingWithItsScene) {
     AlertDialog::ClearAllAlerts();
     EXPECT_EQ(AlertDialog::QueuedCount(), 0u);
     EXPECT_TRUE(AlertDialog::IsActive()) << "the alert on screen stays";
+}
+
+TEST_F(AlertDialogTest, TheRestClientsAlertsQueueHereAndItsProbeFollowsThem) {
+    AlertDialog::ServeRestClient();
+    auto& show = NetNeighbours::Get().showAlert;
+    ASSERT_TRUE(show);
+    AlertDialog::Create(Local("first", {{"OK", ""}}));
+    auto offline = AlertDialogInfo::GetSimpleAlertDialog("offline");
+    auto probe = show(offline, static_cast<int>(AlertDialougeCategory::System));
+    Frames(2);
+    EXPECT_TRUE(probe()) << "waiting";
+    TapInAlert("OkFull");
+    Frames(2);
+    EXPECT_EQ(AlertText("Message"), "offline");
+    EXPECT_EQ(AlertDialog::Current()->Obj().Name(), "AlertDialog_System");
+    EXPECT_TRUE(probe()) << "on screen";
+    DestroyNow(canvas);
+    EXPECT_FALSE(probe()) << "gone with its scene, never pressed";
 }
 
 TEST_F(AlertDialogTest, TheCloseButtonDismissesWithoutAnAnswer) {

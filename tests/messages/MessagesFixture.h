@@ -4,6 +4,7 @@
 #include "messages/AlertDialog.h"
 #include "messages/MessagesNeighbours.h"
 #include "messages/StatusDialog.h"
+#include "net/NetNeighbours.h"
 #include <string>
 #include <vector>
 
@@ -34,6 +35,7 @@ protected:
     }
     void TearDown() override {
         MessagesNeighbours::Reset();
+        NetNeighbours::Reset();
         WidgetTest::TearDown();
     }
 
