@@ -54,8 +54,9 @@ struct NetNeighbours {
     std::function<bool()> networkFailed;
     /// ZentNetworkManager::NetworkErrorHandler: true when the case was handled centrally.
     std::function<bool(ResponseStatus, std::string& message, const std::string& data)> networkErrorHandler;
-    /// AlertDialog::Create(info, category). Answers a probe that tells whether the alert is still queued or shown;
-    /// an empty probe means the alert is gone.
+    /// AlertDialog::Create(info, category). Answers a probe that tells whether the alert is still queued or shown,
+    /// so that an alert dropped or gone with its scene does not hold traffic for good. Without a probe (or without
+    /// this hook) the pump waits for the network to come back instead.
     std::function<std::function<bool()>(std::shared_ptr<AlertDialogInfo>, int category)> showAlert;
     /// ZentLocationManager::GetLocation: calls `done` with the location block {"geoInfo": {...}} (or an absent node)
     /// once the fix is there. Unset: requests go without a fix.

@@ -105,7 +105,9 @@ protected:
     Json Post(const std::string& path, const Json& body, const std::string& base = {}) {
         return Json::Parse(Call("POST", path, body, base).body);
     }
-    void AddFault(const std::string& spec) { ASSERT_EQ(Call("POST", "/control/fault", Json::Parse(spec)).status, 200); }
+    void AddFault(const std::string& fault) {
+        ASSERT_EQ(Call("POST", "/control/fault", Json::Parse(fault)).status, 200);
+    }
     /// The requests the back end received on this path, oldest first.
     std::vector<Json> Received(const std::string& path, const std::string& base = {}) {
         std::vector<Json> out;

@@ -10,6 +10,7 @@
 #include "base/EnumNames.h"
 #include "engine/Registry.h"
 #include "engine/anim/Curve.h"
+#include "engine/widgets/WidgetFields.h"
 #include <array>
 #include <string>
 #include <vector>
@@ -35,13 +36,6 @@ HV_ENUM_NAMES(AnimProperty, Position, PositionX, PositionY, Size, Scale, ScaleX,
 /// How a clip goes on past its end.
 enum class WrapMode : uint8_t { Once, Loop, PingPong, Hold };
 HV_ENUM_NAMES(WrapMode, Once, Loop, PingPong, Hold)
-
-template <> struct EnumFieldNames<AnimProperty> {
-    static std::optional<AnimProperty> Parse(std::string_view t) { return hv::Parse<AnimProperty>(t); }
-};
-template <> struct EnumFieldNames<WrapMode> {
-    static std::optional<WrapMode> Parse(std::string_view t) { return hv::Parse<WrapMode>(t); }
-};
 
 /// A property value: one to four numbers ("0.5", "10 20") or a colour ("#RRGGBB[AA]", a theme colour name).
 struct AnimValue {

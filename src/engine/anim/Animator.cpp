@@ -19,10 +19,15 @@ HV_COMPONENT(Animator);
 void Animator::SetController(std::shared_ptr<const AnimatorController> c) {
     controller = std::move(c);
     mValues.clear();
-    if (controller)
-        for (auto& p : controller->parameters)
-            mValues.push_back(!p.trigger && p.initial);
+    PrepareValues();
     Restart();
+}
+
+void Animator::PrepareValues() {
+    if (!controller || mValues.size() == controller->parameters.size()) return;
+    mValues.clear();
+    for (auto& p : controller->parameters)
+        mValues.push_back(!p.trigger && p.initial);
 }
 
 void Animator::Restart() {
@@ -37,7 +42,11 @@ void Animator::Restart() {
     mPendingEnter = true;
 }
 
-void Animator::OnCreated() { SetController(controller); }
+void Animator::OnCreated() {
+    // Parameters set while the object was still inactive are kept.
+    PrepareValues();
+    Restart();
+}
 
 void Animator::OnEnabled() {
     if (!mWasDisabled) return;
@@ -49,7 +58,8 @@ void Animator::OnDisabled() { mWasDisabled = true; }
 
 void Animator::OnFrame() { Advance(Engine::Get().GetClock().Delta()); }
 
-int Animator::Parameter(std::string_view name, bool trigger) const {
+int Animator::Parameter(std::string_view name, bool trigger) {
+    PrepareValues();
     int p = controller ? controller->FindParameter(name) : -1;
     if (p < 0) {
         LogWarning("anim", "'{}': the animator has no parameter '{}'", Name(), name);
@@ -70,7 +80,7 @@ void Animator::SetBool(std::string_view name, bool value) {
 
 bool Animator::GetBool(std::string_view name) const {
     int p = controller ? controller->FindParameter(name) : -1;
-    return p >= 0 && mValues[static_cast<size_t>(p)];
+    return p >= 0 && static_cast<size_t>(p) < mValues.size() && mValues[static_cast<size_t>(p)];
 }
 
 void Animator::SetTrigger(std::string_view name) {
@@ -179,8 +189,10 @@ bool Animator::Play(std::string_view state) {
         return false;
     }
     auto keep = controller;
+    // Before its first frame the entry state was never announced, so it is not left either.
+    bool announced = !mPendingEnter;
     mPendingEnter = false;
-    if (!Leave()) return true;
+    if (announced && !Leave()) return true;
     Enter(to);
     return true;
 }

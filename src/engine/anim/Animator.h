@@ -44,7 +44,8 @@ public:
     bool IsInState(std::string_view name) const { return StateName() == name; }
     /// How much of the state's clip has played: 0 at entry, 1 at its end (more for a looping clip).
     float NormalizedTime() const;
-    /// Goes to a state now, as a transition would. False for an unknown state.
+    /// Goes to a state now, as a transition would (before the first frame, without leaving the entry state,
+    /// whose entry was not announced yet). False for an unknown state.
     bool Play(std::string_view state);
     /// Advances by `seconds` (scaled by speed) and takes transitions; the frame step calls it.
     void Advance(float seconds);
@@ -67,7 +68,9 @@ private:
     bool Enter(int state);
     bool Leave();
     bool Call(const std::vector<AnimatorController::Binding>& bindings, const std::string& state);
-    int Parameter(std::string_view name, bool trigger) const;
+    int Parameter(std::string_view name, bool trigger);
+    /// Sizes the values to the controller's parameters, at their initial values, unless they fit already.
+    void PrepareValues();
 
     std::vector<bool> mValues;
     int mState = -1;

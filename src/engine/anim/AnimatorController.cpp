@@ -1,5 +1,6 @@
 #include "engine/anim/AnimatorController.h"
 #include "engine/Engine.h"
+#include <algorithm>
 #include <map>
 
 namespace hv {

@@ -28,7 +28,7 @@ std::vector<float> Numbers(std::string_view text) {
 
 std::vector<Keyframe> ParseKeys(std::string_view text) {
     std::vector<Keyframe> keys;
-    for (auto part : fields::Split(text, ';')) {
+    for (auto part : fields::Split(text, ',')) {
         if (fields::Trim(part).empty()) continue;
         auto n = Numbers(part);
         if (n.size() < 2 || n.size() > 4)

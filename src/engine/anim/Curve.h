@@ -8,9 +8,10 @@
 // Text form (a template attribute):
 //   "smooth" | "linear" | "easein" | "easeout" | "easeinout" | "constant V"
 //   a preset with end points: "linear 0 1 2 0"  (time value time value: 1 down to 0 over two seconds)
-//   keyframes: "0 0; 0.6 1.1; 1 1"             (time value [inSlope [outSlope]]; missing slopes are flat,
+//   keyframes: "0 0, 0.6 1.1, 1 1"             (time value [inSlope [outSlope]]; missing slopes are flat,
 //                                               one slope serves both sides; "inf" holds the value: a step)
-//   "linear: 0 0; 0.5 1; 1 0"                 (keyframes with straight segments between them)
+//   "linear: 0 0, 0.5 1, 1 0"                 (keyframes with straight segments between them)
+// Keys are parted by commas, so that a curve fits in a ';'-separated list field.
 #include "engine/Registry.h"
 #include <string_view>
 #include <vector>

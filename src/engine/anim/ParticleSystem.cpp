@@ -1,6 +1,8 @@
 #include "engine/anim/ParticleSystem.h"
 #include "engine/Engine.h"
 #include "engine/World.h"
+#include "engine/draw/SpriteStore.h"
+#include "engine/widgets/DrawServices.h"
 #include <cmath>
 #include <numbers>
 
@@ -10,11 +12,6 @@ namespace {
 constexpr float kMinDuration = 0.01f; // a shorter cycle would spin the emitter loop
 constexpr float kMinLife = 0.01f;
 constexpr int kMaxCyclesPerStep = 64;
-
-ParticleSystem::SpriteSource& Source() {
-    static ParticleSystem::SpriteSource source;
-    return source;
-}
 } // namespace
 
 void ParticleSystem::Describe(Class<ParticleSystem>& c) {
@@ -52,8 +49,6 @@ void FieldTraits<ParticleSystem::Burst>::Parse(std::string_view t, ParticleSyste
     out.count = static_cast<int>(fields::ParseInt(parts[1], ctx));
     if (out.count < 0) ctx.Fail("a burst cannot take particles away");
 }
-
-void ParticleSystem::SetSpriteSource(SpriteSource source) { Source() = std::move(source); }
 
 ParticleSystem::ParticleSystem() { raycastTarget = false; }
 
@@ -167,8 +162,9 @@ void ParticleSystem::Draw(DrawContext& ctx) {
     if (mParticles.empty()) return;
     TextureId texture = 0;
     Vec2 uv[4] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
-    if (!sprite.empty() && Source())
-        if (auto s = Source()(sprite, ctx.scale)) {
+    DrawServices* draw = DrawServices::Current();
+    if (!sprite.Empty() && draw)
+        if (auto s = draw->Sprites().Find(sprite.name, ctx.scale)) {
             texture = s->texture;
             const Rect& r = s->uv;
             uv[0] = {r.x, r.y}, uv[1] = {r.x + r.w, r.y}, uv[2] = {r.x + r.w, r.y + r.h}, uv[3] = {r.x, r.y + r.h};

@@ -17,11 +17,11 @@
 //   drawn uniformly per particle from a generator seeded by `seed` (0: by the object's instance id).
 // - Colour goes from startColor at birth to endColor at death (white to transparent white by default), tinted by
 //   the graphic's `color`; size is the drawn size × sizeOverLife(age / life).
-// - Sprites are found by name through SetSpriteSource; without one, or without a name, particles are plain quads.
+// - The sprite comes from the drawing services' sprite store; without a name, or without drawing services,
+//   particles are plain quads.
 #include "engine/Ui.h"
 #include "engine/anim/Curve.h"
-#include "engine/draw/Sprite.h"
-#include <functional>
+#include "engine/widgets/WidgetFields.h"
 #include <optional>
 #include <random>
 #include <string>
@@ -41,11 +41,7 @@ public:
         float size = 1;
         float rotation = 0, spin = 0;
     };
-    /// Finds a sprite by name at a scale (pixels per unit).
-    using SpriteSource = std::function<std::optional<Sprite>(std::string_view name, float scale)>;
-
     static void Describe(Class<ParticleSystem>& c);
-    static void SetSpriteSource(SpriteSource source);
 
     ParticleSystem();
 
@@ -66,7 +62,7 @@ public:
     Curve sizeOverLife = Curve::Constant(1);
     Color startColor;
     Color endColor{1, 1, 1, 0};
-    std::string sprite;
+    SpriteName sprite;
     int seed = 0;
 
     void Play();

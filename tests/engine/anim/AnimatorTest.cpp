@@ -2,7 +2,10 @@
 // its object), any-state jumps, restarts on enable, and controllers that are refused with file and line.
 #include "engine/anim/Animator.h"
 #include "engine/Assets.h"
+#include "engine/Ui.h"
 #include "support/EngineFixture.h"
+#include <filesystem>
+#include <fstream>
 
 namespace hv {
 namespace {
@@ -139,6 +142,7 @@ TEST_F(AnimatorTest, PlayJumpsAndUnknownNamesAreOnlyWarnings) {
     animator->SetBool("on", true);
     EXPECT_TRUE(animator->Play("On"));
     EXPECT_TRUE(animator->IsInState("On"));
+    EXPECT_EQ(gCalls, (std::vector<std::string>{"enter:On", "event enter:On"})); // Off was never announced
     EXPECT_EQ(Scale(), 1);
     EXPECT_FALSE(animator->Play("Nowhere"));
     animator->SetBool("nope", true);
@@ -211,6 +215,39 @@ TEST_F(AnimatorTest, ATemplateNamingAMissingControllerFails) {
         EXPECT_NE(std::string(e.what()).find("t.xml:2: animator controller 'anim/NoSuch'"), std::string::npos)
             << e.what();
     }
+}
+
+TEST(AnimatorAssetTest, TemplatesNameControllerAssetsReadOncePerEngine) {
+    namespace fs = std::filesystem;
+    fs::path root = fs::path(::testing::TempDir()) / "anim-assets";
+    fs::create_directories(root / "config" / "anim");
+    std::ofstream(root / "config" / "anim" / "Blink.xml") << R"(<AnimatorController entry="Dim">
+  <Bool name="lit"/>
+  <Clip name="Up" duration="0.25"><Track target="Bulb" property="Alpha" curve="linear" from="0.2" to="1"/></Clip>
+  <State name="Dim"/> <State name="Lit" clip="Up"/>
+  <Transition from="Dim" to="Lit" when="lit"/> <Transition from="Lit" to="Dim" when="!lit"/>
+</AnimatorController>)";
+    Engine engine(root.string());
+    auto node =
+        Assets::ParseText(R"(<Object><Animator controller="anim/Blink"/><Object id="Bulb"/></Object>)", "t.xml");
+    auto a = engine.GetAssets().Instantiate(*node);
+    auto b = engine.GetAssets().Instantiate(*node);
+    auto animator = a->Get<Animator>();
+    EXPECT_EQ(animator->controller, b->Get<Animator>()->controller); // one shared, unchanging definition
+    animator->SetBool("lit", true);
+    engine.RunFrames(16);
+    EXPECT_TRUE(animator->IsInState("Lit"));
+    EXPECT_NEAR(a->Find("Bulb")->Get<CanvasGroup>()->alpha, 1, 1e-4f);
+    EXPECT_FALSE(b->Get<Animator>()->IsInState("Lit")); // parameters are each animator's own
+
+    // An animator not yet created (its object was never shown) keeps what it is told until it is.
+    auto hiddenNode = Assets::ParseText(
+        R"(<Object active="false"><Animator controller="anim/Blink"/><Object id="Bulb"/></Object>)", "t.xml");
+    auto hidden = engine.GetAssets().Instantiate(*hiddenNode);
+    hidden->Get<Animator>()->SetBool("lit", true);
+    hidden->SetActive(true);
+    engine.RunFrames(1);
+    EXPECT_TRUE(hidden->Get<Animator>()->IsInState("Lit"));
 }
 
 } // namespace

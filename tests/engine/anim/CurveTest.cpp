@@ -29,13 +29,13 @@ TEST(CurveTest, TextFormsEvaluate) {
         {"linear 0 1 2 0", 1.5f, 0.25f}, // end points: down from 1 to 0 over two seconds
         {"easein 1 10 3 30", 2, 15},     // halfway in time, a quarter of the way in value
         {"constant 0.4", 12, 0.4f},
-        {"0 0 1; 1 1 1", 0.3f, 0.3f},      // slopes of 1 at both keys: a straight line
-        {"0 0; 0.5 1.2; 1 1", 0.5f, 1.2f}, // an overshoot key is met exactly
-        {"0 0; 0.5 1.2; 1 1", 0.25f, 0.6f},
-        {"linear: 0 0; 0.5 1; 1 0", 0.75f, 0.5f},
-        {"linear: 0 0; 0.5 1; 1 0", 0.25f, 0.5f},
-        {"0 0 0 inf; 1 1", 0.99f, 0}, // a stepped segment holds its start value
-        {"0 0 0 inf; 1 1", 1, 1},
+        {"0 0 1, 1 1 1", 0.3f, 0.3f},      // slopes of 1 at both keys: a straight line
+        {"0 0, 0.5 1.2, 1 1", 0.5f, 1.2f}, // an overshoot key is met exactly
+        {"0 0, 0.5 1.2, 1 1", 0.25f, 0.6f},
+        {"linear: 0 0, 0.5 1, 1 0", 0.75f, 0.5f},
+        {"linear: 0 0, 0.5 1, 1 0", 0.25f, 0.5f},
+        {"0 0 0 inf, 1 1", 0.99f, 0}, // a stepped segment holds its start value
+        {"0 0 0 inf, 1 1", 1, 1},
         {"1 5", 0, 5}, // one key: a constant
     };
     for (auto& c : cases)
@@ -64,7 +64,7 @@ TEST(CurveTest, BadTextIsRefusedWithAReason) {
         {"linear 1 2", "four numbers"},
         {"linear 1 0 1 1", "end time"},
         {"constant", "one value"},
-        {"linear: ;", "at least one key"},
+        {"linear: ,", "at least one key"},
     };
     for (auto& c : cases) {
         try {

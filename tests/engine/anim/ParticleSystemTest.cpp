@@ -2,17 +2,22 @@
 // over life, sprites from the sprite source, and clearing on disable.
 #include "engine/anim/ParticleSystem.h"
 #include "engine/Assets.h"
+#include "engine/draw/DrawFakes.h"
+#include "engine/draw/SpriteStore.h"
+#include "engine/widgets/DrawServices.h"
 #include "support/EngineFixture.h"
 
 namespace hv {
 namespace {
 
+class NoPictures final : public IImageDecoder {
+public:
+    std::optional<DecodedImage> Decode(std::span<const uint8_t>, Vec2i) override { return std::nullopt; }
+    bool IsVector(std::span<const uint8_t>) const override { return false; }
+};
+
 class ParticleSystemTest : public test::EngineTest {
 protected:
-    void TearDown() override {
-        ParticleSystem::SetSpriteSource(nullptr);
-        EngineTest::TearDown();
-    }
     Ref<ParticleSystem> Make(const std::string& attributes) {
         auto root = E().GetAssets().Instantiate(*Assets::ParseText(
             "<Object name=\"Canvas\"><Canvas/><Object id=\"fx\" size=\"100 100\"><ParticleSystem seed=\"7\" " +
@@ -86,28 +91,28 @@ TEST_F(ParticleSystemTest, QuadsShrinkAndFadeOverLife) {
     EXPECT_EQ(v[0].rgba & 0xFFFFFF, half.Packed() & 0xFFFFFF);
 }
 
-TEST_F(ParticleSystemTest, SpritesComeFromTheSourceAndUntexturedWithout) {
+TEST_F(ParticleSystemTest, SpritesComeFromTheSpriteStoreAndPlainQuadsWithout) {
     Make(R"(rate="60" sprite="fx/spark")");
     Frames(2);
     ASSERT_FALSE(Drawn().Batches().empty());
-    EXPECT_EQ(Drawn().Batches()[0].texture, 0u);
+    EXPECT_EQ(Drawn().Batches()[0].texture, 0u); // no drawing services: plain quads
 
-    std::string asked;
-    ParticleSystem::SetSpriteSource([&](std::string_view name, float) {
-        asked = name;
-        Sprite s;
-        s.texture = 7;
-        s.uv = {0.25f, 0.5f, 0.25f, 0.5f};
-        return std::optional<Sprite>(s);
-    });
+    test::FakeRenderer gpu;
+    test::FakeFonts fonts;
+    NoPictures pictures;
+    DrawServices draw(gpu, fonts, pictures, E().GetAssets().PathOf("art"));
+    draw.Sprites().SetPixels("fx/spark", 4, 4, std::vector<uint8_t>(64, 255));
+    auto spark = draw.Sprites().Find("fx/spark");
+    ASSERT_TRUE(spark);
     Frames(1);
-    EXPECT_EQ(asked, "fx/spark");
     ASSERT_EQ(Drawn().Batches().size(), 1u);
-    EXPECT_EQ(Drawn().Batches()[0].texture, 7u);
-    auto& v = Drawn().Vertices()[0];
-    EXPECT_EQ(v.u, 0.25f);
-    EXPECT_EQ(v.v, 0.5f);
-    EXPECT_EQ(Drawn().Vertices()[2].u, 0.5f);
+    EXPECT_EQ(Drawn().Batches()[0].texture, spark->texture);
+    auto& v = Drawn().Vertices();
+    EXPECT_EQ(v[0].u, spark->uv.x);
+    EXPECT_EQ(v[0].v, spark->uv.y);
+    EXPECT_EQ(v[2].u, spark->uv.x + spark->uv.w);
+    EXPECT_EQ(v[2].v, spark->uv.y + spark->uv.h);
+    DestroyNow(W().FindRoot("Canvas")); // before the services go
 }
 
 TEST_F(ParticleSystemTest, DisablingClearsAndEnablingPlaysAgain) {
