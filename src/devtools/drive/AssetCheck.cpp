@@ -1,4 +1,6 @@
 #include "devtools/drive/AssetCheck.h"
+#include "app/config/ApplicationDependencies.h"
+#include "app/config/ZentConfig.h"
 #include "devtools/launch/ConfigLoader.h"
 #include "engine/Assets.h"
 #include "engine/Engine.h"
@@ -124,7 +126,15 @@ void CheckConfigs(Engine& engine, std::vector<std::string>& faults, LoggedErrors
     Assets& assets = engine.GetAssets();
     for (auto& name : assets.List("config")) {
         logged.Checking("configuration " + name);
-        Try("configuration " + name, faults, [&] { ConfigLoader::Read(*assets.Config(name)); });
+        Try("configuration " + name, faults, [&] {
+            auto root = assets.Config(name);
+            // The dependency lists of the app modes are the one kind of configuration that is not a ZentConfig.
+            if (root->element == "ApplicationDependencies") {
+                ApplicationDependencies::Load(name);
+                return;
+            }
+            ZentConfig::FromAsset(*root, name);
+        });
     }
 }
 
