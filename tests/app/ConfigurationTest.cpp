@@ -12,23 +12,20 @@ namespace hv {
 
 struct BaseCommonPopupConfig : ZentConfig {
     std::string _Popup;
-    static void Describe(Class<BaseCommonPopupConfig>& c) {
-        c.Extends<ZentConfig>();
-        c.Field("_Popup", &BaseCommonPopupConfig::_Popup);
-    }
+    static void Describe(ConfigClass<BaseCommonPopupConfig>& c) { c.Field("_Popup", &BaseCommonPopupConfig::_Popup); }
 };
 struct SlotPopupConfig : BaseCommonPopupConfig {
     int _Limit = 0;
-    static void Describe(Class<SlotPopupConfig>& c) {
-        c.Extends<BaseCommonPopupConfig>();
+    static void Describe(ConfigClass<SlotPopupConfig>& c) {
+        c.Field("_Popup", &SlotPopupConfig::_Popup);
         c.Field("_Limit", &SlotPopupConfig::_Limit);
     }
 };
 struct BRIXPopupConfig : BaseCommonPopupConfig {
-    static void Describe(Class<BRIXPopupConfig>& c) { c.Extends<BaseCommonPopupConfig>(); }
+    static void Describe(ConfigClass<BRIXPopupConfig>& c) { c.Field("_Popup", &BRIXPopupConfig::_Popup); }
 };
-HV_COMPONENT(SlotPopupConfig);
-HV_COMPONENT(BRIXPopupConfig);
+HV_CONFIG(SlotPopupConfig);
+HV_CONFIG(BRIXPopupConfig);
 
 namespace {
 
@@ -61,7 +58,6 @@ TEST_F(ConfigurationTest, BrokenAssetsNameTheirFileAndLine) {
     const std::pair<const char*, const char*> broken[] = {
         {"<SlotPopupConfig _Popop=\"x\"/>", "test.xml:1: SlotPopupConfig has no field '_Popop'"},
         {"<NoSuchConfig/>", "test.xml:1: unknown configuration class 'NoSuchConfig'"},
-        {"<ApplicationDependencies/>", "test.xml:1: class 'ApplicationDependencies' is not a configuration"},
         {"<SlotPopupConfig>\n  <Row/>\n</SlotPopupConfig>", "test.xml:2: unexpected element <Row>"},
         {"<SlotPopupConfig _Limit=\"many\"/>", "test.xml:1"},
     };
@@ -97,8 +93,7 @@ TEST_F(ConfigurationTest, EveryShippedConfigurationLoads) {
         auto root = E().GetAssets().Config(name);
         if (root->element == "ApplicationDependencies")
             EXPECT_TRUE(ApplicationDependencies::Load(name)) << name;
-        else if (auto* info = Registry::Find(root->element);
-                 info && info->make && dynamic_cast<ZentConfig*>(info->Make().get()))
+        else if (ConfigTypes::Find(root->element))
             EXPECT_TRUE(ZentConfig::Load(name)) << name;
     }
     EXPECT_TRUE(DeveloperSettings::LoadConfig());

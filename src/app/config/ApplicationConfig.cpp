@@ -18,7 +18,7 @@ constexpr std::string_view kAssetSuffix = ".asset";
 struct State {
     std::unique_ptr<ApplicationConfig> instance;
     std::unique_ptr<ApplicationConfig> retired; // the last mode's, kept while a call of its own may still run
-    std::shared_ptr<DeveloperSettings> developer;
+    std::unique_ptr<DeveloperSettings> developer;
     ApplicationConfig::Mode mode = ApplicationConfig::Mode::NONE;
 };
 State& TheState() {
@@ -43,7 +43,7 @@ DeveloperSettings& ApplicationConfig::DeveloperConfig() {
     } catch (const std::exception& e) {
         LogError("config", "the developer settings cannot be read: {}", e.what());
     }
-    developer = loaded ? loaded : std::make_shared<DeveloperSettings>();
+    developer = loaded ? std::make_unique<DeveloperSettings>(*loaded) : std::make_unique<DeveloperSettings>();
     return *developer;
 }
 

@@ -6,15 +6,12 @@
 // A member that is not given, or names an asset that is not there, reads as nothing; each reader decides what that
 // means. Readers take the kind they expect: Dependencies()->_URIConfig->LoadConfig<URIConfig>().
 #include "app/config/ZentConfig.h"
-#include <functional>
 #include <memory>
 
 namespace hv {
 
-class ApplicationDependencies : public Component {
+class ApplicationDependencies {
 public:
-    static void Describe(Class<ApplicationDependencies>& c);
-
     std::string AssetName; // the dependency asset it was read from
     std::shared_ptr<const ZentConfig> _StatusDialougeConfig;
     std::shared_ptr<const ZentConfig> _AlertDialougeConfig;
@@ -33,11 +30,6 @@ public:
     /// From a parsed tree; `load` turns a member's asset name into its configuration.
     static std::shared_ptr<ApplicationDependencies>
     FromAsset(const AssetNode& root, const std::function<std::shared_ptr<ZentConfig>(std::string_view)>& load);
-
-private:
-    // The members' asset names as the asset writes them, resolved once it has been read.
-    std::string mStatusName, mAlertName, mNotificationName, mPurchaseName, mCommonAlertsName, mOnBoardName, mSoundName,
-        mAnimationName, mUriName, mEmbeddedGamesName, mLocationName;
 };
 
 } // namespace hv

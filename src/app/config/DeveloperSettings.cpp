@@ -2,10 +2,9 @@
 
 namespace hv {
 
-HV_COMPONENT(DeveloperSettings);
+HV_CONFIG(DeveloperSettings);
 
-void DeveloperSettings::Describe(Class<DeveloperSettings>& c) {
-    c.Extends<ZentConfig>();
+void DeveloperSettings::Describe(ConfigClass<DeveloperSettings>& c) {
     c.Field("_LogLevel", &DeveloperSettings::_LogLevel);
     c.Field("_VCLogLevel", &DeveloperSettings::_VCLogLevel);
     c.Field("_HTTPLogLevel", &DeveloperSettings::_HTTPLogLevel);

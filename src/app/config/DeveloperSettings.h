@@ -12,7 +12,7 @@ class DeveloperSettings : public ZentConfig {
 public:
     static constexpr const char* kAssetName = "DeveloperSettings";
 
-    static void Describe(Class<DeveloperSettings>& c);
+    static void Describe(ConfigClass<DeveloperSettings>& c);
     /// The edition's asset, or nothing when it ships none (or it is not a DeveloperSettings).
     static std::shared_ptr<DeveloperSettings> LoadConfig();
 

@@ -4,7 +4,7 @@
 
 namespace hv {
 
-HV_COMPONENT(EditionSettings);
+HV_CONFIG(EditionSettings);
 
 namespace {
 using Address = std::string EditionSettings::*;
@@ -27,8 +27,7 @@ Loaded& State() {
 [[maybe_unused]] const bool kReset = ProcessStatics::OnReset([] { State() = Loaded(); });
 } // namespace
 
-void EditionSettings::Describe(Class<EditionSettings>& c) {
-    c.Extends<ZentConfig>();
+void EditionSettings::Describe(ConfigClass<EditionSettings>& c) {
     c.Field("AuthServerUrl", &EditionSettings::AuthServerUrl);
     c.Field("GiftServerUrl", &EditionSettings::GiftServerUrl);
     c.Field("FriendsServerUrl", &EditionSettings::FriendsServerUrl);

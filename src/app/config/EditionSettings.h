@@ -10,7 +10,7 @@ namespace hv {
 class EditionSettings : public ZentConfig {
 public:
     static constexpr const char* kAssetName = "EditionSettings";
-    static void Describe(Class<EditionSettings>& c);
+    static void Describe(ConfigClass<EditionSettings>& c);
 
     /// The edition's settings, loaded on first use (empty addresses when the asset is missing), with any
     /// UseServer override applied.

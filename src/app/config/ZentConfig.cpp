@@ -4,17 +4,22 @@
 
 namespace hv {
 
-HV_COMPONENT(ZentConfig);
-
 namespace {
+
+std::map<std::string, ConfigTypes::Info, std::less<>>& Table() {
+    static std::map<std::string, ConfigTypes::Info, std::less<>> table;
+    return table;
+}
 
 std::string Where(const AssetNode& node) { return node.file + ":" + std::to_string(node.line); }
 
-/// Configuration fields name no objects: references have nothing to bind to.
+/// Configuration fields name no objects: references and deferred work have nothing to bind to.
 class ConfigFieldContext final : public FieldContext {
 public:
     explicit ConfigFieldContext(const AssetNode& node) : mWhere(::hv::Where(node)) {}
-    Ref<Object> Lookup(std::string_view) const override { return nullptr; }
+    Ref<Object> Lookup(std::string_view id) const override {
+        Fail("a configuration names no objects: #" + std::string(id));
+    }
     Ref<Object> Self() const override { return nullptr; }
     void Defer(std::function<void()> fn) override { fn(); }
     std::string Where() const override { return mWhere; }
@@ -25,9 +30,40 @@ private:
 
 } // namespace
 
-void ZentConfig::Describe(Class<ZentConfig>& c) {
-    c.Field("AssetName", &ZentConfig::AssetName);
-    c.Field("AssetReference", &ZentConfig::AssetReference);
+const ConfigTypes::Info* ConfigTypes::Find(std::string_view name) {
+    auto it = Table().find(name);
+    return it == Table().end() ? nullptr : &it->second;
+}
+
+void ConfigTypes::Add(Info info) {
+    auto name = info.name;
+    Table().insert_or_assign(std::move(name), std::move(info));
+}
+
+void ConfigTypes::ReadFields(const Info& info, ZentConfig& config, const AssetNode& node) {
+    ConfigFieldContext ctx(node);
+    for (auto& [name, text] : node.attributes) {
+        if (name == "AssetName") {
+            config.AssetName = text;
+        } else if (name == "AssetReference") {
+            config.AssetReference = text;
+        } else if (auto it = info.fields.find(name); it != info.fields.end()) {
+            it->second(config, text, ctx);
+        } else {
+            ctx.Fail(info.name + " has no field '" + name + "'");
+        }
+    }
+}
+
+void ConfigTypes::ReadRow(
+    const std::map<std::string, std::function<void(std::string_view, FieldContext&)>, std::less<>>& fields,
+    const AssetNode& node) {
+    ConfigFieldContext ctx(node);
+    for (auto& [name, text] : node.attributes) {
+        auto it = fields.find(name);
+        if (it == fields.end()) ctx.Fail(node.element + " has no field '" + name + "'");
+        it->second(text, ctx);
+    }
 }
 
 void ZentConfig::ReadChild(const AssetNode& child) {
@@ -47,27 +83,12 @@ std::shared_ptr<ZentConfig> ZentConfig::Load(std::string_view name) {
     return FromAsset(*root, name);
 }
 
-std::unique_ptr<Component> ZentConfig::ReadFields(const AssetNode& root) {
-    ConfigFieldContext ctx(root);
-    const ClassInfo* info = Registry::Find(root.element);
-    if (!info) ctx.Fail("unknown configuration class '" + root.element + "'");
-    if (!info->make) ctx.Fail("class '" + root.element + "' cannot be made");
-    auto made = info->Make();
-    for (auto& [field, text] : root.attributes) {
-        auto* setter = info->FindField(field);
-        if (!setter) ctx.Fail(root.element + " has no field '" + field + "'");
-        (*setter)(made.get(), text, ctx);
-    }
-    return made;
-}
-
 std::shared_ptr<ZentConfig> ZentConfig::FromAsset(const AssetNode& root, std::string_view assetName) {
-    auto made = ReadFields(root);
-    auto* raw = dynamic_cast<ZentConfig*>(made.get());
-    if (!raw) throw AssetError(Where(root) + ": class '" + root.element + "' is not a configuration");
-    made.release();
-    std::shared_ptr<ZentConfig> config(raw);
-    if (config->AssetName.empty()) config->AssetName = std::string(assetName);
+    auto* info = ConfigTypes::Find(root.element);
+    if (!info) throw AssetError(Where(root) + ": unknown configuration class '" + root.element + "'");
+    auto config = info->make();
+    config->AssetName = std::string(assetName);
+    ConfigTypes::ReadFields(*info, *config, root);
     for (auto& child : root.children)
         config->ReadChild(child);
     return config;
