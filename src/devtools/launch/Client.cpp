@@ -102,7 +102,10 @@ bool Client::OpenEngine(std::string& error) {
         assets.LoadTheme();
         auto config = ZentConfig::Load(StartConfig::kAssetName);
         auto start = config ? config->LoadConfig<StartConfig>() : nullptr;
-        if (!start) throw AssetError(assets.PathOf("config/Start.xml") + ": missing, or not a StartConfig");
+        if (!start)
+            throw AssetError(assets.PathOf("config/Start.xml") + (ZentConfig::Exists(StartConfig::kAssetName)
+                                                                      ? ": not a StartConfig"
+                                                                      : ": cannot be read"));
         mEngine->GetScenes().Load(start->scene);
     } catch (const std::exception& e) {
         error = e.what();
@@ -122,7 +125,8 @@ void Client::HandOverServices() {
     if (!fs::exists(assets.PathOf(std::string("config/") + URIConfig::kAssetName + ".xml"))) return;
     auto& urls = NetNeighbours::Get().serverUrls;
     URIConfig endpoints = URIConfig::FromAsset(*assets.Config(URIConfig::kAssetName));
-    for (auto& item : endpoints.Items()) urls[item._ServiceDisplayName] = mSetup.server;
+    for (auto& item : endpoints.Items())
+        urls[item._ServiceDisplayName] = mSetup.server;
 }
 
 void Client::Close() {
