@@ -11,8 +11,10 @@
 #include "net/HTTPManager.h"
 #include "net/NetNeighbours.h"
 #include "net/URIConfig.h"
+#include "net/rts/RtsClient.h"
 #include "platform/audio/SdlAudio.h"
 #include "platform/net/CurlHttp.h"
+#include "platform/net/FrameSocket.h"
 #include "platform/plugins/DeepLinkPlugin.h"
 #include "platform/plugins/DesktopBridge.h"
 #include "platform/storage/FilePreferences.h"
@@ -116,6 +118,7 @@ bool Client::OpenEngine(std::string& error) {
 
 void Client::HandOverServices() {
     HTTPManager::SetTransport(mHttp);
+    RtsClient::MakeSocket() = [] { return std::unique_ptr<ISocket>(std::make_unique<FrameSocket>()); };
     // Preferences, secrets, sound and the device id go to the client framework's platform hub once that is part of
     // the build; until then they stay open here.
     if (mSetup.server.empty()) return;
