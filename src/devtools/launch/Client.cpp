@@ -1,5 +1,6 @@
 #include "devtools/launch/Client.h"
-#include "devtools/launch/ConfigLoader.h"
+#include "app/config/EditionSettings.h"
+#include "app/core/AppPlatform.h"
 #include "devtools/launch/CountingRenderer.h"
 #include "devtools/launch/MessageRelay.h"
 #include "devtools/launch/StartConfig.h"
@@ -11,11 +12,11 @@
 #include "engine/widgets/DrawServices.h"
 #include "net/HTTPManager.h"
 #include "net/NetNeighbours.h"
-#include "net/URIConfig.h"
 #include "platform/audio/SdlAudio.h"
 #include "platform/net/CurlHttp.h"
 #include "platform/plugins/DeepLinkPlugin.h"
 #include "platform/plugins/DesktopBridge.h"
+#include "platform/plugins/StoredId.h"
 #include "platform/storage/FilePreferences.h"
 #include "platform/storage/KeyringSecretStore.h"
 #include "platform/video/SdlFontRasterizer.h"
@@ -31,6 +32,7 @@ namespace fs = std::filesystem;
 namespace {
 constexpr const char* kPreferencesFile = "preferences";
 constexpr const char* kLocationSetting = "location";
+constexpr const char* kDeviceIdFile = "device-id"; // the device plugin keeps the same id in the same file
 // Scripted runs start on a fixed date, so that what a screen shows does not depend on the day.
 constexpr std::time_t kScriptedStart = 1'800'000'000;
 
@@ -101,7 +103,9 @@ bool Client::OpenEngine(std::string& error) {
         HandOverServices();
         mEngine->GetTexts().Load();
         assets.LoadTheme();
-        auto start = ConfigLoader::Load<StartConfig>(assets, StartConfig::kAssetName);
+        auto config = ZentConfig::Load(StartConfig::kAssetName);
+        auto start = config ? config->LoadConfig<StartConfig>() : nullptr;
+        if (!start) throw AssetError(assets.PathOf("config/Start.xml") + ": missing, or not a StartConfig");
         mEngine->GetScenes().Load(start->scene);
     } catch (const std::exception& e) {
         error = e.what();
@@ -111,17 +115,21 @@ bool Client::OpenEngine(std::string& error) {
 }
 
 void Client::HandOverServices() {
+    AppPlatform::SetPreferences(mPreferences.get());
+    AppPlatform::SetSecrets(mSecrets.get());
+    AppPlatform::SetAudio(mAudio.get());
+    AppPlatform::SetDeviceId(StoredId::LoadOrCreate(mPaths.Data() / kDeviceIdFile));
     HTTPManager::SetTransport(mHttp);
-    // Preferences, secrets, sound and the device id go to the client framework's platform hub once that is part of
-    // the build; until then they stay open here.
-    if (mSetup.server.empty()) return;
-    LogInfo("client", "back end at {}", mSetup.server);
-    // Every service of the endpoint table is served by the one back end.
-    Assets& assets = mEngine->GetAssets();
-    if (!fs::exists(assets.PathOf(std::string("config/") + URIConfig::kAssetName + ".xml"))) return;
-    auto& urls = NetNeighbours::Get().serverUrls;
-    URIConfig endpoints = URIConfig::FromAsset(*assets.Config(URIConfig::kAssetName));
-    for (auto& item : endpoints.Items()) urls[item._ServiceDisplayName] = mSetup.server;
+    if (!mSetup.server.empty()) {
+        LogInfo("client", "back end at {}", mSetup.server);
+        EditionSettings::UseServer(mSetup.server);
+    }
+    // The network layer reads its service addresses and the device id from its own table.
+    const EditionSettings& edition = EditionSettings::Current();
+    NetNeighbours& net = NetNeighbours::Get();
+    net.serverUrls["Auth"] = edition.AuthServerUrl;
+    net.serverUrls["Log"] = edition.LogsServerUrl;
+    net.udid = AppPlatform::DeviceId();
 }
 
 void Client::Close() {
@@ -132,6 +140,9 @@ void Client::Close() {
     mDraw.reset();
     mBridge.reset();
     if (mHttp) HTTPManager::SetTransport(nullptr);
+    AppPlatform::SetPreferences(nullptr);
+    AppPlatform::SetSecrets(nullptr);
+    AppPlatform::SetAudio(nullptr);
     mHttp.reset();
     if (mPreferences && !mPreferences->Save()) LogWarning("preferences", "not saved: {}", mPreferences->SaveProblem());
     mPreferences.reset();

@@ -9,7 +9,8 @@ PixelFrame FrameOf(const Object& o, const DrawContext& ctx) {
     Vec2 c[4];
     o.CanvasCorners(c); // lower left, upper left, upper right, lower right; y up
     Vec2 p[4];
-    for (int i = 0; i < 4; ++i) p[i] = ctx.ToPixels(c[i]);
+    for (int i = 0; i < 4; ++i)
+        p[i] = ctx.ToPixels(c[i]);
     Vec2 centre = (p[0] + p[2]) * 0.5f;
     float w = (p[3] - p[0]).Length(), h = (p[1] - p[0]).Length();
     Vec2 across = p[3] - p[0];

@@ -152,8 +152,8 @@ std::string InputField::Filter(const std::string& typed) const {
         out.push_back(c);
     }
     if (characterLimit > 0) {
-        size_t room = static_cast<size_t>(characterLimit) - std::min(Length() - (SelectionEnd() - SelectionStart()),
-                                                                     static_cast<size_t>(characterLimit));
+        size_t room = static_cast<size_t>(characterLimit) -
+                      std::min(Length() - (SelectionEnd() - SelectionStart()), static_cast<size_t>(characterLimit));
         if (out.size() > room) out.resize(room);
     }
     return EncodeUtf8(out);
@@ -198,8 +198,10 @@ std::string InputField::Clipboard() const {
 }
 
 void InputField::SetClipboard(const std::string& s) const {
-    if (auto* w = Engine::Get().GetUi().Window()) w->SetClipboard(s);
-    else LocalClipboard() = s;
+    if (auto* w = Engine::Get().GetUi().Window())
+        w->SetClipboard(s);
+    else
+        LocalClipboard() = s;
 }
 
 bool InputField::OnKey(const InputEvent& e) {
@@ -216,9 +218,12 @@ bool InputField::OnKey(const InputEvent& e) {
         MoveCaret(Length(), e.shift);
     } else if (k == "Backspace" || k == "Delete") {
         if (!hasSelection) {
-            if (k == "Backspace" && mCaret > 0) Erase(mCaret - 1, mCaret);
-            else if (k == "Delete" && mCaret < Length()) Erase(mCaret, mCaret + 1);
-            else return true;
+            if (k == "Backspace" && mCaret > 0)
+                Erase(mCaret - 1, mCaret);
+            else if (k == "Delete" && mCaret < Length())
+                Erase(mCaret, mCaret + 1);
+            else
+                return true;
         } else {
             DeleteSelection();
         }
@@ -256,7 +261,8 @@ void InputField::FocusNext(bool backwards) {
     }
     // Every field on this canvas, in tree order.
     Object* root = &Obj();
-    while (root->Parent()) root = root->Parent().Get();
+    while (root->Parent())
+        root = root->Parent().Get();
     std::vector<Ref<InputField>> all;
     root->GetAllInChildren<InputField>(all);
     std::erase_if(all, [](const Ref<InputField>& f) { return !f->IsInteractable(); });

@@ -1,6 +1,6 @@
 // Input fields through real taps, keys and typed text: editing, caret, selection, clipboard, content types, focus.
-#include "WidgetFixture.h"
 #include "engine/widgets/InputField.h"
+#include "WidgetFixture.h"
 #include "engine/widgets/Label.h"
 
 namespace hv {
@@ -62,7 +62,7 @@ TEST_F(InputFieldTest, TapTypeMoveTheCaretAndDelete) {
     EXPECT_EQ(name->Text(), "Jello wrld");
     EXPECT_EQ(changes.back(), "Jello wrld");
     EXPECT_EQ(changes.size(), 5u); // each text typed, each deletion
-    Key("Up"); // not a key a field uses: it passes on
+    Key("Up");                     // not a key a field uses: it passes on
     EXPECT_TRUE(name->IsFocused());
 }
 
@@ -70,7 +70,8 @@ TEST_F(InputFieldTest, SelectionClipboardAndTheCaretUnderThePointer) {
     Tap(root->Find("name"));
     Type("alpha beta");
     Key("End");
-    for (int i = 0; i < 4; ++i) Key("Left", true);
+    for (int i = 0; i < 4; ++i)
+        Key("Left", true);
     EXPECT_EQ(name->SelectedText(), "beta");
     Key("C", false, true);
     Key("Home");
