@@ -20,7 +20,8 @@ Json DetailOf(const Json& node) {
 std::vector<std::string> Lines(const Json& list) {
     std::vector<std::string> lines;
     if (list.IsArray())
-        for (auto& line : list.Elements()) lines.push_back(line.Text());
+        for (auto& line : list.Elements())
+            lines.push_back(line.Text());
     else if (list.IsPresent())
         lines.push_back(list.Text());
     return lines;
@@ -28,14 +29,15 @@ std::vector<std::string> Lines(const Json& list) {
 
 std::string Joined(const std::vector<std::string>& lines) {
     std::string text;
-    for (auto& line : lines) text += (text.empty() ? "" : "\n") + line;
+    for (auto& line : lines)
+        text += (text.empty() ? "" : "\n") + line;
     return text;
 }
 
 } // namespace
 
 void SessionAlertHandler::Describe(Class<SessionAlertHandler>& c) {
-    c.Extends<MessagesView>();
+    c.Extends<AssetParser>();
     c.Field("_Title", &SessionAlertHandler::_Title);
     c.Field("_Message", &SessionAlertHandler::_Message);
     c.Field("_Buttons", &SessionAlertHandler::_Buttons);

@@ -4,14 +4,12 @@
 //   <StatusDialougeConfig AssetName="StatusDialougeConfig" _ProgressDialogWithAction="">
 //     <StatusDialougeItem _Type="Default" _PrefabRef="messages/StatusDialog_Default"/>
 //   </StatusDialougeConfig>
+#include "app/config/ZentConfig.h"
 #include "base/EnumNames.h"
-#include <memory>
 #include <string>
 #include <vector>
 
 namespace hv {
-
-struct AssetNode;
 
 /// Every dialog that Show opens is Default; the others are slots of the configuration.
 enum class StatusDialougeType { Default = 0, GameSearch = 1, UpdatePlayField = 2 };
@@ -22,15 +20,15 @@ struct StatusDialougeItem {
     std::string _PrefabRef; // a template name; empty: no template
 };
 
-class StatusDialougeConfig {
+class StatusDialougeConfig : public ZentConfig {
 public:
-    std::string AssetName;
+    static void Describe(ConfigClass<StatusDialougeConfig>& c);
+
     std::vector<StatusDialougeItem> _Types;
     std::string _ProgressDialogWithAction; // the progress dialog with a button; no opener uses it
 
-    /// The asset of that name from assets/config; nothing when there is no such file. Throws AssetError when broken.
-    static std::shared_ptr<StatusDialougeConfig> Load(std::string_view name);
-    static std::shared_ptr<StatusDialougeConfig> FromAsset(const AssetNode& root);
+protected:
+    void ReadChild(const AssetNode& child) override;
 };
 
 } // namespace hv
