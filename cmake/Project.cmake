@@ -27,3 +27,9 @@ function(halvern_add_subdirectories)
     endif()
   endforeach()
 endfunction()
+
+# halvern_client_library(NAME): NAME is part of the client. Every such library is linked, whole, into the client
+# and the drive tool through the target halvern_client, so that components named only by assets are present.
+function(halvern_client_library name)
+  set_property(GLOBAL APPEND PROPERTY HALVERN_CLIENT_LIBS ${name})
+endfunction()

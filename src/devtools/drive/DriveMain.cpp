@@ -1,0 +1,151 @@
+// halvern-drive: plays a journey on the real client without a display, or shoots the gallery.
+//   halvern-drive [--server URL] [--data-dir DIR] [--size WxH] FILE
+//   halvern-drive [--size WxH] --gallery DIR
+// Without --server it starts a back end of its own from beside this program, if one is there. Exits 0 when every
+// step passed; otherwise prints the failing line, a dump of the screen and where its screenshot went, and exits 1.
+#include "devtools/drive/BackendProcess.h"
+#include "devtools/drive/Driver.h"
+#include "devtools/drive/Gallery.h"
+#include "devtools/launch/CommandLine.h"
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <unistd.h>
+
+namespace {
+
+namespace fs = std::filesystem;
+constexpr int kFailed = 1;
+constexpr int kBadUsage = 2;
+
+const char* kUsage = "usage: halvern-drive [--server URL] [--data-dir DIR] [--size WxH] FILE\n"
+                     "       halvern-drive [--size WxH] --gallery DIR\n";
+
+struct DriveOptions {
+    std::string server, dataDir, file, gallery;
+    hv::Vec2i size{1334, 750};
+};
+
+bool ParseSize(const std::string& text, hv::Vec2i& out) {
+    int w = 0, h = 0;
+    char x = 0, extra = 0;
+    if (std::sscanf(text.c_str(), "%d%c%d%c", &w, &x, &h, &extra) != 3 || x != 'x' || w < 1 || h < 1) return false;
+    out = {w, h};
+    return true;
+}
+
+bool Parse(int argc, char** argv, DriveOptions& o) {
+    for (int i = 1; i < argc; ++i) {
+        std::string a = argv[i];
+        bool hasValue = i + 1 < argc;
+        if (a == "--server" && hasValue)
+            o.server = argv[++i];
+        else if (a == "--data-dir" && hasValue)
+            o.dataDir = argv[++i];
+        else if (a == "--gallery" && hasValue)
+            o.gallery = argv[++i];
+        else if (a == "--size" && hasValue) {
+            if (!ParseSize(argv[++i], o.size)) return false;
+        } else if (!a.starts_with("-") && o.file.empty())
+            o.file = a;
+        else
+            return false;
+    }
+    return o.file.empty() != o.gallery.empty();
+}
+
+/// A fresh folder for this run's data and back end.
+fs::path MakeRunFolder() {
+    std::string pattern = (fs::temp_directory_path() / "halvern-drive-XXXXXX").string();
+    if (!mkdtemp(pattern.data())) return {};
+    return pattern;
+}
+
+fs::path BinFolder() {
+    std::error_code ec;
+    auto self = fs::read_symlink("/proc/self/exe", ec);
+    return ec ? fs::path(".") : self.parent_path();
+}
+
+int Gallery(hv::ClientSetup setup, const std::string& folder) {
+    hv::Driver driver(std::move(setup));
+    std::string error;
+    if (!driver.Start(error)) {
+        std::fprintf(stderr, "halvern-drive: %s\n", error.c_str());
+        return kFailed;
+    }
+    std::vector<std::string> failures;
+    auto written = hv::Gallery::Shoot(driver.GetClient(), folder, failures);
+    std::printf("gallery: %zu pictures in %s\n", written.size(), folder.c_str());
+    for (auto& f : failures)
+        std::fprintf(stderr, "gallery: %s\n", f.c_str());
+    return failures.empty() ? 0 : kFailed;
+}
+
+int Play(hv::ClientSetup setup, const std::string& file) {
+    hv::Journey journey;
+    try {
+        journey = hv::Journey::Load(file);
+    } catch (const hv::JourneyError& e) {
+        std::fprintf(stderr, "%s\n", e.what());
+        return kBadUsage;
+    }
+    hv::Driver driver(std::move(setup));
+    std::string error;
+    if (!driver.Start(error)) {
+        std::fprintf(stderr, "halvern-drive: %s\n", error.c_str());
+        return kFailed;
+    }
+    std::string shot = fs::path(file).stem().string() + ".failed.png";
+    auto result = driver.Run(journey, shot);
+    if (result.passed) {
+        std::printf("%s: %zu steps passed\n", file.c_str(), journey.Steps().size());
+        return 0;
+    }
+    std::fprintf(stderr, "%s", result.report.c_str());
+    return kFailed;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    DriveOptions o;
+    if (!Parse(argc, argv, o)) {
+        std::fputs(kUsage, stderr);
+        return kBadUsage;
+    }
+    // The client runs without a display and without a sound device.
+    setenv("SDL_VIDEODRIVER", "offscreen", 1);
+    setenv("SDL_AUDIODRIVER", "dummy", 0);
+
+    fs::path run = MakeRunFolder();
+    if (run.empty()) {
+        std::fprintf(stderr, "halvern-drive: cannot make a folder for the run\n");
+        return kFailed;
+    }
+    hv::ClientSetup setup;
+    setup.assets = hv::CommandLine::DefaultAssets();
+    setup.size = o.size;
+    setup.dataDir = o.dataDir.empty() ? run / "client" : fs::path(o.dataDir);
+    setup.server = o.server;
+
+    hv::BackendProcess backend;
+    fs::path program = BinFolder() / hv::BackendProcess::kProgram;
+    if (setup.server.empty() && o.gallery.empty()) {
+        std::string error;
+        if (!fs::exists(program))
+            std::printf("halvern-drive: no %s beside this program: running without a back end\n", program.c_str());
+        else if (!backend.Start(program, run / "backend", error)) {
+            std::fprintf(stderr, "halvern-drive: %s\n", error.c_str());
+            return kFailed;
+        } else
+            setup.server = backend.Url();
+    }
+    int code = o.gallery.empty() ? Play(setup, o.file) : Gallery(setup, o.gallery);
+    backend.Stop();
+    if (code == 0)
+        fs::remove_all(run);
+    else
+        std::fprintf(stderr, "halvern-drive: the run's data is kept in %s\n", run.c_str());
+    return code;
+}

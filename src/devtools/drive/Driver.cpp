@@ -1,0 +1,309 @@
+#include "devtools/drive/Driver.h"
+#include "devtools/drive/SceneDump.h"
+#include "engine/Log.h"
+#include "engine/Ui.h"
+#include "engine/platform/Http.h"
+#include "engine/platform/Window.h"
+#include "engine/widgets/InputField.h"
+#include "engine/widgets/Label.h"
+#include "engine/widgets/Selectable.h"
+#include "platform/video/SavePng.h"
+#include <chrono>
+#include <cmath>
+#include <cstdio>
+#include <thread>
+
+namespace hv {
+
+namespace {
+
+constexpr const char* kLevelNames[] = {"debug", "info", "warning", "error"};
+std::string* gLastError = nullptr;
+
+int FramesFor(double seconds) { return static_cast<int>(std::ceil(seconds / Clock::kFrameSeconds)); }
+
+/// The text an object shows: its field's contents, else its label's (at or below it).
+std::optional<std::string> ShownText(const Object& o) {
+    if (auto field = o.GetInChildren<InputField>()) return field->Text();
+    if (auto label = o.GetInChildren<Label>()) return label->Shown();
+    return std::nullopt;
+}
+
+bool AnyLabelShows(const std::string& text) {
+    for (auto& root : Engine::Get().GetWorld().Roots()) {
+        std::vector<Ref<Label>> labels;
+        root->GetAllInChildren<Label>(labels);
+        for (auto& l : labels)
+            if (l->Enabled() && l->Shown().find(text) != std::string::npos) return true;
+    }
+    return false;
+}
+
+InputEvent Pointer(InputEvent::Type type, Vec2 pixel) {
+    InputEvent e;
+    e.type = type;
+    e.pos = pixel;
+    return e;
+}
+
+} // namespace
+
+Driver::Driver(ClientSetup setup) : mSetup(std::move(setup)) {
+    mSetup.frameTime = true;
+    print = [](const std::string& text) { std::fputs(text.c_str(), stdout); };
+    gLastError = &mLastError;
+    log::SetSink([](LogLevel level, std::string_view channel, std::string_view text) {
+        std::fprintf(stderr, "[%s] %.*s: %.*s\n", kLevelNames[static_cast<int>(level)], int(channel.size()),
+                     channel.data(), int(text.size()), text.data());
+        if (level == LogLevel::Error && gLastError) *gLastError = std::string(channel) + ": " + std::string(text);
+    });
+}
+
+Driver::~Driver() {
+    mClient.Close();
+    log::SetSink(nullptr);
+    gLastError = nullptr;
+}
+
+bool Driver::Start(std::string& error) { return mClient.Open(mSetup, error); }
+
+DriveResult Driver::Run(const Journey& journey, const std::string& failureShot) {
+    for (auto& step : journey.Steps()) {
+        std::string why;
+        if (RunStep(step, why)) continue;
+        DriveResult r;
+        r.passed = false;
+        r.report = journey.Where(step) + ": " + step.source + ": " + why + "\n";
+        if (!mClient.IsOpen()) return r;
+        r.report += SceneDump::Describe();
+        if (!failureShot.empty() && Shot(failureShot, why)) r.report += "screenshot: " + failureShot + "\n";
+        return r;
+    }
+    return {};
+}
+
+bool Driver::RunStep(const JourneyStep& step, std::string& why) {
+    using K = JourneyStep::Kind;
+    if (!mClient.IsOpen()) {
+        why = "the client is not running";
+        return false;
+    }
+    int errorsBefore = log::ErrorCount();
+    bool ok = true;
+    switch (step.kind) {
+    case K::Tap:
+        ok = Tap(step.name, why);
+        break;
+    case K::Type:
+        ok = Type(step.text, why);
+        break;
+    case K::Key:
+        ok = Key(step.name);
+        break;
+    case K::Drag:
+        ok = Drag(step, why);
+        break;
+    case K::Wait:
+        Frames(FramesFor(step.x));
+        break;
+    case K::UntilView:
+        ok = UntilView(step.name, why);
+        break;
+    case K::UntilText:
+        ok = UntilText(step.text, why);
+        break;
+    case K::Expect:
+        ok = Expect(step, why);
+        break;
+    case K::Control:
+        ok = Control(step, why);
+        break;
+    case K::Restart:
+        ok = Restart(why);
+        break;
+    case K::Shot:
+        ok = Shot(step.name, why);
+        break;
+    case K::Dump:
+        print(SceneDump::Describe());
+        break;
+    case K::Size:
+        ok = Resize(step);
+        break;
+    }
+    if (ok && log::ErrorCount() != errorsBefore) {
+        why = "the game logged an error: " + mLastError;
+        return false;
+    }
+    return ok;
+}
+
+void Driver::Frames(int n) {
+    for (int i = 0; i < n && mClient.IsOpen(); ++i)
+        mClient.Frame();
+}
+
+bool Driver::RunUntil(const std::function<bool()>& done, double seconds) {
+    int frames = FramesFor(seconds);
+    for (int i = 0; i < frames; ++i) {
+        if (done()) return true;
+        mClient.Frame();
+    }
+    return done();
+}
+
+void Driver::Send(const InputEvent& e) { mClient.GetEngine().GetUi().HandleEvent(e); }
+
+std::string Driver::WhyNotTappable(const std::string& name, Vec2& pixel) const {
+    Engine& e = Engine::Get();
+    auto target = e.GetWorld().FindAnywhere(name);
+    if (!target) return "no visible object named '" + name + "'";
+    Ui& ui = e.GetUi();
+    ui.Layout();
+    if (!ui.IsReachable(target, &pixel)) {
+        auto top = ui.HitTest(pixel);
+        if (!top) return "'" + name + "' takes no taps (nothing of it is under its centre)";
+        return "'" + name + "' is covered by '" + top->Name() + "'";
+    }
+    if (auto control = target->GetInParent<Selectable>(); control && !control->IsInteractable())
+        return "'" + name + "' is disabled";
+    return "";
+}
+
+bool Driver::Tap(const std::string& name, std::string& why) {
+    Vec2 pixel;
+    RunUntil([&] { return (why = WhyNotTappable(name, pixel)).empty(); }, kTapSeconds);
+    if (!why.empty()) return false;
+    Send(Pointer(InputEvent::Type::PointerMove, pixel));
+    Send(Pointer(InputEvent::Type::PointerDown, pixel));
+    Send(Pointer(InputEvent::Type::PointerUp, pixel));
+    Frames(1);
+    return true;
+}
+
+bool Driver::Drag(const JourneyStep& step, std::string& why) {
+    Vec2 from;
+    RunUntil([&] { return (why = WhyNotTappable(step.name, from)).empty(); }, kTapSeconds);
+    if (!why.empty()) return false;
+    // Reference units with y up, turned into window pixels with y down.
+    float ppu = mClient.GetEngine().GetUi().PixelsPerUnit();
+    Vec2 by{step.x * ppu, -step.y * ppu};
+    Send(Pointer(InputEvent::Type::PointerMove, from));
+    Send(Pointer(InputEvent::Type::PointerDown, from));
+    for (int i = 1; i <= kDragMoves; ++i) {
+        Send(Pointer(InputEvent::Type::PointerMove, from + by * (static_cast<float>(i) / kDragMoves)));
+        Frames(1);
+    }
+    Send(Pointer(InputEvent::Type::PointerUp, from + by));
+    Frames(1);
+    return true;
+}
+
+bool Driver::Type(const std::string& text, std::string& why) {
+    if (!mClient.GetEngine().GetUi().Focus()) {
+        why = "no field has the focus (tap one first)";
+        return false;
+    }
+    InputEvent e;
+    e.type = InputEvent::Type::Text;
+    e.text = text;
+    Send(e);
+    Frames(1);
+    return true;
+}
+
+bool Driver::Key(const std::string& name) {
+    InputEvent e;
+    e.type = InputEvent::Type::KeyDown;
+    e.key = name;
+    Send(e);
+    e.type = InputEvent::Type::KeyUp;
+    Send(e);
+    Frames(1);
+    return true;
+}
+
+bool Driver::UntilView(const std::string& name, std::string& why) {
+    World& world = mClient.GetEngine().GetWorld();
+    if (RunUntil([&] { return static_cast<bool>(world.FindAnywhere(name)); }, kUntilSeconds)) return true;
+    why = "no object named '" + name + "' became visible";
+    return false;
+}
+
+bool Driver::UntilText(const std::string& text, std::string& why) {
+    if (RunUntil([&] { return AnyLabelShows(text); }, kUntilSeconds)) return true;
+    why = "no visible label showed '" + text + "'";
+    return false;
+}
+
+bool Driver::Expect(const JourneyStep& step, std::string& why) {
+    auto target = mClient.GetEngine().GetWorld().FindAnywhere(step.name);
+    if (!target) {
+        why = "no visible object named '" + step.name + "'";
+        return false;
+    }
+    auto shown = ShownText(*target);
+    if (!shown) {
+        why = "'" + step.name + "' shows no text";
+        return false;
+    }
+    if (*shown == step.text) return true;
+    why = "'" + step.name + "' shows '" + *shown + "'";
+    return false;
+}
+
+bool Driver::Control(const JourneyStep& step, std::string& why) {
+    if (mSetup.server.empty()) {
+        why = "no back end to control";
+        return false;
+    }
+    std::string path = step.name;
+    if (path.starts_with("/")) path.erase(0, 1);
+    if (path.starts_with("control/")) path.erase(0, 8);
+    HttpRequest request;
+    request.url = mSetup.server + "/control/" + path;
+    if (!step.text.empty()) {
+        request.method = "POST";
+        request.body = step.text;
+        request.headers.Add("Content-Type", "application/json");
+    }
+    request.timeoutSeconds = kControlSeconds;
+    std::optional<HttpAnswer> answer;
+    IHttp& http = mClient.Http();
+    http.Start(request, [&answer](const HttpAnswer& a) { answer = a; });
+    while (!answer) {
+        http.Poll();
+        if (!answer) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    if (!answer->Succeeded()) {
+        why = answer->status ? "the back end answered " + std::to_string(answer->status) + ": " + answer->body
+                             : "the back end did not answer: " + answer->errorText;
+        return false;
+    }
+    print(answer->body + (answer->body.ends_with('\n') ? "" : "\n"));
+    return true;
+}
+
+bool Driver::Restart(std::string& why) {
+    mClient.Close();
+    std::string error;
+    if (mClient.Open(mSetup, error)) return true;
+    why = "the client did not start again: " + error;
+    return false;
+}
+
+bool Driver::Shot(const std::string& file, std::string& why) {
+    int w = 0, h = 0;
+    auto pixels = mClient.Screenshot(w, h);
+    if (SavePng(file, pixels, w, h)) return true;
+    why = "cannot write " + file;
+    return false;
+}
+
+bool Driver::Resize(const JourneyStep& step) {
+    mClient.GetEngine().GetUi().SetScreenPixels({static_cast<int>(step.x), static_cast<int>(step.y)});
+    Frames(1);
+    return true;
+}
+
+} // namespace hv

@@ -1,0 +1,75 @@
+#pragma once
+// Plays a journey on a real client: input goes in as the window would deliver it, through Ui::HandleEvent, and
+// time moves by whole frames as fast as they run (the clock follows the frames).
+//
+// Contract:
+//  - A tap reaches only what a player could tap: the object must be visible, its centre not covered by another
+//    object, and its control interactable. A tap waits up to kTapSeconds for that, then fails saying which it was.
+//  - `until` steps wait up to kUntilSeconds of game time.
+//  - A step fails also when the game logged an error while it ran.
+//  - Run() stops at the first failing step and returns its report: "file:line: step: reason", then a dump of the
+//    screen; the screenshot of that moment goes to `failureShot` when one is given.
+#include "devtools/drive/Journey.h"
+#include "devtools/launch/Client.h"
+#include <functional>
+#include <string>
+
+namespace hv {
+
+class Object;
+struct InputEvent;
+
+struct DriveResult {
+    bool passed = true;
+    std::string report; // empty when passed
+};
+
+class Driver {
+public:
+    static constexpr double kTapSeconds = 5;
+    static constexpr double kUntilSeconds = 15;
+    static constexpr int kDragMoves = 12;
+    static constexpr double kControlSeconds = 10;
+
+    explicit Driver(ClientSetup setup);
+    ~Driver();
+    Driver(const Driver&) = delete;
+    Driver& operator=(const Driver&) = delete;
+
+    /// Opens the client; false with one line in `error`.
+    bool Start(std::string& error);
+    DriveResult Run(const Journey& journey, const std::string& failureShot = {});
+    /// One step; false with the reason in `why`.
+    bool RunStep(const JourneyStep& step, std::string& why);
+
+    Client& GetClient() { return mClient; }
+    /// Where dumps and control answers are written (standard output by default).
+    std::function<void(const std::string&)> print;
+
+private:
+    bool Tap(const std::string& name, std::string& why);
+    bool Drag(const JourneyStep& step, std::string& why);
+    bool Type(const std::string& text, std::string& why);
+    bool Key(const std::string& name);
+    bool UntilView(const std::string& name, std::string& why);
+    bool UntilText(const std::string& text, std::string& why);
+    bool Expect(const JourneyStep& step, std::string& why);
+    bool Control(const JourneyStep& step, std::string& why);
+    bool Restart(std::string& why);
+    bool Shot(const std::string& file, std::string& why);
+    bool Resize(const JourneyStep& step);
+
+    /// Runs frames until `done` or `seconds` of game time have passed.
+    bool RunUntil(const std::function<bool()>& done, double seconds);
+    void Frames(int n);
+    /// Why a tap at the object's centre would not reach it, or empty when it would; `pixel` gets the centre.
+    std::string WhyNotTappable(const std::string& name, Vec2& pixel) const;
+    void Send(const InputEvent& e);
+
+    ClientSetup mSetup;
+    Client mClient;
+    int mErrors = 0;
+    std::string mLastError;
+};
+
+} // namespace hv

@@ -1,0 +1,166 @@
+#include "devtools/launch/Client.h"
+#include "devtools/launch/ConfigLoader.h"
+#include "devtools/launch/CountingRenderer.h"
+#include "devtools/launch/MessageRelay.h"
+#include "devtools/launch/StartConfig.h"
+#include "engine/Assets.h"
+#include "engine/Log.h"
+#include "engine/Scenes.h"
+#include "engine/Texts.h"
+#include "engine/Ui.h"
+#include "engine/widgets/DrawServices.h"
+#include "platform/audio/SdlAudio.h"
+#include "platform/net/CurlHttp.h"
+#include "platform/plugins/DeepLinkPlugin.h"
+#include "platform/plugins/DesktopBridge.h"
+#include "platform/storage/FilePreferences.h"
+#include "platform/storage/KeyringSecretStore.h"
+#include "platform/video/SdlFontRasterizer.h"
+#include "platform/video/SdlImageDecoder.h"
+#include "platform/video/Video.h"
+#include <chrono>
+#include <thread>
+
+namespace hv {
+
+namespace fs = std::filesystem;
+
+namespace {
+constexpr const char* kPreferencesFile = "preferences";
+constexpr const char* kLocationSetting = "location";
+// Scripted runs start on a fixed date, so that what a screen shows does not depend on the day.
+constexpr std::time_t kScriptedStart = 1'800'000'000;
+
+bool HasAssets(const std::string& root) {
+    return fs::is_directory(root) && fs::is_directory(fs::path(root) / "scenes");
+}
+} // namespace
+
+Client::Client() = default;
+Client::~Client() { Close(); }
+
+IWindow& Client::Window() { return *mVideo->window; }
+IRenderer& Client::Renderer() { return *mRenderer; }
+int Client::DrawnFrames() const { return mRenderer ? mRenderer->Frames() : 0; }
+
+bool Client::Open(const ClientSetup& setup, std::string& error) {
+    Close();
+    mSetup = setup;
+    if (!HasAssets(setup.assets)) {
+        error = "no asset folder at " + setup.assets + " (set HALVERN_ASSETS)";
+        return false;
+    }
+    mPaths = Paths::Resolve(setup.dataDir);
+    bool ok = mPaths.Create(error) && OpenPlatform(error) && OpenEngine(error);
+    if (!ok) Close();
+    return ok;
+}
+
+bool Client::OpenPlatform(std::string& error) {
+    mVideo = std::make_unique<Video>(CreateVideo(kTitle, mSetup.size));
+    if (!mVideo->window) {
+        error = mVideo->error;
+        return false;
+    }
+    auto fonts = SdlFontRasterizer::Open(error, mSetup.fonts);
+    if (!fonts) return false;
+    mFonts = std::move(fonts);
+    mPictures = std::make_unique<SdlImageDecoder>();
+    mRenderer = std::make_unique<CountingRenderer>(*mVideo->renderer);
+    OpenServices();
+    return true;
+}
+
+void Client::OpenServices() {
+    auto audio = std::make_unique<SdlAudio>();
+    if (!audio->HasDevice()) LogInfo("audio", "no sound device ({}): playing silent", audio->DeviceProblem());
+    mAudio = std::move(audio);
+    mPreferences = std::make_unique<FilePreferences>(mPaths.Data() / kPreferencesFile);
+    if (!mPreferences->OpenProblem().empty())
+        LogWarning("preferences", "set aside and started afresh: {}", mPreferences->OpenProblem());
+    mSecrets = KeyringSecretStore::OpenBest(mPaths.Data());
+    LogInfo("secrets", "kept in the {}", mSecrets->Where());
+    mHttp = std::make_shared<CurlHttp>();
+    mBridge = std::make_unique<DesktopBridge>();
+    FilePreferences* prefs = mPreferences.get();
+    mBridge->AddStandardPlugins({mPaths.Data(), [prefs] { return prefs->GetText(kLocationSetting); }});
+    if (!mSetup.deepLink.empty())
+        if (auto* links = mBridge->Find<DeepLinkPlugin>(DeepLinkPlugin::kClassName)) links->Deliver(mSetup.deepLink);
+}
+
+bool Client::OpenEngine(std::string& error) {
+    mEngine = std::make_unique<Engine>(mSetup.assets);
+    if (mSetup.frameTime) mEngine->GetClock().UseFrameTime(std::chrono::system_clock::from_time_t(kScriptedStart));
+    Assets& assets = mEngine->GetAssets();
+    mDraw = std::make_unique<DrawServices>(*mRenderer, *mFonts, *mPictures, assets.PathOf("art"));
+    mEngine->GetUi().SetTargets(mVideo->window.get(), mRenderer.get());
+    HandOverServices();
+    try {
+        mEngine->GetTexts().Load();
+        assets.LoadTheme();
+        auto start = ConfigLoader::Load<StartConfig>(assets, StartConfig::kAssetName);
+        mEngine->GetScenes().Load(start->scene);
+    } catch (const std::exception& e) {
+        error = e.what();
+        return false;
+    }
+    return true;
+}
+
+void Client::HandOverServices() {
+    // The client's framework and its network layer take these once they are part of the build: preferences,
+    // secrets, sound and the device id go to the framework's platform hub, the HTTP transport and the server
+    // address to the network layer. Until then the services stay open here, so that the platform is exercised.
+    if (!mSetup.server.empty()) LogInfo("client", "back end at {}", mSetup.server);
+}
+
+void Client::Close() {
+    if (mEngine) {
+        mEngine->GetUi().SetTargets(nullptr, nullptr);
+        mEngine.reset(); // scene objects first: their last steps may still use the services below
+    }
+    mDraw.reset();
+    mBridge.reset();
+    mHttp.reset();
+    if (mPreferences && !mPreferences->Save()) LogWarning("preferences", "not saved: {}", mPreferences->SaveProblem());
+    mPreferences.reset();
+    mSecrets.reset();
+    mAudio.reset();
+    mPictures.reset();
+    mFonts.reset();
+    mRenderer.reset();
+    mVideo.reset();
+}
+
+bool Client::Frame() {
+    int before = DrawnFrames();
+    MessageRelay::Pump(*mBridge);
+    mHttp->Poll();
+    mEngine->Tick();
+    return DrawnFrames() != before;
+}
+
+void Client::Run() {
+    using Steady = std::chrono::steady_clock;
+    const auto frame =
+        std::chrono::duration_cast<Steady::duration>(std::chrono::duration<double>(Clock::kFrameSeconds));
+    auto next = Steady::now();
+    while (!mEngine->QuitRequested()) {
+        int ran = 0;
+        while (Steady::now() >= next && ran < kMaxCatchUpFrames && !mEngine->QuitRequested()) {
+            Frame();
+            next += frame;
+            ++ran;
+        }
+        // Far behind (a stall, a debugger): drop the backlog rather than racing to catch up.
+        if (ran == kMaxCatchUpFrames) next = Steady::now() + frame;
+        std::this_thread::sleep_until(next);
+    }
+}
+
+std::vector<uint8_t> Client::Screenshot(int& w, int& h) {
+    mEngine->GetUi().Draw(true);
+    return mRenderer->ReadPixels(w, h);
+}
+
+} // namespace hv

@@ -1,0 +1,97 @@
+#pragma once
+// One running client: the platform (window, renderer, fonts, pictures, sound, preferences, secrets, HTTP, plugins),
+// the engine on top of it, the theme, the texts and the first scene. The client program and the drive tool both
+// start the game through this class, so that the tool tests what a player runs.
+//
+// Contract:
+//  - Open() either succeeds, with the first scene loaded, or fails with one line in `error` that names what is
+//    missing (a display, a font, the asset folder, a broken start asset) and leaves nothing open.
+//  - Damaged preferences are set aside by the store and the client starts anyway; the log says so.
+//  - Close() (or the destructor) tears down in dependency order: scene objects, drawing, services, window.
+//  - Only one client is open at a time (the engine is one per process).
+#include "engine/Engine.h"
+#include "engine/Math.h"
+#include "engine/platform/Storage.h"
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace hv {
+
+class IAudio;
+class IFontRasterizer;
+class IHttp;
+class IImageDecoder;
+class IRenderer;
+class IWindow;
+class CountingRenderer;
+class DesktopBridge;
+class DrawServices;
+class FilePreferences;
+struct Video;
+
+struct ClientSetup {
+    std::string assets;
+    std::optional<std::filesystem::path> dataDir;
+    std::string server;
+    std::string deepLink;
+    Vec2i size{1334, 750};
+    std::string fonts = "/usr/share/fonts";
+    /// Time follows the frames instead of the real clock, so that a scripted run goes as fast as it can.
+    bool frameTime = false;
+};
+
+class Client {
+public:
+    static constexpr const char* kTitle = "Halvern Casino";
+    static constexpr int kMaxCatchUpFrames = 5;
+
+    Client();
+    ~Client();
+    Client(const Client&) = delete;
+    Client& operator=(const Client&) = delete;
+
+    bool Open(const ClientSetup& setup, std::string& error);
+    void Close();
+    bool IsOpen() const { return mEngine != nullptr; }
+
+    /// One logic frame: plugin messages, network transfers, then the engine's frame. True when it drew the screen.
+    bool Frame();
+    /// Runs frames at the engine's fixed rate until the window closes, sleeping between them.
+    void Run();
+    /// Draws the screen now, whether or not it changed, and reads it back (RGBA8, rows top to bottom).
+    std::vector<uint8_t> Screenshot(int& w, int& h);
+
+    Engine& GetEngine() { return *mEngine; }
+    IWindow& Window();
+    IRenderer& Renderer();
+    IHttp& Http() { return *mHttp; }
+    const Paths& Folders() const { return mPaths; }
+    const ClientSetup& Setup() const { return mSetup; }
+    /// Frames drawn since Open, for the check that an unchanged screen is not drawn again.
+    int DrawnFrames() const;
+
+private:
+    bool OpenPlatform(std::string& error);
+    bool OpenEngine(std::string& error);
+    void OpenServices();
+    void HandOverServices();
+
+    ClientSetup mSetup;
+    Paths mPaths;
+    std::unique_ptr<Video> mVideo;
+    std::unique_ptr<IFontRasterizer> mFonts;
+    std::unique_ptr<IImageDecoder> mPictures;
+    std::unique_ptr<IAudio> mAudio;
+    std::unique_ptr<CountingRenderer> mRenderer;
+    std::unique_ptr<FilePreferences> mPreferences;
+    std::unique_ptr<ISecretStore> mSecrets;
+    std::shared_ptr<IHttp> mHttp;
+    std::unique_ptr<DesktopBridge> mBridge;
+    std::unique_ptr<Engine> mEngine;
+    std::unique_ptr<DrawServices> mDraw;
+};
+
+} // namespace hv

@@ -1,0 +1,32 @@
+#include "devtools/launch/MessageRelay.h"
+#include "engine/Engine.h"
+#include "engine/Log.h"
+#include "engine/Registry.h"
+
+namespace hv {
+
+int MessageRelay::Pump(IPluginBridge& bridge) {
+    std::vector<BridgeMessage> messages;
+    bridge.DrainMessages(messages);
+    int delivered = 0;
+    for (auto& m : messages)
+        delivered += Deliver(m) ? 1 : 0;
+    return delivered;
+}
+
+bool MessageRelay::Deliver(const BridgeMessage& message) {
+    auto target = Engine::Get().GetWorld().FindAnywhere(message.objectName);
+    bool taken = false;
+    if (target)
+        for (auto& c : target->GetAll<Component>()) {
+            const ClassInfo* info = c->Info();
+            const ClassInfo::MethodInfo* method = info ? info->FindMethod(message.method) : nullptr;
+            if (!method || !c->IsActiveAndEnabled()) continue;
+            World::Guard(c.Get(), message.method.c_str(), [&] { method->invoke(c.Get(), Args{Value(message.text)}); });
+            taken = true;
+        }
+    if (!taken) LogWarning("bridge", "no receiver for {}.{}", message.objectName, message.method);
+    return taken;
+}
+
+} // namespace hv

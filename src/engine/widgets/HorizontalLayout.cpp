@@ -1,0 +1,5 @@
+#include "engine/widgets/HorizontalLayout.h"
+
+namespace hv {
+HV_COMPONENT(HorizontalLayout);
+} // namespace hv

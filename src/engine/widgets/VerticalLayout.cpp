@@ -1,0 +1,5 @@
+#include "engine/widgets/VerticalLayout.h"
+
+namespace hv {
+HV_COMPONENT(VerticalLayout);
+} // namespace hv
