@@ -9,10 +9,13 @@
 #include "engine/Texts.h"
 #include "engine/Ui.h"
 #include "engine/widgets/DrawServices.h"
+#include "media/web/WebViewPlugin.h"
+#include "media/web/WebViewServices.h"
 #include "platform/audio/SdlAudio.h"
 #include "platform/net/CurlHttp.h"
 #include "platform/plugins/DeepLinkPlugin.h"
 #include "platform/plugins/DesktopBridge.h"
+#include "platform/plugins/webview/WebViewDesktopPlugin.h"
 #include "platform/storage/FilePreferences.h"
 #include "platform/storage/KeyringSecretStore.h"
 #include "platform/video/SdlFontRasterizer.h"
@@ -28,6 +31,8 @@ namespace fs = std::filesystem;
 namespace {
 constexpr const char* kPreferencesFile = "preferences";
 constexpr const char* kLocationSetting = "location";
+constexpr const char* kBrowserSetting = "browser"; // the web view's browser: a path, or a name on PATH
+constexpr const char* kDefaultBrowser = "chromium";
 // Scripted runs start on a fixed date, so that what a screen shows does not depend on the day.
 constexpr std::time_t kScriptedStart = 1'800'000'000;
 
@@ -84,6 +89,8 @@ void Client::OpenServices() {
     mBridge = std::make_unique<DesktopBridge>();
     FilePreferences* prefs = mPreferences.get();
     mBridge->AddStandardPlugins({mPaths.Data(), [prefs] { return prefs->GetText(kLocationSetting); }});
+    std::string browser = prefs->GetText(kBrowserSetting);
+    AddWebViewPlugin(*mBridge, {browser.empty() ? kDefaultBrowser : browser, mPaths.Data(), WebViewPlugin::kBundleId});
     if (!mSetup.deepLink.empty())
         if (auto* links = mBridge->Find<DeepLinkPlugin>(DeepLinkPlugin::kClassName)) links->Deliver(mSetup.deepLink);
 }
@@ -112,6 +119,10 @@ void Client::HandOverServices() {
     // secrets, sound and the device id go to the framework's platform hub, the HTTP transport and the server
     // address to the network layer. Until then the services stay open here, so that the platform is exercised.
     if (!mSetup.server.empty()) LogInfo("client", "back end at {}", mSetup.server);
+    // The web view reaches its plugin and the picture decoder here; the relay below delivers its call-backs.
+    WebViewServices::SetBridge(mBridge.get());
+    WebViewServices::SetDecoder(mPictures.get());
+    WebViewServices::SetDeliversMessages(false);
 }
 
 void Client::Close() {
@@ -120,7 +131,9 @@ void Client::Close() {
         mEngine.reset(); // scene objects first: their last steps may still use the services below
     }
     mDraw.reset();
-    mBridge.reset();
+    WebViewServices::SetBridge(nullptr);
+    WebViewServices::SetDecoder(nullptr);
+    mBridge.reset(); // ends the browser, if one was started
     mHttp.reset();
     if (mPreferences && !mPreferences->Save()) LogWarning("preferences", "not saved: {}", mPreferences->SaveProblem());
     mPreferences.reset();

@@ -97,7 +97,9 @@ Ref<WebViewPlugin> WebViewPlugin::Create() {
     Ref<Object> object = master ? master : Engine::Get().GetWorld().Create(GoName);
     object->MakePersistent();
     master = object;
-    return object->Add<WebViewPlugin>();
+    // Added by class name, so that the component carries its class and plugin messages find its listener method.
+    Ref<Component> added = object->AddByName(GoName);
+    return Ref<WebViewPlugin>(dynamic_cast<WebViewPlugin*>(added.Get()));
 }
 
 void WebViewPlugin::NativeSetUp() {

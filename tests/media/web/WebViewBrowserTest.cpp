@@ -30,7 +30,7 @@ TEST_F(WebViewBrowserTest, ThePageShowsInsideItsAreaAndTakesATapAndTyping) {
     // Margins in pixels: left 100, top 75, right 200, bottom 50.
     ASSERT_TRUE(Until([&] {
         auto s = Surface();
-        return s && s->FrameWidth() == kWindow.x - 300 && s->FrameHeight() > 0 && Pixel(250, 150)[1] > 120;
+        return s && s->FrameWidth() == kWindow.x - 300 && s->FrameHeight() > 0 && Pixel(250, 150)[1] > 120 && Pixel(250, 150)[0] < 80;
     }));
     EXPECT_EQ(Surface()->FrameHeight(), kWindow.y - 125);
     auto inside = Pixel(250, 150);

@@ -19,17 +19,18 @@ constexpr auto kPollStep = std::chrono::milliseconds{10};
 void SetNonBlocking(int fd) { fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) | O_NONBLOCK); }
 
 /// In the child, between fork and exec: only async-signal-safe calls.
-[[noreturn]] void RunChild(const char* program, char* const* argv, int readEnd, int writeEnd, int devNull) {
+[[noreturn]] void RunChild(const char* program, char* const* argv, int readEnd, int writeEnd, int devNull, int log) {
     prctl(PR_SET_PDEATHSIG, SIGKILL);
     setpgid(0, 0);
     // Move both ends above the target numbers first, so that dup2 cannot clobber one with the other.
     int r = fcntl(readEnd, F_DUPFD, 10);
     int w = fcntl(writeEnd, F_DUPFD, 10);
     if (r < 0 || w < 0 || dup2(r, kBrowserReadFd) < 0 || dup2(w, kBrowserWriteFd) < 0) _exit(126);
-    if (devNull >= 0) {
-        dup2(devNull, STDIN_FILENO);
-        dup2(devNull, STDOUT_FILENO);
-        dup2(devNull, STDERR_FILENO);
+    if (devNull >= 0) dup2(devNull, STDIN_FILENO);
+    int out = log >= 0 ? log : devNull;
+    if (out >= 0) {
+        dup2(out, STDOUT_FILENO);
+        dup2(out, STDERR_FILENO);
     }
     execv(program, argv);
     _exit(127);
@@ -37,7 +38,8 @@ void SetNonBlocking(int fd) { fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) | O_NONBLOCK
 
 } // namespace
 
-bool BrowserProcess::Start(const std::string& program, const std::vector<std::string>& arguments) {
+bool BrowserProcess::Start(const std::string& program, const std::vector<std::string>& arguments,
+                           const std::string& logFile) {
     Stop();
     int toBrowser[2], fromBrowser[2];
     if (pipe2(toBrowser, O_CLOEXEC) != 0) return false;
@@ -52,10 +54,12 @@ bool BrowserProcess::Start(const std::string& program, const std::vector<std::st
     for (auto& a : args) argv.push_back(a.data());
     argv.push_back(nullptr);
     int devNull = open("/dev/null", O_RDWR | O_CLOEXEC);
+    int log = logFile.empty() ? -1 : open(logFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
 
     pid_t pid = fork();
-    if (pid == 0) RunChild(program.c_str(), argv.data(), toBrowser[0], fromBrowser[1], devNull);
+    if (pid == 0) RunChild(program.c_str(), argv.data(), toBrowser[0], fromBrowser[1], devNull, log);
     if (devNull >= 0) close(devNull);
+    if (log >= 0) close(log);
     close(toBrowser[0]);
     close(fromBrowser[1]);
     mToBrowser = toBrowser[1];

@@ -28,7 +28,8 @@ public:
     BrowserProcess& operator=(const BrowserProcess&) = delete;
 
     /// False when the pipe or the process could not be made (a missing program shows later, as an early exit).
-    bool Start(const std::string& program, const std::vector<std::string>& arguments);
+    /// The browser's own output goes to `logFile` (replaced), or nowhere when it is empty.
+    bool Start(const std::string& program, const std::vector<std::string>& arguments, const std::string& logFile = {});
     void Send(const std::string& message);
     /// Appends every complete message read since the last call.
     void Read(std::vector<std::string>& out);

@@ -89,7 +89,7 @@ bool ChromiumPage::Launch() {
                                   "--user-data-dir=" + mProfile.string()};
     if (geteuid() == 0) args.push_back("--no-sandbox"); // the browser refuses to run its sandbox as root
     args.push_back(kBlank);
-    if (!mProcess.Start(program, args)) return false;
+    if (!mProcess.Start(program, args, (mSettings.dataFolder / "webview-browser.log").string())) return false;
     mState = State::Opening;
     mTargetId.clear();
     mSessionId.clear();
@@ -187,6 +187,10 @@ void ChromiumPage::HandleReply(int id, const Json& message) {
         OnAttached();
         return;
     }
+    if (mState == State::Preparing && mSetUp.erase(id) && mSetUp.empty()) {
+        OnPrepared();
+        return;
+    }
     auto pending = mPending.find(id);
     if (pending == mPending.end()) return;
     std::string url = pending->second;
@@ -200,22 +204,29 @@ void ChromiumPage::HandleReply(int id, const Json& message) {
 }
 
 void ChromiumPage::OnAttached() {
-    mState = State::Ready;
-    Command("Page.enable", Params());
-    Command("Runtime.enable", Params());
+    // The browser runs commands of different domains side by side: the first page waits until the bridge, the file
+    // guard and the events are all in place, or it could run before them.
+    mState = State::Preparing;
+    mSetUp.clear();
+    mSetUp.insert(Command("Page.enable", Params()));
+    mSetUp.insert(Command("Runtime.enable", Params()));
     auto binding = Params();
     binding.SetText("name", kBindingName);
-    Command("Runtime.addBinding", binding);
+    mSetUp.insert(Command("Runtime.addBinding", binding));
     auto script = Params();
     script.SetText("source", kBridgeScript);
-    Command("Page.addScriptToEvaluateOnNewDocument", script);
+    mSetUp.insert(Command("Page.addScriptToEvaluateOnNewDocument", script));
     auto fetch = Params();
     auto patterns = Json::MakeArray();
     patterns.Push(Json::MakeObject().SetText("urlPattern", "file:*"));
     fetch.Set("patterns", patterns);
-    Command("Fetch.enable", fetch);
+    mSetUp.insert(Command("Fetch.enable", fetch));
     ApplyViewSize();
     if (!mBackground.empty()) SetBackground(mBackground);
+}
+
+void ChromiumPage::OnPrepared() {
+    mState = State::Ready;
     if (mQueuedUrl) {
         std::string url = *mQueuedUrl;
         mQueuedUrl.reset();
@@ -272,8 +283,10 @@ void ChromiumPage::SetViewSize(int width, int height) {
     if (width == mWidth && height == mHeight) return;
     mWidth = width;
     mHeight = height;
-    if (mState == State::Ready) ApplyViewSize();
+    if (Attached()) ApplyViewSize();
 }
+
+bool ChromiumPage::Attached() const { return mState == State::Preparing || mState == State::Ready; }
 
 void ChromiumPage::ApplyViewSize() {
     auto metrics = Params();
@@ -298,7 +311,7 @@ void ChromiumPage::StartScreencast() {
 
 void ChromiumPage::SetBackground(const std::string& hexColor) {
     mBackground = hexColor;
-    if (mState != State::Ready || hexColor.size() < 7 || hexColor[0] != '#') return;
+    if (!Attached() || hexColor.size() < 7 || hexColor[0] != '#') return;
     auto channel = [&](size_t at) { return Json::FromInt(std::strtol(hexColor.substr(at, 2).c_str(), nullptr, 16)); };
     auto color = Json::MakeObject();
     color.Set("r", channel(1));
@@ -367,7 +380,7 @@ void ChromiumPage::SendToPage(const std::string& text) {
 }
 
 void ChromiumPage::Close() {
-    if (mState == State::Ready || mState == State::Attaching || mState == State::Opening) {
+    if (mState != State::Stopped) {
         Command("Browser.close", Params(), false);
         mProcess.Stop(kCloseGrace);
     } else {

@@ -18,6 +18,7 @@
 #include <filesystem>
 #include <map>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -80,7 +81,7 @@ public:
     const std::filesystem::path& ProfileFolder() const { return mProfile; }
 
 private:
-    enum class State { Stopped, Opening, Attaching, Ready };
+    enum class State { Stopped, Opening, Attaching, Preparing, Ready };
 
     bool Launch();
     void Fail(const std::string& url, const std::string& error);
@@ -89,6 +90,8 @@ private:
     void HandleReply(int id, const Json& message);
     void HandleEvent(const std::string& method, const Json& params);
     void OnAttached();
+    void OnPrepared();
+    bool Attached() const;
     void Navigate(const std::string& url);
     void ApplyViewSize();
     void StartScreencast();
@@ -102,6 +105,7 @@ private:
     std::string mTargetId, mSessionId;
     int mNextId = 1;
     std::map<int, std::string> mPending; // command id -> what it was, for the replies that matter
+    std::set<int> mSetUp;                // set-up commands not yet answered
     std::string mCurrentUrl;             // the page being loaded or shown
     std::optional<std::string> mQueuedUrl;
     bool mLoadFailed = false;

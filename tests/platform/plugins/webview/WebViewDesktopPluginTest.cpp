@@ -108,7 +108,7 @@ TEST_F(WebViewDesktopPluginTest, ShowsThePageAtTheSizeLeftByTheMarginsAndReports
         frame = Call("_WebViewPluginGetFrame");
         auto bytes = Base64Decode(frame["data"].Text());
         if (bytes) image = decoder.Decode({reinterpret_cast<const uint8_t*>(bytes->data()), bytes->size()});
-        if (image && image->rgba[0] > 200) break;
+        if (image && image->rgba[1] < 100) break; // the page's colour, not the blank page before it
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
     }
     ASSERT_TRUE(image);
