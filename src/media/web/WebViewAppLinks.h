@@ -7,12 +7,15 @@
 // view calls them: each hook is a function that start-up (or a test) sets, and does nothing while unset. Replace
 // the hooks with the direct calls when those classes land.
 #include "base/Decimal.h"
+#include "engine/Handle.h"
 
 #include <functional>
 #include <optional>
 #include <string>
 
 namespace hv {
+
+class Object;
 
 /// The answer classes of a request, numbered as the request model numbers them.
 enum class WebResponseStatus { Success = 1, Fail = 2, ServerError = 3, Redirection = 4, SessionError = 5 };
@@ -42,6 +45,10 @@ struct WebViewAppLinks {
     std::function<void(bool required)> setTermsRequired;
     /// AlertDialog with the localised text and the buttons' commands; the pressed command comes back.
     std::function<void(const std::string& textKey, std::function<void(const std::string& command)> pressed)> showAlert;
+    /// AlertDialog with the alert of the last failed answer, handled by `pressed`.
+    std::function<void(std::function<void(const std::string& command)> pressed)> showServerAlert;
+    /// The current scene manager's pop-up canvas; unset or empty: the web view's own.
+    std::function<Ref<Object>()> popupCanvas;
     /// StatusDialog::Show / Hide.
     std::function<void(bool shown)> showStatus;
     /// GorvikUtils::QuitApp (which asks first).

@@ -7,23 +7,10 @@
 #include "engine/Ui.h"
 #include "engine/platform/Bridge.h"
 #include "support/EngineFixture.h"
+#include "media/web/RecordingBridge.h"
 
 namespace hv {
 namespace {
-
-/// Answers every web-view method and keeps the calls, "method args" a line.
-class RecordingBridge final : public IPluginBridge {
-public:
-    std::vector<std::string> calls;
-    bool HasPlugin(std::string_view name) const override { return name == WebViewPlugin::GoName; }
-    Json Call(std::string_view, std::string_view method, const Json& args) override {
-        if (method == "Instance") return Json::Parse(R"({"available":true})");
-        if (method != "_WebViewPluginPoll") calls.push_back(std::string(method) + " " + args.Dump());
-        return Json::MakeObject();
-    }
-    void DrainMessages(std::vector<BridgeMessage>&) override {}
-    bool Saw(const std::string& call) const { return std::find(calls.begin(), calls.end(), call) != calls.end(); }
-};
 
 class Listener final : public Component, public IWebViewCallBack {
 public:
@@ -57,7 +44,7 @@ protected:
     static std::string Nav(const std::string& url) {
         return R"({"status_code":200,"response_type":5,"content":{"url":")" + url + R"("}})";
     }
-    RecordingBridge mBridge;
+    test::RecordingBridge mBridge;
     Ref<Listener> listener;
     std::string mLog;
 };
