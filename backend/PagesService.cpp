@@ -1,6 +1,7 @@
 // The web pages the client shows in its web view: the terms, the privacy policy, the operator's page, and a small
 // slot game that plays through the page bridge (it asks the client for the balance, reports each bet, its new
 // balance and the end of each spin) and draws its spins here.
+#include "backend/Account.h"
 #include "backend/Answer.h"
 #include "backend/Random.h"
 #include "backend/Request.h"
@@ -8,7 +9,6 @@
 #include "backend/Service.h"
 #include "backend/ServiceContext.h"
 #include "backend/Store.h"
-#include "backend/Account.h"
 
 #include <array>
 #include <fstream>
@@ -86,7 +86,8 @@ private:
         if (bet <= 0 || bet > kMaxBet) return Answer::Alert(alertcode::kSystemFail, "The bet is not valid.");
         if (account->chips < bet) return Answer::Alert(alertcode::kSystemFail, "Not enough chips for this bet.");
         std::array<int64_t, kReels> stops{};
-        for (auto& stop : stops) stop = mContext.random.Below(static_cast<int64_t>(kThreeOfAKind.size()));
+        for (auto& stop : stops)
+            stop = mContext.random.Below(static_cast<int64_t>(kThreeOfAKind.size()));
         int64_t win = Payout(stops, bet);
         account->chips += win - bet;
         mContext.store.Save();
@@ -95,7 +96,8 @@ private:
             .SetText("bet", std::to_string(bet))
             .SetText("win", std::to_string(win));
         Json reels = Json::MakeArray();
-        for (auto stop : stops) reels.PushText(std::to_string(stop));
+        for (auto stop : stops)
+            reels.PushText(std::to_string(stop));
         body.Set("stops", reels);
         return Answer::Ok(body);
     }

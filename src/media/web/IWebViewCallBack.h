@@ -8,10 +8,14 @@ namespace hv {
 class IWebViewCallBack {
 public:
     virtual ~IWebViewCallBack() = default;
-    virtual void WebViewStartLoad(const std::optional<WebViewContent>& result, const std::optional<std::string>& error) = 0;
-    virtual void WebViewFinishLoad(const std::optional<WebViewContent>& result, const std::optional<std::string>& error) = 0;
-    virtual void WebViewFailLoad(const std::optional<WebViewContent>& result, const std::optional<std::string>& error) = 0;
-    virtual void WebViewJSCallback(const std::optional<WebViewContent>& result, const std::optional<std::string>& error) = 0;
+    virtual void WebViewStartLoad(const std::optional<WebViewContent>& result,
+                                  const std::optional<std::string>& error) = 0;
+    virtual void WebViewFinishLoad(const std::optional<WebViewContent>& result,
+                                   const std::optional<std::string>& error) = 0;
+    virtual void WebViewFailLoad(const std::optional<WebViewContent>& result,
+                                 const std::optional<std::string>& error) = 0;
+    virtual void WebViewJSCallback(const std::optional<WebViewContent>& result,
+                                   const std::optional<std::string>& error) = 0;
 };
 
 } // namespace hv

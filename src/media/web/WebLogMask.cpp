@@ -36,7 +36,8 @@ std::string Callback(std::string_view text) {
     if (content.IsObject()) {
         Json masked = Json::MakeObject();
         if (content.Has("url")) masked.SetText("url", Url(content["url"].Text()));
-        if (content["jsData"].IsPresent()) masked.Set("jsData", Json::MakeObject().SetText("key", content["jsData"]["key"].Text()));
+        if (content["jsData"].IsPresent())
+            masked.Set("jsData", Json::MakeObject().SetText("key", content["jsData"]["key"].Text()));
         json = json.Clone();
         json.Set("content", masked);
     }

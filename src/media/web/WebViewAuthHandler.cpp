@@ -44,7 +44,8 @@ Ref<WebViewAuthHandler> WebViewAuthHandler::Init(Ref<Object> UIParent, const std
     handler->mPopupRoot = popup;
     handler->_URL = url;
     if (handler->_HeaderLabel) handler->_HeaderLabel->SetText(title);
-    if (handler->_CloseBtn) handler->_CloseBtn->onClick.Add(Callback<>::Bind(handler.Get(), &WebViewAuthHandler::OnClickClosePopup));
+    if (handler->_CloseBtn)
+        handler->_CloseBtn->onClick.Add(Callback<>::Bind(handler.Get(), &WebViewAuthHandler::OnClickClosePopup));
     handler->Start(handler->SetUpTask(webviewCall));
     handler->backListener = backListener;
     handler->_IgnoreBackAction = ignoreBackAction;
@@ -52,7 +53,8 @@ Ref<WebViewAuthHandler> WebViewAuthHandler::Init(Ref<Object> UIParent, const std
 }
 
 Task WebViewAuthHandler::SetUpTask(Ref<Component> webviewCall) {
-    while (!mInstance) co_await NextFrame();
+    while (!mInstance)
+        co_await NextFrame();
     WebViewPlugin::Init(nullptr);
     int m[4] = {0, 0, 0, 0};
     if (_WebViewArea) ScreenMargins(*_WebViewArea, m);

@@ -61,8 +61,10 @@ void WebViewComponent::OnChange() { InvokeWebView(); }
 
 Task WebViewComponent::SetUpTask() {
     LogInfo(kChannel, "[WebViewComponent] InitWebView");
-    if (WebViewPlugin::Instance()) WebViewPlugin::SetCallBack(Ref<Component>(this));
-    else WebViewPlugin::Init(Ref<Component>(this));
+    if (WebViewPlugin::Instance())
+        WebViewPlugin::SetCallBack(Ref<Component>(this));
+    else
+        WebViewPlugin::Init(Ref<Component>(this));
     WebViewPlugin::SetScrollEnable(_WebViewScroll);
     CallSetMargin();
     co_return;
@@ -96,7 +98,8 @@ void WebViewComponent::LoadURL(const std::string& url, const std::string& gameId
 Task WebViewComponent::LoadTask(std::string url) {
     LogInfo(kChannel, "[WebViewComponent] LoadWebURL INIT : ");
     if (url.empty()) co_return;
-    while (!WebViewPlugin::Instance()) co_await NextFrame();
+    while (!WebViewPlugin::Instance())
+        co_await NextFrame();
     WebViewPlugin::LoadUrl(url);
     LogInfo(kChannel, "[WebViewComponent] LoadWebURL Triggered : {}", WebLogMask::Url(url));
 }
@@ -117,15 +120,18 @@ void WebViewComponent::OnAllPopupClosed() {
     Start(LoadTask(mGameUrl));
 }
 
-void WebViewComponent::WebViewStartLoad(const std::optional<WebViewContent>& result, const std::optional<std::string>& error) {
+void WebViewComponent::WebViewStartLoad(const std::optional<WebViewContent>& result,
+                                        const std::optional<std::string>& error) {
     LogLoad("WebViewStartLoad", result, error);
 }
 
-void WebViewComponent::WebViewFailLoad(const std::optional<WebViewContent>& result, const std::optional<std::string>& error) {
+void WebViewComponent::WebViewFailLoad(const std::optional<WebViewContent>& result,
+                                       const std::optional<std::string>& error) {
     LogLoad("WebViewFailLoad", result, error);
 }
 
-void WebViewComponent::WebViewFinishLoad(const std::optional<WebViewContent>& result, const std::optional<std::string>& error) {
+void WebViewComponent::WebViewFinishLoad(const std::optional<WebViewContent>& result,
+                                         const std::optional<std::string>& error) {
     if (Obj().ActiveInHierarchy()) CallSetMargin();
     LogLoad("WebViewFinishLoad", result, error);
     if (!HasOpenPopup()) WebViewPlugin::Show();
@@ -140,7 +146,8 @@ void WebViewComponent::SetSpinner(bool on) {
     if (_LoadingSpinner) _LoadingSpinner->SetActive(on);
 }
 
-void WebViewComponent::WebViewJSCallback(const std::optional<WebViewContent>& result, const std::optional<std::string>& error) {
+void WebViewComponent::WebViewJSCallback(const std::optional<WebViewContent>& result,
+                                         const std::optional<std::string>& error) {
     if (!result) {
         LogInfo(kChannel, "[WebViewJSCallback] WebViewContent = Data not found. : error = {}", error.value_or(""));
         return;
@@ -162,7 +169,8 @@ void WebViewComponent::WebViewJSCallback(const std::optional<WebViewContent>& re
         if (links.broadcastSpinStop) links.broadcastSpinStop(true);
     } else if (key == JSCallBackKeys::SCORE) {
         Decimal balance = links.storedChipBalance ? links.storedChipBalance() : Decimal();
-        WebViewPlugin::SendToJSInterface(Json::MakeObject().SetText("key", JSCallBackKeys::SCORE).SetText("score", balance.ToString()).Dump());
+        WebViewPlugin::SendToJSInterface(
+            Json::MakeObject().SetText("key", JSCallBackKeys::SCORE).SetText("score", balance.ToString()).Dump());
     } else if (key == JSCallBackKeys::LOWCREDITS || key == JSCallBackKeys::BUYCHIPS) {
         if (links.openChipStore) links.openChipStore();
     } else if (key == JSCallBackKeys::LOBBY) {
@@ -201,7 +209,9 @@ void WebViewComponent::ReloadGame() {
 
 void WebViewComponent::SlotGameReloadListener(WebResponseStatus status, const std::string& body) {
     auto& links = WebViewAppLinks::Get();
-    auto hideStatus = [&] { if (links.showStatus) links.showStatus(false); };
+    auto hideStatus = [&] {
+        if (links.showStatus) links.showStatus(false);
+    };
     if (status == WebResponseStatus::Fail || status == WebResponseStatus::ServerError) {
         hideStatus();
         if (links.reportLoadError) links.reportLoadError("Server_ServerError");
@@ -229,7 +239,8 @@ void WebViewComponent::OnAppFocus(bool focused) {
 
 Task WebViewComponent::ShowAfterFocus() {
     co_await Seconds(_WebViewInvokeTime);
-    if (WebViewPlugin::Instance() && WebViewPlugin::Instance()->IsPluginInitialized() && !HasOpenPopup()) WebViewPlugin::Show();
+    if (WebViewPlugin::Instance() && WebViewPlugin::Instance()->IsPluginInitialized() && !HasOpenPopup())
+        WebViewPlugin::Show();
 }
 
 void WebViewComponent::OnDestroyed() {

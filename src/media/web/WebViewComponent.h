@@ -41,10 +41,13 @@ public:
     void OnPurchaseCompleted();
     void SlotGameReloadListener(WebResponseStatus status, const std::string& body);
 
-    void WebViewStartLoad(const std::optional<WebViewContent>& result, const std::optional<std::string>& error) override;
-    void WebViewFinishLoad(const std::optional<WebViewContent>& result, const std::optional<std::string>& error) override;
+    void WebViewStartLoad(const std::optional<WebViewContent>& result,
+                          const std::optional<std::string>& error) override;
+    void WebViewFinishLoad(const std::optional<WebViewContent>& result,
+                           const std::optional<std::string>& error) override;
     void WebViewFailLoad(const std::optional<WebViewContent>& result, const std::optional<std::string>& error) override;
-    void WebViewJSCallback(const std::optional<WebViewContent>& result, const std::optional<std::string>& error) override;
+    void WebViewJSCallback(const std::optional<WebViewContent>& result,
+                           const std::optional<std::string>& error) override;
 
     void OnCreated() override;
     void OnDestroyed() override;

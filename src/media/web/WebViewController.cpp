@@ -107,11 +107,13 @@ void WebViewController::WireControls() {
     if (_AcceptBtn) _AcceptBtn->onClick.Add(Callback<>::Bind(this, &WebViewController::OnClickAcceptBtn));
     if (_CloseBtn) _CloseBtn->onClick.Add(Callback<>::Bind(this, &WebViewController::OnClickBackListener));
     if (_AgreementCheckBox)
-        _AgreementCheckBox->onValueChanged.Add(Callback<bool>::Bind(this, &WebViewController::OnValueChangeAcceptAgreement));
+        _AgreementCheckBox->onValueChanged.Add(
+            Callback<bool>::Bind(this, &WebViewController::OnValueChangeAcceptAgreement));
 }
 
 Task WebViewController::SetUpTask() {
-    while (!mInstance) co_await NextFrame();
+    while (!mInstance)
+        co_await NextFrame();
     if (WebViewPlugin::Instance()) {
         WebViewPlugin::LoadAboutBlank();
         WebViewPlugin::SetScrollEnable(true);
@@ -154,8 +156,10 @@ void WebViewController::HideWebView() {
 
 void WebViewController::OnStateChanged(bool isVisible, bool isActive) {
     if (!isActive) return;
-    if (isVisible) Enable();
-    else Disable();
+    if (isVisible)
+        Enable();
+    else
+        Disable();
 }
 
 void WebViewController::OnClickBackListener() {
@@ -183,8 +187,10 @@ void WebViewController::OnClickAcceptBtn() {
     if (!links.sendAcceptTerms) return;
     Ref<WebViewController> self(this);
     links.sendAcceptTerms([self](WebResponseStatus status, bool hasAlert) {
-        if (self) self->AcceptTermsOfServiceListener(status, hasAlert);
-        else if (WebViewAppLinks::Get().showStatus) WebViewAppLinks::Get().showStatus(false);
+        if (self)
+            self->AcceptTermsOfServiceListener(status, hasAlert);
+        else if (WebViewAppLinks::Get().showStatus)
+            WebViewAppLinks::Get().showStatus(false);
     });
 }
 

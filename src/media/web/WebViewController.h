@@ -22,7 +22,7 @@ enum class WebViewType { WebView = 0, TermsOfService = 1 };
 
 class WebViewController final : public Component {
 public:
-    static constexpr const char* kTemplate = "media/WebViewPopup";           // landscape
+    static constexpr const char* kTemplate = "media/WebViewPopup";                 // landscape
     static constexpr const char* kPortraitTemplate = "media/WebViewPopupPortrait"; // the sign-in screens
     static constexpr const char* kAcceptTermsKey = "WXB_ACCEPT_TERMS";
     static constexpr float kClickAnimSeconds = 1.0f;

@@ -36,8 +36,10 @@ void WebViewLoader::OnChange() {
 
 Task WebViewLoader::SetUpTask() {
     LogInfo(kChannel, "[WebViewComponent] InitWebView");
-    if (WebViewPlugin::Instance()) WebViewPlugin::SetCallBack(Ref<Component>(this));
-    else WebViewPlugin::Init(Ref<Component>(this));
+    if (WebViewPlugin::Instance())
+        WebViewPlugin::SetCallBack(Ref<Component>(this));
+    else
+        WebViewPlugin::Init(Ref<Component>(this));
     WebViewPlugin::SetScrollEnable(true);
     Start(MarginTask());
     co_return;
@@ -56,7 +58,8 @@ void WebViewLoader::LoadURL(const std::string& url) { Start(LoadTask(url)); }
 Task WebViewLoader::LoadTask(std::string url) {
     LogInfo(kChannel, "[WebViewComponent] LoadWebURL INIT : ");
     SetSpinner(true);
-    while (!WebViewPlugin::Instance()) co_await NextFrame();
+    while (!WebViewPlugin::Instance())
+        co_await NextFrame();
     enableWebview = true;
     WebViewPlugin::LoadUrl(url);
     Start(MarginTask());
@@ -75,19 +78,24 @@ void WebViewLoader::SetSpinner(bool on) {
     if (_LoadingSpinner) _LoadingSpinner->SetActive(on);
 }
 
-void WebViewLoader::WebViewStartLoad(const std::optional<WebViewContent>& result, const std::optional<std::string>& error) {
+void WebViewLoader::WebViewStartLoad(const std::optional<WebViewContent>& result,
+                                     const std::optional<std::string>& error) {
     LogLoad("WebViewStartLoad", result, error);
     SetSpinner(true);
 }
 
-void WebViewLoader::WebViewFinishLoad(const std::optional<WebViewContent>& result, const std::optional<std::string>& error) {
+void WebViewLoader::WebViewFinishLoad(const std::optional<WebViewContent>& result,
+                                      const std::optional<std::string>& error) {
     LogLoad("WebViewFinishLoad", result, error);
-    if (enableWebview) WebViewPlugin::Show();
-    else WebViewPlugin::Hide();
+    if (enableWebview)
+        WebViewPlugin::Show();
+    else
+        WebViewPlugin::Hide();
     SetSpinner(false);
 }
 
-void WebViewLoader::WebViewFailLoad(const std::optional<WebViewContent>& result, const std::optional<std::string>& error) {
+void WebViewLoader::WebViewFailLoad(const std::optional<WebViewContent>& result,
+                                    const std::optional<std::string>& error) {
     LogLoad("WebViewFailLoad", result, error);
 }
 

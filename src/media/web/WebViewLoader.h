@@ -18,10 +18,13 @@ public:
     void InvokeWebView() { OnChange(); }
     bool EnableWebview() const { return enableWebview; }
 
-    void WebViewStartLoad(const std::optional<WebViewContent>& result, const std::optional<std::string>& error) override;
-    void WebViewFinishLoad(const std::optional<WebViewContent>& result, const std::optional<std::string>& error) override;
+    void WebViewStartLoad(const std::optional<WebViewContent>& result,
+                          const std::optional<std::string>& error) override;
+    void WebViewFinishLoad(const std::optional<WebViewContent>& result,
+                           const std::optional<std::string>& error) override;
     void WebViewFailLoad(const std::optional<WebViewContent>& result, const std::optional<std::string>& error) override;
-    void WebViewJSCallback(const std::optional<WebViewContent>& result, const std::optional<std::string>& error) override;
+    void WebViewJSCallback(const std::optional<WebViewContent>& result,
+                           const std::optional<std::string>& error) override;
 
     void OnCreated() override;
     void OnFirstFrame() override;

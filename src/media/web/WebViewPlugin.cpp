@@ -71,7 +71,9 @@ std::string Unescape(std::string_view text) {
 Ref<Object> WebViewPlugin::master;
 Ref<WebViewPlugin> WebViewPlugin::instance;
 
-void WebViewPlugin::Describe(Class<WebViewPlugin>& c) { c.Method(ListenerMethod, &WebViewPlugin::WebViewPluginListener); }
+void WebViewPlugin::Describe(Class<WebViewPlugin>& c) {
+    c.Method(ListenerMethod, &WebViewPlugin::WebViewPluginListener);
+}
 
 // ---- static operations ------------------------------------------------------------------------------------
 
@@ -106,7 +108,8 @@ void WebViewPlugin::NativeSetUp() {
     IPluginBridge* bridge = WebViewServices::Bridge();
     enginePlayerActivity = false;
     try {
-        enginePlayerActivity = bridge && bridge->HasPlugin(GoName) && bridge->Call(GoName, "Instance", Array())["available"].Bool();
+        enginePlayerActivity =
+            bridge && bridge->HasPlugin(GoName) && bridge->Call(GoName, "Instance", Array())["available"].Bool();
     } catch (const BridgeError& e) {
         LogError(kChannel, "native web view: {}", e.what());
     }
@@ -226,7 +229,8 @@ WebViewPlugin::WebMediatorMessage WebViewPlugin::WebMediatorMessage::Parse(std::
         std::string_view pair = rest.substr(0, amp);
         size_t eq = pair.find('=');
         if (!pair.empty())
-            message.args[std::string(pair.substr(0, eq))] = eq == std::string_view::npos ? "" : Unescape(pair.substr(eq + 1));
+            message.args[std::string(pair.substr(0, eq))] =
+                eq == std::string_view::npos ? "" : Unescape(pair.substr(eq + 1));
         if (amp == std::string_view::npos) break;
         rest = rest.substr(amp + 1);
     }
@@ -258,8 +262,10 @@ bool WebViewPlugin::Native(const char* method, const Json& args, bool needsHandl
 }
 
 void WebViewPlugin::SendMargins() {
-    Native("_WebViewPluginSetMargins", Array(Json::FromInt(leftMargin), Json::FromInt(topMargin),
-                                             Json::FromInt(rightMargin), Json::FromInt(bottomMargin)), false);
+    Native("_WebViewPluginSetMargins",
+           Array(Json::FromInt(leftMargin), Json::FromInt(topMargin), Json::FromInt(rightMargin),
+                 Json::FromInt(bottomMargin)),
+           false);
     PlaceSurface();
 }
 
@@ -275,7 +281,8 @@ void WebViewPlugin::SendVisibility() {
 
 void WebViewPlugin::SetBackgroundColor(std::optional<std::string> color) {
     backgroundColor = std::move(color);
-    Native("_WebViewPluginSetBackgroundColor", Array(backgroundColor ? Json::FromText(*backgroundColor) : Json::MakeNull()), false);
+    Native("_WebViewPluginSetBackgroundColor",
+           Array(backgroundColor ? Json::FromText(*backgroundColor) : Json::MakeNull()), false);
 }
 
 void WebViewPlugin::SetIsCacheEnabled(bool flag) {
@@ -315,10 +322,15 @@ void WebViewPlugin::WebViewPluginListener(const std::string& text) {
     auto response = WebViewPluginResponse::Parse(text);
     if (!response) return;
     switch (response->StatusCode) {
-    case WebViewPluginResponseStatusCode::INITIALIZED: instance->OnReady(); return;
+    case WebViewPluginResponseStatusCode::INITIALIZED:
+        instance->OnReady();
+        return;
     case WebViewPluginResponseStatusCode::SUCCESS:
-    case WebViewPluginResponseStatusCode::FAILED: instance->Dispatch(*response); return;
-    default: return;
+    case WebViewPluginResponseStatusCode::FAILED:
+        instance->Dispatch(*response);
+        return;
+    default:
+        return;
     }
 }
 
@@ -342,11 +354,20 @@ void WebViewPlugin::Dispatch(const WebViewPluginResponse& response) {
     }
     if (!callback) return;
     switch (response.ViewStatus) {
-    case WebViewStatusCode::START_LOAD: callback->WebViewStartLoad(response.Content, response.Error); break;
-    case WebViewStatusCode::FINISH_LOAD: callback->WebViewFinishLoad(response.Content, response.Error); break;
-    case WebViewStatusCode::FAIL_LOAD: callback->WebViewFailLoad(response.Content, response.Error); break;
-    case WebViewStatusCode::JS_CALLBACK: callback->WebViewJSCallback(response.Content, response.Error); break;
-    default: break;
+    case WebViewStatusCode::START_LOAD:
+        callback->WebViewStartLoad(response.Content, response.Error);
+        break;
+    case WebViewStatusCode::FINISH_LOAD:
+        callback->WebViewFinishLoad(response.Content, response.Error);
+        break;
+    case WebViewStatusCode::FAIL_LOAD:
+        callback->WebViewFailLoad(response.Content, response.Error);
+        break;
+    case WebViewStatusCode::JS_CALLBACK:
+        callback->WebViewJSCallback(response.Content, response.Error);
+        break;
+    default:
+        break;
     }
 }
 

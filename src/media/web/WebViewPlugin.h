@@ -69,7 +69,9 @@ public:
     void SetIsCacheEnabled(bool flag);
     void SetVisible(bool visible);
     Ref<Component> Listener() const { return listener; }
-    void Margins(int (&out)[4]) const { out[0] = leftMargin, out[1] = topMargin, out[2] = rightMargin, out[3] = bottomMargin; }
+    void Margins(int (&out)[4]) const {
+        out[0] = leftMargin, out[1] = topMargin, out[2] = rightMargin, out[3] = bottomMargin;
+    }
 
     void OnFrame() override;
 

@@ -9,7 +9,14 @@
 namespace hv {
 
 enum class WebViewPluginResponseStatusCode { NONE = 0, SUCCESS = 200, INITIALIZED = 201, FAILED = 800 };
-enum class WebViewStatusCode { NONE = 0, START_LOAD = 1, FINISH_LOAD = 2, FAIL_LOAD = 3, JS_CALLBACK = 4, SHOULD_START = 5 };
+enum class WebViewStatusCode {
+    NONE = 0,
+    START_LOAD = 1,
+    FINISH_LOAD = 2,
+    FAIL_LOAD = 3,
+    JS_CALLBACK = 4,
+    SHOULD_START = 5
+};
 
 /// What a load event or a page message carries. An empty address reads as none.
 struct WebViewContent {

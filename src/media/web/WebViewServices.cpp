@@ -34,7 +34,8 @@ void WebViewServices::DeliverPluginMessages() {
     if (!sBridge) return;
     std::vector<BridgeMessage> messages;
     sBridge->DrainMessages(messages);
-    for (auto& message : messages) Deliver(message);
+    for (auto& message : messages)
+        Deliver(message);
 }
 
 void WebViewServices::Deliver(const BridgeMessage& message) {

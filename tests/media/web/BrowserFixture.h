@@ -29,8 +29,12 @@ class Recorder final : public Component, public IWebViewCallBack {
 public:
     std::vector<std::string> events;
     std::vector<Json> messages;
-    void WebViewStartLoad(const std::optional<WebViewContent>&, const std::optional<std::string>&) override { events.push_back("start"); }
-    void WebViewFinishLoad(const std::optional<WebViewContent>&, const std::optional<std::string>&) override { events.push_back("finish"); }
+    void WebViewStartLoad(const std::optional<WebViewContent>&, const std::optional<std::string>&) override {
+        events.push_back("start");
+    }
+    void WebViewFinishLoad(const std::optional<WebViewContent>&, const std::optional<std::string>&) override {
+        events.push_back("finish");
+    }
     void WebViewFailLoad(const std::optional<WebViewContent>&, const std::optional<std::string>& e) override {
         events.push_back("fail");
         EXPECT_TRUE(e && !e->empty());

@@ -58,7 +58,10 @@ TEST_F(WebSlotGameTest, TheGameBetsSpinsAndReportsThroughTheBridge) {
     web->LoadURL(Base() + "/pages/slot?ZentToken=" + token, "golden", "halvern", "{}");
 
     // The balance the client answered shows on the page.
-    ASSERT_TRUE(Until([&] { auto s = Surface(); return s && s->FrameWidth() == test::kWindow.x && WebViewPlugin::IsVisible(); }));
+    ASSERT_TRUE(Until([&] {
+        auto s = Surface();
+        return s && s->FrameWidth() == test::kWindow.x && WebViewPlugin::IsVisible();
+    }));
     // Enter spins once the page has its balance; until then it does nothing, so press again until the bet shows.
     Click({10, 10});
     InputEvent enter;
@@ -67,7 +70,8 @@ TEST_F(WebSlotGameTest, TheGameBetsSpinsAndReportsThroughTheBridge) {
     for (int attempt = 0; attempt < 10 && balances.empty(); ++attempt) {
         E().GetUi().HandleEvent(enter);
         auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(400);
-        while (balances.empty() && std::chrono::steady_clock::now() < until) E().Tick();
+        while (balances.empty() && std::chrono::steady_clock::now() < until)
+            E().Tick();
     }
     ASSERT_TRUE(Until([&] { return stops == 1; }));
     ASSERT_EQ(balances.size(), 2u);

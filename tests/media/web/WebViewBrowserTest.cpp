@@ -25,12 +25,14 @@ TEST_F(WebViewBrowserTest, ThePageShowsInsideItsAreaAndTakesATapAndTyping) {
     web->LoadURL(DataPage(R"(<html><body style='margin:0;background:#1f8f3f'>
         <input id='f' style='width:100%;height:100%;border:0;background:transparent'>
         <script>f.addEventListener('keydown', (e) => { if (e.key === 'Enter') halvernPost({key:'set_score', score:f.value}); });</script>
-        </body></html>)"), "", "", "");
+        </body></html>)"),
+                 "", "", "");
 
     // Margins in pixels: left 100, top 75, right 200, bottom 50.
     ASSERT_TRUE(Until([&] {
         auto s = Surface();
-        return s && s->FrameWidth() == kWindow.x - 300 && s->FrameHeight() > 0 && Pixel(250, 150)[1] > 120 && Pixel(250, 150)[0] < 80;
+        return s && s->FrameWidth() == kWindow.x - 300 && s->FrameHeight() > 0 && Pixel(250, 150)[1] > 120 &&
+               Pixel(250, 150)[0] < 80;
     }));
     EXPECT_EQ(Surface()->FrameHeight(), kWindow.y - 125);
     auto inside = Pixel(250, 150);
@@ -67,10 +69,12 @@ TEST_F(WebViewBrowserTest, PageMessagesArriveByBridgeAndNavigationAndTheReplyRea
         addEventListener('halvern', (e) => {
           const m = JSON.parse(e.detail);
           halvernPost({key: 'set_score', score: m.key + ':' + m.score});
-          setTimeout(() => { location.href = 'com.halvern.casino://message?data=)" + stop + R"('; }, 30);
+          setTimeout(() => { location.href = 'com.halvern.casino://message?data=)" +
+                          stop + R"('; }, 30);
         });
         halvernPost({key: 'score'});
-        </script></body></html>)"), "", "", "");
+        </script></body></html>)"),
+                 "", "", "");
     ASSERT_TRUE(Until([&] { return !stops.empty(); }));
     ASSERT_EQ(balances.size(), 1u);
     EXPECT_EQ(balances[0], "score:1234");

@@ -1,13 +1,14 @@
 // The web view's facade and page bridge against a recording stand-in for the native side.
 #include "base/Base64.h"
+#include "engine/Ui.h"
+#include "engine/platform/Bridge.h"
+#include "media/web/RecordingBridge.h"
 #include "media/web/WebLogMask.h"
 #include "media/web/WebViewComponent.h"
 #include "media/web/WebViewPlugin.h"
 #include "media/web/WebViewServices.h"
-#include "engine/Ui.h"
-#include "engine/platform/Bridge.h"
+#include "media/web/WebViewSurface.h"
 #include "support/EngineFixture.h"
-#include "media/web/RecordingBridge.h"
 
 namespace hv {
 namespace {
@@ -17,13 +18,22 @@ public:
     std::vector<std::string> heard;
     std::vector<Json> data;
     void Note(const char* what, const std::optional<WebViewContent>& r, const std::optional<std::string>& e) {
-        heard.push_back(std::string(what) + (r ? " content" : " none") + (r && r->URL ? " url" : "") + " " + e.value_or("-"));
+        heard.push_back(std::string(what) + (r ? " content" : " none") + (r && r->URL ? " url" : "") + " " +
+                        e.value_or("-"));
         if (r) data.push_back(r->DataFromJS);
     }
-    void WebViewStartLoad(const std::optional<WebViewContent>& r, const std::optional<std::string>& e) override { Note("start", r, e); }
-    void WebViewFinishLoad(const std::optional<WebViewContent>& r, const std::optional<std::string>& e) override { Note("finish", r, e); }
-    void WebViewFailLoad(const std::optional<WebViewContent>& r, const std::optional<std::string>& e) override { Note("fail", r, e); }
-    void WebViewJSCallback(const std::optional<WebViewContent>& r, const std::optional<std::string>& e) override { Note("js", r, e); }
+    void WebViewStartLoad(const std::optional<WebViewContent>& r, const std::optional<std::string>& e) override {
+        Note("start", r, e);
+    }
+    void WebViewFinishLoad(const std::optional<WebViewContent>& r, const std::optional<std::string>& e) override {
+        Note("finish", r, e);
+    }
+    void WebViewFailLoad(const std::optional<WebViewContent>& r, const std::optional<std::string>& e) override {
+        Note("fail", r, e);
+    }
+    void WebViewJSCallback(const std::optional<WebViewContent>& r, const std::optional<std::string>& e) override {
+        Note("js", r, e);
+    }
 };
 
 class WebViewPageBridgeTest : public test::EngineTest {
@@ -79,13 +89,14 @@ TEST_F(WebViewPageBridgeTest, CallBacksReachTheListenerByTheirType) {
     std::string score = Base64Encode(R"({"key":"score"})");
     CallBack(R"({"status_code":800,"response_type":3,"error":"net::ERR_FAILED"})");
     CallBack(R"({"status_code":200,"response_type":1,"content":{"url":"https://a.test/?code=secret1"}})");
-    CallBack(R"({"status_code":200,"response_type":4,"content":{"url":"","jsData":{"key":"wager","token":"secret2"}}})");
+    CallBack(
+        R"({"status_code":200,"response_type":4,"content":{"url":"","jsData":{"key":"wager","token":"secret2"}}})");
     CallBack(Nav("COM.HALVERN.CASINO/x?a=1&data=" + score));
-    CallBack(Nav("org.other.app/x?data=" + score));     // another prefix
-    CallBack(Nav("com.halvern.casino/x?other=1"));       // no data
+    CallBack(Nav("org.other.app/x?data=" + score));         // another prefix
+    CallBack(Nav("com.halvern.casino/x?other=1"));          // no data
     CallBack(Nav("com.halvern.casino/x?data=!!notbase64")); // damaged data
-    CallBack(R"({"status_code":300,"response_type":2})");  // an unknown status
-    CallBack(R"({"status_code":200,"response_type":9})");  // an unknown type
+    CallBack(R"({"status_code":300,"response_type":2})");   // an unknown status
+    CallBack(R"({"status_code":200,"response_type":9})");   // an unknown type
     CallBack("not json");
     EXPECT_EQ(listener->heard, (std::vector<std::string>{"fail none net::ERR_FAILED", "start content url -",
                                                          "js content -", "js content -"}));
@@ -120,7 +131,9 @@ protected:
         screen->Add<Canvas>();
         web = screen->Add<WebViewComponent>();
     }
-    void Page(const std::string& json) { web->WebViewJSCallback(WebViewContent{std::nullopt, Json::Parse(json)}, std::nullopt); }
+    void Page(const std::string& json) {
+        web->WebViewJSCallback(WebViewContent{std::nullopt, Json::Parse(json)}, std::nullopt);
+    }
     Ref<WebViewComponent> web;
     std::vector<std::string> balances;
     std::vector<bool> lobbies;
@@ -183,6 +196,30 @@ TEST_F(WebViewComponentBridgeTest, ReloadsAfterAPurchaseAndAfterAnAutomaticSignI
     web->OnNetworkStatus(WebViewComponent::kReAuthenticating);
     web->OnNetworkStatus(WebViewComponent::kReady);
     EXPECT_EQ(reloads, 2);
+}
+
+TEST_F(WebViewComponentBridgeTest, ThePageHidesBehindAPopupAndComesBackWhenTheLastOneCloses) {
+    bool popupOpen = false;
+    WebViewAppLinks::Get().hasOpenPopup = [&] { return popupOpen; };
+    Frames(2);
+    CallBack(R"({"status_code":201})");
+    web->WebViewFinishLoad(WebViewContent{std::string("http://127.0.0.1:1/pages/slot"), Json()}, std::nullopt);
+    ASSERT_TRUE(WebViewPlugin::IsVisible());
+    auto surface = W().FindRoot(WebViewPlugin::GoName)->GetInChildren<WebViewSurface>(true);
+    ASSERT_TRUE(surface);
+    EXPECT_TRUE(surface->Owner()->ActiveSelf());
+
+    popupOpen = true;
+    web->OnPopupInit();
+    EXPECT_FALSE(WebViewPlugin::IsVisible());
+    EXPECT_FALSE(surface->Owner()->ActiveSelf()) << "nothing of the page is drawn over the pop-up";
+    EXPECT_TRUE(mBridge.Saw("_WebViewPluginSetVisibility [false]"));
+    web->WebViewFinishLoad(std::nullopt, std::nullopt);
+    EXPECT_FALSE(WebViewPlugin::IsVisible()) << "a page that loads under a pop-up stays hidden";
+    popupOpen = false;
+    web->OnAllPopupClosed();
+    EXPECT_TRUE(WebViewPlugin::IsVisible());
+    EXPECT_TRUE(surface->Owner()->ActiveSelf());
 }
 
 TEST_F(WebViewComponentBridgeTest, WithoutAnAreaTheDefaultMarginsAreSent) {

@@ -63,7 +63,7 @@ TEST_F(WebViewScreensTest, TheTermsAreAcceptedOnlyOnSuccessAndOnlyOnceTheToggleI
         bool closes;
         int serverAlerts;
     } cases[] = {
-        {WebResponseStatus::Fail, true, false, 1},        {WebResponseStatus::ServerError, false, false, 0},
+        {WebResponseStatus::Fail, true, false, 1},         {WebResponseStatus::ServerError, false, false, 0},
         {WebResponseStatus::Redirection, false, false, 0}, {WebResponseStatus::SessionError, true, false, 1},
         {WebResponseStatus::Success, false, true, 0},
     };
@@ -118,7 +118,8 @@ TEST_F(WebViewScreensTest, ASecondOpenReusesThePopupAfterTheBlankPage) {
     EXPECT_FALSE(second->_AcceptanceFooter->ActiveSelf());
     Frames(30); // past the wait after the blank page
     auto blank = std::find(mBridge.calls.begin(), mBridge.calls.end(), R"(_WebViewPluginLoadUrl ["about:blank"])");
-    auto page = std::find(mBridge.calls.begin(), mBridge.calls.end(), R"(_WebViewPluginLoadUrl ["http://127.0.0.1:1/pages/privacy"])");
+    auto page = std::find(mBridge.calls.begin(), mBridge.calls.end(),
+                          R"(_WebViewPluginLoadUrl ["http://127.0.0.1:1/pages/privacy"])");
     ASSERT_NE(blank, mBridge.calls.end());
     ASSERT_NE(page, mBridge.calls.end());
     EXPECT_LT(blank, page);

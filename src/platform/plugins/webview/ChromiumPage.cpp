@@ -152,7 +152,8 @@ void ChromiumPage::Poll() {
     if (mState == State::Stopped) return;
     std::vector<std::string> messages;
     mProcess.Read(messages);
-    for (auto& text : messages) Handle(text);
+    for (auto& text : messages)
+        Handle(text);
     if (mProcess.Alive()) return;
     // Gone: whatever was loading fails, and the next load starts a new browser.
     mProcess.Stop();
@@ -246,7 +247,8 @@ void ChromiumPage::HandleEvent(const std::string& method, const Json& params) {
         return;
     }
     if (method == "Runtime.bindingCalled") {
-        if (params["name"].Text() == kBindingName) Push(PageEvent::Kind::Message, mCurrentUrl, {}, params["payload"].Text());
+        if (params["name"].Text() == kBindingName)
+            Push(PageEvent::Kind::Message, mCurrentUrl, {}, params["payload"].Text());
         return;
     }
     if (method == "Fetch.requestPaused") { // only file addresses are intercepted

@@ -45,8 +45,8 @@ struct PageFrame {
 class ChromiumPage {
 public:
     struct Settings {
-        std::string executable = "chromium";  // a path, or a name looked up on PATH
-        std::filesystem::path dataFolder;       // the profile folder goes below it
+        std::string executable = "chromium"; // a path, or a name looked up on PATH
+        std::filesystem::path dataFolder;    // the profile folder goes below it
         std::string bundleId = "com.halvern.casino";
     };
     enum class Pointer { Down, Up, Move };

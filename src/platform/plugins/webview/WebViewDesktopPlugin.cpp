@@ -22,7 +22,8 @@ WebViewDesktopPlugin::WebViewDesktopPlugin(BridgeQueue& queue, ChromiumPage::Set
         return Done();
     });
     Method("_WebViewPluginSetMargins", [this](const Json& args) {
-        for (int i = 0; i < 4; ++i) mMargins[i] = std::max(0, ArgInt(args, i));
+        for (int i = 0; i < 4; ++i)
+            mMargins[i] = std::max(0, ArgInt(args, i));
         ApplyViewSize();
         return Done();
     });
@@ -82,7 +83,8 @@ void WebViewDesktopPlugin::ApplyViewSize() {
 
 Json WebViewDesktopPlugin::Poll() {
     mPage.Poll();
-    for (auto& event : mPage.TakeEvents()) Report(event);
+    for (auto& event : mPage.TakeEvents())
+        Report(event);
     auto answer = Json::MakeObject();
     answer.Set("frame", Json::FromInt(static_cast<int64_t>(mPage.Frame().sequence)));
     answer.Set("running", Json::FromBool(mPage.Running()));
@@ -103,7 +105,7 @@ Json WebViewDesktopPlugin::GetFrame() const {
 Json WebViewDesktopPlugin::Pointer(const Json& args) {
     std::string kind = args[0].Text();
     auto type = kind == "down" ? ChromiumPage::Pointer::Down
-              : kind == "up"   ? ChromiumPage::Pointer::Up
+                : kind == "up" ? ChromiumPage::Pointer::Up
                                : ChromiumPage::Pointer::Move;
     mPage.SendPointer(type, ArgInt(args, 1), ArgInt(args, 2));
     return Done();
@@ -124,10 +126,18 @@ void WebViewDesktopPlugin::Report(const PageEvent& event) {
     content.SetText("url", event.url);
     int type = 0;
     switch (event.kind) {
-    case PageEvent::Kind::StartLoad: type = kStartLoad; break;
-    case PageEvent::Kind::FinishLoad: type = kFinishLoad; break;
-    case PageEvent::Kind::FailLoad: type = kFailLoad; break;
-    case PageEvent::Kind::Navigation: type = kShouldStart; break;
+    case PageEvent::Kind::StartLoad:
+        type = kStartLoad;
+        break;
+    case PageEvent::Kind::FinishLoad:
+        type = kFinishLoad;
+        break;
+    case PageEvent::Kind::FailLoad:
+        type = kFailLoad;
+        break;
+    case PageEvent::Kind::Navigation:
+        type = kShouldStart;
+        break;
     case PageEvent::Kind::Message: {
         Json data = Json::Parse(event.text);
         if (!data.IsObject()) return; // pages send objects; anything else is dropped

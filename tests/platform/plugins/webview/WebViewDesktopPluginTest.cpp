@@ -1,12 +1,12 @@
 // The desktop web view with the real browser: each test is bounded to a few seconds of waiting.
+#include "platform/plugins/webview/WebViewDesktopPlugin.h"
 #include "base/Base64.h"
 #include "platform/plugins/DesktopBridge.h"
-#include "platform/plugins/webview/WebViewDesktopPlugin.h"
 #include "platform/storage/TempFolder.h"
 #include "platform/video/SdlImageDecoder.h"
 
-#include <csignal>
 #include <chrono>
+#include <csignal>
 #include <fstream>
 #include <gtest/gtest.h>
 #include <thread>
@@ -54,10 +54,13 @@ protected:
     }
     static Json Args(std::initializer_list<std::string> texts) {
         auto array = Json::MakeArray();
-        for (auto& t : texts) array.PushText(t);
+        for (auto& t : texts)
+            array.PushText(t);
         return array;
     }
-    Json Call(const char* method, const Json& args = Json::MakeArray()) { return mBridge->Call("WebViewPlugin", method, args); }
+    Json Call(const char* method, const Json& args = Json::MakeArray()) {
+        return mBridge->Call("WebViewPlugin", method, args);
+    }
     ChromiumPage& Page() { return mBridge->Find<WebViewDesktopPlugin>("WebViewPlugin")->Page(); }
 
     /// Polls until a call-back matches, keeping every call-back seen in mSeen.
@@ -83,7 +86,9 @@ protected:
         return WaitFor([type](const Json& j) { return j["response_type"].Int() == type; });
     }
     Json WaitMessage(const std::string& key) {
-        return WaitFor([&](const Json& j) { return j["response_type"].Int() == 4 && j["content"]["jsData"]["key"].Text() == key; });
+        return WaitFor([&](const Json& j) {
+            return j["response_type"].Int() == 4 && j["content"]["jsData"]["key"].Text() == key;
+        });
     }
     void Load(const std::string& url) { Call("_WebViewPluginLoadUrl", Args({url})); }
 
@@ -137,13 +142,15 @@ TEST_F(WebViewDesktopPluginTest, PageMessagesArriveByTheBridgeAndByNavigationAnd
     Call("_WebViewPluginCallbackJS", Args({R"({"key":"score","score":"1234"})"}));
     Json echo = WaitMessage("echo");
     EXPECT_EQ(echo["content"]["jsData"]["value"].Text(), "1234") << "the page is still there after the navigation";
-    for (auto& j : mSeen) EXPECT_NE(j["response_type"].Int(), 3) << j.Dump();
+    for (auto& j : mSeen)
+        EXPECT_NE(j["response_type"].Int(), 3) << j.Dump();
 }
 
-TEST_F(WebViewDesktopPluginTest, TakesATapTypingAndKeys) {
-    Load(DataPage(R"(<html><body style='margin:0'>
+TEST_F(WebViewDesktopPluginTest, TakesATapTheWheelTypingAndKeys) {
+    Load(DataPage(R"(<html><body style='margin:0;height:3000px'>
       <input id='f' style='position:absolute;left:0;top:0;width:200px;height:100px'>
       <script>
+        addEventListener('scroll', () => halvernPost({key: 'scrolled', y: scrollY}), {once: true});
         const f = document.getElementById('f');
         f.addEventListener('pointerdown', (e) => halvernPost({key: 'tap', x: e.clientX, y: e.clientY}));
         f.addEventListener('keydown', (e) => { if (e.key === 'Enter') halvernPost({key: 'typed', value: f.value}); });
@@ -158,6 +165,8 @@ TEST_F(WebViewDesktopPluginTest, TakesATapTypingAndKeys) {
     Call("_WebViewPluginKey", Args({"Backspace"}));
     Call("_WebViewPluginKey", Args({"Return"}));
     EXPECT_EQ(WaitMessage("typed")["content"]["jsData"]["value"].Text(), "abc");
+    Call("_WebViewPluginWheel", Json::Parse("[50, 50, 0, 120]"));
+    EXPECT_GT(WaitMessage("scrolled")["content"]["jsData"]["y"].Int(), 0);
 }
 
 TEST_F(WebViewDesktopPluginTest, FileAddressesAreRefused) {
@@ -171,7 +180,8 @@ TEST_F(WebViewDesktopPluginTest, FileAddressesAreRefused) {
                   "<script>fetch('file:///etc/hostname').then(() => halvernPost({key:'read'}),"
                   " () => halvernPost({key:'refused'}))</script></body></html>"));
     WaitMessage("refused");
-    for (auto& j : mSeen) EXPECT_NE(j["content"]["jsData"]["key"].Text(), "read");
+    for (auto& j : mSeen)
+        EXPECT_NE(j["content"]["jsData"]["key"].Text(), "read");
 }
 
 TEST_F(WebViewDesktopPluginTest, AMissingOrKilledBrowserFailsTheLoadAndTheNextLoadRecovers) {
