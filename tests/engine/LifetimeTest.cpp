@@ -131,7 +131,7 @@ TEST_F(LifetimeTest, ClickThatDestroysItsButtonAtOnce) {
     EXPECT_EQ(trace.back(), "clicked");
     EXPECT_FALSE(box);
     EXPECT_EQ(canvasObj->ChildCount(), 0u); // detached at once
-    E().GetUi().HandleEvent(down); // a second tap finds nothing and harms nothing
+    E().GetUi().HandleEvent(down);          // a second tap finds nothing and harms nothing
     E().GetUi().HandleEvent(up);
     Frames(1);
     EXPECT_EQ(std::count(trace.begin(), trace.end(), "clicked"), 1);

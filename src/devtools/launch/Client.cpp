@@ -1,5 +1,4 @@
 #include "devtools/launch/Client.h"
-#include "devtools/launch/ConfigLoader.h"
 #include "devtools/launch/CountingRenderer.h"
 #include "devtools/launch/MessageRelay.h"
 #include "devtools/launch/StartConfig.h"
@@ -11,6 +10,9 @@
 #include "engine/widgets/DrawServices.h"
 #include "media/web/WebViewPlugin.h"
 #include "media/web/WebViewServices.h"
+#include "net/HTTPManager.h"
+#include "net/NetNeighbours.h"
+#include "net/URIConfig.h"
 #include "platform/audio/SdlAudio.h"
 #include "platform/net/CurlHttp.h"
 #include "platform/plugins/DeepLinkPlugin.h"
@@ -101,11 +103,13 @@ bool Client::OpenEngine(std::string& error) {
     Assets& assets = mEngine->GetAssets();
     mDraw = std::make_unique<DrawServices>(*mRenderer, *mFonts, *mPictures, assets.PathOf("art"));
     mEngine->GetUi().SetTargets(mVideo->window.get(), mRenderer.get());
-    HandOverServices();
     try {
+        HandOverServices();
         mEngine->GetTexts().Load();
         assets.LoadTheme();
-        auto start = ConfigLoader::Load<StartConfig>(assets, StartConfig::kAssetName);
+        auto config = ZentConfig::Load(StartConfig::kAssetName);
+        auto start = config ? config->LoadConfig<StartConfig>() : nullptr;
+        if (!start) throw AssetError(assets.PathOf("config/Start.xml") + ": missing, or not a StartConfig");
         mEngine->GetScenes().Load(start->scene);
     } catch (const std::exception& e) {
         error = e.what();
@@ -115,14 +119,21 @@ bool Client::OpenEngine(std::string& error) {
 }
 
 void Client::HandOverServices() {
-    // The client's framework and its network layer take these once they are part of the build: preferences,
-    // secrets, sound and the device id go to the framework's platform hub, the HTTP transport and the server
-    // address to the network layer. Until then the services stay open here, so that the platform is exercised.
-    if (!mSetup.server.empty()) LogInfo("client", "back end at {}", mSetup.server);
+    HTTPManager::SetTransport(mHttp);
     // The web view reaches its plugin and the picture decoder here; the relay below delivers its call-backs.
     WebViewServices::SetBridge(mBridge.get());
     WebViewServices::SetDecoder(mPictures.get());
     WebViewServices::SetDeliversMessages(false);
+    // Preferences, secrets, sound and the device id go to the client framework's platform hub once that is part of
+    // the build; until then they stay open here.
+    if (mSetup.server.empty()) return;
+    LogInfo("client", "back end at {}", mSetup.server);
+    // Every service of the endpoint table is served by the one back end.
+    Assets& assets = mEngine->GetAssets();
+    if (!fs::exists(assets.PathOf(std::string("config/") + URIConfig::kAssetName + ".xml"))) return;
+    auto& urls = NetNeighbours::Get().serverUrls;
+    URIConfig endpoints = URIConfig::FromAsset(*assets.Config(URIConfig::kAssetName));
+    for (auto& item : endpoints.Items()) urls[item._ServiceDisplayName] = mSetup.server;
 }
 
 void Client::Close() {
@@ -134,6 +145,7 @@ void Client::Close() {
     WebViewServices::SetBridge(nullptr);
     WebViewServices::SetDecoder(nullptr);
     mBridge.reset(); // ends the browser, if one was started
+    if (mHttp) HTTPManager::SetTransport(nullptr);
     mHttp.reset();
     if (mPreferences && !mPreferences->Save()) LogWarning("preferences", "not saved: {}", mPreferences->SaveProblem());
     mPreferences.reset();
@@ -149,7 +161,12 @@ bool Client::Frame() {
     int before = DrawnFrames();
     MessageRelay::Pump(*mBridge);
     mHttp->Poll();
-    mEngine->Tick();
+    try {
+        mEngine->Tick();
+    } catch (const std::exception& e) {
+        // Steps, tasks and callbacks have their own guard; this catches what got past them, so the game goes on.
+        LogError("client", "a frame ended early: {}", e.what());
+    }
     return DrawnFrames() != before;
 }
 

@@ -1,5 +1,6 @@
 #include "devtools/launch/ConfigLoader.h"
 #include "engine/Registry.h"
+#include <map>
 
 namespace hv {
 

@@ -1,13 +1,11 @@
 #pragma once
-// Reads a configuration asset (assets/config/NAME.xml). Its root element names a registered class and its attributes
-// that class's fields, as a component in a template does; every child element is read the same way:
-//
-//   <StartConfig scene="Start"/>
-//
+// Reads a node as a component of a registered class, outside any template: its attributes are that class's fields
+// and every child element is read the same way. The asset check reads the theme's styles with it.
 // An unknown class or field, or a value that does not parse, throws AssetError with the file and line.
 #include "engine/Assets.h"
 #include "engine/Component.h"
 #include "engine/Registry.h"
+#include <functional>
 #include <memory>
 #include <string_view>
 #include <vector>
@@ -22,15 +20,6 @@ struct ConfigNode {
 class ConfigLoader {
 public:
     static ConfigNode Read(const AssetNode& node);
-    /// The configuration by name, whose root must be a T.
-    template <class T> static std::unique_ptr<T> Load(Assets& assets, std::string_view name) {
-        auto node = assets.Config(name);
-        ConfigNode read = Read(*node);
-        auto* typed = dynamic_cast<T*>(read.value.get());
-        if (!typed) throw AssetError(node->file + ":" + std::to_string(node->line) + ": not a " + node->element);
-        read.value.release();
-        return std::unique_ptr<T>(typed);
-    }
 };
 
 } // namespace hv
