@@ -111,7 +111,9 @@ bool AlertDialog::ShowAlertDialouge(const std::shared_ptr<AlertDialogInfo>& info
     return true;
 }
 
-bool AlertDialog::CanShow() { return MessagesNeighbours::Get().AlertCanvas() && MessagesNeighbours::Get().AllowPopupInit(); }
+bool AlertDialog::CanShow() {
+    return MessagesNeighbours::Get().AlertCanvas() && MessagesNeighbours::Get().AllowPopupInit();
+}
 
 void AlertDialog::RefreshQueue() {
     while (!sQueue.empty() && !IsActive() && CanShow()) {

@@ -87,7 +87,7 @@ void AlertDialogItem::FillInput() {
     bool input = password || type == AlertMessageType::INPUT || type == AlertMessageType::EMAIL;
     SetShown(_InputLabel, input);
     if (_InputLabel && input)
-        _InputLabel->contentType = password                        ? ContentType::Password
+        _InputLabel->contentType = password                          ? ContentType::Password
                                    : type == AlertMessageType::EMAIL ? ContentType::Email
                                                                      : ContentType::Standard;
     if (type != AlertMessageType::TOAST) return;

@@ -1,4 +1,5 @@
 #pragma once
+#include "app/config/ZentConfig.h"
 // The alert configuration asset: which template shows an alert of each category.
 //
 //   <AlertDialougeConfig AssetName="AlertDialougeConfig">
@@ -38,14 +39,17 @@ struct AlertDialougeItem {
     std::string _PrefabRef; // a template name; empty: no template
 };
 
-class AlertDialougeConfig {
+class AlertDialougeConfig : public ZentConfig {
 public:
-    std::string AssetName;
+    static void Describe(ConfigClass<AlertDialougeConfig>& c);
     std::vector<AlertDialougeItem> _Types;
 
     /// The asset of that name from assets/config; nothing when there is no such file. Throws AssetError when broken.
     static std::shared_ptr<AlertDialougeConfig> Load(std::string_view name);
     static std::shared_ptr<AlertDialougeConfig> FromAsset(const AssetNode& root);
+
+protected:
+    void ReadChild(const AssetNode& row) override;
 };
 
 } // namespace hv

@@ -35,7 +35,8 @@ std::shared_ptr<ErrorMessageInfo> ErrorMessageInfo::Parse(const Json& node) {
     info->Title = node["title"].OptionalText();
     if (node["message"].Has("msg")) {
         info->Message.emplace();
-        for (auto& line : node["message"]["msg"].Elements()) info->Message->push_back(line.Text());
+        for (auto& line : node["message"]["msg"].Elements())
+            info->Message->push_back(line.Text());
     }
     return info;
 }

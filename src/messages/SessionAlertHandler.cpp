@@ -20,7 +20,8 @@ Json DetailOf(const Json& node) {
 std::vector<std::string> Lines(const Json& list) {
     std::vector<std::string> lines;
     if (list.IsArray())
-        for (auto& line : list.Elements()) lines.push_back(line.Text());
+        for (auto& line : list.Elements())
+            lines.push_back(line.Text());
     else if (list.IsPresent())
         lines.push_back(list.Text());
     return lines;
@@ -28,7 +29,8 @@ std::vector<std::string> Lines(const Json& list) {
 
 std::string Joined(const std::vector<std::string>& lines) {
     std::string text;
-    for (auto& line : lines) text += (text.empty() ? "" : "\n") + line;
+    for (auto& line : lines)
+        text += (text.empty() ? "" : "\n") + line;
     return text;
 }
 

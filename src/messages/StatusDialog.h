@@ -23,8 +23,8 @@ public:
     /// Shows the Default dialog. Empty texts keep what the dialog shows; Casing::None keeps the view's casing.
     static void Show(const std::string& title = {}, const std::string& message = {}, Casing titleCasing = Casing::None,
                      Casing messageCasing = Casing::None);
-    static void Show(StatusDialougeType type, const std::string& title, const std::string& message,
-                     Casing titleCasing, Casing messageCasing);
+    static void Show(StatusDialougeType type, const std::string& title, const std::string& message, Casing titleCasing,
+                     Casing messageCasing);
     static void Hide();
     /// Destroys the dialog at once (the app mode changed). The configuration is kept.
     static void ReloadInstance();

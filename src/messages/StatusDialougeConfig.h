@@ -1,4 +1,5 @@
 #pragma once
+#include "app/config/ZentConfig.h"
 // The status dialog's configuration asset: its template for each kind of busy dialog.
 //
 //   <StatusDialougeConfig AssetName="StatusDialougeConfig" _ProgressDialogWithAction="">
@@ -22,15 +23,18 @@ struct StatusDialougeItem {
     std::string _PrefabRef; // a template name; empty: no template
 };
 
-class StatusDialougeConfig {
+class StatusDialougeConfig : public ZentConfig {
 public:
-    std::string AssetName;
+    static void Describe(ConfigClass<StatusDialougeConfig>& c);
     std::vector<StatusDialougeItem> _Types;
     std::string _ProgressDialogWithAction; // the progress dialog with a button; no opener uses it
 
     /// The asset of that name from assets/config; nothing when there is no such file. Throws AssetError when broken.
     static std::shared_ptr<StatusDialougeConfig> Load(std::string_view name);
     static std::shared_ptr<StatusDialougeConfig> FromAsset(const AssetNode& root);
+
+protected:
+    void ReadChild(const AssetNode& row) override;
 };
 
 } // namespace hv

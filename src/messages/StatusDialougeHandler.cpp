@@ -36,7 +36,8 @@ void StatusDialougeHandler::OnCreated() { SetTitle(Engine::Get().GetTexts().Get(
 void StatusDialougeHandler::SetAsset(Value, const Args& data) {
     if (auto title = TextAt(data, 0); title && !title->Text.empty())
         SetTitle(title->Text, title->Casing.value_or(_TitleCasing));
-    if (auto body = TextAt(data, 1); body && !body->Text.empty()) SetBody(body->Text, body->Casing.value_or(_BodyCasing));
+    if (auto body = TextAt(data, 1); body && !body->Text.empty())
+        SetBody(body->Text, body->Casing.value_or(_BodyCasing));
 }
 
 void StatusDialougeHandler::SetTitle(const std::string& text, Casing casing) { Fill(_Title, text, casing); }

@@ -1,5 +1,5 @@
-#include "messages/AlertDialogItem.h"
 #include "base/Text.h"
+#include "messages/AlertDialogItem.h"
 #include "messages/MessagesFixture.h"
 #include "net/NetNeighbours.h"
 
@@ -22,7 +22,8 @@ protected:
 };
 
 TEST_F(AlertDialogTest, QueuedAlertsShowOneAtATimeInOrder) {
-    for (auto text : {"first", "second", "third"}) AlertDialog::Create(Local(text, {{"OK", "ACK"}}));
+    for (auto text : {"first", "second", "third"})
+        AlertDialog::Create(Local(text, {{"OK", "ACK"}}));
     Frames(2);
     EXPECT_EQ(AlertDialog::QueuedCount(), 2u);
     for (auto text : {"first", "second", "third"}) {

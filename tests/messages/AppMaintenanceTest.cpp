@@ -8,8 +8,8 @@ namespace {
 class AppMaintenanceTest : public MessagesTest {
 protected:
     static std::shared_ptr<AlertDialogInfo> Maintenance(const std::string& actions) {
-        return AlertDialogInfo::ParseFromJSONData(R"({"type":"error","message":{"code":"0503","value":"")" +
-                                                  actions + "}}");
+        return AlertDialogInfo::ParseFromJSONData(R"({"type":"error","message":{"code":"0503","value":"")" + actions +
+                                                  "}}");
     }
     std::string Text(const Ref<Object>& popup, const std::string& name) {
         return popup->FindDeep(name)->GetInChildren<Label>()->Text();

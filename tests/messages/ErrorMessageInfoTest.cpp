@@ -1,5 +1,5 @@
-#include "messages/ErrorInfo.h"
 #include "messages/ErrorMessageInfo.h"
+#include "messages/ErrorInfo.h"
 #include <gtest/gtest.h>
 
 namespace hv {
@@ -45,7 +45,8 @@ TEST(ErrorMessageInfoTest, AbsentPartsReadAsNothing) {
         EXPECT_EQ(info->Actions && info->Actions->Value, c.hasActionValue) << c.json;
         EXPECT_FALSE(info->Title) << c.json;
     }
-    for (auto empty : {"", "{}", "not json", "[]"}) EXPECT_FALSE(ErrorMessageInfo::Parse(empty)) << empty;
+    for (auto empty : {"", "{}", "not json", "[]"})
+        EXPECT_FALSE(ErrorMessageInfo::Parse(empty)) << empty;
 }
 
 TEST(ErrorMessageInfoTest, TheOtherRecordsOfTheFamily) {

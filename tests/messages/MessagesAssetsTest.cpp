@@ -23,9 +23,9 @@ TEST_F(MessagesAssetsTest, EveryTemplateOfThisFolderBuildsAndBothConfigurationsN
     EXPECT_EQ(alerts->_Types.front()._Category, AlertDialougeCategory::Default);
     for (auto category : {AlertDialougeCategory::Default, AlertDialougeCategory::System, AlertDialougeCategory::Confirm,
                           AlertDialougeCategory::TitleBodyOneButtonAndClose, AlertDialougeCategory::Input})
-        EXPECT_TRUE(std::any_of(alerts->_Types.begin(), alerts->_Types.end(),
-                                [&](auto& item) { return item._Category == category; }))
-            << ToString(category);
+        EXPECT_TRUE(std::any_of(alerts->_Types.begin(), alerts->_Types.end(), [&](auto& item) {
+            return item._Category == category;
+        })) << ToString(category);
     auto status = StatusDialougeConfig::Load("StatusDialougeConfig");
     ASSERT_TRUE(status);
     EXPECT_EQ(status->_Types.at(0)._Type, StatusDialougeType::Default);

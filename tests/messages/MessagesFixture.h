@@ -10,16 +10,6 @@
 
 namespace hv::test {
 
-/// Every picture decodes as a small white square, so that templates naming art load.
-class FlatPictures final : public IImageDecoder {
-public:
-    std::optional<DecodedImage> Decode(std::span<const uint8_t>, Vec2i) override {
-        constexpr int kSide = 8;
-        return DecodedImage{kSide, kSide, std::vector<uint8_t>(kSide * kSide * 4, 0xFF)};
-    }
-    bool IsVector(std::span<const uint8_t>) const override { return false; }
-};
-
 class MessagesTest : public WidgetTest {
 protected:
     void SetUp() override {

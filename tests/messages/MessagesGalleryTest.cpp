@@ -118,23 +118,52 @@ std::shared_ptr<AlertDialogInfo> Pair(const std::string& text, const std::string
 TEST_P(MessagesGalleryTest, EveryPopup) {
     auto& texts = E().GetTexts();
     const Shot shots[] = {
-        {"alert_default", [] { AlertDialog::Create(AlertDialogInfo::GetSimpleAlertDialog("Your daily bonus is ready to collect.", "")); }},
-        {"alert_pair", [] { AlertDialog::Create(Pair("You need 2,500 more chips for this table. Visit the store for a top-up?", "Not enough chips")); }},
-        {"alert_system", [&] { AlertDialog::Create(AlertDialogInfo::GetSimpleAlertDialog(texts.Get("ERROR_NETWORK_OFFLINE"), ""), AlertDialougeCategory::System); }},
-        {"alert_input", [] {
-             auto info = AlertDialogInfo::GetSimpleAlertWithActions("Enter the e-mail address of your account.", "Sign in", {},
-                                                                    {{AlertButton::CONTINUE(), "CONTINUE"}, {AlertButton::CANCEL(), "CANCEL"}});
+        {"alert_default",
+         [] {
+             AlertDialog::Create(AlertDialogInfo::GetSimpleAlertDialog("Your daily bonus is ready to collect.", ""));
+         }},
+        {"alert_pair",
+         [] {
+             AlertDialog::Create(
+                 Pair("You need 2,500 more chips for this table. Visit the store for a top-up?", "Not enough chips"));
+         }},
+        {"alert_system",
+         [&] {
+             AlertDialog::Create(AlertDialogInfo::GetSimpleAlertDialog(texts.Get("ERROR_NETWORK_OFFLINE"), ""),
+                                 AlertDialougeCategory::System);
+         }},
+        {"alert_input",
+         [] {
+             auto info = AlertDialogInfo::GetSimpleAlertWithActions(
+                 "Enter the e-mail address of your account.", "Sign in", {},
+                 {{AlertButton::CONTINUE(), "CONTINUE"}, {AlertButton::CANCEL(), "CANCEL"}});
              info->type = "email";
              AlertDialog::Create(info, AlertDialougeCategory::Input);
          }},
-        {"alert_confirm", [] { AlertDialog::Create(Pair("Allow Halvern Casino to use your location?", "Location"), AlertDialougeCategory::Confirm); }},
-        {"alert_close", [] { AlertDialog::Create(AlertDialogInfo::GetSimpleAlertDialog("Your purchase is on its way.", "Thank you"), AlertDialougeCategory::TitleBodyOneButtonAndClose); }},
-        {"status_dialog", [&] { StatusDialog::Show(texts.Get("WARNING_RECONNECTING"), texts.Get("WARNING_RECONNECTING_MSG")); }},
-        {"maintenance", [] { AppMaintenance::Show(AlertDialogInfo::ParseFromJSONData(R"({"type":"error","message":{"code":"0503","value":""}})")); }},
-        {"session_alert", [this] {
+        {"alert_confirm",
+         [] {
+             AlertDialog::Create(Pair("Allow Halvern Casino to use your location?", "Location"),
+                                 AlertDialougeCategory::Confirm);
+         }},
+        {"alert_close",
+         [] {
+             AlertDialog::Create(AlertDialogInfo::GetSimpleAlertDialog("Your purchase is on its way.", "Thank you"),
+                                 AlertDialougeCategory::TitleBodyOneButtonAndClose);
+         }},
+        {"status_dialog",
+         [&] { StatusDialog::Show(texts.Get("WARNING_RECONNECTING"), texts.Get("WARNING_RECONNECTING_MSG")); }},
+        {"maintenance",
+         [] {
+             AppMaintenance::Show(
+                 AlertDialogInfo::ParseFromJSONData(R"({"type":"error","message":{"code":"0503","value":""}})"));
+         }},
+        {"session_alert",
+         [this] {
              auto popup = E().GetAssets().Instantiate("messages/SessionAlert", canvas);
-             popup->Get<SessionAlertHandler>()->SetAsset(Value(), Args{Value(Json::Parse(
-                 R"({"title":["Still there?"],"cont":[{"msg":["You have been playing for an hour.","Time for a short break?"],
+             popup->Get<SessionAlertHandler>()->SetAsset(
+                 Value(),
+                 Args{Value(Json::Parse(
+                     R"({"title":["Still there?"],"cont":[{"msg":["You have been playing for an hour.","Time for a short break?"],
                     "btn":[{"txt":"Keep playing","cmd":"CLOSE"},{"txt":"Take a break","cmd":"CLOSE"}]}]})"))});
          }},
     };
@@ -158,7 +187,8 @@ INSTANTIATE_TEST_SUITE_P(Sizes, MessagesGalleryTest,
                                           testing::Values(std::string("en"), std::string("it"))),
                          [](const auto& info) {
                              auto size = std::get<0>(info.param);
-                             return std::to_string(size.x) + "x" + std::to_string(size.y) + "_" + std::get<1>(info.param);
+                             return std::to_string(size.x) + "x" + std::to_string(size.y) + "_" +
+                                    std::get<1>(info.param);
                          });
 
 } // namespace

@@ -1,5 +1,5 @@
-#include "messages/MessagesFixture.h"
 #include "messages/SessionAlertHandler.h"
+#include "messages/MessagesFixture.h"
 
 namespace hv::test {
 namespace {

@@ -1,5 +1,5 @@
-#include "messages/StatusDialougeHandler.h"
 #include "messages/MessagesFixture.h"
+#include "messages/StatusDialougeHandler.h"
 
 namespace hv::test {
 namespace {

@@ -13,8 +13,10 @@
 #include "net/HTTPManager.h"
 #include "net/NetNeighbours.h"
 #include "net/URIConfig.h"
+#include "net/rts/RtsClient.h"
 #include "platform/audio/SdlAudio.h"
 #include "platform/net/CurlHttp.h"
+#include "platform/net/FrameSocket.h"
 #include "platform/plugins/DeepLinkPlugin.h"
 #include "platform/plugins/DesktopBridge.h"
 #include "platform/plugins/webview/WebViewDesktopPlugin.h"
@@ -109,7 +111,10 @@ bool Client::OpenEngine(std::string& error) {
         assets.LoadTheme();
         auto config = ZentConfig::Load(StartConfig::kAssetName);
         auto start = config ? config->LoadConfig<StartConfig>() : nullptr;
-        if (!start) throw AssetError(assets.PathOf("config/Start.xml") + ": missing, or not a StartConfig");
+        if (!start)
+            throw AssetError(assets.PathOf("config/Start.xml") + (ZentConfig::Exists(StartConfig::kAssetName)
+                                                                      ? ": not a StartConfig"
+                                                                      : ": cannot be read"));
         mEngine->GetScenes().Load(start->scene);
     } catch (const std::exception& e) {
         error = e.what();
@@ -120,6 +125,7 @@ bool Client::OpenEngine(std::string& error) {
 
 void Client::HandOverServices() {
     HTTPManager::SetTransport(mHttp);
+    RtsClient::MakeSocket() = [] { return std::unique_ptr<ISocket>(std::make_unique<FrameSocket>()); };
     // The web view reaches its plugin and the picture decoder here; the relay below delivers its call-backs.
     WebViewServices::SetBridge(mBridge.get());
     WebViewServices::SetDecoder(mPictures.get());
@@ -133,7 +139,8 @@ void Client::HandOverServices() {
     if (!fs::exists(assets.PathOf(std::string("config/") + URIConfig::kAssetName + ".xml"))) return;
     auto& urls = NetNeighbours::Get().serverUrls;
     URIConfig endpoints = URIConfig::FromAsset(*assets.Config(URIConfig::kAssetName));
-    for (auto& item : endpoints.Items()) urls[item._ServiceDisplayName] = mSetup.server;
+    for (auto& item : endpoints.Items())
+        urls[item._ServiceDisplayName] = mSetup.server;
 }
 
 void Client::Close() {
