@@ -10,6 +10,8 @@
 #include "engine/Texts.h"
 #include "engine/Ui.h"
 #include "engine/widgets/DrawServices.h"
+#include "media/web/WebViewPlugin.h"
+#include "media/web/WebViewServices.h"
 #include "net/HTTPManager.h"
 #include "net/NetNeighbours.h"
 #include "platform/audio/SdlAudio.h"
@@ -18,6 +20,7 @@
 #include "platform/plugins/DeepLinkPlugin.h"
 #include "platform/plugins/DesktopBridge.h"
 #include "platform/plugins/StoredId.h"
+#include "platform/plugins/webview/WebViewDesktopPlugin.h"
 #include "platform/storage/FilePreferences.h"
 #include "platform/storage/KeyringSecretStore.h"
 #include "platform/video/SdlFontRasterizer.h"
@@ -34,6 +37,8 @@ namespace {
 constexpr const char* kPreferencesFile = "preferences";
 constexpr const char* kLocationSetting = "location";
 constexpr const char* kDeviceIdFile = "device-id"; // the device plugin keeps the same id in the same file
+constexpr const char* kBrowserSetting = "browser"; // the web view's browser: a path, or a name on PATH
+constexpr const char* kDefaultBrowser = "chromium";
 // Scripted runs start on a fixed date, so that what a screen shows does not depend on the day.
 constexpr std::time_t kScriptedStart = 1'800'000'000;
 
@@ -90,6 +95,8 @@ void Client::OpenServices() {
     mBridge = std::make_unique<DesktopBridge>();
     FilePreferences* prefs = mPreferences.get();
     mBridge->AddStandardPlugins({mPaths.Data(), [prefs] { return prefs->GetText(kLocationSetting); }});
+    std::string browser = prefs->GetText(kBrowserSetting);
+    AddWebViewPlugin(*mBridge, {browser.empty() ? kDefaultBrowser : browser, mPaths.Data(), WebViewPlugin::kBundleId});
     if (!mSetup.deepLink.empty())
         if (auto* links = mBridge->Find<DeepLinkPlugin>(DeepLinkPlugin::kClassName)) links->Deliver(mSetup.deepLink);
 }
@@ -132,6 +139,10 @@ void Client::HandOverServices() {
     net.serverUrls["Auth"] = edition.AuthServerUrl;
     net.serverUrls["Log"] = edition.LogsServerUrl;
     net.udid = AppPlatform::DeviceId();
+    // The web view reaches its plugin and the picture decoder here; the relay below delivers its call-backs.
+    WebViewServices::SetBridge(mBridge.get());
+    WebViewServices::SetDecoder(mPictures.get());
+    WebViewServices::SetDeliversMessages(false);
 }
 
 void Client::Close() {
@@ -140,7 +151,9 @@ void Client::Close() {
         mEngine.reset(); // scene objects first: their last steps may still use the services below
     }
     mDraw.reset();
-    mBridge.reset();
+    WebViewServices::SetBridge(nullptr);
+    WebViewServices::SetDecoder(nullptr);
+    mBridge.reset(); // ends the browser, if one was started
     if (mHttp) HTTPManager::SetTransport(nullptr);
     AppPlatform::SetPreferences(nullptr);
     AppPlatform::SetSecrets(nullptr);
