@@ -1,6 +1,7 @@
 #include "slots/machine/ReelHandler.h"
 
 #include "app/config/ZentConfig.h"
+#include "engine/Assets.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "slots/machine/ConfigureSlotTheme.h"
