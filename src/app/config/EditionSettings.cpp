@@ -1,0 +1,65 @@
+#include "app/config/EditionSettings.h"
+#include "app/core/GorvikUtils.h"
+#include "app/core/ProcessStatics.h"
+
+namespace hv {
+
+HV_CONFIG(EditionSettings);
+
+namespace {
+using Address = std::string EditionSettings::*;
+constexpr Address kAddresses[] = {
+    &EditionSettings::AuthServerUrl,        &EditionSettings::GiftServerUrl,
+    &EditionSettings::FriendsServerUrl,     &EditionSettings::QuestServerUrl,
+    &EditionSettings::SweepStakesUrl,       &EditionSettings::LogsServerUrl,
+    &EditionSettings::CasinoSlotServiceUrl, &EditionSettings::TvGameServerUrl,
+    &EditionSettings::MediaHostUrl,         &EditionSettings::SupportHostUrl,
+    &EditionSettings::TrellisCardUserUrl,   &EditionSettings::NonTrellisCardUserUrl,
+};
+
+struct Loaded {
+    std::shared_ptr<EditionSettings> settings;
+    std::string server; // the --server override; empty when none
+};
+Loaded& State() {
+    static Loaded loaded;
+    return loaded;
+}
+[[maybe_unused]] const bool kReset = ProcessStatics::OnReset([] { State() = Loaded(); });
+} // namespace
+
+void EditionSettings::Describe(ConfigClass<EditionSettings>& c) {
+    c.Field("AuthServerUrl", &EditionSettings::AuthServerUrl);
+    c.Field("GiftServerUrl", &EditionSettings::GiftServerUrl);
+    c.Field("FriendsServerUrl", &EditionSettings::FriendsServerUrl);
+    c.Field("QuestServerUrl", &EditionSettings::QuestServerUrl);
+    c.Field("SweepStakesUrl", &EditionSettings::SweepStakesUrl);
+    c.Field("LogsServerUrl", &EditionSettings::LogsServerUrl);
+    c.Field("CasinoSlotServiceUrl", &EditionSettings::CasinoSlotServiceUrl);
+    c.Field("TvGameServerUrl", &EditionSettings::TvGameServerUrl);
+    c.Field("MediaHostUrl", &EditionSettings::MediaHostUrl);
+    c.Field("SupportHostUrl", &EditionSettings::SupportHostUrl);
+    c.Field("TrellisCardUserUrl", &EditionSettings::TrellisCardUserUrl);
+    c.Field("NonTrellisCardUserUrl", &EditionSettings::NonTrellisCardUserUrl);
+}
+
+const EditionSettings& EditionSettings::Current() {
+    auto& state = State();
+    if (state.settings) return *state.settings;
+    state.settings = std::dynamic_pointer_cast<EditionSettings>(ZentConfig::Load(kAssetName));
+    if (!state.settings) {
+        GorvikUtils::Log("Unable to load the edition settings; every address is empty", ZENTLogType::Critical);
+        state.settings = std::make_shared<EditionSettings>();
+    }
+    if (!state.server.empty())
+        for (auto address : kAddresses)
+            if (!((*state.settings).*address).empty()) (*state.settings).*address = state.server;
+    return *state.settings;
+}
+
+void EditionSettings::UseServer(const std::string& baseUrl) {
+    State().server = baseUrl;
+    State().settings.reset(); // the next read applies it
+}
+
+} // namespace hv

@@ -1,0 +1,35 @@
+#pragma once
+// The addresses of an edition: the back-end services' base addresses, the media and support hosts, and the
+// operator's two sites. They are settings (the asset "EditionSettings"), never constants in code; `--server URL`
+// points every one of them at one back end (UseServer). An address that is not set is empty, and so is the show
+// game's service in this edition.
+#include "app/config/ZentConfig.h"
+
+namespace hv {
+
+class EditionSettings : public ZentConfig {
+public:
+    static constexpr const char* kAssetName = "EditionSettings";
+    static void Describe(ConfigClass<EditionSettings>& c);
+
+    /// The edition's settings, loaded on first use (empty addresses when the asset is missing), with any
+    /// UseServer override applied.
+    static const EditionSettings& Current();
+    /// Points every address that is set at `baseUrl`: services, hosts and sites.
+    static void UseServer(const std::string& baseUrl);
+
+    std::string AuthServerUrl;
+    std::string GiftServerUrl;
+    std::string FriendsServerUrl;
+    std::string QuestServerUrl;
+    std::string SweepStakesUrl;
+    std::string LogsServerUrl;
+    std::string CasinoSlotServiceUrl;
+    std::string TvGameServerUrl;
+    std::string MediaHostUrl;          // the how-to-play videos
+    std::string SupportHostUrl;        // terms of service and privacy policy
+    std::string TrellisCardUserUrl;    // the operator's member site
+    std::string NonTrellisCardUserUrl; // the operator's public site
+};
+
+} // namespace hv

@@ -1,0 +1,31 @@
+#pragma once
+// Stored preferences as the client's state classes read them. Every write is saved at once, so that a value set
+// before a crash is there at the next start. Flags are stored as the texts "True" and "False" and read back in any
+// letter case; a stored flag that is neither (a damaged file, a hand edit) reads as the caller's default.
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace hv {
+
+class PlayerPrefs {
+public:
+    static bool HasKey(std::string_view key);
+    static void DeleteKey(std::string_view key);
+
+    static std::string GetString(std::string_view key, std::string_view fallback = "");
+    /// Nothing when the key is absent or holds another kind of value.
+    static std::optional<std::string> FindString(std::string_view key);
+    static void SetString(std::string_view key, std::string_view value);
+
+    static int64_t GetInt(std::string_view key, int64_t fallback = 0);
+    static std::optional<int64_t> FindInt(std::string_view key);
+    static void SetInt(std::string_view key, int64_t value);
+
+    static bool GetFlag(std::string_view key, bool fallback);
+    static std::optional<bool> FindFlag(std::string_view key);
+    static void SetFlag(std::string_view key, bool value);
+};
+
+} // namespace hv
