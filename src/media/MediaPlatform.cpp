@@ -12,6 +12,10 @@ IImageDecoder*& DecoderSlot() {
     static IImageDecoder* decoder = nullptr;
     return decoder;
 }
+IVideoDecoder*& VideoSlot() {
+    static IVideoDecoder* decoder = nullptr;
+    return decoder;
+}
 } // namespace
 
 const std::filesystem::path& MediaPlatform::DataFolder() { return Folder(); }
@@ -24,4 +28,9 @@ void MediaPlatform::SetDataFolder(std::filesystem::path folder) {
 IImageDecoder* MediaPlatform::Decoder() { return DecoderSlot(); }
 void MediaPlatform::SetDecoder(IImageDecoder* decoder) { DecoderSlot() = decoder; }
 
+} // namespace hv
+
+namespace hv {
+IVideoDecoder* MediaPlatform::VideoDecoder() { return VideoSlot(); }
+void MediaPlatform::SetVideoDecoder(IVideoDecoder* decoder) { VideoSlot() = decoder; }
 } // namespace hv

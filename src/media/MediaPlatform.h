@@ -1,12 +1,13 @@
 #pragma once
 // The platform services the media code reads: the data folder that holds the picture cache and the analytics logs,
-// and the picture decoder. Start-up sets them; tests set their own. Without a data folder nothing is stored on disk;
+// the picture decoder and the video decoder. Start-up sets them; tests set their own. Without a data folder nothing is stored on disk;
 // without a decoder no downloaded picture can be shown (both are logged once where they matter, never fatal).
 #include <filesystem>
 
 namespace hv {
 
 class IImageDecoder;
+class IVideoDecoder;
 
 class MediaPlatform {
 public:
@@ -16,6 +17,9 @@ public:
     static IImageDecoder* Decoder();
     /// Not owned; must outlive its use.
     static void SetDecoder(IImageDecoder* decoder);
+    /// Without one, clips end at once.
+    static IVideoDecoder* VideoDecoder();
+    static void SetVideoDecoder(IVideoDecoder* decoder);
 };
 
 } // namespace hv
