@@ -1,7 +1,8 @@
 #pragma once
 // The platform services the media code reads: the data folder that holds the picture cache and the analytics logs,
-// the picture decoder and the video decoder. Start-up sets them; tests set their own. Without a data folder nothing is stored on disk;
-// without a decoder no downloaded picture can be shown (both are logged once where they matter, never fatal).
+// the picture decoder and the video decoder. Start-up sets them; tests set their own. Without a data folder nothing is
+// stored on disk; without a decoder no downloaded picture can be shown (both are logged once where they matter, never
+// fatal).
 #include <filesystem>
 
 namespace hv {

@@ -132,8 +132,9 @@ TEST_F(ImageCacheTest, IndexNamesCannotLeaveTheCacheFolder) {
     fs::create_directories(ImageCaacheData::FileURI());
     WriteFile(ImageCaacheData::FilePath(), R"(<ImageCaacheData><ImageCacheDataCollection>
       <ImageCacheItem><ServerURL>http://a/1</ServerURL><LocalURI>/../secret.png</LocalURI></ImageCacheItem>
-      <ImageCacheItem><ServerURL>http://a/2</ServerURL><LocalURI>)" + (dataDir / "secret.png").string() +
-                                                 R"(</LocalURI></ImageCacheItem>
+      <ImageCacheItem><ServerURL>http://a/2</ServerURL><LocalURI>)" +
+                                               (dataDir / "secret.png").string() +
+                                               R"(</LocalURI></ImageCacheItem>
       <ImageCacheItem><ServerURL>http://a/3</ServerURL></ImageCacheItem>
     </ImageCacheDataCollection></ImageCaacheData>)");
     auto& cache = ImageCaacheData::Instance();
@@ -152,7 +153,8 @@ TEST_F(ImageCacheTest, PicturesStoredInOneMillisecondGetFilesOfTheirOwn) {
     for (int i = 0; i < 5; ++i)
         ASSERT_TRUE(cache.AddImageToCache("http://a/" + std::to_string(i), "PIC 1x1 #" + std::to_string(i)));
     std::set<std::string> files;
-    for (auto& item : cache.ImageCacheDataCollection) files.insert(*item.LocalURI);
+    for (auto& item : cache.ImageCacheDataCollection)
+        files.insert(*item.LocalURI);
     EXPECT_EQ(files.size(), 5u);
     EXPECT_FALSE(cache.AddImageToCache("http://a/0", "PIC 1x1")) << "stored once";
 }
