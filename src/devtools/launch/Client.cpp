@@ -1,4 +1,6 @@
 #include "devtools/launch/Client.h"
+#include "app/config/EditionSettings.h"
+#include "app/core/AppPlatform.h"
 #include "devtools/launch/CountingRenderer.h"
 #include "devtools/launch/MessageRelay.h"
 #include "devtools/launch/StartConfig.h"
@@ -12,13 +14,13 @@
 #include "media/web/WebViewServices.h"
 #include "net/HTTPManager.h"
 #include "net/NetNeighbours.h"
-#include "net/URIConfig.h"
 #include "net/rts/RtsClient.h"
 #include "platform/audio/SdlAudio.h"
 #include "platform/net/CurlHttp.h"
 #include "platform/net/FrameSocket.h"
 #include "platform/plugins/DeepLinkPlugin.h"
 #include "platform/plugins/DesktopBridge.h"
+#include "platform/plugins/StoredId.h"
 #include "platform/plugins/webview/WebViewDesktopPlugin.h"
 #include "platform/storage/FilePreferences.h"
 #include "platform/storage/KeyringSecretStore.h"
@@ -35,6 +37,7 @@ namespace fs = std::filesystem;
 namespace {
 constexpr const char* kPreferencesFile = "preferences";
 constexpr const char* kLocationSetting = "location";
+constexpr const char* kDeviceIdFile = "device-id"; // the device plugin keeps the same id in the same file
 constexpr const char* kBrowserSetting = "browser"; // the web view's browser: a path, or a name on PATH
 constexpr const char* kDefaultBrowser = "chromium";
 // Scripted runs start on a fixed date, so that what a screen shows does not depend on the day.
@@ -111,10 +114,7 @@ bool Client::OpenEngine(std::string& error) {
         assets.LoadTheme();
         auto config = ZentConfig::Load(StartConfig::kAssetName);
         auto start = config ? config->LoadConfig<StartConfig>() : nullptr;
-        if (!start)
-            throw AssetError(assets.PathOf("config/Start.xml") + (ZentConfig::Exists(StartConfig::kAssetName)
-                                                                      ? ": not a StartConfig"
-                                                                      : ": cannot be read"));
+        if (!start) throw AssetError(assets.PathOf("config/Start.xml") + ": missing, or not a StartConfig");
         mEngine->GetScenes().Load(start->scene);
     } catch (const std::exception& e) {
         error = e.what();
@@ -124,23 +124,26 @@ bool Client::OpenEngine(std::string& error) {
 }
 
 void Client::HandOverServices() {
-    HTTPManager::SetTransport(mHttp);
     RtsClient::MakeSocket() = [] { return std::unique_ptr<ISocket>(std::make_unique<FrameSocket>()); };
+    AppPlatform::SetPreferences(mPreferences.get());
+    AppPlatform::SetSecrets(mSecrets.get());
+    AppPlatform::SetAudio(mAudio.get());
+    AppPlatform::SetDeviceId(StoredId::LoadOrCreate(mPaths.Data() / kDeviceIdFile));
+    HTTPManager::SetTransport(mHttp);
+    if (!mSetup.server.empty()) {
+        LogInfo("client", "back end at {}", mSetup.server);
+        EditionSettings::UseServer(mSetup.server);
+    }
+    // The network layer reads its service addresses and the device id from its own table.
+    const EditionSettings& edition = EditionSettings::Current();
+    NetNeighbours& net = NetNeighbours::Get();
+    net.serverUrls["Auth"] = edition.AuthServerUrl;
+    net.serverUrls["Log"] = edition.LogsServerUrl;
+    net.udid = AppPlatform::DeviceId();
     // The web view reaches its plugin and the picture decoder here; the relay below delivers its call-backs.
     WebViewServices::SetBridge(mBridge.get());
     WebViewServices::SetDecoder(mPictures.get());
     WebViewServices::SetDeliversMessages(false);
-    // Preferences, secrets, sound and the device id go to the client framework's platform hub once that is part of
-    // the build; until then they stay open here.
-    if (mSetup.server.empty()) return;
-    LogInfo("client", "back end at {}", mSetup.server);
-    // Every service of the endpoint table is served by the one back end.
-    Assets& assets = mEngine->GetAssets();
-    if (!fs::exists(assets.PathOf(std::string("config/") + URIConfig::kAssetName + ".xml"))) return;
-    auto& urls = NetNeighbours::Get().serverUrls;
-    URIConfig endpoints = URIConfig::FromAsset(*assets.Config(URIConfig::kAssetName));
-    for (auto& item : endpoints.Items())
-        urls[item._ServiceDisplayName] = mSetup.server;
 }
 
 void Client::Close() {
@@ -153,6 +156,9 @@ void Client::Close() {
     WebViewServices::SetDecoder(nullptr);
     mBridge.reset(); // ends the browser, if one was started
     if (mHttp) HTTPManager::SetTransport(nullptr);
+    AppPlatform::SetPreferences(nullptr);
+    AppPlatform::SetSecrets(nullptr);
+    AppPlatform::SetAudio(nullptr);
     mHttp.reset();
     if (mPreferences && !mPreferences->Save()) LogWarning("preferences", "not saved: {}", mPreferences->SaveProblem());
     mPreferences.reset();

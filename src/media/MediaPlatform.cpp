@@ -1,0 +1,36 @@
+#include "media/MediaPlatform.h"
+
+#include "media/images/ImageCaacheData.h"
+
+namespace hv {
+namespace {
+std::filesystem::path& Folder() {
+    static std::filesystem::path folder;
+    return folder;
+}
+IImageDecoder*& DecoderSlot() {
+    static IImageDecoder* decoder = nullptr;
+    return decoder;
+}
+IVideoDecoder*& VideoSlot() {
+    static IVideoDecoder* decoder = nullptr;
+    return decoder;
+}
+} // namespace
+
+const std::filesystem::path& MediaPlatform::DataFolder() { return Folder(); }
+
+void MediaPlatform::SetDataFolder(std::filesystem::path folder) {
+    Folder() = std::move(folder);
+    ImageCaacheData::Unload();
+}
+
+IImageDecoder* MediaPlatform::Decoder() { return DecoderSlot(); }
+void MediaPlatform::SetDecoder(IImageDecoder* decoder) { DecoderSlot() = decoder; }
+
+} // namespace hv
+
+namespace hv {
+IVideoDecoder* MediaPlatform::VideoDecoder() { return VideoSlot(); }
+void MediaPlatform::SetVideoDecoder(IVideoDecoder* decoder) { VideoSlot() = decoder; }
+} // namespace hv

@@ -1,0 +1,26 @@
+#pragma once
+// The platform services the media code reads: the data folder that holds the picture cache and the analytics logs,
+// the picture decoder and the video decoder. Start-up sets them; tests set their own. Without a data folder nothing is
+// stored on disk; without a decoder no downloaded picture can be shown (both are logged once where they matter, never
+// fatal).
+#include <filesystem>
+
+namespace hv {
+
+class IImageDecoder;
+class IVideoDecoder;
+
+class MediaPlatform {
+public:
+    static const std::filesystem::path& DataFolder();
+    /// Also drops the in-memory picture index, so that the next use reads the new folder's.
+    static void SetDataFolder(std::filesystem::path folder);
+    static IImageDecoder* Decoder();
+    /// Not owned; must outlive its use.
+    static void SetDecoder(IImageDecoder* decoder);
+    /// Without one, clips end at once.
+    static IVideoDecoder* VideoDecoder();
+    static void SetVideoDecoder(IVideoDecoder* decoder);
+};
+
+} // namespace hv
