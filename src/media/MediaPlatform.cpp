@@ -12,6 +12,10 @@ IImageDecoder*& DecoderSlot() {
     static IImageDecoder* decoder = nullptr;
     return decoder;
 }
+IPluginBridge*& BridgeSlot() {
+    static IPluginBridge* bridge = nullptr;
+    return bridge;
+}
 IVideoDecoder*& VideoSlot() {
     static IVideoDecoder* decoder = nullptr;
     return decoder;
@@ -33,4 +37,9 @@ void MediaPlatform::SetDecoder(IImageDecoder* decoder) { DecoderSlot() = decoder
 namespace hv {
 IVideoDecoder* MediaPlatform::VideoDecoder() { return VideoSlot(); }
 void MediaPlatform::SetVideoDecoder(IVideoDecoder* decoder) { VideoSlot() = decoder; }
+} // namespace hv
+
+namespace hv {
+IPluginBridge* MediaPlatform::Bridge() { return BridgeSlot(); }
+void MediaPlatform::SetBridge(IPluginBridge* bridge) { BridgeSlot() = bridge; }
 } // namespace hv

@@ -9,6 +9,7 @@ namespace hv {
 
 class IImageDecoder;
 class IVideoDecoder;
+class IPluginBridge;
 
 class MediaPlatform {
 public:
@@ -21,6 +22,9 @@ public:
     /// Without one, clips end at once.
     static IVideoDecoder* VideoDecoder();
     static void SetVideoDecoder(IVideoDecoder* decoder);
+    /// The native plugins; without it the location and device plugins are absent.
+    static IPluginBridge* Bridge();
+    static void SetBridge(IPluginBridge* bridge);
 };
 
 } // namespace hv
