@@ -14,6 +14,7 @@
 #include "media/web/WebViewServices.h"
 #include "net/HTTPManager.h"
 #include "net/NetNeighbours.h"
+#include "net/rts/RtsClient.h"
 #include "platform/audio/SdlAudio.h"
 #include "platform/net/CurlHttp.h"
 #include "platform/net/FrameSocket.h"
