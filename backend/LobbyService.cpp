@@ -128,14 +128,16 @@ public:
 private:
     static std::vector<std::string> Favourites(const Account& account) {
         std::vector<std::string> ids;
-        for (const Json& id : account.data["lobby"]["favourites"].Elements()) ids.push_back(id.Text());
+        for (const Json& id : account.data["lobby"]["favourites"].Elements())
+            ids.push_back(id.Text());
         return ids;
     }
 
     static void KeepFavourites(Account& account, const std::vector<std::string>& ids) {
         if (!account.data["lobby"].IsObject()) account.data.Set("lobby", Json::MakeObject());
         Json array = Json::MakeArray();
-        for (const auto& id : ids) array.PushText(id);
+        for (const auto& id : ids)
+            array.PushText(id);
         account.data["lobby"].Set("favourites", array);
     }
 
@@ -207,7 +209,8 @@ private:
             if (!games.empty()) categories.Push(CategoryBlock(id, name, games, paging, favourites));
         };
         add(kFavouritesCategory, "Favourites");
-        for (const Category& category : Categories()) add(category.id, category.name);
+        for (const Category& category : Categories())
+            add(category.id, category.name);
         return Answer::Ok(LobbyBody(*account, categories));
     }
 
@@ -246,7 +249,8 @@ private:
         mContext.store.Save();
         Json body = Json::MakeObject();
         Json ids = Json::MakeArray();
-        for (const auto& id : favourites) ids.PushText(id);
+        for (const auto& id : favourites)
+            ids.PushText(id);
         body.Set("favourites", ids);
         return Answer::Ok(body);
     }
