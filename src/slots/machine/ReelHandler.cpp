@@ -88,7 +88,15 @@ float ReelHandler::Wrap(float y) const {
 }
 
 void ReelHandler::MoveTable() {
-    if (stripTable) stripTable->SetPosition({0, mBaseY + mY});
+    if (!stripTable) return;
+    const float tableY = mBaseY + mY;
+    stripTable->SetPosition({0, tableY});
+    // Only the symbols in or next to the window are laid out and drawn.
+    const float reach = (static_cast<float>(mRows) / 2 + 1) * itemSize;
+    for (auto& symbol : stripTable->Children()) {
+        bool near = std::fabs(tableY + symbol->Place().position.y) < reach;
+        if (symbol->ActiveSelf() != near) symbol->SetActive(near);
+    }
 }
 
 int ReelHandler::ShownMiddle() const {
