@@ -12,13 +12,16 @@ namespace hv {
 
 HV_COMPONENT(ClickTracker);
 
-void ClickTracker::SetButtonId(int buttonId, const std::string& buttonName, Ref<Button> button, std::optional<int> view) {
-    bool known = std::any_of(_ClickDataItems.begin(), _ClickDataItems.end(), [&](auto& d) { return d.ButtonId == buttonId; });
+void ClickTracker::SetButtonId(int buttonId, const std::string& buttonName, Ref<Button> button,
+                               std::optional<int> view) {
+    bool known =
+        std::any_of(_ClickDataItems.begin(), _ClickDataItems.end(), [&](auto& d) { return d.ButtonId == buttonId; });
     if (!known) SetButtonId(ClickData(buttonId, buttonName, view, "-1"), button);
 }
 
 void ClickTracker::SetButtonId(const ClickData& data, Ref<Button> button) {
-    bool known = std::any_of(_ClickDataItems.begin(), _ClickDataItems.end(), [&](auto& d) { return d.ButtonId == data.ButtonId; });
+    bool known = std::any_of(_ClickDataItems.begin(), _ClickDataItems.end(),
+                             [&](auto& d) { return d.ButtonId == data.ButtonId; });
     if (!known) _ClickDataItems.push_back(data);
     PutFirst(button);
 }
@@ -65,7 +68,8 @@ void ClickTracker::OnButtonClicked() {
     const ClickData& identity = it != _ClickDataItems.end() ? *it : _ClickDataItems.front();
     if (mClickInfo.empty()) return;
     Json info = Json::MakeObject();
-    for (auto& [key, value] : mClickInfo) info.SetText(key, value);
+    for (auto& [key, value] : mClickInfo)
+        info.SetText(key, value);
     mLast.emplace(identity, mClickInfo);
     DataCollectionNotifier::LogClickEvent(identity, info);
 }

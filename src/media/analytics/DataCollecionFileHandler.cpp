@@ -31,7 +31,8 @@ std::string FileStamp() {
     std::tm utc{};
     gmtime_r(&t, &utc);
     int hour12 = utc.tm_hour % 12 == 0 ? 12 : utc.tm_hour % 12;
-    return fmt::format("{:02}_{:02}_{:02}_{:03}_{}", hour12, utc.tm_min, utc.tm_sec, ms, utc.tm_hour < 12 ? "AM" : "PM");
+    return fmt::format("{:02}_{:02}_{:02}_{:03}_{}", hour12, utc.tm_min, utc.tm_sec, ms,
+                       utc.tm_hour < 12 ? "AM" : "PM");
 }
 
 std::string LocalMillis() {
@@ -75,7 +76,8 @@ Json DataCollecionFileHandler::RemoveKeys(const Json& node) const {
     if (mConfig.SensetiveKeys.empty()) return node;
     if (node.IsArray()) {
         Json out = Json::MakeArray();
-        for (auto& element : node.Elements()) out.Push(RemoveKeys(element));
+        for (auto& element : node.Elements())
+            out.Push(RemoveKeys(element));
         return out;
     }
     if (!node.IsObject()) return node;
@@ -125,7 +127,8 @@ Task DataCollecionFileHandler::StartParseQueue() {
         mParserQueue.pop_front();
         auto cleaned = RemoveKeys(record);
         co_await NextFrame(); // one record a frame
-        if (auto it = mDataLibrary.find(viewId); it != mDataLibrary.end()) it->second.NextViewDataItem(std::move(cleaned));
+        if (auto it = mDataLibrary.find(viewId); it != mDataLibrary.end())
+            it->second.NextViewDataItem(std::move(cleaned));
     }
     mIsParserQueueRunning = false;
 }
@@ -137,10 +140,14 @@ Task DataCollecionFileHandler::StartFileWriting() {
         mFileProcessingQueue.pop_front();
         Json records = Json::MakeArray();
         if (mDataLibrary.count(flush.viewId)) {
-            while (mDataLibrary[flush.viewId].IsProcessing()) co_await NextFrame();
-            for (auto& record : mDataLibrary[flush.viewId].mViewDataCollection) records.Push(record);
-            if (flush.remove) mDataLibrary.erase(flush.viewId);
-            else mDataLibrary[flush.viewId].ClearCurrentViewData();
+            while (mDataLibrary[flush.viewId].IsProcessing())
+                co_await NextFrame();
+            for (auto& record : mDataLibrary[flush.viewId].mViewDataCollection)
+                records.Push(record);
+            if (flush.remove)
+                mDataLibrary.erase(flush.viewId);
+            else
+                mDataLibrary[flush.viewId].ClearCurrentViewData();
         }
         Json file = Json::MakeObject();
         file.Set(flush.key, records);
@@ -174,7 +181,8 @@ void DataCollecionFileHandler::SyncFiles() {
         return;
     }
     std::vector<fs::path> waiting;
-    for (auto it = fs::directory_iterator(mConfig.LogDirectory, ec); !ec && it != fs::directory_iterator(); it.increment(ec))
+    for (auto it = fs::directory_iterator(mConfig.LogDirectory, ec); !ec && it != fs::directory_iterator();
+         it.increment(ec))
         if (it->path().extension() == "." + mConfig.FileExtension) waiting.push_back(it->path());
     if (ec) return Kill();
     if (waiting.empty()) return;
@@ -198,7 +206,8 @@ void DataCollecionFileHandler::DeInit() {
 }
 
 Task DataCollecionFileHandler::WhenDrained() {
-    while (!mParserQueue.empty() || !mFileProcessingQueue.empty() || mIsFielQueueProcessing) co_await NextFrame();
+    while (!mParserQueue.empty() || !mFileProcessingQueue.empty() || mIsFielQueueProcessing)
+        co_await NextFrame();
     Kill();
 }
 

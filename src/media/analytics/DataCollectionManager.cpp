@@ -10,8 +10,8 @@
 namespace hv {
 namespace {
 // Keys that never reach a log file or the logs service: tokens, passwords, cookies and credentials.
-const std::vector<std::string> kSensitiveKeys = {"ZentToken", "zenttoken", "authToken", "token",  "password",
-                                                 "pwd",       "cookie",    "Cookie",    "sesid",  "credential",
+const std::vector<std::string> kSensitiveKeys = {"ZentToken", "zenttoken", "authToken", "token", "password",
+                                                 "pwd",       "cookie",    "Cookie",    "sesid", "credential",
                                                  "otp",       "receipt",   "pnToken",   "secret"};
 constexpr int kFileSize = 16 * 1024;
 } // namespace
@@ -51,10 +51,11 @@ void DataCollectionManager::Init(const std::vector<DataCollectionType>& types) {
     }
     for (auto type : types) {
         if (manager->Collector(type)) continue;
-        auto config = std::find_if(manager->_Configs.begin(), manager->_Configs.end(), [&](auto& c) { return c.Type == type; });
+        auto config =
+            std::find_if(manager->_Configs.begin(), manager->_Configs.end(), [&](auto& c) { return c.Type == type; });
         if (config == manager->_Configs.end()) continue;
-        config->LogDirectory = MediaPlatform::DataFolder().empty() ? std::filesystem::path()
-                                                                   : MediaPlatform::DataFolder() / kLogFolder;
+        config->LogDirectory =
+            MediaPlatform::DataFolder().empty() ? std::filesystem::path() : MediaPlatform::DataFolder() / kLogFolder;
         manager->mDataHandlers[type] = DataCollecionFileHandler::Init(*config, manager->Owner());
     }
 }
@@ -91,7 +92,8 @@ void DataCollectionManager::ViewUpdatedCallBack(std::optional<std::pair<int, std
                                                 std::optional<std::pair<int, std::string>> previous) {
     if (!previous) return;
     for (auto& [type, collector] : mDataHandlers)
-        if (collector) collector->AddViewData(previous->first, previous->second, DataCollectionKeys::CollectionOf(type));
+        if (collector)
+            collector->AddViewData(previous->first, previous->second, DataCollectionKeys::CollectionOf(type));
 }
 
 } // namespace hv

@@ -14,7 +14,9 @@ std::map<std::string, std::vector<Ref<Component>>>& DataCollectionNotifier::reci
 }
 
 void DataCollectionNotifier::Init(const std::vector<DataCollectionType>& types) { DataCollectionManager::Init(types); }
-void DataCollectionNotifier::DeInit(const std::vector<DataCollectionType>& types) { DataCollectionManager::DeInit(types); }
+void DataCollectionNotifier::DeInit(const std::vector<DataCollectionType>& types) {
+    DataCollectionManager::DeInit(types);
+}
 
 void DataCollectionNotifier::AddObserver(Ref<Component> observer, const std::string& name) {
     if (name.empty()) {
@@ -42,8 +44,10 @@ void DataCollectionNotifier::Deliver(const std::string& name, DataCollectionType
     for (auto& observer : it->second) {
         auto* manager = observer ? dynamic_cast<DataCollectionManager*>(observer.Get()) : nullptr;
         if (!manager) continue;
-        if (name == DataCollectionManager::Method::SENDDATA) manager->SendData(type, jsonData);
-        else manager->LogJSONData(type, jsonData);
+        if (name == DataCollectionManager::Method::SENDDATA)
+            manager->SendData(type, jsonData);
+        else
+            manager->LogJSONData(type, jsonData);
     }
 }
 

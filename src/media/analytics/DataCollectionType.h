@@ -27,10 +27,14 @@ struct DataCollectionKeys {
     /// The collection key of a type's log files.
     static const char* CollectionOf(DataCollectionType type) {
         switch (type) {
-        case DataCollectionType::ClickLog: return ClickCollection;
-        case DataCollectionType::DataCollectionLog: return Actions;
-        case DataCollectionType::NotificationLog: return NotificationCollection;
-        default: return Datas;
+        case DataCollectionType::ClickLog:
+            return ClickCollection;
+        case DataCollectionType::DataCollectionLog:
+            return Actions;
+        case DataCollectionType::NotificationLog:
+            return NotificationCollection;
+        default:
+            return Datas;
         }
     }
 };

@@ -1,7 +1,7 @@
 // Click trackers: info pairs, identities, and their place at the front of the button's click list.
+#include "media/analytics/ClickTracker.h"
 #include "engine/Object.h"
 #include "engine/widgets/Button.h"
-#include "media/analytics/ClickTracker.h"
 #include "support/EngineFixture.h"
 
 namespace hv::test {

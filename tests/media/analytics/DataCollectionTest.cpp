@@ -45,11 +45,14 @@ protected:
             if (http->asked[i].find(path) != std::string::npos) out.push_back(Json::Parse(http->bodies[i]));
         return out;
     }
-    void Pump(int frames = 10) { Run([] { return false; }, frames); }
+    void Pump(int frames = 10) {
+        Run([] { return false; }, frames);
+    }
     /// Log files of a type, whether still on disk or already uploaded (a running collector uploads its own).
     std::vector<Json> Logged(const std::string& extension, const std::string& path) const {
         auto out = Uploads(path);
-        for (auto& f : Files(extension)) out.push_back(Read(f));
+        for (auto& f : Files(extension))
+            out.push_back(Read(f));
         return out;
     }
 
@@ -115,8 +118,11 @@ TEST_F(DataCollectionTest, RecordsAreCleanedAtEveryDepthAndAFullViewFlushesEarly
 
 TEST_F(DataCollectionTest, WaitingFilesGoOneAFrameWhileTheCollectorRuns) {
     fs::create_directories(Folder());
-    for (int i = 0; i < 3; ++i) std::ofstream(Folder() / ("0" + std::to_string(i) + ".dev")) << R"({"n":")" << i << R"("})";
-    { std::ofstream(Folder() / "other.clk") << "{}"; }
+    for (int i = 0; i < 3; ++i)
+        std::ofstream(Folder() / ("0" + std::to_string(i) + ".dev")) << R"({"n":")" << i << R"("})";
+    {
+        std::ofstream(Folder() / "other.clk") << "{}";
+    }
     DataCollectionNotifier::LogDeviceInfo("{}"); // starts and stops within the frame: one waiting file goes
     Pump(5);
     EXPECT_EQ(Files("dev").size(), 2u);
@@ -129,7 +135,9 @@ TEST_F(DataCollectionTest, WaitingFilesGoOneAFrameWhileTheCollectorRuns) {
 
 TEST_F(DataCollectionTest, ADamagedWaitingFileEndsTheCollectorAndNothingElse) {
     fs::create_directories(Folder());
-    { std::ofstream(Folder() / "bad.ntf") << "not json"; }
+    {
+        std::ofstream(Folder() / "bad.ntf") << "not json";
+    }
     DataCollectionNotifier::Init({NotificationLog, ClickLog});
     Pump(3);
     auto manager = DataCollectionManager::Existing();
