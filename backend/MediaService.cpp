@@ -28,10 +28,13 @@ constexpr std::array<const char*, 8> kPalette = {"#7B2FF7", "#F72F8C", "#2FB8F7"
 
 uint32_t Hash(std::string_view text) {
     uint32_t h = 2166136261u;
-    for (unsigned char c : text) h = (h ^ c) * 16777619u;
+    for (unsigned char c : text)
+        h = (h ^ c) * 16777619u;
     return h;
 }
-const char* Colour(std::string_view name, int salt) { return kPalette[(Hash(name) + static_cast<uint32_t>(salt)) % kPalette.size()]; }
+const char* Colour(std::string_view name, int salt) {
+    return kPalette[(Hash(name) + static_cast<uint32_t>(salt)) % kPalette.size()];
+}
 
 std::string Avatar(std::string_view name) {
     return fmt::format(R"svg(<svg xmlns="http://www.w3.org/2000/svg" width="256" height="256" viewBox="0 0 256 256">

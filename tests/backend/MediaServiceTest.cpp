@@ -9,8 +9,8 @@ namespace {
 TEST(BackendMedia, PicturesAreSvgAndStableByName) {
     TestBackend backend;
     HttpClient http(backend.HttpPort());
-    for (const char* path : {"/media/avatar/p1.svg", "/media/badge/vip3.svg", "/media/tile/lucky-7.svg",
-                             "/media/banner/welcome_1.svg"}) {
+    for (const char* path :
+         {"/media/avatar/p1.svg", "/media/badge/vip3.svg", "/media/tile/lucky-7.svg", "/media/banner/welcome_1.svg"}) {
         SCOPED_TRACE(path);
         auto first = http.Get(path);
         EXPECT_EQ(first.status, 200);

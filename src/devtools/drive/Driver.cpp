@@ -83,59 +83,58 @@ DriveResult Driver::Run(const Journey& journey, const std::string& failureShot) 
 }
 
 bool Driver::RunStep(const JourneyStep& step, std::string& why) {
-    using K = JourneyStep::Kind;
     if (!mClient.IsOpen()) {
         why = "the client is not running";
         return false;
     }
     int errorsBefore = log::ErrorCount();
-    bool ok = true;
-    switch (step.kind) {
-    case K::Tap:
-        ok = Tap(step.name, why);
-        break;
-    case K::Type:
-        ok = Type(step.text, why);
-        break;
-    case K::Key:
-        ok = Key(step.name);
-        break;
-    case K::Drag:
-        ok = Drag(step, why);
-        break;
-    case K::Wait:
-        Frames(FramesFor(step.x));
-        break;
-    case K::UntilView:
-        ok = UntilView(step.name, why);
-        break;
-    case K::UntilText:
-        ok = UntilText(step.text, why);
-        break;
-    case K::Expect:
-        ok = Expect(step, why);
-        break;
-    case K::Control:
-        ok = Control(step, why);
-        break;
-    case K::Restart:
-        ok = Restart(why);
-        break;
-    case K::Shot:
-        ok = Shot(step.name, why);
-        break;
-    case K::Dump:
-        print(SceneDump::Describe());
-        break;
-    case K::Size:
-        ok = Resize(step);
-        break;
+    try {
+        if (!RunKind(step, why)) return false;
+    } catch (const std::exception& e) {
+        // The engine catches what steps, tasks and callbacks throw; this is what got past it.
+        why = std::string("the game threw: ") + e.what();
+        return false;
     }
-    if (ok && log::ErrorCount() != errorsBefore) {
+    if (log::ErrorCount() != errorsBefore) {
         why = "the game logged an error: " + mLastError;
         return false;
     }
-    return ok;
+    return true;
+}
+
+bool Driver::RunKind(const JourneyStep& step, std::string& why) {
+    using K = JourneyStep::Kind;
+    switch (step.kind) {
+    case K::Tap:
+        return Tap(step.name, why);
+    case K::Type:
+        return Type(step.text, why);
+    case K::Key:
+        return Key(step.name);
+    case K::Drag:
+        return Drag(step, why);
+    case K::Wait:
+        Frames(FramesFor(step.x));
+        return true;
+    case K::UntilView:
+        return UntilView(step.name, why);
+    case K::UntilText:
+        return UntilText(step.text, why);
+    case K::Expect:
+        return Expect(step, why);
+    case K::Control:
+        return Control(step, why);
+    case K::Restart:
+        return Restart(why);
+    case K::Shot:
+        return Shot(step.name, why);
+    case K::Dump:
+        print(SceneDump::Describe());
+        return true;
+    case K::Size:
+        return Resize(step);
+    }
+    return true;
 }
 
 void Driver::Frames(int n) {

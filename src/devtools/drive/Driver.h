@@ -6,7 +6,7 @@
 //  - A tap reaches only what a player could tap: the object must be visible, its centre not covered by another
 //    object, and its control interactable. A tap waits up to kTapSeconds for that, then fails saying which it was.
 //  - `until` steps wait up to kUntilSeconds of game time.
-//  - A step fails also when the game logged an error while it ran.
+//  - A step fails also when the game logged an error while it ran, or let an exception out.
 //  - Run() stops at the first failing step and returns its report: "file:line: step: reason", then a dump of the
 //    screen; the screenshot of that moment goes to `failureShot` when one is given.
 #include "devtools/drive/Journey.h"
@@ -47,6 +47,7 @@ public:
     std::function<void(const std::string&)> print;
 
 private:
+    bool RunKind(const JourneyStep& step, std::string& why);
     bool Tap(const std::string& name, std::string& why);
     bool Drag(const JourneyStep& step, std::string& why);
     bool Type(const std::string& text, std::string& why);

@@ -1,4 +1,5 @@
 #include "devtools/drive/Journey.h"
+#include <algorithm>
 #include <charconv>
 #include <fstream>
 #include <sstream>
@@ -72,7 +73,7 @@ void ParseStep(LineParser& p, const std::string& verb, JourneyStep& s) {
     if (verb == "tap") {
         s.kind = K::Tap, s.name = p.Word("an object name");
     } else if (verb == "type") {
-        s.kind = K::Type, s.text = p.Rest("text");
+        s.kind = K::Type, s.text = p.Rest("text"); // spaces after the first one are typed
     } else if (verb == "key") {
         s.kind = K::Key, s.name = p.Word("a key name");
     } else if (verb == "drag") {
@@ -121,7 +122,10 @@ Journey Journey::Parse(const std::string& text, const std::string& file) {
         JourneyStep step;
         step.line = line;
         step.source = std::string(rest);
+        std::string_view afterVerb = rest.substr(std::min(rest.find_first_of(" \t"), rest.size()));
         std::string verb = TakeWord(rest);
+        // Typed text keeps its inner and leading spaces: only the one separator after the verb goes.
+        if (verb == "type" && !afterVerb.empty()) rest = afterVerb.substr(1);
         LineParser p(file + ":" + std::to_string(line), rest, step);
         ParseStep(p, verb, step);
         j.mSteps.push_back(std::move(step));

@@ -1,5 +1,6 @@
 #include "devtools/launch/Client.h"
-#include "devtools/launch/ConfigLoader.h"
+#include "app/config/EditionSettings.h"
+#include "app/core/AppPlatform.h"
 #include "devtools/launch/CountingRenderer.h"
 #include "devtools/launch/MessageRelay.h"
 #include "devtools/launch/StartConfig.h"
@@ -9,10 +10,18 @@
 #include "engine/Texts.h"
 #include "engine/Ui.h"
 #include "engine/widgets/DrawServices.h"
+#include "media/web/WebViewPlugin.h"
+#include "media/web/WebViewServices.h"
+#include "net/HTTPManager.h"
+#include "net/NetNeighbours.h"
+#include "net/rts/RtsClient.h"
 #include "platform/audio/SdlAudio.h"
 #include "platform/net/CurlHttp.h"
+#include "platform/net/FrameSocket.h"
 #include "platform/plugins/DeepLinkPlugin.h"
 #include "platform/plugins/DesktopBridge.h"
+#include "platform/plugins/StoredId.h"
+#include "platform/plugins/webview/WebViewDesktopPlugin.h"
 #include "platform/storage/FilePreferences.h"
 #include "platform/storage/KeyringSecretStore.h"
 #include "platform/video/SdlFontRasterizer.h"
@@ -28,6 +37,9 @@ namespace fs = std::filesystem;
 namespace {
 constexpr const char* kPreferencesFile = "preferences";
 constexpr const char* kLocationSetting = "location";
+constexpr const char* kDeviceIdFile = "device-id"; // the device plugin keeps the same id in the same file
+constexpr const char* kBrowserSetting = "browser"; // the web view's browser: a path, or a name on PATH
+constexpr const char* kDefaultBrowser = "chromium";
 // Scripted runs start on a fixed date, so that what a screen shows does not depend on the day.
 constexpr std::time_t kScriptedStart = 1'800'000'000;
 
@@ -84,6 +96,8 @@ void Client::OpenServices() {
     mBridge = std::make_unique<DesktopBridge>();
     FilePreferences* prefs = mPreferences.get();
     mBridge->AddStandardPlugins({mPaths.Data(), [prefs] { return prefs->GetText(kLocationSetting); }});
+    std::string browser = prefs->GetText(kBrowserSetting);
+    AddWebViewPlugin(*mBridge, {browser.empty() ? kDefaultBrowser : browser, mPaths.Data(), WebViewPlugin::kBundleId});
     if (!mSetup.deepLink.empty())
         if (auto* links = mBridge->Find<DeepLinkPlugin>(DeepLinkPlugin::kClassName)) links->Deliver(mSetup.deepLink);
 }
@@ -94,11 +108,13 @@ bool Client::OpenEngine(std::string& error) {
     Assets& assets = mEngine->GetAssets();
     mDraw = std::make_unique<DrawServices>(*mRenderer, *mFonts, *mPictures, assets.PathOf("art"));
     mEngine->GetUi().SetTargets(mVideo->window.get(), mRenderer.get());
-    HandOverServices();
     try {
+        HandOverServices();
         mEngine->GetTexts().Load();
         assets.LoadTheme();
-        auto start = ConfigLoader::Load<StartConfig>(assets, StartConfig::kAssetName);
+        auto config = ZentConfig::Load(StartConfig::kAssetName);
+        auto start = config ? config->LoadConfig<StartConfig>() : nullptr;
+        if (!start) throw AssetError(assets.PathOf("config/Start.xml") + ": missing, or not a StartConfig");
         mEngine->GetScenes().Load(start->scene);
     } catch (const std::exception& e) {
         error = e.what();
@@ -108,10 +124,26 @@ bool Client::OpenEngine(std::string& error) {
 }
 
 void Client::HandOverServices() {
-    // The client's framework and its network layer take these once they are part of the build: preferences,
-    // secrets, sound and the device id go to the framework's platform hub, the HTTP transport and the server
-    // address to the network layer. Until then the services stay open here, so that the platform is exercised.
-    if (!mSetup.server.empty()) LogInfo("client", "back end at {}", mSetup.server);
+    RtsClient::MakeSocket() = [] { return std::unique_ptr<ISocket>(std::make_unique<FrameSocket>()); };
+    AppPlatform::SetPreferences(mPreferences.get());
+    AppPlatform::SetSecrets(mSecrets.get());
+    AppPlatform::SetAudio(mAudio.get());
+    AppPlatform::SetDeviceId(StoredId::LoadOrCreate(mPaths.Data() / kDeviceIdFile));
+    HTTPManager::SetTransport(mHttp);
+    if (!mSetup.server.empty()) {
+        LogInfo("client", "back end at {}", mSetup.server);
+        EditionSettings::UseServer(mSetup.server);
+    }
+    // The network layer reads its service addresses and the device id from its own table.
+    const EditionSettings& edition = EditionSettings::Current();
+    NetNeighbours& net = NetNeighbours::Get();
+    net.serverUrls["Auth"] = edition.AuthServerUrl;
+    net.serverUrls["Log"] = edition.LogsServerUrl;
+    net.udid = AppPlatform::DeviceId();
+    // The web view reaches its plugin and the picture decoder here; the relay below delivers its call-backs.
+    WebViewServices::SetBridge(mBridge.get());
+    WebViewServices::SetDecoder(mPictures.get());
+    WebViewServices::SetDeliversMessages(false);
 }
 
 void Client::Close() {
@@ -120,7 +152,13 @@ void Client::Close() {
         mEngine.reset(); // scene objects first: their last steps may still use the services below
     }
     mDraw.reset();
-    mBridge.reset();
+    WebViewServices::SetBridge(nullptr);
+    WebViewServices::SetDecoder(nullptr);
+    mBridge.reset(); // ends the browser, if one was started
+    if (mHttp) HTTPManager::SetTransport(nullptr);
+    AppPlatform::SetPreferences(nullptr);
+    AppPlatform::SetSecrets(nullptr);
+    AppPlatform::SetAudio(nullptr);
     mHttp.reset();
     if (mPreferences && !mPreferences->Save()) LogWarning("preferences", "not saved: {}", mPreferences->SaveProblem());
     mPreferences.reset();
@@ -136,7 +174,12 @@ bool Client::Frame() {
     int before = DrawnFrames();
     MessageRelay::Pump(*mBridge);
     mHttp->Poll();
-    mEngine->Tick();
+    try {
+        mEngine->Tick();
+    } catch (const std::exception& e) {
+        // Steps, tasks and callbacks have their own guard; this catches what got past them, so the game goes on.
+        LogError("client", "a frame ended early: {}", e.what());
+    }
     return DrawnFrames() != before;
 }
 

@@ -46,11 +46,32 @@ void GradientPanel(DrawList& list, const Rect& r, float radius, Color top, Color
         }
     }
     auto n = static_cast<uint32_t>(v.size() - 1);
-    for (uint32_t i = 1; i <= n; ++i) idx.insert(idx.end(), {0, i, i % n + 1});
+    for (uint32_t i = 1; i <= n; ++i)
+        idx.insert(idx.end(), {0, i, i % n + 1});
     list.AddTriangles(0, v.data(), v.size(), idx.data(), idx.size());
 }
 
-Rect Inset(const Rect& r, float by) { return {r.x + by, r.y + by, std::max(0.f, r.w - 2 * by), std::max(0.f, r.h - 2 * by)}; }
+/// Copies what `scratch` holds into `list`, turned `degrees` clockwise about `pivot` (pixels).
+void EmitRotated(DrawList& list, const DrawList& scratch, float degrees, Vec2 pivot) {
+    float rad = degrees * std::numbers::pi_v<float> / 180.f, c = std::cos(rad), sn = std::sin(rad);
+    const auto& all = scratch.Indices();
+    for (const DrawBatch& b : scratch.Batches()) {
+        // A batch's indices count from its first vertex.
+        std::vector<Vertex> verts(scratch.Vertices().begin() + b.firstVertex,
+                                  scratch.Vertices().begin() + b.firstVertex + b.vertexCount);
+        for (Vertex& v : verts) {
+            float dx = v.x - pivot.x, dy = v.y - pivot.y;
+            v.x = pivot.x + dx * c - dy * sn;
+            v.y = pivot.y + dx * sn + dy * c;
+        }
+        std::vector<uint32_t> idx(all.begin() + b.firstIndex, all.begin() + b.firstIndex + b.indexCount);
+        list.AddTriangles(b.texture, verts.data(), verts.size(), idx.data(), idx.size());
+    }
+}
+
+Rect Inset(const Rect& r, float by) {
+    return {r.x + by, r.y + by, std::max(0.f, r.w - 2 * by), std::max(0.f, r.h - 2 * by)};
+}
 
 /// The part of `r` a horizontal or vertical fill shows (y down: vertical fills grow from the bottom for origin 0).
 Rect FilledPart(Rect r, FillMethod method, int origin, float amount) {
@@ -125,7 +146,15 @@ void Image::Draw(DrawContext& ctx) {
         DrawSprite(ctx, frame.rect, frame.rotation, desaturate ? Grey(tint) : tint);
         return;
     }
-    DrawShape(ctx, frame.rect, desaturate ? Grey(tint) : tint);
+    if (frame.rotation == 0) {
+        DrawShape(ctx, frame.rect, desaturate ? Grey(tint) : tint);
+        return;
+    }
+    // Shapes are built upright, then turned with the object.
+    DrawList scratch;
+    DrawContext upright{scratch, ctx.scale, ctx.heightPx, ctx.alpha};
+    DrawShape(upright, frame.rect, desaturate ? Grey(tint) : tint);
+    EmitRotated(ctx.list, scratch, frame.rotation, frame.rect.Center());
 }
 
 void Image::DrawSprite(DrawContext& ctx, const Rect& rect, float rotation, Color tint) {

@@ -6,6 +6,7 @@
 /// something, at most kMaxPasses times, so nested groups settle in the same frame. Apply must change placements
 /// only when they differ, so that a settled screen stays unchanged.
 #include "engine/Registry.h"
+#include "engine/widgets/WidgetFields.h"
 
 namespace hv {
 

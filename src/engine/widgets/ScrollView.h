@@ -28,9 +28,9 @@ public:
     bool vertical = true;
     bool inertia = true;
     bool elastic = true;
-    float elasticity = 0.1f;       // seconds to spring back
+    float elasticity = 0.1f;         // seconds to spring back
     float decelerationRate = 0.135f; // velocity kept after one second
-    float scrollSensitivity = 60;  // units a wheel step
+    float scrollSensitivity = 60;    // units a wheel step
     Ref<ScrollBar> horizontalScrollbar;
     Ref<ScrollBar> verticalScrollbar;
     Event<Vec2> onValueChanged;
@@ -50,6 +50,8 @@ public:
     Ref<Object> Viewport() const;
     /// Moves the content by `delta` units (code moves: no clamping).
     void MoveContent(Vec2 delta);
+    /// What would bring the content back inside after moving it by `delta` (zero when it would be inside).
+    Vec2 Offset(Vec2 delta) const;
 
     void OnCreated() override;
     void OnFrame() override;
@@ -60,7 +62,6 @@ public:
     bool OnScroll(const PointerEvent& e) override;
 
 private:
-    Vec2 Offset(Vec2 delta) const; // what brings the content back inside after moving it by delta
     Vec2 ToViewport(Vec2 canvas) const;
     void SetContentPosition(Vec2 p);
     void UpdateBars();

@@ -17,8 +17,13 @@ constexpr const char* kSessionKey = "SESID";
 
 std::string ZentSystemProperty::ToJSON() const {
     Json out = Json::MakeObject();
-    for (auto [key, value] : {std::pair{"url", &Url}, {"uuid", &Uuid}, {"udid", &Udid}, {"zenttoken", &ZentToken},
-                              {"appidentifier", &AppIdentifier}, {"logurl", &LogUrl}, {"iapupdateurl", &IAPUpdateUrl}})
+    for (auto [key, value] : {std::pair{"url", &Url},
+                              {"uuid", &Uuid},
+                              {"udid", &Udid},
+                              {"zenttoken", &ZentToken},
+                              {"appidentifier", &AppIdentifier},
+                              {"logurl", &LogUrl},
+                              {"iapupdateurl", &IAPUpdateUrl}})
         if (!value->empty()) out.SetText(key, *value);
     out.SetText("debug", Debug ? "true" : "false");
     return out.Dump();

@@ -27,8 +27,11 @@ std::shared_ptr<GeoFence> GeoFence::Parse(const Json& node) {
 
 Json GeoFence::ToJson() const {
     Json out = Json::MakeObject();
-    for (auto [key, value] : {std::pair{"id", &ID}, {"fenceName", &FenceName}, {"latitude", &Latitude},
-                              {"longitude", &Longitude}, {"radius", &Radius}})
+    for (auto [key, value] : {std::pair{"id", &ID},
+                              {"fenceName", &FenceName},
+                              {"latitude", &Latitude},
+                              {"longitude", &Longitude},
+                              {"radius", &Radius}})
         if (!Blank(*value)) out.SetText(key, **value);
     return out;
 }
@@ -47,7 +50,8 @@ Json GeoFences::ToJSON() const {
     Json out = Json::MakeObject();
     if (!GeoFenceList) return out;
     Json list = Json::MakeArray();
-    for (auto& fence : *GeoFenceList) list.Push(fence->ToJson());
+    for (auto& fence : *GeoFenceList)
+        list.Push(fence->ToJson());
     out.Set("geofence", list);
     return out;
 }

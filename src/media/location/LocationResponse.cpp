@@ -8,7 +8,7 @@
 namespace hv {
 namespace {
 constexpr const char* kWifiKeys[] = {"macAddress", "signalStrength", "ip", "netId", "linkSpeed", "ssid"};
-constexpr const char* kCellKeys[] = {"cellId",         "mobileCountryCode", "mobileNetworkCode",
+constexpr const char* kCellKeys[] = {"cellId",           "mobileCountryCode", "mobileNetworkCode",
                                      "trackingAreaCode", "signalStrength",    "timingAdvance"};
 
 std::string Lower(std::string text) {
@@ -30,9 +30,8 @@ LocationResponse::LocationResponse(std::shared_ptr<const LocationData> fix, Loca
     : status(s), LocationInfo(std::move(fix)), Request(std::move(request)) {
     bool wanted = LocationInfo || status == Location::LocationStatus::AccessDenied;
     if (wanted && ZtLocationServicePluginHandler::IsInitialized() && Request)
-        ConnectionInfo = ZtLocationServicePluginHandler::GetConnectionInfo(Request->isRequireWifiInfo,
-                                                                           Request->isRequireCellInfo,
-                                                                           Request->isRequireMockGPSInfo);
+        ConnectionInfo = ZtLocationServicePluginHandler::GetConnectionInfo(
+            Request->isRequireWifiInfo, Request->isRequireCellInfo, Request->isRequireMockGPSInfo);
 }
 
 LocationResponse::LocationResponse(std::shared_ptr<const LocationData> fix, Location::LocationStatus s,
@@ -61,7 +60,8 @@ Json LocationResponse::ToJSON() const {
         if (net.Has("wifi")) block.Set("wifiAccessPoints", Pick(net["wifi"], kWifiKeys));
         if (net.Has("cellInfo")) {
             Json towers = Json::MakeArray();
-            for (auto& cell : net["cellInfo"].Elements()) towers.Push(Pick(cell, kCellKeys));
+            for (auto& cell : net["cellInfo"].Elements())
+                towers.Push(Pick(cell, kCellKeys));
             block.Set("cellTowers", towers);
         }
         if (net.Has("mockGPS")) block.SetText("mockGPS", net["mockGPS"].Text());

@@ -83,13 +83,15 @@ void ZentLocationManager::Decide() {
     auto access = ZtLocationServicePluginHandler::CheckLocationAccess();
     if (request.shouldEnableLocationPermissionAndAccess) {
         if (permission == PluginStatus::PermissionDenied) return AskForAccess();
-        if (permission == PluginStatus::NeverAskPermission) return ShowSettingsAlert(request.locationSettinsEnableAlertMessage);
+        if (permission == PluginStatus::NeverAskPermission)
+            return ShowSettingsAlert(request.locationSettinsEnableAlertMessage);
         if (access == PluginStatus::LocationAccessDenied) return AskForAccess();
         return StartFix();
     }
     if (permission == PluginStatus::NeverAskPermission || !request.shouldEnableSystemLocationPermissionAndAccessPrompt)
         return StartFix();
-    if (permission == PluginStatus::PermissionDenied || access == PluginStatus::LocationAccessDenied) return AskForAccess();
+    if (permission == PluginStatus::PermissionDenied || access == PluginStatus::LocationAccessDenied)
+        return AskForAccess();
     StartFix();
 }
 
@@ -197,7 +199,8 @@ void ZentLocationManager::ReplyToRequest(Status status, std::shared_ptr<const Lo
 // ---- the plugin's results ---------------------------------------------------------------------------------
 
 ILocationServicePermissionAndAccessCallBack* ZentLocationManager::Outside() const {
-    if (!isRequestForLocationAndPermissionAndAccessViaServerResponse || !mLocationAccessAndPermissionCallback) return nullptr;
+    if (!isRequestForLocationAndPermissionAndAccessViaServerResponse || !mLocationAccessAndPermissionCallback)
+        return nullptr;
     return dynamic_cast<ILocationServicePermissionAndAccessCallBack*>(mLocationAccessAndPermissionCallback.Get());
 }
 
@@ -244,8 +247,10 @@ void ZentLocationManager::LocationAccessGranted() {
 void ZentLocationManager::Retry() {
     auto permission = ZtLocationServicePluginHandler::CheckLocationPermission();
     auto access = ZtLocationServicePluginHandler::CheckLocationAccess();
-    if (permission != PluginStatus::PermissionDenied && access != PluginStatus::LocationAccessDenied) StartFix();
-    else AskForAccess();
+    if (permission != PluginStatus::PermissionDenied && access != PluginStatus::LocationAccessDenied)
+        StartFix();
+    else
+        AskForAccess();
 }
 
 void ZentLocationManager::LocationProviderEnabled(bool isEnabled) {
@@ -266,8 +271,10 @@ void ZentLocationManager::RequestLocationPermissionAndAccessViaServerResponse(Re
     auto access = ZtLocationServicePluginHandler::CheckLocationAccess();
     bool ask = (permission == PluginStatus::PermissionGranted || permission == PluginStatus::PermissionDenied) &&
                access == PluginStatus::LocationAccessDenied;
-    if (ask) ZtLocationServicePluginHandler::RequestLocationAccess();
-    else ZtLocationServicePluginHandler::OpenAppPermissionSettings();
+    if (ask)
+        ZtLocationServicePluginHandler::RequestLocationAccess();
+    else
+        ZtLocationServicePluginHandler::OpenAppPermissionSettings();
 }
 
 void ZentLocationManager::RemoveLocationPermissionAndAccessCallback(Ref<Component> callback) {

@@ -40,7 +40,8 @@ HV_COMPONENT(ZtLocationServicePluginHandler);
 std::optional<LocationStateInfo> LocationStateInfo::Parse(const Json& node) {
     if (!node.IsObject() || !node.HasMembers()) return std::nullopt;
     LocationStateInfo info;
-    info.LocationStatus = node.Has("status_code") ? static_cast<PluginStatus>(node["status_code"].Int()) : PluginStatus::UNKNOWN;
+    info.LocationStatus =
+        node.Has("status_code") ? static_cast<PluginStatus>(node["status_code"].Int()) : PluginStatus::UNKNOWN;
     info.isGPSEnabled = node["gps_state"].Bool();
     if (node.Has("preciseLoc")) info.isPreciseLocationEnabled = node["preciseLoc"].Text();
     return info;
@@ -169,9 +170,12 @@ void ZtLocationServicePluginHandler::OpenAppPermissionSettings() {
 
 void ZtLocationServicePluginHandler::ReportPermission(const std::string& permission) {
     Json report;
-    if (permission == "granted") report = StatusText(PluginStatus::LocationAccessGranted).SetText("preciseLoc", "True");
-    else if (permission == "disabled") report = StatusText(PluginStatus::LocationAccessDenied);
-    else report = StatusText(PluginStatus::PermissionDenied);
+    if (permission == "granted")
+        report = StatusText(PluginStatus::LocationAccessGranted).SetText("preciseLoc", "True");
+    else if (permission == "disabled")
+        report = StatusText(PluginStatus::LocationAccessDenied);
+    else
+        report = StatusText(PluginStatus::PermissionDenied);
     SendMessage(GoName, PluginCallbackListenerMethodName, report.Dump());
 }
 
@@ -201,7 +205,8 @@ Json ZtLocationServicePluginHandler::GetConnectionInfo(bool isFetchWifiInfo, boo
     // A desktop has no cell towers, and its network is what the client's reachability says.
     auto& net = NetNeighbours::Get();
     std::string kind = net.networkKind ? net.networkKind() : "WIFI";
-    Json info = Json::MakeObject().SetText("connection", kind).SetText("mockGPS", "false").SetText("haveMockApp", "false");
+    Json info =
+        Json::MakeObject().SetText("connection", kind).SetText("mockGPS", "false").SetText("haveMockApp", "false");
     if (isFetchWifiInfo && kind == "WIFI") info.Set("wifi", Json::MakeObject().SetText("ssid", "desktop"));
     return info;
 }
@@ -223,14 +228,18 @@ void ZtLocationServicePluginHandler::PluginCallbackListener(const std::string& r
                      UserProperty::CurUserPlayMode() == UserPlayMode::RMG && NetNeighbours::Get().showAlert;
         if (alert) {
             auto dialog = AlertDialogInfo::GetSimpleAlertWithActions(
-                NetText("MSG_LOCATION_ENABLE"), "", {}, {{AlertButton::CONTINUE(), "CONTINUE"}, {AlertButton::CANCEL(), "CANCEL"}});
+                NetText("MSG_LOCATION_ENABLE"), "", {},
+                {{AlertButton::CONTINUE(), "CONTINUE"}, {AlertButton::CANCEL(), "CANCEL"}});
             if (dialog) {
-                dialog->actionCB = AlertResponseDelegate::Function([handler = Ref<ZtLocationServicePluginHandler>(this)](
-                                                                       const std::shared_ptr<AlertDialogInfo>& pressed) {
-                    if (!handler) return;
-                    if (pressed && pressed->command == "CONTINUE") handler->CallPluginToRequestLocationAccess();
-                    else BroadcastProvider(sGpsEnabled);
-                });
+                dialog->actionCB =
+                    AlertResponseDelegate::Function([handler = Ref<ZtLocationServicePluginHandler>(this)](
+                                                        const std::shared_ptr<AlertDialogInfo>& pressed) {
+                        if (!handler) return;
+                        if (pressed && pressed->command == "CONTINUE")
+                            handler->CallPluginToRequestLocationAccess();
+                        else
+                            BroadcastProvider(sGpsEnabled);
+                    });
                 NetNeighbours::Get().showAlert(dialog, kConfirmCategory);
             }
         } else {
@@ -246,21 +255,32 @@ void ZtLocationServicePluginHandler::PluginCallbackListener(const std::string& r
         BroadcastProvider(false);
     };
     switch (info->LocationStatus) {
-    case PluginStatus::PermissionGranted: listener->PermissionGranted(); break;
-    case PluginStatus::PermissionDenied: denied(), listener->PermissionDenied(); break;
-    case PluginStatus::NeverAskPermission: denied(), listener->NeverAskPermission(); break;
+    case PluginStatus::PermissionGranted:
+        listener->PermissionGranted();
+        break;
+    case PluginStatus::PermissionDenied:
+        denied(), listener->PermissionDenied();
+        break;
+    case PluginStatus::NeverAskPermission:
+        denied(), listener->NeverAskPermission();
+        break;
     case PluginStatus::LocationAccessGranted:
         mRequesting = false;
         if (info->isPreciseLocationEnabled) listener->PreciseLocationEnabled(info->isPreciseLocationEnabled);
         listener->LocationAccessGranted();
         break;
-    case PluginStatus::LocationAccessDenied: denied(), listener->LocationAccessDenied(); break;
-    case PluginStatus::Retry: listener->Retry(); break;
+    case PluginStatus::LocationAccessDenied:
+        denied(), listener->LocationAccessDenied();
+        break;
+    case PluginStatus::Retry:
+        listener->Retry();
+        break;
     case PluginStatus::LocationProviderState:
         LogDebug(kChannel, "location provider or GPS is enabled : {}", YesNo(info->isGPSEnabled));
         listener->LocationProviderEnabled(info->isGPSEnabled);
         break;
-    default: break;
+    default:
+        break;
     }
 }
 

@@ -12,8 +12,9 @@ using Status = Location::LocationStatus;
 TEST(GeoInfoTest, AFixWritesTheGpsObjectAsTextInOrder) {
     auto fix = std::make_shared<LocationData>(45.4642f, 9.19f, 122.5f, 3.f, 12.25f, 1.8e9, "True");
     LocationResponse answer(fix, Status::Success, nullptr, Json());
-    EXPECT_EQ(answer.ToJSON().Dump(), R"({"geoInfo":{"gps":{"latitude":"45.4642","longitude":"9.19","altitude":"122.5",)"
-                                      R"("horizontalAccuracy":"12.25","verticalAccuracy":"3","preciseLoc":"true"}}})");
+    EXPECT_EQ(answer.ToJSON().Dump(),
+              R"({"geoInfo":{"gps":{"latitude":"45.4642","longitude":"9.19","altitude":"122.5",)"
+              R"("horizontalAccuracy":"12.25","verticalAccuracy":"3","preciseLoc":"true"}}})");
 }
 
 TEST(GeoInfoTest, NetworkDataKeepsOnlyTheKnownKeysInTheirOrder) {
@@ -48,8 +49,9 @@ TEST(GeoInfoTest, GeofencesRoundTripWithoutBlankMembers) {
         {"id":"7","fenceName":"Casino","latitude":"45.1","longitude":"9.2","radius":"  "},
         {"id":"8","fenceName":"Hall"}]})"));
     ASSERT_TRUE(fences && fences->GeoFenceList);
-    EXPECT_EQ(fences->ToJSONString(),
-              R"({"geofence":[{"id":"7","fenceName":"Casino","latitude":"45.1","longitude":"9.2"},{"id":"8","fenceName":"Hall"}]})");
+    EXPECT_EQ(
+        fences->ToJSONString(),
+        R"({"geofence":[{"id":"7","fenceName":"Casino","latitude":"45.1","longitude":"9.2"},{"id":"8","fenceName":"Hall"}]})");
     EXPECT_EQ(GeoFences::Parse(Json::Parse(R"({"other":1})"))->ToJSONString(), "{}");
     EXPECT_FALSE(GeoFences::Parse(Json()));
 }

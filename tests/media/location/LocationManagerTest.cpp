@@ -76,12 +76,12 @@ TEST_F(LocationManagerTest, OutcomesByPermissionAndRequest) {
         bool hasGeo;
     };
     const std::vector<Case> cases = {
-        {"denied", true, false, Status::PermissionDenied, false},  // asked, and the player said no
-        {"denied", false, false, Status::Failed, false},           // no prompt: the service does not start
-        {"ask:10,20", true, false, Status::Success, true},         // asked, and the player said yes
-        {"ask:10,20", false, true, Status::Success, true},         // the system prompt may ask
-        {"", false, false, Status::AccessDenied, true},            // services off: network data only
-        {"", true, false, Status::AccessDenied, true},             // asked to switch on, still off
+        {"denied", true, false, Status::PermissionDenied, false}, // asked, and the player said no
+        {"denied", false, false, Status::Failed, false},          // no prompt: the service does not start
+        {"ask:10,20", true, false, Status::Success, true},        // asked, and the player said yes
+        {"ask:10,20", false, true, Status::Success, true},        // the system prompt may ask
+        {"", false, false, Status::AccessDenied, true},           // services off: network data only
+        {"", true, false, Status::AccessDenied, true},            // asked to switch on, still off
     };
     for (auto& c : cases) {
         SCOPED_TRACE(std::string(c.setting) + (c.insist ? " insisting" : "") + (c.prompt ? " prompting" : ""));
@@ -99,8 +99,10 @@ TEST_F(LocationManagerTest, OutcomesByPermissionAndRequest) {
 TEST_F(LocationManagerTest, WithoutAPluginHandlerNothingWaitsForGood) {
     auto config = std::make_shared<ZtLocationConfig>(); // location not required: no plugin handler
     ZtLocationConfig::Override(config);
-    EXPECT_EQ(ZtLocationServicePluginHandler::CheckLocationPermission(), LocationService::Plugin::LocationStatus::PermissionDenied);
-    EXPECT_EQ(ZtLocationServicePluginHandler::CheckLocationAccess(), LocationService::Plugin::LocationStatus::LocationAccessDenied);
+    EXPECT_EQ(ZtLocationServicePluginHandler::CheckLocationPermission(),
+              LocationService::Plugin::LocationStatus::PermissionDenied);
+    EXPECT_EQ(ZtLocationServicePluginHandler::CheckLocationAccess(),
+              LocationService::Plugin::LocationStatus::LocationAccessDenied);
     Ask(true);
     ASSERT_TRUE(Answered(1));
     EXPECT_EQ(answers[0].Status(), Status::PermissionDenied);

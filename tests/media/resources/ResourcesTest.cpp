@@ -8,7 +8,7 @@ namespace {
 
 TEST(VariantResponseTest, TheRepositoryVersionIsTakenOnlyWhenItIsOne) {
     const std::vector<std::pair<std::string, std::optional<std::string>>> cases = {
-        {"HVQT-12_3", "12_3"}, {"HVQT-7", "7"},       {"HVQT-10", "10"},     {"HVQT-07", std::nullopt},
+        {"HVQT-12_3", "12_3"},   {"HVQT-7", "7"},         {"HVQT-10", "10"},      {"HVQT-07", std::nullopt},
         {"HVQT-", std::nullopt}, {"A-1-2", std::nullopt}, {"HVQT", std::nullopt}, {"HVQT-1_", std::nullopt},
     };
     for (auto& [text, expected] : cases)

@@ -1,0 +1,177 @@
+#include "devtools/drive/AssetCheck.h"
+#include "app/config/ApplicationDependencies.h"
+#include "app/config/ZentConfig.h"
+#include "engine/Assets.h"
+#include "engine/Engine.h"
+#include "engine/Log.h"
+#include "engine/Registry.h"
+#include "engine/Scenes.h"
+#include "engine/Texts.h"
+#include "engine/Ui.h"
+#include <filesystem>
+#include <map>
+
+namespace hv {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr const char* kLanguages[] = {"en", "it"};
+constexpr int kFramesPerAsset = 2;
+
+std::string Where(const AssetNode& n) { return n.file + ":" + std::to_string(n.line); }
+
+/// What a style can hold: no objects to refer to, and deferred work done at once.
+class StyleContext final : public FieldContext {
+public:
+    explicit StyleContext(std::string where) : mWhere(std::move(where)) {}
+    Ref<Object> Lookup(std::string_view) const override { return nullptr; }
+    Ref<Object> Self() const override { return nullptr; }
+    void Defer(std::function<void()> fn) override { fn(); }
+    std::string Where() const override { return mWhere; }
+
+private:
+    std::string mWhere;
+};
+
+/// A theme style is a component's fields without the component: reads them into one of its class.
+void ReadStyle(const AssetNode& style, const std::string& className) {
+    StyleContext ctx(Where(style));
+    const ClassInfo* info = Registry::Find(className);
+    if (!info) ctx.Fail("unknown class '" + className + "'");
+    if (!info->make) return; // an abstract base: its fields are checked where a concrete class uses the style
+    auto component = info->Make();
+    for (auto& [field, text] : style.attributes) {
+        if (field == "name" || field == "class" || field == "base") continue;
+        auto* setter = info->FindField(field);
+        if (!setter) ctx.Fail("class '" + className + "' has no field '" + field + "'");
+        (*setter)(component.get(), text, ctx);
+    }
+}
+
+/// Collects the errors logged while it lives, each prefixed with the asset being checked.
+class LoggedErrors {
+public:
+    explicit LoggedErrors(std::vector<std::string>& faults) : mFaults(faults) {
+        log::SetSink([this](LogLevel level, std::string_view channel, std::string_view text) {
+            if (level != LogLevel::Error) return;
+            mFaults.push_back(mAsset + ": logged " + std::string(channel) + ": " + std::string(text));
+        });
+    }
+    ~LoggedErrors() { log::SetSink(nullptr); }
+    void Checking(std::string asset) { mAsset = std::move(asset); }
+
+private:
+    std::vector<std::string>& mFaults;
+    std::string mAsset;
+};
+
+/// Runs `fn`, turning an exception into a fault.
+template <class F> void Try(const std::string& asset, std::vector<std::string>& faults, F&& fn) {
+    try {
+        fn();
+    } catch (const AssetError& e) {
+        faults.push_back(e.what());
+    } catch (const std::exception& e) {
+        faults.push_back(asset + ": " + e.what());
+    }
+}
+
+void CheckTexts(Engine& engine, std::vector<std::string>& faults, LoggedErrors& logged) {
+    logged.Checking("text tables");
+    Try("text tables", faults, [&] { engine.GetTexts().Load(); });
+    fs::path folder = engine.GetAssets().PathOf("text");
+    if (!fs::is_directory(folder)) return;
+    std::map<std::string, std::string> seen; // key -> where
+    for (auto& entry : fs::directory_iterator(folder)) {
+        if (entry.path().extension() != ".xml") continue;
+        Try(entry.path().string(), faults, [&] {
+            auto table = Assets::ParseFile(entry.path().string());
+            for (auto& t : table->children) {
+                const std::string* key = t.Attr("key");
+                if (!key) continue; // Texts::Load reports it
+                auto [at, fresh] = seen.emplace(*key, Where(t));
+                if (!fresh) faults.push_back(Where(t) + ": text key '" + *key + "' is also at " + at->second);
+                for (auto* language : kLanguages)
+                    if (auto* text = t.Attr(language); !text || text->empty())
+                        faults.push_back(Where(t) + ": text key '" + *key + "' has no '" + language + "' text");
+            }
+        });
+    }
+}
+
+void CheckTheme(Engine& engine, std::vector<std::string>& faults, LoggedErrors& logged) {
+    Assets& assets = engine.GetAssets();
+    std::string path = assets.PathOf("theme.xml");
+    if (!fs::exists(path)) return;
+    logged.Checking(path);
+    Try(path, faults, [&] {
+        assets.LoadTheme();
+        auto theme = Assets::ParseFile(path);
+        for (auto& entry : theme->children) {
+            if (entry.element != "Style") continue;
+            const std::string* cls = entry.Attr("class");
+            if (!cls) continue; // LoadTheme reports it
+            Try(path, faults, [&] { ReadStyle(entry, *cls); });
+        }
+    });
+}
+
+void CheckTemplates(Engine& engine, std::vector<std::string>& faults, LoggedErrors& logged) {
+    Assets& assets = engine.GetAssets();
+    for (auto& name : assets.List("templates")) {
+        Ref<Object> canvas = engine.GetWorld().Create("AssetCheck");
+        canvas->Add<Canvas>();
+        logged.Checking("template " + name);
+        Try("template " + name, faults, [&] {
+            assets.Instantiate(name, canvas);
+            engine.RunFrames(kFramesPerAsset);
+        });
+        DestroyNow(canvas);
+        engine.RunFrames(1);
+    }
+}
+
+void CheckScenes(Engine& engine, std::vector<std::string>& faults, LoggedErrors& logged) {
+    for (auto& name : engine.GetAssets().List("scenes")) {
+        logged.Checking("scene " + name);
+        Try("scene " + name, faults, [&] {
+            engine.GetScenes().Load(name);
+            engine.RunFrames(kFramesPerAsset);
+        });
+    }
+    engine.GetWorld().ClearScene();
+    engine.RunFrames(1);
+}
+
+void CheckConfigs(Engine& engine, std::vector<std::string>& faults, LoggedErrors& logged) {
+    Assets& assets = engine.GetAssets();
+    for (auto& name : assets.List("config")) {
+        logged.Checking("configuration " + name);
+        Try("configuration " + name, faults, [&] {
+            auto root = assets.Config(name);
+            // The dependency lists of the app modes are the one kind of configuration that is not a ZentConfig.
+            if (root->element == "ApplicationDependencies") {
+                ApplicationDependencies::Load(name);
+                return;
+            }
+            ZentConfig::FromAsset(*root, name);
+        });
+    }
+}
+
+} // namespace
+
+std::vector<std::string> AssetCheck::Run(Engine& engine) {
+    std::vector<std::string> faults;
+    LoggedErrors logged(faults);
+    CheckTexts(engine, faults, logged);
+    CheckTheme(engine, faults, logged);
+    CheckTemplates(engine, faults, logged);
+    CheckScenes(engine, faults, logged);
+    CheckConfigs(engine, faults, logged);
+    return faults;
+}
+
+} // namespace hv
