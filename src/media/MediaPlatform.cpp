@@ -1,6 +1,11 @@
 #include "media/MediaPlatform.h"
 
+#include "app/core/AppNeighbours.h"
+#include "engine/Engine.h"
+#include "media/analytics/DataCollectionNotifier.h"
 #include "media/images/ImageCaacheData.h"
+#include "media/location/ZentLocationManager.h"
+#include "media/sound/ZentSoundManager.h"
 
 namespace hv {
 namespace {
@@ -42,4 +47,20 @@ void MediaPlatform::SetVideoDecoder(IVideoDecoder* decoder) { VideoSlot() = deco
 namespace hv {
 IPluginBridge* MediaPlatform::Bridge() { return BridgeSlot(); }
 void MediaPlatform::SetBridge(IPluginBridge* bridge) { BridgeSlot() = bridge; }
+} // namespace hv
+
+namespace hv {
+void MediaPlatform::WireNeighbours() {
+    auto& app = AppNeighbours::Get();
+    app.stopSoundTasks = [] {
+        if (ZentSoundManager::Exists()) ZentSoundManager::Instance()->StopTasks();
+    };
+    app.reloadSoundConfig = [] { ZentSoundManager::ReloadConfig(); };
+    app.cleanImageCache = [] { ImageCaacheData::CleanAllData(); };
+    app.deInitDataCollection = [] {
+        using enum DataCollectionType;
+        DataCollectionNotifier::DeInit({NotificationLog, ClickLog, DataCollectionLog});
+    };
+    ZentLocationManager::WireRestClient();
+}
 } // namespace hv

@@ -25,6 +25,11 @@ public:
     /// The native plugins; without it the location and device plugins are absent.
     static IPluginBridge* Bridge();
     static void SetBridge(IPluginBridge* bridge);
+
+    /// Sets the hooks by which the framework and the REST client reach the media services: stopping and reloading
+    /// the sound manager, clearing the picture cache, shutting analytics down, and the location fix of requests.
+    /// Start-up calls it once the platform services above are set (again after a reset of the neighbours).
+    static void WireNeighbours();
 };
 
 } // namespace hv

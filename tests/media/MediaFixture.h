@@ -35,6 +35,7 @@ class ScriptedHttp final : public IHttp {
 public:
     std::map<std::string, HttpAnswer> answers;
     std::vector<std::string> asked;
+    std::vector<std::string> bodies; // in the order asked
 
     void Serve(const std::string& url, std::string body, int status = 200) {
         HttpAnswer answer;
@@ -48,6 +49,7 @@ public:
 
     HttpRequestId Start(HttpRequest request, Completion done) override {
         asked.push_back(request.url);
+        bodies.push_back(request.body);
         HttpAnswer answer;
         if (request.url.rfind("http", 0) != 0)
             answer.error = HttpError::Refused, answer.errorText = "refused";

@@ -131,7 +131,7 @@ public:
 };
 
 TEST_F(LocationManagerTest, ARequestWhoseEntryAsksForLocationCarriesGeoInfoUnlessPermissionIsDenied) {
-    ZentLocationManager::WireRestClient();
+    MediaPlatform::WireNeighbours();
     for (auto [where, expectGeo] : {std::pair{"45.4642,9.19", true}, {"denied", false}}) {
         SCOPED_TRACE(where);
         setting = where;

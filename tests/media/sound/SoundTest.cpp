@@ -139,6 +139,19 @@ TEST_F(SoundTest, SoundOffStopsMusicAndOnRestartsItFromTheFirstEntry) {
     EXPECT_EQ(audio.MusicStarted(), (std::vector<std::string>{"popup_in", "popup_in"}));
 }
 
+TEST_F(SoundTest, AChangeOfAppModeRestartsTheMusicFromTheNewPlaylist) {
+    UsePlaylist({"Music*"});
+    auto manager = ZentSoundManager::Instance();
+    manager->PlayBackgroundSound();
+    Seconds(0.5);
+    UsePlaylist({"Intro", "Music*"}); // the new mode's configuration
+    ZentSoundManager::ReloadConfig();
+    Seconds(0.1);
+    auto started = audio.MusicStarted();
+    EXPECT_EQ(started, (std::vector<std::string>{"lobby_music", "popup_in"}));
+    EXPECT_TRUE(manager->IsBackgroundSoundPlaying);
+}
+
 TEST_F(SoundTest, PlayingWhileFadingOutOnlyMarksTheMusicWanted) {
     UsePlaylist({"Music*"});
     auto manager = ZentSoundManager::Instance();
