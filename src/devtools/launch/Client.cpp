@@ -1,4 +1,6 @@
 #include "devtools/launch/Client.h"
+#include "account/session/AuthService.h"
+#include "app/core/AppPlatform.h"
 #include "devtools/launch/CountingRenderer.h"
 #include "devtools/launch/MessageRelay.h"
 #include "devtools/launch/StartConfig.h"
@@ -17,6 +19,7 @@
 #include "platform/net/FrameSocket.h"
 #include "platform/plugins/DeepLinkPlugin.h"
 #include "platform/plugins/DesktopBridge.h"
+#include "platform/plugins/StoredId.h"
 #include "platform/storage/FilePreferences.h"
 #include "platform/storage/KeyringSecretStore.h"
 #include "platform/video/SdlFontRasterizer.h"
@@ -32,6 +35,7 @@ namespace fs = std::filesystem;
 namespace {
 constexpr const char* kPreferencesFile = "preferences";
 constexpr const char* kLocationSetting = "location";
+constexpr const char* kDeviceIdFile = "device-id";
 // Scripted runs start on a fixed date, so that what a screen shows does not depend on the day.
 constexpr std::time_t kScriptedStart = 1'800'000'000;
 
@@ -119,8 +123,14 @@ bool Client::OpenEngine(std::string& error) {
 void Client::HandOverServices() {
     HTTPManager::SetTransport(mHttp);
     RtsClient::MakeSocket() = [] { return std::unique_ptr<ISocket>(std::make_unique<FrameSocket>()); };
-    // Preferences, secrets, sound and the device id go to the client framework's platform hub once that is part of
-    // the build; until then they stay open here.
+    // Secrets, preferences and the device id go to the client framework's platform hub; the session service keeps
+    // its tokens in the secrets and signs in as this device.
+    AppPlatform::SetSecrets(mSecrets.get());
+    AppPlatform::SetPreferences(mPreferences.get());
+    std::string device = StoredId::LoadOrCreate(mPaths.Data() / kDeviceIdFile);
+    AppPlatform::SetDeviceId(device);
+    NetNeighbours::Get().udid = device;
+    AuthService::Register();
     if (mSetup.server.empty()) return;
     LogInfo("client", "back end at {}", mSetup.server);
     // Every service of the endpoint table is served by the one back end.
@@ -137,6 +147,8 @@ void Client::Close() {
         mEngine->GetUi().SetTargets(nullptr, nullptr);
         mEngine.reset(); // scene objects first: their last steps may still use the services below
     }
+    AppPlatform::SetSecrets(nullptr);
+    AppPlatform::SetPreferences(nullptr);
     mDraw.reset();
     mBridge.reset();
     if (mHttp) HTTPManager::SetTransport(nullptr);
