@@ -37,6 +37,9 @@ void HVLoginSceneManager::Describe(Class<HVLoginSceneManager>& c) {
     c.Field("_ForgotPassword", &HVLoginSceneManager::_ForgotPassword);
     c.Field("_SelfExcludeConfirmation", &HVLoginSceneManager::_SelfExcludeConfirmation);
     c.Method("OnClickGuest", &HVLoginSceneManager::OnClickGuest);
+    c.Method("OnClickSignInView", &HVLoginSceneManager::OnClickSignInView);
+    c.Method("OnClickRegisterView", &HVLoginSceneManager::OnClickRegisterView);
+    c.Method("OnClickWelcomeView", &HVLoginSceneManager::OnClickWelcomeView);
 }
 
 void HVLoginSceneManager::OnCreated() { ViewController::pInstance()->ZentSceneManager(Ref<ZentSceneManager>(this)); }
@@ -66,6 +69,18 @@ UpdateViewStatus HVLoginSceneManager::UpdateView(const ViewID* view, const Value
     Show(_ForgotPassword, IsView(view, p.Forgot_Password, l.Forgot_Password));
     Show(_SelfExcludeConfirmation, IsView(view, p.SelfExcludeConfirmation, l.SelfExcludeConfirmation));
     return UpdateViewStatus::Complete;
+}
+
+void HVLoginSceneManager::OnClickSignInView() {
+    ViewController::pInstance()->LoadView(&ZENTGameState::LoginPortrait().SignIn);
+}
+
+void HVLoginSceneManager::OnClickRegisterView() {
+    ViewController::pInstance()->LoadView(&ZENTGameState::LoginPortrait().ZENTSignup);
+}
+
+void HVLoginSceneManager::OnClickWelcomeView() {
+    ViewController::pInstance()->LoadView(&ZENTGameState::LoginPortrait().WelcomScreen);
 }
 
 void HVLoginSceneManager::GueslLogin() {

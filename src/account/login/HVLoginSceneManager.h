@@ -27,6 +27,10 @@ public:
 
     /// The guest buttons of the scene.
     void OnClickGuest() { GueslLogin(); }
+    /// The buttons that move between the scene's views.
+    void OnClickSignInView();
+    void OnClickRegisterView();
+    void OnClickWelcomeView();
     const std::string& UserConversion() const { return mIsUserConversion; }
 
 private:
