@@ -6,6 +6,7 @@
 #include "account/session/SessionNetwork.h"
 #include "app/core/AppPlatform.h"
 #include "app/core/ProcessStatics.h"
+#include "engine/Assets.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "engine/Texts.h"
@@ -19,6 +20,7 @@
 #include "platform/storage/FileSecretStore.h"
 
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
 #include <thread>
 
@@ -47,10 +49,12 @@ void AccountTest::SetUp() {
     RtsManager::IsBusy = false;
     AuthService::IsProcessingUserConversion = false;
     AuthService::clearPendingTransactions = nullptr;
-    log::SetSink([lines = logLines](LogLevel, std::string_view channel, std::string_view text) {
+    log::SetSink([lines = logLines](LogLevel level, std::string_view channel, std::string_view text) {
         lines->push_back(std::string(channel) + ": " + std::string(text));
+        if (level >= LogLevel::Warning) fprintf(stderr, "%s\n", lines->back().c_str());
     });
     E().GetTexts().Load();
+    E().GetAssets().LoadTheme();
     char folder[] = "/tmp/halvern-account-XXXXXX";
     dataDir = mkdtemp(folder);
     ReopenSecrets();

@@ -6,6 +6,7 @@
 #include "engine/Component.h"
 #include "engine/Registry.h"
 #include "net/BackendProcess.h"
+#include "platform/storage/FileSecretStore.h"
 #include "support/EngineFixture.h"
 #include <filesystem>
 
@@ -16,7 +17,6 @@
 
 namespace hv {
 class CurlHttp;
-class FileSecretStore;
 } // namespace hv
 
 namespace hv::test {

@@ -1,4 +1,5 @@
 // The sign-in answer's records: what makes a block absent, and the user-state effects of parsing.
+#include "account/login/InputValidator.h"
 #include "account/records/AutheticationResponse.h"
 #include "app/config/Constants.h"
 #include "app/core/PlayerPrefs.h"
@@ -66,6 +67,22 @@ TEST_F(RecordsTest, StarterChipsSkipEmptyOffersAndActionsWithoutMessage) {
     EXPECT_FALSE((*answer->StarterChips)[0].Title);
     ASSERT_TRUE(answer->ActionInfoList);
     EXPECT_EQ(answer->ActionInfoList->size(), 1u);
+}
+
+TEST(InputValidatorTest, EmailAddresses) {
+    struct Case {
+        const char* email;
+        bool valid;
+    } cases[] = {
+        {"ann@example.com", true},    {"a.b+c_d%e-f@mail.example.it", true},
+        {"ann@example", false},       {"@example.com", false},
+        {"ann@@example.com", false},  {".ann@example.com", false},
+        {"an..n@example.com", false}, {"ann@-example.com", false},
+        {"ann@example.c", false},     {"ann@exa mple.com", false},
+        {"ann@example.c0m", false},   {"", false},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(InputValidator::IsValidEmail(c.email), c.valid) << c.email;
 }
 
 } // namespace
