@@ -5,6 +5,7 @@
 #include "base/Text.h"
 #include "engine/Assets.h"
 #include "engine/Engine.h"
+#include "engine/widgets/Button.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/ProgressBar.h"
 #include "store/balance/BalanceInfo.h"
@@ -27,12 +28,18 @@ void SlotGameHeaderHandler::Describe(Class<SlotGameHeaderHandler>& c) {
     c.Field("_LoyaltyTier", &SlotGameHeaderHandler::_LoyaltyTier);
     c.Field("_ChipIcon", &SlotGameHeaderHandler::_ChipIcon);
     c.Field("_FlyingChip", &SlotGameHeaderHandler::_FlyingChip);
+    c.Field("_Store", &SlotGameHeaderHandler::_Store);
     c.Method("OnClickStore", &SlotGameHeaderHandler::OnClickStore);
     c.Method("OnClickMenu", &SlotGameHeaderHandler::OnClickMenu);
     c.Method("OnClickProfile", &SlotGameHeaderHandler::OnClickProfile);
 }
 
-void SlotGameHeaderHandler::OnCreated() { BroadcastManager::AddListener(Ref<Component>(this), kKeys); }
+void SlotGameHeaderHandler::OnCreated() {
+    BroadcastManager::AddListener(Ref<Component>(this), kKeys);
+    if (!_Store) return;
+    _Store->onClick.Add(Callback<>::Bind(this, &SlotGameHeaderHandler::OnClickStore));
+    if (auto label = _Store->Owner()->GetInChildren<Label>(true)) label->SetKey("LOBBY_STORE");
+}
 void SlotGameHeaderHandler::OnDestroyed() { BroadcastManager::RemoveListener(kKeys, Ref<Component>(this)); }
 
 void SlotGameHeaderHandler::SetChipsBalance(const std::string& balance, bool animate) {

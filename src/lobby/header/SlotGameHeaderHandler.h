@@ -10,6 +10,7 @@
 namespace hv {
 
 class AbstractUserBalanceHandler;
+class Button;
 class Label;
 class ProgressBar;
 struct AnimateBalance;
@@ -28,6 +29,7 @@ public:
     Ref<ProgressBar> _LevelSlider;
     Ref<Label> _LoyaltyTier;
     Ref<Object> _ChipIcon;      // where flying chips land
+    Ref<Button> _Store;         // a kit button: its label and tap are set here
     std::string _FlyingChip = "lobby/FlyingChip";
 
     void SetChipsBalance(const std::string& balance, bool animate);
