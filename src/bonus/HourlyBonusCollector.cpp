@@ -43,7 +43,23 @@ void HourlyBonusCollector::OnCreated() {
     for (auto& button : _collect)
         if (button) button->onClick.Add(Callback<>::Bind(this, &HourlyBonusCollector::OnClickCollect));
     bonusInfo = BonusRewardManager::Instance().HourlyBonusInfo;
-    if (!bonusInfo) return; // no block yet: the template's look stays
+    if (!bonusInfo) {
+        // No block from the lobby data yet: ask for it; the template's look stays until it comes.
+        CollectBonusRequest::GetHourlyBonusData(Callback<const HTTPResponse&>::Bind(this, &HourlyBonusCollector::OnDataAnswer))
+            ->SendReq();
+        return;
+    }
+    ShowHeld();
+}
+
+void HourlyBonusCollector::OnDataAnswer(const HTTPResponse& response) {
+    if (response.responseStatus != ResponseStatus::Success) return;
+    BonusRewardManager::Instance().ApplyLobbyData(Json::Parse(response.responseData));
+    bonusInfo = BonusRewardManager::Instance().HourlyBonusInfo;
+    if (bonusInfo) ShowHeld();
+}
+
+void HourlyBonusCollector::ShowHeld() {
     hbnsInfo = bonusInfo->GetHourlyBonusInfo(isVipLobby);
     if (!hbnsInfo) return;
     if (hbnsInfo->CollectRemainDuration > 0 && hbnsInfo->HourlyBonusEndTime <= 0)

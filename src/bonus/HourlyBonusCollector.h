@@ -5,7 +5,7 @@
 // new chip balance goes to the header bar on the bus as HourlyBonus [start position, start position, balance text].
 //
 // The countdown's end lives on the record, in seconds on the app's running clock, so that a widget made again while
-// the record is held continues the countdown instead of restarting it.
+// the record is held continues the countdown instead of restarting it. With no record held it asks the bonus service.
 #include "app/core/AssetParser.h"
 #include "base/Value.h"
 #include "engine/Task.h"
@@ -54,6 +54,8 @@ private:
     void SetCollectEnabled(bool on);
     void OnExpired();
     void OnCollectAnswer(const HTTPResponse& response);
+    void OnDataAnswer(const HTTPResponse& response);
+    void ShowHeld();
     static double Now();
     Task CountDown(double endTime);
     Task ToggleCollectButton();
