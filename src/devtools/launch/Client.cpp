@@ -1,6 +1,7 @@
 #include "devtools/launch/Client.h"
 #include "app/config/EditionSettings.h"
 #include "app/core/AppPlatform.h"
+#include "app/startup/StartupNeighbours.h"
 #include "devtools/launch/CountingRenderer.h"
 #include "devtools/launch/MessageRelay.h"
 #include "devtools/launch/StartConfig.h"
@@ -14,6 +15,7 @@
 #include "media/web/WebViewServices.h"
 #include "net/HTTPManager.h"
 #include "net/NetNeighbours.h"
+#include "net/rts/RtsClient.h"
 #include "platform/audio/SdlAudio.h"
 #include "platform/net/CurlHttp.h"
 #include "platform/net/FrameSocket.h"
@@ -143,6 +145,21 @@ void Client::HandOverServices() {
     WebViewServices::SetBridge(mBridge.get());
     WebViewServices::SetDecoder(mPictures.get());
     WebViewServices::SetDeliversMessages(false);
+    HandOverStartup();
+}
+
+void Client::HandOverStartup() {
+    StartupNeighbours& startup = StartupNeighbours::Get();
+    IWindow* window = mVideo->window.get();
+    // Orientation reshapes the window to the reference size of that orientation.
+    startup.setOrientation = [window](ScreenOrientation orientation) {
+        bool portrait = orientation == ScreenOrientation::Portrait || orientation == ScreenOrientation::PortraitUpsideDown;
+        window->SetSize(portrait ? Vec2i{kReferenceShort, kReferenceLong} : Vec2i{kReferenceLong, kReferenceShort});
+    };
+    startup.initWebView = [] { WebViewPlugin::Init(nullptr); };
+    startup.loadWebViewUrl = [](const std::string& url) { WebViewPlugin::LoadUrl(url); };
+    startup.sessionToken = [] { return NetNeighbours::Get().zentToken; };
+    startup.authToken = [] { return NetNeighbours::Get().authToken; };
 }
 
 void Client::Close() {
