@@ -2,6 +2,7 @@
 #include "account/session/AuthService.h"
 #include "app/config/EditionSettings.h"
 #include "app/core/AppPlatform.h"
+#include "app/startup/StartupNeighbours.h"
 #include "devtools/launch/CountingRenderer.h"
 #include "devtools/launch/MessageRelay.h"
 #include "devtools/launch/StartConfig.h"
@@ -145,6 +146,7 @@ void Client::HandOverServices() {
     WebViewServices::SetBridge(mBridge.get());
     WebViewServices::SetDecoder(mPictures.get());
     WebViewServices::SetDeliversMessages(false);
+    HandOverStartup();
     // The session service keeps its tokens in the secrets and signs in as this device.
     AuthService::Register();
     if (mSetup.server.empty()) return;
@@ -154,6 +156,20 @@ void Client::HandOverServices() {
     URIConfig endpoints = URIConfig::FromAsset(*assets.Config(URIConfig::kAssetName));
     for (auto& item : endpoints.Items())
         if (!net.serverUrls.contains(item._ServiceDisplayName)) net.serverUrls[item._ServiceDisplayName] = mSetup.server;
+}
+
+void Client::HandOverStartup() {
+    StartupNeighbours& startup = StartupNeighbours::Get();
+    IWindow* window = mVideo->window.get();
+    // Orientation reshapes the window to the reference size of that orientation.
+    startup.setOrientation = [window](ScreenOrientation orientation) {
+        bool portrait = orientation == ScreenOrientation::Portrait || orientation == ScreenOrientation::PortraitUpsideDown;
+        window->SetSize(portrait ? Vec2i{kReferenceShort, kReferenceLong} : Vec2i{kReferenceLong, kReferenceShort});
+    };
+    startup.initWebView = [] { WebViewPlugin::Init(nullptr); };
+    startup.loadWebViewUrl = [](const std::string& url) { WebViewPlugin::LoadUrl(url); };
+    startup.sessionToken = [] { return NetNeighbours::Get().zentToken; };
+    startup.authToken = [] { return NetNeighbours::Get().authToken; };
 }
 
 void Client::Close() {
