@@ -11,6 +11,8 @@
 #include "engine/Ui.h"
 #include "engine/widgets/DrawServices.h"
 #include "media/web/WebViewPlugin.h"
+#include "messages/MessagesStartup.h"
+#include "messages/notifications/NotificationsStartup.h"
 #include "media/web/WebViewServices.h"
 #include "net/HTTPManager.h"
 #include "net/NetNeighbours.h"
@@ -144,6 +146,9 @@ void Client::HandOverServices() {
     WebViewServices::SetBridge(mBridge.get());
     WebViewServices::SetDecoder(mPictures.get());
     WebViewServices::SetDeliversMessages(false);
+    // Alerts, the busy dialog and notifications behind the framework's and the network's hooks.
+    MessagesStartup::Start();
+    NotificationsStartup::Start();
 }
 
 void Client::Close() {
