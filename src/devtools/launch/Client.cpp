@@ -13,6 +13,8 @@
 #include "engine/Ui.h"
 #include "engine/widgets/DrawServices.h"
 #include "media/web/WebViewPlugin.h"
+#include "messages/MessagesStartup.h"
+#include "messages/notifications/NotificationsStartup.h"
 #include "media/web/WebViewServices.h"
 #include "net/HTTPManager.h"
 #include "net/NetNeighbours.h"
@@ -147,6 +149,9 @@ void Client::HandOverServices() {
     WebViewServices::SetDecoder(mPictures.get());
     WebViewServices::SetDeliversMessages(false);
     HandOverStartup();
+    // Alerts, the busy dialog and notifications behind the framework's and the network's hooks.
+    MessagesStartup::Start();
+    NotificationsStartup::Start();
     // The session service keeps its tokens in the secrets and signs in as this device.
     AuthService::Register();
     if (mSetup.server.empty()) return;
