@@ -30,32 +30,14 @@ Ref<ZentAppEventListener>& Newest() {
 bool IsBlank(const std::string& text) { return text.find_first_not_of(" \t\r\n") == std::string::npos; }
 } // namespace
 
-void ZentAppEventListener::Describe(Class<ZentAppEventListener>& c) {
-    c.Method("Log", &ZentAppEventListener::Log);
-}
-
-std::string ZentSystemProperty::ToJSON() const {
-    Json out = Json::MakeObject();
-    auto put = [&](const char* key, const std::string& value) {
-        if (!value.empty()) out.SetText(key, value);
-    };
-    put("url", url);
-    put("uuid", uuid);
-    put("udid", udid);
-    put("zenttoken", ZentToken);
-    put("appidentifier", AppIdentifier);
-    put("logurl", LogUrl);
-    put("iapupdateurl", IAPUpdateUrl);
-    out.SetText("debug", debug ? "true" : "false");
-    return out.Dump();
-}
+void ZentAppEventListener::Describe(Class<ZentAppEventListener>& c) { c.Method("Log", &ZentAppEventListener::Log); }
 
 ZentSystemProperty ZentAppEventListener::SystemProperties() {
     ZentSystemProperty p;
-    p.url = ApplicationProperty::LogsServerUrl() + kLogPath;
-    p.udid = ApplicationProperty::DeviceUniqueIdentifier();
-    p.uuid = UserProperty::UDID_EXTERNAL();
-    p.debug = Constants::DEBUG_LOG;
+    p.Url = ApplicationProperty::LogsServerUrl() + kLogPath;
+    p.Udid = ApplicationProperty::DeviceUniqueIdentifier();
+    p.Uuid = UserProperty::UDID_EXTERNAL();
+    p.Debug = Constants::DEBUG_LOG;
     p.ZentToken = StartupNeighbours::Text(StartupNeighbours::Get().sessionToken);
     p.AppIdentifier = ApplicationProperty::AppIdentity();
     p.LogUrl = ApplicationProperty::GetServerRequestUrl("DATA_COLLECTION_LOG").value_or("");

@@ -6,18 +6,10 @@
 // the current app mode. Each of those needs at least one data element.
 #include "app/core/IBroadcastListner.h"
 #include "engine/Registry.h"
+#include "media/device/ZentSystemProperty.h"
 #include <string>
 
 namespace hv {
-
-/// What the native side is told about the client.
-struct ZentSystemProperty {
-    std::string url, uuid, udid;
-    bool debug = false;
-    std::string ZentToken, AppIdentifier, LogUrl, IAPUpdateUrl;
-    /// Non-empty string keys only, then "debug" always, as "true" or "false".
-    std::string ToJSON() const;
-};
 
 class ZentAppEventListener final : public Component, public IBroadcastListner {
 public:

@@ -13,9 +13,9 @@
 #include "engine/Ui.h"
 #include "engine/widgets/DrawServices.h"
 #include "media/web/WebViewPlugin.h"
+#include "media/web/WebViewServices.h"
 #include "messages/MessagesStartup.h"
 #include "messages/notifications/NotificationsStartup.h"
-#include "media/web/WebViewServices.h"
 #include "net/HTTPManager.h"
 #include "net/NetNeighbours.h"
 #include "net/rts/RtsClient.h"
@@ -160,7 +160,8 @@ void Client::HandOverServices() {
     if (!fs::exists(assets.PathOf(std::string("config/") + URIConfig::kAssetName + ".xml"))) return;
     URIConfig endpoints = URIConfig::FromAsset(*assets.Config(URIConfig::kAssetName));
     for (auto& item : endpoints.Items())
-        if (!net.serverUrls.contains(item._ServiceDisplayName)) net.serverUrls[item._ServiceDisplayName] = mSetup.server;
+        if (!net.serverUrls.contains(item._ServiceDisplayName))
+            net.serverUrls[item._ServiceDisplayName] = mSetup.server;
 }
 
 void Client::HandOverStartup() {
@@ -168,7 +169,8 @@ void Client::HandOverStartup() {
     IWindow* window = mVideo->window.get();
     // Orientation reshapes the window to the reference size of that orientation.
     startup.setOrientation = [window](ScreenOrientation orientation) {
-        bool portrait = orientation == ScreenOrientation::Portrait || orientation == ScreenOrientation::PortraitUpsideDown;
+        bool portrait =
+            orientation == ScreenOrientation::Portrait || orientation == ScreenOrientation::PortraitUpsideDown;
         window->SetSize(portrait ? Vec2i{kReferenceShort, kReferenceLong} : Vec2i{kReferenceLong, kReferenceShort});
     };
     startup.initWebView = [] { WebViewPlugin::Init(nullptr); };

@@ -82,7 +82,8 @@ void SlotGameHeaderHandler::BroadcastMessage(BroadcastKeys key, const std::optio
 void SlotGameHeaderHandler::FlyChips(Vec2 from) {
     if (!_ChipIcon || _FlyingChip.empty()) return;
     const Vec2 offset = from - _ChipIcon->CanvasCenter();
-    for (int i = 0; i < kFlyingChips; ++i) Start(Fly(offset, i * kChipSpacingSeconds), "ChipFlight");
+    for (int i = 0; i < kFlyingChips; ++i)
+        Start(Fly(offset, i * kChipSpacingSeconds), "ChipFlight");
 }
 
 Task SlotGameHeaderHandler::Fly(Vec2 offset, double delay) {

@@ -15,9 +15,8 @@ HV_COMPONENT(NotificationManager);
 
 namespace {
 
-const std::vector<BroadcastKeys> kKeys = {BroadcastKeys::SpinStart, BroadcastKeys::SpinStop,
-                                          BroadcastKeys::LobbyReady, BroadcastKeys::OnBoardPlaying,
-                                          BroadcastKeys::NetworkStatus};
+const std::vector<BroadcastKeys> kKeys = {BroadcastKeys::SpinStart, BroadcastKeys::SpinStop, BroadcastKeys::LobbyReady,
+                                          BroadcastKeys::OnBoardPlaying, BroadcastKeys::NetworkStatus};
 
 Ref<NotificationManager>& TheManager() {
     static Ref<NotificationManager> manager;
@@ -50,8 +49,7 @@ bool NotificationManager::Exists() { return bool(TheManager()); }
 
 void NotificationManager::OnDestroyed() {
     BroadcastManager::RemoveListener(kKeys, Ref<Component>(this));
-    if (ViewController::IsActive())
-        ViewController::pInstance()->RemoveViewControllerStatusListner(StatusHandler(this));
+    if (ViewController::IsActive()) ViewController::pInstance()->RemoveViewControllerStatusListner(StatusHandler(this));
     if (TheManager().Get() == this) TheManager().Reset();
 }
 
@@ -66,11 +64,16 @@ void NotificationManager::NotifcationHandler(const std::string& text, Notificati
 
 void NotificationManager::SetAppMode(const std::string& appMode) {
     using Mode = ApplicationConfig::Mode;
-    if (appMode == "SLOTS") mAppMode = Mode::SLOTS;
-    else if (appMode == "COMMON") mAppMode = ApplicationConfig::Instance().GetDefaultMode();
-    else if (appMode == "HVSPORTS") mAppMode = Mode::SPORTS;
-    else if (appMode == "TVSHOWS") mAppMode = Mode::BRIX;
-    else mAppMode = Mode::NONE;
+    if (appMode == "SLOTS")
+        mAppMode = Mode::SLOTS;
+    else if (appMode == "COMMON")
+        mAppMode = ApplicationConfig::Instance().GetDefaultMode();
+    else if (appMode == "HVSPORTS")
+        mAppMode = Mode::SPORTS;
+    else if (appMode == "TVSHOWS")
+        mAppMode = Mode::BRIX;
+    else
+        mAppMode = Mode::NONE;
 }
 
 bool NotificationManager::NavigatorFree() const {
@@ -96,8 +99,10 @@ bool NotificationManager::MayGoNow(const NotificationMessage& message) const {
 void NotificationManager::ProcessNotification(const std::shared_ptr<NotificationMessage>& message) {
     if (!message) return;
     if (!NotificationNeighbours::Get().SessionActive()) {
-        if (message->isAuthRequired || mNotificationState == NotificationState::BUSY) AddNotificationToQueue(message);
-        else SetNotification(message);
+        if (message->isAuthRequired || mNotificationState == NotificationState::BUSY)
+            AddNotificationToQueue(message);
+        else
+            SetNotification(message);
         return;
     }
     if (MayGoNow(*message) && SceneAllows(*message)) {
@@ -117,13 +122,20 @@ void NotificationManager::LogQueued(const NotificationMessage& message) const {
 
 void NotificationManager::SetNotification(const std::shared_ptr<NotificationMessage>& message) {
     switch (message->notifType) {
-    case NotificationType::Explicit: SetDisplayExplicitNotification(message); return;
-    case NotificationType::Auto:
-        if (mAutoNotificationState == NotificationState::BUSY) AddNotificationToQueue(message);
-        else SetDisplayAutoNotification(message);
+    case NotificationType::Explicit:
+        SetDisplayExplicitNotification(message);
         return;
-    case NotificationType::Implicit: Broadcast(*message); return;
-    case NotificationType::None: return;
+    case NotificationType::Auto:
+        if (mAutoNotificationState == NotificationState::BUSY)
+            AddNotificationToQueue(message);
+        else
+            SetDisplayAutoNotification(message);
+        return;
+    case NotificationType::Implicit:
+        Broadcast(*message);
+        return;
+    case NotificationType::None:
+        return;
     }
 }
 
@@ -133,10 +145,17 @@ void NotificationManager::Broadcast(const NotificationMessage& message) const {
 
 void NotificationManager::AddNotificationToQueue(const std::shared_ptr<NotificationMessage>& message) {
     switch (message->notifType) {
-    case NotificationType::Explicit: AddPendingNotification(mExplicitNotificationList, message); return;
-    case NotificationType::Auto: AddPendingNotification(mAutoNotificationList, message); return;
-    case NotificationType::Implicit: AddPendingNotification(mImplicitNotificationList, message); return;
-    case NotificationType::None: return;
+    case NotificationType::Explicit:
+        AddPendingNotification(mExplicitNotificationList, message);
+        return;
+    case NotificationType::Auto:
+        AddPendingNotification(mAutoNotificationList, message);
+        return;
+    case NotificationType::Implicit:
+        AddPendingNotification(mImplicitNotificationList, message);
+        return;
+    case NotificationType::None:
+        return;
     }
 }
 
@@ -148,8 +167,7 @@ Ref<Object> NotificationManager::Show(const std::shared_ptr<NotificationMessage>
         LogError("notifications", "the pop-up of '{}' could not be made: {}", message->key, e.what());
         return nullptr;
     }
-    if (auto parser = popup->Get<AssetParser>())
-        parser->SetAsset(Value(Ref<Component>(this)), Args{Value(message)});
+    if (auto parser = popup->Get<AssetParser>()) parser->SetAsset(Value(Ref<Component>(this)), Args{Value(message)});
     return popup;
 }
 
@@ -184,13 +202,14 @@ std::shared_ptr<NotificationMessage> NotificationManager::GetPendingNotification
 }
 
 size_t NotificationManager::QueuedCount(NotificationType type) const {
-    const Queue* queue = type == NotificationType::Explicit ? &mExplicitNotificationList
-                         : type == NotificationType::Auto   ? &mAutoNotificationList
+    const Queue* queue = type == NotificationType::Explicit   ? &mExplicitNotificationList
+                         : type == NotificationType::Auto     ? &mAutoNotificationList
                          : type == NotificationType::Implicit ? &mImplicitNotificationList
                                                               : nullptr;
     size_t count = 0;
     if (queue)
-        for (const auto& [priority, list] : *queue) count += list.size();
+        for (const auto& [priority, list] : *queue)
+            count += list.size();
     return count;
 }
 
@@ -203,7 +222,8 @@ void NotificationManager::ProcessPendingNotification() {
         if (auto message = GetPendingNotification(mExplicitNotificationList)) SetDisplayExplicitNotification(message);
     Queue implicit;
     implicit.swap(mImplicitNotificationList);
-    while (auto message = GetPendingNotification(implicit)) Broadcast(*message);
+    while (auto message = GetPendingNotification(implicit))
+        Broadcast(*message);
 }
 
 void NotificationManager::ProcessPendingAutoNotification() {
@@ -272,7 +292,8 @@ void NotificationManager::BroadcastMessage(BroadcastKeys key, const std::optiona
         ProcessPendingNotification();
         Log(std::string("onboard playing : ") + Flag(isOnBoardPlaying));
         return;
-    default: return;
+    default:
+        return;
     }
 }
 

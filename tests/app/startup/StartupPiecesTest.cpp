@@ -49,8 +49,8 @@ TEST_F(PiecesTest, AspectClassesHaveExclusiveBoundsAndIgnoreTheOrientation) {
                  {2000, 3000, R::Three_isto_Two},
                  {1080, 2400, R::None},
                  {1440, 1440, R::None},
-                 {1000, 1650, R::None}, // between 1.6 and 1.7
-                 {1000, 1900, R::None}, // between 1.8 and 2.0
+                 {1000, 1650, R::None},            // between 1.6 and 1.7
+                 {1000, 1900, R::None},            // between 1.8 and 2.0
                  {1000, 1400, R::Four_isto_Three}, // 1.4 in single precision is just below 1.4
                  {0, 0, R::None}};
     for (const Case& c : cases)
@@ -59,11 +59,11 @@ TEST_F(PiecesTest, AspectClassesHaveExclusiveBoundsAndIgnoreTheOrientation) {
 
 TEST_F(PiecesTest, SystemPropertiesLeaveOutEmptyTextButAlwaysSayDebug) {
     ZentSystemProperty p;
-    p.url = "http://logs/ct";
-    p.udid = "d1";
+    p.Url = "http://logs/ct";
+    p.Udid = "d1";
     EXPECT_EQ(p.ToJSON(), R"({"url":"http://logs/ct","udid":"d1","debug":"false"})");
     p.ZentToken = "t";
-    p.debug = true;
+    p.Debug = true;
     EXPECT_EQ(p.ToJSON(), R"({"url":"http://logs/ct","udid":"d1","zenttoken":"t","debug":"true"})");
 }
 

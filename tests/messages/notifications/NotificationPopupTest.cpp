@@ -38,12 +38,14 @@ TEST_F(NotificationPopupTest, ARefilledButtonRunsOnlyTheNewestAction) {
     auto contents = popup->Get<UINotificationPopupContents>();
     int clicks = 0;
     std::string last;
-    auto again = *NotificationDetail::Parse(
-        Json::Parse(R"({"cont":[{"btn":[{"txt":"B"}]},{"btn":[{"txt":"C"}]}]})"))->conts;
-    contents->FillContent([&](int c, int, const std::string&) {
-        ++clicks;
-        last = std::to_string(c);
-    }, again, "");
+    auto again =
+        *NotificationDetail::Parse(Json::Parse(R"({"cont":[{"btn":[{"txt":"B"}]},{"btn":[{"txt":"C"}]}]})"))->conts;
+    contents->FillContent(
+        [&](int c, int, const std::string&) {
+            ++clicks;
+            last = std::to_string(c);
+        },
+        again, "");
     Tap(popup->FindDeep("Action1"));
     Frames(1);
     EXPECT_EQ(clicks, 1) << "one listener however often the button was filled";
