@@ -12,6 +12,7 @@
 #include "engine/Texts.h"
 #include "engine/Ui.h"
 #include "engine/widgets/DrawServices.h"
+#include "media/MediaPlatform.h"
 #include "media/web/WebViewPlugin.h"
 #include "media/web/WebViewServices.h"
 #include "messages/MessagesStartup.h"
@@ -20,6 +21,7 @@
 #include "net/NetNeighbours.h"
 #include "net/rts/RtsClient.h"
 #include "platform/audio/SdlAudio.h"
+#include "platform/media/FfmpegVideoDecoder.h"
 #include "platform/net/CurlHttp.h"
 #include "platform/net/FrameSocket.h"
 #include "platform/plugins/DeepLinkPlugin.h"
@@ -148,6 +150,13 @@ void Client::HandOverServices() {
     WebViewServices::SetBridge(mBridge.get());
     WebViewServices::SetDecoder(mPictures.get());
     WebViewServices::SetDeliversMessages(false);
+    // Pictures, sounds, the intro clip and location reach the platform through the media layer.
+    mClips = std::make_unique<FfmpegVideoDecoder>();
+    MediaPlatform::SetDataFolder(mPaths.Data());
+    MediaPlatform::SetDecoder(mPictures.get());
+    MediaPlatform::SetVideoDecoder(mClips.get());
+    MediaPlatform::SetBridge(mBridge.get());
+    MediaPlatform::WireNeighbours();
     HandOverStartup();
     // Alerts, the busy dialog and notifications behind the framework's and the network's hooks.
     MessagesStartup::Start();
@@ -189,6 +198,9 @@ void Client::Close() {
     mDraw.reset();
     WebViewServices::SetBridge(nullptr);
     WebViewServices::SetDecoder(nullptr);
+    MediaPlatform::SetDecoder(nullptr);
+    MediaPlatform::SetVideoDecoder(nullptr);
+    MediaPlatform::SetBridge(nullptr);
     mBridge.reset(); // ends the browser, if one was started
     if (mHttp) HTTPManager::SetTransport(nullptr);
     AppPlatform::SetPreferences(nullptr);
@@ -200,6 +212,7 @@ void Client::Close() {
     mSecrets.reset();
     mAudio.reset();
     mPictures.reset();
+    mClips.reset();
     mFonts.reset();
     mRenderer.reset();
     mVideo.reset();
