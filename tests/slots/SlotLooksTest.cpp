@@ -43,7 +43,8 @@ protected:
     }
     Ref<SlotGameEngineController> OpenMachine(const std::string& scene, const std::string& gameJson) {
         client.GetEngine().GetScenes().Load(scene);
-        for (int i = 0; i < 3; ++i) client.Frame();
+        for (int i = 0; i < 3; ++i)
+            client.Frame();
         Ref<SlotGameEngineController> controller;
         for (auto& root : client.GetEngine().GetWorld().Roots())
             if (auto found = root->Get<SlotGameEngineController>()) controller = found;
@@ -57,7 +58,8 @@ protected:
         EXPECT_TRUE(SavePng((out / (name + ".png")).string(), pixels, w, h));
     }
     void Run(int frames) {
-        for (int i = 0; i < frames; ++i) client.Frame();
+        for (int i = 0; i < frames; ++i)
+            client.Frame();
     }
     Client client;
     std::filesystem::path dir, out;
@@ -88,7 +90,8 @@ TEST_F(SlotLooksTest, EachMachineAtRestAndAWinWithItsPaylines) {
         {"miindex":"5"},{"miindex":"9"}],"totWinAmt":"12000","chipBal":"1262000",
         "paylines":[{"plId":"1","highlight":"11100","totAmt":"12000"}]})");
     field->StopSpin(answer, false);
-    for (int i = 0; i < 2000 && !field->IsWinAnimating(); ++i) client.Frame();
+    for (int i = 0; i < 2000 && !field->IsWinAnimating(); ++i)
+        client.Frame();
     ASSERT_TRUE(field->IsWinAnimating());
     Run(100); // past the first pass, into the line with its symbols
     Shoot("SlotMachine_5x4-win");

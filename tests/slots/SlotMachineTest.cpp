@@ -121,8 +121,8 @@ protected:
 };
 
 TEST_F(SlotMachineTest, EverySpinShowsTheServersStopsAndTheLedgersBalance) {
-    const MachineCase machines[] = {{"SlotMachine_5x4", "1", 50}, {"SlotMachine_3x3", "4", 50},
-                                    {"SlotMachine_3x1", "3", 50}};
+    const MachineCase machines[] = {
+        {"SlotMachine_5x4", "1", 50}, {"SlotMachine_3x3", "4", 50}, {"SlotMachine_3x1", "3", 50}};
     int spins = 0, wins = 0;
     for (const auto& machine : machines) {
         SCOPED_TRACE(machine.scene);
@@ -150,7 +150,8 @@ TEST_F(SlotMachineTest, EverySpinShowsTheServersStopsAndTheLedgersBalance) {
             // And stopped by hand as soon as the answer is in.
             Decimal ceiling = controller->ShownBalance() - bet;
             controls->OnClickSpin();
-            for (int f = 0; f < 20000 && !controller->IsAnswered(); ++f) E().Tick();
+            for (int f = 0; f < 20000 && !controller->IsAnswered(); ++f)
+                E().Tick();
             controls->OnClickStop();
             ASSERT_TRUE(RunSpin(ceiling, objects));
             ExpectReelsShow(*controller->LastAnswer());
@@ -169,7 +170,8 @@ TEST_F(SlotMachineTest, AFailedSpinStopsOnThePreviousPositionsAndPutsTheBalanceB
     controls->payLines->SetLastItem();
     auto resting = [&] {
         std::vector<int> stops;
-        for (auto& reel : field->Reels()) stops.push_back(reel->MiddleIndex());
+        for (auto& reel : field->Reels())
+            stops.push_back(reel->MiddleIndex());
         return stops;
     };
     struct Fault {
@@ -178,10 +180,12 @@ TEST_F(SlotMachineTest, AFailedSpinStopsOnThePreviousPositionsAndPutsTheBalanceB
         std::string body;
     };
     const Fault faults[] = {
-        {"a refusal before any spin", "answer", R"({"alert":{"type":"error","message":{"code":"1071","value":"No chips"}}})"},
+        {"a refusal before any spin", "answer",
+         R"({"alert":{"type":"error","message":{"code":"1071","value":"No chips"}}})"},
         {"an unreadable answer", "answer", "not json"},
         {"no reel results", "answer", R"({"chipBal":"5","totWinAmt":"900"})"},
-        {"a stop past the strip", "answer", R"({"rlInfo":[{"miindex":"1"},{"miindex":"400"},{"miindex":"2"}],"chipBal":"1"})"},
+        {"a stop past the strip", "answer",
+         R"({"rlInfo":[{"miindex":"1"},{"miindex":"400"},{"miindex":"2"}],"chipBal":"1"})"},
         {"a negative stop", "answer", R"({"rlInfo":[{"miindex":"-1"},{"miindex":"0"},{"miindex":"2"}],"chipBal":"1"})"},
         {"too few results", "answer", R"({"rlInfo":[{"miindex":"1"}],"chipBal":"1"})"},
         {"a server failure", "fail", ""},
@@ -190,7 +194,8 @@ TEST_F(SlotMachineTest, AFailedSpinStopsOnThePreviousPositionsAndPutsTheBalanceB
     int lobby = 0;
     for (const auto& fault : faults) {
         SCOPED_TRACE(fault.what);
-        if (fault.kind == "answer") AddAnswerFault(fault.body);
+        if (fault.kind == "answer")
+            AddAnswerFault(fault.body);
         else // enough times in a row to use up the request's retry
             AddFault(R"({"kind":")" + fault.kind + R"(","path":"/casino/slot-game-tournament","times":"3"})");
         Decimal before = controller->ShownBalance();
@@ -254,7 +259,8 @@ TEST_F(SlotMachineTest, HoldingSpinRunsAutomaticSpinsASecondApartAndAWinDrawsIts
             drew |= field->IsWinAnimating();
         }
         // The next spin starts a second after this one ended.
-        for (int i = 0; i < 70 && !controller->IsSpinning(); ++i) E().Tick();
+        for (int i = 0; i < 70 && !controller->IsSpinning(); ++i)
+            E().Tick();
         EXPECT_TRUE(controller->IsSpinning()) << "spin " << finished;
     }
     EXPECT_EQ(finished, 4);

@@ -62,7 +62,8 @@ void AbstractSlotGameControls::Fill(const Ref<SlotValuePicker>& picker, const st
     if (!picker) return;
     picker->SetSelectionCallback(std::move(selected));
     picker->Clear();
-    for (size_t i = 0; i < values.size(); ++i) picker->AddItem(static_cast<int>(i) + 1, values[i]);
+    for (size_t i = 0; i < values.size(); ++i)
+        picker->AddItem(static_cast<int>(i) + 1, values[i]);
     picker->Refresh();
 }
 
@@ -117,7 +118,8 @@ void AbstractSlotGameControls::EnableSlotControls(bool value) {
     if (btnSpin) btnSpin->SetActive(value);
     if (betAmounts) betAmounts->SetInteractable(value);
     if (payLines) payLines->SetInteractable(value);
-    for (auto* button : {&btnBetMax, &homeBtn, &settingsBtn, &buyChipBtn}) SetInteractable(*button, value);
+    for (auto* button : {&btnBetMax, &homeBtn, &settingsBtn, &buyChipBtn})
+        SetInteractable(*button, value);
     if (swipeControl) swipeControl->SetActive(value);
     if (swipeStop) swipeStop->SetActive(!value);
 }

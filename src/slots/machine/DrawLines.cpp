@@ -43,7 +43,8 @@ void DrawLines::DrawSprite(std::vector<Ref<Object>> points, Color clor) {
 }
 
 void DrawLines::Clear() {
-    for (auto& segment : mDrawn) DestroyNow(segment);
+    for (auto& segment : mDrawn)
+        DestroyNow(segment);
     mDrawn.clear();
     mSegments.clear();
 }
