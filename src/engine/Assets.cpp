@@ -18,11 +18,11 @@ struct AnchorPreset {
     Vec2 min, max;
 };
 constexpr AnchorPreset kAnchors[] = {
-    {"center", {.5f, .5f}, {.5f, .5f}},   {"top", {.5f, 1}, {.5f, 1}},         {"bottom", {.5f, 0}, {.5f, 0}},
-    {"left", {0, .5f}, {0, .5f}},         {"right", {1, .5f}, {1, .5f}},       {"topleft", {0, 1}, {0, 1}},
-    {"topright", {1, 1}, {1, 1}},         {"bottomleft", {0, 0}, {0, 0}},      {"bottomright", {1, 0}, {1, 0}},
-    {"fill", {0, 0}, {1, 1}},             {"hfill-top", {0, 1}, {1, 1}},       {"hfill-bottom", {0, 0}, {1, 0}},
-    {"hfill", {0, .5f}, {1, .5f}},        {"vfill-left", {0, 0}, {0, 1}},      {"vfill-right", {1, 0}, {1, 1}},
+    {"center", {.5f, .5f}, {.5f, .5f}}, {"top", {.5f, 1}, {.5f, 1}},    {"bottom", {.5f, 0}, {.5f, 0}},
+    {"left", {0, .5f}, {0, .5f}},       {"right", {1, .5f}, {1, .5f}},  {"topleft", {0, 1}, {0, 1}},
+    {"topright", {1, 1}, {1, 1}},       {"bottomleft", {0, 0}, {0, 0}}, {"bottomright", {1, 0}, {1, 0}},
+    {"fill", {0, 0}, {1, 1}},           {"hfill-top", {0, 1}, {1, 1}},  {"hfill-bottom", {0, 0}, {1, 0}},
+    {"hfill", {0, .5f}, {1, .5f}},      {"vfill-left", {0, 0}, {0, 1}}, {"vfill-right", {1, 0}, {1, 1}},
     {"vfill", {.5f, 0}, {.5f, 1}},
 };
 
@@ -31,7 +31,8 @@ void Convert(const pugi::xml_node& x, AssetNode& out, const std::string& file, c
     out.file = file;
     auto off = static_cast<size_t>(x.offset_debug());
     out.line = static_cast<int>(std::upper_bound(lines.begin(), lines.end(), off) - lines.begin()) + 1;
-    for (auto a : x.attributes()) out.attributes.emplace_back(a.name(), a.value());
+    for (auto a : x.attributes())
+        out.attributes.emplace_back(a.name(), a.value());
     for (auto c : x.children())
         if (c.type() == pugi::node_element) Convert(c, out.children.emplace_back(), file, lines);
 }
@@ -81,14 +82,16 @@ public:
         };
         apply(node);
         if (overrides) apply(*overrides);
-        for (auto& child : node.children) BuildChild(child, obj);
+        for (auto& child : node.children)
+            BuildChild(child, obj);
         mSelf = obj;
         mPendingActive.emplace_back(obj, active);
         return obj;
     }
 
     void Finish(Ref<Object> root) {
-        for (size_t i = 0; i < mDeferred.size(); ++i) mDeferred[i]();
+        for (size_t i = 0; i < mDeferred.size(); ++i)
+            mDeferred[i]();
         mDeferred.clear();
         // Every object but the root takes its own flag now; the root's, by activation, runs the steps in tree order.
         bool rootActive = true;
@@ -130,7 +133,8 @@ private:
     }
 
     void FinishInner(Ref<Object> root) {
-        for (size_t i = 0; i < mDeferred.size(); ++i) mDeferred[i]();
+        for (size_t i = 0; i < mDeferred.size(); ++i)
+            mDeferred[i]();
         mDeferred.clear();
         for (auto& [o, a] : mPendingActive)
             if (o && o != root) SetFlagQuietly(*o, a);
@@ -258,7 +262,8 @@ std::shared_ptr<AssetNode> Assets::ParseText(std::string_view text, const std::s
     auto r = doc.load_buffer(text.data(), text.size());
     if (!r) {
         int line = static_cast<int>(std::upper_bound(lines.begin(), lines.end(), static_cast<size_t>(r.offset)) -
-                                    lines.begin()) + 1;
+                                    lines.begin()) +
+                   1;
         throw AssetError(file + ":" + std::to_string(line) + ": " + r.description());
     }
     auto root = doc.document_element();

@@ -89,7 +89,8 @@ public:
     bool Empty() const { return mListeners.empty(); }
     void Invoke(A... a) const {
         auto copy = mListeners; // a listener may close its screen, or change this list
-        for (auto& l : copy) l(a...);
+        for (auto& l : copy)
+            l(a...);
     }
 
 private:

@@ -18,7 +18,7 @@ public:
     void BeginFrame(); // advances by one frame
 
     uint64_t Frame() const { return mFrame; }
-    double Time() const { return mTime; }               // scaled seconds since start
+    double Time() const { return mTime; }                 // scaled seconds since start
     double UnscaledTime() const { return mUnscaledTime; } // unscaled, by frames
     float Delta() const { return static_cast<float>(kFrameSeconds * mScale); }
     float UnscaledDelta() const { return static_cast<float>(kFrameSeconds); }

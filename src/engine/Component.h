@@ -69,7 +69,7 @@ private:
     bool mStarted = false;
     bool mEnabledRun = false; // OnEnabled ran and OnDisabled has not
     bool mDestroyed = false;
-    bool mQueued = false;     // in the world's step lists
+    bool mQueued = false; // in the world's step lists
     int mSkip = 0;
     int mListed = 0; // which step lists hold it
 };

@@ -38,7 +38,8 @@ void Engine::Tick() {
     if (IWindow* w = mUi->Window()) {
         std::vector<InputEvent> events;
         w->PollEvents(events);
-        for (auto& e : events) mUi->HandleEvent(e);
+        for (auto& e : events)
+            mUi->HandleEvent(e);
     }
     mScenes->Update();
     mWorld.RunFixed();
@@ -61,7 +62,8 @@ bool Engine::RunUntil(const std::function<bool()>& done, int maxFrames) {
 }
 
 void Engine::RunFrames(int frames) {
-    for (int i = 0; i < frames; ++i) Tick();
+    for (int i = 0; i < frames; ++i)
+        Tick();
 }
 
 } // namespace hv

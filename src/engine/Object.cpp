@@ -67,7 +67,8 @@ void Object::PropagateActive(bool nowActive) {
 std::vector<Ref<Object>> Object::Children() const {
     std::vector<Ref<Object>> out;
     out.reserve(mChildren.size());
-    for (auto& c : mChildren) out.emplace_back(c.get());
+    for (auto& c : mChildren)
+        out.emplace_back(c.get());
     return out;
 }
 
@@ -183,7 +184,8 @@ void Object::RunDestroyHooks() {
     if (mDestroying) return;
     bool wasActive = ActiveInHierarchy();
     mDestroying = true;
-    for (auto& ch : mChildren) ch->RunDestroyHooks();
+    for (auto& ch : mChildren)
+        ch->RunDestroyHooks();
     for (size_t i = 0; i < mComponents.size(); ++i) {
         Component* c = mComponents[i].get();
         if (c->mDestroyed) continue;
@@ -254,7 +256,8 @@ void Object::Layout(const Rect& parentRect, const Affine& parentToCanvas) {
     mLocalRect = {-mPlace.pivot.x * size.x, -mPlace.pivot.y * size.y, size.x, size.y};
     float rad = mPlace.rotation * std::numbers::pi_v<float> / 180.f;
     float cs = std::cos(rad), sn = std::sin(rad);
-    Affine local{cs * mPlace.scale.x, sn * mPlace.scale.x, -sn * mPlace.scale.y, cs * mPlace.scale.y, pivotAt.x, pivotAt.y};
+    Affine local{cs * mPlace.scale.x, sn * mPlace.scale.x, -sn * mPlace.scale.y,
+                 cs * mPlace.scale.y, pivotAt.x,           pivotAt.y};
     mToCanvas = parentToCanvas * local;
     for (auto& c : mChildren)
         if (c->mActiveSelf && !c->mDestroying) c->Layout(mLocalRect, mToCanvas);
@@ -272,13 +275,15 @@ Vec2 Object::CanvasCenter() const { return mToCanvas.Apply(mLocalRect.Center());
 
 void Object::MakePersistent() {
     Object* root = this;
-    while (root->mParent) root = root->mParent.Get();
+    while (root->mParent)
+        root = root->mParent.Get();
     root->mPersistent = true;
 }
 
 bool Object::IsPersistent() const {
     const Object* root = this;
-    while (root->mParent) root = root->mParent.Get();
+    while (root->mParent)
+        root = root->mParent.Get();
     return root->mPersistent;
 }
 

@@ -24,8 +24,8 @@ struct Affine {
     float a = 1, b = 0, c = 0, d = 1, tx = 0, ty = 0;
     Vec2 Apply(Vec2 p) const { return {a * p.x + c * p.y + tx, b * p.x + d * p.y + ty}; }
     Affine operator*(const Affine& o) const {
-        return {a * o.a + c * o.b, b * o.a + d * o.b, a * o.c + c * o.d, b * o.c + d * o.d,
-                a * o.tx + c * o.ty + tx, b * o.tx + d * o.ty + ty};
+        return {a * o.a + c * o.b, b * o.a + d * o.b,        a * o.c + c * o.d,
+                b * o.c + d * o.d, a * o.tx + c * o.ty + tx, b * o.tx + d * o.ty + ty};
     }
     Affine Inverse() const;
 };
@@ -101,8 +101,10 @@ public:
     }
     template <class T> void GetAllInChildren(std::vector<Ref<T>>& out, bool includeInactive = false) const {
         if (!includeInactive && !ActiveInHierarchy()) return;
-        for (auto& t : GetAll<T>()) out.push_back(t);
-        for (auto& ch : mChildren) ch->GetAllInChildren<T>(out, includeInactive);
+        for (auto& t : GetAll<T>())
+            out.push_back(t);
+        for (auto& ch : mChildren)
+            ch->GetAllInChildren<T>(out, includeInactive);
     }
     /// On this object or above it.
     template <class T> Ref<T> GetInParent() const {

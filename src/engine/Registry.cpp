@@ -40,7 +40,8 @@ const ClassInfo* Registry::Find(std::string_view name) {
 
 std::vector<const ClassInfo*> Registry::All() {
     std::vector<const ClassInfo*> out;
-    for (auto& [_, info] : Table()) out.push_back(info);
+    for (auto& [_, info] : Table())
+        out.push_back(info);
     return out;
 }
 
@@ -49,8 +50,10 @@ void Registry::Add(const ClassInfo* info) { Table()[info->name] = info; }
 namespace fields {
 
 std::string_view Trim(std::string_view s) {
-    while (!s.empty() && std::isspace(static_cast<unsigned char>(s.front()))) s.remove_prefix(1);
-    while (!s.empty() && std::isspace(static_cast<unsigned char>(s.back()))) s.remove_suffix(1);
+    while (!s.empty() && std::isspace(static_cast<unsigned char>(s.front())))
+        s.remove_prefix(1);
+    while (!s.empty() && std::isspace(static_cast<unsigned char>(s.back())))
+        s.remove_suffix(1);
     return s;
 }
 

@@ -84,7 +84,7 @@ public:
         mInfo.base = &ClassOf<B>();
         return *this;
     }
-    template <class F, class Owner> Class& Field(const char* name, F Owner::*member) {
+    template <class F, class Owner> Class& Field(const char* name, F Owner::* member) {
         mInfo.fields[name] = [member](Component* c, std::string_view text, FieldContext& ctx) {
             FieldTraits<F>::Parse(text, static_cast<T*>(c)->*member, ctx);
         };
@@ -118,7 +118,8 @@ template <class T> const ClassInfo& ClassOf() {
         auto* i = new ClassInfo(); // lives for the process, like the class itself
         Class<T> c(*i);
         if constexpr (requires { T::Describe(c); }) T::Describe(c);
-        if constexpr (!std::is_abstract_v<T>) i->make = [] { return std::unique_ptr<Component>(std::make_unique<T>()); };
+        if constexpr (!std::is_abstract_v<T>)
+            i->make = [] { return std::unique_ptr<Component>(std::make_unique<T>()); };
         i->isInstance = [](const Component* c) { return dynamic_cast<const T*>(c) != nullptr; };
         return i;
     }();
@@ -160,7 +161,9 @@ template <class T> struct FieldTraits<T, std::enable_if_t<std::is_integral_v<T> 
     static void Parse(std::string_view t, T& out, FieldContext& ctx) { out = static_cast<T>(fields::ParseInt(t, ctx)); }
 };
 template <class T> struct FieldTraits<T, std::enable_if_t<std::is_floating_point_v<T>>> {
-    static void Parse(std::string_view t, T& out, FieldContext& ctx) { out = static_cast<T>(fields::ParseFloat(t, ctx)); }
+    static void Parse(std::string_view t, T& out, FieldContext& ctx) {
+        out = static_cast<T>(fields::ParseFloat(t, ctx));
+    }
 };
 template <> struct FieldTraits<Vec2> {
     static void Parse(std::string_view t, Vec2& out, FieldContext& ctx) { out = fields::ParseVec2(t, ctx); }

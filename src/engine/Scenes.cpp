@@ -24,7 +24,8 @@ void Scenes::Load(const std::string& name) {
     mWorld.ClearScene();
     if (!old.empty()) onUnloaded.Invoke(old);
     mCurrent = name;
-    for (auto& child : scene->children) mAssets.Instantiate(child, nullptr);
+    for (auto& child : scene->children)
+        mAssets.Instantiate(child, nullptr);
     onLoaded.Invoke(name);
     onActiveChanged.Invoke(old, name);
     mWorld.MarkDirty();

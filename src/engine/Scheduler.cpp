@@ -83,14 +83,20 @@ bool Scheduler::IsDue(Entry& e, Phase phase) const {
     bool later = mClock.Frame() > e.startFrame;
     if (!y.wait) return phase == Phase::Frame && later;
     switch (y.wait->kind) {
-    case Wait::Kind::Frame: return phase == Phase::Frame && later;
-    case Wait::Kind::Seconds: return phase == Phase::Frame && later && mClock.Time() >= e.deadline - 1e-9;
+    case Wait::Kind::Frame:
+        return phase == Phase::Frame && later;
+    case Wait::Kind::Seconds:
+        return phase == Phase::Frame && later && mClock.Time() >= e.deadline - 1e-9;
     case Wait::Kind::RealSeconds:
         return phase == Phase::Frame && later && mClock.RealSinceStart() >= e.deadline - 1e-9;
-    case Wait::Kind::EndOfFrame: return phase == Phase::EndOfFrame;
-    case Wait::Kind::Fixed: return phase == Phase::Fixed && later;
-    case Wait::Kind::Until: return phase == Phase::Frame && later && (!y.wait->until || y.wait->until());
-    case Wait::Kind::Task: return phase == Phase::Frame && y.wait->task.IsDone();
+    case Wait::Kind::EndOfFrame:
+        return phase == Phase::EndOfFrame;
+    case Wait::Kind::Fixed:
+        return phase == Phase::Fixed && later;
+    case Wait::Kind::Until:
+        return phase == Phase::Frame && later && (!y.wait->until || y.wait->until());
+    case Wait::Kind::Task:
+        return phase == Phase::Frame && y.wait->task.IsDone();
     }
     return false;
 }
@@ -142,12 +148,14 @@ void Scheduler::Sweep() {
 
 size_t Scheduler::Count() const {
     size_t n = 0;
-    for (auto& e : mEntries) n += !e->state->done;
+    for (auto& e : mEntries)
+        n += !e->state->done;
     return n;
 }
 
 void Scheduler::Clear() {
-    for (auto& e : mEntries) e->state->done = true;
+    for (auto& e : mEntries)
+        e->state->done = true;
     mEntries.clear();
 }
 

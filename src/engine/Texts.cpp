@@ -50,12 +50,14 @@ std::string Texts::Format(std::string_view key, const std::vector<std::string>& 
 void Texts::SetLanguage(const std::string& code) {
     if (code == mLanguage) return;
     mLanguage = code;
-    for (auto& l : mListeners) l();
+    for (auto& l : mListeners)
+        l();
 }
 
 std::vector<std::string> Texts::Keys() const {
     std::vector<std::string> out;
-    for (auto& [k, _] : mTable) out.push_back(k);
+    for (auto& [k, _] : mTable)
+        out.push_back(k);
     return out;
 }
 

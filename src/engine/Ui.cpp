@@ -12,7 +12,6 @@ namespace {
 constexpr float kDragThresholdPx = 10;
 const Color kClear = Color::Rgb(0x1A0B2E);
 
-
 bool InsideQuad(const Vec2 (&q)[4], Vec2 p) {
     // Convex quad, either winding.
     int sign = 0;
@@ -21,8 +20,10 @@ bool InsideQuad(const Vec2 (&q)[4], Vec2 p) {
         float cross = (b.x - a.x) * (p.y - a.y) - (b.y - a.y) * (p.x - a.x);
         int s = cross > 0 ? 1 : (cross < 0 ? -1 : 0);
         if (s == 0) continue;
-        if (sign == 0) sign = s;
-        else if (s != sign) return false;
+        if (sign == 0)
+            sign = s;
+        else if (s != sign)
+            return false;
     }
     return true;
 }
@@ -60,7 +61,8 @@ void Graphic::Describe(Class<Graphic>& c) {
 void Graphic::PixelCorners(const DrawContext& ctx, Vec2 (&out)[4]) const {
     Vec2 c[4];
     Obj().CanvasCorners(c);
-    for (int i = 0; i < 4; ++i) out[i] = ctx.ToPixels(c[i]);
+    for (int i = 0; i < 4; ++i)
+        out[i] = ctx.ToPixels(c[i]);
 }
 void Graphic::SetColor(Color c) {
     if (color == c) return;
@@ -154,7 +156,8 @@ void Ui::Layout(bool force) {
             bool clipped = f.clipped;
             Vec2 corners[4], pc[4];
             o->CanvasCorners(corners);
-            for (int i = 0; i < 4; ++i) pc[i] = ctx.ToPixels(corners[i]);
+            for (int i = 0; i < 4; ++i)
+                pc[i] = ctx.ToPixels(corners[i]);
             if (auto cl = o->Get<Clip>(); cl && cl->Enabled()) {
                 Rect r = PixelBounds(pc);
                 clip = clipped ? clip.Intersect(r) : r;
@@ -167,7 +170,8 @@ void Ui::Layout(bool force) {
                         hits.push_back(h);
                         break;
                     }
-            for (size_t i = o->ChildCount(); i-- > 0;) stack.push_back({o->Child(i).Get(), clip, clipped, blocks});
+            for (size_t i = o->ChildCount(); i-- > 0;)
+                stack.push_back({o->Child(i).Get(), clip, clipped, blocks});
         }
     }
 }
@@ -209,13 +213,15 @@ bool Ui::Draw(bool force) {
             if (auto cl = o->Get<Clip>(); cl && cl->Enabled()) {
                 Vec2 corners[4], pc[4];
                 o->CanvasCorners(corners);
-                for (int i = 0; i < 4; ++i) pc[i] = ctx.ToPixels(corners[i]);
+                for (int i = 0; i < 4; ++i)
+                    pc[i] = ctx.ToPixels(corners[i]);
                 mList->PushClip(PixelBounds(pc));
                 clip = true;
                 stack.push_back({o, alpha, true});
             }
             (void)clip;
-            for (size_t i = o->ChildCount(); i-- > 0;) stack.push_back({o->Child(i).Get(), alpha, false});
+            for (size_t i = o->ChildCount(); i-- > 0;)
+                stack.push_back({o->Child(i).Get(), alpha, false});
         }
     }
     world.ClearDirty();
@@ -267,10 +273,14 @@ PointerEvent Ui::MakeEvent(const Ref<Canvas>& c, Vec2 pixel) const {
 }
 
 template <class F> void Ui::Bubble(Ref<Object> from, F&& fn) {
+    // A handler that throws ends only its own event, as a step does; the parents are not asked after it.
     for (Ref<Object> o = from; o; o = o->Parent())
         for (auto& c : o->GetAll<Component>())
-            if (auto* h = dynamic_cast<IPointerHandler*>(c.Get()); h && c->IsActiveAndEnabled())
-                if (fn(*h, c)) return;
+            if (auto* h = dynamic_cast<IPointerHandler*>(c.Get()); h && c->IsActiveAndEnabled()) {
+                bool taken = true;
+                World::Guard(c.Get(), "pointer event", [&] { taken = fn(*h, c); });
+                if (taken) return;
+            }
 }
 
 void Ui::SetFocus(Ref<Component> keyHandler) {
@@ -280,8 +290,10 @@ void Ui::SetFocus(Ref<Component> keyHandler) {
     if (old)
         if (auto* k = dynamic_cast<IKeyHandler*>(old.Get())) k->OnFocusLost();
     if (mWindow) {
-        if (mFocus) mWindow->StartTextInput();
-        else mWindow->StopTextInput();
+        if (mFocus)
+            mWindow->StartTextInput();
+        else
+            mWindow->StopTextInput();
     }
 }
 
@@ -314,9 +326,17 @@ void Ui::HandleEvent(const InputEvent& e) {
             auto hit = HitAt(e.pos);
             if (hit.object != mHover) {
                 auto pe = MakeEvent(hit.canvas, e.pos);
-                if (mHover) Bubble(mHover, [&](IPointerHandler& h, Ref<Component>&) { h.OnPointerExit(pe); return true; });
+                if (mHover)
+                    Bubble(mHover, [&](IPointerHandler& h, Ref<Component>&) {
+                        h.OnPointerExit(pe);
+                        return true;
+                    });
                 mHover = hit.object;
-                if (mHover) Bubble(mHover, [&](IPointerHandler& h, Ref<Component>&) { h.OnPointerEnter(pe); return true; });
+                if (mHover)
+                    Bubble(mHover, [&](IPointerHandler& h, Ref<Component>&) {
+                        h.OnPointerEnter(pe);
+                        return true;
+                    });
             }
             mLastPixel = e.pos;
             break;
@@ -332,7 +352,10 @@ void Ui::HandleEvent(const InputEvent& e) {
         }
         if (mDragging && mDragTarget) {
             auto pe = MakeEvent(mPressCanvas, e.pos);
-            Bubble(mDragTarget, [&](IPointerHandler& h, Ref<Component>&) { h.OnDrag(pe); return true; });
+            Bubble(mDragTarget, [&](IPointerHandler& h, Ref<Component>&) {
+                h.OnDrag(pe);
+                return true;
+            });
         }
         mLastPixel = e.pos;
         break;
@@ -340,15 +363,26 @@ void Ui::HandleEvent(const InputEvent& e) {
     case T::PointerUp: {
         auto pe = MakeEvent(mPressCanvas, e.pos);
         auto pressed = mPressed;
-        if (pressed) Bubble(pressed, [&](IPointerHandler& h, Ref<Component>&) { h.OnPointerUp(pe); return true; });
+        if (pressed)
+            Bubble(pressed, [&](IPointerHandler& h, Ref<Component>&) {
+                h.OnPointerUp(pe);
+                return true;
+            });
         if (mDragging && mDragTarget) {
-            Bubble(mDragTarget, [&](IPointerHandler& h, Ref<Component>&) { h.OnEndDrag(pe); return true; });
+            Bubble(mDragTarget, [&](IPointerHandler& h, Ref<Component>&) {
+                h.OnEndDrag(pe);
+                return true;
+            });
         } else if (pressed && !mDragging) {
             auto hit = HitAt(e.pos);
             bool inside = false;
             for (Ref<Object> o = hit.object; o; o = o->Parent())
                 if (o == pressed) inside = true;
-            if (inside) Bubble(pressed, [&](IPointerHandler& h, Ref<Component>&) { h.OnClick(pe); return true; });
+            if (inside)
+                Bubble(pressed, [&](IPointerHandler& h, Ref<Component>&) {
+                    h.OnClick(pe);
+                    return true;
+                });
         }
         mPressed.Reset();
         mDragTarget.Reset();
@@ -364,8 +398,11 @@ void Ui::HandleEvent(const InputEvent& e) {
     }
     case T::KeyDown: {
         if (mFocus)
-            if (auto* k = dynamic_cast<IKeyHandler*>(mFocus.Get()))
-                if (k->OnKey(e)) break;
+            if (auto* k = dynamic_cast<IKeyHandler*>(mFocus.Get())) {
+                bool used = true;
+                World::Guard(mFocus.Get(), "key event", [&] { used = k->OnKey(e); });
+                if (used) break;
+            }
         if (e.key == "Escape") {
             onBack.Invoke();
             break;
@@ -377,11 +414,20 @@ void Ui::HandleEvent(const InputEvent& e) {
         if (mFocus)
             if (auto* k = dynamic_cast<IKeyHandler*>(mFocus.Get())) k->OnText(e.text);
         break;
-    case T::Resized: Engine::Get().GetWorld().MarkDirty(); break;
-    case T::FocusGained: Engine::Get().GetWorld().NotifyFocus(true); break;
-    case T::FocusLost: Engine::Get().GetWorld().NotifyFocus(false); break;
-    case T::Quit: Engine::Get().RequestQuit(); break;
-    case T::KeyUp: break;
+    case T::Resized:
+        Engine::Get().GetWorld().MarkDirty();
+        break;
+    case T::FocusGained:
+        Engine::Get().GetWorld().NotifyFocus(true);
+        break;
+    case T::FocusLost:
+        Engine::Get().GetWorld().NotifyFocus(false);
+        break;
+    case T::Quit:
+        Engine::Get().RequestQuit();
+        break;
+    case T::KeyUp:
+        break;
     }
 }
 

@@ -20,9 +20,9 @@ class IWindow;
 struct InputEvent;
 
 struct PointerEvent {
-    Vec2 position;      // canvas units of the receiving canvas
+    Vec2 position; // canvas units of the receiving canvas
     Vec2 pressPosition;
-    Vec2 delta;         // since the last drag event, in canvas units
+    Vec2 delta; // since the last drag event, in canvas units
     Vec2 wheel;
     int pointer = 0;
     bool dragging = false;

@@ -43,13 +43,15 @@ Ref<Object> World::FindAnywhere(std::string_view name) const {
 
 Ref<Object> World::FindByTag(std::string_view tag) const {
     std::vector<const Object*> stack;
-    for (auto it = mRoots.rbegin(); it != mRoots.rend(); ++it) stack.push_back(it->get());
+    for (auto it = mRoots.rbegin(); it != mRoots.rend(); ++it)
+        stack.push_back(it->get());
     while (!stack.empty()) {
         const Object* o = stack.back();
         stack.pop_back();
         if (o->IsDestroying() || !o->ActiveSelf()) continue;
         if (o->Tag() == tag) return const_cast<Object*>(o);
-        for (size_t i = o->ChildCount(); i-- > 0;) stack.push_back(o->Child(i).Get());
+        for (size_t i = o->ChildCount(); i-- > 0;)
+            stack.push_back(o->Child(i).Get());
     }
     return nullptr;
 }
@@ -58,13 +60,16 @@ void World::ClearScene() {
     std::vector<Ref<Object>> doomed;
     for (auto& r : mRoots)
         if (!r->mPersistent) doomed.emplace_back(r.get());
-    for (auto& d : doomed) DestroyNow(d);
+    for (auto& d : doomed)
+        DestroyNow(d);
 }
 
 void World::DestroyAll() {
     std::vector<Ref<Object>> all;
-    for (auto& r : mRoots) all.emplace_back(r.get());
-    for (auto& d : all) DestroyNow(d);
+    for (auto& r : mRoots)
+        all.emplace_back(r.get());
+    for (auto& d : all)
+        DestroyNow(d);
     mGraveObjects.clear();
     mGraveComponents.clear();
     mRoots.clear();
@@ -147,7 +152,8 @@ void World::RunEndOfFrame() {
 
 void World::NotifyFocus(bool focused) {
     std::vector<Ref<Component>> all;
-    for (auto& r : mRoots) r->GetAllInChildren<Component>(all, false);
+    for (auto& r : mRoots)
+        r->GetAllInChildren<Component>(all, false);
     for (auto& r : all) {
         Component* c = r.Get();
         if (!c) continue;
@@ -163,7 +169,8 @@ void World::FlushDestroys() {
     while (!mDestroyObjects.empty() || !mDestroyComponents.empty()) {
         auto objects = std::move(mDestroyObjects);
         mDestroyObjects.clear();
-        for (auto& o : objects) DestroyNow(o);
+        for (auto& o : objects)
+            DestroyNow(o);
         auto comps = std::move(mDestroyComponents);
         mDestroyComponents.clear();
         for (auto& r : comps) {
@@ -207,12 +214,14 @@ void World::Bury(std::unique_ptr<Component> c) { mGraveComponents.push_back(std:
 size_t World::ObjectCount() const {
     size_t n = 0;
     std::vector<const Object*> stack;
-    for (auto& r : mRoots) stack.push_back(r.get());
+    for (auto& r : mRoots)
+        stack.push_back(r.get());
     while (!stack.empty()) {
         const Object* o = stack.back();
         stack.pop_back();
         ++n;
-        for (size_t i = 0; i < o->ChildCount(); ++i) stack.push_back(o->Child(i).Get());
+        for (size_t i = 0; i < o->ChildCount(); ++i)
+            stack.push_back(o->Child(i).Get());
     }
     return n;
 }

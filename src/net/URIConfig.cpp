@@ -67,6 +67,10 @@ URIConfig URIConfig::FromAsset(const AssetNode& root) {
     return config;
 }
 
+void URIConfig::ReadChild(const AssetNode& child) { _URIConfigItemList.push_back(ReadItem(child)); }
+
+HV_CONFIG(URIConfig);
+
 const URIConfigItem* URIConfig::Find(std::string_view name) const {
     for (auto& item : _URIConfigItemList)
         if (item._URIDisplayName == name) return &item;

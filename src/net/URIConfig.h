@@ -3,6 +3,7 @@
 // to it carry. Read from the configuration asset "URIConfig":
 //   <URIConfig> <URIConfigItem _URIDisplayName="USER_SIGNIN" _ServicePath="auth" _URI="signin" .../> </URIConfig>
 // Attributes that are absent keep the defaults below; an unknown attribute is an error with file and line.
+#include "app/config/ZentConfig.h"
 #include <optional>
 #include <string>
 #include <vector>
@@ -31,9 +32,10 @@ struct URIConfigItem {
     bool _shouldEnableSystemLocationPermissionAndAccessPrompt = false;
 };
 
-class URIConfig {
+class URIConfig : public ZentConfig {
 public:
     static constexpr const char* kAssetName = "URIConfig";
+    static void Describe(ConfigClass<URIConfig>&) {}
 
     /// Throws AssetError on an unknown element or attribute, or a flag that is not "true" or "false".
     static URIConfig FromAsset(const AssetNode& root);
@@ -42,6 +44,9 @@ public:
     const std::vector<URIConfigItem>& Items() const { return _URIConfigItemList; }
 
     std::vector<URIConfigItem> _URIConfigItemList;
+
+protected:
+    void ReadChild(const AssetNode& child) override;
 };
 
 } // namespace hv

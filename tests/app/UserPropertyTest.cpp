@@ -6,6 +6,7 @@
 #include "app/core/AppPlatform.h"
 #include "app/core/BroadcastManager.h"
 #include "app/core/Chips.h"
+#include "app/core/PageData.h"
 #include "app/core/PlayerPrefs.h"
 #include "app/nav/ZENTGameState.h"
 #include "engine/platform/Audio.h"
@@ -150,6 +151,7 @@ TEST_F(UserPropertyTest, LeavingForTheSignInScreensKeepsTheStoredIdentity) {
     UserProperty::UserDisplayName = "Seven";
     UserProperty::LobbyType = "VIP";
     UserProperty::IsVIPuser = true;
+    UserProperty::mSocialCount = 4; // another screen's name for SocialCount
     auto badges = std::make_shared<std::map<std::string, int>>(std::map<std::string, int>{{"inbox", 3}});
     UserProperty::NotificationBubbleCountList = badges;
 
@@ -162,6 +164,7 @@ TEST_F(UserPropertyTest, LeavingForTheSignInScreensKeepsTheStoredIdentity) {
     EXPECT_EQ(UserProperty::UserDisplayName, std::optional<std::string>(""));
     EXPECT_FALSE(UserProperty::LobbyType);
     EXPECT_FALSE(UserProperty::IsVIPuser);
+    EXPECT_EQ(UserProperty::SocialCount, 0);
     EXPECT_EQ(UserProperty::UserId(), "player7");
     EXPECT_EQ(UserProperty::UDID_EXTERNAL(), "ext-1");
     EXPECT_EQ(UserProperty::AvatharUrl(), "https://img.example/7.png");
@@ -184,6 +187,13 @@ TEST_F(UserPropertyTest, ChipsParse) {
     auto chips = Chips::Parse(R"({"balance":12500})");
     ASSERT_TRUE(chips);
     EXPECT_EQ(chips->Balance(), "12500");
+
+    auto page = PageData::JsonToPageData(R"({"total":"40","fromIndx":10,"toIndx":19})");
+    ASSERT_TRUE(page);
+    EXPECT_EQ(page->TotalItems, 40);
+    EXPECT_EQ(page->ToIndex, 19);
+    EXPECT_FALSE(PageData::JsonToPageData(""));
+    EXPECT_FALSE(PageData::JsonToPageData("[1]"));
 }
 
 } // namespace

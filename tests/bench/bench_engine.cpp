@@ -75,7 +75,8 @@ void IdleFrame(benchmark::State& state) {
         o->Add<Image>()->color = Color::Rgb(0x6A3FC0);
     }
     b.engine.Tick(); // laid out and drawn once
-    for (auto _ : state) b.engine.Tick();
+    for (auto _ : state)
+        b.engine.Tick();
     state.counters["objects"] = static_cast<double>(b.engine.GetWorld().ObjectCount());
 }
 BENCHMARK(IdleFrame)->Unit(benchmark::kMillisecond);

@@ -78,7 +78,7 @@ TEST_F(AssetCheckTest, EachKindOfFaultIsReportedWithFileAndLine) {
     EXPECT_THAT(report, HasSubstr("no_such_picture"));
     EXPECT_THAT(report, HasSubstr(at("templates/bad/Text.xml", 2) + ": unknown text key 'NO_SUCH_KEY'"));
     EXPECT_THAT(report, HasSubstr(at("scenes/Broken.xml", 3) + ": not a number: 'sideways'"));
-    EXPECT_THAT(report, HasSubstr(at("config/Odd.xml", 1) + ": class 'StartConfig' has no field 'colour'"));
+    EXPECT_THAT(report, HasSubstr(at("config/Odd.xml", 1) + ": StartConfig has no field 'colour'"));
     EXPECT_THAT(report, HasSubstr(at("theme.xml", 2) + ": class 'Label' has no field 'sise'"));
     EXPECT_THAT(report, ::testing::Not(HasSubstr("Good.xml")));
 }

@@ -72,6 +72,7 @@ std::string ApplicationProperty::QuestServerUrl() { return EditionSettings::Curr
 std::string ApplicationProperty::SweepStakesUrl() { return EditionSettings::Current().SweepStakesUrl; }
 std::string ApplicationProperty::LogsServerUrl() { return EditionSettings::Current().LogsServerUrl; }
 std::string ApplicationProperty::CasinoSlotServiceUrl() { return EditionSettings::Current().CasinoSlotServiceUrl; }
+std::string ApplicationProperty::GameServerUrl() { return EditionSettings::Current().GameServerUrl; }
 std::string ApplicationProperty::TvGameServerUrl() { return EditionSettings::Current().TvGameServerUrl; }
 
 std::string ApplicationProperty::ActiveAppVersion() { return PlayerPrefs::GetString(ACTIVEAPPVERSION_KEY); }

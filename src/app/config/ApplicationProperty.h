@@ -44,6 +44,8 @@ public:
     static std::string CasinoSlotServiceUrl();
     /// The same address as the casino slot service.
     static std::string LeaderBoardServerUrl() { return CasinoSlotServiceUrl(); }
+    static std::string GameServerUrl();
+    /// Empty in this edition: then no show-game request is sent.
     static std::string TvGameServerUrl();
 
     static std::string ActiveAppVersion();

@@ -9,12 +9,11 @@ HV_CONFIG(EditionSettings);
 namespace {
 using Address = std::string EditionSettings::*;
 constexpr Address kAddresses[] = {
-    &EditionSettings::AuthServerUrl,        &EditionSettings::GiftServerUrl,
-    &EditionSettings::FriendsServerUrl,     &EditionSettings::QuestServerUrl,
-    &EditionSettings::SweepStakesUrl,       &EditionSettings::LogsServerUrl,
-    &EditionSettings::CasinoSlotServiceUrl, &EditionSettings::TvGameServerUrl,
-    &EditionSettings::MediaHostUrl,         &EditionSettings::SupportHostUrl,
-    &EditionSettings::TrellisCardUserUrl,   &EditionSettings::NonTrellisCardUserUrl,
+    &EditionSettings::AuthServerUrl,         &EditionSettings::GiftServerUrl,  &EditionSettings::FriendsServerUrl,
+    &EditionSettings::QuestServerUrl,        &EditionSettings::SweepStakesUrl, &EditionSettings::LogsServerUrl,
+    &EditionSettings::CasinoSlotServiceUrl,  &EditionSettings::GameServerUrl,  &EditionSettings::TvGameServerUrl,
+    &EditionSettings::MediaHostUrl,          &EditionSettings::SupportHostUrl, &EditionSettings::TrellisCardUserUrl,
+    &EditionSettings::NonTrellisCardUserUrl,
 };
 
 struct Loaded {
@@ -36,6 +35,7 @@ void EditionSettings::Describe(ConfigClass<EditionSettings>& c) {
     c.Field("SweepStakesUrl", &EditionSettings::SweepStakesUrl);
     c.Field("LogsServerUrl", &EditionSettings::LogsServerUrl);
     c.Field("CasinoSlotServiceUrl", &EditionSettings::CasinoSlotServiceUrl);
+    c.Field("GameServerUrl", &EditionSettings::GameServerUrl);
     c.Field("TvGameServerUrl", &EditionSettings::TvGameServerUrl);
     c.Field("MediaHostUrl", &EditionSettings::MediaHostUrl);
     c.Field("SupportHostUrl", &EditionSettings::SupportHostUrl);

@@ -25,6 +25,7 @@ public:
     std::string SweepStakesUrl;
     std::string LogsServerUrl;
     std::string CasinoSlotServiceUrl;
+    std::string GameServerUrl;
     std::string TvGameServerUrl;
     std::string MediaHostUrl;          // the how-to-play videos
     std::string SupportHostUrl;        // terms of service and privacy policy

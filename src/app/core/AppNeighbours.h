@@ -62,6 +62,9 @@ struct AppNeighbours {
     /// Shuts the notification, click and data-collection logs down, in this order.
     std::function<void()> deInitDataCollection;
 
+    // Device: the soft keyboard is on screen (never on a desktop).
+    std::function<bool()> softKeyboardVisible;
+
     // Lobby: an onboarding anchor on the component's object hears that its step is complete.
     std::function<void(const Component&)> componentStateComplete;
 

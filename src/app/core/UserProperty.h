@@ -25,7 +25,7 @@ struct SlotUserInfo;
 struct SaleOfferNotificationData;
 struct HoursEventListData;
 struct GamblingInfo;
-struct AlertMessage;
+class AlertMessage;
 struct NotificationCountData;
 
 /// The one-time-code screen's state (the sign-in screens own its meaning).
@@ -138,6 +138,21 @@ public:
     static inline std::shared_ptr<Record> PlayForFunInfo;
     static inline bool ReturnToTrellisScene = false;
 
+    // The names other screens know some of these by; the same storage.
+    static inline std::string& mChipBalance = ChipBalance;
+    static inline double& mLoyaltyChipBalance = LoyaltyChipBalance;
+    static inline std::shared_ptr<SlotUserInfo>& userLevel = UserLevel;
+    static inline std::shared_ptr<SaleOfferNotificationData>& saleOffer = SALEOFFER;
+    static inline std::optional<Args>& charmsData = CharmsData;
+    static inline std::string& mTrellisCardRankName = TrellisCardRankName;
+    static inline int& mRateCount = RateCount;
+    static inline int& mSocialCount = SocialCount;
+    static inline std::shared_ptr<std::map<std::string, int>>& mNotificationBubbleCountList =
+        NotificationBubbleCountList;
+    static inline std::shared_ptr<std::map<std::string, std::shared_ptr<NotificationCountData>>>&
+        mFeaturesUnReadMessageCountList = FeaturesUnreadOrProgressLevelList;
+    static inline bool& enableBRIXLobby = EnableBRIXLobby;
+
     // ---- derived ----
     /// The current mode's lobby while a session is active, else the sign-in welcome view.
     static const ViewID* DEFAULT_VIEW();
@@ -149,7 +164,7 @@ public:
     static void CHOOSEN_LANGUAGE(const std::string& value);
 
     // ---- operations ----
-    /// The user name and external id of a sign-in answer's user block (subsystem 6 reads them off the record).
+    /// The user name and external id of a sign-in answer's user block (the session service reads them off it).
     static void SetUserProperty(const std::optional<std::string>& userName,
                                 const std::optional<std::string>& externalUuid);
     /// The channel and category of the session; empty values are ignored.

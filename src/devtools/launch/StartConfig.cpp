@@ -1,5 +1,5 @@
 #include "devtools/launch/StartConfig.h"
 
 namespace hv {
-HV_COMPONENT(StartConfig);
+HV_CONFIG(StartConfig);
 }

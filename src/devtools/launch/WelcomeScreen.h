@@ -1,6 +1,6 @@
 #pragma once
-// The welcome screen's behaviour: its main button shows a toast that says what comes next. It stands in for the
-// first real screen until that one is named in assets/config/Start.xml.
+// The welcome screen's behaviour: it names its main button and, when that is tapped, shows a toast that says what
+// comes next. It stands in for the first real screen until that one is named in assets/config/Start.xml.
 #include "engine/Component.h"
 #include "engine/Registry.h"
 #include "engine/widgets/WidgetFields.h"
@@ -8,19 +8,22 @@
 
 namespace hv {
 
+class Button;
+
 class WelcomeScreen final : public Component {
 public:
-    static constexpr double kToastSeconds = 3;
     static void Describe(Class<WelcomeScreen>& c);
 
+    Ref<Button> play; // a kit button: its label gets playText, its taps OnClickPlay
+    LocalText playText;
     std::string toastTemplate = "kit/Toast";
     LocalText toastText;
 
-    /// Shows the toast, replacing one that is still up.
+    /// Shows the toast, replacing one that is still up. The toast closes itself.
     void OnClickPlay();
+    void OnCreated() override;
 
 private:
-    Task CloseLater(Ref<Object> toast);
     Ref<Object> mToast;
 };
 

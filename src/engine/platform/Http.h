@@ -67,10 +67,10 @@ struct HttpRequest {
 };
 
 struct HttpAnswer {
-    int status = 0;       // 0 when no answer came
-    std::string reason;   // the status line's text, e.g. "Not Found"
+    int status = 0;     // 0 when no answer came
+    std::string reason; // the status line's text, e.g. "Not Found"
     HttpHeaders headers;
-    std::string body;     // bytes, not necessarily text
+    std::string body; // bytes, not necessarily text
     HttpError error = HttpError::None;
     std::string errorText; // for the log; empty when error is None
 

@@ -46,8 +46,8 @@ enum class FileAccess { Shared, OwnerOnly };
 /// Replaces `target` with `bytes` so that a crash leaves the old or the new content, never a mix. `beforeRename`
 /// runs once the temporary file is on disk and before it replaces the target (tests stand a crash there).
 /// False with a reason on failure; the target is then unchanged.
-bool WriteFileAtomic(const std::filesystem::path& target, std::string_view bytes, FileAccess access,
-                     std::string& error, const std::function<void()>& beforeRename = {});
+bool WriteFileAtomic(const std::filesystem::path& target, std::string_view bytes, FileAccess access, std::string& error,
+                     const std::function<void()>& beforeRename = {});
 
 class IPreferences {
 public:

@@ -7,13 +7,26 @@
 namespace hv {
 
 struct InputEvent {
-    enum class Type { PointerDown, PointerMove, PointerUp, Wheel, KeyDown, KeyUp, Text, Resized, Quit, FocusGained, FocusLost };
+    enum class Type {
+        PointerDown,
+        PointerMove,
+        PointerUp,
+        Wheel,
+        KeyDown,
+        KeyUp,
+        Text,
+        Resized,
+        Quit,
+        FocusGained,
+        FocusLost
+    };
     Type type = Type::PointerMove;
-    Vec2 pos;          // pointer position in window pixels
-    Vec2 wheel;        // wheel steps, y positive = away from the user
-    int pointer = 0;   // 0 = mouse or first finger
-    std::string key;   // key name: "Escape", "Return", "Tab", "Backspace", "Delete", "Left", "Right", "Home", "End", "A".. for letters
-    std::string text;  // typed UTF-8 text
+    Vec2 pos;         // pointer position in window pixels
+    Vec2 wheel;       // wheel steps, y positive = away from the user
+    int pointer = 0;  // 0 = mouse or first finger
+    std::string key;  // key name: "Escape", "Return", "Tab", "Backspace", "Delete", "Left", "Right", "Home", "End",
+                      // "A".. for letters
+    std::string text; // typed UTF-8 text
     bool shift = false, ctrl = false;
 };
 

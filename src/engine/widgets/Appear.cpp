@@ -24,7 +24,8 @@ void Appear::Close() {
     mClosing = true;
     std::vector<Ref<Tween>> tweens;
     Obj().GetAllInChildren<Tween>(tweens);
-    for (auto& t : tweens) t->PlayReverse();
+    for (auto& t : tweens)
+        t->PlayReverse();
     Start(DestroyWhenDone(), "close");
 }
 
@@ -32,7 +33,8 @@ Task Appear::DestroyWhenDone() {
     std::vector<Ref<Tween>> tweens;
     Obj().GetAllInChildren<Tween>(tweens);
     for (auto& t : tweens)
-        while (t && t->IsPlaying()) co_await NextFrame();
+        while (t && t->IsPlaying())
+            co_await NextFrame();
     onClosed.Invoke();
     Destroy(Owner());
 }

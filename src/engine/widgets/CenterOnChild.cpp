@@ -51,8 +51,10 @@ void CenterOnChild::Recenter() {
     if (nextPageThreshold > 0 && std::fabs(along) > nextPageThreshold && kids[best] == mCentered) {
         // Content dragged left (or up) shows what comes after.
         bool forward = mScroll->horizontal ? along < 0 : along > 0;
-        if (forward && best + 1 < kids.size()) ++best;
-        else if (!forward && best > 0) --best;
+        if (forward && best + 1 < kids.size())
+            ++best;
+        else if (!forward && best > 0)
+            --best;
     }
     CenterOn(kids[best]);
 }

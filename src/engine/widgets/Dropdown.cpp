@@ -37,7 +37,8 @@ void Dropdown::OnCreated() {
 void Dropdown::OnDisabled() {
     if (Obj().IsDestroying()) {
         // Whatever was lifted out is no longer below this object: it goes with it.
-        for (auto& l : mLifted) Destroy(l.object);
+        for (auto& l : mLifted)
+            Destroy(l.object);
         mLifted.clear();
         mOpen = false;
     } else {
@@ -48,7 +49,8 @@ void Dropdown::OnDisabled() {
 
 void Dropdown::SetOptions(const std::vector<std::string>& texts) {
     options.clear();
-    for (auto& t : texts) options.push_back({{}, t});
+    for (auto& t : texts)
+        options.push_back({{}, t});
     if (value >= static_cast<int>(options.size())) value = 0;
     ShowCaption();
 }
@@ -69,13 +71,17 @@ void Dropdown::SetValueWithoutNotify(int index) {
 void Dropdown::ShowCaption() {
     if (!caption || value < 0 || value >= static_cast<int>(options.size())) return;
     auto& o = options[static_cast<size_t>(value)];
-    if (o.key.empty()) caption->SetText(o.text);
-    else caption->SetKey(o.key);
+    if (o.key.empty())
+        caption->SetText(o.text);
+    else
+        caption->SetKey(o.key);
 }
 
 void Dropdown::OpenOrClose() {
-    if (mOpen) Close();
-    else Open();
+    if (mOpen)
+        Close();
+    else
+        Open();
 }
 
 void Dropdown::Open() {
@@ -88,8 +94,10 @@ void Dropdown::Open() {
         item->SetName("Option" + std::to_string(i));
         auto& o = options[i];
         if (auto label = item->GetInChildren<Label>(true)) {
-            if (o.key.empty()) label->SetText(o.text);
-            else label->SetKey(o.key);
+            if (o.key.empty())
+                label->SetText(o.text);
+            else
+                label->SetKey(o.key);
         }
         int index = static_cast<int>(i);
         if (auto check = item->FindDeep("check")) check->SetActive(index == value);
@@ -112,7 +120,8 @@ void Dropdown::Open() {
 void Dropdown::Close() {
     if (!mOpen) return;
     mOpen = false;
-    for (auto& item : mItems) DestroyNow(item);
+    for (auto& item : mItems)
+        DestroyNow(item);
     mItems.clear();
     PutBack();
 }

@@ -9,7 +9,8 @@ PixelFrame FrameOf(const Object& o, const DrawContext& ctx) {
     Vec2 c[4];
     o.CanvasCorners(c); // lower left, upper left, upper right, lower right; y up
     Vec2 p[4];
-    for (int i = 0; i < 4; ++i) p[i] = ctx.ToPixels(c[i]);
+    for (int i = 0; i < 4; ++i)
+        p[i] = ctx.ToPixels(c[i]);
     Vec2 centre = (p[0] + p[2]) * 0.5f;
     float w = (p[3] - p[0]).Length(), h = (p[1] - p[0]).Length();
     Vec2 across = p[3] - p[0];
@@ -18,8 +19,9 @@ PixelFrame FrameOf(const Object& o, const DrawContext& ctx) {
     return {{centre.x - w / 2, centre.y - h / 2, w, h}, rotation};
 }
 
-Rect RectInParent(const Object& child, const Rect& parentRect) {
-    const Placement& p = child.Place();
+Rect RectInParent(const Object& child, const Rect& parentRect) { return RectOf(child.Place(), parentRect); }
+
+Rect RectOf(const Placement& p, const Rect& parentRect) {
     Vec2 span{parentRect.w, parentRect.h};
     Vec2 aMin = parentRect.Min() + span * p.anchorMin;
     Vec2 aMax = parentRect.Min() + span * p.anchorMax;

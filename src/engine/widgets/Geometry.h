@@ -17,6 +17,8 @@ PixelFrame FrameOf(const Object& o, const DrawContext& ctx);
 /// The child's rectangle in its parent's space, from its placement now and the parent's rectangle (no scale or
 /// rotation): what the next layout will give it.
 Rect RectInParent(const Object& child, const Rect& parentRect);
+/// Where a placement puts a rectangle in a parent's rectangle.
+Rect RectOf(const Placement& p, const Rect& parentRect);
 /// The same for a child of `o`'s parent, using the parent's last laid-out rectangle.
 Rect RectInParent(const Object& o);
 

@@ -46,7 +46,8 @@ void GradientPanel(DrawList& list, const Rect& r, float radius, Color top, Color
         }
     }
     auto n = static_cast<uint32_t>(v.size() - 1);
-    for (uint32_t i = 1; i <= n; ++i) idx.insert(idx.end(), {0, i, i % n + 1});
+    for (uint32_t i = 1; i <= n; ++i)
+        idx.insert(idx.end(), {0, i, i % n + 1});
     list.AddTriangles(0, v.data(), v.size(), idx.data(), idx.size());
 }
 
@@ -68,7 +69,9 @@ void EmitRotated(DrawList& list, const DrawList& scratch, float degrees, Vec2 pi
     }
 }
 
-Rect Inset(const Rect& r, float by) { return {r.x + by, r.y + by, std::max(0.f, r.w - 2 * by), std::max(0.f, r.h - 2 * by)}; }
+Rect Inset(const Rect& r, float by) {
+    return {r.x + by, r.y + by, std::max(0.f, r.w - 2 * by), std::max(0.f, r.h - 2 * by)};
+}
 
 /// The part of `r` a horizontal or vertical fill shows (y down: vertical fills grow from the bottom for origin 0).
 Rect FilledPart(Rect r, FillMethod method, int origin, float amount) {

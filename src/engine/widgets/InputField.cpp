@@ -55,6 +55,7 @@ void InputField::OnCreated() {
         textLabel->wrap = false;
         auto caret = textLabel->Obj().Add<InputCaret>();
         caret->field = this;
+        mLabelPlace = textLabel->Obj().Place();
     }
     mCaret = mAnchor = Length();
     Show();
@@ -75,7 +76,36 @@ std::string InputField::Shown() const {
 void InputField::Show() {
     if (textLabel) textLabel->SetText(Shown());
     if (placeholder) placeholder->Obj().SetActive(text.empty());
+    KeepCaretInView();
     geometry::MarkDirty();
+}
+
+void InputField::KeepCaretInView() {
+    if (!textLabel) return;
+    Object& o = textLabel->Obj();
+    Placement p = mLabelPlace;
+    Rect box = geometry::RectOf(mLabelPlace, Obj().LocalRect());
+    TextStyle style = textLabel->Style();
+    std::string shown = Shown();
+    float width = DrawServices::Measure(shown, style).x + InputCaret::kCaretWidth;
+    if (width <= box.w || box.w <= 0) {
+        mScroll = 0;
+    } else {
+        float caretX = DrawServices::Measure(CutToCharacters(shown, mCaret), style).x;
+        if (IsFocused())
+            mScroll = std::clamp(mScroll, caretX - box.w + InputCaret::kCaretWidth, caretX);
+        else
+            mScroll = 0; // at rest a field shows the start of its text
+        mScroll = std::clamp(mScroll, 0.f, width - box.w);
+        float grow = width - box.w;
+        p.size.x += grow;
+        p.position.x += grow * p.pivot.x - mScroll; // the left edge stays, less the slide
+    }
+    Placement now = o.Place();
+    if (now.size == p.size && now.position == p.position && now.anchorMin == p.anchorMin &&
+        now.anchorMax == p.anchorMax)
+        return;
+    o.SetPlacement(p);
 }
 
 bool InputField::IsFocused() const {
@@ -98,6 +128,7 @@ void InputField::Unfocus() {
 void InputField::OnFocusLost() {
     StopTasks("blink");
     mAnchor = mCaret;
+    KeepCaretInView();
     geometry::MarkDirty();
     onEndEdit.Invoke(text);
 }
@@ -134,6 +165,7 @@ void InputField::Select(size_t from, size_t to) {
     mAnchor = std::min(from, Length());
     mCaret = std::min(to, Length());
     mBlinkOn = true;
+    KeepCaretInView();
     geometry::MarkDirty();
 }
 
@@ -141,6 +173,7 @@ void InputField::MoveCaret(size_t to, bool extend) {
     mCaret = std::min(to, Length());
     if (!extend) mAnchor = mCaret;
     mBlinkOn = true;
+    KeepCaretInView();
     geometry::MarkDirty();
 }
 
@@ -152,8 +185,8 @@ std::string InputField::Filter(const std::string& typed) const {
         out.push_back(c);
     }
     if (characterLimit > 0) {
-        size_t room = static_cast<size_t>(characterLimit) - std::min(Length() - (SelectionEnd() - SelectionStart()),
-                                                                     static_cast<size_t>(characterLimit));
+        size_t room = static_cast<size_t>(characterLimit) -
+                      std::min(Length() - (SelectionEnd() - SelectionStart()), static_cast<size_t>(characterLimit));
         if (out.size() > room) out.resize(room);
     }
     return EncodeUtf8(out);
@@ -198,8 +231,10 @@ std::string InputField::Clipboard() const {
 }
 
 void InputField::SetClipboard(const std::string& s) const {
-    if (auto* w = Engine::Get().GetUi().Window()) w->SetClipboard(s);
-    else LocalClipboard() = s;
+    if (auto* w = Engine::Get().GetUi().Window())
+        w->SetClipboard(s);
+    else
+        LocalClipboard() = s;
 }
 
 bool InputField::OnKey(const InputEvent& e) {
@@ -216,9 +251,12 @@ bool InputField::OnKey(const InputEvent& e) {
         MoveCaret(Length(), e.shift);
     } else if (k == "Backspace" || k == "Delete") {
         if (!hasSelection) {
-            if (k == "Backspace" && mCaret > 0) Erase(mCaret - 1, mCaret);
-            else if (k == "Delete" && mCaret < Length()) Erase(mCaret, mCaret + 1);
-            else return true;
+            if (k == "Backspace" && mCaret > 0)
+                Erase(mCaret - 1, mCaret);
+            else if (k == "Delete" && mCaret < Length())
+                Erase(mCaret, mCaret + 1);
+            else
+                return true;
         } else {
             DeleteSelection();
         }
@@ -256,7 +294,8 @@ void InputField::FocusNext(bool backwards) {
     }
     // Every field on this canvas, in tree order.
     Object* root = &Obj();
-    while (root->Parent()) root = root->Parent().Get();
+    while (root->Parent())
+        root = root->Parent().Get();
     std::vector<Ref<InputField>> all;
     root->GetAllInChildren<InputField>(all);
     std::erase_if(all, [](const Ref<InputField>& f) { return !f->IsInteractable(); });

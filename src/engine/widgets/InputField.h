@@ -8,6 +8,7 @@
 ///   `characterLimit` > 0 caps the length in characters; pasted text is cut to fit.
 /// - onValueChanged fires on every change, also from SetText; onSubmit on Enter; onEndEdit when focus leaves.
 /// - Password text is never copied or cut to the clipboard.
+/// - Text longer than the field slides sideways so that the caret stays in view (put a Clip on the field).
 #include "engine/Ui.h"
 #include "engine/widgets/Selectable.h"
 
@@ -80,10 +81,13 @@ private:
     std::string Filter(const std::string& typed) const;
     void FocusNext(bool backwards);
     void Show();
+    void KeepCaretInView();
     std::string Clipboard() const;
     void SetClipboard(const std::string& s) const;
 
     size_t mCaret = 0, mAnchor = 0;
+    Placement mLabelPlace; // the text label as the template placed it
+    float mScroll = 0;     // how far the text has slid left, in units
     bool mBlinkOn = true;
 };
 

@@ -94,10 +94,14 @@ void Label::Relocalise() {
 
 std::string Label::Shown() const {
     switch (casing) {
-    case Casing::Upper: return ToUpper(text.text);
-    case Casing::Lower: return ToLower(text.text);
-    case Casing::TitleCase: return ToTitleCase(text.text);
-    case Casing::None: break;
+    case Casing::Upper:
+        return ToUpper(text.text);
+    case Casing::Lower:
+        return ToLower(text.text);
+    case Casing::TitleCase:
+        return ToTitleCase(text.text);
+    case Casing::None:
+        break;
     }
     return text.text;
 }

@@ -21,7 +21,8 @@ uint64_t gLastFrame = ~uint64_t(0);
 
 int Depth(const Object& o) {
     int d = 0;
-    for (auto p = o.Parent(); p; p = p->Parent()) ++d;
+    for (auto p = o.Parent(); p; p = p->Parent())
+        ++d;
     return d;
 }
 bool Near(float a, float b) { return std::fabs(a - b) < 0.01f; }
@@ -53,7 +54,8 @@ void LayoutElement::RunNow() {
     Engine& e = Engine::Get();
     auto& list = Elements();
     std::erase_if(list, [](const Registered& r) { return !r.element; });
-    for (auto& r : list) r.depth = Depth(r.element->Obj());
+    for (auto& r : list)
+        r.depth = Depth(r.element->Obj());
     std::stable_sort(list.begin(), list.end(), [](auto& a, auto& b) { return a.depth > b.depth; });
     auto pass = list; // an element may add or remove others
     for (int i = 0; i < kMaxPasses; ++i) {

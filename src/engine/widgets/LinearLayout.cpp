@@ -63,7 +63,8 @@ bool LinearLayout::Apply() {
     float room = (mVertical ? inner.y : inner.x) - total;
     bool controlAlong = mVertical ? controlHeight : controlWidth;
     if (expand && controlAlong && room > 0) {
-        for (auto& s : sizes) (mVertical ? s.y : s.x) += room / static_cast<float>(sizes.size());
+        for (auto& s : sizes)
+            (mVertical ? s.y : s.x) += room / static_cast<float>(sizes.size());
         room = 0;
     }
     Vec2 align = AlignmentFactor(childAlignment); // x: 0 left; y: 1 top

@@ -1,6 +1,7 @@
 #pragma once
-/// Base of HorizontalLayout and VerticalLayout. Puts the object's active children in a row (HorizontalLayout) or a column (VerticalLayout, top down), `spacing`
-/// apart inside `padding`, aligned by `childAlignment` in the room left over.
+/// Base of HorizontalLayout and VerticalLayout. Puts the object's active children in a row (HorizontalLayout) or a
+/// column (VerticalLayout, top down), `spacing` apart inside `padding`, aligned by `childAlignment` in the room left
+/// over.
 ///
 /// With `controlWidth` / `controlHeight` the group also sets that side of each child: across the line to the full
 /// inner size, along it to the child's preferred size (its text, or its own group's need), and with `expand`

@@ -9,7 +9,7 @@
 namespace hv {
 
 namespace {
-constexpr float kStopSpeed = 1;       // units a second below which inertia stops
+constexpr float kStopSpeed = 1; // units a second below which inertia stops
 constexpr float kDragVelocityBlend = 10;
 constexpr float kRubber = 0.55f;
 constexpr float kSettle = 0.05f; // units from the edge at which a spring-back ends
@@ -85,13 +85,17 @@ Vec2 ScrollView::Offset(Vec2 delta) const {
     c.y += delta.y;
     if (horizontal) {
         float right = c.x + std::max(c.w, v.w); // smaller content keeps to the left
-        if (c.x > v.x) offset.x = v.x - c.x;
-        else if (right < v.x + v.w) offset.x = v.x + v.w - right;
+        if (c.x > v.x)
+            offset.x = v.x - c.x;
+        else if (right < v.x + v.w)
+            offset.x = v.x + v.w - right;
     }
     if (vertical) {
         float top = c.y + c.h, bottom = top - std::max(c.h, v.h); // smaller content keeps to the top
-        if (top < v.y + v.h) offset.y = v.y + v.h - top;
-        else if (bottom > v.y) offset.y = v.y - bottom;
+        if (top < v.y + v.h)
+            offset.y = v.y + v.h - top;
+        else if (bottom > v.y)
+            offset.y = v.y - bottom;
     }
     return offset;
 }

@@ -28,9 +28,9 @@ public:
     bool vertical = true;
     bool inertia = true;
     bool elastic = true;
-    float elasticity = 0.1f;       // seconds to spring back
+    float elasticity = 0.1f;         // seconds to spring back
     float decelerationRate = 0.135f; // velocity kept after one second
-    float scrollSensitivity = 60;  // units a wheel step
+    float scrollSensitivity = 60;    // units a wheel step
     Ref<ScrollBar> horizontalScrollbar;
     Ref<ScrollBar> verticalScrollbar;
     Event<Vec2> onValueChanged;

@@ -86,10 +86,14 @@ void Selectable::OnPointerUp(const PointerEvent&) {
 Color Selectable::ColorFor(Look look) const {
     Color base = normalColor ? *normalColor * mBase : mBase;
     switch (look) {
-    case Look::Normal: return base;
-    case Look::Hover: return hoverColor ? *hoverColor * mBase : Mix(base, Color{1, 1, 1, 1}, kHoverLighten);
-    case Look::Pressed: return pressedColor ? *pressedColor * mBase : Mix(base, Color{0, 0, 0, 1}, kPressedDarken);
-    case Look::Disabled: break;
+    case Look::Normal:
+        return base;
+    case Look::Hover:
+        return hoverColor ? *hoverColor * mBase : Mix(base, Color{1, 1, 1, 1}, kHoverLighten);
+    case Look::Pressed:
+        return pressedColor ? *pressedColor * mBase : Mix(base, Color{0, 0, 0, 1}, kPressedDarken);
+    case Look::Disabled:
+        break;
     }
     if (disabledColor) return *disabledColor * mBase;
     return base.WithAlpha(base.a * kDisabledAlpha);
@@ -100,8 +104,8 @@ void Selectable::ApplyLook() {
     if (target) {
         target->SetColor(ColorFor(look));
         if (auto img = Ref<Image>::Cast(target)) {
-            const SpriteName* swap = look == Look::Hover     ? &hoverSprite
-                                     : look == Look::Pressed ? &pressedSprite
+            const SpriteName* swap = look == Look::Hover      ? &hoverSprite
+                                     : look == Look::Pressed  ? &pressedSprite
                                      : look == Look::Disabled ? &disabledSprite
                                                               : nullptr;
             img->SetSprite(swap && !swap->Empty() ? swap->name : mBaseSprite);

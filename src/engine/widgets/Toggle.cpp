@@ -46,8 +46,10 @@ void Toggle::Set(bool on, bool notify) {
     ShowMarks();
     // The others go off first, so that listeners of this one see the group settled.
     if (group) {
-        if (on) group->NotifyOn(this);
-        else group->NotifyOff(this);
+        if (on)
+            group->NotifyOn(this);
+        else
+            group->NotifyOff(this);
     }
     if (notify) onValueChanged.Invoke(on);
 }

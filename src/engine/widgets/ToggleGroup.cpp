@@ -10,7 +10,9 @@ void ToggleGroup::Describe(Class<ToggleGroup>& c) {
     c.Method("SetAllOff", &ToggleGroup::SetAllOff);
 }
 
-void ToggleGroup::Prune() { std::erase_if(mToggles, [](const Ref<Toggle>& t) { return !t; }); }
+void ToggleGroup::Prune() {
+    std::erase_if(mToggles, [](const Ref<Toggle>& t) { return !t; });
+}
 
 void ToggleGroup::Register(Ref<Toggle> t) {
     Prune();

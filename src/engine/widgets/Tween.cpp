@@ -77,8 +77,12 @@ void Tween::OnFrame() {
         return;
     }
     switch (loop) {
-    case TweenStyle::Once: Finish(); return;
-    case TweenStyle::Loop: mFactor = mDirection > 0 ? mFactor - std::floor(mFactor) : 1 + (mFactor - std::ceil(mFactor)); break;
+    case TweenStyle::Once:
+        Finish();
+        return;
+    case TweenStyle::Loop:
+        mFactor = mDirection > 0 ? mFactor - std::floor(mFactor) : 1 + (mFactor - std::ceil(mFactor));
+        break;
     case TweenStyle::PingPong:
         mFactor = mFactor >= 1 ? 2 - mFactor : -mFactor;
         mDirection = -mDirection;

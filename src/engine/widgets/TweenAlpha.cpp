@@ -10,7 +10,8 @@ void TweenAlpha::Sample(float eased) {
         g->SetAlpha(std::clamp(v, 0.f, 1.f));
         return;
     }
-    for (auto& gr : Target().GetAll<Graphic>()) gr->SetColor(gr->color.WithAlpha(std::clamp(v, 0.f, 1.f)));
+    for (auto& gr : Target().GetAll<Graphic>())
+        gr->SetColor(gr->color.WithAlpha(std::clamp(v, 0.f, 1.f)));
 }
 
 HV_COMPONENT(TweenAlpha);

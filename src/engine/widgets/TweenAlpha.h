@@ -1,5 +1,6 @@
 #pragma once
-/// Fades its target: the CanvasGroup there, else the alpha of every graphic on it. See Tween for playing, directions and the finish event.
+/// Fades its target: the CanvasGroup there, else the alpha of every graphic on it. See Tween for playing, directions
+/// and the finish event.
 #include "engine/widgets/Tween.h"
 
 namespace hv {

@@ -3,9 +3,7 @@
 
 namespace hv {
 
-void TweenRotation::Sample(float eased) {
-    geometry::SetRotation(Target(), LerpUnclamped(from, to, eased));
-}
+void TweenRotation::Sample(float eased) { geometry::SetRotation(Target(), LerpUnclamped(from, to, eased)); }
 
 HV_COMPONENT(TweenRotation);
 

@@ -78,7 +78,11 @@ namespace hv {
 /// Which way a slider or scroll bar grows.
 enum class SlideDirection : uint8_t { LeftToRight, RightToLeft, BottomToTop, TopToBottom };
 HV_ENUM_NAMES(SlideDirection, LeftToRight, RightToLeft, BottomToTop, TopToBottom)
-inline bool IsVertical(SlideDirection d) { return d == SlideDirection::BottomToTop || d == SlideDirection::TopToBottom; }
-inline bool IsReversed(SlideDirection d) { return d == SlideDirection::RightToLeft || d == SlideDirection::TopToBottom; }
+inline bool IsVertical(SlideDirection d) {
+    return d == SlideDirection::BottomToTop || d == SlideDirection::TopToBottom;
+}
+inline bool IsReversed(SlideDirection d) {
+    return d == SlideDirection::RightToLeft || d == SlideDirection::TopToBottom;
+}
 
 } // namespace hv

@@ -78,7 +78,8 @@ void WrapContent::Update(bool force) {
         if (!visible || !moved) continue;
         Rect r = geometry::RectInParent(*child, local);
         float at = static_cast<float>(index - minIndex) * itemSize;
-        Rect slot = vertical ? Rect{local.x + (local.w - r.w) / 2, local.y + local.h - at - itemSize + (itemSize - r.h) / 2, r.w, r.h}
+        Rect slot = vertical ? Rect{local.x + (local.w - r.w) / 2,
+                                    local.y + local.h - at - itemSize + (itemSize - r.h) / 2, r.w, r.h}
                              : Rect{local.x + at + (itemSize - r.w) / 2, local.y + (local.h - r.h) / 2, r.w, r.h};
         LayoutElement::Place(*child, local, slot);
         if (!indexFormat.empty())

@@ -31,15 +31,20 @@ bool IsCleanHeader(std::string_view name, std::string_view value) {
 
 HttpError ErrorKind(CURLcode code) {
     switch (code) {
-    case CURLE_OK: return HttpError::None;
-    case CURLE_OPERATION_TIMEDOUT: return HttpError::Timeout;
-    case CURLE_FILESIZE_EXCEEDED: return HttpError::TooLarge;
+    case CURLE_OK:
+        return HttpError::None;
+    case CURLE_OPERATION_TIMEDOUT:
+        return HttpError::Timeout;
+    case CURLE_FILESIZE_EXCEEDED:
+        return HttpError::TooLarge;
     case CURLE_PEER_FAILED_VERIFICATION:
     case CURLE_SSL_CACERT_BADFILE:
     case CURLE_SSL_ISSUER_ERROR:
     case CURLE_SSL_PINNEDPUBKEYNOTMATCH:
-    case CURLE_SSL_INVALIDCERTSTATUS: return HttpError::Certificate;
-    default: return HttpError::Network;
+    case CURLE_SSL_INVALIDCERTSTATUS:
+        return HttpError::Certificate;
+    default:
+        return HttpError::Network;
     }
 }
 
@@ -149,7 +154,8 @@ struct CurlHttp::Transfer {
 
     /// The caller's headers as given; the library's own defaults for these are dropped unless the caller set them.
     void ConfigureHeaders(const HttpHeaders& headers) {
-        for (auto& [name, value] : headers.Lines()) AddHeader(name + (value.empty() ? ";" : ": " + value));
+        for (auto& [name, value] : headers.Lines())
+            AddHeader(name + (value.empty() ? ";" : ": " + value));
         for (const char* dropped : {"Accept", "Content-Type", "Expect"})
             if (!headers.Get(dropped)) AddHeader(std::string(dropped) + ":");
         curl_easy_setopt(easy, CURLOPT_HTTPHEADER, headerList);
@@ -164,7 +170,8 @@ CurlHttp::CurlHttp() {
 }
 
 CurlHttp::~CurlHttp() {
-    for (auto& [id, transfer] : mTransfers) curl_multi_remove_handle(static_cast<CURLM*>(mMulti), transfer->easy);
+    for (auto& [id, transfer] : mTransfers)
+        curl_multi_remove_handle(static_cast<CURLM*>(mMulti), transfer->easy);
     mTransfers.clear();
     curl_multi_cleanup(static_cast<CURLM*>(mMulti));
 }

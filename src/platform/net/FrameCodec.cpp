@@ -12,7 +12,8 @@ std::string TooBig(size_t size) {
 
 size_t ReadLength(std::string_view header) {
     size_t length = 0;
-    for (size_t i = 0; i < FrameCodec::kHeaderBytes; ++i) length = length << 8 | static_cast<uint8_t>(header[i]);
+    for (size_t i = 0; i < FrameCodec::kHeaderBytes; ++i)
+        length = length << 8 | static_cast<uint8_t>(header[i]);
     return length;
 }
 

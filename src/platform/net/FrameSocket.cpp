@@ -156,7 +156,8 @@ void FrameSocket::Poll(std::vector<SocketEvent>& out) {
     if (mState == State::Connecting) StepConnecting();
     if (mState == State::Handshaking) StepHandshaking();
     if (mState == State::Open) StepOpen();
-    for (auto& event : mEvents) out.push_back(std::move(event));
+    for (auto& event : mEvents)
+        out.push_back(std::move(event));
     mEvents.clear();
 }
 
@@ -294,14 +295,17 @@ bool FrameSocket::ReadAvailable() {
             return false;
         }
         if (n == 0) {
-            if (mCodec.HasPartial()) Fail("connection ended inside a frame");
-            else End(SocketEvent::Type::Closed, "closed by the server");
+            if (mCodec.HasPartial())
+                Fail("connection ended inside a frame");
+            else
+                End(SocketEvent::Type::Closed, "closed by the server");
             return false;
         }
         std::vector<std::string> frames;
         std::string error;
         bool ok = mCodec.Feed(std::string_view(buffer, static_cast<size_t>(n)), frames, error);
-        for (auto& frame : frames) mEvents.push_back({SocketEvent::Type::Frame, std::move(frame)});
+        for (auto& frame : frames)
+            mEvents.push_back({SocketEvent::Type::Frame, std::move(frame)});
         if (!ok) {
             Fail("bad frame: " + error);
             return false;

@@ -10,8 +10,8 @@ namespace hv {
 bool IsLoopbackHost(std::string_view host) {
     constexpr std::string_view kLocalhost = "localhost";
     auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; };
-    if (host.size() == kLocalhost.size() && std::equal(host.begin(), host.end(), kLocalhost.begin(),
-                                                       [&](char a, char b) { return lower(a) == b; }))
+    if (host.size() == kLocalhost.size() &&
+        std::equal(host.begin(), host.end(), kLocalhost.begin(), [&](char a, char b) { return lower(a) == b; }))
         return true;
     if (host.size() > 2 && host.front() == '[' && host.back() == ']') host = host.substr(1, host.size() - 2);
     std::string text(host);

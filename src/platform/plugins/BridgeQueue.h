@@ -14,7 +14,8 @@ public:
     }
     void Drain(std::vector<BridgeMessage>& out) {
         std::lock_guard lock(mMutex);
-        for (auto& message : mMessages) out.push_back(std::move(message));
+        for (auto& message : mMessages)
+            out.push_back(std::move(message));
         mMessages.clear();
     }
 

@@ -12,7 +12,8 @@ Json DeepLinkPlugin::Configure(const Json& args) {
     mTarget = Target::From(args, "method", kDefaultMethod);
     auto held = std::move(mHeld);
     mHeld.clear();
-    for (auto& url : held) Deliver(std::move(url));
+    for (auto& url : held)
+        Deliver(std::move(url));
     return Json::MakeObject().SetText("status", "configured");
 }
 

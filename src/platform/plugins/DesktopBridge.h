@@ -13,7 +13,7 @@ namespace hv {
 class DesktopBridge final : public IPluginBridge {
 public:
     struct Setup {
-        std::filesystem::path dataFolder;           // where the device id and push token are kept
+        std::filesystem::path dataFolder;             // where the device id and push token are kept
         std::function<std::string()> locationSetting; // read on each location call; see LocationPlugin
     };
 

@@ -10,7 +10,8 @@ Json DesktopPlugin::Call(std::string_view method, const Json& args) const {
 
 std::vector<std::string> DesktopPlugin::Methods() const {
     std::vector<std::string> names;
-    for (auto& [name, handler] : mMethods) names.push_back(name);
+    for (auto& [name, handler] : mMethods)
+        names.push_back(name);
     return names;
 }
 

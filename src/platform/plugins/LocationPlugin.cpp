@@ -2,8 +2,8 @@
 
 #include <algorithm>
 #include <charconv>
-#include <cmath>
 #include <chrono>
+#include <cmath>
 
 namespace hv {
 namespace {
@@ -12,8 +12,10 @@ constexpr double kDefaultAccuracy = 10;
 constexpr std::string_view kAskPrefix = "ask:";
 
 std::optional<double> ParseDouble(std::string_view text) {
-    while (!text.empty() && text.front() == ' ') text.remove_prefix(1);
-    while (!text.empty() && text.back() == ' ') text.remove_suffix(1);
+    while (!text.empty() && text.front() == ' ')
+        text.remove_prefix(1);
+    while (!text.empty() && text.back() == ' ')
+        text.remove_suffix(1);
     double value = 0;
     auto [ptr, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
     if (ec != std::errc() || ptr != text.data() + text.size()) return std::nullopt;
@@ -80,10 +82,14 @@ LocationPlugin::Setting LocationPlugin::Current() const {
 
 std::string LocationPlugin::PermissionName() const {
     switch (Current().permission) {
-    case Setting::Permission::Granted: return "granted";
-    case Setting::Permission::Denied: return "denied";
-    case Setting::Permission::NotDetermined: return "notDetermined";
-    case Setting::Permission::Disabled: return "disabled";
+    case Setting::Permission::Granted:
+        return "granted";
+    case Setting::Permission::Denied:
+        return "denied";
+    case Setting::Permission::NotDetermined:
+        return "notDetermined";
+    case Setting::Permission::Disabled:
+        return "disabled";
     }
     return "disabled";
 }
@@ -100,10 +106,18 @@ Json LocationPlugin::Init(const Json& args) {
     if (args["objectName"].IsPresent()) mTarget = Target::From(args, "method", kDefaultMethod);
     SetStatus("Initializing");
     switch (Current().permission) {
-    case Setting::Permission::Granted: SetStatus("Running"); break;
-    case Setting::Permission::Denied: SetStatus("Failed", "permission denied"); break;
-    case Setting::Permission::NotDetermined: SetStatus("Failed", "permission not asked"); break;
-    case Setting::Permission::Disabled: SetStatus("Failed", "location services are off"); break;
+    case Setting::Permission::Granted:
+        SetStatus("Running");
+        break;
+    case Setting::Permission::Denied:
+        SetStatus("Failed", "permission denied");
+        break;
+    case Setting::Permission::NotDetermined:
+        SetStatus("Failed", "permission not asked");
+        break;
+    case Setting::Permission::Disabled:
+        SetStatus("Failed", "location services are off");
+        break;
     }
     return Json::MakeObject().SetText("status", mStatus);
 }
@@ -119,8 +133,8 @@ Json LocationPlugin::Location() const {
     Setting setting = Current();
     if (mStatus != "Running" || setting.permission != Setting::Permission::Granted)
         return Json::MakeObject().SetText("error", "location is not running");
-    auto now = std::chrono::duration_cast<std::chrono::milliseconds>(
-        std::chrono::system_clock::now().time_since_epoch());
+    auto now =
+        std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::system_clock::now().time_since_epoch());
     return Json::MakeObject()
         .SetText("latitude", NumberText(setting.latitude))
         .SetText("longitude", NumberText(setting.longitude))

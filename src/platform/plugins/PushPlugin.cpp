@@ -34,7 +34,8 @@ Json PushPlugin::Register() {
 void PushPlugin::SendHeld() {
     auto held = std::move(mHeld);
     mHeld.clear();
-    for (auto& text : held) Deliver(Json::Parse(text));
+    for (auto& text : held)
+        Deliver(Json::Parse(text));
 }
 
 void PushPlugin::Deliver(const Json& payload) {

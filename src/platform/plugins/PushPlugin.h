@@ -29,7 +29,7 @@ private:
     std::filesystem::path mTokenFile;
     Json mConfiguration = Json::MakeObject();
     Target mMessages, mTokens;
-    std::string mToken; // empty until registered
+    std::string mToken;             // empty until registered
     std::vector<std::string> mHeld; // payload texts
 };
 

@@ -11,7 +11,8 @@ std::string StoredId::Random() {
     std::random_device source;
     std::uniform_int_distribution<int> digit(0, 15);
     std::string id;
-    for (size_t i = 0; i < kDigits; ++i) id += kHex[digit(source)];
+    for (size_t i = 0; i < kDigits; ++i)
+        id += kHex[digit(source)];
     return id;
 }
 

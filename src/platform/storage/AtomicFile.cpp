@@ -52,8 +52,8 @@ void SyncFolder(const std::filesystem::path& folder) {
 
 } // namespace
 
-bool WriteFileAtomic(const std::filesystem::path& target, std::string_view bytes, FileAccess access,
-                     std::string& error, const std::function<void()>& beforeRename) {
+bool WriteFileAtomic(const std::filesystem::path& target, std::string_view bytes, FileAccess access, std::string& error,
+                     const std::function<void()>& beforeRename) {
     std::filesystem::path temp = target;
     temp += kTempSuffix;
     mode_t mode = access == FileAccess::OwnerOnly ? 0600 : 0644;

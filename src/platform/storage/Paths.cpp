@@ -29,7 +29,8 @@ bool MakeFolder(const fs::path& folder, fs::perms perms, std::string& error) {
 
 void EmptyFolder(const fs::path& folder) {
     std::error_code ec;
-    for (auto& entry : fs::directory_iterator(folder, ec)) fs::remove_all(entry.path(), ec);
+    for (auto& entry : fs::directory_iterator(folder, ec))
+        fs::remove_all(entry.path(), ec);
 }
 
 } // namespace

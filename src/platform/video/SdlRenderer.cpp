@@ -122,7 +122,8 @@ int SdlRenderer::Draw(const DrawList& list, Color clear) {
                 c.u = std::clamp(c.u, 0.f, 1.f);
                 c.v = std::clamp(c.v, 0.f, 1.f);
             }
-            if (Submit(tex, mScratch.data(), b.vertexCount, idx, b.indexCount) != 0) SDL_Log("draw batch: %s", SDL_GetError());
+            if (Submit(tex, mScratch.data(), b.vertexCount, idx, b.indexCount) != 0)
+                SDL_Log("draw batch: %s", SDL_GetError());
         }
         ++calls;
     }

@@ -9,7 +9,8 @@
 namespace hv {
 
 namespace {
-constexpr const char* kNoDisplay = "cannot open a display (set DISPLAY, or SDL_VIDEODRIVER=offscreen to run without one)";
+constexpr const char* kNoDisplay =
+    "cannot open a display (set DISPLAY, or SDL_VIDEODRIVER=offscreen to run without one)";
 
 bool Headless() {
     const char* driver = SDL_GetCurrentVideoDriver();

@@ -1,6 +1,6 @@
 // Buttons and toggles driven by real pointer input: taps, listeners that accumulate, the three states, groups.
-#include "WidgetFixture.h"
 #include "engine/widgets/Button.h"
+#include "WidgetFixture.h"
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Toggle.h"
 #include "engine/widgets/ToggleGroup.h"

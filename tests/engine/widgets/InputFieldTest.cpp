@@ -1,6 +1,6 @@
 // Input fields through real taps, keys and typed text: editing, caret, selection, clipboard, content types, focus.
-#include "WidgetFixture.h"
 #include "engine/widgets/InputField.h"
+#include "WidgetFixture.h"
 #include "engine/widgets/Label.h"
 
 namespace hv {
@@ -62,7 +62,7 @@ TEST_F(InputFieldTest, TapTypeMoveTheCaretAndDelete) {
     EXPECT_EQ(name->Text(), "Jello wrld");
     EXPECT_EQ(changes.back(), "Jello wrld");
     EXPECT_EQ(changes.size(), 5u); // each text typed, each deletion
-    Key("Up"); // not a key a field uses: it passes on
+    Key("Up");                     // not a key a field uses: it passes on
     EXPECT_TRUE(name->IsFocused());
 }
 
@@ -70,7 +70,8 @@ TEST_F(InputFieldTest, SelectionClipboardAndTheCaretUnderThePointer) {
     Tap(root->Find("name"));
     Type("alpha beta");
     Key("End");
-    for (int i = 0; i < 4; ++i) Key("Left", true);
+    for (int i = 0; i < 4; ++i)
+        Key("Left", true);
     EXPECT_EQ(name->SelectedText(), "beta");
     Key("C", false, true);
     Key("Home");
@@ -155,6 +156,27 @@ TEST_F(InputFieldTest, TabEnterEscapeAndTappingElsewhereEndEditing) {
     name->SetInteractable(false);
     Tap(root->Find("name"));
     EXPECT_FALSE(name->IsFocused());
+}
+
+TEST_F(InputFieldTest, LongTextSlidesToKeepTheCaretInView) {
+    Tap(root->Find("name"));
+    std::string longText(60, 'w'); // far wider than the field
+    Type(longText);
+    Frames(1);
+    auto text = root->Find("name/nameText");
+    auto field = root->Find("name");
+    auto caretX = [&] { return text->ToCanvas().Apply({name->PlaceOf(name->Caret()).x, 0}).x; };
+    float fieldLeft = field->CanvasCenter().x - 200, fieldRight = field->CanvasCenter().x + 200;
+    EXPECT_LE(caretX(), fieldRight);
+    EXPECT_GT(caretX(), fieldRight - 40); // the end of the text, at the right edge
+    Key("Home");
+    Frames(1);
+    EXPECT_GE(caretX(), fieldLeft);
+    EXPECT_LT(caretX(), fieldLeft + 40);
+    Key("End");
+    Tap(Vec2{20, 20}); // leaving the field shows the start again
+    Frames(1);
+    EXPECT_NEAR(text->CanvasCenter().x - text->LocalRect().w / 2, fieldLeft + 16, 0.5);
 }
 
 TEST_F(InputFieldTest, TheCaretBlinksWhileFocused) {

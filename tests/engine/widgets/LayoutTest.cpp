@@ -1,9 +1,9 @@
 // Layout groups, grids and fitters placing children, settling within the frame and leaving a settled screen alone.
 #include "WidgetFixture.h"
 #include "engine/widgets/ContentSizeFitter.h"
+#include "engine/widgets/Geometry.h"
 #include "engine/widgets/GridLayout.h"
 #include "engine/widgets/Label.h"
-#include "engine/widgets/Geometry.h"
 #include "engine/widgets/VerticalLayout.h"
 
 namespace hv {

@@ -57,7 +57,8 @@ TEST_F(ListsTest, GridAndTableRepositionInTheFrameTheyAreAskedTo) {
 
 TEST_F(ListsTest, AThousandRowsStayEightObjects) {
     std::string rows;
-    for (int i = 0; i < 8; ++i) rows += R"(<Object size="400 90"><Image/><Object anchor="fill"><Label/></Object></Object>)";
+    for (int i = 0; i < 8; ++i)
+        rows += R"(<Object size="400 90"><Image/><Object anchor="fill"><Label/></Object></Object>)";
     auto view = Make(R"(<Object size="400 400"><Image/><Clip/><ScrollView content="#content"/>
   <Object id="content" anchor="hfill-top" pivot="0.5 1"><WrapContent itemSize="100" minIndex="0" maxIndex="999"/>)" +
                      rows + "</Object></Object>");
@@ -80,7 +81,8 @@ TEST_F(ListsTest, AThousandRowsStayEightObjects) {
         return Ref<Object>();
     };
     // Fling down the list many times; whatever is in view is always there, and only eight rows exist.
-    for (int i = 0; i < 20; ++i) Drag(Centre(view), {0, 350}, 5);
+    for (int i = 0; i < 20; ++i)
+        Drag(Centre(view), {0, 350}, 5);
     Frames(120);
     float top = content->Place().position.y;
     int firstInView = static_cast<int>(top / 100);

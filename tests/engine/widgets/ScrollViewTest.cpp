@@ -1,8 +1,8 @@
 // Scroll views under real drags and wheel steps: following the pointer, inertia, clamped and elastic edges, the
 // normalised position and its event, scroll bars, and drags handed to the scroll view around.
+#include "engine/widgets/ScrollView.h"
 #include "WidgetFixture.h"
 #include "engine/widgets/ScrollBar.h"
-#include "engine/widgets/ScrollView.h"
 
 namespace hv {
 namespace {
@@ -11,8 +11,9 @@ class ScrollViewTest : public test::WidgetTest {
 protected:
     Ref<Object> MakeList(bool elastic, bool inertia = true) {
         std::string xml = R"(<Object id="view" size="400 400"><Image/><Clip/>
-  <ScrollView content="#content" elastic=")" + std::string(elastic ? "true" : "false") + R"(" inertia=")" +
-                          (inertia ? "true" : "false") + R"(" verticalScrollbar="#barTrack"/>
+  <ScrollView content="#content" elastic=")" +
+                          std::string(elastic ? "true" : "false") + R"(" inertia=")" + (inertia ? "true" : "false") +
+                          R"(" verticalScrollbar="#barTrack"/>
   <Object id="content" anchor="hfill-top" pivot="0.5 1" size="0 2000"><Image color="#402060"/></Object>
   <Object id="barTrack" anchor="vfill-right" pivot="1 0.5" size="20 0"><Image/>
     <ScrollBar handle="#handle" direction="BottomToTop"/>
@@ -66,7 +67,8 @@ TEST_F(ScrollViewTest, ClampedContentStopsAtItsEdges) {
     Drag(at, {0, 190}, 3);
     Frames(600);
     EXPECT_LE(Top(), 1600);
-    for (int i = 0; i < 12; ++i) Drag(at, {0, 190}, 3);
+    for (int i = 0; i < 12; ++i)
+        Drag(at, {0, 190}, 3);
     Frames(600);
     EXPECT_FLOAT_EQ(Top(), 1600);
     EXPECT_NEAR(scroll->NormalizedPosition().y, 0, 1e-5);
@@ -77,8 +79,8 @@ TEST_F(ScrollViewTest, ElasticContentOvershootsWhileHeldAndSpringsBack) {
     Vec2 at = Centre(root);
     Drag(at, {0, -300}, 10, false);
     float over = Top();
-    EXPECT_LT(over, -20);   // pulled past the top...
-    EXPECT_GT(over, -300);  // ...but with resistance
+    EXPECT_LT(over, -20);  // pulled past the top...
+    EXPECT_GT(over, -300); // ...but with resistance
     Release(at + Vec2{0, -300});
     Frames(60);
     EXPECT_NEAR(Top(), 0, 0.01);
@@ -110,6 +112,26 @@ TEST_F(ScrollViewTest, WheelCodeAndScrollBarMoveItAndTellListeners) {
     Frames(1);
     EXPECT_LT(bar->Value(), 1);
     EXPECT_GT(Top(), 0);
+}
+
+TEST_F(ScrollViewTest, AScrollBarWithStepsMovesInSteps) {
+    auto root = Make(R"(<Object id="track" size="400 40"><Image/>
+  <ScrollBar handle="#handle" direction="LeftToRight" numberOfSteps="5" size="0.2"/>
+  <Object id="handle" anchor="fill"><Image/></Object>
+</Object>)");
+    auto bar = root->Get<ScrollBar>();
+    std::vector<float> seen;
+    bar->onValueChanged.Add(Callback<float>::Function([&](float v) { seen.push_back(v); }));
+    bar->SetValue(0.3f);
+    EXPECT_FLOAT_EQ(bar->Value(), 0.25f);
+    // Dragging the handle from its start (at 0.25 of the free 0.8) to the far right lands on the last step.
+    float left = Centre(root).x - 200;
+    Drag(Vec2{left + 0.25f * 0.8f * 400 + 20, Centre(root).y}, {300, 0});
+    EXPECT_FLOAT_EQ(bar->Value(), 1);
+    Tap(Vec2{left + 10, Centre(root).y}); // the track left of the handle: one step back
+    EXPECT_FLOAT_EQ(bar->Value(), 0.75f);
+    EXPECT_EQ(seen, (std::vector<float>{0.25f, 0.5f, 0.75f, 1.f, 0.75f}));
+    EXPECT_NEAR(root->Find("handle")->Place().anchorMin.x, 0.6f, 1e-5);
 }
 
 TEST_F(ScrollViewTest, ADragAcrossTheAxisGoesToTheScrollViewAround) {

@@ -16,8 +16,14 @@ using namespace std::chrono_literals;
 std::string ToneWav(double seconds, int rate = 22050) {
     auto frames = static_cast<uint32_t>(seconds * rate);
     std::string out;
-    auto u32 = [&](uint32_t v) { for (int i = 0; i < 4; ++i) out += static_cast<char>(v >> (8 * i)); };
-    auto u16 = [&](uint16_t v) { out += static_cast<char>(v); out += static_cast<char>(v >> 8); };
+    auto u32 = [&](uint32_t v) {
+        for (int i = 0; i < 4; ++i)
+            out += static_cast<char>(v >> (8 * i));
+    };
+    auto u16 = [&](uint16_t v) {
+        out += static_cast<char>(v);
+        out += static_cast<char>(v >> 8);
+    };
     out += "RIFF";
     u32(36 + frames * 2);
     out += "WAVEfmt ";
@@ -30,7 +36,8 @@ std::string ToneWav(double seconds, int rate = 22050) {
     u16(16);
     out += "data";
     u32(frames * 2);
-    for (uint32_t f = 0; f < frames; ++f) u16(static_cast<uint16_t>(static_cast<int16_t>(8000 * std::sin(f * 0.05))));
+    for (uint32_t f = 0; f < frames; ++f)
+        u16(static_cast<uint16_t>(static_cast<int16_t>(8000 * std::sin(f * 0.05))));
     return out;
 }
 
@@ -95,8 +102,10 @@ TEST_F(SdlAudioTest, EveryVoiceBusyTheOldestGivesWay) {
     ASSERT_TRUE(audio.HasDevice()) << audio.DeviceProblem();
     ClipId clip = audio.LoadClip(Clip("long.wav", 3));
     std::vector<VoiceId> voices;
-    for (int i = 0; i < SdlAudio::kVoices + 3; ++i) voices.push_back(audio.PlayOneShot(clip));
-    for (VoiceId v : voices) EXPECT_NE(v, 0u);
+    for (int i = 0; i < SdlAudio::kVoices + 3; ++i)
+        voices.push_back(audio.PlayOneShot(clip));
+    for (VoiceId v : voices)
+        EXPECT_NE(v, 0u);
     EXPECT_FALSE(audio.IsPlaying(voices.front()));
     EXPECT_TRUE(audio.IsPlaying(voices.back()));
 }

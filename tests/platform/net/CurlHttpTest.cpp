@@ -143,7 +143,8 @@ TEST(CurlHttp, OversizedAnswerIsRefused) {
         std::string request = c.ReadHttpRequest().value_or("");
         if (request.find("/chunked") != std::string::npos) { // no length given up front
             c.Write("HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n");
-            for (int i = 0; i < 5; ++i) c.Write("3e8\r\n" + std::string(1000, 'y') + "\r\n");
+            for (int i = 0; i < 5; ++i)
+                c.Write("3e8\r\n" + std::string(1000, 'y') + "\r\n");
             c.Write("0\r\n\r\n");
         } else {
             c.Write(Answer("HTTP/1.1 200 OK", big));

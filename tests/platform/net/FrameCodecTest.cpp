@@ -22,7 +22,9 @@ TEST(FrameCodec, FramesComeWholeFromAnyPieces) {
         EXPECT_EQ(frames, expected) << "pieces of " << piece;
         EXPECT_FALSE(codec.HasPartial());
     }
-    EXPECT_EQ(Frame("ab"), std::string("\0\0\0\x02" "ab", 6));
+    EXPECT_EQ(Frame("ab"), std::string("\0\0\0\x02"
+                                       "ab",
+                                       6));
 }
 
 TEST(FrameCodec, OversizedLengthIsRefusedBeforeItsBody) {
@@ -43,8 +45,8 @@ TEST(FrameCodec, OversizedLengthIsRefusedBeforeItsBody) {
 TEST(FrameCodec, OnlyUtf8Passes) {
     for (std::string_view good : {"", "plain", "é", "€", "𝄞", "\xF4\x8F\xBF\xBF"})
         EXPECT_TRUE(FrameCodec::IsUtf8(good)) << good;
-    for (std::string_view bad : {"\xFF", "\xC3", "\xC0\xAF", "\xE0\x80\xAF", "\xED\xA0\x80", "\xF4\x90\x80\x80",
-                                 "a\x80", "\xE2\x82"})
+    for (std::string_view bad :
+         {"\xFF", "\xC3", "\xC0\xAF", "\xE0\x80\xAF", "\xED\xA0\x80", "\xF4\x90\x80\x80", "a\x80", "\xE2\x82"})
         EXPECT_FALSE(FrameCodec::IsUtf8(bad));
     FrameCodec codec;
     std::vector<std::string> frames;

@@ -1,5 +1,5 @@
-#include "platform/net/FrameCodec.h"
 #include "platform/net/FrameSocket.h"
+#include "platform/net/FrameCodec.h"
 #include "platform/net/LoopbackServer.h"
 #include "platform/net/SelfSignedTls.h"
 
@@ -24,7 +24,8 @@ std::optional<std::string> ReadFrame(Connection& c) {
     auto header = c.ReadExactly(4);
     if (!header) return std::nullopt;
     size_t length = 0;
-    for (char byte : *header) length = length << 8 | static_cast<uint8_t>(byte);
+    for (char byte : *header)
+        length = length << 8 | static_cast<uint8_t>(byte);
     return c.ReadExactly(length);
 }
 
@@ -35,8 +36,8 @@ protected:
         test::PollUntil([&] { mSocket.Poll(mEvents); },
                         [&] {
                             return mEvents.size() >= count ||
-                                   (!mEvents.empty() && (mEvents.back().type == Type::Closed ||
-                                                         mEvents.back().type == Type::Error));
+                                   (!mEvents.empty() &&
+                                    (mEvents.back().type == Type::Closed || mEvents.back().type == Type::Error));
                         });
         return mEvents;
     }
@@ -46,7 +47,8 @@ protected:
 
 TEST_F(FrameSocketTest, RoundTripIncludingTheLargestFrame) {
     LoopbackServer server([](Connection& c) {
-        while (auto frame = ReadFrame(c)) c.Write(Frame("echo " + frame->substr(0, 10) + " " + std::to_string(frame->size())));
+        while (auto frame = ReadFrame(c))
+            c.Write(Frame("echo " + frame->substr(0, 10) + " " + std::to_string(frame->size())));
     });
     mSocket.Connect("127.0.0.1", server.Port());
     EXPECT_TRUE(mSocket.IsActive());
@@ -76,7 +78,8 @@ TEST_F(FrameSocketTest, SplitAndMergedFramesArriveWholeAndInOrder) {
     ASSERT_EQ(events.size(), 5u);
     EXPECT_EQ(events[0].type, Type::Connected);
     std::vector<std::string> texts;
-    for (size_t i = 1; i < events.size(); ++i) texts.push_back(events[i].text);
+    for (size_t i = 1; i < events.size(); ++i)
+        texts.push_back(events[i].text);
     EXPECT_EQ(texts, (std::vector<std::string>{"one", "two", "three", "four, one byte at a time"}));
 }
 
@@ -165,11 +168,13 @@ TEST_F(FrameSocketTest, OtherHostsGetTls) {
     auto outside = NonLoopbackAddress();
     if (!outside) GTEST_SKIP() << "no address outside loopback";
     std::atomic<int> firstByte{-1};
-    LoopbackServer server([&](Connection& c) {
-        std::string hello = c.ReadSome();
-        if (!hello.empty()) firstByte = static_cast<uint8_t>(hello[0]);
-        c.Write(Frame("plain text is not TLS"));
-    }, "0.0.0.0");
+    LoopbackServer server(
+        [&](Connection& c) {
+            std::string hello = c.ReadSome();
+            if (!hello.empty()) firstByte = static_cast<uint8_t>(hello[0]);
+            c.Write(Frame("plain text is not TLS"));
+        },
+        "0.0.0.0");
     mSocket.Connect(*outside, server.Port());
     EXPECT_TRUE(mSocket.UsesTls());
     auto& events = PollFor(1);

@@ -86,7 +86,8 @@ public:
 private:
     static constexpr int kSliceMs = 20;
     static std::string Lower(std::string text) {
-        for (char& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        for (char& c : text)
+            c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
         return text;
     }
     int mFd;
@@ -119,7 +120,8 @@ public:
         mStopping = true;
         mAcceptor.join();
         std::lock_guard lock(mMutex);
-        for (auto& worker : mWorkers) worker.join();
+        for (auto& worker : mWorkers)
+            worker.join();
         ::close(mListener);
     }
 

@@ -1,5 +1,5 @@
-#include "platform/plugins/DeepLinkPlugin.h"
 #include "platform/plugins/DesktopBridge.h"
+#include "platform/plugins/DeepLinkPlugin.h"
 #include "platform/plugins/PushPlugin.h"
 #include "platform/plugins/StoredId.h"
 #include "platform/storage/TempFolder.h"
@@ -12,7 +12,9 @@ namespace {
 
 class DesktopBridgeTest : public testing::Test {
 protected:
-    DesktopBridgeTest() { mBridge.AddStandardPlugins({mFolder.Path(), [this] { return mLocation; }}); }
+    DesktopBridgeTest() {
+        mBridge.AddStandardPlugins({mFolder.Path(), [this] { return mLocation; }});
+    }
 
     std::vector<BridgeMessage> Drain() {
         std::vector<BridgeMessage> out;
@@ -27,7 +29,8 @@ protected:
 };
 
 TEST_F(DesktopBridgeTest, OnlyRegisteredClassesAndMethodsAnswer) {
-    for (const char* name : {"DeviceProperties", "DeepLink", "Push", "Location"}) EXPECT_TRUE(mBridge.HasPlugin(name));
+    for (const char* name : {"DeviceProperties", "DeepLink", "Push", "Location"})
+        EXPECT_TRUE(mBridge.HasPlugin(name));
     EXPECT_FALSE(mBridge.HasPlugin("WebView"));
     EXPECT_THROW(mBridge.Call("java.lang.Runtime", "exec", Json()), BridgeError);
     EXPECT_THROW(mBridge.Call("Push", "NoSuchMethod", Json()), BridgeError);
@@ -130,10 +133,11 @@ TEST_F(DesktopBridgeTest, LocationFollowsItsSetting) {
     for (auto& message : Drain()) {
         EXPECT_EQ(message.objectName, "GeoHandler");
         Json body = Json::Parse(message.text);
-        statuses.push_back(body["status"].IsPresent() ? body["status"].Text() : "permission " + body["permission"].Text());
+        statuses.push_back(body["status"].IsPresent() ? body["status"].Text()
+                                                      : "permission " + body["permission"].Text());
     }
-    EXPECT_EQ(statuses, (std::vector<std::string>{"Initializing", "Failed", "permission granted", "Initializing",
-                                                  "Running"}));
+    EXPECT_EQ(statuses,
+              (std::vector<std::string>{"Initializing", "Failed", "permission granted", "Initializing", "Running"}));
 }
 
 } // namespace

@@ -110,7 +110,7 @@ TEST_F(FilePreferencesTest, DamagedFileIsSetAsideAndDefaultsStart) {
     const std::string cases[] = {
         "not preferences at all",
         "halvern-kv 1\n+ coins\ti\tlots\nend 1\n", // a number that does not read
-        "halvern-kv 1\n+ coins\ti\t5\n",            // cut short
+        "halvern-kv 1\n+ coins\ti\t5\n",           // cut short
     };
     for (auto& text : cases) {
         test::TempFolder::Write(File(), text);

@@ -7,11 +7,9 @@ namespace {
 
 TEST(KeyValueFile, AwkwardKeysAndValuesRoundTrip) {
     KeyValueFile::Entries entries{
-        {"plain", {'s', "value"}},
-        {"tab\tkey", {'s', "line\nbreak\r\nand\\slash"}},
+        {"plain", {'s', "value"}}, {"tab\tkey", {'s', "line\nbreak\r\nand\\slash"}},
         {"end 1", {'i', "42"}}, // must not pass for the end line
-        {"", {'s', ""}},
-        {"utf8 ✓", {'f', "1.5"}},
+        {"", {'s', ""}},           {"utf8 ✓", {'f', "1.5"}},
     };
     auto decoded = KeyValueFile::Decode(KeyValueFile::Encode(entries));
     ASSERT_TRUE(decoded);
@@ -24,16 +22,17 @@ TEST(KeyValueFile, DamagedTextsDoNotDecode) {
     const std::string cases[] = {
         "",
         "garbage\n",
-        good.substr(0, good.size() - 1),       // end line without its line break
-        good.substr(0, good.find("+ b")),      // cut after the first entry
-        "halvern-kv 1\n+ a\ts\t1\nend 2\n",    // count does not match
-        "halvern-kv 1\n+ a\ts\t\\q\nend 1\n",  // unknown escape
-        "halvern-kv 1\n+ a\ts\t1\nend 1\nx",   // text after the end
+        good.substr(0, good.size() - 1),               // end line without its line break
+        good.substr(0, good.find("+ b")),              // cut after the first entry
+        "halvern-kv 1\n+ a\ts\t1\nend 2\n",            // count does not match
+        "halvern-kv 1\n+ a\ts\t\\q\nend 1\n",          // unknown escape
+        "halvern-kv 1\n+ a\ts\t1\nend 1\nx",           // text after the end
         "halvern-kv 1\n+ a\ts\t1\n+ a\ts\t2\nend 2\n", // a key twice
-        "halvern-kv 1\na\ts\t1\nend 1\n",      // entry without its mark
+        "halvern-kv 1\na\ts\t1\nend 1\n",              // entry without its mark
         "halvern-kv 2\nend 0\n",
     };
-    for (auto& text : cases) EXPECT_FALSE(KeyValueFile::Decode(text)) << text;
+    for (auto& text : cases)
+        EXPECT_FALSE(KeyValueFile::Decode(text)) << text;
 }
 
 } // namespace

@@ -1,0 +1,156 @@
+#include "app/nav/ZentSceneManager.h"
+#include "app/config/Constants.h"
+#include "app/core/AppNeighbours.h"
+#include "app/core/GorvikUtils.h"
+#include "app/core/ProcessStatics.h"
+#include "app/nav/ViewController.h"
+#include "engine/Engine.h"
+#include "engine/Ui.h"
+
+namespace hv {
+
+namespace {
+Ref<ZentSceneManager>& Local() {
+    static Ref<ZentSceneManager> local;
+    return local;
+}
+[[maybe_unused]] const bool kReset = ProcessStatics::OnReset([] { Local().Reset(); });
+
+bool KeyboardVisible() {
+    auto& visible = AppNeighbours::Get().softKeyboardVisible;
+    return visible && visible();
+}
+} // namespace
+
+void ZentSceneManager::Describe(Class<ZentSceneManager>& c) {
+    c.Field("_TransitionImage", &ZentSceneManager::_TransitionImage);
+    c.Field("_ToastCanvas", &ZentSceneManager::_ToastCanvas);
+    c.Field("_SubLobbyCanvas", &ZentSceneManager::_SubLobbyCanvas);
+    c.Field("_PopupCanvas", &ZentSceneManager::_PopupCanvas);
+    c.Field("_Transition_Canvas", &ZentSceneManager::_Transition_Canvas);
+    c.Field("_AlertCanvas", &ZentSceneManager::_AlertCanvas);
+    c.Field("_StatusDialog_Canvas", &ZentSceneManager::_StatusDialog_Canvas);
+    c.Field("_AllowNotifications", &ZentSceneManager::_AllowNotifications);
+    c.Method("TriggerBackAction", &ZentSceneManager::TriggerBackAction);
+}
+
+Ref<ZentSceneManager> ZentSceneManager::LocalInstance() { return Local(); }
+
+void ZentSceneManager::TriggerBackAction() {
+    OnClickBackListener();
+    if (BackActionReciverCB) BackActionReciverCB(Owner());
+}
+
+Task ZentSceneManager::OnSceneToDestroy() {
+    if (_TransitionImage) _TransitionImage->SetActive(true);
+    co_yield Value(true);
+}
+
+void ZentSceneManager::LodViewCompleted() {
+    if (ViewController::IsActive()) ViewController::pInstance()->CompleteViewSwitch();
+}
+
+void ZentSceneManager::OnFirstFrame() {
+    Local() = Ref<ZentSceneManager>(this);
+    ActivePopups = std::make_unique<CustomStack<PopupManager>>();
+}
+
+void ZentSceneManager::OnFrame() {
+    const bool back = std::exchange(mBackPressed, false);
+    if (KeyboardVisible()) {
+        mIsKeyBoardOpen = true;
+        Start(KeyboardClose());
+        return;
+    }
+    if (!mIsKeyBoardOpen && back) {
+        auto top = ActivePopups ? ActivePopups->Peek() : Ref<PopupManager>();
+        if (!top || top->_IgnoreBackAction) {
+            TriggerBackAction();
+        } else if (top->_HandleDeviceBack) {
+            ActivePopups->Pop();
+            top->OnClickBackListener();
+        }
+    }
+    UpdateState();
+}
+
+Task ZentSceneManager::KeyboardClose() {
+    while (KeyboardVisible())
+        co_await NextFrame();
+    co_await Seconds(Constants::KeyboardCloseTimer);
+    mIsKeyBoardOpen = false;
+}
+
+void ZentSceneManager::OnEnabled() {
+    if (!mBackSubscribed) {
+        Engine::Get().GetUi().onBack.Add(Callback<>::Bind(this, &ZentSceneManager::OnBackKey));
+        mBackSubscribed = true;
+    }
+    if (!mIsStatePaused) return;
+    mIsStatePaused = false;
+    ResumeState();
+}
+
+void ZentSceneManager::OnDisabled() {
+    mIsStatePaused = true;
+    PauseState();
+}
+
+void ZentSceneManager::OnDestroyed() {
+    if (mBackSubscribed) Engine::Get().GetUi().onBack.Remove(Callback<>::Bind(this, &ZentSceneManager::OnBackKey));
+    EndState();
+}
+
+// ---- pop-ups ----
+
+void ZentSceneManager::PopupManager::Describe(Class<PopupManager>& c) {
+    c.Field("_Canvas", &PopupManager::_Canvas);
+    c.Field("_PopupRectTx", &PopupManager::_PopupRectTx);
+    c.Field("_HandleDeviceBack", &PopupManager::_HandleDeviceBack);
+    c.Field("_IgnoreBackAction", &PopupManager::_IgnoreBackAction);
+    c.Field("_PopUpId", &PopupManager::_PopUpId);
+    c.Field("_VariantId", &PopupManager::_VariantId);
+    c.Method("ClosePopup", &PopupManager::ClosePopup);
+}
+
+void ZentSceneManager::PopupManager::OnStateChanged(bool isVisible, bool isActive) {
+    if (!isActive) return;
+    if (isVisible)
+        Enable();
+    else
+        Disable();
+}
+
+void ZentSceneManager::PopupManager::OnEnabled() {
+    auto local = Local();
+    if (!local) return;
+    if (!local->AllowPopupInit()) {
+        ClosePopup();
+        return;
+    }
+    if (!local->ActivePopups) local->ActivePopups = std::make_unique<CustomStack<PopupManager>>();
+    const int layer = _Canvas ? _Canvas->sortingOrder : kDefaultLayer;
+    Ref<PopupManager> self(this);
+    local->ActivePopups->EnableHandler(static_cast<int64_t>(Obj().InstanceId()), self, layer,
+                                       [self](bool visible, bool active) {
+                                           if (self) self->OnStateChanged(visible, active);
+                                       });
+    local->OnPopupInit();
+}
+
+void ZentSceneManager::PopupManager::OnDisabled() {
+    auto local = Local();
+    if (local && local->ActivePopups) local->ActivePopups->DisableHandler(static_cast<int64_t>(Obj().InstanceId()));
+}
+
+void ZentSceneManager::PopupManager::OnDestroyed() {
+    if (auto local = Local(); local && local->ActivePopups) {
+        local->ActivePopups->RemoveHandler(static_cast<int64_t>(Obj().InstanceId()));
+        local->OnPopupClose();
+        GorvikUtils::Log("[VC] Popups Count : " + std::to_string(local->ActivePopups->Count()));
+        if (local->ActivePopups->Count() == 0) local->OnAllPopupClosed();
+    }
+    Destroy();
+}
+
+} // namespace hv

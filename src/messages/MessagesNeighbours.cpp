@@ -1,0 +1,38 @@
+#include "messages/MessagesNeighbours.h"
+
+#include "engine/Engine.h"
+#include "engine/Ui.h"
+#include "engine/World.h"
+
+namespace hv {
+
+namespace {
+
+/// A root of the scene by name, or the first canvas of the scene.
+Ref<Object> NamedCanvas(std::string_view name) {
+    if (!Engine::Exists()) return nullptr;
+    auto& world = Engine::Get().GetWorld();
+    if (auto root = world.FindRoot(name)) return root;
+    auto canvas = world.FindComponent<Canvas>();
+    return canvas ? canvas->Owner() : nullptr;
+}
+
+MessagesNeighbours Defaults() {
+    MessagesNeighbours n;
+    n.alertCanvas = [] { return NamedCanvas("AlertCanvas"); };
+    n.statusDialogCanvas = [] { return NamedCanvas("StatusDialogCanvas"); };
+    return n;
+}
+
+MessagesNeighbours& Instance() {
+    static MessagesNeighbours neighbours = Defaults();
+    return neighbours;
+}
+
+} // namespace
+
+MessagesNeighbours& MessagesNeighbours::Get() { return Instance(); }
+
+void MessagesNeighbours::Reset() { Instance() = Defaults(); }
+
+} // namespace hv

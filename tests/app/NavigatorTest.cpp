@@ -1,0 +1,339 @@
+// The navigator: routing (first request, same scene, other scene, scene references), the gate, the back stack,
+// hold and release, view loaders, failures and redirects, and a scene load that outlives its request.
+#include "NavFixture.h"
+#include "app/core/AppNeighbours.h"
+
+namespace hv::test {
+
+HV_COMPONENT(RecordingSceneManager);
+
+namespace {
+
+using S = ZENTGameState;
+
+class Holder final : public Component, public IViewControllerStatusHandler {
+public:
+    std::string id = "NotificationManager";
+    std::vector<ViewControllerStatus> told;
+    bool leaveWhenTold = false;
+    std::string HandlerId() const override { return id; }
+    void OnViewControllerStatusUpdated(ViewControllerStatus status, const ViewID*) override {
+        told.push_back(status);
+        if (leaveWhenTold) ViewController::pInstance()->RemoveViewControllerStatusListner(StatusHandler(this));
+    }
+};
+
+class ShowingLoader final : public AbstractLoadView {
+public:
+    static inline std::vector<std::shared_ptr<ShowingLoader>> made;
+    std::optional<Args> startedWith;
+    void LoadView(const std::optional<Args>& args) override { startedWith = args; }
+    void LoadViewListener(const Value&) override {}
+    /// The answer arrived: ask for the view again, naming this loader.
+    void Answer(const ViewID& view) {
+        ViewController::pInstance()->LoadView(&view,
+                                              {ViewLoadProperty::ViewLoadHandler(StatusHandler(shared_from_this())),
+                                               ViewLoadProperty::ViewSwitchData(Value(std::string("answer")))});
+    }
+};
+
+class NavigatorTest : public NavTest {
+protected:
+    void SetUp() override {
+        NavTest::SetUp();
+        ShowingLoader::made.clear();
+        AbstractLoadView::RegisterLoader("SlotGameLoader", [] {
+            auto loader = std::make_shared<ShowingLoader>();
+            ShowingLoader::made.push_back(loader);
+            return loader;
+        });
+    }
+    /// A handler that lives across scenes, as the managers that hold the navigator do.
+    Ref<Holder> MakeHolder(const char* id) {
+        auto object = W().Create(id);
+        object->MakePersistent();
+        auto holder = object->Add<Holder>();
+        holder->id = id;
+        return holder;
+    }
+    void ToLobby() {
+        Go(S::LaunchScene().Launch);
+        Go(S::SlotLobby().SlotLobbyView);
+        RecordingSceneManager::events.clear();
+    }
+};
+
+TEST_F(NavigatorTest, TheFirstRequestLoadsItsSceneUnlessItIsTheSplash) {
+    Go(S::LaunchScene().Launch);
+    EXPECT_EQ(Nav().ActiveView(), &S::LaunchScene().Launch);
+    EXPECT_EQ(Nav().Status(), ViewControllerStatus::Free);
+    EXPECT_EQ(Nav().BackStackSize(), 0u); // there was no view to leave
+    EXPECT_EQ(
+        RecordingSceneManager::events,
+        (std::vector<std::string>{"Portrait_Launch_Screen StartState", "Portrait_Launch_Screen Loaded Portrait_Launch",
+                                  "Portrait_Launch_Screen UpdateView Portrait_Launch",
+                                  "Portrait_Launch_Screen Switched Portrait_Launch from none"}));
+    EXPECT_TRUE(W().FindRoot(ViewController::kObjectName));
+}
+
+TEST_F(NavigatorTest, TheSplashAsFirstRequestIsSwitchedInPlace) {
+    W().Create("here")->Add<RecordingSceneManager>();
+    Nav().LoadView(&S::SplashScreen().SplashScreen);
+    EXPECT_EQ(Nav().ActiveView(), &S::SplashScreen().SplashScreen); // at once, no scene load
+    EXPECT_EQ(RecordingSceneManager::events.front(), "code UpdateView SplashScreen");
+}
+
+TEST_F(NavigatorTest, RequestingTheActiveViewAgainRecordsNothing) {
+    ToLobby();
+    int heard = 0;
+    Nav().AddVewUpdateListner(Callback<const ViewID*, const ViewID*>::Function([&](auto, auto) { ++heard; }, &heard));
+    auto depth = Nav().BackStackSize();
+    Go(S::SlotLobby().SlotLobbyView);
+    EXPECT_EQ(RecordingSceneManager::events, (std::vector<std::string>{"JXP_Lobby UpdateView SlotLobby"}));
+    EXPECT_EQ(Nav().BackStackSize(), depth);
+    EXPECT_EQ(heard, 0);
+}
+
+TEST_F(NavigatorTest, ASceneReferenceOfTheSceneOnScreenReloadsItOnItsDefaultView) {
+    ToLobby();
+    Go(S::SlotLobby());
+    EXPECT_TRUE(Saw("JXP_Lobby EndState"));
+    EXPECT_TRUE(Saw("JXP_Lobby StartState"));
+    EXPECT_EQ(Nav().ActiveView(), &S::SlotLobby().SlotLobbyView);
+    int managers = 0;
+    for (auto& root : W().Roots())
+        managers += root->Get<RecordingSceneManager>() ? 1 : 0;
+    EXPECT_EQ(managers, 1);
+}
+
+TEST_F(NavigatorTest, TheOldSceneEndsTwiceAndItsTransitionImageShows) {
+    Go(S::LaunchScene().Launch);
+    auto cover = W().Create("cover");
+    cover->SetActive(false);
+    Nav().ZentSceneManager()->_TransitionImage = cover;
+    Nav().LoadView(&S::SlotLobby().SlotLobbyView);
+    EXPECT_TRUE(cover->ActiveSelf()); // shown at once, in the frame the load starts
+    Settle();
+    auto& e = RecordingSceneManager::events;
+    EXPECT_EQ(std::count(e.begin(), e.end(), "Portrait_Launch_Screen EndState"), 2);
+    EXPECT_TRUE(Saw("Portrait_Launch_Screen PauseState"));
+}
+
+TEST_F(NavigatorTest, RequestsDuringASwitchAreRefusedWhoeverAsks) {
+    ToLobby();
+    RecordingSceneManager::answer = UpdateViewStatus::InComplete;
+    Go(S::SlotLobby().SlotLobbyView); // stays open until the manager completes it
+    ASSERT_EQ(Nav().Status(), ViewControllerStatus::ViewSwitch);
+    Nav().LoadView(&S::HVWebScreen().HVLandingView, {ViewLoadProperty::ViewLoadHandler(StatusHandler(&Nav()))});
+    Frames(3);
+    EXPECT_EQ(Nav().ActiveView(), &S::SlotLobby().SlotLobbyView);
+    EXPECT_FALSE(Saw("HV_Web_Screen StartState"));
+    Nav().ZentSceneManager()->LoadViewFailed(LoadViewError::None, nullptr, {}); // a hook call is no report
+    EXPECT_EQ(Nav().Status(), ViewControllerStatus::ViewSwitch);
+    static_cast<RecordingSceneManager&>(*Nav().ZentSceneManager()).Complete();
+    EXPECT_EQ(Nav().Status(), ViewControllerStatus::Free);
+}
+
+TEST_F(NavigatorTest, TheBackStackPushesWhatIsLeftAndUnwindsToAViewOnIt) {
+    ToLobby();
+    Go(S::Settings().Settings);
+    Go(S::Settings().Language);
+    Go(S::Settings().Feedback);
+    EXPECT_EQ(Nav().BackStackSize(), 4u); // launch, lobby, settings, language
+    EXPECT_EQ(Nav().PrevoiusView(), &S::Settings().Language);
+    Go(S::SlotLobby().SlotLobbyView); // on the stack: unwinds down to it and removes it
+    EXPECT_EQ(Nav().BackStackSize(), 1u);
+    Go(S::Settings().Settings, {ViewLoadProperty::CacheStateTree(false)});
+    EXPECT_EQ(Nav().BackStackSize(), 1u);
+    Nav().LoadPreviousView();
+    Settle();
+    EXPECT_EQ(Nav().ActiveView(), &S::LaunchScene().Launch);
+    EXPECT_EQ(Nav().BackStackSize(), 0u);
+}
+
+TEST_F(NavigatorTest, GoingBackWithAnEmptyStackGoesToTheDefaultView) {
+    Go(S::LaunchScene().Launch);
+    Nav().ClearStateCollection();
+    EXPECT_EQ(Nav().PrevoiusView(), &S::Login().WelcomScreen);
+    Nav().LoadPreviousView();
+    Settle();
+    EXPECT_EQ(Nav().ActiveView(), &S::LoginPortrait().WelcomScreen);
+    EXPECT_EQ(Nav().BackStackSize(), 1u); // the view left is pushed
+
+    AppNeighbours::Get().isSessionActive = [] { return true; };
+    Nav().ClearStateCollection();
+    Nav().LoadPreviousView();
+    Settle();
+    EXPECT_EQ(Nav().ActiveView(), &S::SlotLobby().SlotLobbyView);
+}
+
+TEST_F(NavigatorTest, AHolderAloneMayRequestAndIsHeldAgainAfterItsSwitch) {
+    ToLobby();
+    auto holder = MakeHolder("NotificationManager");
+    auto other = MakeHolder("OnBoardManager");
+    Nav().AddViewControllerStatusListner(StatusHandler(holder.Get()));
+    ASSERT_TRUE(Nav().HoldViewController(StatusHandler(holder.Get())));
+    EXPECT_TRUE(Nav().HoldViewController(StatusHandler(holder.Get()))); // already held by it: nothing changes
+    EXPECT_FALSE(Nav().HoldViewController(StatusHandler(other.Get())));
+    EXPECT_EQ(holder->told.back(), ViewControllerStatus::OnHold);
+
+    Go(S::Settings().Settings); // names no handler: refused
+    EXPECT_EQ(Nav().ActiveView(), &S::SlotLobby().SlotLobbyView);
+    Go(S::Settings().Settings, {ViewLoadProperty::ViewLoadHandler(StatusHandler(holder.Get()))});
+    EXPECT_EQ(Nav().ActiveView(), &S::Settings().Settings);
+    EXPECT_EQ(Nav().Status(), ViewControllerStatus::OnHold);
+
+    EXPECT_FALSE(Nav().ReleaseViewController(StatusHandler(other.Get())));
+    Nav().ForceReleaseViewController(StatusHandler(other.Get()));
+    EXPECT_EQ(Nav().Status(), ViewControllerStatus::OnHold);
+    EXPECT_TRUE(Nav().ReleaseViewController(StatusHandler(holder.Get())));
+    EXPECT_EQ(Nav().Status(), ViewControllerStatus::Free);
+}
+
+TEST_F(NavigatorTest, AHoldDuringASwitchFailsAndTheSessionServiceForcesItFree) {
+    ToLobby();
+    RecordingSceneManager::answer = UpdateViewStatus::Failed;
+    Go(S::SlotLobby().SlotLobbyView);
+    auto holder = MakeHolder("NotificationManager");
+    EXPECT_FALSE(Nav().HoldViewController(StatusHandler(holder.Get())));
+    EXPECT_TRUE(Nav().HoldViewController(StatusHandler(&Nav()))); // the switch's own handler id
+    auto auth = MakeHolder("AuthenticationService");
+    Nav().ForceReleaseViewController(StatusHandler(auth.Get()));
+    EXPECT_EQ(Nav().Status(), ViewControllerStatus::Free);
+    RecordingSceneManager::answer = UpdateViewStatus::Complete;
+    Go(S::Settings().Settings);
+    EXPECT_EQ(Nav().ActiveView(), &S::Settings().Settings);
+}
+
+TEST_F(NavigatorTest, StatusListenersAreToldOverACopy) {
+    auto a = MakeHolder("a");
+    auto b = MakeHolder("b");
+    a->leaveWhenTold = true;
+    Nav().AddViewControllerStatusListner(StatusHandler(a.Get()));
+    Nav().AddViewControllerStatusListner(StatusHandler(b.Get()));
+    Go(S::LaunchScene().Launch);
+    EXPECT_EQ(a->told.size(), 1u);
+    EXPECT_EQ(b->told,
+              (std::vector<ViewControllerStatus>{ViewControllerStatus::SceneSwitch, ViewControllerStatus::ViewSwitch,
+                                                 ViewControllerStatus::Free}));
+}
+
+TEST_F(NavigatorTest, ALoaderFetchesFirstAndOnlyItsOwnSecondRequestPasses) {
+    ToLobby();
+    auto requester = MakeHolder("LobbyTile");
+    S::SlotMachine3x1().SetViewData(Args{Value(std::string("game-3"))});
+    Go(S::SlotMachine3x1().SlotScene3x1, {ViewLoadProperty::ViewLoadHandler(StatusHandler(requester.Get()))});
+    ASSERT_EQ(ShowingLoader::made.size(), 1u);
+    auto loader = ShowingLoader::made[0];
+    EXPECT_EQ(Nav().Status(), ViewControllerStatus::ViewRequest);
+    EXPECT_EQ(loader->startedWith->At<std::string>(0), "game-3");
+
+    Go(S::Settings().Settings, {ViewLoadProperty::ViewLoadHandler(StatusHandler(requester.Get()))});
+    EXPECT_EQ(Nav().Status(), ViewControllerStatus::ViewRequest); // refused: not the loader
+
+    loader->Answer(S::SlotMachine3x1().SlotScene3x1);
+    Settle();
+    EXPECT_EQ(Nav().ActiveView(), &S::SlotMachine3x1().SlotScene3x1);
+    EXPECT_EQ(Nav().Status(), ViewControllerStatus::Free);
+    EXPECT_TRUE(loader->IsCleared());
+    EXPECT_EQ(ShowingLoader::made.size(), 1u); // the second request did not look for a loader
+}
+
+TEST_F(NavigatorTest, ALoaderThatFailsIsDroppedAndTheNavigatorFreed) {
+    ToLobby();
+    int hidden = 0;
+    AppNeighbours::Get().hideStatusDialog = [&] { ++hidden; };
+    Go(S::SlotMachine3x1().SlotScene3x1, {ViewLoadProperty::ViewRequestData(Args{Value(std::string("game-9"))})});
+    auto loader = ShowingLoader::made.at(0);
+    EXPECT_EQ(loader->startedWith->At<std::string>(0), "game-9");
+    Nav().LoadViewErrorHandler(LoadViewError::None);
+    EXPECT_TRUE(loader->IsCleared());
+    EXPECT_EQ(Nav().Status(), ViewControllerStatus::Free);
+    EXPECT_EQ(hidden, 1);
+    EXPECT_TRUE(Saw("JXP_Lobby Failed None"));
+    Go(S::SlotMachine3x1().SlotScene3x1);
+    EXPECT_EQ(ShowingLoader::made.size(), 2u); // a new loader for the next request
+}
+
+TEST_F(NavigatorTest, FailuresShowTheRightAlertAndRedirect) {
+    ToLobby();
+    E().GetTexts().Set("ERROR_INVALID_RESPONSE", "en", "Something went wrong");
+    std::vector<std::string> shown;
+    std::function<void()> onAnswer;
+    auto& n = AppNeighbours::Get();
+    n.showAlert = [&](const std::shared_ptr<AlertDialogInfo>& a) { shown.push_back(a ? "alert" : "null"); };
+    n.simpleAlert = [&](const std::string& text) {
+        shown.push_back("simple " + text);
+        return std::shared_ptr<AlertDialogInfo>();
+    };
+    n.onAlertAnswered = [&](auto&, std::function<void()> answered) { onAnswer = answered; };
+    // The alert's type belongs to the alerts; here it is only handed around, never looked into.
+    auto token = std::make_shared<int>(0);
+    auto alert = std::shared_ptr<AlertDialogInfo>(token, reinterpret_cast<AlertDialogInfo*>(token.get()));
+
+    Nav().LoadViewErrorHandler(LoadViewError::Redirection, alert, &S::Settings().Settings);
+    EXPECT_TRUE(shown.empty());
+    Frames(2); // the redirect starts a frame later
+    Settle();
+    EXPECT_EQ(Nav().ActiveView(), &S::Settings().Settings);
+    EXPECT_EQ(Nav().BackStackSize(), 1u); // the redirect never pushes the view it leaves (the lobby)
+
+    Nav().LoadViewErrorHandler(LoadViewError::InvalidData, alert);
+    Nav().LoadViewErrorHandler(LoadViewError::Server_ServerError, alert, &S::SlotLobby().SlotLobbyView);
+    Frames(3);
+    EXPECT_EQ(shown, (std::vector<std::string>{"alert", "alert"}));
+    EXPECT_EQ(Nav().ActiveView(), &S::Settings().Settings);
+
+    Nav().LoadViewErrorHandler(LoadViewError::Server_AuthFailed, Value(std::string("answer without alert")));
+    EXPECT_EQ(shown.back(), "simple Something went wrong");
+
+    Nav().LoadViewErrorHandler(LoadViewError::Redirection_Alert, alert, &S::SlotLobby().SlotLobbyView);
+    ASSERT_TRUE(onAnswer);
+    onAnswer(); // any button: the view in the alert's data
+    Settle();
+    EXPECT_EQ(Nav().ActiveView(), &S::SlotLobby().SlotLobbyView);
+}
+
+TEST_F(NavigatorTest, ARedirectDuringASwitchWaitsForItsEnd) {
+    ToLobby();
+    RecordingSceneManager::answer = UpdateViewStatus::InComplete;
+    Go(S::SlotLobby().SlotLobbyView);
+    Nav().LoadViewErrorHandler(LoadViewError::Redirection, &S::Settings().Settings);
+    // The failure end closed the switch; the redirect started a frame later.
+    RecordingSceneManager::answer = UpdateViewStatus::Complete;
+    Settle();
+    Frames(3);
+    EXPECT_EQ(Nav().ActiveView(), &S::Settings().Settings);
+}
+
+TEST_F(NavigatorTest, AFailureWhileHeldLeavesTheHold) {
+    ToLobby();
+    auto holder = MakeHolder("NotificationManager");
+    ASSERT_TRUE(Nav().HoldViewController(StatusHandler(holder.Get())));
+    Nav().LoadViewErrorHandler(LoadViewError::Alert);
+    EXPECT_EQ(Nav().Status(), ViewControllerStatus::OnHold);
+    EXPECT_TRUE(Nav().ReleaseViewController(StatusHandler(holder.Get())));
+}
+
+TEST_F(NavigatorTest, ASceneLoadThatOutlivesItsRequestJustEnds) {
+    ToLobby();
+    Nav().LoadView(&S::Settings().Settings);
+    auto auth = MakeHolder("AuthenticationService");
+    Nav().ForceReleaseViewController(StatusHandler(auth.Get()));
+    Frames(5);
+    EXPECT_EQ(Nav().ActiveView(), &S::SlotLobby().SlotLobbyView);
+    EXPECT_FALSE(Saw("Common_Settings UpdateView Settings"));
+    EXPECT_EQ(Nav().Status(), ViewControllerStatus::Free);
+    Go(S::Settings().Language);
+    EXPECT_EQ(Nav().ActiveView(), &S::Settings().Language);
+}
+
+TEST_F(NavigatorTest, SignInViewsArriveInThePortraitScene) {
+    Go(S::LaunchScene().Launch);
+    Go(S::Login().SignIn);
+    EXPECT_EQ(Nav().ActiveView(), &S::LoginPortrait().SignIn);
+    EXPECT_TRUE(Saw("Common_Login_Portrait UpdateView SocialZentSignIn"));
+}
+
+} // namespace
+} // namespace hv::test

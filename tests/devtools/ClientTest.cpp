@@ -1,0 +1,123 @@
+// Starting the client: the command line, the faults that stop it with one clear line, and damaged preferences that
+// do not.
+#include "devtools/launch/Client.h"
+#include "devtools/AssetFolder.h"
+#include "devtools/launch/CommandLine.h"
+#include "engine/Scenes.h"
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+namespace hv {
+namespace {
+
+using ::testing::HasSubstr;
+namespace fs = std::filesystem;
+
+TEST(CommandLineTest, ReadsOptionsAndOneLink) {
+    std::string error;
+    auto o = CommandLine::Parse({"--data-dir", "/tmp/d", "--server", "http://127.0.0.1:9", "halvern://lobby"}, error);
+    ASSERT_TRUE(o) << error;
+    EXPECT_EQ(o->dataDir, fs::path("/tmp/d"));
+    EXPECT_EQ(o->server, "http://127.0.0.1:9");
+    EXPECT_EQ(o->deepLink, "halvern://lobby");
+    EXPECT_FALSE(o->help || o->version);
+    auto none = CommandLine::Parse({}, error);
+    ASSERT_TRUE(none);
+    EXPECT_FALSE(none->dataDir) << "no --data-dir: the XDG folders";
+    EXPECT_TRUE(CommandLine::Parse({"--help"}, error)->help);
+    EXPECT_TRUE(CommandLine::Parse({"--version"}, error)->version);
+}
+
+TEST(CommandLineTest, RefusesWhatItDoesNotKnow) {
+    struct Case {
+        std::vector<std::string> args;
+        const char* error;
+    };
+    const Case cases[] = {
+        {{"--data-dir"}, "--data-dir needs a value"},
+        {{"--server"}, "--server needs a value"},
+        {{"--fullscreen"}, "unknown option --fullscreen"},
+        {{"a://one", "a://two"}, "more than one link: a://two"},
+    };
+    for (auto& c : cases) {
+        std::string error;
+        EXPECT_FALSE(CommandLine::Parse(c.args, error)) << c.error;
+        EXPECT_EQ(error, c.error);
+    }
+}
+
+class ClientTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        folder.Write("config/Start.xml", "<StartConfig scene=\"First\"/>\n");
+        folder.Write("scenes/First.xml", "<Scene><Object name=\"Hello\"><Canvas/></Object></Scene>\n");
+        setup.assets = folder.Root();
+        setup.dataDir = folder.Path("data");
+        setup.frameTime = true;
+    }
+    test::AssetFolder folder;
+    ClientSetup setup;
+    Client client;
+    std::string error;
+};
+
+TEST_F(ClientTest, OpensOnTheSceneTheStartConfigurationNames) {
+    ASSERT_TRUE(client.Open(setup, error)) << error;
+    EXPECT_EQ(client.GetEngine().GetScenes().Current(), "First");
+    EXPECT_TRUE(client.Frame()) << "the first frame is drawn";
+    EXPECT_FALSE(client.Frame()) << "an unchanged screen is not drawn again";
+    EXPECT_TRUE(fs::is_directory(folder.Path("data")));
+}
+
+TEST_F(ClientTest, WhatStopsItIsOneLineThatNamesIt) {
+    struct Case {
+        const char* what;
+        std::function<void(ClientSetup&, test::AssetFolder&)> spoil;
+        const char* says;
+    };
+    const Case cases[] = {
+        {"no asset folder", [](ClientSetup& s, test::AssetFolder&) { s.assets = "/no/such/assets"; },
+         "no asset folder at /no/such/assets"},
+        {"no fonts", [](ClientSetup& s, test::AssetFolder&) { s.fonts = "/no/such/fonts"; }, "font"},
+        {"no start configuration", [](ClientSetup&, test::AssetFolder& f) { fs::remove(f.Path("config/Start.xml")); },
+         "config/Start.xml: missing"},
+        {"a broken first scene",
+         [](ClientSetup&, test::AssetFolder& f) { f.Write("scenes/First.xml", "<Scene>\n  <Nope/>\n</Scene>\n"); },
+         "scenes/First.xml:2: expected <Object>"},
+    };
+    for (auto& c : cases) {
+        ClientSetup s = setup;
+        test::AssetFolder f;
+        f.Write("config/Start.xml", "<StartConfig scene=\"First\"/>\n");
+        f.Write("scenes/First.xml", "<Scene/>\n");
+        s.assets = f.Root();
+        c.spoil(s, f);
+        std::string why;
+        EXPECT_FALSE(client.Open(s, why)) << c.what;
+        EXPECT_THAT(why, HasSubstr(c.says)) << c.what;
+        EXPECT_EQ(why.find('\n'), std::string::npos) << c.what << ": one line";
+        EXPECT_FALSE(client.IsOpen()) << c.what << ": nothing is left open";
+    }
+}
+
+TEST_F(ClientTest, NoDisplayIsOneLine) {
+    setenv("SDL_VIDEODRIVER", "x11", 1);
+    unsetenv("DISPLAY");
+    unsetenv("WAYLAND_DISPLAY");
+    EXPECT_FALSE(client.Open(setup, error));
+    EXPECT_THAT(error, HasSubstr("cannot open a display"));
+}
+
+TEST_F(ClientTest, DamagedPreferencesAreSetAsideAndTheClientStarts) {
+    fs::create_directories(folder.Path("data"));
+    std::ofstream(folder.Path("data/preferences")) << "this is not a preferences file";
+    ASSERT_TRUE(client.Open(setup, error)) << error;
+    EXPECT_TRUE(fs::exists(folder.Path("data/preferences.damaged")));
+    EXPECT_EQ(client.GetEngine().GetScenes().Current(), "First");
+}
+
+} // namespace
+} // namespace hv

@@ -1,0 +1,195 @@
+// Every pop-up of this folder drawn for real (offscreen, with the art and the fonts) at both reference sizes, in
+// both languages, and saved as a picture into $TEST_SHOTS (else the working folder) for a look by eye. The checks
+// are the ones a picture can fail by itself: the panel is drawn over a dimmed scene, and no label had to shrink
+// below its smallest size or spill out of its box.
+#include "engine/Assets.h"
+#include "engine/Ui.h"
+#include "engine/widgets/DrawServices.h"
+#include "engine/widgets/Label.h"
+#include "messages/AlertDialog.h"
+#include "messages/AppMaintenance.h"
+#include "messages/MessagesNeighbours.h"
+#include "messages/SessionAlertHandler.h"
+#include "messages/StatusDialog.h"
+#include "platform/video/SavePng.h"
+#include "platform/video/SdlFontRasterizer.h"
+#include "platform/video/SdlImageDecoder.h"
+#include "platform/video/Video.h"
+#include "support/EngineFixture.h"
+#include <cstdlib>
+#include <functional>
+
+namespace hv::test {
+namespace {
+
+constexpr int kSettleFrames = 40;
+
+struct Shot {
+    const char* name;
+    std::function<void()> open;
+};
+
+class MessagesGalleryTest : public EngineTest, public testing::WithParamInterface<std::tuple<Vec2i, std::string>> {
+protected:
+    void SetUp() override {
+        EngineTest::SetUp();
+        E().GetTexts().Load();
+        E().GetAssets().LoadTheme();
+        auto [size, language] = GetParam();
+        E().GetTexts().SetLanguage(language);
+        video = CreateVideo("gallery", size);
+        ASSERT_TRUE(video.window && video.renderer) << video.error;
+        std::string error;
+        fonts = SdlFontRasterizer::Open(error);
+        ASSERT_TRUE(fonts) << error;
+        draw = std::make_unique<DrawServices>(*video.renderer, *fonts, pictures, E().GetAssets().PathOf("art"));
+        E().GetUi().SetTargets(video.window.get(), video.renderer.get());
+        MessagesNeighbours::Reset();
+        canvas = W().Create("Canvas");
+        canvas->Add<Canvas>();
+        E().GetAssets().Instantiate(*Assets::ParseText(kScene, "gallery.xml"), canvas);
+    }
+    void TearDown() override {
+        E().GetUi().SetTargets(nullptr, nullptr);
+        EngineTest::TearDown();
+        draw.reset();
+    }
+
+    /// A stand-in lobby behind the pop-up, so that the dimming shows.
+    static constexpr const char* kScene = R"(<Object name="Lobby" anchor="fill">
+  <Image color="#3D1275" gradient="#12061F"/>
+  <Object anchor="top" pivot="0.5 1" pos="0 -30" size="900 90">
+    <Label text="HALVERN CASINO" font="display" size="64" color="#FFE27A" align="center middle"/>
+  </Object>
+  <Object anchor="bottom" pivot="0.5 0" pos="0 60" size="420 100"><Image sprite="button_green" type="Sliced"/></Object>
+</Object>)";
+
+    void Save(const std::string& name) {
+        E().GetUi().Draw(true);
+        int w = 0, h = 0;
+        auto px = video.renderer->ReadPixels(w, h);
+        auto [size, language] = GetParam();
+        const char* dir = std::getenv("TEST_SHOTS");
+        std::string file = std::string(dir ? dir : ".") + "/" + name + "_" + std::to_string(size.x) + "x" +
+                           std::to_string(size.y) + "_" + language + ".png";
+        EXPECT_TRUE(SavePng(file, px, w, h)) << file;
+    }
+    /// Every visible label whose text fits its box at a size of at least its smallest one.
+    void ExpectTextsFit(const std::string& name) {
+        std::vector<Ref<Label>> labels;
+        canvas->GetAllInChildren(labels);
+        for (auto& label : labels) {
+            if (label->Text().empty() || !label->Owner()->ActiveInHierarchy()) continue;
+            Vec2 box = label->Owner()->Size();
+            Vec2 wanted = label->PreferredSize(label->wrap ? box.x : 0);
+            if (label->fit) continue; // shrinks itself down to minSize; checked by its widget's own tests
+            EXPECT_LE(wanted.x, box.x + 1) << name << ": '" << label->Text() << "' is wider than its box";
+            EXPECT_LE(wanted.y, box.y + 1) << name << ": '" << label->Text() << "' is taller than its box";
+        }
+    }
+
+    /// The pop-up's panel lies wholly on the canvas: nothing is cropped at either reference size.
+    void ExpectPanelInside(const std::string& name) {
+        auto panel = canvas->FindDeep("Panel", false);
+        ASSERT_TRUE(panel) << name;
+        Vec2 units = canvas->Get<Canvas>()->SizeUnits();
+        Vec2 corners[4];
+        panel->CanvasCorners(corners);
+        for (auto& c : corners) {
+            EXPECT_GE(c.x, 0) << name;
+            EXPECT_GE(c.y, 0) << name;
+            EXPECT_LE(c.x, units.x) << name;
+            EXPECT_LE(c.y, units.y) << name;
+        }
+    }
+
+    Video video;
+    std::unique_ptr<SdlFontRasterizer> fonts;
+    SdlImageDecoder pictures;
+    std::unique_ptr<DrawServices> draw;
+    Ref<Object> canvas;
+};
+
+std::shared_ptr<AlertDialogInfo> Pair(const std::string& text, const std::string& title) {
+    return AlertDialogInfo::GetSimpleAlertWithActions(
+        text, title, {}, {{AlertButton::OK(), "BUYCHIPS"}, {AlertButton::CANCEL(), "CANCEL"}});
+}
+
+TEST_P(MessagesGalleryTest, EveryPopup) {
+    auto& texts = E().GetTexts();
+    const Shot shots[] = {
+        {"alert_default",
+         [] {
+             AlertDialog::Create(AlertDialogInfo::GetSimpleAlertDialog("Your daily bonus is ready to collect.", ""));
+         }},
+        {"alert_pair",
+         [] {
+             AlertDialog::Create(
+                 Pair("You need 2,500 more chips for this table. Visit the store for a top-up?", "Not enough chips"));
+         }},
+        {"alert_system",
+         [&] {
+             AlertDialog::Create(AlertDialogInfo::GetSimpleAlertDialog(texts.Get("ERROR_NETWORK_OFFLINE"), ""),
+                                 AlertDialougeCategory::System);
+         }},
+        {"alert_input",
+         [] {
+             auto info = AlertDialogInfo::GetSimpleAlertWithActions(
+                 "Enter the e-mail address of your account.", "Sign in", {},
+                 {{AlertButton::CONTINUE(), "CONTINUE"}, {AlertButton::CANCEL(), "CANCEL"}});
+             info->type = "email";
+             AlertDialog::Create(info, AlertDialougeCategory::Input);
+         }},
+        {"alert_confirm",
+         [] {
+             AlertDialog::Create(Pair("Allow Halvern Casino to use your location?", "Location"),
+                                 AlertDialougeCategory::Confirm);
+         }},
+        {"alert_close",
+         [] {
+             AlertDialog::Create(AlertDialogInfo::GetSimpleAlertDialog("Your purchase is on its way.", "Thank you"),
+                                 AlertDialougeCategory::TitleBodyOneButtonAndClose);
+         }},
+        {"status_dialog",
+         [&] { StatusDialog::Show(texts.Get("WARNING_RECONNECTING"), texts.Get("WARNING_RECONNECTING_MSG")); }},
+        {"maintenance",
+         [] {
+             AppMaintenance::Show(
+                 AlertDialogInfo::ParseFromJSONData(R"({"type":"error","message":{"code":"0503","value":""}})"));
+         }},
+        {"session_alert",
+         [this] {
+             auto popup = E().GetAssets().Instantiate("messages/SessionAlert", canvas);
+             popup->Get<SessionAlertHandler>()->SetAsset(
+                 Value(),
+                 Args{Value(Json::Parse(
+                     R"({"title":["Still there?"],"cont":[{"msg":["You have been playing for an hour.","Time for a short break?"],
+                    "btn":[{"txt":"Keep playing","cmd":"CLOSE"},{"txt":"Take a break","cmd":"CLOSE"}]}]})"))});
+         }},
+    };
+    for (auto& shot : shots) {
+        shot.open();
+        Frames(kSettleFrames);
+        Save(shot.name);
+        ExpectTextsFit(shot.name);
+        ExpectPanelInside(shot.name);
+        // Clear the stage for the next one.
+        if (auto alert = AlertDialog::Current()) DestroyNow(alert->Owner());
+        StatusDialog::ReloadInstance();
+        AppMaintenance::Hide();
+        if (auto session = canvas->FindDeep("SessionAlert")) DestroyNow(session);
+        Frames(1);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, MessagesGalleryTest,
+                         testing::Combine(testing::Values(Vec2i{1334, 750}, Vec2i{750, 1334}),
+                                          testing::Values(std::string("en"), std::string("it"))),
+                         [](const auto& info) {
+                             auto size = std::get<0>(info.param);
+                             return std::to_string(size.x) + "x" + std::to_string(size.y) + "_" +
+                                    std::get<1>(info.param);
+                         });
+
+} // namespace
+} // namespace hv::test

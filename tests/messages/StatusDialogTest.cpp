@@ -1,0 +1,120 @@
+#include "app/config/ApplicationConfig.h"
+#include "messages/MessagesFixture.h"
+#include "messages/StatusDialougeHandler.h"
+
+namespace hv::test {
+namespace {
+
+class StatusDialogTest : public MessagesTest {
+protected:
+    std::string Shown(const std::string& name) {
+        auto dialog = StatusDialog::Current();
+        if (!dialog) return "<none>";
+        return dialog->Owner()->FindDeep(name)->Get<Label>()->Shown();
+    }
+    /// Frames enough for any fade to end.
+    void Settle() { Frames(40); }
+};
+
+TEST_F(StatusDialogTest, ShowsTheLoadingTitleThenGivenTextsAndKeepsThemOnARepeatedShow) {
+    StatusDialog::Show();
+    Frames(1);
+    ASSERT_TRUE(StatusDialog::pIsActive());
+    EXPECT_EQ(Shown("Title"), E().GetTexts().Get("TITLE_LOADING"));
+
+    auto title = E().GetTexts().Get("WARNING_RECONNECTING");
+    auto body = E().GetTexts().Get("WARNING_RECONNECTING_MSG");
+    StatusDialog::Show(title, body);
+    auto first = StatusDialog::Current();
+    StatusDialog::Show();
+    Frames(1);
+    EXPECT_EQ(StatusDialog::Current(), first) << "a repeated Show re-labels the same dialog";
+    EXPECT_EQ(Shown("Title"), title);
+    EXPECT_EQ(Shown("Body"), body);
+
+    StatusDialog::Show("please wait", "", LabelCasing::Upper, LabelCasing::None);
+    Frames(1);
+    EXPECT_EQ(Shown("Title"), "PLEASE WAIT");
+    EXPECT_EQ(Shown("Body"), body);
+}
+
+TEST_F(StatusDialogTest, OneHideEndsAnyNumberOfShowsOnceTheFadeEnds) {
+    StatusDialog::Show();
+    StatusDialog::Show();
+    StatusDialog::Hide();
+    Frames(2);
+    EXPECT_TRUE(StatusDialog::pIsActive()) << "still fading out";
+    Settle();
+    EXPECT_FALSE(StatusDialog::pIsActive());
+    EXPECT_FALSE(canvas->FindDeep("StatusDialog_Default")) << "nothing left on screen";
+}
+
+TEST_F(StatusDialogTest, AShowDuringTheFadeTurnsItBackAndKeepsTheDialog) {
+    StatusDialog::Show("busy");
+    auto dialog = StatusDialog::Current();
+    StatusDialog::Hide();
+    Frames(6);
+    StatusDialog::Show();
+    Settle();
+    ASSERT_TRUE(StatusDialog::pIsActive());
+    EXPECT_EQ(StatusDialog::Current(), dialog);
+    EXPECT_FALSE(dialog->IsHideCalled());
+    EXPECT_FLOAT_EQ(dialog->Get<CanvasGroup>()->alpha, 1) << "fully visible again";
+    EXPECT_EQ(Shown("Title"), "Busy");
+
+    StatusDialog::Hide();
+    Settle();
+    EXPECT_FALSE(StatusDialog::pIsActive());
+}
+
+TEST_F(StatusDialogTest, HideWithoutADialogAndReloadInstance) {
+    StatusDialog::Hide();
+    Frames(1);
+    EXPECT_FALSE(StatusDialog::pIsActive());
+
+    StatusDialog::Show();
+    StatusDialog::ReloadInstance();
+    EXPECT_FALSE(StatusDialog::pIsActive());
+    EXPECT_FALSE(canvas->FindDeep("StatusDialog_Default"));
+    StatusDialog::Show();
+    EXPECT_TRUE(StatusDialog::pIsActive()) << "the next Show builds a new one";
+}
+
+TEST_F(StatusDialogTest, ASceneChangeTakesTheDialogAndTheNextShowBuildsANewOne) {
+    StatusDialog::Show();
+    DestroyNow(canvas);
+    EXPECT_FALSE(StatusDialog::pIsActive());
+    StatusDialog::Show(); // between scenes: nowhere to show it
+    EXPECT_FALSE(StatusDialog::pIsActive());
+
+    canvas = W().Create("Canvas");
+    canvas->Add<Canvas>();
+    StatusDialog::Show();
+    EXPECT_TRUE(StatusDialog::pIsActive());
+}
+
+TEST_F(StatusDialogTest, ARefusingSceneManagerAndTheParticleSwitch) {
+    std::vector<bool> particles;
+    MessagesNeighbours::Get().setActiveParticles = [&](bool on) { particles.push_back(on); };
+    StatusDialog::Show();
+    StatusDialog::Hide();
+    Frames(40);
+    EXPECT_EQ(particles, (std::vector<bool>{false, true})) << "off while shown, on again after";
+
+    MessagesNeighbours::Get().allowPopupInit = [] { return false; };
+    StatusDialog::Show();
+    EXPECT_FALSE(StatusDialog::pIsActive());
+    Frames(1);
+    EXPECT_FALSE(canvas->FindDeep("StatusDialog_Default"));
+}
+
+TEST_F(StatusDialogTest, WithoutAConfigurationNothingIsShown) {
+    // The mode names an asset of another kind.
+    ApplicationConfig::Instance().Dependencies()->_StatusDialougeConfig = ZentConfig::Load("DeveloperSettings");
+    StatusDialog::Show();
+    StatusDialog::Hide();
+    EXPECT_FALSE(StatusDialog::pIsActive());
+}
+
+} // namespace
+} // namespace hv::test
