@@ -22,7 +22,7 @@ TEST_F(WinAnimation, AWinScalesInPlaysItsSoundAndReportsCompleteWhenTheTweenEnds
     auto root =
         E().GetAssets().Instantiate(*Assets::ParseText(R"(<Object id="bonus" name="Bonus" size="1334 750"><Canvas/>
         <WinLog/>
-        <FreeSpinAnimationHandler lblWinAmount="#amount" tweenScaleWinAmount="#amount" audioSource="slots/win"/>
+        <FreeSpinAnimationHandler lblWinAmount="#amount" tweenScaleWinAmount="#amount" audioSource="coin_win"/>
         <Object id="amount" size="400 100"><Label text=""/>
           <TweenScale from="0.2 0.2" to="1 1" duration="0.5" playOnEnable="false"
                       onFinished="#bonus:FreeSpinAnimationHandler.AnimationComplete"/></Object></Object>)",
@@ -40,7 +40,7 @@ TEST_F(WinAnimation, AWinScalesInPlaysItsSoundAndReportsCompleteWhenTheTweenEnds
 
     handler->StartWinAnimation(250);
     EXPECT_EQ(label->Text(), "250");
-    EXPECT_EQ(sounds, std::vector<std::string>{"slots/win"});
+    EXPECT_EQ(sounds, std::vector<std::string>{"coin_win"});
     Frames(10);
     EXPECT_TRUE(log->states.empty()) << "not before the tween ends";
     Frames(40);
