@@ -6,6 +6,8 @@
 #include "slots/machine/SlotGamePlayField.h"
 #include "support/EngineFixture.h"
 
+#include <cmath>
+
 namespace hv {
 namespace {
 
@@ -175,6 +177,16 @@ TEST_F(PlayFieldTest, ChoosingLinesPreviewsThemEachInItsOwnColour) {
     field->ShowPaylines(5);
     Frames(2);
     EXPECT_EQ(Count("PaylineSegment"), 10u) << "five lines of two segments";
+    auto segments = root->Get<DrawLines>()->Segments();
+    ASSERT_EQ(segments.size(), 2u) << "the last line's";
+    for (auto& segment : segments) {
+        Vec2 corners[4];
+        segment->CanvasCorners(corners);
+        float length = std::hypot(corners[3].x - corners[0].x, corners[3].y - corners[0].y);
+        // Line 5 climbs a row a reel: reels 182 units apart, rows 130.
+        EXPECT_NEAR(length, std::hypot(182.0f, 130.0f) + 2 * 2.7f, 0.5f) << "from one cell to the next, overlapping";
+        EXPECT_NEAR(segment->Place().rotation, std::atan2(130.0f, 182.0f) * 57.29578f, 0.1f);
+    }
     field->ShowPaylines(1);
     Frames(2);
     EXPECT_EQ(Count("PaylineSegment"), 2u);

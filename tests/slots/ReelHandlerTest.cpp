@@ -1,6 +1,7 @@
 // Reels: the strip rests on and lands on the server's position, decelerates in exact steps, wraps without a gap
 // and makes no objects while it spins.
 #include "slots/machine/ReelHandler.h"
+#include "media/sound/SoundManager.h"
 #include "slots/machine/ConfigureSlotTheme.h"
 #include "slots/machine/SymbolHandler.h"
 #include "support/EngineFixture.h"
@@ -70,6 +71,7 @@ TEST_F(ReelTest, RestsOnTheMiddleIndexAndShowsTheRowsAroundIt) {
 TEST_F(ReelTest, LandsExactlyOnTheTargetAfterSlowingDownTwiceAndMakesNoObjects) {
     auto reel = MakeReel(20, 5);
     const float s = reel->itemSize;
+    SoundManager::instance(); // the stop sound's player is made once, on first use
     const size_t objects = W().ObjectCount();
     reel->Spin();
     for (int i = 0; i < 30; ++i) {

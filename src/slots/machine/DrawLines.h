@@ -1,7 +1,8 @@
 #pragma once
-// Draws one payline as a chain of segments through anchor points: a segment from each point to the next, hung
-// under the point it starts from (so that clearing the point's children removes it), turned towards the next
-// point and as long as the distance plus a little overlap, so that the joints have no gaps.
+// Draws one payline as a chain of segments through anchor points: a segment from each point to the next, turned
+// towards it and as long as the distance plus a little overlap, so that the joints have no gaps. Segments hang
+// under `layer` when one is set (above all reels, so that no reel covers a line), else under the point they start
+// from (so that clearing the point's children removes them).
 #include "engine/Component.h"
 #include "engine/Math.h"
 #include "engine/Registry.h"
@@ -17,13 +18,17 @@ public:
     /// A sprite whose pivot lies at its left end.
     std::string segmentTemplate = "slots/PaylineSegment";
     float offsetValue = 2.7f;
+    Ref<Object> layer;
 
     void DrawSprite(std::vector<Ref<Object>> points, Color clor);
+    /// Removes every segment drawn under the layer.
+    void Clear();
     /// The segments of the last line, in order.
     const std::vector<Ref<Object>>& Segments() const { return mSegments; }
 
 private:
     std::vector<Ref<Object>> mSegments;
+    std::vector<Ref<Object>> mDrawn; // under the layer, since the last Clear
 };
 
 } // namespace hv

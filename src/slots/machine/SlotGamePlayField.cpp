@@ -268,6 +268,7 @@ void SlotGamePlayField::ClearAnimations() {
         if (container.staticPayline) container.staticPayline->SetActive(false);
     for (auto& reel : mReels)
         if (reel) reel->ClearAnimation();
+    if (drawLines) drawLines->Clear();
 }
 
 void SlotGamePlayField::OnReelSliderChanged(float value) {

@@ -1,6 +1,8 @@
 #include "slots/machine/SlotNeighbours.h"
 
 #include "engine/Log.h"
+#include "media/sound/AudioClip.h"
+#include "media/sound/SoundManager.h"
 #include "net/NetNeighbours.h"
 
 namespace hv {
@@ -17,7 +19,11 @@ SlotNeighbours& SlotNeighbours::Get() {
 void SlotNeighbours::Reset() { Get() = SlotNeighbours(); }
 
 void SlotNeighbours::PlaySound(const std::string& sound, bool loop) const {
-    if (!sound.empty() && playSound) playSound(sound, loop);
+    if (sound.empty()) return;
+    if (playSound) return playSound(sound, loop);
+    // Effects overlap: a reel's stop does not cut the one before it.
+    if (auto clip = AudioClips::Find(sound))
+        if (auto manager = SoundManager::instance()) manager->PlaySingle(clip, true);
 }
 
 void SlotNeighbours::ShowAlert(std::shared_ptr<AlertDialogInfo> info, AlertResponseDelegate callback) const {

@@ -1,0 +1,83 @@
+// The control bar: the total bet from the selection, hold to spin, swipe to spin, stop only when allowed, the
+// spin counter and the line preview.
+#include "slots/controls/AbstractSlotGameControls.h"
+#include "slots/controls/SlotValuePicker.h"
+#include "support/EngineFixture.h"
+
+namespace hv {
+namespace {
+
+class ControlsTest : public test::EngineTest {
+protected:
+    void SetUp() override {
+        EngineTest::SetUp();
+        auto root = E().GetAssets().Instantiate(*Assets::ParseText(R"(<Object name="Bar" size="1334 130"><Canvas/>
+            <SlotGameControls betAmounts="#bet" payLines="#lines" btnSpin="#spin"/>
+            <Object id="bet"><SlotValuePicker/></Object><Object id="lines"><SlotValuePicker/></Object>
+            <Object id="spin"/></Object>)",
+                                                                   "bar.xml"));
+        bar = root->Get<AbstractSlotGameControls>();
+        bar->SpinRequest(
+            SpinRequestDelegate::Function([this](bool spin, int count) { requests.push_back(spin ? count : 0); }));
+        bar->SetPaylinesDelegate(ShowPaylineDelegate::Function([this](int n) { previews.push_back(n); }));
+    }
+    Ref<AbstractSlotGameControls> bar;
+    std::vector<int> requests; // the count of each spin request, 0 for a stop
+    std::vector<int> previews;
+};
+
+TEST_F(ControlsTest, TheTotalBetIsLinesTimesBetOnceBothAreChosen) {
+    EXPECT_EQ(bar->TotalBetAmt(), Decimal());
+    EXPECT_EQ(bar->BetAmount(), "");
+    bar->FillBetAmounts({"5", "50"});
+    EXPECT_EQ(bar->TotalBetAmt(), Decimal()) << "no lines yet";
+    bar->FillPaylines({"1", "9", "20"});
+    EXPECT_EQ(previews, std::vector<int>{1}) << "filling selects the first item";
+    bar->payLines->SetLastItem();
+    EXPECT_EQ(bar->Payline(), "20");
+    EXPECT_EQ(bar->TotalBetAmt(), Decimal(100));
+    bar->payLines->Select(1);
+    EXPECT_EQ(previews.back(), 9) << "choosing 9 lines previews paylines 1 to 9";
+}
+
+TEST_F(ControlsTest, HoldingTwoSecondsAsksForFiftySpinsAndAShorterPressSpinsOnce) {
+    bar->OnPress();
+    Frames(114); // 1.9 s
+    bar->OnRelease();
+    EXPECT_EQ(requests, std::vector<int>{1});
+    Frames(60);
+    EXPECT_EQ(requests, std::vector<int>{1}) << "the released hold asks for nothing more";
+
+    bar->OnPress();
+    Frames(121);
+    EXPECT_EQ(requests, (std::vector<int>{1, 50}));
+    bar->OnRelease();
+    EXPECT_EQ(requests, (std::vector<int>{1, 50})) << "the release after the hold does nothing";
+}
+
+TEST_F(ControlsTest, ASwipeOfMoreThanFifteenUnitsSpinsAndStopWorksOnlyWhenEnabled) {
+    bar->OnSlotSwipe(15);
+    EXPECT_TRUE(requests.empty());
+    bar->OnSlotSwipe(16);
+    EXPECT_EQ(requests, std::vector<int>{1});
+
+    bar->OnTapStop();
+    bar->OnClickStop();
+    EXPECT_EQ(requests.size(), 1u) << "stop is off until the answer is in";
+    bar->EnableStopSpin(true);
+    bar->OnTapStop();
+    EXPECT_EQ(requests.back(), 0);
+    bar->OnClickStop();
+    EXPECT_EQ(requests.size(), 2u) << "a stop turns the stop button off";
+}
+
+TEST_F(ControlsTest, TheSpinCounterNeverGoesBelowZeroAndEnablesSpinWhenAboveIt) {
+    bar->SpinCount(-3);
+    EXPECT_EQ(bar->SpinCount(), 0);
+    EXPECT_FALSE(bar->btnSpin->ActiveSelf());
+    bar->SpinCount(4);
+    EXPECT_TRUE(bar->btnSpin->ActiveSelf());
+}
+
+} // namespace
+} // namespace hv
