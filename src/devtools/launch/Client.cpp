@@ -12,6 +12,7 @@
 #include "engine/widgets/DrawServices.h"
 #include "media/web/WebViewPlugin.h"
 #include "messages/MessagesStartup.h"
+#include "messages/links/LinksStartup.h"
 #include "messages/notifications/NotificationsStartup.h"
 #include "media/web/WebViewServices.h"
 #include "net/HTTPManager.h"
@@ -22,6 +23,7 @@
 #include "platform/net/FrameSocket.h"
 #include "platform/plugins/DeepLinkPlugin.h"
 #include "platform/plugins/DesktopBridge.h"
+#include "platform/plugins/LinkSocket.h"
 #include "platform/plugins/StoredId.h"
 #include "platform/plugins/webview/WebViewDesktopPlugin.h"
 #include "platform/storage/FilePreferences.h"
@@ -102,6 +104,9 @@ void Client::OpenServices() {
     AddWebViewPlugin(*mBridge, {browser.empty() ? kDefaultBrowser : browser, mPaths.Data(), WebViewPlugin::kBundleId});
     if (!mSetup.deepLink.empty())
         if (auto* links = mBridge->Find<DeepLinkPlugin>(DeepLinkPlugin::kClassName)) links->Deliver(mSetup.deepLink);
+    mLinks = std::make_unique<LinkSocket>();
+    std::string problem;
+    if (!mLinks->Listen(mPaths.Data(), problem)) LogWarning("links", "links of later starts are not taken: {}", problem);
 }
 
 bool Client::OpenEngine(std::string& error) {
@@ -149,6 +154,7 @@ void Client::HandOverServices() {
     // Alerts, the busy dialog and notifications behind the framework's and the network's hooks.
     MessagesStartup::Start();
     NotificationsStartup::Start();
+    LinksStartup::Start(mBridge.get());
 }
 
 void Client::Close() {
@@ -159,6 +165,7 @@ void Client::Close() {
     mDraw.reset();
     WebViewServices::SetBridge(nullptr);
     WebViewServices::SetDecoder(nullptr);
+    mLinks.reset();
     mBridge.reset(); // ends the browser, if one was started
     if (mHttp) HTTPManager::SetTransport(nullptr);
     AppPlatform::SetPreferences(nullptr);
@@ -177,6 +184,9 @@ void Client::Close() {
 
 bool Client::Frame() {
     int before = DrawnFrames();
+    if (mLinks)
+        if (auto* links = mBridge->Find<DeepLinkPlugin>(DeepLinkPlugin::kClassName))
+            mLinks->Poll([links](std::string link) { links->Deliver(std::move(link)); });
     MessageRelay::Pump(*mBridge);
     mHttp->Poll();
     try {
