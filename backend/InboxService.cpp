@@ -58,8 +58,10 @@ private:
         Json list = Json::MakeArray();
         for (size_t i = page * kPageSize; i < box.size() && i < (page + 1) * kPageSize; ++i) {
             const InboxMessage& m = box[box.size() - 1 - i];
-            list.Push(Json::MakeObject().SetText("id", m.id).SetText("read", m.read ? "true" : "false").Set(
-                "notif", m.notif.Clone()));
+            list.Push(Json::MakeObject()
+                          .SetText("id", m.id)
+                          .SetText("read", m.read ? "true" : "false")
+                          .Set("notif", m.notif.Clone()));
         }
         return Answer::Ok(Json::MakeObject()
                               .Set("msgs", list)

@@ -11,10 +11,10 @@
 #include "engine/Ui.h"
 #include "engine/widgets/DrawServices.h"
 #include "media/web/WebViewPlugin.h"
+#include "media/web/WebViewServices.h"
 #include "messages/MessagesStartup.h"
 #include "messages/links/LinksStartup.h"
 #include "messages/notifications/NotificationsStartup.h"
-#include "media/web/WebViewServices.h"
 #include "net/HTTPManager.h"
 #include "net/NetNeighbours.h"
 #include "net/rts/RtsClient.h"
@@ -106,7 +106,8 @@ void Client::OpenServices() {
         if (auto* links = mBridge->Find<DeepLinkPlugin>(DeepLinkPlugin::kClassName)) links->Deliver(mSetup.deepLink);
     mLinks = std::make_unique<LinkSocket>();
     std::string problem;
-    if (!mLinks->Listen(mPaths.Data(), problem)) LogWarning("links", "links of later starts are not taken: {}", problem);
+    if (!mLinks->Listen(mPaths.Data(), problem))
+        LogWarning("links", "links of later starts are not taken: {}", problem);
 }
 
 bool Client::OpenEngine(std::string& error) {

@@ -25,10 +25,13 @@ void NotificationBubbleCountHandler::Init() {
         const std::string name = hv::ToString(broadcastKey);
         const auto& plain = UserProperty::NotificationBubbleCountList;
         const auto& records = UserProperty::FeaturesUnreadOrProgressLevelList;
-        if (!isRevamped && plain && plain->contains(name)) SetNotification(plain->at(name));
-        else if (records && records->contains(name)) SetNotification(records->at(name));
+        if (!isRevamped && plain && plain->contains(name))
+            SetNotification(plain->at(name));
+        else if (records && records->contains(name))
+            SetNotification(records->at(name));
         if (mRegisteredKey != broadcastKey) {
-            if (mRegisteredKey != BroadcastKeys::None) BroadcastManager::RemoveListener(mRegisteredKey, Ref<Component>(this));
+            if (mRegisteredKey != BroadcastKeys::None)
+                BroadcastManager::RemoveListener(mRegisteredKey, Ref<Component>(this));
             BroadcastManager::AddListener(broadcastKey, Ref<Component>(this));
             mRegisteredKey = broadcastKey;
         }
@@ -81,8 +84,10 @@ void NotificationBubbleCountHandler::BroadcastMessage(BroadcastKeys key, const s
         if (!datas || datas->Empty()) {
             GorvikUtils::Log("data is empty", ZENTLogType::Notification);
         } else if (auto record = (*datas)[0].As<NotificationCountData>()) {
-            if (isRevamped) SetNotification(record);
-            else SetNotification(record->Count);
+            if (isRevamped)
+                SetNotification(record);
+            else
+                SetNotification(record->Count);
         } else if (datas->At<bool>(0) == false) {
             HideNotification();
         }

@@ -61,8 +61,8 @@ DeepLink::DeepLinkData::DeepLinkData(const std::string& text) {
         if (auto query = GorvikUtils::ParseQueryString(URL)) QueryData = std::move(*query);
         auto inner = QueryData.find("data");
         if (inner != QueryData.end() && !inner->second.empty()) {
-            auto payload = PushNotificationContent::Parse(GorvikUtils::Base64Decode(PercentDecode(inner->second)),
-                                                          "", "");
+            auto payload =
+                PushNotificationContent::Parse(GorvikUtils::Base64Decode(PercentDecode(inner->second)), "", "");
             URL = payload.surl;
         }
     }
@@ -102,13 +102,14 @@ void DeepLink::DeepLinkEventHandlerSync(const std::string& data) {
         return;
     }
     url = WithAppMarker(link.URL);
-    auto request = NotificationRequest::LoadShortURL(url, HTTPResponseDelegate::Function([](const HTTPResponse& r) {
-        if (r.responseStatus == ResponseStatus::Success)
-            NotificationManager::Instance()->NotifcationHandler(r.responseData, NotificationOrigin::Rts);
-        else if (r.alertinfo)
-            AlertDialog::CreateAlert(r.alertinfo, AlertDialougeCategory::Default, AlertDialougeTypeID::NONE);
-        StatusDialog::Hide();
-    }));
+    auto request = NotificationRequest::LoadShortURL(
+        url, HTTPResponseDelegate::Function([](const HTTPResponse& r) {
+            if (r.responseStatus == ResponseStatus::Success)
+                NotificationManager::Instance()->NotifcationHandler(r.responseData, NotificationOrigin::Rts);
+            else if (r.alertinfo)
+                AlertDialog::CreateAlert(r.alertinfo, AlertDialougeCategory::Default, AlertDialougeTypeID::NONE);
+            StatusDialog::Hide();
+        }));
     request->SendReq();
 }
 

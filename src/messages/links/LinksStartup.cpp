@@ -10,9 +10,9 @@ void LinksStartup::Start(IPluginBridge* bridge) {
     DeepLink::Instance();
     PushNotification::Instance();
     if (!bridge) return;
-    bridge->Call("DeepLink", "Configure",
-                 Json::MakeObject().SetText("objectName", DeepLink::kObjectName).SetText("method",
-                                                                                     DeepLink::kHandlerMethod));
+    bridge->Call(
+        "DeepLink", "Configure",
+        Json::MakeObject().SetText("objectName", DeepLink::kObjectName).SetText("method", DeepLink::kHandlerMethod));
     bridge->Call("Push", "Configure",
                  Json::MakeObject()
                      .SetText("objectName", PushNotification::kObjectName)

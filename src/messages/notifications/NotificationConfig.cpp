@@ -15,11 +15,10 @@ template <class T> auto Into(T& out) {
 
 NotificationAssetType ReadAssetType(const AssetNode& node) {
     NotificationAssetType type;
-    ConfigTypes::ReadRow({{"_TypeID", Into(type._TypeID)},
-                          {"_PrefabRef", [&](std::string_view v, FieldContext& c) {
-                               ParseTemplateName(v, type._PrefabRef, c);
-                           }}},
-                         node);
+    ConfigTypes::ReadRow(
+        {{"_TypeID", Into(type._TypeID)},
+         {"_PrefabRef", [&](std::string_view v, FieldContext& c) { ParseTemplateName(v, type._PrefabRef, c); }}},
+        node);
     return type;
 }
 

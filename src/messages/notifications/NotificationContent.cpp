@@ -7,7 +7,8 @@ namespace {
 std::optional<std::vector<std::string>> TextList(const Json& node) {
     if (!node.IsArray() || node.Count() == 0) return std::nullopt;
     std::vector<std::string> texts;
-    for (const Json& element : node.Elements()) texts.push_back(element.Text());
+    for (const Json& element : node.Elements())
+        texts.push_back(element.Text());
     return texts;
 }
 
@@ -49,8 +50,10 @@ std::shared_ptr<Container> Container::Parse(const Json& node) {
     if (!node.IsObject()) return nullptr;
     auto block = std::make_shared<Container>();
     const Json title = node["title"];
-    if (auto titles = TextList(title)) block->title = std::move(titles);
-    else if (title.IsPresent()) block->title = std::vector<std::string>{title.IsArray() ? "" : title.Text()};
+    if (auto titles = TextList(title))
+        block->title = std::move(titles);
+    else if (title.IsPresent())
+        block->title = std::vector<std::string>{title.IsArray() ? "" : title.Text()};
     block->msgArr = TextList(node["msg"]);
     block->dur = node["dur"].Float();
     block->imgList = Actions(node["img"]);
@@ -68,7 +71,8 @@ std::shared_ptr<NotificationDetail> NotificationDetail::Parse(const Json& node) 
     detail->MediaURLV2 = node["urlV2"].Text();
     const Json blocks = node["cont"];
     if (blocks.IsArray())
-        for (const Json& element : blocks.Elements()) detail->AddContainer(Container::Parse(element));
+        for (const Json& element : blocks.Elements())
+            detail->AddContainer(Container::Parse(element));
     return detail;
 }
 

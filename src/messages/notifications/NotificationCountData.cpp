@@ -12,7 +12,8 @@ namespace {
         const Json data = last ? *last : Json();
         auto key = a.At<std::string>(0);
         if (!key) return std::make_shared<NotificationCountData>(data);
-        if (auto type = a.At<NotificationCountType>(1)) return std::make_shared<NotificationCountData>(*key, *type, data);
+        if (auto type = a.At<NotificationCountType>(1))
+            return std::make_shared<NotificationCountData>(*key, *type, data);
         return std::make_shared<NotificationCountData>(*key, data);
     });
     return true;

@@ -7,9 +7,9 @@
 #include "app/nav/ViewController.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
+#include "messages/AlertDialog.h"
 #include "messages/notifications/NotificationNeighbours.h"
 #include "messages/notifications/NotificationRequest.h"
-#include "messages/AlertDialog.h"
 
 namespace hv {
 
@@ -17,9 +17,8 @@ HV_COMPONENT(NotificationManager);
 
 namespace {
 
-const std::vector<BroadcastKeys> kKeys = {BroadcastKeys::SpinStart, BroadcastKeys::SpinStop,
-                                          BroadcastKeys::LobbyReady, BroadcastKeys::OnBoardPlaying,
-                                          BroadcastKeys::NetworkStatus};
+const std::vector<BroadcastKeys> kKeys = {BroadcastKeys::SpinStart, BroadcastKeys::SpinStop, BroadcastKeys::LobbyReady,
+                                          BroadcastKeys::OnBoardPlaying, BroadcastKeys::NetworkStatus};
 
 Ref<NotificationManager>& TheManager() {
     static Ref<NotificationManager> manager;
@@ -52,8 +51,7 @@ bool NotificationManager::Exists() { return bool(TheManager()); }
 
 void NotificationManager::OnDestroyed() {
     BroadcastManager::RemoveListener(kKeys, Ref<Component>(this));
-    if (ViewController::IsActive())
-        ViewController::pInstance()->RemoveViewControllerStatusListner(StatusHandler(this));
+    if (ViewController::IsActive()) ViewController::pInstance()->RemoveViewControllerStatusListner(StatusHandler(this));
     if (TheManager().Get() == this) TheManager().Reset();
 }
 
@@ -68,11 +66,16 @@ void NotificationManager::NotifcationHandler(const std::string& text, Notificati
 
 void NotificationManager::SetAppMode(const std::string& appMode) {
     using Mode = ApplicationConfig::Mode;
-    if (appMode == "SLOTS") mAppMode = Mode::SLOTS;
-    else if (appMode == "COMMON") mAppMode = ApplicationConfig::Instance().GetDefaultMode();
-    else if (appMode == "HVSPORTS") mAppMode = Mode::SPORTS;
-    else if (appMode == "TVSHOWS") mAppMode = Mode::BRIX;
-    else mAppMode = Mode::NONE;
+    if (appMode == "SLOTS")
+        mAppMode = Mode::SLOTS;
+    else if (appMode == "COMMON")
+        mAppMode = ApplicationConfig::Instance().GetDefaultMode();
+    else if (appMode == "HVSPORTS")
+        mAppMode = Mode::SPORTS;
+    else if (appMode == "TVSHOWS")
+        mAppMode = Mode::BRIX;
+    else
+        mAppMode = Mode::NONE;
 }
 
 bool NotificationManager::NavigatorFree() const {
@@ -98,8 +101,10 @@ bool NotificationManager::MayGoNow(const NotificationMessage& message) const {
 void NotificationManager::ProcessNotification(const std::shared_ptr<NotificationMessage>& message) {
     if (!message) return;
     if (!NotificationNeighbours::Get().SessionActive()) {
-        if (message->isAuthRequired || mNotificationState == NotificationState::BUSY) AddNotificationToQueue(message);
-        else SetNotification(message);
+        if (message->isAuthRequired || mNotificationState == NotificationState::BUSY)
+            AddNotificationToQueue(message);
+        else
+            SetNotification(message);
         return;
     }
     if (MayGoNow(*message) && SceneAllows(*message)) {
@@ -119,13 +124,20 @@ void NotificationManager::LogQueued(const NotificationMessage& message) const {
 
 void NotificationManager::SetNotification(const std::shared_ptr<NotificationMessage>& message) {
     switch (message->notifType) {
-    case NotificationType::Explicit: SetDisplayExplicitNotification(message); return;
-    case NotificationType::Auto:
-        if (mAutoNotificationState == NotificationState::BUSY) AddNotificationToQueue(message);
-        else SetDisplayAutoNotification(message);
+    case NotificationType::Explicit:
+        SetDisplayExplicitNotification(message);
         return;
-    case NotificationType::Implicit: Broadcast(*message); return;
-    case NotificationType::None: return;
+    case NotificationType::Auto:
+        if (mAutoNotificationState == NotificationState::BUSY)
+            AddNotificationToQueue(message);
+        else
+            SetDisplayAutoNotification(message);
+        return;
+    case NotificationType::Implicit:
+        Broadcast(*message);
+        return;
+    case NotificationType::None:
+        return;
     }
 }
 
@@ -135,10 +147,17 @@ void NotificationManager::Broadcast(const NotificationMessage& message) const {
 
 void NotificationManager::AddNotificationToQueue(const std::shared_ptr<NotificationMessage>& message) {
     switch (message->notifType) {
-    case NotificationType::Explicit: AddPendingNotification(mExplicitNotificationList, message); return;
-    case NotificationType::Auto: AddPendingNotification(mAutoNotificationList, message); return;
-    case NotificationType::Implicit: AddPendingNotification(mImplicitNotificationList, message); return;
-    case NotificationType::None: return;
+    case NotificationType::Explicit:
+        AddPendingNotification(mExplicitNotificationList, message);
+        return;
+    case NotificationType::Auto:
+        AddPendingNotification(mAutoNotificationList, message);
+        return;
+    case NotificationType::Implicit:
+        AddPendingNotification(mImplicitNotificationList, message);
+        return;
+    case NotificationType::None:
+        return;
     }
 }
 
@@ -150,8 +169,7 @@ Ref<Object> NotificationManager::Show(const std::shared_ptr<NotificationMessage>
         LogError("notifications", "the pop-up of '{}' could not be made: {}", message->key, e.what());
         return nullptr;
     }
-    if (auto parser = popup->Get<AssetParser>())
-        parser->SetAsset(Value(Ref<Component>(this)), Args{Value(message)});
+    if (auto parser = popup->Get<AssetParser>()) parser->SetAsset(Value(Ref<Component>(this)), Args{Value(message)});
     return popup;
 }
 
@@ -186,13 +204,14 @@ std::shared_ptr<NotificationMessage> NotificationManager::GetPendingNotification
 }
 
 size_t NotificationManager::QueuedCount(NotificationType type) const {
-    const Queue* queue = type == NotificationType::Explicit ? &mExplicitNotificationList
-                         : type == NotificationType::Auto   ? &mAutoNotificationList
+    const Queue* queue = type == NotificationType::Explicit   ? &mExplicitNotificationList
+                         : type == NotificationType::Auto     ? &mAutoNotificationList
                          : type == NotificationType::Implicit ? &mImplicitNotificationList
                                                               : nullptr;
     size_t count = 0;
     if (queue)
-        for (const auto& [priority, list] : *queue) count += list.size();
+        for (const auto& [priority, list] : *queue)
+            count += list.size();
     return count;
 }
 
@@ -205,7 +224,8 @@ void NotificationManager::ProcessPendingNotification() {
         if (auto message = GetPendingNotification(mExplicitNotificationList)) SetDisplayExplicitNotification(message);
     Queue implicit;
     implicit.swap(mImplicitNotificationList);
-    while (auto message = GetPendingNotification(implicit)) Broadcast(*message);
+    while (auto message = GetPendingNotification(implicit))
+        Broadcast(*message);
 }
 
 void NotificationManager::ProcessPendingAutoNotification() {
@@ -274,7 +294,8 @@ void NotificationManager::BroadcastMessage(BroadcastKeys key, const std::optiona
         ProcessPendingNotification();
         Log(std::string("onboard playing : ") + Flag(isOnBoardPlaying));
         return;
-    default: return;
+    default:
+        return;
     }
 }
 

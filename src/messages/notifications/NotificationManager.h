@@ -9,8 +9,8 @@
 // messages are ordered by priority (lower first), then by arrival, and are worked off on SpinStop, LobbyReady,
 // OnBoardPlaying, NetworkStatus READY, the navigator going Free and an explicit pop-up closing.
 // The manager lives on the persistent object "NotificationManager", made on first use.
-#include "app/core/IBroadcastListner.h"
 #include "app/config/ApplicationConfig.h"
+#include "app/core/IBroadcastListner.h"
 #include "app/nav/IViewControllerStatusHandler.h"
 #include "messages/notifications/INotificationPopupListener.h"
 #include "messages/notifications/NotificationMessage.h"

@@ -4,7 +4,6 @@
 #include "engine/Engine.h"
 #include "messages/TemplateField.h"
 
-
 namespace hv {
 namespace {
 
@@ -23,9 +22,12 @@ double Now() { return Engine::Exists() ? Engine::Get().GetClock().RealSinceStart
 Value MakePayload(const NotificationItem& item, const Json& data) {
     Args arguments;
     std::string keyName = hv::ToString(item.broadCastKey);
-    if (!item.IsEnabledUserPropertyCache) arguments = Args{Value(data)};
-    else if (item.notificationCountType == NotificationCountType::None) arguments = Args{Value(keyName), Value(data)};
-    else arguments = Args{Value(keyName), Value(item.notificationCountType), Value(data)};
+    if (!item.IsEnabledUserPropertyCache)
+        arguments = Args{Value(data)};
+    else if (item.notificationCountType == NotificationCountType::None)
+        arguments = Args{Value(keyName), Value(data)};
+    else
+        arguments = Args{Value(keyName), Value(item.notificationCountType), Value(data)};
     auto record = GorvikUtils::CreateInstance(item.classNameForData, arguments);
     if (!record) return {};
     return Value(record);
@@ -92,8 +94,7 @@ std::shared_ptr<NotificationMessage> NotificationMessage::Parse(const std::strin
             message->broadCastKey = item->broadCastKey;
             message->popupAsset.clear();
         } else if (message->popupAsset.empty()) {
-            Log("Unable to find asset for the notification : " + message->key +
-                " and view type : " + message->vtyp);
+            Log("Unable to find asset for the notification : " + message->key + " and view type : " + message->vtyp);
             return nullptr;
         }
     }
@@ -114,9 +115,8 @@ std::shared_ptr<NotificationMessage> NotificationMessage::Parse(const std::strin
 
 std::string NotificationMessage::ToString() const {
     return "[Notification: Code=" + code + ", Key=" + key + ", Detail=" + (detail ? "set" : "null") +
-           ", Data=" + (data.IsNull() ? "null" : "set") + ", NotifSource=" + hv::ToString(notifSource) +
-           ", ID=" + id + ", Sound=" + snd + ", NotifiType=" + hv::ToString(notifType) +
-           ", Count=" + std::to_string(count) + "]";
+           ", Data=" + (data.IsNull() ? "null" : "set") + ", NotifSource=" + hv::ToString(notifSource) + ", ID=" + id +
+           ", Sound=" + snd + ", NotifiType=" + hv::ToString(notifType) + ", Count=" + std::to_string(count) + "]";
 }
 
 } // namespace hv

@@ -35,7 +35,8 @@ std::string NotificationURL::ForLog(const std::string& url) {
     if (address->query) {
         QueryPairs pairs = ParseQuery(*address->query);
         std::string shown;
-        for (const auto& [key, value] : pairs) shown += (shown.empty() ? "" : "&") + key + "=...";
+        for (const auto& [key, value] : pairs)
+            shown += (shown.empty() ? "" : "&") + key + "=...";
         address->query = shown;
     }
     return address->ToString();

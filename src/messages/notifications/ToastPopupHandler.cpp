@@ -19,8 +19,8 @@ void ToastPopupHandler::FillContent(const Args&) {
         if (!(*data)["displayName"].Text().empty()) SetText(displayName, (*data)["displayName"].Text());
     }
     for (size_t i = 0; i < _BroadcastKeys.size(); ++i)
-        if (_BroadcastKeys[i] == BroadcastKeys::OnlineStatus) SetBroadcastMessage(BroadcastKeys::OnlineStatus,
-                                                                                   Value(std::string("onlinestatus")));
+        if (_BroadcastKeys[i] == BroadcastKeys::OnlineStatus)
+            SetBroadcastMessage(BroadcastKeys::OnlineStatus, Value(std::string("onlinestatus")));
     Start(DestroyToast());
 }
 

@@ -1,8 +1,8 @@
+#include "messages/badges/NotificationBubbleCountHandler.h"
+#include "app/core/UserProperty.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/WidgetFixture.h"
-#include "messages/badges/NotificationBubbleCountHandler.h"
 #include "messages/notifications/NotificationCountData.h"
-#include "app/core/UserProperty.h"
 
 namespace hv::test {
 namespace {
@@ -16,9 +16,10 @@ protected:
     }
     /// A bubble bound to a key, made now (so it reads the cache at once).
     Ref<NotificationBubbleCountHandler> Bubble(const std::string& key, bool revamped = false) {
-        auto root = Make(R"(<Object name="Button" size="80 80">
-            <NotificationBubbleCountHandler broadcastKey=")" + key + R"(" isRevamped=")" +
-                         (revamped ? "true" : "false") + R"(" parentNotificationCount="#bubble"
+        auto root =
+            Make(R"(<Object name="Button" size="80 80">
+            <NotificationBubbleCountHandler broadcastKey=")" +
+                 key + R"(" isRevamped=")" + (revamped ? "true" : "false") + R"(" parentNotificationCount="#bubble"
                          lblNotificationCount="#count"/>
             <Object id="bubble" name="Bubble" size="32 32" active="false">
               <Object id="count" name="Count" anchor="fill"><Label size="18"/></Object>
@@ -31,7 +32,7 @@ protected:
         return b->lblNotificationCount->Shown();
     }
     static std::shared_ptr<NotificationCountData> Count(const std::string& key, NotificationCountType type,
-                                                       const std::string& json) {
+                                                        const std::string& json) {
         return std::make_shared<NotificationCountData>(key, type, Json::Parse(json));
     }
 };
@@ -53,15 +54,15 @@ TEST_F(BubbleTest, BroadcastsShowCountsAndFalseHidesAndForgets) {
     auto goals = Bubble("DailyGoalsCount", true);
     auto gifts = Bubble("Gifting");
     Frames(1);
-    BroadcastManager::BroadcastMessage(BroadcastKeys::DailyGoalsCount,
-                                       Args{Value(Count("DailyGoalsCount", NotificationCountType::PROGRESS,
-                                                        R"({"complete":2,"total":5})"))});
+    BroadcastManager::BroadcastMessage(
+        BroadcastKeys::DailyGoalsCount,
+        Args{Value(Count("DailyGoalsCount", NotificationCountType::PROGRESS, R"({"complete":2,"total":5})"))});
     EXPECT_EQ(Shown(goals), "2/5");
 
-    BroadcastManager::BroadcastMessage(BroadcastKeys::Gifting,
-                                       Args{Value(Count("Gifting", NotificationCountType::COUNTONLY, R"({"count":4})"))});
-    BroadcastManager::BroadcastMessage(BroadcastKeys::Gifting,
-                                       Args{Value(Count("Gifting", NotificationCountType::COUNTONLY, R"({"count":0})"))});
+    BroadcastManager::BroadcastMessage(
+        BroadcastKeys::Gifting, Args{Value(Count("Gifting", NotificationCountType::COUNTONLY, R"({"count":4})"))});
+    BroadcastManager::BroadcastMessage(
+        BroadcastKeys::Gifting, Args{Value(Count("Gifting", NotificationCountType::COUNTONLY, R"({"count":0})"))});
     EXPECT_EQ(Shown(gifts), "4") << "a zero count leaves the earlier one";
 
     BroadcastManager::BroadcastMessage(BroadcastKeys::DailyGoalsCount, Args{false});

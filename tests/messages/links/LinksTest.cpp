@@ -35,7 +35,8 @@ TEST_F(LinksTest, OnlyTheEditionsOwnHostsAreFetched) {
         {"not an address", false},
         {"", false},
     };
-    for (const auto& [url, trusted] : cases) EXPECT_EQ(NotificationURL::IsTrusted(url), trusted) << url;
+    for (const auto& [url, trusted] : cases)
+        EXPECT_EQ(NotificationURL::IsTrusted(url), trusted) << url;
 }
 
 TEST_F(LinksTest, LinksAreLoggedWithoutTheirQueryValues) {

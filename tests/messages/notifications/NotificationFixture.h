@@ -61,13 +61,14 @@ protected:
 
     /// A notification text: key, kind, view type, priority and the rest of "notif" as raw JSON members.
     static std::string Text(const std::string& key, int type, const std::string& more = "") {
-        return R"({"uuid":"u-1","notif":{"key":")" + key + R"(","typ":)" + std::to_string(type) +
-               R"(,"vtyp":"T1")" + (more.empty() ? "" : "," + more) + "}}";
+        return R"({"uuid":"u-1","notif":{"key":")" + key + R"(","typ":)" + std::to_string(type) + R"(,"vtyp":"T1")" +
+               (more.empty() ? "" : "," + more) + "}}";
     }
     static std::string News(const std::string& heading, int priority = 1) {
-        return Text("LOBBY_UPDATE", 0,
-                    R"("priority":)" + std::to_string(priority) + R"(,"detail":{"cont":[{"title":[")" + heading +
-                        R"("],"msg":["Fresh games are in."],"btn":[{"txt":"Play","cmd":"CLOSE","acont":{"vid":"LOBBY"}}]}]})");
+        return Text(
+            "LOBBY_UPDATE", 0,
+            R"("priority":)" + std::to_string(priority) + R"(,"detail":{"cont":[{"title":[")" + heading +
+                R"("],"msg":["Fresh games are in."],"btn":[{"txt":"Play","cmd":"CLOSE","acont":{"vid":"LOBBY"}}]}]})");
     }
     void Push(const std::string& text) { manager->NotifcationHandler(text, NotificationOrigin::Rts); }
     /// The heading of the news pop-up on screen, or "<none>".

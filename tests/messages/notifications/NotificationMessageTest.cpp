@@ -16,7 +16,8 @@ TEST_F(NotificationMessageTest, TextsWithoutAUsableNotifOrAKnownKeyParseToNothin
         {Text("NO_SUCH_KEY", 0), "explicit with an unconfigured key"},
         {R"({"notif":{"key":"LOBBY_UPDATE","typ":0,"vtyp":"T9"}})", "a view type without a template"},
     };
-    for (const auto& [text, why] : cases) EXPECT_FALSE(NotificationMessage::Parse(text)) << why;
+    for (const auto& [text, why] : cases)
+        EXPECT_FALSE(NotificationMessage::Parse(text)) << why;
 }
 
 TEST_F(NotificationMessageTest, AnExplicitMessageTakesItsTemplateAndDefaults) {
@@ -55,8 +56,8 @@ TEST_F(NotificationMessageTest, ImplicitMessagesCarryTheirBusKeyAndPayload) {
     ASSERT_TRUE(raw->data.Get<Json>()) << "no class name: the data node itself";
     EXPECT_EQ((*raw->data.Get<Json>())["lvl"].Text(), "7");
 
-    auto converted = NotificationMessage::Parse(
-        R"({"notif":{"key":"CHIP_BALANCE","typ":0,"vtyp":"T1","data":{"balance":"500"}}})");
+    auto converted =
+        NotificationMessage::Parse(R"({"notif":{"key":"CHIP_BALANCE","typ":0,"vtyp":"T1","data":{"balance":"500"}}})");
     ASSERT_TRUE(converted) << "converted to implicit although no template is configured";
     EXPECT_EQ(converted->notifType, NotificationType::Implicit);
     EXPECT_EQ(converted->broadCastKey, BroadcastKeys::ChipBalance);

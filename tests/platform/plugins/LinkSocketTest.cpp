@@ -1,5 +1,5 @@
-#include <fstream>
 #include "platform/plugins/LinkSocket.h"
+#include <fstream>
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
