@@ -115,6 +115,10 @@ TEST_P(NotificationGalleryTest, EveryPopup) {
              "title":["Three new machines"],"msg":["Royal Gems, Lucky Sevens and Golden Bells are open now.",
              "Spin today for a welcome bonus."],
              "btn":[{"txt":"Play now","cmd":"CLOSE"},{"txt":"Later","cmd":"CLOSE"}]}]}}})"},
+        {"notif_unlock",
+         R"({"notif":{"key":"GAME_UNLOCK","typ":0,"vtyp":"T1","data":{"lvl":"8"},"detail":{"cont":[{
+             "title":["Two new games for you"],"msg":["Pick one and play it now."],
+             "btn":[{"txt":"Play","cmd":"LOAD_VIEW","acont":{}}]}]}}})"},
         {"notif_toast",
          R"({"notif":{"key":"LEVEL_TOAST","typ":2,"vtyp":"T1","data":{"lvl":"12","displayName":"Ada Lovelace"}}})"},
     };
