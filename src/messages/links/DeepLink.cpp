@@ -43,7 +43,8 @@ Ref<DeepLink> DeepLink::Instance() {
     if (link) return link;
     auto object = Engine::Get().GetWorld().Create(kObjectName);
     object->MakePersistent();
-    link = object->Add<DeepLink>();
+    // Made by class name, so that the platform's messages find its methods by name.
+    link = Ref<DeepLink>(dynamic_cast<DeepLink*>(object->AddByName("DeepLink").Get()));
     return link;
 }
 

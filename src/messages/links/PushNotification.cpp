@@ -35,7 +35,8 @@ Ref<PushNotification> PushNotification::Instance() {
     if (push) return push;
     auto object = Engine::Get().GetWorld().Create(kObjectName);
     object->MakePersistent();
-    push = object->Add<PushNotification>();
+    // Made by class name, so that the platform's messages find its methods by name.
+    push = Ref<PushNotification>(dynamic_cast<PushNotification*>(object->AddByName("PushNotification").Get()));
     return push;
 }
 
