@@ -2,6 +2,8 @@
 // closes. A fault that stops it from starting is one line on standard error and a non-zero exit.
 #include "devtools/launch/Client.h"
 #include "devtools/launch/CommandLine.h"
+#include "engine/platform/Storage.h"
+#include "platform/plugins/LinkSocket.h"
 #include <cstdio>
 
 namespace {
@@ -24,6 +26,10 @@ int main(int argc, char** argv) {
         std::printf("halvern %s\n", hv::CommandLine::Version());
         return 0;
     }
+    // A client already running in this data folder takes the link; this program then has nothing more to do.
+    if (!options->deepLink.empty() &&
+        hv::LinkSocket::SendToRunning(hv::Paths::Resolve(options->dataDir).Data(), options->deepLink))
+        return 0;
     hv::ClientSetup setup;
     setup.assets = options->assets;
     setup.dataDir = options->dataDir;

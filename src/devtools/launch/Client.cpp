@@ -16,6 +16,7 @@
 #include "media/web/WebViewPlugin.h"
 #include "media/web/WebViewServices.h"
 #include "messages/MessagesStartup.h"
+#include "messages/links/LinksStartup.h"
 #include "messages/notifications/NotificationsStartup.h"
 #include "net/HTTPManager.h"
 #include "net/NetNeighbours.h"
@@ -26,6 +27,7 @@
 #include "platform/net/FrameSocket.h"
 #include "platform/plugins/DeepLinkPlugin.h"
 #include "platform/plugins/DesktopBridge.h"
+#include "platform/plugins/LinkSocket.h"
 #include "platform/plugins/StoredId.h"
 #include "platform/plugins/webview/WebViewDesktopPlugin.h"
 #include "platform/storage/FilePreferences.h"
@@ -106,6 +108,10 @@ void Client::OpenServices() {
     AddWebViewPlugin(*mBridge, {browser.empty() ? kDefaultBrowser : browser, mPaths.Data(), WebViewPlugin::kBundleId});
     if (!mSetup.deepLink.empty())
         if (auto* links = mBridge->Find<DeepLinkPlugin>(DeepLinkPlugin::kClassName)) links->Deliver(mSetup.deepLink);
+    mLinks = std::make_unique<LinkSocket>();
+    std::string problem;
+    if (!mLinks->Listen(mPaths.Data(), problem))
+        LogWarning("links", "links of later starts are not taken: {}", problem);
 }
 
 bool Client::OpenEngine(std::string& error) {
@@ -161,6 +167,7 @@ void Client::HandOverServices() {
     // Alerts, the busy dialog and notifications behind the framework's and the network's hooks.
     MessagesStartup::Start();
     NotificationsStartup::Start();
+    LinksStartup::Start(mBridge.get());
     // The session service keeps its tokens in the secrets and signs in as this device.
     AuthService::Register();
     if (mSetup.server.empty()) return;
@@ -198,9 +205,13 @@ void Client::Close() {
     mDraw.reset();
     WebViewServices::SetBridge(nullptr);
     WebViewServices::SetDecoder(nullptr);
+<<<<<<< HEAD
     MediaPlatform::SetDecoder(nullptr);
     MediaPlatform::SetVideoDecoder(nullptr);
     MediaPlatform::SetBridge(nullptr);
+=======
+    mLinks.reset();
+>>>>>>> notify
     mBridge.reset(); // ends the browser, if one was started
     if (mHttp) HTTPManager::SetTransport(nullptr);
     AppPlatform::SetPreferences(nullptr);
@@ -220,6 +231,9 @@ void Client::Close() {
 
 bool Client::Frame() {
     int before = DrawnFrames();
+    if (mLinks)
+        if (auto* links = mBridge->Find<DeepLinkPlugin>(DeepLinkPlugin::kClassName))
+            mLinks->Poll([links](std::string link) { links->Deliver(std::move(link)); });
     MessageRelay::Pump(*mBridge);
     mHttp->Poll();
     try {

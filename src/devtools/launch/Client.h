@@ -29,6 +29,7 @@ class IRenderer;
 class IWindow;
 class CountingRenderer;
 class DesktopBridge;
+class LinkSocket;
 class DrawServices;
 class FilePreferences;
 struct Video;
@@ -95,6 +96,7 @@ private:
     std::unique_ptr<ISecretStore> mSecrets;
     std::shared_ptr<IHttp> mHttp;
     std::unique_ptr<DesktopBridge> mBridge;
+    std::unique_ptr<LinkSocket> mLinks; // links handed over by a later `halvern LINK`
     std::unique_ptr<Engine> mEngine;
     std::unique_ptr<DrawServices> mDraw;
 };

@@ -7,7 +7,9 @@
 #include "app/nav/ViewController.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
+#include "messages/AlertDialog.h"
 #include "messages/notifications/NotificationNeighbours.h"
+#include "messages/notifications/NotificationRequest.h"
 
 namespace hv {
 
@@ -295,6 +297,42 @@ void NotificationManager::BroadcastMessage(BroadcastKeys key, const std::optiona
     default:
         return;
     }
+}
+
+void NotificationManager::AddURLToQueue(NotificationURL url) {
+    if (!NotificationURL::IsTrusted(url.Url)) {
+        LogWarning("notifications", "not fetched, not a host of this edition: {}", NotificationURL::ForLog(url.Url));
+        return;
+    }
+    Log("SURL added to Queue");
+    notificationURLQueue.push_back(std::move(url));
+    if (mShortenURLState != NotificationState::FREE) return;
+    mShortenURLState = NotificationState::BUSY;
+    Start(ObtainNotificationFromURL());
+}
+
+Task NotificationManager::ObtainNotificationFromURL() {
+    while (!notificationURLQueue.empty()) {
+        NotificationURL next = std::move(notificationURLQueue.front());
+        notificationURLQueue.pop_front();
+        co_await GetNotification(std::move(next));
+    }
+    mShortenURLState = NotificationState::FREE;
+}
+
+Task NotificationManager::GetNotification(NotificationURL url) {
+    Log("[Shorten URL] : " + NotificationURL::ForLog(url.Url));
+    if (url.Url.empty()) co_return;
+    mIsProcessingPushNotification = true;
+    auto request = NotificationRequest::LoadShortURL(url.Url);
+    co_await HTTPRequest::SendReq_Async(request);
+    if (request->aInfo) {
+        AlertDialog::Create(request->aInfo);
+    } else if (request->notification) {
+        Log("Notification Parse : Success");
+        NotifcationHandler(request->RawData, url.Source);
+    }
+    mIsProcessingPushNotification = false;
 }
 
 } // namespace hv

@@ -14,6 +14,8 @@
 #include "app/nav/IViewControllerStatusHandler.h"
 #include "messages/notifications/INotificationPopupListener.h"
 #include "messages/notifications/NotificationMessage.h"
+#include "messages/notifications/NotificationURL.h"
+#include <deque>
 #include <list>
 #include <map>
 #include <memory>
@@ -49,6 +51,12 @@ public:
     /// Sign-out: empties the three queues (states, flags and addresses stay).
     void ClearNotificationQueue();
     void SetAppMode(const std::string& appMode);
+
+    /// Queues a short address; the queue is fetched one address at a time, in arrival order. Addresses that are
+    /// not on the edition's hosts are logged (without their query values) and dropped.
+    void AddURLToQueue(NotificationURL url);
+    NotificationState ShortenURLState() const { return mShortenURLState; }
+    bool IsProcessingPushNotification() const { return mIsProcessingPushNotification; }
     ApplicationConfig::Mode AppMode() const { return mAppMode; }
 
     NotificationState State() const { return mNotificationState; }
@@ -71,6 +79,12 @@ private:
     void Broadcast(const NotificationMessage& message) const;
     Ref<Object> Show(const std::shared_ptr<NotificationMessage>& message, Ref<Object> canvas);
 
+    Task ObtainNotificationFromURL();
+    Task GetNotification(NotificationURL url);
+
+    std::deque<NotificationURL> notificationURLQueue;
+    NotificationState mShortenURLState = NotificationState::FREE;
+    bool mIsProcessingPushNotification = false;
     Queue mExplicitNotificationList, mAutoNotificationList, mImplicitNotificationList;
     NotificationState mNotificationState = NotificationState::FREE;
     NotificationState mAutoNotificationState = NotificationState::FREE;

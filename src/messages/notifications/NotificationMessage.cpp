@@ -76,7 +76,7 @@ std::shared_ptr<NotificationMessage> NotificationMessage::Parse(const std::strin
     message->vtyp = notif["vtyp"].Text();
     const Json data = notif["data"];
     bool payloadBuilt = false;
-    if (notif["typ"].IsNumber()) message->notifType = static_cast<NotificationType>(notif["typ"].Int());
+    if (notif["typ"].IsPresent()) message->notifType = static_cast<NotificationType>(notif["typ"].Int());
 
     if (message->notifType == NotificationType::Implicit) {
         const NotificationItem* item = GetNotificationItem(message->key);
@@ -101,13 +101,13 @@ std::shared_ptr<NotificationMessage> NotificationMessage::Parse(const std::strin
     if (!payloadBuilt && data.IsPresent()) message->data = Value(data);
 
     message->code = notif["code"].Text();
-    message->priority = notif["priority"].IsNumber() ? static_cast<int>(notif["priority"].Int()) : 1;
+    message->priority = notif["priority"].IsPresent() ? static_cast<int>(notif["priority"].Int()) : 1;
     message->ReceivedTime = Now();
     message->AppMode = notif["appMode"].Text();
     message->snd = notif["snd"].Text();
-    message->count = notif["cnt"].IsNumber() ? static_cast<int>(notif["cnt"].Int()) : 0;
+    message->count = notif["cnt"].IsPresent() ? static_cast<int>(notif["cnt"].Int()) : 0;
     message->id = notif["id"].Text();
-    message->isAuthRequired = notif["auth"].IsBool() ? notif["auth"].Bool() : true;
+    message->isAuthRequired = notif["auth"].IsPresent() ? notif["auth"].Bool() : true;
     if (notif.Has("detail")) message->detail = NotificationDetail::Parse(notif["detail"]);
     message->uuid = root["uuid"].Text();
     return message;

@@ -2,6 +2,7 @@
 #include "app/core/UserProperty.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/WidgetFixture.h"
+#include "messages/badges/NotificationsCountHandler.h"
 #include "messages/notifications/NotificationCountData.h"
 
 namespace hv::test {
@@ -68,6 +69,21 @@ TEST_F(BubbleTest, BroadcastsShowCountsAndFalseHidesAndForgets) {
     BroadcastManager::BroadcastMessage(BroadcastKeys::DailyGoalsCount, Args{false});
     EXPECT_EQ(Shown(goals), "<hidden>");
     EXPECT_EQ(Shown(Bubble("DailyGoalsCount", true)), "<hidden>") << "the cache was dropped";
+}
+
+TEST_F(BubbleTest, AMultiKeyBubbleStaysLitWhileAnyOfItsKeysHasACount) {
+    Count("Gifting", NotificationCountType::COUNTONLY, R"({"count":2})");
+    Count("Inbox", NotificationCountType::COUNTONLY, R"({"count":1})");
+    auto root = Make(R"(<Object name="Menu" size="80 80">
+        <NotificationsCountHandler _BroadcastKeysToListen="Gifting;Inbox" NotificationCountBubbleGo="#dot"/>
+        <Object id="dot" name="Dot" size="20 20" active="false"/>
+      </Object>)");
+    auto dot = root->FindDeep("Dot", false);
+    EXPECT_TRUE(dot->ActiveSelf());
+    BroadcastManager::BroadcastMessage(BroadcastKeys::Gifting, Args{false});
+    EXPECT_TRUE(dot->ActiveSelf()) << "the inbox still has a count";
+    BroadcastManager::BroadcastMessage(BroadcastKeys::Inbox, Args{false});
+    EXPECT_FALSE(dot->ActiveSelf());
 }
 
 } // namespace

@@ -35,6 +35,15 @@ TEST_F(NotificationMessageTest, AnExplicitMessageTakesItsTemplateAndDefaults) {
     EXPECT_EQ(block.btnList->front()->cmd, "CLOSE");
     EXPECT_EQ(block.btnList->front()->content["vid"].Text(), "LOBBY");
 
+    // The back end sends its numbers and flags as texts.
+    auto texts = NotificationMessage::Parse(
+        R"({"notif":{"key":"LOBBY_UPDATE","typ":"0","vtyp":"T1","priority":"4","cnt":"2","auth":"false"}})");
+    ASSERT_TRUE(texts);
+    EXPECT_EQ(texts->notifType, NotificationType::Explicit);
+    EXPECT_EQ(texts->priority, 4);
+    EXPECT_EQ(texts->count, 2);
+    EXPECT_FALSE(texts->isAuthRequired);
+
     auto untyped = NotificationMessage::Parse(R"({"notif":{"key":"LOBBY_UPDATE","vtyp":"T1"}})");
     ASSERT_TRUE(untyped);
     EXPECT_EQ(untyped->notifType, NotificationType::None) << "no typ: neither shown nor queued later";

@@ -1,5 +1,7 @@
+#include "app/nav/ZENTGameState.h"
 #include "messages/notifications/NotificationFixture.h"
 #include "messages/notifications/UINotificationPopupContents.h"
+#include "messages/notifications/UnlockNotificationPopupHandler.h"
 
 namespace hv::test {
 namespace {
@@ -51,6 +53,32 @@ TEST_F(NotificationPopupTest, ARefilledButtonRunsOnlyTheNewestAction) {
     EXPECT_EQ(clicks, 1) << "one listener however often the button was filled";
     EXPECT_EQ(last, "1");
     EXPECT_TRUE(routed.empty()) << "the first fill's action is gone";
+}
+
+TEST_F(NotificationPopupTest, TheUnlockPlayButtonOpensTheHighlightedGameEvenWithoutABalanceToAnimate) {
+    allowErrors = true; // this edition ships no game scene: opening it logs that the scene is missing
+    const ViewID& casino = ZENTGameState::WebCasino().WebCasino;
+    casino.SetViewData(std::nullopt);
+    Push(Text("GAME_UNLOCK", 0, R"("data":{"lvl":"8"},"detail":{"cont":[{"title":["Two new games"],
+        "img":[{"name":"a.png","cmd":"LOAD_VIEW","acont":{"vid":"GAME","gameId":"1","provider":"HVN"}},
+               {"name":"b.png","cmd":"LOAD_VIEW","acont":{"vid":"GAME","gameId":"4","provider":"HVN","type":"CLASSIC"}}],
+        "btn":[{"txt":"Play","cmd":"LOAD_VIEW","acont":{}}]}]})"));
+    Frames(1);
+    auto popup = canvas->FindDeep("UnlockPopup", false);
+    ASSERT_TRUE(popup);
+    EXPECT_EQ(popup->FindDeep("Level")->Get<Label>()->Shown(), "8");
+    auto handler = popup->Get<UnlockNotificationPopupHandler>();
+    ASSERT_TRUE(handler->isAnimationEnabled) << "the template animates the reward";
+    handler->OnClickActionButton(0, 1, "IMG");
+    EXPECT_EQ(handler->SelectedImagePosition(), 1);
+    EXPECT_TRUE(canvas->FindDeep("UnlockPopup", false)) << "a picture only highlights";
+
+    Tap(popup->FindDeep("Play"));
+    Frames(2);
+    ASSERT_TRUE(casino.ViewData) << "no chips to fly: the game opens at once";
+    EXPECT_EQ(casino.ViewData->At<std::string>(0), "4");
+    EXPECT_FALSE(canvas->FindDeep("UnlockPopup", false));
+    casino.SetViewData(std::nullopt);
 }
 
 } // namespace

@@ -1,0 +1,24 @@
+#include "messages/links/LinksStartup.h"
+
+#include "engine/platform/Bridge.h"
+#include "messages/links/DeepLink.h"
+#include "messages/links/PushNotification.h"
+
+namespace hv {
+
+void LinksStartup::Start(IPluginBridge* bridge) {
+    DeepLink::Instance();
+    PushNotification::Instance();
+    if (!bridge) return;
+    bridge->Call(
+        "DeepLink", "Configure",
+        Json::MakeObject().SetText("objectName", DeepLink::kObjectName).SetText("method", DeepLink::kHandlerMethod));
+    bridge->Call("Push", "Configure",
+                 Json::MakeObject()
+                     .SetText("objectName", PushNotification::kObjectName)
+                     .SetText("method", PushNotification::kHandlerMethod)
+                     .SetText("tokenMethod", PushNotification::kTokenMethod));
+    bridge->Call("Push", "Register", Json::MakeObject());
+}
+
+} // namespace hv

@@ -1,0 +1,119 @@
+#include "messages/notifications/UnlockNotificationPopupHandler.h"
+
+#include "app/core/BroadcastManager.h"
+#include "app/nav/ViewController.h"
+#include "app/nav/ZENTGameState.h"
+#include "engine/Object.h"
+#include "engine/widgets/Label.h"
+#include "slots/records/SlotGamePlayMode.h"
+#include <algorithm>
+
+namespace hv {
+
+HV_COMPONENT(UnlockNotificationPopupHandler);
+
+void UnlockNotificationPopupHandler::Describe(Class<UnlockNotificationPopupHandler>& c) {
+    c.Extends<AbstractNotificationPopupHandler>();
+    c.Field("lblLevel", &UnlockNotificationPopupHandler::lblLevel);
+    c.Field("gameBg1", &UnlockNotificationPopupHandler::gameBg1);
+    c.Field("gameBg2", &UnlockNotificationPopupHandler::gameBg2);
+    c.Method("AnimationComplete", &UnlockNotificationPopupHandler::AnimationComplete);
+}
+
+std::optional<UnlockNotificationPopupHandler::GameActionContent>
+UnlockNotificationPopupHandler::GameActionContent::Parse(const Json& node) {
+    if (!node.IsObject() || !node.HasMembers()) return std::nullopt;
+    return GameActionContent{node["gameMode"].Text(), node["gameId"].Text(), node["provider"].Text(),
+                             node["vid"].Text(),      node["type"].Text(),   node["host"].Text()};
+}
+
+void UnlockNotificationPopupHandler::FillContent(const Args&) {
+    const Json* data = mNotification ? mNotification->data.Get<Json>() : nullptr;
+    if (!data) return;
+    LevelupData level(*data);
+    if (level.lvl) SetText(lblLevel, *level.lvl);
+    SetBroadcastMessage(BroadcastKeys::LevelXp, Value(std::make_shared<LevelupData>(level)));
+    if (level.loyaltyData && level.loyaltyData->balance)
+        SetBroadcastMessage(BroadcastKeys::LoyaltyBalance, Value(*level.loyaltyData->balance));
+    if (level.chipsData && level.chipsData->balance)
+        SetBroadcastMessage(BroadcastKeys::ChipBalance, Value(*level.chipsData->balance));
+    HighlightGame(0);
+}
+
+void UnlockNotificationPopupHandler::HighlightGame(int position) {
+    selectedImagePosition = position;
+    // The highlight frame sits behind the chosen game only.
+    if (gameBg1) gameBg1->SetActive(position == 0);
+    if (gameBg2) gameBg2->SetActive(position != 0);
+}
+
+bool UnlockNotificationPopupHandler::HandleAction(int contentPosition, int actionPosition,
+                                                  const std::string& buttonType) {
+    if (isActionBlocked) return true;
+    isActionBlocked = true;
+    if (buttonType == ActionType::Image) {
+        HighlightGame(actionPosition);
+        isActionBlocked = false;
+        return true;
+    }
+    if (buttonType != ActionType::Button) return false;
+    mContentPosition = contentPosition;
+    mActionPosition = actionPosition;
+    mButtonType = buttonType;
+    ChooseGame(contentPosition, actionPosition);
+    if (!isAnimationEnabled) return LoadGame();
+    StartAnimation();
+    return true;
+}
+
+bool UnlockNotificationPopupHandler::ChooseGame(int contentPosition, int actionPosition) {
+    auto action = ActionAt(contentPosition, actionPosition, ActionType::Button);
+    if (action && action->cmd == ActionCommand::LoadView)
+        action = ActionAt(contentPosition, selectedImagePosition, ActionType::Image);
+    gameActionContent = action ? GameActionContent::Parse(action->content) : std::nullopt;
+    return gameActionContent.has_value();
+}
+
+void UnlockNotificationPopupHandler::StartAnimation() {
+    if (isAnimStarted) return;
+    isAnimStarted = true;
+    // Without a balance to fly there is nothing to wait for: the game opens now rather than never.
+    const bool hasEntry =
+        std::find(_BroadcastKeys.begin(), _BroadcastKeys.end(), BroadcastKeys::ChipBalance) != _BroadcastKeys.end();
+    const double received = mNotification ? mNotification->ReceivedTime : 0.0;
+    const Json* data = mNotification ? mNotification->data.Get<Json>() : nullptr;
+    const std::string chips = data ? (*data)["chips"]["balance"].Text() : "";
+    if (!hasEntry || chips.empty()) {
+        AnimationComplete();
+        return;
+    }
+    BroadcastManager::BroadcastMessage(BroadcastKeys::ChipBalance, Args{Value(), Value(chips), Value(received)});
+    Start(WaitForAnimation());
+}
+
+Task UnlockNotificationPopupHandler::WaitForAnimation() {
+    co_await Seconds(kAnimationSeconds);
+    AnimationComplete();
+}
+
+void UnlockNotificationPopupHandler::AnimationComplete() {
+    if (!LoadGame()) ProceedAction(mContentPosition, mActionPosition, mButtonType);
+}
+
+bool UnlockNotificationPopupHandler::LoadGame() {
+    const auto& game = gameActionContent;
+    if (!game || game->ViewId != "GAME" || game->GameId.empty() || game->Provider.empty()) return false;
+    const SlotGamePlayMode mode =
+        game->GameType == "CLASSIC" ? SlotGamePlayMode::Classic : SlotGamePlayMode::Tournament;
+    const ViewID* view = &ZENTGameState::WebCasino().WebCasino;
+    view->SetViewData(Args{Value(game->GameId), Value(game->Provider)});
+    // The navigator is given back before the request, so that it is free to take it.
+    if (_NotificationType == NotificationType::Explicit)
+        if (auto* listener = NotificationPopupListeners()) listener->ReleaseViewController();
+    ViewController::pInstance()->LoadView(
+        view, {ViewLoadProperty::ViewRequestData(Args{Value(game->GameId), Value(game->Provider), Value(mode)})});
+    ClosePopup();
+    return true;
+}
+
+} // namespace hv
