@@ -105,11 +105,11 @@ bool AccountTest::SignInGuest(Ref<RecordingForm> form) {
     return Pump([&] { return !form->results.empty(); }) && form->results.back().status == LoginStatus::Success;
 }
 
-std::vector<Json> AccountTest::Bodies(const std::string& path) {
+Json AccountTest::Control(const std::string& path) {
     CurlHttp client;
     HttpRequest request;
     request.method = "GET";
-    request.url = backend->BaseUrl() + "/control/requests";
+    request.url = backend->BaseUrl() + path;
     std::string reply;
     bool done = false;
     client.Start(request, [&](const HttpAnswer& answer) {
@@ -121,8 +121,19 @@ std::vector<Json> AccountTest::Bodies(const std::string& path) {
         client.Poll();
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
+    return Json::Parse(reply);
+}
+
+std::string AccountTest::MailedCode(const std::string& email) {
+    std::string code;
+    for (const Json& mail : Control("/control/mail")["mail"].Elements())
+        if (mail["to"].Text() == email) code = mail["code"].Text();
+    return code;
+}
+
+std::vector<Json> AccountTest::Bodies(const std::string& path) {
     std::vector<Json> out;
-    for (const Json& entry : Json::Parse(reply)["requests"].Elements())
+    for (const Json& entry : Control("/control/requests")["requests"].Elements())
         if (entry["path"].Text() == path) out.push_back(Json::Parse(entry["body"].Text()));
     return out;
 }

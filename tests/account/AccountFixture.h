@@ -51,6 +51,10 @@ protected:
     Ref<RecordingForm> MakeForm();
     /// Signs in as the device's guest through the session service; true once the form heard Success.
     bool SignInGuest(Ref<RecordingForm> form);
+    /// A GET of a control route, parsed.
+    Json Control(const std::string& path);
+    /// The one-time code last mailed to the address.
+    std::string MailedCode(const std::string& email);
     /// The bodies the back end received on a path.
     std::vector<Json> Bodies(const std::string& path);
     /// Every log line so far, joined.
