@@ -70,6 +70,7 @@ void AccountTest::SetUp() {
 void AccountTest::TearDown() {
     EngineTest::TearDown();
     log::SetSink(nullptr);
+    log::SetMinimum(LogLevel::Info);
     HTTPManager::SetTransport(nullptr);
     RtsClient::MakeSocket() = nullptr;
     AppPlatform::SetSecrets(nullptr);

@@ -9,10 +9,12 @@
 #include "account/session/SessionNetwork.h"
 #include "app/nav/ViewController.h"
 #include "app/nav/ZENTGameState.h"
+#include "engine/Log.h"
 #include "engine/Scenes.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/InputField.h"
 #include "engine/widgets/Label.h"
+#include "net/NetNeighbours.h"
 
 namespace hv::test {
 namespace {
@@ -21,6 +23,9 @@ class LoginSceneTest : public AccountTest {
 protected:
     void SetUp() override {
         AccountTest::SetUp();
+        // Every log line on, so that the tests that look for secrets in the log see all there is.
+        log::SetMinimum(LogLevel::Debug);
+        NetNeighbours::Get().enableDebug = true;
         ViewController::pInstance()->LoadView(&ZENTGameState::LoginPortrait().WelcomScreen);
         ASSERT_TRUE(Pump([&] { return bool(Manager()); }, 600));
         Frames(2);

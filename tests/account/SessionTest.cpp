@@ -13,6 +13,7 @@
 #include "account/session/ValidationService.h"
 #include "app/config/Constants.h"
 #include "app/core/PlayerPrefs.h"
+#include "engine/Log.h"
 #include "engine/platform/Storage.h"
 #include "net/NetNeighbours.h"
 #include "net/rts/RtsManager.h"
@@ -166,7 +167,9 @@ TEST_F(SessionTest, TheKeepAliveGoesEveryTwoMinutesWhileReady) {
     EXPECT_FALSE(AuthService::IsSessionActive());
 }
 
-TEST_F(SessionTest, NoTokenReachesTheLog) {
+TEST_F(SessionTest, NoTokenReachesTheLogWithAllLoggingOn) {
+    log::SetMinimum(LogLevel::Debug);
+    NetNeighbours::Get().enableDebug = true;
     ASSERT_TRUE(SignInGuest(MakeForm()));
     AuthService::LogoutApp(false);
     std::string session = secrets->Get(AuthService::SESSION_ID).value_or("");
