@@ -25,6 +25,7 @@
 #include "net/rts/RtsManager.h"
 #include "net/rts/RtsNeighbours.h"
 #include "net/rts/RtsRequest.h"
+#include "store/receipts/PendingReceipts.h"
 
 namespace hv {
 
@@ -78,6 +79,10 @@ void AuthService::Register() {
     if (!rts.getLobbyData) rts.getLobbyData = [] { GetLobbyData(); };
     AppNeighbours::Get().isSessionActive = [] { return IsSessionActive(); };
     NetNeighbours::Get().zentToken = ZentTocken();
+    NetNeighbours::Get().pendingTransactions = [] { return PendingReceipts::GetPendingTransactionInfo(); };
+    PendingReceipts::Register(clearPendingTransactions);
+    PendingReceipts::provider = [] { return Provider(); };
+    PendingReceipts::hasSessionToken = [] { return IsZentTockenAvailable(); };
     NetNeighbours::Get().authToken = AuthTocken();
 }
 
