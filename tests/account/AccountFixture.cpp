@@ -106,11 +106,19 @@ bool AccountTest::SignInGuest(Ref<RecordingForm> form) {
     return Pump([&] { return !form->results.empty(); }) && form->results.back().status == LoginStatus::Success;
 }
 
-Json AccountTest::Control(const std::string& path) {
+Json AccountTest::Control(const std::string& path) { return Json::Parse(Exchange("GET", path, Json())); }
+
+std::string AccountTest::PostText(const std::string& path, const Json& body) { return Exchange("POST", path, body); }
+
+std::string AccountTest::Exchange(const std::string& method, const std::string& path, const Json& body) {
     CurlHttp client;
     HttpRequest request;
-    request.method = "GET";
+    request.method = method;
     request.url = backend->BaseUrl() + path;
+    if (body.IsPresent()) {
+        request.body = body.Dump();
+        request.headers.Add("Content-Type", "application/json");
+    }
     std::string reply;
     bool done = false;
     client.Start(request, [&](const HttpAnswer& answer) {
@@ -122,7 +130,7 @@ Json AccountTest::Control(const std::string& path) {
         client.Poll();
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
-    return Json::Parse(reply);
+    return reply;
 }
 
 std::string AccountTest::MailedCode(const std::string& email) {

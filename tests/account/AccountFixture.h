@@ -53,6 +53,8 @@ protected:
     bool SignInGuest(Ref<RecordingForm> form);
     /// A GET of a control route, parsed.
     Json Control(const std::string& path);
+    /// A POST beside the client under test; the answer's body text.
+    std::string PostText(const std::string& path, const Json& body);
     /// The one-time code last mailed to the address.
     std::string MailedCode(const std::string& email);
     /// The bodies the back end received on a path.
@@ -61,6 +63,8 @@ protected:
     std::string LogText() const;
     /// Opens the protected-storage file again, as a new process would.
     void ReopenSecrets();
+
+    std::string Exchange(const std::string& method, const std::string& path, const Json& body);
 
     std::unique_ptr<BackendProcess> backend;
     std::filesystem::path dataDir;

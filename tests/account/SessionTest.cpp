@@ -90,6 +90,19 @@ TEST_F(SessionTest, RefusedAnswersReportFailedWithOneLoginButtonAndStoreNothing)
     }
 }
 
+TEST_F(SessionTest, AnAnswerFromStartUpIsAcceptedAndItsHandlerHearsTheRealTimeResult) {
+    Json body = Json::MakeObject();
+    body.SetText("provider", "GUST").SetText("udid", "device-start-up");
+    auto answer = AutheticationResponse::ToJson(PostText("/auth/signin", body));
+    auto form = MakeForm();
+    ASSERT_TRUE(AuthService::AuthResponseHandler(answer, form.Get()));
+    EXPECT_TRUE(form->results.empty()) << "the result comes with the real-time log-in";
+    ASSERT_TRUE(Pump([&] { return !form->results.empty(); }));
+    EXPECT_EQ(form->results[0].status, LoginStatus::Success);
+    EXPECT_EQ(form->results[0].response, answer);
+    EXPECT_TRUE(AuthService::IsSessionActive());
+}
+
 TEST_F(SessionTest, PendingReceiptsAreDroppedOnlyBySignInsThatCarriedThem) {
     int cleared = 0;
     AuthService::clearPendingTransactions = [&] { ++cleared; };

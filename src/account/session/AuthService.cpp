@@ -252,6 +252,10 @@ bool AuthService::AuthResponseHandler(std::shared_ptr<AutheticationResponse> aut
     Verdict verdict = service.ProcessAuthResponse(authResponse, false);
     if (verdict.accepted) {
         service.mResponseHandler = handler;
+        // The real-time log-in completes a sign-in only while one is under way; an answer handed in from outside
+        // starts one, or its handler would never hear the result.
+        if (SessionNetwork::State() != NetworkState::RE_AUTHENTICATING)
+            SessionNetwork::State(NetworkState::AUTHENTICATING);
         return true;
     }
     if (auto* form = handler.Get()) form->LoginResponse(LoginStatus::Failed, verdict.alert, authResponse);
