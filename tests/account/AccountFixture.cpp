@@ -10,6 +10,7 @@
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "engine/Texts.h"
+#include "messages/MessagesNeighbours.h"
 #include "net/HTTPManager.h"
 #include "net/NetNeighbours.h"
 #include "net/rts/RtsClient.h"
@@ -80,6 +81,7 @@ void AccountTest::TearDown() {
     std::filesystem::remove_all(dataDir, ignored);
     NetNeighbours::Reset();
     RtsNeighbours::Reset();
+    MessagesNeighbours::Reset();
     ProcessStatics::ResetAll();
 }
 

@@ -3,6 +3,9 @@
 #include "account/AccountFixture.h"
 // The user state forward-declares the alert message with the other tag; the two headers meet here.
 #pragma clang diagnostic ignored "-Wmismatched-tags"
+#include "engine/Ui.h"
+#include "messages/AlertDialog.h"
+#include "messages/MessagesNeighbours.h"
 #include "net/AlertDialogInfo.h"
 #include "platform/storage/FileSecretStore.h"
 
@@ -178,6 +181,32 @@ TEST_F(SessionTest, TheKeepAliveGoesEveryTwoMinutesWhileReady) {
     Frames(1);
     EXPECT_FALSE(ValidationService::Exists()) << "a failed session stops its keep-alive";
     EXPECT_FALSE(AuthService::IsSessionActive());
+}
+
+TEST_F(SessionTest, AKeepAliveForALostSessionAsksToSignInAgainWithOneButton) {
+    ASSERT_TRUE(SignInGuest(MakeForm()));
+    Json signOut = Json::MakeObject();
+    signOut.SetText("ZentToken", AuthService::ZentTocken());
+    PostText("/auth/signout", signOut); // the server ends the session behind the client's back
+    Ref<Object> canvas = W().Create("AlertCanvas");
+    canvas->Add<Canvas>();
+    MessagesNeighbours::Get().alertCanvas = [canvas] { return canvas; };
+    Frames(121 * 60);
+    ASSERT_TRUE(Pump([] { return AlertDialog::IsActive() || AlertDialog::QueuedCount() > 0; }));
+    EXPECT_EQ(Bodies("/auth/keep-alive").size(), 1u);
+
+    // Whatever buttons the server's alert had, one OK signs in again.
+    HTTPResponse lost;
+    lost.responseStatus = ResponseStatus::SessionError;
+    lost.alertinfo = AlertDialogInfo::Parse(
+        Json::Parse(R"({"type":"error","message":{"code":"1002","value":"Your session has ended.",)"
+                    R"("actions":[{"button":"OK","command":"AUTOLOGIN"},{"button":"OK","command":"CLOSE"}]}})"));
+    ASSERT_TRUE(lost.alertinfo && lost.alertinfo->message);
+    auto alert = ValidationService::FailureAlert(lost);
+    ASSERT_EQ(alert->message->Actions.size(), 1u);
+    EXPECT_EQ(alert->message->Actions[0].Command, "LOGIN");
+    EXPECT_EQ(alert->message->Value, "Your session has ended.");
+    EXPECT_EQ(ValidationService::FailureAlert(HTTPResponse{})->message->Actions.size(), 1u);
 }
 
 TEST_F(SessionTest, NoTokenReachesTheLogWithAllLoggingOn) {
