@@ -1,9 +1,11 @@
 #include "messages/AlertDialog.h"
 
+#include "app/config/ApplicationConfig.h"
 #include "engine/Assets.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "messages/MessagesNeighbours.h"
+#include "messages/TemplateField.h"
 #include "net/NetNeighbours.h"
 
 namespace hv {
@@ -14,7 +16,7 @@ constexpr const char* kChannel = "Messages";
 
 Ref<AlertDialog> sInstance;
 std::deque<AletDialougeObject> sQueue;
-std::shared_ptr<AlertDialougeConfig> sConfig;
+std::shared_ptr<const AlertDialougeConfig> sConfig;
 std::shared_ptr<AlertDialougeConfig> sTempConfig;
 
 std::string Summary(const std::shared_ptr<AlertDialogInfo>& info) {
@@ -32,10 +34,10 @@ std::shared_ptr<AlertDialougeConfig> TempConfig() {
     return sTempConfig;
 }
 
-std::shared_ptr<AlertDialougeConfig> Config() {
-    auto& name = MessagesNeighbours::Get().alertDialougeConfig;
-    if (!name.empty())
-        if (auto loaded = AlertDialougeConfig::Load(name)) sConfig = loaded;
+std::shared_ptr<const AlertDialougeConfig> Config() {
+    // Read again on every call while the app mode names one, so that a mode change brings its own layouts.
+    if (auto named = DependencyOr(&ApplicationDependencies::_AlertDialougeConfig, "AlertDialougeConfig"))
+        sConfig = named->LoadConfig<AlertDialougeConfig>();
     if (sConfig) return sConfig;
     LogWarning(kChannel, "Unable to load Alert Diag Config Loadig Dedault Asset : AlertDialog_Default");
     return TempConfig();

@@ -9,9 +9,9 @@
 // Contract: a button press runs the alert's callback first and closes after, so an alert created in a callback
 // waits and is shown next. A dequeued alert that cannot be shown is dropped and the queue goes on; while there is
 // no alert canvas (between scenes) or pop-ups are refused, the queue waits. The back key does not close an alert.
+#include "app/core/AssetParser.h"
 #include "messages/AlertDialougeConfig.h"
 #include "messages/MessagesPopup.h"
-#include "messages/MessagesView.h"
 #include "net/AlertDialogInfo.h"
 #include <deque>
 #include <memory>
@@ -64,7 +64,7 @@ public:
     void OnClickBackListener() override {}
     void OnDestroyed() override;
 
-    Ref<MessagesView> _Parser;
+    Ref<AssetParser> _Parser;
     std::optional<AlertDialougeItem> mThisItem;
 
 private:

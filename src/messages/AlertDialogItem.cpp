@@ -30,7 +30,7 @@ std::string OrDefault(const std::string& text, std::string fallback) { return te
 } // namespace
 
 void AlertDialogItem::Describe(Class<AlertDialogItem>& c) {
-    c.Extends<MessagesView>();
+    c.Extends<AssetParser>();
     c.Field("_TitleTxt", &AlertDialogItem::_TitleTxt);
     c.Field("_MesageTxt", &AlertDialogItem::_MesageTxt);
     c.Field("_InputMessageTxt", &AlertDialogItem::_InputMessageTxt);
@@ -76,9 +76,8 @@ void AlertDialogItem::SetAsset(Value target, const Args& data) {
 }
 
 void AlertDialogItem::FillTitle() {
-    if (!_TitleTxt) return;
-    _TitleTxt->casing = Casing::Upper;
-    _TitleTxt->SetText(OrDefault(mThisAlertDialogInfo->message->Title, Engine::Get().GetTexts().Get(kHeaderKey)));
+    auto title = OrDefault(mThisAlertDialogInfo->message->Title, Engine::Get().GetTexts().Get(kHeaderKey));
+    SetText(_TitleTxt, Cased(title, LabelCasing::Upper));
 }
 
 void AlertDialogItem::FillInput() {

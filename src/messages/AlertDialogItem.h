@@ -6,17 +6,17 @@
 // Buttons: one action shows the wide button; two or more show the pair, OK for the first and Cancel for the second
 // (further server actions are not shown). OK sends the first action, Cancel the second, or the only one.
 // A "toast" closes itself after its timer. An info without a message shows an empty text and an OK button.
+#include "app/core/AssetParser.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/InputField.h"
 #include "engine/widgets/Label.h"
-#include "messages/MessagesView.h"
 #include "net/AlertDialogInfo.h"
 
 namespace hv {
 
 class AlertDialog;
 
-class AlertDialogItem : public MessagesView {
+class AlertDialogItem : public AssetParser {
 public:
     /// Seconds a closing animation takes when the template asks for one.
     static constexpr double kCloseAnimationSeconds = 1;

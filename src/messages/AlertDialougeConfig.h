@@ -1,5 +1,4 @@
 #pragma once
-#include "app/config/ZentConfig.h"
 // The alert configuration asset: which template shows an alert of each category.
 //
 //   <AlertDialougeConfig AssetName="AlertDialougeConfig">
@@ -7,15 +6,13 @@
 //   </AlertDialougeConfig>
 //
 // Categories and type ids are given by name (any case) or number; the template is a template name. An unknown
-// attribute or child, or a template that is not there, is an AssetError with file and line.
+// attribute or row, or a template that is not there, is an AssetError with file and line.
+#include "app/config/ZentConfig.h"
 #include "base/EnumNames.h"
-#include <memory>
 #include <string>
 #include <vector>
 
 namespace hv {
-
-struct AssetNode;
 
 enum class AlertDialougeCategory {
     Default = 0,
@@ -41,15 +38,10 @@ struct AlertDialougeItem {
 
 class AlertDialougeConfig : public ZentConfig {
 public:
-    static void Describe(ConfigClass<AlertDialougeConfig>& c);
     std::vector<AlertDialougeItem> _Types;
 
-    /// The asset of that name from assets/config; nothing when there is no such file. Throws AssetError when broken.
-    static std::shared_ptr<AlertDialougeConfig> Load(std::string_view name);
-    static std::shared_ptr<AlertDialougeConfig> FromAsset(const AssetNode& root);
-
 protected:
-    void ReadChild(const AssetNode& row) override;
+    void ReadChild(const AssetNode& child) override;
 };
 
 } // namespace hv

@@ -1,10 +1,10 @@
 #include "messages/AppMaintenance.h"
 
+#include "app/core/AssetParser.h"
 #include "engine/Assets.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "messages/MessagesNeighbours.h"
-#include "messages/MessagesView.h"
 #include "messages/StatusDialog.h"
 
 namespace hv {
@@ -33,7 +33,7 @@ void AppMaintenance::Show(std::shared_ptr<AlertDialogInfo> aInfo) {
         return;
     }
     ActiveGo = Engine::Get().GetAssets().Instantiate(prefab, canvas);
-    if (auto view = ActiveGo->Get<MessagesView>()) view->SetAsset(Value(ActiveGo), Args{Value(std::move(aInfo))});
+    if (auto view = ActiveGo->Get<AssetParser>()) view->SetAsset(Value(ActiveGo), Args{Value(std::move(aInfo))});
     if (neighbours.setNetworkInactive) neighbours.setNetworkInactive();
     StatusDialog::Hide();
 }

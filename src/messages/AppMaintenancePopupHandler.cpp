@@ -34,7 +34,7 @@ void AppMaintenancePopup::Describe(Class<AppMaintenancePopup>& c) {
 HV_COMPONENT(AppMaintenancePopup);
 
 void AppMaintenancePopupHandler::Describe(Class<AppMaintenancePopupHandler>& c) {
-    c.Extends<MessagesView>();
+    c.Extends<AssetParser>();
     c.Field("assetReference", &AppMaintenancePopupHandler::assetReference);
     c.Method("ActionCallbackListener", &AppMaintenancePopupHandler::ActionCallbackListener);
 }

@@ -35,10 +35,6 @@ struct MessagesNeighbours {
     std::function<void(const std::shared_ptr<AlertDialogInfo>&)> alertDialogActionListener;
     std::function<void()> setNetworkInactive;
 
-    // ApplicationDependencies of the current app mode: the configuration assets by name; empty: none.
-    std::string alertDialougeConfig = "AlertDialougeConfig";
-    std::string statusDialougeConfig = "StatusDialougeConfig";
-
     // The platform: opens an address in the browser, outside the app.
     std::function<void(const std::string&)> openUrl;
 

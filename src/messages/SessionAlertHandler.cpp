@@ -37,7 +37,7 @@ std::string Joined(const std::vector<std::string>& lines) {
 } // namespace
 
 void SessionAlertHandler::Describe(Class<SessionAlertHandler>& c) {
-    c.Extends<MessagesView>();
+    c.Extends<AssetParser>();
     c.Field("_Title", &SessionAlertHandler::_Title);
     c.Field("_Message", &SessionAlertHandler::_Message);
     c.Field("_Buttons", &SessionAlertHandler::_Buttons);

@@ -8,16 +8,16 @@
 //    "acont": {"url": ".."}}]}]}
 // The filling and the default action are here UNTIL THE NOTIFICATION POP-UP BASE LANDS; then this class derives
 // from it, keeps FillContent (adds nothing) and HandleAction (answers false), and the rest goes to the base.
+#include "app/core/AssetParser.h"
 #include "base/Json.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Label.h"
-#include "messages/MessagesView.h"
 #include <string>
 #include <vector>
 
 namespace hv {
 
-class SessionAlertHandler : public MessagesView {
+class SessionAlertHandler : public AssetParser {
 public:
     static void Describe(Class<SessionAlertHandler>& c);
 

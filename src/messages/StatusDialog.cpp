@@ -1,10 +1,12 @@
 #include "messages/StatusDialog.h"
 
+#include "app/config/ApplicationConfig.h"
 #include "engine/Assets.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "messages/MessagesNeighbours.h"
 #include "messages/StatusDialougeHandler.h"
+#include "messages/TemplateField.h"
 
 namespace hv {
 
@@ -15,8 +17,8 @@ constexpr const char* kChannel = "Messages";
 Ref<StatusDialog> sInstance;
 std::shared_ptr<const StatusDialougeConfig> sConfig;
 
-std::optional<Casing> Given(Casing casing) {
-    return casing == Casing::None ? std::nullopt : std::optional<Casing>(casing);
+std::optional<LabelCasing> Given(LabelCasing casing) {
+    return casing == LabelCasing::None ? std::nullopt : std::optional<LabelCasing>(casing);
 }
 
 } // namespace
@@ -30,10 +32,11 @@ void StatusDialog::Describe(Class<StatusDialog>& c) {
 HV_COMPONENT(StatusDialog);
 
 std::shared_ptr<const StatusDialougeConfig> StatusDialog::pThisConfig() {
-    auto& name = MessagesNeighbours::Get().statusDialougeConfig;
-    if (!sConfig && !name.empty()) {
-        sConfig = StatusDialougeConfig::Load(name);
-        if (!sConfig) LogWarning(kChannel, "Item Not Loaded: {}", name);
+    if (!sConfig) {
+        if (auto named = DependencyOr(&ApplicationDependencies::_StatusDialougeConfig, "StatusDialougeConfig")) {
+            sConfig = named->LoadConfig<StatusDialougeConfig>();
+            if (!sConfig) LogWarning(kChannel, "Item Not Loaded");
+        }
     }
     if (!sConfig) LogWarning(kChannel, "Unable to load Status Diag Config");
     return sConfig;
@@ -59,14 +62,14 @@ Ref<StatusDialog> StatusDialog::Current() {
     return sInstance;
 }
 
-void StatusDialog::Show(const std::string& title, const std::string& message, Casing titleCasing,
-                        Casing messageCasing) {
+void StatusDialog::Show(const std::string& title, const std::string& message, LabelCasing titleCasing,
+                        LabelCasing messageCasing) {
     LogInfo(kChannel, "Show StatusDialog");
     Show(StatusDialougeType::Default, title, message, titleCasing, messageCasing);
 }
 
 void StatusDialog::Show(StatusDialougeType type, const std::string& title, const std::string& message,
-                        Casing titleCasing, Casing messageCasing) {
+                        LabelCasing titleCasing, LabelCasing messageCasing) {
     bool sameType = false;
     if (auto dialog = Current()) {
         dialog->isHideCalled = false;

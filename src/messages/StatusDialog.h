@@ -5,10 +5,9 @@
 //
 // The static members are the facade; an instance is the pop-up component on the root of the dialog's template,
 // beside its fade (`fadeOutAlpha`, played forward to hide) and its view (`_AssetParser`, a StatusDialougeHandler).
-#include "engine/widgets/Label.h"
-#include "messages/AlphaFade.h"
+#include "app/core/AssetParser.h"
+#include "engine/widgets/TweenAlpha.h"
 #include "messages/MessagesPopup.h"
-#include "messages/MessagesView.h"
 #include "messages/StatusDialougeConfig.h"
 #include <memory>
 #include <optional>
@@ -20,11 +19,11 @@ class StatusDialog : public MessagesPopup {
 public:
     static void Describe(Class<StatusDialog>& c);
 
-    /// Shows the Default dialog. Empty texts keep what the dialog shows; Casing::None keeps the view's casing.
-    static void Show(const std::string& title = {}, const std::string& message = {}, Casing titleCasing = Casing::None,
-                     Casing messageCasing = Casing::None);
-    static void Show(StatusDialougeType type, const std::string& title, const std::string& message, Casing titleCasing,
-                     Casing messageCasing);
+    /// Shows the Default dialog. Empty texts keep what the dialog shows; LabelCasing::None keeps the view's casing.
+    static void Show(const std::string& title = {}, const std::string& message = {},
+                     LabelCasing titleCasing = LabelCasing::None, LabelCasing messageCasing = LabelCasing::None);
+    static void Show(StatusDialougeType type, const std::string& title, const std::string& message,
+                     LabelCasing titleCasing, LabelCasing messageCasing);
     static void Hide();
     /// Destroys the dialog at once (the app mode changed). The configuration is kept.
     static void ReloadInstance();
@@ -43,8 +42,8 @@ public:
     void OnDestroyed() override;
 
     // Set in the template.
-    Ref<AlphaFade> fadeOutAlpha;
-    Ref<MessagesView> _AssetParser;
+    Ref<TweenAlpha> fadeOutAlpha;
+    Ref<AssetParser> _AssetParser;
 
 private:
     static void Create(const StatusDialougeItem& item);

@@ -1,42 +1,29 @@
 #include "messages/StatusDialougeConfig.h"
 
-#include "messages/ConfigRows.h"
+#include "engine/widgets/WidgetFields.h"
+#include "messages/TemplateField.h"
 
 namespace hv {
-
-std::shared_ptr<StatusDialougeConfig> StatusDialougeConfig::Load(std::string_view name) {
-    auto asset = config_rows::LoadAsset(name);
-    return asset ? FromAsset(*asset) : nullptr;
-}
-
-void StatusDialougeConfig::ReadChild(const AssetNode& row) {
-    using namespace config_rows;
-    if (row.element != "StatusDialougeItem") Fail(row, "unknown row " + row.element);
-    StatusDialougeItem item;
-    Read(row, {
-                  {"_Type", [&](const std::string& v) { item._Type = ParseEnum<StatusDialougeType>(row, v); }},
-                  {"_PrefabRef", [&](const std::string& v) { item._PrefabRef = TemplateName(row, v); }},
-              });
-    _Types.push_back(std::move(item));
-}
 
 void StatusDialougeConfig::Describe(ConfigClass<StatusDialougeConfig>& c) {
     c.Field("_ProgressDialogWithAction", &StatusDialougeConfig::_ProgressDialogWithAction);
 }
 HV_CONFIG(StatusDialougeConfig);
 
-std::shared_ptr<StatusDialougeConfig> StatusDialougeConfig::FromAsset(const AssetNode& root) {
-    using namespace config_rows;
-    if (root.element != "StatusDialougeConfig") Fail(root, "not a StatusDialougeConfig: " + root.element);
-    auto config = std::make_shared<StatusDialougeConfig>();
-    Read(root, {
-                   {"AssetName", [&](const std::string& v) { config->AssetName = v; }},
-                   {"_ProgressDialogWithAction",
-                    [&](const std::string& v) { config->_ProgressDialogWithAction = TemplateName(root, v); }},
-               });
-    for (auto& row : root.children)
-        config->ReadChild(row);
-    return config;
+void StatusDialougeConfig::ReadChild(const AssetNode& child) {
+    if (child.element != "StatusDialougeItem") {
+        ZentConfig::ReadChild(child);
+        return;
+    }
+    StatusDialougeItem item;
+    ConfigTypes::ReadRow(
+        {
+            {"_Type",
+             [&](std::string_view v, FieldContext& c) { FieldTraits<StatusDialougeType>::Parse(v, item._Type, c); }},
+            {"_PrefabRef", [&](std::string_view v, FieldContext& c) { ParseTemplateName(v, item._PrefabRef, c); }},
+        },
+        child);
+    _Types.push_back(std::move(item));
 }
 
 } // namespace hv

@@ -1,18 +1,15 @@
 #pragma once
-#include "app/config/ZentConfig.h"
 // The status dialog's configuration asset: its template for each kind of busy dialog.
 //
 //   <StatusDialougeConfig AssetName="StatusDialougeConfig" _ProgressDialogWithAction="">
 //     <StatusDialougeItem _Type="Default" _PrefabRef="messages/StatusDialog_Default"/>
 //   </StatusDialougeConfig>
+#include "app/config/ZentConfig.h"
 #include "base/EnumNames.h"
-#include <memory>
 #include <string>
 #include <vector>
 
 namespace hv {
-
-struct AssetNode;
 
 /// Every dialog that Show opens is Default; the others are slots of the configuration.
 enum class StatusDialougeType { Default = 0, GameSearch = 1, UpdatePlayField = 2 };
@@ -26,15 +23,12 @@ struct StatusDialougeItem {
 class StatusDialougeConfig : public ZentConfig {
 public:
     static void Describe(ConfigClass<StatusDialougeConfig>& c);
+
     std::vector<StatusDialougeItem> _Types;
     std::string _ProgressDialogWithAction; // the progress dialog with a button; no opener uses it
 
-    /// The asset of that name from assets/config; nothing when there is no such file. Throws AssetError when broken.
-    static std::shared_ptr<StatusDialougeConfig> Load(std::string_view name);
-    static std::shared_ptr<StatusDialougeConfig> FromAsset(const AssetNode& root);
-
 protected:
-    void ReadChild(const AssetNode& row) override;
+    void ReadChild(const AssetNode& child) override;
 };
 
 } // namespace hv

@@ -10,10 +10,8 @@ namespace {
 
 constexpr const char* kLoadingKey = "TITLE_LOADING";
 
-void Fill(const Ref<Label>& label, const std::string& text, Casing casing) {
-    if (!label) return;
-    label->casing = casing;
-    label->SetText(text);
+void Fill(const Ref<Label>& label, const std::string& text, LabelCasing casing) {
+    AssetParser::SetText(label, AssetParser::Cased(text, casing));
 }
 
 std::shared_ptr<StatusDialougeText> TextAt(const Args& data, size_t i) {
@@ -23,7 +21,7 @@ std::shared_ptr<StatusDialougeText> TextAt(const Args& data, size_t i) {
 } // namespace
 
 void StatusDialougeHandler::Describe(Class<StatusDialougeHandler>& c) {
-    c.Extends<MessagesView>();
+    c.Extends<AssetParser>();
     c.Field("_TitleCasing", &StatusDialougeHandler::_TitleCasing);
     c.Field("_Title", &StatusDialougeHandler::_Title);
     c.Field("_BodyCasing", &StatusDialougeHandler::_BodyCasing);
@@ -40,9 +38,9 @@ void StatusDialougeHandler::SetAsset(Value, const Args& data) {
         SetBody(body->Text, body->Casing.value_or(_BodyCasing));
 }
 
-void StatusDialougeHandler::SetTitle(const std::string& text, Casing casing) { Fill(_Title, text, casing); }
+void StatusDialougeHandler::SetTitle(const std::string& text, LabelCasing casing) { Fill(_Title, text, casing); }
 
-void StatusDialougeHandler::SetBody(const std::string& text, Casing casing) { Fill(_Body, text, casing); }
+void StatusDialougeHandler::SetBody(const std::string& text, LabelCasing casing) { Fill(_Body, text, casing); }
 
 void StatusDialogueParticles::OnEnabled() {
     if (auto& set = MessagesNeighbours::Get().setActiveParticles) set(false);

@@ -83,7 +83,7 @@ TEST_F(ClientTest, WhatStopsItIsOneLineThatNamesIt) {
          "no asset folder at /no/such/assets"},
         {"no fonts", [](ClientSetup& s, test::AssetFolder&) { s.fonts = "/no/such/fonts"; }, "font"},
         {"no start configuration", [](ClientSetup&, test::AssetFolder& f) { fs::remove(f.Path("config/Start.xml")); },
-         "config/Start.xml: cannot be read"},
+         "config/Start.xml: missing"},
         {"a broken first scene",
          [](ClientSetup&, test::AssetFolder& f) { f.Write("scenes/First.xml", "<Scene>\n  <Nope/>\n</Scene>\n"); },
          "scenes/First.xml:2: expected <Object>"},

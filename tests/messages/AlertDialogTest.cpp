@@ -1,6 +1,9 @@
+#include "app/config/ApplicationConfig.h"
+#include "app/core/AppNeighbours.h"
 #include "base/Text.h"
 #include "messages/AlertDialogItem.h"
 #include "messages/MessagesFixture.h"
+#include "messages/MessagesStartup.h"
 #include "net/NetNeighbours.h"
 
 namespace hv::test {
@@ -184,7 +187,8 @@ TEST_F(AlertDialogTest, ACategoryWithoutARowFallsBackToTheFirstRow) {
 }
 
 TEST_F(AlertDialogTest, WithoutAConfigurationTheBuiltInDefaultServesAnyCategory) {
-    MessagesNeighbours::Get().alertDialougeConfig = "NoSuchConfig";
+    // The mode names an asset of another kind.
+    ApplicationConfig::Instance().Dependencies()->_AlertDialougeConfig = ZentConfig::Load("DeveloperSettings");
     AlertDialog::Create(Local("fallback", {{"OK", ""}}), AlertDialougeCategory::Confirm);
     Frames(2);
     ASSERT_TRUE(AlertDialog::Current()) << "the built-in default serves any category";
@@ -231,6 +235,28 @@ TEST_F(AlertDialogTest, TheRestClientsAlertsQueueHereAndItsProbeFollowsThem) {
     EXPECT_TRUE(probe()) << "on screen";
     DestroyNow(canvas);
     EXPECT_FALSE(probe()) << "gone with its scene, never pressed";
+}
+
+TEST_F(AlertDialogTest, TheFrameworksHooksReachTheQueueTheRouterAndTheBusyDialog) {
+    MessagesStartup::Start();
+    auto& app = AppNeighbours::Get();
+    app.showStatusDialog();
+    EXPECT_TRUE(StatusDialog::pIsActive());
+    app.reloadStatusDialog();
+    EXPECT_FALSE(StatusDialog::pIsActive());
+
+    auto routedAlert = app.simpleAlert("to the router");
+    routedAlert->message->Actions = {{"Lobby", "LOBBY"}};
+    app.routeAlertCommands(routedAlert);
+    int answeredCount = 0;
+    app.onAlertAnswered(routedAlert, [&] { ++answeredCount; });
+    app.showAlert(routedAlert);
+    Frames(2);
+    TapInAlert("OkFull");
+    EXPECT_EQ(routed, std::vector<std::string>{"LOBBY"}) << "the button ran its command through the router";
+    EXPECT_EQ(answeredCount, 1);
+    EXPECT_FALSE(AlertDialog::IsActive());
+    AppNeighbours::Reset();
 }
 
 TEST_F(AlertDialogTest, TheCloseButtonDismissesWithoutAnAnswer) {

@@ -18,7 +18,7 @@ TEST_F(MessagesAssetsTest, EveryTemplateOfThisFolderBuildsAndBothConfigurationsN
     }
     EXPECT_GE(built, 9);
 
-    auto alerts = AlertDialougeConfig::Load("AlertDialougeConfig");
+    auto alerts = ZentConfig::Load("AlertDialougeConfig")->LoadConfig<AlertDialougeConfig>();
     ASSERT_TRUE(alerts);
     EXPECT_EQ(alerts->_Types.front()._Category, AlertDialougeCategory::Default);
     for (auto category : {AlertDialougeCategory::Default, AlertDialougeCategory::System, AlertDialougeCategory::Confirm,
@@ -26,7 +26,7 @@ TEST_F(MessagesAssetsTest, EveryTemplateOfThisFolderBuildsAndBothConfigurationsN
         EXPECT_TRUE(std::any_of(alerts->_Types.begin(), alerts->_Types.end(), [&](auto& item) {
             return item._Category == category;
         })) << ToString(category);
-    auto status = StatusDialougeConfig::Load("StatusDialougeConfig");
+    auto status = ZentConfig::Load("StatusDialougeConfig")->LoadConfig<StatusDialougeConfig>();
     ASSERT_TRUE(status);
     EXPECT_EQ(status->_Types.at(0)._Type, StatusDialougeType::Default);
 }
@@ -41,7 +41,7 @@ TEST_F(MessagesAssetsTest, ABrokenConfigurationNamesItsFileAndLine) {
     for (auto xml : broken) {
         auto node = Assets::ParseText(xml, "broken.xml");
         try {
-            AlertDialougeConfig::FromAsset(*node);
+            ZentConfig::FromAsset(*node, "broken");
             ADD_FAILURE() << xml;
         } catch (const AssetError& e) {
             EXPECT_NE(std::string(e.what()).find("broken.xml:"), std::string::npos) << e.what();

@@ -1,5 +1,6 @@
 #pragma once
 // A widget test whose canvas takes alerts and the status dialog, with the router and the network state recorded.
+#include "engine/widgets/Label.h"
 #include "engine/widgets/WidgetFixture.h"
 #include "messages/AlertDialog.h"
 #include "messages/MessagesNeighbours.h"

@@ -1,3 +1,4 @@
+#include "app/config/ApplicationConfig.h"
 #include "messages/MessagesFixture.h"
 #include "messages/StatusDialougeHandler.h"
 
@@ -31,7 +32,7 @@ TEST_F(StatusDialogTest, ShowsTheLoadingTitleThenGivenTextsAndKeepsThemOnARepeat
     EXPECT_EQ(Shown("Title"), title);
     EXPECT_EQ(Shown("Body"), body);
 
-    StatusDialog::Show("please wait", "", Casing::Upper, Casing::None);
+    StatusDialog::Show("please wait", "", LabelCasing::Upper, LabelCasing::None);
     Frames(1);
     EXPECT_EQ(Shown("Title"), "PLEASE WAIT");
     EXPECT_EQ(Shown("Body"), body);
@@ -108,7 +109,8 @@ TEST_F(StatusDialogTest, ARefusingSceneManagerAndTheParticleSwitch) {
 }
 
 TEST_F(StatusDialogTest, WithoutAConfigurationNothingIsShown) {
-    MessagesNeighbours::Get().statusDialougeConfig = "NoSuchConfig";
+    // The mode names an asset of another kind.
+    ApplicationConfig::Instance().Dependencies()->_StatusDialougeConfig = ZentConfig::Load("DeveloperSettings");
     StatusDialog::Show();
     StatusDialog::Hide();
     EXPECT_FALSE(StatusDialog::pIsActive());

@@ -1,10 +1,10 @@
 #include "devtools/drive/AssetCheck.h"
 #include "app/config/ApplicationDependencies.h"
 #include "app/config/ZentConfig.h"
-#include "devtools/launch/ConfigLoader.h"
 #include "engine/Assets.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
+#include "engine/Registry.h"
 #include "engine/Scenes.h"
 #include "engine/Texts.h"
 #include "engine/Ui.h"
@@ -21,6 +21,34 @@ constexpr const char* kLanguages[] = {"en", "it"};
 constexpr int kFramesPerAsset = 2;
 
 std::string Where(const AssetNode& n) { return n.file + ":" + std::to_string(n.line); }
+
+/// What a style can hold: no objects to refer to, and deferred work done at once.
+class StyleContext final : public FieldContext {
+public:
+    explicit StyleContext(std::string where) : mWhere(std::move(where)) {}
+    Ref<Object> Lookup(std::string_view) const override { return nullptr; }
+    Ref<Object> Self() const override { return nullptr; }
+    void Defer(std::function<void()> fn) override { fn(); }
+    std::string Where() const override { return mWhere; }
+
+private:
+    std::string mWhere;
+};
+
+/// A theme style is a component's fields without the component: reads them into one of its class.
+void ReadStyle(const AssetNode& style, const std::string& className) {
+    StyleContext ctx(Where(style));
+    const ClassInfo* info = Registry::Find(className);
+    if (!info) ctx.Fail("unknown class '" + className + "'");
+    if (!info->make) return; // an abstract base: its fields are checked where a concrete class uses the style
+    auto component = info->Make();
+    for (auto& [field, text] : style.attributes) {
+        if (field == "name" || field == "class" || field == "base") continue;
+        auto* setter = info->FindField(field);
+        if (!setter) ctx.Fail("class '" + className + "' has no field '" + field + "'");
+        (*setter)(component.get(), text, ctx);
+    }
+}
 
 /// Collects the errors logged while it lives, each prefixed with the asset being checked.
 class LoggedErrors {
@@ -85,12 +113,7 @@ void CheckTheme(Engine& engine, std::vector<std::string>& faults, LoggedErrors& 
             if (entry.element != "Style") continue;
             const std::string* cls = entry.Attr("class");
             if (!cls) continue; // LoadTheme reports it
-            // A style is a component's fields without the component: read it as one.
-            AssetNode asComponent = entry;
-            asComponent.element = *cls;
-            std::erase_if(asComponent.attributes,
-                          [](auto& kv) { return kv.first == "name" || kv.first == "class" || kv.first == "base"; });
-            Try(path, faults, [&] { ConfigLoader::Read(asComponent); });
+            Try(path, faults, [&] { ReadStyle(entry, *cls); });
         }
     });
 }

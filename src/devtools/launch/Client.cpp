@@ -1,6 +1,8 @@
 #include "devtools/launch/Client.h"
 #include "account/session/AuthService.h"
+#include "app/config/EditionSettings.h"
 #include "app/core/AppPlatform.h"
+#include "app/startup/StartupNeighbours.h"
 #include "devtools/launch/CountingRenderer.h"
 #include "devtools/launch/MessageRelay.h"
 #include "devtools/launch/StartConfig.h"
@@ -10,9 +12,12 @@
 #include "engine/Texts.h"
 #include "engine/Ui.h"
 #include "engine/widgets/DrawServices.h"
+#include "media/web/WebViewPlugin.h"
+#include "media/web/WebViewServices.h"
+#include "messages/MessagesStartup.h"
+#include "messages/notifications/NotificationsStartup.h"
 #include "net/HTTPManager.h"
 #include "net/NetNeighbours.h"
-#include "net/URIConfig.h"
 #include "net/rts/RtsClient.h"
 #include "platform/audio/SdlAudio.h"
 #include "platform/net/CurlHttp.h"
@@ -20,6 +25,7 @@
 #include "platform/plugins/DeepLinkPlugin.h"
 #include "platform/plugins/DesktopBridge.h"
 #include "platform/plugins/StoredId.h"
+#include "platform/plugins/webview/WebViewDesktopPlugin.h"
 #include "platform/storage/FilePreferences.h"
 #include "platform/storage/KeyringSecretStore.h"
 #include "platform/video/SdlFontRasterizer.h"
@@ -35,7 +41,9 @@ namespace fs = std::filesystem;
 namespace {
 constexpr const char* kPreferencesFile = "preferences";
 constexpr const char* kLocationSetting = "location";
-constexpr const char* kDeviceIdFile = "device-id";
+constexpr const char* kDeviceIdFile = "device-id"; // the device plugin keeps the same id in the same file
+constexpr const char* kBrowserSetting = "browser"; // the web view's browser: a path, or a name on PATH
+constexpr const char* kDefaultBrowser = "chromium";
 // Scripted runs start on a fixed date, so that what a screen shows does not depend on the day.
 constexpr std::time_t kScriptedStart = 1'800'000'000;
 
@@ -92,6 +100,8 @@ void Client::OpenServices() {
     mBridge = std::make_unique<DesktopBridge>();
     FilePreferences* prefs = mPreferences.get();
     mBridge->AddStandardPlugins({mPaths.Data(), [prefs] { return prefs->GetText(kLocationSetting); }});
+    std::string browser = prefs->GetText(kBrowserSetting);
+    AddWebViewPlugin(*mBridge, {browser.empty() ? kDefaultBrowser : browser, mPaths.Data(), WebViewPlugin::kBundleId});
     if (!mSetup.deepLink.empty())
         if (auto* links = mBridge->Find<DeepLinkPlugin>(DeepLinkPlugin::kClassName)) links->Deliver(mSetup.deepLink);
 }
@@ -108,10 +118,7 @@ bool Client::OpenEngine(std::string& error) {
         assets.LoadTheme();
         auto config = ZentConfig::Load(StartConfig::kAssetName);
         auto start = config ? config->LoadConfig<StartConfig>() : nullptr;
-        if (!start)
-            throw AssetError(assets.PathOf("config/Start.xml") + (ZentConfig::Exists(StartConfig::kAssetName)
-                                                                      ? ": not a StartConfig"
-                                                                      : ": cannot be read"));
+        if (!start) throw AssetError(assets.PathOf("config/Start.xml") + ": missing, or not a StartConfig");
         mEngine->GetScenes().Load(start->scene);
     } catch (const std::exception& e) {
         error = e.what();
@@ -121,25 +128,55 @@ bool Client::OpenEngine(std::string& error) {
 }
 
 void Client::HandOverServices() {
-    HTTPManager::SetTransport(mHttp);
     RtsClient::MakeSocket() = [] { return std::unique_ptr<ISocket>(std::make_unique<FrameSocket>()); };
-    // Secrets, preferences and the device id go to the client framework's platform hub; the session service keeps
-    // its tokens in the secrets and signs in as this device.
-    AppPlatform::SetSecrets(mSecrets.get());
     AppPlatform::SetPreferences(mPreferences.get());
-    std::string device = StoredId::LoadOrCreate(mPaths.Data() / kDeviceIdFile);
-    AppPlatform::SetDeviceId(device);
-    NetNeighbours::Get().udid = device;
+    AppPlatform::SetSecrets(mSecrets.get());
+    AppPlatform::SetAudio(mAudio.get());
+    AppPlatform::SetDeviceId(StoredId::LoadOrCreate(mPaths.Data() / kDeviceIdFile));
+    HTTPManager::SetTransport(mHttp);
+    if (!mSetup.server.empty()) {
+        LogInfo("client", "back end at {}", mSetup.server);
+        EditionSettings::UseServer(mSetup.server);
+    }
+    // The network layer reads its service addresses and the device id from its own table.
+    const EditionSettings& edition = EditionSettings::Current();
+    NetNeighbours& net = NetNeighbours::Get();
+    net.serverUrls["Auth"] = edition.AuthServerUrl;
+    net.serverUrls["Log"] = edition.LogsServerUrl;
+    net.udid = AppPlatform::DeviceId();
+    // The web view reaches its plugin and the picture decoder here; the relay below delivers its call-backs.
+    WebViewServices::SetBridge(mBridge.get());
+    WebViewServices::SetDecoder(mPictures.get());
+    WebViewServices::SetDeliversMessages(false);
+    HandOverStartup();
+    // Alerts, the busy dialog and notifications behind the framework's and the network's hooks.
+    MessagesStartup::Start();
+    NotificationsStartup::Start();
+    // The session service keeps its tokens in the secrets and signs in as this device.
     AuthService::Register();
     if (mSetup.server.empty()) return;
-    LogInfo("client", "back end at {}", mSetup.server);
-    // Every service of the endpoint table is served by the one back end.
+    // Every other service of the endpoint table is served by the same one back end.
     Assets& assets = mEngine->GetAssets();
     if (!fs::exists(assets.PathOf(std::string("config/") + URIConfig::kAssetName + ".xml"))) return;
-    auto& urls = NetNeighbours::Get().serverUrls;
     URIConfig endpoints = URIConfig::FromAsset(*assets.Config(URIConfig::kAssetName));
     for (auto& item : endpoints.Items())
-        urls[item._ServiceDisplayName] = mSetup.server;
+        if (!net.serverUrls.contains(item._ServiceDisplayName))
+            net.serverUrls[item._ServiceDisplayName] = mSetup.server;
+}
+
+void Client::HandOverStartup() {
+    StartupNeighbours& startup = StartupNeighbours::Get();
+    IWindow* window = mVideo->window.get();
+    // Orientation reshapes the window to the reference size of that orientation.
+    startup.setOrientation = [window](ScreenOrientation orientation) {
+        bool portrait =
+            orientation == ScreenOrientation::Portrait || orientation == ScreenOrientation::PortraitUpsideDown;
+        window->SetSize(portrait ? Vec2i{kReferenceShort, kReferenceLong} : Vec2i{kReferenceLong, kReferenceShort});
+    };
+    startup.initWebView = [] { WebViewPlugin::Init(nullptr); };
+    startup.loadWebViewUrl = [](const std::string& url) { WebViewPlugin::LoadUrl(url); };
+    startup.sessionToken = [] { return NetNeighbours::Get().zentToken; };
+    startup.authToken = [] { return NetNeighbours::Get().authToken; };
 }
 
 void Client::Close() {
@@ -150,8 +187,13 @@ void Client::Close() {
     AppPlatform::SetSecrets(nullptr);
     AppPlatform::SetPreferences(nullptr);
     mDraw.reset();
-    mBridge.reset();
+    WebViewServices::SetBridge(nullptr);
+    WebViewServices::SetDecoder(nullptr);
+    mBridge.reset(); // ends the browser, if one was started
     if (mHttp) HTTPManager::SetTransport(nullptr);
+    AppPlatform::SetPreferences(nullptr);
+    AppPlatform::SetSecrets(nullptr);
+    AppPlatform::SetAudio(nullptr);
     mHttp.reset();
     if (mPreferences && !mPreferences->Save()) LogWarning("preferences", "not saved: {}", mPreferences->SaveProblem());
     mPreferences.reset();

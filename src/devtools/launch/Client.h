@@ -47,6 +47,7 @@ class Client {
 public:
     static constexpr const char* kTitle = "Halvern Casino";
     static constexpr int kMaxCatchUpFrames = 5;
+    static constexpr int kReferenceLong = 1334, kReferenceShort = 750;
 
     Client();
     ~Client();
@@ -78,6 +79,8 @@ private:
     bool OpenEngine(std::string& error);
     void OpenServices();
     void HandOverServices();
+    /// What start-up needs of the platform: orientation, the web view, the stored tokens.
+    void HandOverStartup();
 
     ClientSetup mSetup;
     Paths mPaths;

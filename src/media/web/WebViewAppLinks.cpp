@@ -1,0 +1,10 @@
+#include "media/web/WebViewAppLinks.h"
+
+namespace hv {
+
+WebViewAppLinks& WebViewAppLinks::Get() {
+    static WebViewAppLinks links;
+    return links;
+}
+
+} // namespace hv

@@ -1,0 +1,254 @@
+#include "media/web/WebViewComponent.h"
+
+#include "engine/Engine.h"
+#include "engine/Log.h"
+#include "engine/Ui.h"
+#include "media/web/JSCallBackKeys.h"
+#include "media/web/WebLogMask.h"
+#include "media/web/WebViewPlugin.h"
+
+#include <cmath>
+
+namespace hv {
+namespace {
+
+constexpr const char* kChannel = "webview";
+
+std::string Url(const std::optional<WebViewContent>& result) {
+    return result && result->URL ? WebLogMask::Url(*result->URL) : std::string();
+}
+
+void LogLoad(const char* what, const std::optional<WebViewContent>& result, const std::optional<std::string>& error) {
+    LogInfo(kChannel, "{} || result.URL :{} || Error : {}", what, Url(result), error.value_or(""));
+}
+
+} // namespace
+
+void ScreenMargins(const Object& area, int (&out)[4]) {
+    Vec2 corners[4]; // canvas units: lower left, upper left, upper right, lower right
+    area.CanvasCorners(corners);
+    Ui& ui = Engine::Get().GetUi();
+    float scale = ui.PixelsPerUnit();
+    Vec2i screen = ui.ScreenPixels();
+    out[0] = static_cast<int>(std::lround(corners[0].x * scale));
+    out[1] = static_cast<int>(std::lround(screen.y - corners[1].y * scale));
+    out[2] = static_cast<int>(std::lround(screen.x - corners[2].x * scale));
+    out[3] = static_cast<int>(std::lround(corners[0].y * scale));
+}
+
+void WebViewComponent::Describe(Class<WebViewComponent>& c) {
+    c.Field("_webViewArea", &WebViewComponent::_webViewArea);
+    c.Field("_LoadingSpinner", &WebViewComponent::_LoadingSpinner);
+    c.Field("_WebViewInvokeTime", &WebViewComponent::_WebViewInvokeTime);
+    c.Field("_ReloadOnAutoLogin", &WebViewComponent::_ReloadOnAutoLogin);
+    c.Field("_WebViewGameType", &WebViewComponent::_WebViewGameType);
+    c.Field("_WebViewScroll", &WebViewComponent::_WebViewScroll);
+    c.Method("CallSetMargin", &WebViewComponent::CallSetMargin);
+    c.Method("OnChange", &WebViewComponent::OnChange);
+    c.Method("InvokeWebView", &WebViewComponent::InvokeWebView);
+    c.Method("OnPopupInit", &WebViewComponent::OnPopupInit);
+    c.Method("OnAllPopupClosed", &WebViewComponent::OnAllPopupClosed);
+}
+
+void WebViewComponent::OnCreated() { InvokeWebView(); }
+
+void WebViewComponent::InvokeWebView() {
+    Start(SetUpTask());
+    SetSpinner(true);
+}
+
+void WebViewComponent::OnChange() { InvokeWebView(); }
+
+Task WebViewComponent::SetUpTask() {
+    LogInfo(kChannel, "[WebViewComponent] InitWebView");
+    if (WebViewPlugin::Instance())
+        WebViewPlugin::SetCallBack(Ref<Component>(this));
+    else
+        WebViewPlugin::Init(Ref<Component>(this));
+    WebViewPlugin::SetScrollEnable(_WebViewScroll);
+    CallSetMargin();
+    co_return;
+}
+
+void WebViewComponent::CallSetMargin() { Start(MarginTask()); }
+
+Task WebViewComponent::MarginTask() {
+    co_await EndOfFrame();
+    LogInfo(kChannel, "[WebViewComponent] SetMarigins");
+    if (_webViewArea) {
+        int m[4];
+        ScreenMargins(*_webViewArea, m);
+        mLeft = m[0], mTop = m[1], mRight = m[2], mBottom = m[3];
+        Vec2i screen = Engine::Get().GetUi().ScreenPixels();
+        LogInfo(kChannel, "margins {} {} {} {}, screen {}x{}, view {}x{}", mLeft, mTop, mRight, mBottom, screen.x,
+                screen.y, screen.x - mLeft - mRight, screen.y - mTop - mBottom);
+    }
+    WebViewPlugin::SetMargin(mLeft, mTop, mRight, mBottom);
+}
+
+void WebViewComponent::LoadURL(const std::string& url, const std::string& gameId, const std::string& gameProvider,
+                               const std::string& iosProp) {
+    mGameUrl = url;
+    mGameId = gameId;
+    mGameProvider = gameProvider;
+    mGameConfig = iosProp;
+    Start(LoadTask(url));
+}
+
+Task WebViewComponent::LoadTask(std::string url) {
+    LogInfo(kChannel, "[WebViewComponent] LoadWebURL INIT : ");
+    if (url.empty()) co_return;
+    while (!WebViewPlugin::Instance())
+        co_await NextFrame();
+    WebViewPlugin::LoadUrl(url);
+    LogInfo(kChannel, "[WebViewComponent] LoadWebURL Triggered : {}", WebLogMask::Url(url));
+}
+
+void WebViewComponent::OnPopupInit() {
+    LogInfo(kChannel, "[WebViewComponent] OnPopupInit");
+    if (WebViewPlugin::Instance() && WebViewPlugin::IsVisible()) WebViewPlugin::Hide();
+}
+
+void WebViewComponent::OnAllPopupClosed() {
+    LogInfo(kChannel, "[WebViewComponent] OnAllPopupClosed");
+    if (WebViewPlugin::Instance()) {
+        if (!WebViewPlugin::IsVisible()) WebViewPlugin::Show();
+        return;
+    }
+    if (mGameUrl.empty()) return;
+    Start(SetUpTask());
+    Start(LoadTask(mGameUrl));
+}
+
+void WebViewComponent::WebViewStartLoad(const std::optional<WebViewContent>& result,
+                                        const std::optional<std::string>& error) {
+    LogLoad("WebViewStartLoad", result, error);
+}
+
+void WebViewComponent::WebViewFailLoad(const std::optional<WebViewContent>& result,
+                                       const std::optional<std::string>& error) {
+    LogLoad("WebViewFailLoad", result, error);
+}
+
+void WebViewComponent::WebViewFinishLoad(const std::optional<WebViewContent>& result,
+                                         const std::optional<std::string>& error) {
+    if (Obj().ActiveInHierarchy()) CallSetMargin();
+    LogLoad("WebViewFinishLoad", result, error);
+    if (!HasOpenPopup()) WebViewPlugin::Show();
+}
+
+bool WebViewComponent::HasOpenPopup() const {
+    auto& hook = WebViewAppLinks::Get().hasOpenPopup;
+    return hook && hook();
+}
+
+void WebViewComponent::SetSpinner(bool on) {
+    if (_LoadingSpinner) _LoadingSpinner->SetActive(on);
+}
+
+void WebViewComponent::WebViewJSCallback(const std::optional<WebViewContent>& result,
+                                         const std::optional<std::string>& error) {
+    if (!result) {
+        LogInfo(kChannel, "[WebViewJSCallback] WebViewContent = Data not found. : error = {}", error.value_or(""));
+        return;
+    }
+    const Json& data = result->DataFromJS;
+    LogInfo(kChannel, "[WebViewJSCallback] WebViewContent = {}", WebLogMask::Url(result->URL.value_or("")));
+    if (!data.IsObject() || !data["key"].IsString()) return;
+    std::string key = data["key"].Text();
+    auto& links = WebViewAppLinks::Get();
+    if (key == JSCallBackKeys::SET_SCORE) {
+        std::string score = data["score"].Text();
+        if (!score.empty() && links.broadcastChipBalance) links.broadcastChipBalance(score);
+    } else if (key == JSCallBackKeys::WAGER) {
+        auto wager = Decimal::Parse(data["wager"].Text());
+        if (!wager || *wager <= Decimal()) return;
+        Decimal left = (links.storedChipBalance ? links.storedChipBalance() : Decimal()) - *wager;
+        if (left > Decimal() && links.broadcastChipBalance) links.broadcastChipBalance(left.ToString());
+    } else if (key == JSCallBackKeys::SPIN_STOP) {
+        if (links.broadcastSpinStop) links.broadcastSpinStop(true);
+    } else if (key == JSCallBackKeys::SCORE) {
+        Decimal balance = links.storedChipBalance ? links.storedChipBalance() : Decimal();
+        WebViewPlugin::SendToJSInterface(
+            Json::MakeObject().SetText("key", JSCallBackKeys::SCORE).SetText("score", balance.ToString()).Dump());
+    } else if (key == JSCallBackKeys::LOWCREDITS || key == JSCallBackKeys::BUYCHIPS) {
+        if (links.openChipStore) links.openChipStore();
+    } else if (key == JSCallBackKeys::LOBBY) {
+        if (links.openLobby) links.openLobby(links.lobbyType && links.lobbyType() == "VIP");
+    } else if (key == JSCallBackKeys::KAMBI_PAGE_LOADED) {
+        SetSpinner(false);
+    }
+}
+
+void WebViewComponent::OnNetworkStatus(int state) {
+    if (_WebViewGameType != WebviewGameType::Slot) return;
+    if (state == kReAuthenticating) {
+        pIsSessionResumed = true;
+        return;
+    }
+    if (state != kReady || !pIsSessionResumed) return;
+    pIsSessionResumed = false;
+    if (_ReloadOnAutoLogin) ReloadGame();
+}
+
+void WebViewComponent::OnPurchaseCompleted() {
+    if (_WebViewGameType == WebviewGameType::Slot) ReloadGame();
+}
+
+void WebViewComponent::ReloadGame() {
+    auto& links = WebViewAppLinks::Get();
+    if (links.sendGameReload) {
+        // The answer may come after this screen has gone: it follows the component by reference.
+        Ref<WebViewComponent> self(this);
+        links.sendGameReload(mGameId, mGameProvider, [self](WebResponseStatus status, const std::string& body) {
+            if (self) self->SlotGameReloadListener(status, body);
+        });
+    }
+    if (links.broadcastSpinStop) links.broadcastSpinStop(std::nullopt);
+}
+
+void WebViewComponent::SlotGameReloadListener(WebResponseStatus status, const std::string& body) {
+    auto& links = WebViewAppLinks::Get();
+    auto hideStatus = [&] {
+        if (links.showStatus) links.showStatus(false);
+    };
+    if (status == WebResponseStatus::Fail || status == WebResponseStatus::ServerError) {
+        hideStatus();
+        if (links.reportLoadError) links.reportLoadError("Server_ServerError");
+        return;
+    }
+    if (status != WebResponseStatus::Success) return;
+    Json reply = Json::Parse(body);
+    std::string url = reply["weburl"].Text(), gameId = reply["gameid"].Text(), provider = reply["provider"].Text(),
+                config = reply["iosegqp"].Text();
+    if (url.empty() || gameId.empty() || provider.empty() || config.empty()) {
+        if (links.reportLoadError) links.reportLoadError("InvalidData");
+    } else {
+        LoadURL(url, gameId, provider, config);
+    }
+    hideStatus();
+}
+
+void WebViewComponent::OnAppFocus(bool focused) {
+    if (!focused) {
+        if (WebViewPlugin::Instance() && WebViewPlugin::Instance()->IsPluginInitialized()) WebViewPlugin::Hide();
+        return;
+    }
+    Start(ShowAfterFocus());
+}
+
+Task WebViewComponent::ShowAfterFocus() {
+    co_await Seconds(_WebViewInvokeTime);
+    if (WebViewPlugin::Instance() && WebViewPlugin::Instance()->IsPluginInitialized() && !HasOpenPopup())
+        WebViewPlugin::Show();
+}
+
+void WebViewComponent::OnDestroyed() {
+    WebViewPlugin::LoadAboutBlank();
+    WebViewPlugin::DeInit(true);
+    mGameUrl.clear();
+}
+
+HV_COMPONENT(WebViewComponent);
+
+} // namespace hv

@@ -1,0 +1,34 @@
+#include "messages/MessagesStartup.h"
+
+#include "app/core/AppNeighbours.h"
+#include "messages/AlertDialog.h"
+#include "messages/MessagesNeighbours.h"
+#include "messages/StatusDialog.h"
+
+namespace hv {
+
+void MessagesStartup::Start() {
+    auto& app = AppNeighbours::Get();
+    app.showStatusDialog = [] { StatusDialog::Show(); };
+    app.hideStatusDialog = [] { StatusDialog::Hide(); };
+    app.reloadStatusDialog = [] { StatusDialog::ReloadInstance(); };
+    app.showAlert = [](const std::shared_ptr<AlertDialogInfo>& info) { AlertDialog::Create(info); };
+    app.simpleAlert = [](const std::string& message) { return AlertDialogInfo::GetSimpleAlertDialog(message); };
+    app.onAlertAnswered = [](const std::shared_ptr<AlertDialogInfo>& info, std::function<void()> answered) {
+        if (!info) return;
+        auto own = info->actionCB;
+        info->actionCB = AlertResponseDelegate::Function([own, answered](const std::shared_ptr<AlertDialogInfo>& i) {
+            if (own) own(i);
+            if (answered) answered();
+        });
+    };
+    app.routeAlertCommands = [](const std::shared_ptr<AlertDialogInfo>& info) {
+        if (!info) return;
+        info->actionCB = AlertResponseDelegate::Function([](const std::shared_ptr<AlertDialogInfo>& i) {
+            if (auto& router = MessagesNeighbours::Get().alertDialogActionListener) router(i);
+        });
+    };
+    AlertDialog::ServeRestClient();
+}
+
+} // namespace hv

@@ -1,0 +1,231 @@
+// The web view's facade and page bridge against a recording stand-in for the native side.
+#include "base/Base64.h"
+#include "engine/Ui.h"
+#include "engine/platform/Bridge.h"
+#include "media/web/RecordingBridge.h"
+#include "media/web/WebLogMask.h"
+#include "media/web/WebViewComponent.h"
+#include "media/web/WebViewPlugin.h"
+#include "media/web/WebViewServices.h"
+#include "media/web/WebViewSurface.h"
+#include "support/EngineFixture.h"
+
+namespace hv {
+namespace {
+
+class Listener final : public Component, public IWebViewCallBack {
+public:
+    std::vector<std::string> heard;
+    std::vector<Json> data;
+    void Note(const char* what, const std::optional<WebViewContent>& r, const std::optional<std::string>& e) {
+        heard.push_back(std::string(what) + (r ? " content" : " none") + (r && r->URL ? " url" : "") + " " +
+                        e.value_or("-"));
+        if (r) data.push_back(r->DataFromJS);
+    }
+    void WebViewStartLoad(const std::optional<WebViewContent>& r, const std::optional<std::string>& e) override {
+        Note("start", r, e);
+    }
+    void WebViewFinishLoad(const std::optional<WebViewContent>& r, const std::optional<std::string>& e) override {
+        Note("finish", r, e);
+    }
+    void WebViewFailLoad(const std::optional<WebViewContent>& r, const std::optional<std::string>& e) override {
+        Note("fail", r, e);
+    }
+    void WebViewJSCallback(const std::optional<WebViewContent>& r, const std::optional<std::string>& e) override {
+        Note("js", r, e);
+    }
+};
+
+class WebViewPageBridgeTest : public test::EngineTest {
+protected:
+    void SetUp() override {
+        test::EngineTest::SetUp();
+        WebViewServices::SetBridge(&mBridge);
+        listener = W().Create("Listener")->Add<Listener>();
+        log::SetSink([this](LogLevel, std::string_view, std::string_view text) { mLog += std::string(text) + "\n"; });
+    }
+    void TearDown() override {
+        log::SetSink(nullptr);
+        WebViewServices::SetBridge(nullptr);
+        WebViewAppLinks::Get() = {};
+        test::EngineTest::TearDown();
+    }
+    void CallBack(const std::string& text) { WebViewPlugin::Instance()->WebViewPluginListener(text); }
+    static std::string Nav(const std::string& url) {
+        return R"({"status_code":200,"response_type":5,"content":{"url":")" + url + R"("}})";
+    }
+    test::RecordingBridge mBridge;
+    Ref<Listener> listener;
+    std::string mLog;
+};
+
+TEST_F(WebViewPageBridgeTest, SettingsBeforeTheReadyCallBackAreSentAgainWithIt) {
+    WebViewPlugin::Init(Ref<Component>(listener.Get()));
+    EXPECT_TRUE(mBridge.Saw(R"(_WebViewPluginSetCallBack ["WebViewPlugin","WebViewPluginListener"])"));
+    WebViewPlugin::SetMargin(10, 20, 30, 40);
+    WebViewPlugin::LoadUrl("https://example.test/game?token=abc");
+    WebViewPlugin::LoadUrl("");
+    WebViewPlugin::Show();
+    WebViewPlugin::Hide();
+    EXPECT_EQ(WebViewPlugin::Instance()->LastRequestedUrl(), "https://example.test/game?token=abc");
+    mBridge.calls.clear();
+    CallBack(R"({"status_code":201})");
+    EXPECT_EQ(mBridge.calls.front(), "_WebViewPluginSetMargins [10,20,30,40]");
+    EXPECT_TRUE(mBridge.Saw(R"(_WebViewPluginLoadUrl ["https://example.test/game?token=abc"])"));
+    EXPECT_EQ(mBridge.calls.back(), "_WebViewPluginSetVisibility [false]");
+    EXPECT_EQ(mLog.find("abc"), std::string::npos) << "query values never reach the log:\n" << mLog;
+
+    // A second Init makes nothing new and only takes the listener.
+    Ref<WebViewPlugin> first = WebViewPlugin::Instance();
+    WebViewPlugin::Init(nullptr);
+    EXPECT_EQ(WebViewPlugin::Instance().Get(), first.Get());
+    EXPECT_FALSE(WebViewPlugin::Instance()->Listener());
+    WebViewPlugin::DeInit(true);
+    EXPECT_FALSE(WebViewPlugin::IsInitialized());
+}
+
+TEST_F(WebViewPageBridgeTest, CallBacksReachTheListenerByTheirType) {
+    WebViewPlugin::Init(Ref<Component>(listener.Get()));
+    std::string score = Base64Encode(R"({"key":"score"})");
+    CallBack(R"({"status_code":800,"response_type":3,"error":"net::ERR_FAILED"})");
+    CallBack(R"({"status_code":200,"response_type":1,"content":{"url":"https://a.test/?code=secret1"}})");
+    CallBack(
+        R"({"status_code":200,"response_type":4,"content":{"url":"","jsData":{"key":"wager","token":"secret2"}}})");
+    CallBack(Nav("COM.HALVERN.CASINO/x?a=1&data=" + score));
+    CallBack(Nav("org.other.app/x?data=" + score));         // another prefix
+    CallBack(Nav("com.halvern.casino/x?other=1"));          // no data
+    CallBack(Nav("com.halvern.casino/x?data=!!notbase64")); // damaged data
+    CallBack(R"({"status_code":300,"response_type":2})");   // an unknown status
+    CallBack(R"({"status_code":200,"response_type":9})");   // an unknown type
+    CallBack("not json");
+    EXPECT_EQ(listener->heard, (std::vector<std::string>{"fail none net::ERR_FAILED", "start content url -",
+                                                         "js content -", "js content -"}));
+    EXPECT_EQ(listener->data.back()["key"].Text(), "score");
+    EXPECT_EQ(mLog.find("secret"), std::string::npos) << mLog;
+}
+
+TEST(WebLogMask, HidesQueryValuesAndFragments) {
+    EXPECT_EQ(WebLogMask::Url("https://a.test/p?code=123&state=x#tok"), "https://a.test/p?code=***&state=***#***");
+    EXPECT_EQ(WebLogMask::Url("https://a.test/p"), "https://a.test/p");
+    EXPECT_EQ(WebLogMask::Url("https://a.test/p?flag"), "https://a.test/p?flag");
+}
+
+TEST(WebMediatorMessage, SplitsThePathAndUnescapesValues) {
+    auto m = WebViewPlugin::WebMediatorMessage::Parse("close?reason=a%20b&n=1");
+    EXPECT_EQ(m.path, "close");
+    EXPECT_EQ(m.args["reason"], "a b");
+    EXPECT_EQ(m.args["n"], "1");
+}
+
+class WebViewComponentBridgeTest : public WebViewPageBridgeTest {
+protected:
+    void SetUp() override {
+        WebViewPageBridgeTest::SetUp();
+        auto& links = WebViewAppLinks::Get();
+        links.broadcastChipBalance = [this](const std::string& b) { balances.push_back(b); };
+        links.storedChipBalance = [this] { return *Decimal::Parse(stored); };
+        links.openLobby = [this](bool vip) { lobbies.push_back(vip); };
+        links.lobbyType = [this] { return lobbyType; };
+        links.openChipStore = [this] { ++stores; };
+        Ref<Object> screen = W().Create("Screen");
+        screen->Add<Canvas>();
+        web = screen->Add<WebViewComponent>();
+    }
+    void Page(const std::string& json) {
+        web->WebViewJSCallback(WebViewContent{std::nullopt, Json::Parse(json)}, std::nullopt);
+    }
+    Ref<WebViewComponent> web;
+    std::vector<std::string> balances;
+    std::vector<bool> lobbies;
+    std::string stored = "1000", lobbyType;
+    int stores = 0;
+};
+
+TEST_F(WebViewComponentBridgeTest, WagersAndScoresMoveTheBalanceOnlyWhenTheyMakeSense) {
+    struct Case {
+        const char* stored;
+        const char* message;
+        std::vector<std::string> broadcast;
+    } cases[] = {
+        {"1000", R"({"key":"wager","wager":"150"})", {"850"}},
+        {"100", R"({"key":"wager","wager":"150"})", {}},
+        {"150", R"({"key":"wager","wager":"150"})", {}},
+        {"1000", R"({"key":"wager","wager":"-5"})", {}},
+        {"1000", R"({"key":"wager","wager":"lots"})", {}},
+        {"1000", R"({"key":"set_score","score":""})", {}},
+        {"1000", R"({"key":"set_score","score":"2500"})", {"2500"}},
+        {"1000", R"({"key":"SET_SCORE","score":"2500"})", {}},
+        {"1000", R"({"key":"spin_start"})", {}},
+        {"1000", R"({"score":"1"})", {}},
+    };
+    for (auto& c : cases) {
+        balances.clear();
+        stored = c.stored;
+        Page(c.message);
+        EXPECT_EQ(balances, c.broadcast) << c.message << " with " << c.stored;
+    }
+}
+
+TEST_F(WebViewComponentBridgeTest, AnswersTheScoreAndOpensTheStoreAndTheLobby) {
+    Frames(2); // the component makes itself the listener
+    stored = "1234";
+    mBridge.calls.clear();
+    Page(R"({"key":"score"})");
+    EXPECT_TRUE(mBridge.Saw(R"(_WebViewPluginCallbackJS ["{\"key\":\"score\",\"score\":\"1234\"}"])"));
+    Page(R"({"key":"low_credits"})");
+    Page(R"({"key":"buy_chips"})");
+    EXPECT_EQ(stores, 2);
+    lobbyType = "vip";
+    Page(R"({"key":"lobby"})");
+    lobbyType = "VIP";
+    Page(R"({"key":"lobby"})");
+    EXPECT_EQ(lobbies, (std::vector<bool>{false, true}));
+}
+
+TEST_F(WebViewComponentBridgeTest, ReloadsAfterAPurchaseAndAfterAnAutomaticSignInOnly) {
+    int reloads = 0;
+    WebViewAppLinks::Get().sendGameReload = [&](const std::string&, const std::string&, auto) { ++reloads; };
+    web->OnNetworkStatus(WebViewComponent::kReady);
+    EXPECT_EQ(reloads, 0);
+    web->OnNetworkStatus(WebViewComponent::kReAuthenticating);
+    web->OnNetworkStatus(WebViewComponent::kReady);
+    web->OnPurchaseCompleted();
+    EXPECT_EQ(reloads, 2);
+    web->_WebViewGameType = WebviewGameType::HVSports;
+    web->OnPurchaseCompleted();
+    web->OnNetworkStatus(WebViewComponent::kReAuthenticating);
+    web->OnNetworkStatus(WebViewComponent::kReady);
+    EXPECT_EQ(reloads, 2);
+}
+
+TEST_F(WebViewComponentBridgeTest, ThePageHidesBehindAPopupAndComesBackWhenTheLastOneCloses) {
+    bool popupOpen = false;
+    WebViewAppLinks::Get().hasOpenPopup = [&] { return popupOpen; };
+    Frames(2);
+    CallBack(R"({"status_code":201})");
+    web->WebViewFinishLoad(WebViewContent{std::string("http://127.0.0.1:1/pages/slot"), Json()}, std::nullopt);
+    ASSERT_TRUE(WebViewPlugin::IsVisible());
+    auto surface = W().FindRoot(WebViewPlugin::GoName)->GetInChildren<WebViewSurface>(true);
+    ASSERT_TRUE(surface);
+    EXPECT_TRUE(surface->Owner()->ActiveSelf());
+
+    popupOpen = true;
+    web->OnPopupInit();
+    EXPECT_FALSE(WebViewPlugin::IsVisible());
+    EXPECT_FALSE(surface->Owner()->ActiveSelf()) << "nothing of the page is drawn over the pop-up";
+    EXPECT_TRUE(mBridge.Saw("_WebViewPluginSetVisibility [false]"));
+    web->WebViewFinishLoad(std::nullopt, std::nullopt);
+    EXPECT_FALSE(WebViewPlugin::IsVisible()) << "a page that loads under a pop-up stays hidden";
+    popupOpen = false;
+    web->OnAllPopupClosed();
+    EXPECT_TRUE(WebViewPlugin::IsVisible());
+    EXPECT_TRUE(surface->Owner()->ActiveSelf());
+}
+
+TEST_F(WebViewComponentBridgeTest, WithoutAnAreaTheDefaultMarginsAreSent) {
+    Frames(2);
+    EXPECT_TRUE(mBridge.Saw("_WebViewPluginSetMargins [800,100,0,0]"));
+}
+
+} // namespace
+} // namespace hv
