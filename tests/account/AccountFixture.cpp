@@ -10,6 +10,7 @@
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "engine/Texts.h"
+#include "messages/MessagesNeighbours.h"
 #include "net/HTTPManager.h"
 #include "net/NetNeighbours.h"
 #include "net/rts/RtsClient.h"
@@ -70,6 +71,7 @@ void AccountTest::SetUp() {
 void AccountTest::TearDown() {
     EngineTest::TearDown();
     log::SetSink(nullptr);
+    log::SetMinimum(LogLevel::Info);
     HTTPManager::SetTransport(nullptr);
     RtsClient::MakeSocket() = nullptr;
     AppPlatform::SetSecrets(nullptr);
@@ -79,6 +81,7 @@ void AccountTest::TearDown() {
     std::filesystem::remove_all(dataDir, ignored);
     NetNeighbours::Reset();
     RtsNeighbours::Reset();
+    MessagesNeighbours::Reset();
     ProcessStatics::ResetAll();
 }
 
@@ -105,11 +108,19 @@ bool AccountTest::SignInGuest(Ref<RecordingForm> form) {
     return Pump([&] { return !form->results.empty(); }) && form->results.back().status == LoginStatus::Success;
 }
 
-std::vector<Json> AccountTest::Bodies(const std::string& path) {
+Json AccountTest::Control(const std::string& path) { return Json::Parse(Exchange("GET", path, Json())); }
+
+std::string AccountTest::PostText(const std::string& path, const Json& body) { return Exchange("POST", path, body); }
+
+std::string AccountTest::Exchange(const std::string& method, const std::string& path, const Json& body) {
     CurlHttp client;
     HttpRequest request;
-    request.method = "GET";
-    request.url = backend->BaseUrl() + "/control/requests";
+    request.method = method;
+    request.url = backend->BaseUrl() + path;
+    if (body.IsPresent()) {
+        request.body = body.Dump();
+        request.headers.Add("Content-Type", "application/json");
+    }
     std::string reply;
     bool done = false;
     client.Start(request, [&](const HttpAnswer& answer) {
@@ -121,8 +132,19 @@ std::vector<Json> AccountTest::Bodies(const std::string& path) {
         client.Poll();
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
+    return reply;
+}
+
+std::string AccountTest::MailedCode(const std::string& email) {
+    std::string code;
+    for (const Json& mail : Control("/control/mail")["mail"].Elements())
+        if (mail["to"].Text() == email) code = mail["code"].Text();
+    return code;
+}
+
+std::vector<Json> AccountTest::Bodies(const std::string& path) {
     std::vector<Json> out;
-    for (const Json& entry : Json::Parse(reply)["requests"].Elements())
+    for (const Json& entry : Control("/control/requests")["requests"].Elements())
         if (entry["path"].Text() == path) out.push_back(Json::Parse(entry["body"].Text()));
     return out;
 }

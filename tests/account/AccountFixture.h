@@ -51,12 +51,20 @@ protected:
     Ref<RecordingForm> MakeForm();
     /// Signs in as the device's guest through the session service; true once the form heard Success.
     bool SignInGuest(Ref<RecordingForm> form);
+    /// A GET of a control route, parsed.
+    Json Control(const std::string& path);
+    /// A POST beside the client under test; the answer's body text.
+    std::string PostText(const std::string& path, const Json& body);
+    /// The one-time code last mailed to the address.
+    std::string MailedCode(const std::string& email);
     /// The bodies the back end received on a path.
     std::vector<Json> Bodies(const std::string& path);
     /// Every log line so far, joined.
     std::string LogText() const;
     /// Opens the protected-storage file again, as a new process would.
     void ReopenSecrets();
+
+    std::string Exchange(const std::string& method, const std::string& path, const Json& body);
 
     std::unique_ptr<BackendProcess> backend;
     std::filesystem::path dataDir;

@@ -9,10 +9,12 @@
 #include "account/session/SessionNetwork.h"
 #include "app/nav/ViewController.h"
 #include "app/nav/ZENTGameState.h"
+#include "engine/Log.h"
 #include "engine/Scenes.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/InputField.h"
 #include "engine/widgets/Label.h"
+#include "net/NetNeighbours.h"
 
 namespace hv::test {
 namespace {
@@ -21,6 +23,9 @@ class LoginSceneTest : public AccountTest {
 protected:
     void SetUp() override {
         AccountTest::SetUp();
+        // Every log line on, so that the tests that look for secrets in the log see all there is.
+        log::SetMinimum(LogLevel::Debug);
+        NetNeighbours::Get().enableDebug = true;
         ViewController::pInstance()->LoadView(&ZENTGameState::LoginPortrait().WelcomScreen);
         ASSERT_TRUE(Pump([&] { return bool(Manager()); }, 600));
         Frames(2);
@@ -40,13 +45,20 @@ protected:
     void Type(const char* field, const std::string& text) { Find(field)->Get<InputField>()->SetText(text); }
     std::string Typed(const char* field) { return Find(field)->Get<InputField>()->Text(); }
     std::string Error(const char* name) { return Find(name)->Get<Label>()->Text(); }
-    /// Opens the registration view and creates an account.
-    void Register(const std::string& email, const std::string& password) {
+    /// Opens the registration view and asks for an account: the code view opens.
+    void AskForAccount(const std::string& email, const std::string& password) {
         Tap("RegisterButton");
         ASSERT_TRUE(Pump([&] { return Shown("RegisterSubmit"); }, 600));
         Type("RegisterEmail", email);
         Type("RegisterPassword", password);
         Tap("RegisterSubmit");
+        ASSERT_TRUE(Pump([&] { return Shown("CodeSubmit"); }));
+    }
+    /// Creates an account and confirms it with the mailed code.
+    void Register(const std::string& email, const std::string& password) {
+        AskForAccount(email, password);
+        Type("CodeOtp", MailedCode(email));
+        Tap("CodeSubmit");
         ASSERT_TRUE(Pump([] { return SessionNetwork::State() == NetworkState::READY; }));
     }
 };
@@ -65,10 +77,32 @@ TEST_F(LoginSceneTest, ANewAccountSignsInWithItsEmail) {
     Register("ann@example.com", "long-secret-1");
     EXPECT_TRUE(AuthService::IsSessionActive());
     EXPECT_EQ(AuthService::Provider(), "HVQT");
-    auto bodies = Bodies("/auth/signup");
+    auto bodies = Bodies("/auth/register");
     ASSERT_EQ(bodies.size(), 1u);
     EXPECT_EQ(bodies[0]["useremail"].Text(), "ann@example.com");
     EXPECT_EQ(LogText().find("long-secret-1"), std::string::npos) << "the password reached the log";
+}
+
+TEST_F(LoginSceneTest, AWrongCodeIsShownBesideTheFieldAndKeptAndTheMailedCodeSignsIn) {
+    allowErrors = true; // the success moves on to the lobby, whose scene lives elsewhere
+    AskForAccount("dora@example.com", "long-secret-2");
+    EXPECT_FALSE(AuthService::IsSessionActive()) << "an account is not signed in before its code";
+    EXPECT_NE(Find("CodeMessage")->Get<Label>()->Text().find("dora@example.com"), std::string::npos);
+    std::string code = MailedCode("dora@example.com");
+    ASSERT_EQ(code.size(), 6u);
+    std::string wrong = code == "000000" ? "111111" : "000000";
+
+    Type("CodeOtp", wrong);
+    Tap("CodeSubmit");
+    ASSERT_TRUE(Pump([&] { return Shown("CodeError"); }));
+    EXPECT_FALSE(Error("CodeError").empty());
+    EXPECT_EQ(Typed("CodeOtp"), wrong);
+
+    Type("CodeOtp", code);
+    Tap("CodeSubmit");
+    ASSERT_TRUE(Pump([] { return SessionNetwork::State() == NetworkState::READY; }));
+    EXPECT_EQ(Bodies("/auth/verify-otp").back()["credential"][0]["value"].Text(), code);
+    EXPECT_EQ(LogText().find(code), std::string::npos) << "the code reached the log";
 }
 
 TEST_F(LoginSceneTest, AShortPasswordIsShownBesideTheFieldAndNothingIsSent) {

@@ -3,6 +3,9 @@
 #include "account/AccountFixture.h"
 // The user state forward-declares the alert message with the other tag; the two headers meet here.
 #pragma clang diagnostic ignored "-Wmismatched-tags"
+#include "engine/Ui.h"
+#include "messages/AlertDialog.h"
+#include "messages/MessagesNeighbours.h"
 #include "net/AlertDialogInfo.h"
 #include "platform/storage/FileSecretStore.h"
 
@@ -13,6 +16,7 @@
 #include "account/session/ValidationService.h"
 #include "app/config/Constants.h"
 #include "app/core/PlayerPrefs.h"
+#include "engine/Log.h"
 #include "engine/platform/Storage.h"
 #include "net/NetNeighbours.h"
 #include "net/rts/RtsManager.h"
@@ -87,6 +91,19 @@ TEST_F(SessionTest, RefusedAnswersReportFailedWithOneLoginButtonAndStoreNothing)
         EXPECT_EQ(AuthService::ZentTocken(), "");
         EXPECT_FALSE(PlayerPrefs::HasKey(Constants::ZONE));
     }
+}
+
+TEST_F(SessionTest, AnAnswerFromStartUpIsAcceptedAndItsHandlerHearsTheRealTimeResult) {
+    Json body = Json::MakeObject();
+    body.SetText("provider", "GUST").SetText("udid", "device-start-up");
+    auto answer = AutheticationResponse::ToJson(PostText("/auth/signin", body));
+    auto form = MakeForm();
+    ASSERT_TRUE(AuthService::AuthResponseHandler(answer, form.Get()));
+    EXPECT_TRUE(form->results.empty()) << "the result comes with the real-time log-in";
+    ASSERT_TRUE(Pump([&] { return !form->results.empty(); }));
+    EXPECT_EQ(form->results[0].status, LoginStatus::Success);
+    EXPECT_EQ(form->results[0].response, answer);
+    EXPECT_TRUE(AuthService::IsSessionActive());
 }
 
 TEST_F(SessionTest, PendingReceiptsAreDroppedOnlyBySignInsThatCarriedThem) {
@@ -166,7 +183,35 @@ TEST_F(SessionTest, TheKeepAliveGoesEveryTwoMinutesWhileReady) {
     EXPECT_FALSE(AuthService::IsSessionActive());
 }
 
-TEST_F(SessionTest, NoTokenReachesTheLog) {
+TEST_F(SessionTest, AKeepAliveForALostSessionAsksToSignInAgainWithOneButton) {
+    ASSERT_TRUE(SignInGuest(MakeForm()));
+    Json signOut = Json::MakeObject();
+    signOut.SetText("ZentToken", AuthService::ZentTocken());
+    PostText("/auth/signout", signOut); // the server ends the session behind the client's back
+    Ref<Object> canvas = W().Create("AlertCanvas");
+    canvas->Add<Canvas>();
+    MessagesNeighbours::Get().alertCanvas = [canvas] { return canvas; };
+    Frames(121 * 60);
+    ASSERT_TRUE(Pump([] { return AlertDialog::IsActive() || AlertDialog::QueuedCount() > 0; }));
+    EXPECT_EQ(Bodies("/auth/keep-alive").size(), 1u);
+
+    // Whatever buttons the server's alert had, one OK signs in again.
+    HTTPResponse lost;
+    lost.responseStatus = ResponseStatus::SessionError;
+    lost.alertinfo = AlertDialogInfo::Parse(
+        Json::Parse(R"({"type":"error","message":{"code":"1002","value":"Your session has ended.",)"
+                    R"("actions":[{"button":"OK","command":"AUTOLOGIN"},{"button":"OK","command":"CLOSE"}]}})"));
+    ASSERT_TRUE(lost.alertinfo && lost.alertinfo->message);
+    auto alert = ValidationService::FailureAlert(lost);
+    ASSERT_EQ(alert->message->Actions.size(), 1u);
+    EXPECT_EQ(alert->message->Actions[0].Command, "LOGIN");
+    EXPECT_EQ(alert->message->Value, "Your session has ended.");
+    EXPECT_EQ(ValidationService::FailureAlert(HTTPResponse{})->message->Actions.size(), 1u);
+}
+
+TEST_F(SessionTest, NoTokenReachesTheLogWithAllLoggingOn) {
+    log::SetMinimum(LogLevel::Debug);
+    NetNeighbours::Get().enableDebug = true;
     ASSERT_TRUE(SignInGuest(MakeForm()));
     AuthService::LogoutApp(false);
     std::string session = secrets->Get(AuthService::SESSION_ID).value_or("");

@@ -8,6 +8,9 @@ class ZentRegisterPopupHandler final : public AccountForm {
 public:
     static void Describe(Class<ZentRegisterPopupHandler>& c);
     void OnClickRegister();
+    /// "1032": the code is on its way; the one-time-code view takes over. Everything else as every form.
+    void LoginResponse(LoginStatus status, std::shared_ptr<AlertDialogInfo> aInfo,
+                       std::shared_ptr<AutheticationResponse> response) override;
 };
 
 } // namespace hv

@@ -25,6 +25,7 @@
 #include "net/rts/RtsManager.h"
 #include "net/rts/RtsNeighbours.h"
 #include "net/rts/RtsRequest.h"
+#include "store/receipts/PendingReceipts.h"
 
 namespace hv {
 
@@ -78,6 +79,10 @@ void AuthService::Register() {
     if (!rts.getLobbyData) rts.getLobbyData = [] { GetLobbyData(); };
     AppNeighbours::Get().isSessionActive = [] { return IsSessionActive(); };
     NetNeighbours::Get().zentToken = ZentTocken();
+    NetNeighbours::Get().pendingTransactions = [] { return PendingReceipts::GetPendingTransactionInfo(); };
+    PendingReceipts::Register(clearPendingTransactions);
+    PendingReceipts::provider = [] { return Provider(); };
+    PendingReceipts::hasSessionToken = [] { return IsZentTockenAvailable(); };
     NetNeighbours::Get().authToken = AuthTocken();
 }
 
@@ -247,6 +252,10 @@ bool AuthService::AuthResponseHandler(std::shared_ptr<AutheticationResponse> aut
     Verdict verdict = service.ProcessAuthResponse(authResponse, false);
     if (verdict.accepted) {
         service.mResponseHandler = handler;
+        // The real-time log-in completes a sign-in only while one is under way; an answer handed in from outside
+        // starts one, or its handler would never hear the result.
+        if (SessionNetwork::State() != NetworkState::RE_AUTHENTICATING)
+            SessionNetwork::State(NetworkState::AUTHENTICATING);
         return true;
     }
     if (auto* form = handler.Get()) form->LoginResponse(LoginStatus::Failed, verdict.alert, authResponse);

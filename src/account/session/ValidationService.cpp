@@ -84,12 +84,16 @@ void ValidationService::ValidateZentTockenListner(const HTTPResponse& response) 
     if (status != ResponseStatus::Fail && status != ResponseStatus::ServerError &&
         status != ResponseStatus::SessionError)
         return;
+    AlertDialog::Create(FailureAlert(response));
+}
+
+std::shared_ptr<AlertDialogInfo> ValidationService::FailureAlert(const HTTPResponse& response) {
     auto alert = response.alertinfo ? response.alertinfo
                                     : AlertDialogInfo::GetSimpleAlertDialog(NetText("ERR_HTTP_SERVER_UNABLE_TO_REACH"));
     if (!alert->message) alert->message = std::make_shared<AlertMessage>();
     alert->message->Actions = {AlertDialogAction(AlertButton::OK(), AlertButtonCommand::LOGIN)};
     AuthService::UseCommandRouter(alert);
-    AlertDialog::Create(alert);
+    return alert;
 }
 
 void ValidationService::OnAppFocus(bool focused) {

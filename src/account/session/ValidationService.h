@@ -27,6 +27,9 @@ public:
     void ValidateLogin();
     void InvokeNetwork();
 
+    /// The alert of a failed keep-alive: the server's text (or "cannot reach"), one OK button that signs in again.
+    static std::shared_ptr<AlertDialogInfo> FailureAlert(const HTTPResponse& response);
+
     void OnFrame() override;
     void OnAppFocus(bool focused) override;
     void OnDestroyed() override;

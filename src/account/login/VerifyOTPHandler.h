@@ -1,0 +1,28 @@
+#pragma once
+// The one-time-code view: the code mailed to the address the previous form stored, sent to confirm the address
+// and sign in; a new code on request. A wrong code, and the notice that a new one is on its way, show beside the
+// field.
+#include "account/login/AccountForm.h"
+
+namespace hv {
+
+class VerifyOTPHandler final : public AccountForm {
+public:
+    static void Describe(Class<VerifyOTPHandler>& c);
+
+    Ref<InputField> _OtpInput;
+    Ref<Label> _MessageLabel;
+
+    std::string UserEmail() const override;
+    std::string Password() const override { return {}; }
+    std::string Otp() const override;
+
+    void OnEnabled() override;
+    void OnClickVerify();
+    void OnClickResend();
+
+protected:
+    bool IsFieldCode(const std::string& code) const override;
+};
+
+} // namespace hv

@@ -1,0 +1,103 @@
+#include "store/receipts/PendingReceipts.h"
+#include "engine/Engine.h"
+#include "engine/Log.h"
+#include "store/receipts/TransactionInfo.h"
+#include "store/receipts/UserTransactionInfo.h"
+
+namespace hv {
+
+HV_COMPONENT(PendingReceipts);
+
+PendingReceipts& PendingReceipts::Instance() {
+    if (mInstance) return *mInstance;
+    Ref<Object> object = Engine::Get().GetWorld().Create(kObjectName);
+    object->MakePersistent();
+    mInstance = object->Add<PendingReceipts>();
+    return *mInstance;
+}
+
+void PendingReceipts::Register(std::function<void()>& clearHook) {
+    clearHook = [] { ClearAllPendingTransactionInfo(); };
+}
+
+void PendingReceipts::OnCreated() { InitReceiptPendingStatus(); }
+
+void PendingReceipts::OnDestroyed() {
+    if (mInstance.Get() == this) mInstance.Reset();
+}
+
+void PendingReceipts::InitReceiptPendingStatus() {
+    if (!UserTransactionInfo::BuyChipReferenceID().empty() && !UserTransactionInfo::BuyChipReceipt().empty()) {
+        mStatus = ReceiptUpdateStatus::IsPending;
+        LogInfo("store", "a chip receipt waits for the app server");
+        return;
+    }
+    CleanBuyChipTransactionInfo();
+    mStatus = ReceiptUpdateStatus::None;
+}
+
+void PendingReceipts::CleanBuyChipTransactionInfo() {
+    UserTransactionInfo::BuyChipReferenceID({});
+    UserTransactionInfo::BuyChipProductID({});
+    UserTransactionInfo::BuyChipReceiptID({});
+    UserTransactionInfo::BuyChipReceipt({});
+    UserTransactionInfo::BuyChipReceiptStatus({});
+    UserTransactionInfo::BuyChipData({});
+}
+
+bool PendingReceipts::CheckPendingReceipt(Purchase purchase) {
+    if (purchase == Purchase::OTHER) return false;
+    ReceiptUpdateStatus status = Instance().mStatus;
+    return status == ReceiptUpdateStatus::IsPending || status == ReceiptUpdateStatus::IsInProgress;
+}
+
+std::optional<std::vector<Json>> PendingReceipts::GetPendingTransactionInfo() {
+    if (!CheckPendingReceipt(Purchase::NONE)) return std::nullopt;
+    TransactionInfo info;
+    info.TxnReceipt = UserTransactionInfo::BuyChipReceipt();
+    info.TxnRefId = UserTransactionInfo::BuyChipReferenceID();
+    info.TxnData = UserTransactionInfo::BuyChipData();
+    return std::vector<Json>{info.ToJSON()};
+}
+
+void PendingReceipts::ClearAllPendingTransactionInfo() {
+    CleanBuyChipTransactionInfo();
+    Instance().mStatus = ReceiptUpdateStatus::None;
+    Instance().mPurchaseReceiptUpdateTime = 0;
+}
+
+void PendingReceipts::OnFrame() {
+    if (mStatus != ReceiptUpdateStatus::IsPending || mResendOut) return;
+    if (!hasSessionToken || !hasSessionToken()) return;
+    mPurchaseReceiptUpdateTime += Engine::Get().GetClock().Delta();
+    if (mPurchaseReceiptUpdateTime <= kResendSeconds) return;
+    mPurchaseReceiptUpdateTime = 0;
+    ChipPendingReceiptUpdate();
+}
+
+void PendingReceipts::ChipPendingReceiptUpdate() {
+    if (!sendUpdate) return;
+    TransactionInfo info;
+    info.TxnProductId = UserTransactionInfo::BuyChipProductID();
+    info.TxnId = UserTransactionInfo::BuyChipReceiptID();
+    info.TxnReceipt = UserTransactionInfo::BuyChipReceipt();
+    info.TxnRefId = UserTransactionInfo::BuyChipReferenceID();
+    info.TxnData = UserTransactionInfo::BuyChipData();
+    info.TxnUserAccount = UserTransactionInfo::BuyChipReceiptUserAccount();
+    Json body = Json::MakeObject();
+    body.Set("txn", info.ToJSON());
+    if (std::string who = provider ? provider() : std::string(); !who.empty()) body.SetText("provider", who);
+    mResendOut = true;
+    Ref<PendingReceipts> self(this);
+    sendUpdate(body, [self](bool confirmed) {
+        if (auto* receipts = self.Get()) receipts->UpdateAnswered(confirmed);
+    });
+}
+
+void PendingReceipts::UpdateAnswered(bool confirmed) {
+    mResendOut = false;
+    // A confirmed resend ends the pending state, so that purchases are free again.
+    if (confirmed) ClearAllPendingTransactionInfo();
+}
+
+} // namespace hv

@@ -1,0 +1,125 @@
+// The pending chip receipt: when it is pending, what sign-ins carry, the resend clock and its confirmation.
+#include "store/receipts/PendingReceipts.h"
+#include "store/receipts/TransactionInfo.h"
+#include "store/receipts/UserTransactionInfo.h"
+
+#include "app/core/AppPlatform.h"
+#include "app/core/PlayerPrefs.h"
+#include "app/core/ProcessStatics.h"
+#include "platform/storage/FileSecretStore.h"
+#include "support/EngineFixture.h"
+
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+
+namespace hv::test {
+namespace {
+
+class PendingReceiptsTest : public EngineTest {
+protected:
+    void SetUp() override {
+        EngineTest::SetUp();
+        ProcessStatics::ResetAll();
+        UserTransactionInfo::ResetMemory();
+        char folder[] = "/tmp/halvern-receipts-XXXXXX";
+        dir = mkdtemp(folder);
+        secrets = std::make_unique<FileSecretStore>(dir / "secrets");
+        AppPlatform::SetSecrets(secrets.get());
+        PendingReceipts::sendUpdate = [this](Json body, std::function<void(bool)> done) {
+            sent.push_back(body);
+            answer = std::move(done);
+        };
+        PendingReceipts::hasSessionToken = [this] { return token; };
+        PendingReceipts::provider = [] { return std::string("GUST"); };
+    }
+    void TearDown() override {
+        EngineTest::TearDown();
+        PendingReceipts::sendUpdate = nullptr;
+        PendingReceipts::hasSessionToken = nullptr;
+        PendingReceipts::provider = nullptr;
+        AppPlatform::SetSecrets(nullptr);
+        secrets.reset();
+        std::filesystem::remove_all(dir);
+    }
+    void StoreReceipt() {
+        UserTransactionInfo::BuyChipReferenceID("ref-1");
+        UserTransactionInfo::BuyChipReceipt("receipt-1");
+        UserTransactionInfo::BuyChipData("data-1");
+        UserTransactionInfo::BuyChipReceiptUserAccount("acct-1");
+    }
+    void RunSeconds(double seconds) { Frames(static_cast<int>(std::lround(seconds * 60))); }
+
+    std::filesystem::path dir;
+    std::unique_ptr<FileSecretStore> secrets;
+    std::vector<Json> sent;
+    std::function<void(bool)> answer;
+    bool token = true;
+};
+
+TEST_F(PendingReceiptsTest, AStoredReceiptIsPendingLiesInProtectedStorageAndTravelsWithSignIns) {
+    StoreReceipt();
+    EXPECT_TRUE(PendingReceipts::CheckPendingReceipt(PendingReceipts::Purchase::BUY_CHIP));
+    EXPECT_FALSE(PendingReceipts::CheckPendingReceipt(PendingReceipts::Purchase::OTHER));
+    EXPECT_EQ(secrets->Get("TR").value_or(""), "receipt-1");
+    EXPECT_FALSE(PlayerPrefs::HasKey("TR")) << "a receipt is not a plain preference";
+    auto pending = PendingReceipts::GetPendingTransactionInfo();
+    ASSERT_TRUE(pending && pending->size() == 1);
+    EXPECT_EQ((*pending)[0].Dump(), R"({"txnRefId":"ref-1","txnReceipt":"receipt-1","txnData":"data-1"})");
+
+    PendingReceipts::ClearAllPendingTransactionInfo();
+    EXPECT_FALSE(PendingReceipts::GetPendingTransactionInfo());
+    EXPECT_EQ(UserTransactionInfo::BuyChipReceipt(), "");
+    EXPECT_EQ(UserTransactionInfo::BuyChipReceiptUserAccount(), "acct-1") << "the next receipt overwrites it";
+}
+
+TEST_F(PendingReceiptsTest, AReferenceWithoutAReceiptIsDroppedAtStart) {
+    UserTransactionInfo::BuyChipReferenceID("ref-1");
+    EXPECT_FALSE(PendingReceipts::CheckPendingReceipt(PendingReceipts::Purchase::NONE));
+    EXPECT_EQ(UserTransactionInfo::BuyChipReferenceID(), "");
+}
+
+TEST_F(PendingReceiptsTest, TheClockResendsAfter300SecondsWithASessionAndAConfirmationEndsThePendingState) {
+    StoreReceipt();
+    token = false;
+    PendingReceipts::Instance();
+    RunSeconds(400);
+    EXPECT_TRUE(sent.empty()) << "no session token, no clock";
+
+    token = true;
+    RunSeconds(299);
+    EXPECT_TRUE(sent.empty());
+    RunSeconds(2);
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0]["txn"]["txnReceipt"].Text(), "receipt-1");
+    EXPECT_EQ(sent[0]["txn"]["txnUserId"].Text(), "acct-1");
+    EXPECT_EQ(sent[0]["provider"].Text(), "GUST");
+
+    RunSeconds(400);
+    EXPECT_EQ(sent.size(), 1u) << "one resend at a time";
+    answer(false);
+    EXPECT_TRUE(PendingReceipts::CheckPendingReceipt(PendingReceipts::Purchase::BUY_CHIP)) << "refused: still pending";
+    RunSeconds(301);
+    ASSERT_EQ(sent.size(), 2u);
+    answer(true);
+    EXPECT_FALSE(PendingReceipts::CheckPendingReceipt(PendingReceipts::Purchase::BUY_CHIP))
+        << "a confirmed resend frees purchases";
+    EXPECT_EQ(UserTransactionInfo::BuyChipReceipt(), "");
+}
+
+TEST_F(PendingReceiptsTest, TransactionRecordsWriteOnlyWhatIsSet) {
+    TransactionInfo info;
+    EXPECT_EQ(info.ToJSON().Dump(), "{}");
+    info.SetIsRetry(false);
+    EXPECT_EQ(info.ToJSON()["retry"].Text(), "False");
+    auto parsed = TransactionInfo::Parse(std::string(R"({"message":"m","txnAmount":"5"})"));
+    ASSERT_TRUE(parsed);
+    EXPECT_EQ(parsed->TxnAmount.value_or(""), "5");
+    EXPECT_EQ(parsed->Message.value_or(""), "m");
+    EXPECT_EQ(parsed->IsRetry, "False");
+    EXPECT_EQ(parsed->BonusAmount, "0");
+    EXPECT_FALSE(TransactionInfo::Parse(std::string()));
+}
+
+} // namespace
+} // namespace hv::test
