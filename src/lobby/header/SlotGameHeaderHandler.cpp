@@ -36,6 +36,7 @@ void SlotGameHeaderHandler::Describe(Class<SlotGameHeaderHandler>& c) {
 
 void SlotGameHeaderHandler::OnCreated() {
     BroadcastManager::AddListener(Ref<Component>(this), kKeys);
+    if (_LevelSlider) _LevelSlider->SetValue(0); // until the lobby answer says
     if (!_Store) return;
     _Store->onClick.Add(Callback<>::Bind(this, &SlotGameHeaderHandler::OnClickStore));
     if (auto label = _Store->Owner()->GetInChildren<Label>(true)) label->SetKey("LOBBY_STORE");

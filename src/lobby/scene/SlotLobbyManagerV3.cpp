@@ -37,6 +37,7 @@ void SlotLobbyManagerV3::Describe(Class<SlotLobbyManagerV3>& c) {
     c.Method("OnClickVIPButtonRoom", &SlotLobbyManagerV3::OnClickVIPButtonRoom);
     c.Method("OnClickSocial", &SlotLobbyManagerV3::OnClickSocial);
     c.Method("OnClickDailyBonus", &SlotLobbyManagerV3::OnClickDailyBonus);
+    c.Method("OnClickRetry", &SlotLobbyManagerV3::OnClickRetry);
 }
 
 void SlotLobbyManagerV3::OnCreated() {
@@ -143,6 +144,7 @@ void SlotLobbyManagerV3::OnClickVIPButtonRoom() {
 
 void SlotLobbyManagerV3::OnClickSocial() { NotYetAvailable("LOBBY_FEATURE_FRIENDS"); }
 void SlotLobbyManagerV3::OnClickDailyBonus() { NotYetAvailable("LOBBY_FEATURE_DAILY_BONUS"); }
+void SlotLobbyManagerV3::OnClickRetry() { RequestLobby(1, true); }
 
 HV_COMPONENT(SlotLobbyManagerV3);
 

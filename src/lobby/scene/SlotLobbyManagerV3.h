@@ -37,6 +37,8 @@ public:
     void OnClickVIPButtonRoom();
     void OnClickSocial();
     void OnClickDailyBonus();
+    /// The empty state's button after a failed request: asks for the lobby again.
+    void OnClickRetry();
 
     void OnCreated() override;
     void OnDestroyed() override;
