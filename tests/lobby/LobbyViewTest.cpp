@@ -4,6 +4,7 @@
 #include "engine/Ui.h"
 #include "engine/World.h"
 #include "engine/widgets/Button.h"
+#include "lobby/menus/SearchGameView.h"
 #include "lobby/scene/SlotLobbyGameCategoryHandler.h"
 #include "lobby/scene/SlotLobbyGamesV3.h"
 #include "lobby/tiles/GameFavoritesHandler.h"
@@ -122,6 +123,16 @@ TEST_F(LobbyView, ARowAsksForItsNextPageOnceAndAppendsIt) {
     int pageTwo = 0;
     for (auto& body : Bodies("/casino/casino-lobby")) pageTwo += body["cp"].Text() == "2";
     EXPECT_EQ(pageTwo, 1);
+}
+
+TEST_F(LobbyView, ASearchWithoutHitsClearsTheEarlierOnes) {
+    auto search = SearchGameView::Open();
+    search->Search("garden");
+    ASSERT_TRUE(Pump([&] { return search->TileCount() == 1; }));
+    EXPECT_FALSE(search->_NoResults->ActiveSelf());
+    search->Search("no such game");
+    ASSERT_TRUE(Pump([&] { return search->TileCount() == 0; }));
+    EXPECT_TRUE(search->_NoResults->ActiveSelf());
 }
 
 } // namespace hv::test

@@ -1,4 +1,5 @@
 #include "lobby/header/SlotGameHeaderHandler.h"
+#include "lobby/menus/SearchGameView.h"
 #include "app/core/BroadcastManager.h"
 #include "app/core/GorvikUtils.h"
 #include "app/core/NotYetAvailable.h"
@@ -32,6 +33,7 @@ void SlotGameHeaderHandler::Describe(Class<SlotGameHeaderHandler>& c) {
     c.Method("OnClickStore", &SlotGameHeaderHandler::OnClickStore);
     c.Method("OnClickMenu", &SlotGameHeaderHandler::OnClickMenu);
     c.Method("OnClickProfile", &SlotGameHeaderHandler::OnClickProfile);
+    c.Method("OnClickSearch", &SlotGameHeaderHandler::OnClickSearch);
 }
 
 void SlotGameHeaderHandler::OnCreated() {
@@ -106,6 +108,7 @@ Task SlotGameHeaderHandler::Fly(Vec2 offset, double delay) {
 void SlotGameHeaderHandler::OnClickStore() { NotYetAvailable("LOBBY_FEATURE_STORE"); }
 void SlotGameHeaderHandler::OnClickMenu() { NotYetAvailable("LOBBY_FEATURE_MENU"); }
 void SlotGameHeaderHandler::OnClickProfile() { NotYetAvailable("LOBBY_FEATURE_PROFILE"); }
+void SlotGameHeaderHandler::OnClickSearch() { SearchGameView::Open(); }
 
 HV_COMPONENT(SlotGameHeaderHandler);
 
