@@ -79,8 +79,7 @@ private:
     Answer Collect(const Request& request) {
         Account* account = mContext.SessionAccount(request);
         if (!account) return Answer::SessionLost();
-        if (NextCollect(*account) > NowMs())
-            return Answer::Alert(kTooEarly, "The hourly bonus is not ready yet.");
+        if (NextCollect(*account) > NowMs()) return Answer::Alert(kTooEarly, "The hourly bonus is not ready yet.");
         account->chips += kHourlyChips;
         if (!account->data["bonus"].IsObject()) account->data.Set("bonus", Json::MakeObject());
         account->data["bonus"].SetText("nextHourly", std::to_string(NowMs() + kHourlyIntervalMs));

@@ -3,7 +3,8 @@
 //
 // Every game has a tile picture shipped with the client (assets/art/lobby/, named by the answer's "url" and the
 // tile's "img"). Three games are the native reel machines of the slot service; the rest open the web slot page.
-// The VIP lobby ("lobby": "VIP") shows them in rows of its own. Favourites are kept per account ("lobby": {"favourites": [id, ...]}); games above the account's level are locked.
+// The VIP lobby ("lobby": "VIP") shows them in rows of its own. Favourites are kept per account ("lobby":
+// {"favourites": [id, ...]}); games above the account's level are locked.
 #include "backend/Account.h"
 #include "backend/Answer.h"
 #include "backend/Request.h"
@@ -138,14 +139,16 @@ public:
 private:
     static std::vector<std::string> Favourites(const Account& account) {
         std::vector<std::string> ids;
-        for (const Json& id : account.data["lobby"]["favourites"].Elements()) ids.push_back(id.Text());
+        for (const Json& id : account.data["lobby"]["favourites"].Elements())
+            ids.push_back(id.Text());
         return ids;
     }
 
     static void KeepFavourites(Account& account, const std::vector<std::string>& ids) {
         if (!account.data["lobby"].IsObject()) account.data.Set("lobby", Json::MakeObject());
         Json array = Json::MakeArray();
-        for (const auto& id : ids) array.PushText(id);
+        for (const auto& id : ids)
+            array.PushText(id);
         account.data["lobby"].Set("favourites", array);
     }
 
@@ -224,7 +227,8 @@ private:
         };
         add(kFavouritesCategory, "Favourites");
         const bool vip = request.json["lobby"].Text() == kVipLobby;
-        for (const Category& category : vip ? VipCategories() : Categories()) add(category.id, category.name);
+        for (const Category& category : vip ? VipCategories() : Categories())
+            add(category.id, category.name);
         return Answer::Ok(LobbyBody(*account, categories));
     }
 
@@ -263,7 +267,8 @@ private:
         mContext.store.Save();
         Json body = Json::MakeObject();
         Json ids = Json::MakeArray();
-        for (const auto& id : favourites) ids.PushText(id);
+        for (const auto& id : favourites)
+            ids.PushText(id);
         body.Set("favourites", ids);
         return Answer::Ok(body);
     }

@@ -63,7 +63,8 @@ void BonusInfo::SetHourlyBonusInfo(const std::shared_ptr<hv::HourlyBonusInfo>& r
         return;
     }
     auto& list = *HourlyBonusListInfo;
-    auto same = std::find_if(list.begin(), list.end(), [&](const auto& r) { return r->LobbyType == record->LobbyType; });
+    auto same =
+        std::find_if(list.begin(), list.end(), [&](const auto& r) { return r->LobbyType == record->LobbyType; });
     if (same == list.end()) return;
     list.erase(same);
     list.push_back(record);

@@ -19,9 +19,7 @@ namespace {
 void SetShown(const Ref<Object>& object, bool shown) {
     if (object) object->SetActive(shown);
 }
-std::string CountdownText(int seconds) {
-    return FormatDigits(seconds / 60, 2) + ":" + FormatDigits(seconds % 60, 2);
-}
+std::string CountdownText(int seconds) { return FormatDigits(seconds / 60, 2) + ":" + FormatDigits(seconds % 60, 2); }
 } // namespace
 
 void HourlyBonusCollector::Describe(Class<HourlyBonusCollector>& c) {
@@ -50,7 +48,8 @@ void HourlyBonusCollector::OnCreated() {
     bonusInfo = BonusRewardManager::Instance().HourlyBonusInfo;
     if (!bonusInfo) {
         // No block from the lobby data yet: ask for it; the template's look stays until it comes.
-        CollectBonusRequest::GetHourlyBonusData(Callback<const HTTPResponse&>::Bind(this, &HourlyBonusCollector::OnDataAnswer))
+        CollectBonusRequest::GetHourlyBonusData(
+            Callback<const HTTPResponse&>::Bind(this, &HourlyBonusCollector::OnDataAnswer))
             ->SendReq();
         return;
     }
@@ -79,10 +78,17 @@ void HourlyBonusCollector::ProcessHourlyBonus(const std::shared_ptr<HourlyBonusI
         if (record->Status == "COLLECT") status = HourlyBonusStatus::COLLECT;
     }
     switch (status) {
-    case HourlyBonusStatus::COLLECT: Start(ToggleCollectButton(), "HourlyToggle"); return;
-    case HourlyBonusStatus::RUNNING: ShowRunning(); return;
-    case HourlyBonusStatus::READY: ShowReady(); return;
-    case HourlyBonusStatus::NONE: return;
+    case HourlyBonusStatus::COLLECT:
+        Start(ToggleCollectButton(), "HourlyToggle");
+        return;
+    case HourlyBonusStatus::RUNNING:
+        ShowRunning();
+        return;
+    case HourlyBonusStatus::READY:
+        ShowReady();
+        return;
+    case HourlyBonusStatus::NONE:
+        return;
     }
 }
 
@@ -145,8 +151,8 @@ void HourlyBonusCollector::OnClickCollect() {
     StatusDialog::Show();
     SetShown(_LoadingAnimation, true);
     SetCollectEnabled(false);
-    CollectBonusRequest::CollectHourlyBonus(Callback<const HTTPResponse&>::Bind(this, &HourlyBonusCollector::OnCollectAnswer),
-                                            "")
+    CollectBonusRequest::CollectHourlyBonus(
+        Callback<const HTTPResponse&>::Bind(this, &HourlyBonusCollector::OnCollectAnswer), "")
         ->SendReq();
 }
 

@@ -1,9 +1,9 @@
 // The hourly bonus from the lobby's button to the header's balance, against the real back end.
 #include "LobbyBackend.h"
+#include "app/core/UserProperty.h"
 #include "bonus/BonusInfo.h"
 #include "bonus/BonusRewardManager.h"
 #include "bonus/HourlyBonusCollector.h"
-#include "app/core/UserProperty.h"
 #include "engine/Ui.h"
 #include "store/balance/HVUserBalanceHandler.h"
 

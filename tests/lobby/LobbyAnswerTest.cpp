@@ -53,7 +53,8 @@ TEST(LobbyAnswer, TileFields) {
         EXPECT_EQ(tile->SlotImage, c.image) << c.tile;
     }
     auto tile = SlotGames::Parse(R"({"gameName": "Gems", "locked": "true", "unlockLvl": "5", "newGame": "true",
-        "favourite": "false", "gameBroderTemplate": "T1", "fTitleImg": "t.png"})", std::nullopt);
+        "favourite": "false", "gameBroderTemplate": "T1", "fTitleImg": "t.png"})",
+                                 std::nullopt);
     EXPECT_EQ(tile->GameName, "Gems");
     EXPECT_TRUE(tile->IsLocked);
     EXPECT_EQ(tile->UnlockLevel, 5);

@@ -25,7 +25,9 @@ protected:
         return answers.size() > before ? answers.list.back() : HTTPResponse{};
     }
     /// The chips the server's ledger holds for the guest.
-    std::string ServerChips() { return Json::Parse(Call("GET", "/control/account?id=" + accountId).body)["chips"].Text(); }
+    std::string ServerChips() {
+        return Json::Parse(Call("GET", "/control/account?id=" + accountId).body)["chips"].Text();
+    }
 
     std::string accountId;
 };

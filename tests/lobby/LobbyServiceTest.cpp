@@ -15,7 +15,8 @@ std::shared_ptr<GetSlotLobbyResponse> ParseOk(const HTTPResponse& response) {
 std::vector<std::shared_ptr<SlotGames>> Tiles(const LobbyCategory& category) {
     std::vector<std::shared_ptr<SlotGames>> out;
     if (category.Items)
-        for (auto& item : *category.Items) out.push_back(std::dynamic_pointer_cast<SlotGames>(item));
+        for (auto& item : *category.Items)
+            out.push_back(std::dynamic_pointer_cast<SlotGames>(item));
     return out;
 }
 } // namespace
@@ -23,7 +24,8 @@ std::vector<std::shared_ptr<SlotGames>> Tiles(const LobbyCategory& category) {
 class LobbyService : public LobbyBackendTest {
 protected:
     std::shared_ptr<GetSlotLobbyResponse> Lobby(const std::string& cid, int page, int perPage) {
-        return ParseOk(SendAndWait(CasinoSlotRequest::CreateSlotLobbyRequest({}, false, "", false, cid, page, perPage)));
+        return ParseOk(
+            SendAndWait(CasinoSlotRequest::CreateSlotLobbyRequest({}, false, "", false, cid, page, perPage)));
     }
 };
 
@@ -62,12 +64,14 @@ TEST_F(LobbyService, ARowPagesToItsEnd) {
         auto category = Lobby("top", page, 3)->FirstCategory();
         ASSERT_TRUE(category);
         EXPECT_EQ(category->PageInfo->CurrentPage, page);
-        for (auto& tile : Tiles(*category)) seen.push_back(tile->GameId);
+        for (auto& tile : Tiles(*category))
+            seen.push_back(tile->GameId);
         page = category->PageInfo->NextPage;
     }
     auto all = Tiles(*Lobby("top", -1, -1)->FirstCategory());
     ASSERT_EQ(seen.size(), all.size());
-    for (size_t i = 0; i < all.size(); ++i) EXPECT_EQ(seen[i], all[i]->GameId);
+    for (size_t i = 0; i < all.size(); ++i)
+        EXPECT_EQ(seen[i], all[i]->GameId);
     EXPECT_EQ(Lobby("top", 2, 3)->FirstCategory()->PageInfo->PreviousPage, 1);
 }
 
@@ -79,10 +83,12 @@ TEST_F(LobbyService, FavouritesMakeTheirOwnRowAndSearchFindsByName) {
     ASSERT_EQ(Tiles(*favourites).size(), 1u);
     EXPECT_TRUE(Tiles(*favourites)[0]->IsFavourite);
 
-    auto found = ParseOk(SendAndWait(CasinoSlotRequest::CreateSlotGameSearchRequest({}, false, "", false, "", "GARD", false)));
+    auto found =
+        ParseOk(SendAndWait(CasinoSlotRequest::CreateSlotGameSearchRequest({}, false, "", false, "", "GARD", false)));
     ASSERT_TRUE(found->FirstCategory());
     EXPECT_EQ(Tiles(*found->FirstCategory())[0]->GameName, "Fruit Garden");
-    auto none = ParseOk(SendAndWait(CasinoSlotRequest::CreateSlotGameSearchRequest({}, false, "", false, "", "zzz", false)));
+    auto none =
+        ParseOk(SendAndWait(CasinoSlotRequest::CreateSlotGameSearchRequest({}, false, "", false, "", "zzz", false)));
     EXPECT_FALSE(none->FirstCategory());
 
     SendAndWait(CasinoSlotRequest::CreateAddToFavorites({}, false, "4", false, "FAVOU"));

@@ -24,7 +24,8 @@ constexpr const char* kView = R"(<Object name="Lobby"><Canvas/>
 std::string Categories(int count) {
     std::string text = R"({"url": "lobby/", "category": [)";
     for (int i = 0; i < count; ++i)
-        text += std::string(i ? "," : "") + R"({"cid": "c)" + std::to_string(i) + R"(", "name": "Row", "slotGames": [{"gameId": "1", "img": "royal_gems"}]})";
+        text += std::string(i ? "," : "") + R"({"cid": "c)" + std::to_string(i) +
+                R"(", "name": "Row", "slotGames": [{"gameId": "1", "img": "royal_gems"}]})";
     return text + "]}";
 }
 
@@ -78,7 +79,8 @@ TEST_F(LobbyView, AGoneViewHearsNothing) {
 
 TEST_F(LobbyView, ARefilledTileTakesTheNewGamesRibbonsAndLock) {
     auto tile = E().GetAssets().Instantiate("lobby/GameTile")->Get<SlotGameItem>();
-    auto fresh = SlotGames::Parse(R"({"gameId": "106", "newGame": "true", "locked": "true", "unlockLvl": "6", "favourite": "true"})", "lobby/");
+    auto fresh = SlotGames::Parse(
+        R"({"gameId": "106", "newGame": "true", "locked": "true", "unlockLvl": "6", "favourite": "true"})", "lobby/");
     auto plain = SlotGames::Parse(R"({"gameId": "1", "gameName": "Royal Gems"})", "lobby/");
     tile->SetAsset({}, Args{Value(fresh)});
     EXPECT_TRUE(tile->newGameRibbonGO->ActiveSelf());
@@ -121,7 +123,8 @@ TEST_F(LobbyView, ARowAsksForItsNextPageOnceAndAppendsIt) {
     ASSERT_TRUE(Pump([&] { return !row->isRequestingNextPage; }));
     EXPECT_GE(row->TileCount(), 6u);
     int pageTwo = 0;
-    for (auto& body : Bodies("/casino/casino-lobby")) pageTwo += body["cp"].Text() == "2";
+    for (auto& body : Bodies("/casino/casino-lobby"))
+        pageTwo += body["cp"].Text() == "2";
     EXPECT_EQ(pageTwo, 1);
 }
 

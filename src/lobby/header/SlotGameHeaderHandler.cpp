@@ -1,5 +1,4 @@
 #include "lobby/header/SlotGameHeaderHandler.h"
-#include "lobby/menus/SearchGameView.h"
 #include "app/core/BroadcastManager.h"
 #include "app/core/GorvikUtils.h"
 #include "app/core/NotYetAvailable.h"
@@ -9,6 +8,7 @@
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/ProgressBar.h"
+#include "lobby/menus/SearchGameView.h"
 #include "store/balance/BalanceInfo.h"
 #include "store/balance/HVUserBalanceHandler.h"
 #include <algorithm>
@@ -85,7 +85,8 @@ void SlotGameHeaderHandler::BroadcastMessage(BroadcastKeys key, const std::optio
 void SlotGameHeaderHandler::FlyChips(Vec2 from) {
     if (!_ChipIcon || _FlyingChip.empty()) return;
     const Vec2 offset = from - _ChipIcon->CanvasCenter();
-    for (int i = 0; i < kFlyingChips; ++i) Start(Fly(offset, i * kChipSpacingSeconds), "ChipFlight");
+    for (int i = 0; i < kFlyingChips; ++i)
+        Start(Fly(offset, i * kChipSpacingSeconds), "ChipFlight");
 }
 
 Task SlotGameHeaderHandler::Fly(Vec2 offset, double delay) {

@@ -28,8 +28,8 @@ public:
     Ref<Label> _LevelText;
     Ref<ProgressBar> _LevelSlider;
     Ref<Label> _LoyaltyTier;
-    Ref<Object> _ChipIcon;      // where flying chips land
-    Ref<Button> _Store;         // a kit button: its label and tap are set here
+    Ref<Object> _ChipIcon; // where flying chips land
+    Ref<Button> _Store;    // a kit button: its label and tap are set here
     std::string _FlyingChip = "lobby/FlyingChip";
 
     void SetChipsBalance(const std::string& balance, bool animate);

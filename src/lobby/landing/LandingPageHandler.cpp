@@ -42,8 +42,8 @@ void LandingPageHandler::OnClickPlayAsGuest() {
     body.SetText("provider", kGuestProvider).SetText("udid", net.udid.empty() ? kDefaultDevice : net.udid);
     body.SetText("skin", "HVQT").SetText("tos", "true").SetText("checkEmail", "False");
     auto request = HttpRefactoring::AuthRequest::CreateRequest(
-        RequestType::POST, URIList::USER_SIGNIN, Callback<const HTTPResponse&>::Bind(this, &LandingPageHandler::OnGuestAnswer),
-        HttpRequestPriority::DEFAULT);
+        RequestType::POST, URIList::USER_SIGNIN,
+        Callback<const HTTPResponse&>::Bind(this, &LandingPageHandler::OnGuestAnswer), HttpRequestPriority::DEFAULT);
     request->AddData(body);
     request->SendReq();
 }
@@ -54,8 +54,9 @@ void LandingPageHandler::OnGuestAnswer(const HTTPResponse& response) {
     Json answer = Json::Parse(response.responseData);
     const std::string token = answer["sessionInfo"]["ZentToken"].Text();
     if (response.responseStatus != ResponseStatus::Success || token.empty()) {
-        auto alert = response.alertinfo ? response.alertinfo
-                                        : AlertDialogInfo::GetSimpleAlertDialog(Engine::Get().GetTexts().Get("LANDING_FAILED"));
+        auto alert = response.alertinfo
+                         ? response.alertinfo
+                         : AlertDialogInfo::GetSimpleAlertDialog(Engine::Get().GetTexts().Get("LANDING_FAILED"));
         AlertDialog::Create(alert);
         return;
     }

@@ -43,7 +43,8 @@ std::string SlotLobbyGameCategoryHandler::CID() const { return mLobbyGameCategor
 void SlotLobbyGameCategoryHandler::FillContent(const std::shared_ptr<LobbyCategory>& category) {
     mLobbyGameCategory = std::dynamic_pointer_cast<LobbyGameCategory>(category);
     if (_Content)
-        for (auto& child : _Content->Children()) DestroyNow(child);
+        for (auto& child : _Content->Children())
+            DestroyNow(child);
     if (category) AddTiles(category);
 }
 

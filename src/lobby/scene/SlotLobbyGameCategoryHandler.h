@@ -27,10 +27,10 @@ public:
     static constexpr float kEndReached = 0.98f;
     static void Describe(Class<SlotLobbyGameCategoryHandler>& c);
 
-    Ref<Object> _Content;             // the tiles' parent in the row's scroll view
+    Ref<Object> _Content; // the tiles' parent in the row's scroll view
     Ref<ScrollView> _Scroll;
     std::string _TileTemplate = "lobby/GameTile";
-    Ref<Object> _LoadingStatus;       // shown while a further page loads
+    Ref<Object> _LoadingStatus; // shown while a further page loads
     int _ItemsPerPage = 10;
     bool isVIPLobby = false;
     bool isRequestingNextPage = false;

@@ -54,7 +54,8 @@ void SlotLobbyGamesV3::SetData() {
 }
 
 void SlotLobbyGamesV3::SetList(const std::vector<std::shared_ptr<LobbyCategory>>& rows) {
-    for (auto& child : _ListViewManager->Children()) DestroyNow(child);
+    for (auto& child : _ListViewManager->Children())
+        DestroyNow(child);
     auto& assets = Engine::Get().GetAssets();
     for (const auto& row : rows) {
         auto object = assets.Instantiate(_RowTemplate, _ListViewManager);

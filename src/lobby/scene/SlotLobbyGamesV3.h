@@ -21,9 +21,9 @@ public:
     bool isLobbyReady = false;
     bool isGameDataReceived = false;
     bool isLobbyExtraDataReceived = false;
-    Ref<Object> _ListViewManager;              // the vertical list's content: one row object per category
+    Ref<Object> _ListViewManager; // the vertical list's content: one row object per category
     std::string _RowTemplate = "lobby/CategoryRow";
-    Ref<Object> _EmptyState;                   // shown while there is no row (a failed first request)
+    Ref<Object> _EmptyState; // shown while there is no row (a failed first request)
     std::vector<BroadcastKeys> broadcastKeys{BroadcastKeys::LobbyReady};
     std::shared_ptr<GetSlotLobbyResponse> mSlotLobbyRes;
 

@@ -6,6 +6,7 @@
 #include "app/nav/ViewController.h"
 #include "app/nav/ViewSwitchInfo.h"
 #include "app/nav/ZENTGameState.h"
+#include "base/NumberFormat.h"
 #include "engine/Engine.h"
 #include "engine/Texts.h"
 #include "lobby/header/SlotGameHeaderHandler.h"
@@ -14,7 +15,6 @@
 #include "net/AlertDialogInfo.h"
 #include "slots/lobby/SlotLobbyResponse.h"
 #include "slots/records/CasinoSlotRequest.h"
-#include "base/NumberFormat.h"
 #include <cstdlib>
 
 namespace hv {
@@ -74,8 +74,9 @@ void SlotLobbyManagerV3::PopulatedCachedData() {
 }
 
 void SlotLobbyManagerV3::RequestLobby(int page, bool reload) {
-    auto listener = reload ? Callback<const HTTPResponse&>::Bind(this, &SlotLobbyManagerV3::ReloadLobbyListner)
-                           : Callback<const HTTPResponse&>::Bind(this, &SlotLobbyManagerV3::GetLobbyGamesResponseListener);
+    auto listener = reload
+                        ? Callback<const HTTPResponse&>::Bind(this, &SlotLobbyManagerV3::ReloadLobbyListner)
+                        : Callback<const HTTPResponse&>::Bind(this, &SlotLobbyManagerV3::GetLobbyGamesResponseListener);
     if (reload) StatusDialog::Show();
     CasinoSlotRequest::CreateSlotLobbyRequest(listener, true, GamesLobbyType(), false, "", page, lobbyGameItemPerPage)
         ->SendReq();
@@ -83,8 +84,10 @@ void SlotLobbyManagerV3::RequestLobby(int page, bool reload) {
 
 void SlotLobbyManagerV3::GetLobbyGamesResponseListener(const HTTPResponse& response) {
     std::shared_ptr<GetSlotLobbyResponse> answer;
-    if (response.responseStatus == ResponseStatus::Success) answer = GetSlotLobbyResponse::Parse(response.responseData);
-    else if (response.alertinfo) AlertDialog::Create(response.alertinfo);
+    if (response.responseStatus == ResponseStatus::Success)
+        answer = GetSlotLobbyResponse::Parse(response.responseData);
+    else if (response.alertinfo)
+        AlertDialog::Create(response.alertinfo);
     if (answer) {
         UserProperty::UserLevel = answer->SlotUserInfo;
         UserProperty::mChipBalance = FormatFixed(answer->ChipBalance, 0);

@@ -17,8 +17,7 @@ const ViewID* VipSlotLobbyManagerV3::OwnView() const { return &ZENTGameState::Sl
 std::string VipSlotLobbyManagerV3::VipLobbyType() { return UserProperty::LobbyType.value_or(kVipLobby); }
 
 UpdateViewStatus VipSlotLobbyManagerV3::UpdateView(const ViewID* view, const Value& data) {
-    if (isEnableLobbyReadyBroadcast)
-        BroadcastManager::BroadcastMessage(BroadcastKeys::LobbyReady, Args{Value(false)});
+    if (isEnableLobbyReadyBroadcast) BroadcastManager::BroadcastMessage(BroadcastKeys::LobbyReady, Args{Value(false)});
     if (!view || !OwnView()->Equals(view)) return UpdateViewStatus::Failed;
     if (auto type = data.Get<std::string>()) UserProperty::LobbyType = *type;
     if (!UserProperty::LobbyType || UserProperty::LobbyType->empty()) UserProperty::LobbyType = kVipLobby;

@@ -81,7 +81,8 @@ void SlotGameItem::LoadGame() {
         const ViewID* view = NativeView(game.GameId);
         if (!view || !controller) return;
         Args data{Value(game.GameId), Value(game.Provider)};
-        if (game.GameId == "4") data = Args{Value(game.GameId), Value(game.Provider), Value(SlotGamePlayMode::None), Value(mImageURL)};
+        if (game.GameId == "4")
+            data = Args{Value(game.GameId), Value(game.Provider), Value(SlotGamePlayMode::None), Value(mImageURL)};
         controller->LoadView(view, {ViewLoadProperty::ViewRequestData(data)});
         return;
     }

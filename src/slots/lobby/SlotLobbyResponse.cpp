@@ -10,7 +10,7 @@ bool BoolOf(const Json& node, std::string_view key) { return node[key].IsPresent
 
 /// The tiles of `key` in answer order; elements that do not parse add nothing.
 std::optional<std::vector<std::shared_ptr<ListItemData>>> TilesOf(const Json& node, std::string_view key,
-                                                                   const std::optional<std::string>& url) {
+                                                                  const std::optional<std::string>& url) {
     Json array = node[key];
     if (!array.IsArray() || array.Count() == 0) return std::nullopt;
     std::vector<std::shared_ptr<ListItemData>> tiles;
