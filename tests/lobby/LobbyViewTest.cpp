@@ -5,6 +5,7 @@
 #include "engine/World.h"
 #include "engine/widgets/Button.h"
 #include "lobby/menus/SearchGameView.h"
+#include "lobby/scene/CarouselAndTallCardData.h"
 #include "lobby/scene/SlotLobbyGameCategoryHandler.h"
 #include "lobby/scene/SlotLobbyGamesV3.h"
 #include "lobby/tiles/GameFavoritesHandler.h"
@@ -61,6 +62,32 @@ TEST_F(LobbyView, EveryRoundOfAnswersIsDrawn) {
     Round(*view, nullptr); // a failed reload keeps the rows shown
     EXPECT_EQ(view->RowCount(), 3u);
     EXPECT_FALSE(view->_EmptyState->ActiveSelf());
+}
+
+TEST_F(LobbyView, TheCarouselGoesAboveTheCategoriesAndTheTallCardsBelow) {
+    auto extra =
+        CarouselAndTallCardData::Parse(R"({"url": "lobby/", "carousel": [{"img": "banner_gems", "gameId": "1"}],
+                                                    "tallcard": [{"img": "tall_fruit", "gameId": "4"}]})");
+    ASSERT_TRUE(extra && extra->carousel && extra->tallcard);
+    EXPECT_EQ(std::dynamic_pointer_cast<CarouselAndTallcardItemData>(extra->carousel->Items->front())->Image,
+              "lobby/banner_gems");
+    auto view = MakeView();
+    Ready(false);
+    view->FillGames(Args{Value(GetSlotLobbyResponse::Parse(Categories(3)))});
+    view->FillExtra(Args{Value(extra)});
+    Ready(true);
+    ASSERT_EQ(view->RowCount(), 5u);
+    auto rows = view->_ListViewManager->Children();
+    EXPECT_EQ(rows.front()->Name(), "CarouselRow");
+    EXPECT_EQ(rows.back()->Name(), "TallCardRow");
+    EXPECT_EQ(rows[1]->Name(), "CategoryRow");
+
+    Round(*view, nullptr); // no games: the carousel and the tall cards alone
+    Ready(false);
+    view->FillGames(Args{Value()});
+    view->FillExtra(Args{Value(extra)});
+    Ready(true);
+    EXPECT_EQ(view->RowCount(), 2u);
 }
 
 TEST_F(LobbyView, AFailedFirstRequestShowsTheEmptyStateAndNoRows) {

@@ -10,6 +10,7 @@
 #include "engine/Engine.h"
 #include "engine/Texts.h"
 #include "lobby/header/SlotGameHeaderHandler.h"
+#include "lobby/scene/CarouselAndTallCardData.h"
 #include "messages/AlertDialog.h"
 #include "messages/StatusDialog.h"
 #include "net/AlertDialogInfo.h"
@@ -62,7 +63,7 @@ UpdateViewStatus SlotLobbyManagerV3::UpdateView(const ViewID* view, const Value&
     UserProperty::LobbyType.reset();
     PopulatedCachedData();
     RequestLobby(0, false);
-    if (_slotLobbyGames) _slotLobbyGames->FillExtra(Args{}); // the carousel has no answer of its own yet
+    RequestExtra(lobbyType);
     OnLobbyFilled.Invoke();
     return UpdateViewStatus::InComplete;
 }
@@ -113,8 +114,23 @@ void SlotLobbyManagerV3::ReloadLobbyListner(const HTTPResponse& response) {
     StatusDialog::Hide();
     // A reload starts a new round of the games view: it takes the next LobbyReady as a reset, then lays out.
     if (isEnableLobbyReadyBroadcast) BroadcastReady(false);
-    if (_slotLobbyGames) _slotLobbyGames->FillExtra(Args{});
+    // The carousel is not asked again: the view gets the last answer, so that the reload is drawn.
+    if (_slotLobbyGames) _slotLobbyGames->FillExtra(Args{Value(carouselAndTallCardData)});
     GetLobbyGamesResponseListener(response);
+}
+
+void SlotLobbyManagerV3::RequestExtra(const std::string& type) {
+    LobbyAuthDependentRequest::GetCarouselAndTallCardData(
+        Callback<const HTTPResponse&>::Bind(this, &SlotLobbyManagerV3::GetLobbyExtraItemsListener), type)
+        ->SendReq();
+}
+
+void SlotLobbyManagerV3::GetLobbyExtraItemsListener(const HTTPResponse& response) {
+    if (response.responseStatus == ResponseStatus::Success)
+        carouselAndTallCardData = CarouselAndTallCardData::Parse(response.responseData);
+    else if (response.alertinfo)
+        AlertDialog::Create(response.alertinfo);
+    if (_slotLobbyGames) _slotLobbyGames->FillExtra(Args{Value(carouselAndTallCardData)});
 }
 
 void SlotLobbyManagerV3::BroadcastMessage(BroadcastKeys key, const std::optional<Args>& datas) {
