@@ -3,7 +3,8 @@
 //
 // Every game has a tile picture shipped with the client (assets/art/lobby/, named by the answer's "url" and the
 // tile's "img"). Three games are the native reel machines of the slot service; the rest open the web slot page.
-// Favourites are kept per account ("lobby": {"favourites": [id, ...]}); games above the account's level are locked.
+// The VIP lobby ("lobby": "VIP") shows them in rows of its own. Favourites are kept per account ("lobby":
+// {"favourites": [id, ...]}); games above the account's level are locked.
 #include "backend/Account.h"
 #include "backend/Answer.h"
 #include "backend/Request.h"
@@ -78,6 +79,16 @@ struct Category {
 const std::vector<Category>& Categories() {
     static const std::vector<Category> categories{
         {"top", "Top Games"}, {"new", "New Games"}, {"classic", "Classic Slots"}, {"video", "Video Slots"}};
+    return categories;
+}
+
+// The VIP room lists the same games by kind, under its own rows.
+constexpr const char* kVipLobby = "VIP";
+constexpr const char* kVipVideo = "vip-video";
+constexpr const char* kVipClassic = "vip-classic";
+
+const std::vector<Category>& VipCategories() {
+    static const std::vector<Category> categories{{kVipVideo, "VIP Video Slots"}, {kVipClassic, "High Limit Classics"}};
     return categories;
 }
 
@@ -174,12 +185,18 @@ private:
         return block;
     }
 
+    static bool Listed(const std::string& categoryId, const Game& game, const std::vector<std::string>& favourites) {
+        if (categoryId == kFavouritesCategory)
+            return std::find(favourites.begin(), favourites.end(), game.id) != favourites.end();
+        if (categoryId == kVipVideo) return std::string_view(game.slotType) == "VIDEO";
+        if (categoryId == kVipClassic) return std::string_view(game.slotType) == "CLASSIC";
+        return categoryId == game.category;
+    }
+
     static std::vector<const Game*> GamesOf(const std::string& categoryId, const std::vector<std::string>& favourites) {
         std::vector<const Game*> games;
         for (const Game& game : Catalogue()) {
-            const bool listed = categoryId == kFavouritesCategory
-                                    ? std::find(favourites.begin(), favourites.end(), game.id) != favourites.end()
-                                    : categoryId == game.category;
+            const bool listed = Listed(categoryId, game, favourites);
             if (listed) games.push_back(&game);
         }
         return games;
@@ -209,7 +226,8 @@ private:
             if (!games.empty()) categories.Push(CategoryBlock(id, name, games, paging, favourites));
         };
         add(kFavouritesCategory, "Favourites");
-        for (const Category& category : Categories())
+        const bool vip = request.json["lobby"].Text() == kVipLobby;
+        for (const Category& category : vip ? VipCategories() : Categories())
             add(category.id, category.name);
         return Answer::Ok(LobbyBody(*account, categories));
     }

@@ -32,14 +32,19 @@ void HourlyBonusCollector::Describe(Class<HourlyBonusCollector>& c) {
     c.Field("_EnableOnClickCollect", &HourlyBonusCollector::_EnableOnClickCollect);
     c.Field("_icon", &HourlyBonusCollector::_icon);
     c.Field("isVipLobby", &HourlyBonusCollector::isVipLobby);
+    c.Field("_collectText", &HourlyBonusCollector::_collectText);
     c.Method("OnClickCollect", &HourlyBonusCollector::OnClickCollect);
 }
 
 double HourlyBonusCollector::Now() { return Engine::Get().GetClock().UnscaledTime(); }
 
 void HourlyBonusCollector::OnCreated() {
-    for (auto& button : _collect)
-        if (button) button->onClick.Add(Callback<>::Bind(this, &HourlyBonusCollector::OnClickCollect));
+    for (auto& button : _collect) {
+        if (!button) continue;
+        button->onClick.Add(Callback<>::Bind(this, &HourlyBonusCollector::OnClickCollect));
+        auto label = button->Owner()->GetInChildren<Label>(true);
+        if (label && !_collectText.empty()) label->SetKey(_collectText);
+    }
     bonusInfo = BonusRewardManager::Instance().HourlyBonusInfo;
     if (!bonusInfo) {
         // No block from the lobby data yet: ask for it; the template's look stays until it comes.

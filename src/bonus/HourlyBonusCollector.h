@@ -35,6 +35,7 @@ public:
     Ref<Object> _EnableOnClickCollect;
     Ref<Object> _icon; // where the chips fly from
     bool isVipLobby = false;
+    std::string _collectText; // a text key for the collect buttons' labels; empty keeps the template's
 
     HourlyBonusStatus status = HourlyBonusStatus::NONE;
     std::shared_ptr<BonusInfo> bonusInfo;

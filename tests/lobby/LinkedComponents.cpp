@@ -2,6 +2,8 @@
 // file (and with it its registration) into the test program.
 #include "bonus/HourlyBonusCollector.h"
 #include "lobby/header/SlotGameHeaderHandler.h"
+#include "lobby/menus/SearchGameView.h"
+#include "lobby/scene/CarouselItemHandler.h"
 #include "lobby/scene/SlotLobbyGameCategoryHandler.h"
 #include "lobby/scene/SlotLobbyGamesV3.h"
 #include "lobby/tiles/GameFavoritesHandler.h"
@@ -18,6 +20,8 @@ const void* const kLinkedComponents[] = {
     reinterpret_cast<const void*>(&SlotLobbyGamesV3::Describe),
     reinterpret_cast<const void*>(&GameFavoritesHandler::Describe),
     reinterpret_cast<const void*>(&SlotGameItem::Describe),
+    reinterpret_cast<const void*>(&SearchGameView::Describe),
+    reinterpret_cast<const void*>(&CarouselItemHandler::Describe),
     reinterpret_cast<const void*>(&HVUserBalanceHandler::Describe),
 };
 

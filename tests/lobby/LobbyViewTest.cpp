@@ -4,6 +4,8 @@
 #include "engine/Ui.h"
 #include "engine/World.h"
 #include "engine/widgets/Button.h"
+#include "lobby/menus/SearchGameView.h"
+#include "lobby/scene/CarouselAndTallCardData.h"
 #include "lobby/scene/SlotLobbyGameCategoryHandler.h"
 #include "lobby/scene/SlotLobbyGamesV3.h"
 #include "lobby/tiles/GameFavoritesHandler.h"
@@ -60,6 +62,32 @@ TEST_F(LobbyView, EveryRoundOfAnswersIsDrawn) {
     Round(*view, nullptr); // a failed reload keeps the rows shown
     EXPECT_EQ(view->RowCount(), 3u);
     EXPECT_FALSE(view->_EmptyState->ActiveSelf());
+}
+
+TEST_F(LobbyView, TheCarouselGoesAboveTheCategoriesAndTheTallCardsBelow) {
+    auto extra =
+        CarouselAndTallCardData::Parse(R"({"url": "lobby/", "carousel": [{"img": "banner_gems", "gameId": "1"}],
+                                                    "tallcard": [{"img": "tall_fruit", "gameId": "4"}]})");
+    ASSERT_TRUE(extra && extra->carousel && extra->tallcard);
+    EXPECT_EQ(std::dynamic_pointer_cast<CarouselAndTallcardItemData>(extra->carousel->Items->front())->Image,
+              "lobby/banner_gems");
+    auto view = MakeView();
+    Ready(false);
+    view->FillGames(Args{Value(GetSlotLobbyResponse::Parse(Categories(3)))});
+    view->FillExtra(Args{Value(extra)});
+    Ready(true);
+    ASSERT_EQ(view->RowCount(), 5u);
+    auto rows = view->_ListViewManager->Children();
+    EXPECT_EQ(rows.front()->Name(), "CarouselRow");
+    EXPECT_EQ(rows.back()->Name(), "TallCardRow");
+    EXPECT_EQ(rows[1]->Name(), "CategoryRow");
+
+    Round(*view, nullptr); // no games: the carousel and the tall cards alone
+    Ready(false);
+    view->FillGames(Args{Value()});
+    view->FillExtra(Args{Value(extra)});
+    Ready(true);
+    EXPECT_EQ(view->RowCount(), 2u);
 }
 
 TEST_F(LobbyView, AFailedFirstRequestShowsTheEmptyStateAndNoRows) {
@@ -125,6 +153,16 @@ TEST_F(LobbyView, ARowAsksForItsNextPageOnceAndAppendsIt) {
     for (auto& body : Bodies("/casino/casino-lobby"))
         pageTwo += body["cp"].Text() == "2";
     EXPECT_EQ(pageTwo, 1);
+}
+
+TEST_F(LobbyView, ASearchWithoutHitsClearsTheEarlierOnes) {
+    auto search = SearchGameView::Open();
+    search->Search("garden");
+    ASSERT_TRUE(Pump([&] { return search->TileCount() == 1; }));
+    EXPECT_FALSE(search->_NoResults->ActiveSelf());
+    search->Search("no such game");
+    ASSERT_TRUE(Pump([&] { return search->TileCount() == 0; }));
+    EXPECT_TRUE(search->_NoResults->ActiveSelf());
 }
 
 } // namespace hv::test

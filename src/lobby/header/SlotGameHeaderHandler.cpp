@@ -8,6 +8,7 @@
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/ProgressBar.h"
+#include "lobby/menus/SearchGameView.h"
 #include "store/balance/BalanceInfo.h"
 #include "store/balance/HVUserBalanceHandler.h"
 #include <algorithm>
@@ -32,10 +33,12 @@ void SlotGameHeaderHandler::Describe(Class<SlotGameHeaderHandler>& c) {
     c.Method("OnClickStore", &SlotGameHeaderHandler::OnClickStore);
     c.Method("OnClickMenu", &SlotGameHeaderHandler::OnClickMenu);
     c.Method("OnClickProfile", &SlotGameHeaderHandler::OnClickProfile);
+    c.Method("OnClickSearch", &SlotGameHeaderHandler::OnClickSearch);
 }
 
 void SlotGameHeaderHandler::OnCreated() {
     BroadcastManager::AddListener(Ref<Component>(this), kKeys);
+    if (_LevelSlider) _LevelSlider->SetValue(0); // until the lobby answer says
     if (!_Store) return;
     _Store->onClick.Add(Callback<>::Bind(this, &SlotGameHeaderHandler::OnClickStore));
     if (auto label = _Store->Owner()->GetInChildren<Label>(true)) label->SetKey("LOBBY_STORE");
@@ -106,6 +109,7 @@ Task SlotGameHeaderHandler::Fly(Vec2 offset, double delay) {
 void SlotGameHeaderHandler::OnClickStore() { NotYetAvailable("LOBBY_FEATURE_STORE"); }
 void SlotGameHeaderHandler::OnClickMenu() { NotYetAvailable("LOBBY_FEATURE_MENU"); }
 void SlotGameHeaderHandler::OnClickProfile() { NotYetAvailable("LOBBY_FEATURE_PROFILE"); }
+void SlotGameHeaderHandler::OnClickSearch() { SearchGameView::Open(); }
 
 HV_COMPONENT(SlotGameHeaderHandler);
 

@@ -44,6 +44,7 @@ public:
     void OnClickStore();
     void OnClickMenu();
     void OnClickProfile();
+    void OnClickSearch();
 
     void BroadcastMessage(BroadcastKeys key, const std::optional<Args>& datas) override;
     void OnCreated() override;

@@ -22,7 +22,7 @@ public:
     virtual void FillContent(const std::shared_ptr<LobbyCategory>& category) = 0;
 };
 
-class SlotLobbyGameCategoryHandler final : public AbstractLobbyCategoryHandler {
+class SlotLobbyGameCategoryHandler : public AbstractLobbyCategoryHandler {
 public:
     static constexpr float kEndReached = 0.98f;
     static void Describe(Class<SlotLobbyGameCategoryHandler>& c);

@@ -3,6 +3,7 @@
 #include "app/core/BroadcastManager.h"
 #include "engine/Assets.h"
 #include "engine/Engine.h"
+#include "lobby/scene/CarouselAndTallCardData.h"
 #include "slots/lobby/SlotLobbyResponse.h"
 
 namespace hv {
@@ -12,6 +13,8 @@ void SlotLobbyGamesV3::Describe(Class<SlotLobbyGamesV3>& c) {
     c.Field("_ListViewManager", &SlotLobbyGamesV3::_ListViewManager);
     c.Field("_RowTemplate", &SlotLobbyGamesV3::_RowTemplate);
     c.Field("_EmptyState", &SlotLobbyGamesV3::_EmptyState);
+    c.Field("_CarouselTemplate", &SlotLobbyGamesV3::_CarouselTemplate);
+    c.Field("_TallCardTemplate", &SlotLobbyGamesV3::_TallCardTemplate);
     c.Field("broadcastKeys", &SlotLobbyGamesV3::broadcastKeys);
 }
 
@@ -26,7 +29,9 @@ void SlotLobbyGamesV3::FillGames(const Args& dataList) {
 
 void SlotLobbyGamesV3::FillExtra(const std::optional<Args>& dataList) {
     isLobbyExtraDataReceived = true;
-    if (dataList) SetData();
+    if (!dataList) return;
+    carouselAndTallCardData = dataList->Size() > 0 ? (*dataList)[0].As<CarouselAndTallCardData>() : nullptr;
+    SetData();
 }
 
 void SlotLobbyGamesV3::BroadcastMessage(BroadcastKeys key, const std::optional<Args>& datas) {
@@ -40,6 +45,7 @@ void SlotLobbyGamesV3::BroadcastMessage(BroadcastKeys key, const std::optional<A
     // Ready already, or no value: start over for the next update; what is on screen stays.
     isLobbyReady = isGameDataReceived = isLobbyExtraDataReceived = false;
     mSlotLobbyRes = nullptr;
+    carouselAndTallCardData = nullptr;
 }
 
 void SlotLobbyGamesV3::SetData() {
@@ -48,6 +54,12 @@ void SlotLobbyGamesV3::SetData() {
     if (mSlotLobbyRes && mSlotLobbyRes->lobbyItemCategories)
         for (const auto& item : *mSlotLobbyRes->lobbyItemCategories)
             if (auto category = std::dynamic_pointer_cast<LobbyCategory>(item)) rows.push_back(category);
+    if (auto extra = carouselAndTallCardData) {
+        if (extra->carousel)
+            rows.insert(rows.begin(),
+                        rows.empty() ? extra->carousel : std::make_shared<LobbyCategory>(*extra->carousel));
+        if (extra->tallcard) rows.push_back(extra->tallcard);
+    }
     if (_EmptyState) _EmptyState->SetActive(rows.empty() && RowCount() == 0);
     if (rows.empty()) return; // nothing new: what is shown stays
     SetList(rows);
@@ -58,7 +70,11 @@ void SlotLobbyGamesV3::SetList(const std::vector<std::shared_ptr<LobbyCategory>>
         DestroyNow(child);
     auto& assets = Engine::Get().GetAssets();
     for (const auto& row : rows) {
-        auto object = assets.Instantiate(_RowTemplate, _ListViewManager);
+        const std::string& type = row->lType;
+        const std::string& name = type == CarouselAndTallCardData::kCarouselType   ? _CarouselTemplate
+                                  : type == CarouselAndTallCardData::kTallCardType ? _TallCardTemplate
+                                                                                   : _RowTemplate;
+        auto object = assets.Instantiate(name, _ListViewManager);
         if (auto handler = object->Get<AssetParser>()) handler->SetAsset(Value(Ref<Component>(this)), Args{Value(row)});
     }
 }

@@ -1,8 +1,9 @@
 #pragma once
 // The lobby's list of rows: the carousel (when the carousel answer has one), the game categories in answer order,
-// and the tall cards. It lays the rows out once the games answer, the carousel answer and LobbyReady true have all
-// arrived, and again after every later set of the three, so that each reload is drawn. A LobbyReady that arrives
-// while ready resets the three flags (the rows stay on screen) for the next update.
+// and the tall cards (a copy of the carousel's row goes above the categories, so the stored answer stays as sent). It
+// lays the rows out once the games answer, the carousel answer and LobbyReady true have all arrived, and again after
+// every later set of the three, so that each reload is drawn. A LobbyReady that arrives while ready resets the three
+// flags (the rows stay on screen) for the next update.
 #include "app/core/IBroadcastListner.h"
 #include "lobby/scene/AbstractLobbyManager.h"
 #include <memory>
@@ -12,6 +13,7 @@
 namespace hv {
 
 struct GetSlotLobbyResponse;
+struct CarouselAndTallCardData;
 struct LobbyCategory;
 
 class SlotLobbyGamesV3 final : public AbstractSlotLobbyGames, public IBroadcastListner {
@@ -25,7 +27,10 @@ public:
     std::string _RowTemplate = "lobby/CategoryRow";
     Ref<Object> _EmptyState; // shown while there is no row (a failed first request)
     std::vector<BroadcastKeys> broadcastKeys{BroadcastKeys::LobbyReady};
+    std::string _CarouselTemplate = "lobby/CarouselRow";
+    std::string _TallCardTemplate = "lobby/TallCardRow";
     std::shared_ptr<GetSlotLobbyResponse> mSlotLobbyRes;
+    std::shared_ptr<CarouselAndTallCardData> carouselAndTallCardData;
 
     void Init() override {}
     void FillGames(const Args& dataList) override;

@@ -10,6 +10,7 @@
 #include "engine/Engine.h"
 #include "engine/Texts.h"
 #include "lobby/header/SlotGameHeaderHandler.h"
+#include "lobby/scene/CarouselAndTallCardData.h"
 #include "messages/AlertDialog.h"
 #include "messages/StatusDialog.h"
 #include "net/AlertDialogInfo.h"
@@ -37,6 +38,7 @@ void SlotLobbyManagerV3::Describe(Class<SlotLobbyManagerV3>& c) {
     c.Method("OnClickVIPButtonRoom", &SlotLobbyManagerV3::OnClickVIPButtonRoom);
     c.Method("OnClickSocial", &SlotLobbyManagerV3::OnClickSocial);
     c.Method("OnClickDailyBonus", &SlotLobbyManagerV3::OnClickDailyBonus);
+    c.Method("OnClickRetry", &SlotLobbyManagerV3::OnClickRetry);
 }
 
 void SlotLobbyManagerV3::OnCreated() {
@@ -61,7 +63,7 @@ UpdateViewStatus SlotLobbyManagerV3::UpdateView(const ViewID* view, const Value&
     UserProperty::LobbyType.reset();
     PopulatedCachedData();
     RequestLobby(0, false);
-    if (_slotLobbyGames) _slotLobbyGames->FillExtra(Args{}); // the carousel has no answer of its own yet
+    RequestExtra(lobbyType);
     OnLobbyFilled.Invoke();
     return UpdateViewStatus::InComplete;
 }
@@ -112,8 +114,23 @@ void SlotLobbyManagerV3::ReloadLobbyListner(const HTTPResponse& response) {
     StatusDialog::Hide();
     // A reload starts a new round of the games view: it takes the next LobbyReady as a reset, then lays out.
     if (isEnableLobbyReadyBroadcast) BroadcastReady(false);
-    if (_slotLobbyGames) _slotLobbyGames->FillExtra(Args{});
+    // The carousel is not asked again: the view gets the last answer, so that the reload is drawn.
+    if (_slotLobbyGames) _slotLobbyGames->FillExtra(Args{Value(carouselAndTallCardData)});
     GetLobbyGamesResponseListener(response);
+}
+
+void SlotLobbyManagerV3::RequestExtra(const std::string& type) {
+    LobbyAuthDependentRequest::GetCarouselAndTallCardData(
+        Callback<const HTTPResponse&>::Bind(this, &SlotLobbyManagerV3::GetLobbyExtraItemsListener), type)
+        ->SendReq();
+}
+
+void SlotLobbyManagerV3::GetLobbyExtraItemsListener(const HTTPResponse& response) {
+    if (response.responseStatus == ResponseStatus::Success)
+        carouselAndTallCardData = CarouselAndTallCardData::Parse(response.responseData);
+    else if (response.alertinfo)
+        AlertDialog::Create(response.alertinfo);
+    if (_slotLobbyGames) _slotLobbyGames->FillExtra(Args{Value(carouselAndTallCardData)});
 }
 
 void SlotLobbyManagerV3::BroadcastMessage(BroadcastKeys key, const std::optional<Args>& datas) {
@@ -146,6 +163,7 @@ void SlotLobbyManagerV3::OnClickVIPButtonRoom() {
 
 void SlotLobbyManagerV3::OnClickSocial() { NotYetAvailable("LOBBY_FEATURE_FRIENDS"); }
 void SlotLobbyManagerV3::OnClickDailyBonus() { NotYetAvailable("LOBBY_FEATURE_DAILY_BONUS"); }
+void SlotLobbyManagerV3::OnClickRetry() { RequestLobby(1, true); }
 
 HV_COMPONENT(SlotLobbyManagerV3);
 

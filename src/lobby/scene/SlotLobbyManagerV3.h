@@ -13,6 +13,7 @@ namespace hv {
 
 class SlotGameHeaderHandler;
 class AlertDialogInfo;
+struct CarouselAndTallCardData;
 
 class SlotLobbyManagerV3 : public AbstractLobbyManager, public IBroadcastListner {
 public:
@@ -28,6 +29,7 @@ public:
     int lobbyGameItemPerPage = 10;
     bool isEnableLobbyReadyBroadcast = true;
     bool mIsReloadLobbyGameDataListenerAdded = false;
+    std::shared_ptr<CarouselAndTallCardData> carouselAndTallCardData; // the last good answer
 
     void Init() override {}
     UpdateViewStatus UpdateView(const ViewID* view, const Value& data) override;
@@ -37,6 +39,8 @@ public:
     void OnClickVIPButtonRoom();
     void OnClickSocial();
     void OnClickDailyBonus();
+    /// The empty state's button after a failed request: asks for the lobby again.
+    void OnClickRetry();
 
     void OnCreated() override;
     void OnDestroyed() override;
@@ -48,6 +52,8 @@ protected:
     void RequestLobby(int page, bool reload);
     void GetLobbyGamesResponseListener(const HTTPResponse& response);
     void ReloadLobbyListner(const HTTPResponse& response);
+    void RequestExtra(const std::string& type);
+    void GetLobbyExtraItemsListener(const HTTPResponse& response);
 
 private:
     void OnExitAnswer(const std::shared_ptr<AlertDialogInfo>& answer);

@@ -23,7 +23,7 @@ UpdateViewStatus VipSlotLobbyManagerV3::UpdateView(const ViewID* view, const Val
     if (!UserProperty::LobbyType || UserProperty::LobbyType->empty()) UserProperty::LobbyType = kVipLobby;
     PopulatedCachedData();
     RequestLobby(1, false);
-    if (_slotLobbyGames) _slotLobbyGames->FillExtra(Args{});
+    RequestExtra(*UserProperty::LobbyType);
     return UpdateViewStatus::InComplete;
 }
 

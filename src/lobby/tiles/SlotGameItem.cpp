@@ -71,7 +71,10 @@ void SlotGameItem::OnClickGame() {
 }
 
 void SlotGameItem::LoadGame() {
-    const auto& game = *mCurrGame;
+    if (mCurrGame) OpenSlotGame(*mCurrGame, defaultGamePlayType, mImageURL);
+}
+
+void OpenSlotGame(const SlotGames& game, SlotGamePlayMode mode, const std::string& imageUrl) {
     UserProperty::LastPlayedGameId(game.GameId);
     UserProperty::GameId = game.GameId;
     UserProperty::GameProvider = game.Provider;
@@ -82,12 +85,12 @@ void SlotGameItem::LoadGame() {
         if (!view || !controller) return;
         Args data{Value(game.GameId), Value(game.Provider)};
         if (game.GameId == "4")
-            data = Args{Value(game.GameId), Value(game.Provider), Value(SlotGamePlayMode::None), Value(mImageURL)};
+            data = Args{Value(game.GameId), Value(game.Provider), Value(SlotGamePlayMode::None), Value(imageUrl)};
         controller->LoadView(view, {ViewLoadProperty::ViewRequestData(data)});
         return;
     }
     // The web game screen comes with a later version; the tile says so instead of opening an empty view.
-    if (defaultGamePlayType == SlotGamePlayMode::None) return;
+    if (mode == SlotGamePlayMode::None) return;
     NotYetAvailable(kWebGames);
 }
 

@@ -16,6 +16,10 @@ class Label;
 class GameFavoritesHandler;
 struct SlotGames;
 
+/// Opens a game: a native machine by its scene (nothing for an id without one); a web game says it comes later
+/// unless `mode` is None. Records the game as the last one played.
+void OpenSlotGame(const SlotGames& game, SlotGamePlayMode mode, const std::string& imageUrl);
+
 class SlotGameItem final : public AssetParser {
 public:
     static void Describe(Class<SlotGameItem>& c);

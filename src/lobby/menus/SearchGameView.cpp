@@ -1,0 +1,60 @@
+#include "lobby/menus/SearchGameView.h"
+#include "app/core/UserProperty.h"
+#include "app/nav/ZentSceneManager.h"
+#include "engine/Assets.h"
+#include "engine/Engine.h"
+#include "engine/widgets/InputField.h"
+#include "messages/AlertDialog.h"
+#include "net/AlertDialogInfo.h"
+#include "slots/lobby/SlotLobbyResponse.h"
+#include "slots/records/CasinoSlotRequest.h"
+
+namespace hv {
+
+void SearchGameView::Describe(Class<SearchGameView>& c) {
+    c.Extends<SlotLobbyGameCategoryHandler>();
+    c.Field("_SearchField", &SearchGameView::_SearchField);
+    c.Field("_NoResults", &SearchGameView::_NoResults);
+    c.Method("OnClickSearch", &SearchGameView::OnClickSearch);
+    c.Method("OnClickClose", &SearchGameView::OnClickClose);
+}
+
+Ref<SearchGameView> SearchGameView::Open() {
+    auto manager = ZentSceneManager::LocalInstance();
+    Ref<Object> parent = manager ? manager->PopupCanvas() : nullptr;
+    return Engine::Get().GetAssets().Instantiate(kTemplate, parent)->Get<SearchGameView>();
+}
+
+void SearchGameView::OnCreated() {
+    SlotLobbyGameCategoryHandler::OnCreated();
+    if (_SearchField) _SearchField->onSubmit.Add(Callback<std::string>::Bind(this, &SearchGameView::OnSubmit));
+    if (_NoResults) _NoResults->SetActive(false);
+}
+
+void SearchGameView::OnClickSearch() {
+    if (_SearchField) Search(_SearchField->Text());
+}
+
+void SearchGameView::Search(const std::string& key) {
+    CasinoSlotRequest::CreateSlotGameSearchRequest(
+        Callback<const HTTPResponse&>::Bind(this, &SearchGameView::OnSearchAnswer), false,
+        UserProperty::LobbyType.value_or(""), false, "", key, false)
+        ->SendReq();
+}
+
+void SearchGameView::OnSearchAnswer(const HTTPResponse& response) {
+    if (response.responseStatus != ResponseStatus::Success) {
+        if (response.alertinfo) AlertDialog::Create(response.alertinfo);
+        return;
+    }
+    auto answer = GetSlotLobbyResponse::Parse(response.responseData);
+    auto hits = answer ? answer->FirstCategory() : nullptr;
+    FillContent(hits); // nothing found: the row is emptied
+    if (_NoResults) _NoResults->SetActive(!hits);
+}
+
+void SearchGameView::OnClickClose() { Destroy(Owner()); }
+
+HV_COMPONENT(SearchGameView);
+
+} // namespace hv

@@ -1,0 +1,32 @@
+#pragma once
+// The game search pop-up: a field and one row of the games whose name holds the typed text. Each search replaces the
+// row; a search without hits empties it and shows the no-results note, so earlier hits never stay behind. The
+// pop-up closes itself from its close button.
+#include "lobby/scene/SlotLobbyGameCategoryHandler.h"
+
+namespace hv {
+
+class InputField;
+
+class SearchGameView final : public SlotLobbyGameCategoryHandler {
+public:
+    static constexpr const char* kTemplate = "lobby/SearchPopup";
+    static void Describe(Class<SearchGameView>& c);
+
+    Ref<InputField> _SearchField;
+    Ref<Object> _NoResults;
+
+    /// Opens the pop-up on the current scene manager's pop-up canvas.
+    static Ref<SearchGameView> Open();
+    void Search(const std::string& key);
+    void OnClickSearch();
+    void OnClickClose();
+
+    void OnCreated() override;
+
+private:
+    void OnSubmit(std::string text) { Search(text); }
+    void OnSearchAnswer(const HTTPResponse& response);
+};
+
+} // namespace hv
