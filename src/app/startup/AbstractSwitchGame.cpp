@@ -8,8 +8,6 @@ void AbstractSwitchGame::Describe(Class<AbstractSwitchGame>& c) {
     c.Field("appInfoHandler", &AbstractSwitchGame::appInfoHandler);
 }
 
-void AbstractSwitchGame::OnCreated() {
-    ViewController::pInstance()->ZentSceneManager(Ref<hv::ZentSceneManager>(this));
-}
+void AbstractSwitchGame::OnCreated() { ViewController::pInstance()->ZentSceneManager(Ref<hv::ZentSceneManager>(this)); }
 
 } // namespace hv

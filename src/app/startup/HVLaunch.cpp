@@ -31,7 +31,8 @@ void HVLaunch::OnFirstFrame() {
 }
 
 Task HVLaunch::WatchVideo() {
-    while (!activeScreen.VideoCompleted()) co_await EndOfFrame();
+    while (!activeScreen.VideoCompleted())
+        co_await EndOfFrame();
     GoOn();
 }
 

@@ -59,7 +59,8 @@ void HVSplashSceneManager::LogDevice() const {
                                  "processorType : " + std::to_string(std::thread::hardware_concurrency()) + " cores",
                                  "systemMemorySize : 0"};
     std::string text;
-    for (auto& line : lines) text += line + "\n";
+    for (auto& line : lines)
+        text += line + "\n";
     GorvikUtils::Log(text);
     std::string bar(kBannerWidth, '#');
     GorvikUtils::Log(bar + "\nApplication Launch\n" + bar);
@@ -123,7 +124,8 @@ void HVSplashSceneManager::RetryAppVersion(const std::shared_ptr<AlertDialogInfo
 
 void HVSplashSceneManager::ShowRetryAlert(const std::shared_ptr<AlertDialogInfo>& alert) {
     if (!alert) return;
-    if (alert->message && !alert->message->Actions.empty()) alert->message->Actions.front().Button = AlertButton::RETRY();
+    if (alert->message && !alert->message->Actions.empty())
+        alert->message->Actions.front().Button = AlertButton::RETRY();
     alert->actionCB = AlertResponseDelegate::Bind(this, &HVSplashSceneManager::RetryAppVersion);
     AlertDialog::Create(alert, AlertDialougeCategory::System, AlertDialougeTypeID::NONE);
 }
@@ -237,8 +239,10 @@ Task HVSplashSceneManager::OnResponseRecivedAction() {
     auto& hooks = StartupNeighbours::Get();
     StartupNeighbours::Call(hooks.loadWebViewUrl, std::string("about:blank"));
     if (ViewController::pInstance()->Status() != ViewControllerStatus::Free) co_await NextFrame(); // once only
-    while (!IntroEnded(player)) co_await NextFrame();
-    while (hooks.isProcessingPushNotification && hooks.isProcessingPushNotification()) co_await NextFrame();
+    while (!IntroEnded(player))
+        co_await NextFrame();
+    while (hooks.isProcessingPushNotification && hooks.isProcessingPushNotification())
+        co_await NextFrame();
     auto& session = AppNeighbours::Get().isSessionActive;
     if (session && session())
         SwitchToGame();

@@ -105,9 +105,8 @@ Task HVSwitchGameManager::LoadSlotGameView(const ViewID* destination, double sec
 
 void HVSwitchGameManager::BroadcastMessage(BroadcastKeys key, const std::optional<Args>& data) {
     if (key != BroadcastKeys::NetworkStatus || !data || data->At<int>(0) != kNetworkReady) return;
-    const ViewID* next = UserProperty::LastPlayedGame() == Mode::SPORTS
-                             ? &ZENTGameState::HVSportsWeb().HVSportsWebView
-                             : ApplicationConfig::Instance().LobbyScreen();
+    const ViewID* next = UserProperty::LastPlayedGame() == Mode::SPORTS ? &ZENTGameState::HVSportsWeb().HVSportsWebView
+                                                                        : ApplicationConfig::Instance().LobbyScreen();
     ViewController::pInstance()->LoadView(next);
 }
 

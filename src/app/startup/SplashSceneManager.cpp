@@ -50,7 +50,8 @@ Task SplashSceneManager::StartApp() {
     SendAppVersion();
     if (auto listener = ZentAppEventListener::Instance()) listener->InitSocialPlugin();
     TimeOut limit(kAnimationWait);
-    while (!mIsAnimCompleted && !limit.mIsTimeExceeded()) co_await NextFrame();
+    while (!mIsAnimCompleted && !limit.mIsTimeExceeded())
+        co_await NextFrame();
     StartupNeighbours::Call(StartupNeighbours::Get().initWebView);
 }
 
@@ -88,7 +89,8 @@ Task SplashSceneManager::OnResponseRecivedAction() {
     auto& hooks = StartupNeighbours::Get();
     StartupNeighbours::Call(hooks.loadWebViewUrl, std::string("about:blank"));
     if (ViewController::pInstance()->Status() != ViewControllerStatus::Free) co_await NextFrame();
-    while (!IntroEnded(player)) co_await NextFrame();
+    while (!IntroEnded(player))
+        co_await NextFrame();
     StartupNeighbours::Call(hooks.playBackgroundSound);
     ApplicationConfig& config = ApplicationConfig::Instance();
     Mode fallback = config.GetDefaultMode();
@@ -100,9 +102,9 @@ Task SplashSceneManager::OnResponseRecivedAction() {
     }
     auto mode = static_cast<Mode>(hooks.notificationAppMode ? hooks.notificationAppMode() : 0);
     if (mode == Mode::NONE) mode = fallback;
-    ViewController::pInstance()->LoadView(&ZENTGameState::Login().WelcomScreen,
-                                          {ViewLoadProperty::ProgressBarStaus(false),
-                                           ViewLoadProperty::ViewSwitchData(Value(mode))});
+    ViewController::pInstance()->LoadView(
+        &ZENTGameState::Login().WelcomScreen,
+        {ViewLoadProperty::ProgressBarStaus(false), ViewLoadProperty::ViewSwitchData(Value(mode))});
 }
 
 } // namespace hv

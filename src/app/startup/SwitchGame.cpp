@@ -75,7 +75,8 @@ Task SwitchGame::SkipToSlots() {
 }
 
 Task SwitchGame::WatchVideo() {
-    while (!IntroEnded(videoPlayer)) co_await EndOfFrame();
+    while (!IntroEnded(videoPlayer))
+        co_await EndOfFrame();
     Show(videoPlayer, false);
     Show(GrBg);
     if (appInfoHandler && appInfoHandler->SetSwitchAppInfo(Args{mData})) co_return;

@@ -30,9 +30,7 @@ Ref<ZentAppEventListener>& Newest() {
 bool IsBlank(const std::string& text) { return text.find_first_not_of(" \t\r\n") == std::string::npos; }
 } // namespace
 
-void ZentAppEventListener::Describe(Class<ZentAppEventListener>& c) {
-    c.Method("Log", &ZentAppEventListener::Log);
-}
+void ZentAppEventListener::Describe(Class<ZentAppEventListener>& c) { c.Method("Log", &ZentAppEventListener::Log); }
 
 std::string ZentSystemProperty::ToJSON() const {
     Json out = Json::MakeObject();

@@ -153,7 +153,8 @@ void Client::HandOverStartup() {
     IWindow* window = mVideo->window.get();
     // Orientation reshapes the window to the reference size of that orientation.
     startup.setOrientation = [window](ScreenOrientation orientation) {
-        bool portrait = orientation == ScreenOrientation::Portrait || orientation == ScreenOrientation::PortraitUpsideDown;
+        bool portrait =
+            orientation == ScreenOrientation::Portrait || orientation == ScreenOrientation::PortraitUpsideDown;
         window->SetSize(portrait ? Vec2i{kReferenceShort, kReferenceLong} : Vec2i{kReferenceLong, kReferenceShort});
     };
     startup.initWebView = [] { WebViewPlugin::Init(nullptr); };

@@ -141,8 +141,8 @@ TEST_F(SplashTest, ASessionTakenByTheSessionServiceRoutesOnlyWhenTheSignInAnswer
         answer = std::move(resultTo);
         return true;
     };
-    splash->ValidateVersionListner(Answer(ResponseStatus::Success,
-                                          R"({"sessionInfo": {"ZentToken": "zt"}, "lobby": {"server": "h"}})"));
+    splash->ValidateVersionListner(
+        Answer(ResponseStatus::Success, R"({"sessionInfo": {"ZentToken": "zt"}, "lobby": {"server": "h"}})"));
     EXPECT_FALSE(offered.empty());
     EXPECT_FALSE(splash->pIsResReceived());
     ASSERT_TRUE(answer);
@@ -172,7 +172,8 @@ TEST_F(SplashTest, TheGenericSplashKeepsThePartnerTokenOutOfTheLog) {
     splash->PartnerTokenReceiver(R"({"partnerToken": "s3cr3t-value"})");
     EXPECT_EQ(splash->jsonStrFromNative, R"({"partnerToken": "s3cr3t-value"})");
     EXPECT_TRUE(Logged("[PartnerTokenReceiver]"));
-    for (auto& line : log) EXPECT_EQ(line.find("s3cr3t"), std::string::npos) << line;
+    for (auto& line : log)
+        EXPECT_EQ(line.find("s3cr3t"), std::string::npos) << line;
 }
 
 TEST_F(SplashTest, TheGenericSplashRoutesSignedOutToTheWelcomeViewEvenAfterAServerError) {

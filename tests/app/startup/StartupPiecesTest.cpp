@@ -49,8 +49,8 @@ TEST_F(PiecesTest, AspectClassesHaveExclusiveBoundsAndIgnoreTheOrientation) {
                  {2000, 3000, R::Three_isto_Two},
                  {1080, 2400, R::None},
                  {1440, 1440, R::None},
-                 {1000, 1650, R::None}, // between 1.6 and 1.7
-                 {1000, 1900, R::None}, // between 1.8 and 2.0
+                 {1000, 1650, R::None},            // between 1.6 and 1.7
+                 {1000, 1900, R::None},            // between 1.8 and 2.0
                  {1000, 1400, R::Four_isto_Three}, // 1.4 in single precision is just below 1.4
                  {0, 0, R::None}};
     for (const Case& c : cases)

@@ -1,10 +1,10 @@
 // The mode-switch scene: each switch view's orientation, mode, background, wait and destination; the network
 // status shortcut; and the show-game edition's manager.
+#include "app/startup/SwitchGame.h"
 #include "StartupFixture.h"
 #include "app/core/BroadcastManager.h"
 #include "app/core/UserProperty.h"
 #include "app/startup/HVSwitchGameManager.h"
-#include "app/startup/SwitchGame.h"
 #include "engine/Object.h"
 #include "engine/World.h"
 
@@ -80,7 +80,8 @@ TEST_F(SwitchGameTest, TheShowEditionsManagerFinishesTheSwitchItself) {
     namespace fs = std::filesystem;
     fs::remove(root / "scenes" / "SwitchGame.xml");
     std::ofstream(root / "scenes" / "SwitchGame.xml")
-        << "<Scene>\n  <Object name=\"SwitchGame\">\n    <Canvas/>\n    <SwitchGame BRIXBg=\"#brix\" skipBRIXBg=\"#skip\"/>\n"
+        << "<Scene>\n  <Object name=\"SwitchGame\">\n    <Canvas/>\n    <SwitchGame BRIXBg=\"#brix\" "
+           "skipBRIXBg=\"#skip\"/>\n"
            "    <Object name=\"Brix\" id=\"brix\" active=\"false\"/>\n    <Object name=\"Skip\" id=\"skip\" "
            "active=\"false\"/>\n  </Object>\n</Scene>\n";
     UserProperty::enableBRIXLobby = false; // no switch video: straight to the slots
