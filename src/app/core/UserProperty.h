@@ -25,7 +25,7 @@ struct SlotUserInfo;
 struct SaleOfferNotificationData;
 struct HoursEventListData;
 struct GamblingInfo;
-struct AlertMessage;
+class AlertMessage;
 struct NotificationCountData;
 
 /// The one-time-code screen's state (the sign-in screens own its meaning).

@@ -1,4 +1,5 @@
 #include "devtools/launch/Client.h"
+#include "account/session/AuthService.h"
 #include "app/config/EditionSettings.h"
 #include "app/core/AppPlatform.h"
 #include "app/startup/StartupNeighbours.h"
@@ -12,6 +13,8 @@
 #include "engine/Ui.h"
 #include "engine/widgets/DrawServices.h"
 #include "media/web/WebViewPlugin.h"
+#include "messages/MessagesStartup.h"
+#include "messages/notifications/NotificationsStartup.h"
 #include "media/web/WebViewServices.h"
 #include "net/HTTPManager.h"
 #include "net/NetNeighbours.h"
@@ -146,6 +149,18 @@ void Client::HandOverServices() {
     WebViewServices::SetDecoder(mPictures.get());
     WebViewServices::SetDeliversMessages(false);
     HandOverStartup();
+    // Alerts, the busy dialog and notifications behind the framework's and the network's hooks.
+    MessagesStartup::Start();
+    NotificationsStartup::Start();
+    // The session service keeps its tokens in the secrets and signs in as this device.
+    AuthService::Register();
+    if (mSetup.server.empty()) return;
+    // Every other service of the endpoint table is served by the same one back end.
+    Assets& assets = mEngine->GetAssets();
+    if (!fs::exists(assets.PathOf(std::string("config/") + URIConfig::kAssetName + ".xml"))) return;
+    URIConfig endpoints = URIConfig::FromAsset(*assets.Config(URIConfig::kAssetName));
+    for (auto& item : endpoints.Items())
+        if (!net.serverUrls.contains(item._ServiceDisplayName)) net.serverUrls[item._ServiceDisplayName] = mSetup.server;
 }
 
 void Client::HandOverStartup() {
@@ -168,6 +183,8 @@ void Client::Close() {
         mEngine->GetUi().SetTargets(nullptr, nullptr);
         mEngine.reset(); // scene objects first: their last steps may still use the services below
     }
+    AppPlatform::SetSecrets(nullptr);
+    AppPlatform::SetPreferences(nullptr);
     mDraw.reset();
     WebViewServices::SetBridge(nullptr);
     WebViewServices::SetDecoder(nullptr);

@@ -32,6 +32,8 @@ public:
 
     virtual void PlayMusic(ClipId clip, float volume = 1, bool loop = true) = 0;
     virtual void StopMusic() = 0;
+    /// Changes the volume of the music that plays now (fades); nothing when none plays.
+    virtual void SetMusicVolume(float volume) {}
     virtual bool IsMusicPlaying() const = 0;
 
     /// Stops every one-shot and the music.

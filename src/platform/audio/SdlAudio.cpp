@@ -188,6 +188,10 @@ void SdlAudio::StopMusic() {
     if (mDevice) Mix_HaltChannel(kMusicChannel);
 }
 
+void SdlAudio::SetMusicVolume(float volume) {
+    if (mDevice) Mix_Volume(kMusicChannel, MixVolume(volume));
+}
+
 bool SdlAudio::IsMusicPlaying() const { return mDevice && Mix_Playing(kMusicChannel); }
 
 void SdlAudio::StopAll() {

@@ -32,6 +32,7 @@ public:
 
     void PlayMusic(ClipId clip, float volume = 1, bool loop = true) override;
     void StopMusic() override;
+    void SetMusicVolume(float volume) override;
     bool IsMusicPlaying() const override;
 
     void StopAll() override;

@@ -1,0 +1,97 @@
+// The hourly bonus: a fixed gift of chips that can be collected once an hour. A new account may collect at once.
+// The account keeps the wall-clock time (ms) from which the next collect is allowed ("bonus": {"nextHourly": "T"}).
+// The record is handed out with the real-time lobby data and by the two routes below; a collect adds the chips to
+// the ledger and answers the new balances with the next countdown.
+#include "backend/Account.h"
+#include "backend/Answer.h"
+#include "backend/Request.h"
+#include "backend/Router.h"
+#include "backend/Service.h"
+#include "backend/ServiceContext.h"
+#include "backend/Store.h"
+
+#include <algorithm>
+#include <chrono>
+#include <string>
+
+namespace hv {
+
+namespace {
+
+constexpr int64_t kHourlyChips = 25000;
+constexpr int64_t kHourlyIntervalMs = 60 * 60 * 1000;
+constexpr std::string_view kTooEarly = "1080";
+
+int64_t NowMs() {
+    using namespace std::chrono;
+    return duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count();
+}
+
+Json Wallet(int64_t balance) {
+    Json wallet = Json::MakeObject();
+    wallet.SetText("balance", std::to_string(balance));
+    return wallet;
+}
+
+} // namespace
+
+class BonusService final : public Service {
+public:
+    explicit BonusService(ServiceContext& context) : mContext(context) {}
+
+    void Register(Router& router) override {
+        router.Post("/bonus/hourly-bonus", [this](const Request& r) { return Collect(r); });
+        router.Post("/bonus/hourly-bonus-data", [this](const Request& r) { return Data(r); });
+    }
+
+    void AddLobbyData(Json& ld, const Account& account) override {
+        Json bonus = Json::MakeObject();
+        bonus.Set("hourlyBonus", Record(account));
+        bonus.SetText("dailyBonus", "false");
+        ld.Set("bonus", bonus);
+    }
+
+private:
+    static int64_t NextCollect(const Account& account) { return account.data["bonus"]["nextHourly"].Int(); }
+
+    /// The hourly record as both routes and the lobby data carry it.
+    static Json Record(const Account& account) {
+        const int64_t remain = std::max<int64_t>(0, NextCollect(account) - NowMs());
+        Json record = Json::MakeObject();
+        record.SetText("status", remain > 0 ? "RUNNING" : "READY");
+        record.SetText("diffTime", std::to_string(remain));
+        record.SetText("chipsOffered", std::to_string(kHourlyChips));
+        record.SetText("coinsOffered", "0");
+        record.SetText("lobby", "DEFAULT");
+        record.Set("chipWallet", Wallet(account.chips)).Set("coinWallet", Wallet(account.coins));
+        return record;
+    }
+
+    Answer Data(const Request& request) {
+        Account* account = mContext.SessionAccount(request);
+        if (!account) return Answer::SessionLost();
+        Json body = Json::MakeObject();
+        body.Set("hourlyBonus", Record(*account));
+        return Answer::Ok(body);
+    }
+
+    /// Adds the bonus when the hour is over; answers the record (now RUNNING) at the top level.
+    Answer Collect(const Request& request) {
+        Account* account = mContext.SessionAccount(request);
+        if (!account) return Answer::SessionLost();
+        if (NextCollect(*account) > NowMs()) return Answer::Alert(kTooEarly, "The hourly bonus is not ready yet.");
+        account->chips += kHourlyChips;
+        if (!account->data["bonus"].IsObject()) account->data.Set("bonus", Json::MakeObject());
+        account->data["bonus"].SetText("nextHourly", std::to_string(NowMs() + kHourlyIntervalMs));
+        mContext.store.Save();
+        Json body = Record(*account);
+        body.SetText("collected", std::to_string(kHourlyChips));
+        return Answer::Ok(body);
+    }
+
+    ServiceContext& mContext;
+};
+
+static const ServiceRegistration<BonusService> kRegistration("bonus");
+
+} // namespace hv

@@ -1,0 +1,285 @@
+// The slot lobby: the game catalogue, its categories page by page, search and favourites, and the carousel and
+// tall cards above and below the rows.
+//
+// Every game has a tile picture shipped with the client (assets/art/lobby/, named by the answer's "url" and the
+// tile's "img"). Three games are the native reel machines of the slot service; the rest open the web slot page.
+// Favourites are kept per account ("lobby": {"favourites": [id, ...]}); games above the account's level are locked.
+#include "backend/Account.h"
+#include "backend/Answer.h"
+#include "backend/Request.h"
+#include "backend/Router.h"
+#include "backend/Service.h"
+#include "backend/ServiceContext.h"
+#include "backend/Store.h"
+
+#include <algorithm>
+#include <cctype>
+#include <string>
+#include <vector>
+
+namespace hv {
+
+namespace {
+
+constexpr const char* kPictureFolder = "lobby/";
+constexpr const char* kNativeProvider = "HVN";
+constexpr const char* kWebProvider = "HVW";
+constexpr const char* kFavouritesCategory = "fav";
+constexpr int kDefaultItemsPerPage = 10;
+constexpr int kAccountLevel = 1; // every account starts at level 1; locked games open from level 5 up
+
+struct Game {
+    const char* id;
+    const char* name;
+    const char* picture;
+    const char* category; // the category id the game is listed under
+    bool native;
+    bool isNew;
+    int unlockLevel;
+    const char* slotType; // VIDEO or CLASSIC
+};
+
+// The catalogue, in lobby order. Native machine ids are the slot service's.
+const std::vector<Game>& Catalogue() {
+    static const std::vector<Game> games{
+        {"1", "Royal Gems", "royal_gems", "top", true, false, 0, "VIDEO"},
+        {"4", "Fruit Garden", "fruit_garden", "top", true, false, 0, "CLASSIC"},
+        {"3", "Lucky Sevens", "lucky_sevens", "top", true, false, 0, "CLASSIC"},
+        {"101", "Dragon Gold", "dragon_gold", "top", false, true, 0, "VIDEO"},
+        {"102", "Neon Nights", "neon_nights", "top", false, false, 0, "VIDEO"},
+        {"103", "Pharaoh's Fortune", "pharaoh", "top", false, false, 5, "VIDEO"},
+        {"104", "Ocean Pearls", "ocean_pearls", "top", false, false, 0, "VIDEO"},
+        {"105", "Wild Buffalo", "wild_buffalo", "top", false, false, 8, "VIDEO"},
+        {"106", "Cosmic Cash", "cosmic_cash", "new", false, true, 0, "VIDEO"},
+        {"107", "Candy Crown", "candy_crown", "new", false, true, 0, "VIDEO"},
+        {"108", "Viking Raid", "viking_raid", "new", false, true, 6, "VIDEO"},
+        {"109", "Jungle Drums", "jungle_drums", "new", false, true, 0, "VIDEO"},
+        {"110", "Golden Lion", "golden_lion", "new", false, true, 10, "VIDEO"},
+        {"111", "Triple Bars", "triple_bars", "classic", false, false, 0, "CLASSIC"},
+        {"112", "Cherry Blast", "cherry_blast", "classic", false, false, 0, "CLASSIC"},
+        {"113", "Liberty Bell", "liberty_bell", "classic", false, false, 0, "CLASSIC"},
+        {"114", "Diamond Line", "diamond_line", "classic", false, false, 4, "CLASSIC"},
+        {"115", "Hot Sevens", "hot_sevens", "classic", false, false, 0, "CLASSIC"},
+        {"116", "Lucky Clover", "lucky_clover", "classic", false, false, 0, "CLASSIC"},
+        {"117", "Moon Princess", "moon_princess", "video", false, false, 0, "VIDEO"},
+        {"118", "Samurai Spirit", "samurai", "video", false, false, 7, "VIDEO"},
+        {"119", "Arctic Wolf", "arctic_wolf", "video", false, false, 0, "VIDEO"},
+        {"120", "Mystic Forest", "mystic_forest", "video", false, false, 0, "VIDEO"},
+        {"121", "Pirate Treasure", "pirate_treasure", "video", false, false, 12, "VIDEO"},
+    };
+    return games;
+}
+
+struct Category {
+    const char* id;
+    const char* name;
+};
+
+const std::vector<Category>& Categories() {
+    static const std::vector<Category> categories{
+        {"top", "Top Games"}, {"new", "New Games"}, {"classic", "Classic Slots"}, {"video", "Video Slots"}};
+    return categories;
+}
+
+std::string Lower(std::string text) {
+    std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return std::tolower(c); });
+    return text;
+}
+
+int IntOr(const Json& value, int fallback) {
+    const std::string text = value.Text();
+    if (text.empty()) return fallback;
+    try {
+        return std::stoi(text);
+    } catch (const std::exception&) {
+        return fallback;
+    }
+}
+
+/// The page a request asks for: page 1 of kDefaultItemsPerPage when it names none; "-1" for either gives all.
+struct Paging {
+    int page = 1;
+    int perPage = kDefaultItemsPerPage;
+    bool all = false;
+
+    static Paging Of(const Json& body) {
+        Paging paging;
+        paging.page = IntOr(body["cp"], 1);
+        paging.perPage = IntOr(body["ipp"], kDefaultItemsPerPage);
+        paging.all = paging.page < 0 || paging.perPage <= 0;
+        if (paging.page == 0) paging.page = 1;
+        return paging;
+    }
+};
+
+} // namespace
+
+class LobbyService final : public Service {
+public:
+    explicit LobbyService(ServiceContext& context) : mContext(context) {}
+
+    void Register(Router& router) override {
+        router.Post("/casino/casino-lobby", [this](const Request& r) { return LobbyGames(r); });
+        router.Post("/casino/slot-game-search", [this](const Request& r) { return Search(r); });
+        router.Post("/casino/update-games", [this](const Request& r) { return UpdateFavourites(r); });
+        router.Post("/lobby/carousel-tallcard", [this](const Request& r) { return CarouselAndTallCards(r); });
+    }
+
+private:
+    static std::vector<std::string> Favourites(const Account& account) {
+        std::vector<std::string> ids;
+        for (const Json& id : account.data["lobby"]["favourites"].Elements())
+            ids.push_back(id.Text());
+        return ids;
+    }
+
+    static void KeepFavourites(Account& account, const std::vector<std::string>& ids) {
+        if (!account.data["lobby"].IsObject()) account.data.Set("lobby", Json::MakeObject());
+        Json array = Json::MakeArray();
+        for (const auto& id : ids)
+            array.PushText(id);
+        account.data["lobby"].Set("favourites", array);
+    }
+
+    static Json Tile(const Game& game, const std::vector<std::string>& favourites) {
+        const bool favourite = std::find(favourites.begin(), favourites.end(), game.id) != favourites.end();
+        Json tile = Json::MakeObject();
+        tile.SetText("gameId", game.id).SetText("gameName", game.name).SetText("img", game.picture);
+        tile.SetText("provider", game.native ? kNativeProvider : kWebProvider);
+        tile.SetText("gameMode", game.native ? "STA" : "WEB").SetText("slotType", game.slotType);
+        tile.SetText("gameBroderTemplate", "T1");
+        tile.SetText("newGame", game.isNew ? "true" : "false");
+        tile.SetText("favourite", favourite ? "true" : "false");
+        tile.SetText("locked", game.unlockLevel > kAccountLevel ? "true" : "false");
+        tile.SetText("unlockLvl", std::to_string(game.unlockLevel));
+        return tile;
+    }
+
+    /// One category block holding the page of `games` that `paging` asks for.
+    static Json CategoryBlock(const std::string& id, const std::string& name, const std::vector<const Game*>& games,
+                              const Paging& paging, const std::vector<std::string>& favourites) {
+        const int total = static_cast<int>(games.size());
+        const int perPage = paging.all ? std::max(total, 1) : paging.perPage;
+        const int pages = std::max(1, (total + perPage - 1) / perPage);
+        const int page = paging.all ? 1 : std::min(paging.page, pages);
+        Json tiles = Json::MakeArray();
+        for (int i = (page - 1) * perPage; i < std::min(total, page * perPage); ++i)
+            tiles.Push(Tile(*games[i], favourites));
+        Json block = Json::MakeObject();
+        block.SetText("cid", id).SetText("name", name).Set("slotGames", tiles);
+        block.SetText("cp", std::to_string(page)).SetText("ipp", std::to_string(perPage));
+        block.SetText("tp", std::to_string(pages));
+        block.SetText("np", std::to_string(page < pages ? page + 1 : 0));
+        block.SetText("pp", std::to_string(page > 1 ? page - 1 : 0));
+        return block;
+    }
+
+    static std::vector<const Game*> GamesOf(const std::string& categoryId, const std::vector<std::string>& favourites) {
+        std::vector<const Game*> games;
+        for (const Game& game : Catalogue()) {
+            const bool listed = categoryId == kFavouritesCategory
+                                    ? std::find(favourites.begin(), favourites.end(), game.id) != favourites.end()
+                                    : categoryId == game.category;
+            if (listed) games.push_back(&game);
+        }
+        return games;
+    }
+
+    Json LobbyBody(const Account& account, const Json& categories) {
+        Json level = Json::MakeObject();
+        level.SetText("uuid", account.Id()).SetText("lvl", std::to_string(kAccountLevel)).SetText("xp", "120");
+        level.SetText("lvlp", "24").SetText("stpt", "0").SetText("endpt", "500").SetText("nxtLvl", "2");
+        level.SetText("lylt", "Bronze");
+        Json body = Json::MakeObject();
+        body.SetText("chipBal", std::to_string(account.chips)).SetText("url", kPictureFolder);
+        body.Set("userLvl", level).Set("category", categories);
+        return body;
+    }
+
+    Answer LobbyGames(const Request& request) {
+        Account* account = mContext.SessionAccount(request);
+        if (!account) return Answer::SessionLost();
+        const auto favourites = Favourites(*account);
+        const Paging paging = Paging::Of(request.json);
+        const std::string only = request.json["cid"].Text();
+        Json categories = Json::MakeArray();
+        auto add = [&](const std::string& id, const std::string& name) {
+            if (!only.empty() && only != id) return;
+            auto games = GamesOf(id, favourites);
+            if (!games.empty()) categories.Push(CategoryBlock(id, name, games, paging, favourites));
+        };
+        add(kFavouritesCategory, "Favourites");
+        for (const Category& category : Categories())
+            add(category.id, category.name);
+        return Answer::Ok(LobbyBody(*account, categories));
+    }
+
+    /// Games whose name holds the key, case-insensitive, as one category; an empty key finds nothing.
+    Answer Search(const Request& request) {
+        Account* account = mContext.SessionAccount(request);
+        if (!account) return Answer::SessionLost();
+        const auto favourites = Favourites(*account);
+        const std::string key = Lower(request.json["sKey"].Text());
+        std::vector<const Game*> hits;
+        for (const Game& game : Catalogue())
+            if (!key.empty() && Lower(game.name).find(key) != std::string::npos) hits.push_back(&game);
+        Json categories = Json::MakeArray();
+        Paging all;
+        all.all = true;
+        if (!hits.empty()) categories.Push(CategoryBlock("search", "Search", hits, all, favourites));
+        return Answer::Ok(LobbyBody(*account, categories));
+    }
+
+    /// {"enableList": [id]} adds favourites, {"disableList": [id]} removes them; unknown ids are refused.
+    Answer UpdateFavourites(const Request& request) {
+        Account* account = mContext.SessionAccount(request);
+        if (!account) return Answer::SessionLost();
+        auto favourites = Favourites(*account);
+        auto known = [](const std::string& id) {
+            return std::any_of(Catalogue().begin(), Catalogue().end(), [&](const Game& g) { return id == g.id; });
+        };
+        for (const Json& id : request.json["enableList"].Elements()) {
+            if (!known(id.Text())) return Answer::Alert(alertcode::kSystemFail, "This game is not available.");
+            if (std::find(favourites.begin(), favourites.end(), id.Text()) == favourites.end())
+                favourites.push_back(id.Text());
+        }
+        for (const Json& id : request.json["disableList"].Elements())
+            std::erase(favourites, id.Text());
+        KeepFavourites(*account, favourites);
+        mContext.store.Save();
+        Json body = Json::MakeObject();
+        Json ids = Json::MakeArray();
+        for (const auto& id : favourites)
+            ids.PushText(id);
+        body.Set("favourites", ids);
+        return Answer::Ok(body);
+    }
+
+    static Json Card(const char* title, const char* picture, const char* gameId) {
+        Json card = Json::MakeObject();
+        card.SetText("title", title).SetText("img", picture).SetText("gameId", gameId);
+        card.SetText("provider", kNativeProvider);
+        return card;
+    }
+
+    Answer CarouselAndTallCards(const Request& request) {
+        Account* account = mContext.SessionAccount(request);
+        if (!account) return Answer::SessionLost();
+        Json carousel = Json::MakeArray();
+        carousel.Push(Card("Royal Gems: twenty lines of sparkle", "banner_gems", "1"));
+        carousel.Push(Card("Fruit Garden: ripe for a win", "banner_fruit", "4"));
+        carousel.Push(Card("Lucky Sevens: one line, one spin", "banner_sevens", "3"));
+        Json tall = Json::MakeArray();
+        tall.Push(Card("Spin Royal Gems", "tall_gems", "1"));
+        tall.Push(Card("Play Fruit Garden", "tall_fruit", "4"));
+        Json body = Json::MakeObject();
+        body.SetText("url", kPictureFolder).Set("carousel", carousel).Set("tallcard", tall);
+        return Answer::Ok(body);
+    }
+
+    ServiceContext& mContext;
+};
+
+static const ServiceRegistration<LobbyService> kRegistration("lobby");
+
+} // namespace hv

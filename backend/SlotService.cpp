@@ -1,0 +1,330 @@
+// The native reel machines: game loads and spins. Every outcome is drawn here; the client only shows it.
+//
+// A machine has reel strips, a pay table and paylines (the same geometry the client's scene draws, which a client
+// test compares with the table sent in the load answer). A line pays when its cells, from the first reel on, show
+// the same symbol on at least kMinRun reels (all reels on a three-reel machine); the pay is a multiple of the line
+// bet. The strips and pays are chosen so that a spin returns about 95 % of its bet over time.
+//
+// The ledger is the account's chip balance: a spin takes the total bet (bet times lines) and adds the win in one
+// step, and is refused with alert 1071 when the bet is above the balance. Resting positions are kept per account and
+// machine, so a game loads where it stopped.
+#include "backend/Account.h"
+#include "backend/Answer.h"
+#include "backend/Random.h"
+#include "backend/Request.h"
+#include "backend/Router.h"
+#include "backend/Service.h"
+#include "backend/ServiceContext.h"
+#include "backend/Store.h"
+
+#include <algorithm>
+#include <array>
+#include <map>
+#include <string>
+#include <vector>
+
+namespace hv {
+
+namespace {
+
+constexpr std::string_view kNotEnoughChips = "1071";
+constexpr const char* kProvider = "HVN";
+
+struct Cell {
+    int row;  // from 1
+    int reel; // from 1
+};
+
+struct Machine {
+    std::string id;
+    std::string name;
+    int reels = 0;
+    int rows = 0;
+    int minRun = 0;
+    std::vector<int> symbolCounts;          // copies of symbol i+1 on every strip
+    std::vector<std::vector<int>> pays;     // pays[symbol-1][run-minRun], in line bets
+    std::vector<std::vector<int>> paylines; // the row of each reel, line by line
+    std::vector<std::string> bets;
+    std::vector<std::string> lines;
+    std::vector<std::vector<std::string>> strips; // built from the counts
+};
+
+/// A fixed shuffle, so that the strips are the same on every run whatever the seed of the draws.
+std::vector<std::string> Strip(const std::vector<int>& counts, uint64_t salt) {
+    std::vector<std::string> strip;
+    for (size_t s = 0; s < counts.size(); ++s)
+        for (int k = 0; k < counts[s]; ++k)
+            strip.push_back(std::to_string(s + 1));
+    uint64_t state = 0x9e3779b97f4a7c15ULL ^ salt;
+    for (size_t i = strip.size(); i > 1; --i) {
+        state = state * 6364136223846793005ULL + 1442695040888963407ULL;
+        std::swap(strip[i - 1], strip[(state >> 33) % i]);
+    }
+    return strip;
+}
+
+std::vector<Machine> BuildMachines() {
+    Machine big{"1",
+                "Royal Gems",
+                5,
+                4,
+                3,
+                {2, 3, 3, 4, 4, 5, 5, 6},
+                {{227, 1136, 4543},
+                 {114, 454, 2272},
+                 {91, 363, 1363},
+                 {45, 182, 681},
+                 {36, 136, 454},
+                 {23, 91, 273},
+                 {18, 68, 182},
+                 {14, 45, 114}},
+                {{2, 2, 2, 2, 2}, {3, 3, 3, 3, 3}, {1, 1, 1, 1, 1}, {4, 4, 4, 4, 4}, {1, 2, 3, 2, 1},
+                 {4, 3, 2, 3, 4}, {2, 3, 4, 3, 2}, {3, 2, 1, 2, 3}, {1, 1, 2, 1, 1}, {4, 4, 3, 4, 4},
+                 {2, 1, 1, 1, 2}, {3, 4, 4, 4, 3}, {1, 2, 1, 2, 1}, {4, 3, 4, 3, 4}, {2, 3, 2, 3, 2},
+                 {3, 2, 3, 2, 3}, {2, 2, 1, 2, 2}, {3, 3, 4, 3, 3}, {1, 2, 2, 2, 1}, {4, 3, 3, 3, 4}},
+                {"100", "500", "1000", "5000", "10000"},
+                {"1", "5", "10", "15", "20"},
+                {}};
+    Machine fruit{"4",
+                  "Fruit Garden",
+                  3,
+                  3,
+                  3,
+                  {2, 3, 4, 5, 6, 7},
+                  {{216}, {108}, {54}, {27}, {16}, {11}},
+                  {{2, 2, 2}, {1, 1, 1}, {3, 3, 3}, {1, 2, 3}, {3, 2, 1}},
+                  {"100", "500", "1000", "5000", "10000"},
+                  {"1", "3", "5"},
+                  {}};
+    Machine classic{"3",
+                    "Lucky Sevens",
+                    3,
+                    1,
+                    3,
+                    {2, 3, 4, 5, 6},
+                    {{138}, {55}, {28}, {14}, {7}},
+                    {{1, 1, 1}},
+                    {"1000", "5000", "10000", "50000", "100000", "1000000"},
+                    {"1"},
+                    {}};
+    std::vector<Machine> machines{big, fruit, classic};
+    for (auto& machine : machines)
+        for (int reel = 0; reel < machine.reels; ++reel)
+            machine.strips.push_back(Strip(machine.symbolCounts, std::stoull(machine.id) * 31 + reel));
+    return machines;
+}
+
+const std::vector<Machine>& Machines() {
+    static const std::vector<Machine> machines = BuildMachines();
+    return machines;
+}
+
+const Machine* FindMachine(const std::string& id) {
+    for (auto& machine : Machines())
+        if (machine.id == id) return &machine;
+    return nullptr;
+}
+
+int StripLength(const Machine& machine) { return static_cast<int>(machine.strips.front().size()); }
+
+/// The strip position shown in a row (from 1) when `middle` sits in the middle row; the client's rule.
+int PositionInRow(const Machine& machine, int middle, int row) {
+    int length = StripLength(machine);
+    int position = middle - (machine.rows + 1) / 2 + row;
+    return ((position % length) + length) % length;
+}
+
+Json CellJson(int row, int reel) {
+    Json cell = Json::MakeObject();
+    cell.SetText("row", std::to_string(row)).SetText("col", std::to_string(reel));
+    return cell;
+}
+
+Json LineCells(const std::vector<int>& rows) {
+    Json cells = Json::MakeArray();
+    for (size_t reel = 0; reel < rows.size(); ++reel)
+        cells.Push(CellJson(rows[reel], static_cast<int>(reel) + 1));
+    return cells;
+}
+
+Json PaylineTable(const Machine& machine) {
+    Json pl = Json::MakeArray();
+    for (size_t i = 0; i < machine.paylines.size(); ++i) {
+        Json line = Json::MakeObject();
+        line.SetText("plId", std::to_string(i + 1));
+        line.Set("payline", LineCells(machine.paylines[i]));
+        pl.Push(line);
+    }
+    Json group = Json::MakeObject();
+    group.SetText("plgrpid", "1").SetText("paystg", "LTR").Set("pl", pl);
+    Json table = Json::MakeArray();
+    table.Push(group);
+    return table;
+}
+
+Json Texts(const std::vector<std::string>& texts) {
+    Json array = Json::MakeArray();
+    for (auto& text : texts)
+        array.PushText(text);
+    return array;
+}
+
+struct Win {
+    int line = 0; // from 1
+    int run = 0;
+    int64_t amount = 0;
+};
+
+std::vector<Win> Evaluate(const Machine& machine, const std::vector<int>& stops, int lines, int64_t bet) {
+    std::vector<Win> wins;
+    for (int line = 0; line < lines; ++line) {
+        const auto& rows = machine.paylines[line];
+        auto symbolAt = [&](int reel) { return machine.strips[reel][PositionInRow(machine, stops[reel], rows[reel])]; };
+        std::string first = symbolAt(0);
+        int run = 1;
+        while (run < machine.reels && symbolAt(run) == first)
+            ++run;
+        if (run < machine.minRun) continue;
+        int symbol = std::stoi(first);
+        int64_t pay = machine.pays[symbol - 1][run - machine.minRun];
+        wins.push_back({line + 1, run, pay * bet});
+    }
+    return wins;
+}
+
+class SlotService final : public Service {
+public:
+    explicit SlotService(ServiceContext& context) : mContext(context) {}
+
+    void Register(Router& router) override {
+        router.Post("/casino/classic-game", [this](const Request& r) { return Load(r); });
+        // Loads for tournament play and every spin share one address: a spin is told by its bet.
+        router.Post("/casino/slot-game-tournament",
+                    [this](const Request& r) { return r.json.Has("betAmt") ? Spin(r) : Load(r); });
+    }
+
+private:
+    /// The account's state of this service: {"GAME ID": [stop, ...]}.
+    static Json SlotState(Account& account) {
+        if (!account.data["slots"].IsObject()) account.data.Set("slots", Json::MakeObject());
+        return account.data["slots"];
+    }
+
+    static void KeepStops(Account& account, const Machine& machine, const std::vector<int>& stops) {
+        Json array = Json::MakeArray();
+        for (int stop : stops)
+            array.PushText(std::to_string(stop));
+        SlotState(account).Set(machine.id, array);
+    }
+
+    /// Where the machine's reels rest for this account; drawn on its first load.
+    std::vector<int> StopsOf(Account& account, const Machine& machine) {
+        std::vector<int> stops;
+        for (const Json& stop : SlotState(account)[machine.id].Elements())
+            stops.push_back(static_cast<int>(stop.Int()));
+        if (static_cast<int>(stops.size()) == machine.reels) return stops;
+        stops.clear();
+        for (int reel = 0; reel < machine.reels; ++reel)
+            stops.push_back(static_cast<int>(mContext.random.Below(StripLength(machine))));
+        KeepStops(account, machine, stops);
+        return stops;
+    }
+
+    Answer Load(const Request& request) {
+        Account* account = mContext.SessionAccount(request);
+        if (!account) return Answer::SessionLost();
+        const Machine* machine = FindMachine(request.json["gameId"].Text());
+        if (!machine) return Answer::Alert(alertcode::kSystemFail, "This game is not available.");
+        std::vector<int> stops = StopsOf(*account, *machine);
+        mContext.store.Save();
+        Json reels = Json::MakeArray();
+        for (int reel = 0; reel < machine->reels; ++reel) {
+            Json info = Json::MakeObject();
+            info.SetText("id", std::to_string(reel + 1)).SetText("rows", std::to_string(machine->rows));
+            info.Set("symbols", Texts(machine->strips[reel]));
+            info.SetText("miindex", std::to_string(stops[reel]));
+            reels.Push(info);
+        }
+        Json sl = Json::MakeObject();
+        sl.SetText("gameName", machine->name).SetText("gameId", machine->id).SetText("provider", kProvider);
+        sl.SetText("reels", std::to_string(machine->reels)).SetText("rows", std::to_string(machine->rows));
+        sl.SetText("themeId", machine->id).SetText("paylines", std::to_string(machine->paylines.size()));
+        sl.SetText("noOfSym", std::to_string(machine->symbolCounts.size()));
+        sl.Set("cv", Texts(machine->bets)).Set("lb", Texts(machine->lines));
+        sl.Set("rlInfo", reels).Set("plInfo", PaylineTable(*machine));
+        Json body = Json::MakeObject();
+        body.SetText("chipBal", std::to_string(account->chips)).Set("sl", sl);
+        return Answer::Ok(body);
+    }
+
+    Answer Spin(const Request& request) {
+        Account* account = mContext.SessionAccount(request);
+        if (!account) return Answer::SessionLost();
+        const Machine* machine = FindMachine(request.json["gameId"].Text());
+        const std::string betText = request.json["betAmt"].Text();
+        const std::string linesText = request.json["linesBet"].Text();
+        if (!machine || std::find(machine->bets.begin(), machine->bets.end(), betText) == machine->bets.end() ||
+            std::find(machine->lines.begin(), machine->lines.end(), linesText) == machine->lines.end())
+            return Answer::Alert(alertcode::kSystemFail, "This bet is not offered.");
+        int64_t bet = std::stoll(betText);
+        int lines = std::stoi(linesText);
+        int64_t totalBet = bet * lines;
+        if (totalBet > account->chips)
+            return Answer::Alert(kNotEnoughChips, "You do not have enough chips for this bet.");
+
+        std::vector<int> stops;
+        for (int reel = 0; reel < machine->reels; ++reel)
+            stops.push_back(static_cast<int>(mContext.random.Below(StripLength(*machine))));
+        std::vector<Win> wins = Evaluate(*machine, stops, lines, bet);
+        int64_t totalWin = 0;
+        for (auto& win : wins)
+            totalWin += win.amount;
+        account->chips += totalWin - totalBet;
+        KeepStops(*account, *machine, stops);
+        mContext.store.Save();
+        return Answer::Ok(SpinBody(*machine, stops, wins, bet, totalBet, totalWin, account->chips));
+    }
+
+    /// Anticipation on the last reel when the reels before it already line up on a played line.
+    static bool Anticipates(const Machine& machine, const std::vector<Win>& wins, int reel) {
+        if (reel != machine.reels - 1 || machine.reels < 3) return false;
+        return std::any_of(wins.begin(), wins.end(), [&](const Win& w) { return w.run >= machine.reels - 1; });
+    }
+
+    Json SpinBody(const Machine& machine, const std::vector<int>& stops, const std::vector<Win>& wins, int64_t bet,
+                  int64_t totalBet, int64_t totalWin, int64_t balance) {
+        Json reels = Json::MakeArray();
+        for (int reel = 0; reel < machine.reels; ++reel) {
+            Json info = Json::MakeObject();
+            info.SetText("id", std::to_string(reel + 1)).SetText("rows", std::to_string(machine.rows));
+            info.SetText("miindex", std::to_string(stops[reel]));
+            info.SetText("anti", Anticipates(machine, wins, reel) ? "true" : "false");
+            reels.Push(info);
+        }
+        Json paylines = Json::MakeArray();
+        for (auto& win : wins) {
+            std::string highlight(machine.reels, '0');
+            std::fill(highlight.begin(), highlight.begin() + win.run, '1');
+            Json line = Json::MakeObject();
+            line.SetText("plId", std::to_string(win.line)).SetText("betAmt", std::to_string(bet));
+            line.SetText("totAmt", std::to_string(win.amount));
+            line.Set("payline", LineCells(machine.paylines[win.line - 1])).SetText("highlight", highlight);
+            paylines.Push(line);
+        }
+        Json body = Json::MakeObject();
+        body.SetText("spinId", std::to_string(++mSpinCount)).SetText("nextState", "BASE");
+        body.Set("rlInfo", reels).Set("paylines", paylines);
+        body.SetText("totWinAmt", std::to_string(totalWin)).SetText("totBetAmt", std::to_string(totalBet));
+        body.SetText("chipBal", std::to_string(balance));
+        return body;
+    }
+
+    ServiceContext& mContext;
+    int64_t mSpinCount = 0;
+};
+
+const ServiceRegistration<SlotService> kRegistration("slots");
+
+} // namespace
+
+} // namespace hv

@@ -1,0 +1,112 @@
+#include "media/images/ImageLoadRequest.h"
+
+#include "engine/Component.h"
+#include "engine/Log.h"
+#include "media/images/ImageCaacheData.h"
+#include "media/images/RemoteTexture.h"
+#include "net/HTTPManager.h"
+
+#include <fstream>
+#include <iterator>
+#include <system_error>
+
+namespace hv {
+namespace fs = std::filesystem;
+namespace {
+constexpr const char* kChannel = "images";
+constexpr const char* kMask = "*****";
+} // namespace
+
+std::shared_ptr<ImageLoadRequest> ImageLoadRequest::LoadImage(const std::string& url, Ref<Component> loader,
+                                                              const std::string& remoteURL) {
+    auto request = std::make_shared<ImageLoadRequest>();
+    request->Initialize(RequestType::GET, HttpRequestPriority::DEFAULT);
+    request->mImageUrl = url;
+    request->mLazyLoader = std::move(loader);
+    request->mRemoteURL = remoteURL;
+    return request;
+}
+
+std::string ImageLoadRequest::LoggedUrl(std::string_view url) {
+    auto query = url.find('?');
+    if (query == std::string_view::npos) return std::string(url);
+    std::string out(url.substr(0, query + 1));
+    std::string_view rest = url.substr(query + 1);
+    while (!rest.empty()) {
+        auto end = rest.find('&');
+        auto pair = rest.substr(0, end);
+        auto eq = pair.find('=');
+        out += eq == std::string_view::npos ? std::string(pair) : std::string(pair.substr(0, eq + 1)) + kMask;
+        if (end == std::string_view::npos) break;
+        out += '&';
+        rest.remove_prefix(end + 1);
+    }
+    return out;
+}
+
+void ImageLoadRequest::Answer(ImageLoadStatus status, std::shared_ptr<RemoteTexture> texture) {
+    if (CancelRequest) return;
+    auto* receiver = mLazyLoader ? dynamic_cast<ILazyLoader*>(mLazyLoader.Get()) : nullptr;
+    if (!receiver) {
+        LogInfo(kChannel, "faile to load, instance is null ");
+        return;
+    }
+    receiver->OnImageLoaded(status, mRemoteURL, std::move(texture));
+}
+
+void ImageLoadRequest::Failed(const std::string& error) {
+    LogInfo(kChannel, "failed to get image");
+    LogWarning(kChannel, "[ImageLoadRequest] Unable to load : URL {} || Error: {}", LoggedUrl(mImageUrl), error);
+    Answer(ImageLoadStatus::FAILED, nullptr);
+}
+
+bool ImageLoadRequest::ProcessResponse(const HttpTransfer& transfer, HTTPResponse& response) {
+    response = HTTPResponse{};
+    if (!transfer.error.empty() || !transfer.answer.Succeeded()) {
+        LogInfo(kChannel, "failed to get image: {} ({})", LoggedUrl(mImageUrl), transfer.error);
+        Answer(ImageLoadStatus::FAILED, nullptr);
+        return true;
+    }
+    const std::string& bytes = transfer.answer.body;
+    if (bytes.empty()) {
+        Failed("empty answer");
+        return true;
+    }
+    // Decoded before it is stored, so that an answer that is not a picture never reaches the disk cache.
+    std::string error;
+    auto texture = RemoteTexture::Decode(bytes, error);
+    if (!texture) {
+        Failed(error);
+        return true;
+    }
+    ImageCaacheData::Instance().AddImageToCache(mImageUrl, bytes);
+    Answer(ImageLoadStatus::LOADED, std::move(texture));
+    return true;
+}
+
+bool ImageLoadRequest::IsCachedFile() const { return ImageCaacheData::Instance().ResolvedFile(mImageUrl).has_value(); }
+
+void ImageLoadRequest::LoadCachedFile() {
+    auto& cache = ImageCaacheData::Instance();
+    auto file = cache.ResolvedFile(mImageUrl);
+    std::error_code ec;
+    auto size = file ? fs::file_size(*file, ec) : 0;
+    std::string bytes;
+    if (file && !ec && size <= HTTPManager::kMaxAnswerBytes) {
+        std::ifstream in(*file, std::ios::binary);
+        bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    }
+    std::string error = "cached file unreadable";
+    auto texture = bytes.empty() ? nullptr : RemoteTexture::Decode(bytes, error);
+    if (texture) {
+        Answer(ImageLoadStatus::LOADED, std::move(texture));
+        return;
+    }
+    // Forget the damaged copy: the next request of this address downloads it afresh.
+    if (file) fs::remove(*file, ec);
+    std::string ignored;
+    cache.GetLocalPath(mRemoteURL, ignored);
+    Failed(error);
+}
+
+} // namespace hv

@@ -1,0 +1,52 @@
+#include "media/images/RemoteTexture.h"
+
+#include "engine/draw/SpriteStore.h"
+#include "engine/platform/ImageDecoder.h"
+#include "engine/widgets/DrawServices.h"
+#include "media/MediaPlatform.h"
+
+#include <cstdint>
+#include <span>
+
+namespace hv {
+namespace {
+constexpr const char* kNamePrefix = "remote/";
+uint64_t gNextId = 1;
+
+SpriteStore* OpenStore() {
+    auto* draw = DrawServices::Current();
+    return draw ? &draw->Sprites() : nullptr;
+}
+} // namespace
+
+RemoteTexture::RemoteTexture(std::string name, int w, int h, SpriteStore* store)
+    : mName(std::move(name)), mWidth(w), mHeight(h), mStore(store) {}
+
+std::shared_ptr<RemoteTexture> RemoteTexture::Decode(std::string_view bytes, std::string& error) {
+    auto* decoder = MediaPlatform::Decoder();
+    if (!decoder) {
+        error = "no picture decoder";
+        return nullptr;
+    }
+    auto span = std::span(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size());
+    auto image = decoder->Decode(span);
+    if (!image || image->w <= 0 || image->h <= 0) {
+        error = "not a picture";
+        return nullptr;
+    }
+    if (image->w > kMaxSide || image->h > kMaxSide) {
+        error = "picture too large";
+        return nullptr;
+    }
+    auto* store = OpenStore();
+    std::string name = kNamePrefix + std::to_string(gNextId++);
+    if (store) store->SetPixels(name, image->w, image->h, std::move(image->rgba));
+    return std::make_shared<RemoteTexture>(name, image->w, image->h, store);
+}
+
+RemoteTexture::~RemoteTexture() {
+    // The store may have closed (and another opened) since: only the one it was put in is told.
+    if (mStore && mStore == OpenStore()) mStore->Remove(mName);
+}
+
+} // namespace hv

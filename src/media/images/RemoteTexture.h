@@ -1,0 +1,36 @@
+#pragma once
+// A downloaded picture as the screens see it: decoded pixels registered in the sprite store under a name of their
+// own, for as long as this object lives. Shared by every loader that shows the same address.
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace hv {
+
+class SpriteStore;
+
+class RemoteTexture {
+public:
+    /// Largest side in pixels that is accepted; larger pictures are refused rather than held in memory.
+    static constexpr int kMaxSide = 4096;
+
+    /// Decodes the bytes with the platform's decoder; nothing when they are not a picture or too large.
+    static std::shared_ptr<RemoteTexture> Decode(std::string_view bytes, std::string& error);
+    ~RemoteTexture();
+    RemoteTexture(const RemoteTexture&) = delete;
+    RemoteTexture& operator=(const RemoteTexture&) = delete;
+
+    RemoteTexture(std::string name, int w, int h, SpriteStore* store);
+    /// The sprite name to show it by.
+    const std::string& SpriteName() const { return mName; }
+    int Width() const { return mWidth; }
+    int Height() const { return mHeight; }
+
+private:
+    std::string mName;
+    int mWidth = 0, mHeight = 0;
+    SpriteStore* mStore = nullptr; // where it was registered, if a store was open
+};
+
+} // namespace hv

@@ -1,0 +1,140 @@
+// Reels: the strip rests on and lands on the server's position, decelerates in exact steps, wraps without a gap
+// and makes no objects while it spins.
+#include "slots/machine/ReelHandler.h"
+#include "slots/machine/ConfigureSlotTheme.h"
+#include "slots/machine/SymbolHandler.h"
+#include "support/EngineFixture.h"
+
+#include <cmath>
+#include <set>
+
+namespace hv {
+namespace {
+
+class ReelTest : public test::EngineTest {
+protected:
+    void SetUp() override {
+        EngineTest::SetUp();
+        root = E().GetAssets().Instantiate(*Assets::ParseText(R"(<Object name="Machine" size="1334 750"><Canvas/>
+            <ConfigureSlotTheme reelCount="1" spinSpeed="Medium" defaultAnticipateWaitSeconds="0.5"/></Object>)",
+                                                              "machine.xml"));
+    }
+    /// A reel over a strip that cycles the machine's symbols (8 on the 5x4 machine).
+    Ref<ReelHandler> MakeReel(int length, int middle, int rows = 4, std::string reelTemplate = "slots/Reel5x4",
+                              int symbols = 8) {
+        auto info = std::make_shared<ReelInfo>();
+        info->rows = rows;
+        info->middleIndex = middle;
+        info->reelsymbolStrings.emplace();
+        for (int i = 0; i < length; ++i)
+            info->reelsymbolStrings->push_back(std::to_string(i % symbols + 1));
+        auto reel = E().GetAssets().Instantiate(reelTemplate, root)->Get<ReelHandler>();
+        reel->SetAsset(Value(), Args{Value(info)});
+        return reel;
+    }
+    /// Every row of the window shows a symbol object centred on it.
+    bool RowsCovered(const Ref<ReelHandler>& reel) {
+        float s = reel->itemSize;
+        float tableY = reel->stripTable->Place().position.y;
+        for (int row = 1; row <= reel->Rows(); ++row) {
+            float centre = (reel->Rows() / 2.0f - row + 0.5f) * s;
+            bool covered = false;
+            for (auto& child : reel->stripTable->Children())
+                covered |= std::fabs(tableY + child->Place().position.y - centre) < s / 2 + 0.01f;
+            if (!covered) return false;
+        }
+        return true;
+    }
+    Ref<Object> root;
+};
+
+TEST_F(ReelTest, RestsOnTheMiddleIndexAndShowsTheRowsAroundIt) {
+    auto reel = MakeReel(10, 0, 3, "slots/Reel3x3", 6);
+    ASSERT_TRUE(reel->IsSymbolMatched());
+    EXPECT_EQ(reel->StripLength(), 10);
+    EXPECT_EQ(reel->PositionInRow(1), 9);
+    EXPECT_EQ(reel->PositionInRow(2), 0);
+    EXPECT_EQ(reel->PositionInRow(3), 1);
+    EXPECT_EQ(reel->ReelItem(1)->Id(), "4") << "position 9 of a strip cycling 1..6";
+    EXPECT_EQ(reel->ReelItem(2)->Id(), "1");
+    EXPECT_FALSE(reel->ReelItem(4));
+    EXPECT_TRUE(RowsCovered(reel)) << "the row above position 0 shows the strip's end";
+
+    auto four = MakeReel(20, 7);
+    EXPECT_EQ(four->PositionInRow(2), 7) << "with four rows the second is the middle";
+    EXPECT_EQ(four->PositionInRow(4), 9);
+    EXPECT_TRUE(four->PaylineParent(4));
+    EXPECT_FALSE(four->PaylineParent(5));
+}
+
+TEST_F(ReelTest, LandsExactlyOnTheTargetAfterSlowingDownTwiceAndMakesNoObjects) {
+    auto reel = MakeReel(20, 5);
+    const float s = reel->itemSize;
+    const size_t objects = W().ObjectCount();
+    reel->Spin();
+    for (int i = 0; i < 30; ++i) {
+        Frames(1);
+        ASSERT_TRUE(RowsCovered(reel)) << "frame " << i;
+    }
+    reel->Stop(18, false, false);
+    std::vector<float> path;
+    for (int i = 0; i < 600 && !reel->IsStopped(); ++i) {
+        Frames(1);
+        ASSERT_TRUE(RowsCovered(reel)) << "landing frame " << i;
+        path.push_back(reel->ScrollPosition());
+    }
+    ASSERT_TRUE(reel->IsStopped());
+    EXPECT_EQ(reel->ScrollPosition(), 18 * s);
+    EXPECT_EQ(reel->ShownMiddle(), 18);
+    EXPECT_EQ(reel->PositionInRow(2), 18);
+    EXPECT_EQ(W().ObjectCount(), objects) << "spinning makes no objects";
+
+    // From position 22 wrapped (2), medium steps to position 0, then low steps through the wrap to 18.
+    ASSERT_FALSE(path.empty());
+    EXPECT_EQ(path.front(), 2 * s - s / 8);
+    auto zero = std::find(path.begin(), path.end(), 0.0f);
+    ASSERT_NE(zero, path.end());
+    EXPECT_EQ(*(zero + 1), 20 * s - s / 16) << "low step past the wrap";
+    EXPECT_EQ(path.size(), 16u + 32u + 1u) << "two symbols at s/8, two at s/16, and the frame that sees the target";
+}
+
+TEST_F(ReelTest, AnticipationDelaysTheStopAndRecoilWindsBackFirst) {
+    auto reel = MakeReel(20, 5);
+    reel->Spin();
+    reel->Stop(3, true, false);
+    Frames(20);
+    EXPECT_FALSE(reel->IsStopped()) << "anticipating for half a second";
+    for (int i = 0; i < 600 && !reel->IsStopped(); ++i)
+        Frames(1);
+    EXPECT_TRUE(reel->IsStopped());
+    EXPECT_EQ(reel->PositionInRow(2), 3);
+
+    ConfigureSlotTheme::Instance->isEnabledSpinRecoil = true;
+    const float start = reel->ScrollPosition();
+    reel->Spin();
+    Frames(19); // the first step ran inside Spin
+    EXPECT_EQ(reel->ScrollPosition(), start + 40) << "wound back over 20 frames in steps of 2";
+    Frames(1);
+    EXPECT_EQ(reel->ScrollPosition(), start) << "then snapped back by 40";
+}
+
+TEST_F(ReelTest, AnUnknownSymbolStopsTheStripAndAnOutOfRangeTargetIsClamped) {
+    auto info = std::make_shared<ReelInfo>();
+    info->rows = 4;
+    info->reelsymbolStrings = std::vector<std::string>{"1", "2", "99", "3"};
+    auto reel = E().GetAssets().Instantiate("slots/Reel5x4", root)->Get<ReelHandler>();
+    reel->SetAsset(Value(), Args{Value(info)});
+    EXPECT_FALSE(reel->IsSymbolMatched());
+    EXPECT_EQ(reel->StripLength(), 2);
+
+    auto good = MakeReel(20, 5);
+    good->Spin();
+    good->Stop(25, false, false);
+    for (int i = 0; i < 600 && !good->IsStopped(); ++i)
+        Frames(1);
+    EXPECT_TRUE(good->IsStopped()) << "a target past the strip still ends the spin";
+    EXPECT_EQ(good->PositionInRow(2), 19);
+}
+
+} // namespace
+} // namespace hv

@@ -1,0 +1,33 @@
+#pragma once
+// The slot tests' link to the real back end: a signed-in guest, the slot service's address, and blocking sends.
+#include "app/config/EditionSettings.h"
+#include "net/NetFixture.h"
+#include "slots/records/CasinoSlotRequest.h"
+
+namespace hv::test {
+
+class SlotBackendTest : public NetTest {
+protected:
+    void SetUp() override {
+        NetTest::SetUp();
+        EditionSettings::UseServer(backend->BaseUrl());
+        Json session = Post("/auth/guest", Json::Parse(R"({"provider":"GUST","udid":"slots-1"})"))["sessionInfo"];
+        NetNeighbours::Get().zentToken = session["ZentToken"].Text();
+        ASSERT_FALSE(NetNeighbours::Get().zentToken.empty());
+    }
+    /// Sends and pumps until the answer is in.
+    HTTPResponse SendAndWait(const CasinoSlotRequest::Ptr& request) {
+        size_t before = answers.size();
+        request->mResponseCB = answers.Delegate();
+        EXPECT_TRUE(request->SendReq());
+        EXPECT_TRUE(Pump([&] { return answers.size() > before; }));
+        return answers.size() > before ? answers.list.back() : HTTPResponse{};
+    }
+    /// The account's balance as the ledger keeps it (a load answer carries it).
+    std::string LedgerBalance(const std::string& gameId = "1") {
+        auto load = CasinoSlotRequest::CreateSlotGameRequest(gameId, "HVN", {}, SlotGamePlayMode::Classic, false, "");
+        return Json::Parse(SendAndWait(load).responseData)["chipBal"].Text();
+    }
+};
+
+} // namespace hv::test
