@@ -5,17 +5,21 @@
 #include "app/startup/StartupNeighbours.h"
 #include "devtools/launch/CountingRenderer.h"
 #include "devtools/launch/MessageRelay.h"
+#include "devtools/launch/SessionRelay.h"
 #include "devtools/launch/StartConfig.h"
 #include "engine/Assets.h"
 #include "engine/Log.h"
+#include "engine/Object.h"
 #include "engine/Scenes.h"
 #include "engine/Texts.h"
 #include "engine/Ui.h"
 #include "engine/widgets/DrawServices.h"
+#include "media/sound/ZentSoundManager.h"
+#include "media/video/VideoPlay.h"
 #include "media/web/WebViewPlugin.h"
+#include "media/web/WebViewServices.h"
 #include "messages/MessagesStartup.h"
 #include "messages/notifications/NotificationsStartup.h"
-#include "media/web/WebViewServices.h"
 #include "net/HTTPManager.h"
 #include "net/NetNeighbours.h"
 #include "net/rts/RtsClient.h"
@@ -160,7 +164,8 @@ void Client::HandOverServices() {
     if (!fs::exists(assets.PathOf(std::string("config/") + URIConfig::kAssetName + ".xml"))) return;
     URIConfig endpoints = URIConfig::FromAsset(*assets.Config(URIConfig::kAssetName));
     for (auto& item : endpoints.Items())
-        if (!net.serverUrls.contains(item._ServiceDisplayName)) net.serverUrls[item._ServiceDisplayName] = mSetup.server;
+        if (!net.serverUrls.contains(item._ServiceDisplayName))
+            net.serverUrls[item._ServiceDisplayName] = mSetup.server;
 }
 
 void Client::HandOverStartup() {
@@ -174,8 +179,14 @@ void Client::HandOverStartup() {
     };
     startup.initWebView = [] { WebViewPlugin::Init(nullptr); };
     startup.loadWebViewUrl = [](const std::string& url) { WebViewPlugin::LoadUrl(url); };
-    startup.sessionToken = [] { return NetNeighbours::Get().zentToken; };
-    startup.authToken = [] { return NetNeighbours::Get().authToken; };
+    startup.isVideoCompleted = [](const Object& player) {
+        auto video = player.Get<VideoPlay>();
+        return !video || video->isVideoCompleted;
+    };
+    startup.playBackgroundSound = [] {
+        if (ZentSoundManager::Exists()) ZentSoundManager::Instance()->PlayBackgroundSound();
+    };
+    SessionRelay::Wire();
 }
 
 void Client::Close() {
