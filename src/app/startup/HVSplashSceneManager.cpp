@@ -177,8 +177,15 @@ void HVSplashSceneManager::ApplySuccess(const std::string& body) {
     if (session["ZentToken"].Text().size() && geofences.IsPresent())
         StartupNeighbours::Call(StartupNeighbours::Get().configLocationPlugin, geofences.Dump(),
                                 session["ZentToken"].Text());
+    ApplySettings(answer["userInfo"]["profile"]["settings"]);
     if (ShowVersionUpdate(answer)) return;
     if (!OfferSession(answer)) pIsResReceived(true);
+}
+
+void HVSplashSceneManager::ApplySettings(const Json& settings) {
+    if (!settings.HasMembers()) return;
+    UserProperty::UpdateDataCollectionPrefs(settings["clickTracking"].Bool(), settings["dataCollection"].Bool());
+    UserProperty::IsSoundEnable(settings["sound"].Bool());
 }
 
 bool HVSplashSceneManager::OfferSession(const Json& answer) {

@@ -58,6 +58,8 @@ protected:
     /// True when the session service took the answer (it calls LoginResponse later).
     bool OfferSession(const Json& answer);
     virtual void ApplySuccess(const std::string& body);
+    /// The player's settings of a signed-in answer: the two consents and the sound choice.
+    void ApplySettings(const Json& settings);
     bool ShowVersionUpdate(const Json& answer);
     void ShowVersionPopup(const std::shared_ptr<AlertDialogInfo>& alert);
     void LogDevice() const;

@@ -22,9 +22,9 @@ bool LaunchScreenSet::Show() const {
 
 bool IntroEnded(const Ref<Object>& player) {
     if (!player) return true;
-    if (auto& hook = StartupNeighbours::Get().isVideoCompleted) return hook(*player);
-    auto clip = player->Get<IntroClipStandIn>();
-    return !clip || clip->isVideoCompleted();
+    if (auto clip = player->Get<IntroClipStandIn>()) return clip->isVideoCompleted();
+    auto& hook = StartupNeighbours::Get().isVideoCompleted;
+    return !hook || hook(*player);
 }
 
 bool LaunchScreenSet::VideoCompleted() const { return IntroEnded(videoPlayer); }

@@ -40,7 +40,6 @@ struct StartupNeighbours {
     std::function<void(const std::string& url)> openUrl;
 
     // Device plugins and the store.
-    std::function<void(const std::string& json)> requestSystemProperties;
     std::function<void()> initLocationPlugin;
     std::function<void(const std::string& geofences, const std::string& token)> configLocationPlugin;
     std::function<void()> buyChips;

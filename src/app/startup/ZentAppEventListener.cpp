@@ -9,11 +9,11 @@
 #include "app/core/UserProperty.h"
 #include "app/nav/ViewController.h"
 #include "app/startup/StartupNeighbours.h"
-#include "base/Json.h"
 #include "engine/Engine.h"
 #include "engine/Object.h"
 #include "engine/World.h"
 #include "engine/platform/Audio.h"
+#include "media/device/ZentSystemProperty.h"
 
 namespace hv {
 
@@ -32,24 +32,11 @@ bool IsBlank(const std::string& text) { return text.find_first_not_of(" \t\r\n")
 
 void ZentAppEventListener::Describe(Class<ZentAppEventListener>& c) { c.Method("Log", &ZentAppEventListener::Log); }
 
-ZentSystemProperty ZentAppEventListener::SystemProperties() {
-    ZentSystemProperty p;
-    p.Url = ApplicationProperty::LogsServerUrl() + kLogPath;
-    p.Udid = ApplicationProperty::DeviceUniqueIdentifier();
-    p.Uuid = UserProperty::UDID_EXTERNAL();
-    p.Debug = Constants::DEBUG_LOG;
-    p.ZentToken = StartupNeighbours::Text(StartupNeighbours::Get().sessionToken);
-    p.AppIdentifier = ApplicationProperty::AppIdentity();
-    p.LogUrl = ApplicationProperty::GetServerRequestUrl("DATA_COLLECTION_LOG").value_or("");
-    p.IAPUpdateUrl = ApplicationProperty::GetServerRequestUrl("PURCHASE_UPDATE").value_or("");
-    return p;
-}
-
 void ZentAppEventListener::Init() {
     Ref<Object> object = Engine::Get().GetWorld().Create(Name);
     object->MakePersistent();
     Newest() = object->Add<ZentAppEventListener>();
-    StartupNeighbours::Call(StartupNeighbours::Get().requestSystemProperties, SystemProperties().ToJSON());
+    ZentSystemPropertyPluginHandler::_RequestSystemProperties(ZentSystemProperty::FromApp().ToJSON());
 }
 
 Ref<ZentAppEventListener> ZentAppEventListener::Instance() { return Newest(); }

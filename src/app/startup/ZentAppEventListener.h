@@ -14,14 +14,12 @@ namespace hv {
 class ZentAppEventListener final : public Component, public IBroadcastListner {
 public:
     static constexpr const char* Name = "ZentAppEventListener";
-    static constexpr const char* kLogPath = "/quilloGamesLog/clientlog/ct";
     static void Describe(Class<ZentAppEventListener>& c);
 
     /// A new listener object (kept across scenes; the newest is Instance) and the system properties sent.
     static void Init();
     static Ref<ZentAppEventListener> Instance();
     static bool IsActive() { return static_cast<bool>(Instance()); }
-    static ZentSystemProperty SystemProperties();
 
     void InitSocialPlugin();
     void Log(const std::string& text);

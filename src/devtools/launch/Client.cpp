@@ -5,14 +5,18 @@
 #include "app/startup/StartupNeighbours.h"
 #include "devtools/launch/CountingRenderer.h"
 #include "devtools/launch/MessageRelay.h"
+#include "devtools/launch/SessionRelay.h"
 #include "devtools/launch/StartConfig.h"
 #include "engine/Assets.h"
 #include "engine/Log.h"
+#include "engine/Object.h"
 #include "engine/Scenes.h"
 #include "engine/Texts.h"
 #include "engine/Ui.h"
 #include "engine/widgets/DrawServices.h"
 #include "media/MediaPlatform.h"
+#include "media/sound/ZentSoundManager.h"
+#include "media/video/VideoPlay.h"
 #include "media/web/WebViewPlugin.h"
 #include "media/web/WebViewServices.h"
 #include "messages/MessagesStartup.h"
@@ -191,8 +195,14 @@ void Client::HandOverStartup() {
     };
     startup.initWebView = [] { WebViewPlugin::Init(nullptr); };
     startup.loadWebViewUrl = [](const std::string& url) { WebViewPlugin::LoadUrl(url); };
-    startup.sessionToken = [] { return NetNeighbours::Get().zentToken; };
-    startup.authToken = [] { return NetNeighbours::Get().authToken; };
+    startup.isVideoCompleted = [](const Object& player) {
+        auto video = player.Get<VideoPlay>();
+        return !video || video->isVideoCompleted;
+    };
+    startup.playBackgroundSound = [] {
+        if (ZentSoundManager::Exists()) ZentSoundManager::Instance()->PlayBackgroundSound();
+    };
+    SessionRelay::Wire();
 }
 
 void Client::Close() {

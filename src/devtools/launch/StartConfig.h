@@ -1,5 +1,5 @@
 #pragma once
-// What the client opens first: assets/config/Start.xml, <StartConfig scene="Start"/>.
+// What the client opens first: assets/config/Start.xml, <StartConfig scene="Loader"/>.
 #include "app/config/ZentConfig.h"
 #include <string>
 
@@ -9,7 +9,7 @@ class StartConfig final : public ZentConfig {
 public:
     static constexpr const char* kAssetName = "Start";
     static void Describe(ConfigClass<StartConfig>& c) { c.Field("scene", &StartConfig::scene); }
-    std::string scene = "Start";
+    std::string scene = "Loader";
 };
 
 } // namespace hv

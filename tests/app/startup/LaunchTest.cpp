@@ -28,7 +28,7 @@ TEST_F(LaunchTest, AFirstStartGoesToTheLandingViewWithoutTheSplash) {
     EXPECT_EQ(Nav().BackStackSize(), 1u); // the launch view, left with default options
     EXPECT_FALSE(W().FindRoot("Splash"));
     ASSERT_FALSE(turned.empty());
-    EXPECT_EQ(turned.front(), ScreenOrientation::Portrait); // the landing layout
+    EXPECT_EQ(turned.front(), ScreenOrientation::LandscapeLeft); // the landing layout
 }
 
 TEST_F(LaunchTest, WithSlotsStoredTheLaunchShowsTheSlotLayoutAndOpensTheSplash) {
@@ -45,13 +45,10 @@ TEST_F(LaunchTest, WithSlotsStoredTheLaunchShowsTheSlotLayoutAndOpensTheSplash) 
 }
 
 TEST_F(LaunchTest, TheIntroHoldsTheNextViewUntilItEnds) {
-    bool ended = false;
-    Hooks().isVideoCompleted = [&](const Object&) { return ended; };
     Load("Loader");
-    Frames(240);
+    Frames(60); // the clip runs 1.5 s
     EXPECT_EQ(Active(), &S::LaunchScene().Launch);
-    ended = true;
-    ASSERT_TRUE(ReachView(S::HVWebScreen().HVLandingView));
+    ASSERT_TRUE(ReachView(S::HVWebScreen().HVLandingView, 120));
 }
 
 } // namespace

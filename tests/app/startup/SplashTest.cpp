@@ -1,6 +1,7 @@
 // The splash: the answers of the version check, the automatic sign-in, the forced update, the routing, and the
 // generic splash of the other set-up.
 #include "StartupFixture.h"
+#include "app/core/UserProperty.h"
 #include "app/startup/HVSplashSceneManager.h"
 #include "app/startup/SplashSceneManager.h"
 #include "app/startup/VersionUpdatePopup.h"
@@ -148,6 +149,15 @@ TEST_F(SplashTest, ASessionTakenByTheSessionServiceRoutesOnlyWhenTheSignInAnswer
     ASSERT_TRUE(answer);
     answer();
     EXPECT_TRUE(ReachView(S::HVWebScreen().HVLandingView));
+}
+
+TEST_F(SplashTest, TheSignedInPlayersSoundChoiceIsApplied) {
+    auto splash = OpenSplash();
+    UserProperty::IsSoundEnable(true);
+    splash->ValidateVersionListner(
+        Answer(ResponseStatus::Success, R"({"userInfo": {"profile": {"settings": {"sound": "false"}}}})"));
+    EXPECT_FALSE(UserProperty::IsSoundEnable());
+    EXPECT_TRUE(splash->pIsResReceived()); // no session block: routing at once
 }
 
 TEST_F(SplashTest, TheRoutingWaitsForTheIntroAndForAPushBeingHandled) {

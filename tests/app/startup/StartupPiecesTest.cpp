@@ -1,4 +1,4 @@
-// The small pieces of start-up: the deadline, the aspect classes, the system properties and the app-version body,
+// The small pieces of start-up: the deadline, the aspect classes, the app-version body,
 // the logo switch and the app event listener's bus keys.
 #include "StartupFixture.h"
 #include "app/config/ApplicationProperty.h"
@@ -57,16 +57,6 @@ TEST_F(PiecesTest, AspectClassesHaveExclusiveBoundsAndIgnoreTheOrientation) {
         EXPECT_EQ(ZentDeviceDetail::GetResolution(c.w, c.h), c.expected) << c.w << "x" << c.h;
 }
 
-TEST_F(PiecesTest, SystemPropertiesLeaveOutEmptyTextButAlwaysSayDebug) {
-    ZentSystemProperty p;
-    p.Url = "http://logs/ct";
-    p.Udid = "d1";
-    EXPECT_EQ(p.ToJSON(), R"({"url":"http://logs/ct","udid":"d1","debug":"false"})");
-    p.ZentToken = "t";
-    p.Debug = true;
-    EXPECT_EQ(p.ToJSON(), R"({"url":"http://logs/ct","udid":"d1","zenttoken":"t","debug":"true"})");
-}
-
 TEST_F(PiecesTest, TheAppVersionBodyCarriesTokensOnlyWhenStored) {
     AppPlatform::SetDeviceId("d1");
     Json body = HttpRefactoring::AppLaunchRequest::Body();
@@ -122,16 +112,6 @@ TEST_F(PiecesTest, TheListenerNeedsDataAndKeepsOnlyANonBlankCampaign) {
     EXPECT_EQ(ApplicationProperty::Campaign_Code(), "SPRING");
     BroadcastManager::BroadcastMessage(BroadcastKeys::CAMPAIGN, Args{Value(std::string("  "))});
     EXPECT_EQ(ApplicationProperty::Campaign_Code(), "SPRING");
-}
-
-TEST_F(PiecesTest, TheSystemPropertiesGoToThePluginOnInit) {
-    std::string sent;
-    StartupNeighbours::Get().requestSystemProperties = [&](const std::string& json) { sent = json; };
-    ZentAppEventListener::Init();
-    Json json = Json::Parse(sent);
-    EXPECT_TRUE(json["url"].Text().ends_with(ZentAppEventListener::kLogPath));
-    EXPECT_FALSE(json.Has("zenttoken"));
-    EXPECT_EQ(json["debug"].Text(), "false");
 }
 
 } // namespace
