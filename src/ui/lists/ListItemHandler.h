@@ -1,0 +1,33 @@
+#pragma once
+// The sample row handler: shows its row's label; a click removes the row through the list that shows it.
+#include "app/core/AssetParser.h"
+#include "ui/lists/ListViewEvents.h"
+
+namespace hv {
+
+class Label;
+
+/// A row of the sample list: one caption.
+struct ListExtentTest : ListItemData {
+    std::string label;
+};
+
+class ListItemHandler : public AssetParser {
+public:
+    static void Describe(Class<ListItemHandler>& c);
+
+    Ref<Label> text;
+
+    void SetAsset(Value target, const Args& dataList) override;
+    /// The row's click: removes it from the list.
+    void OnCl();
+    const std::shared_ptr<ListExtentTest>& Row() const { return idata; }
+
+private:
+    ListViewEvents* Events() const;
+
+    Ref<Component> eventss;
+    std::shared_ptr<ListExtentTest> idata;
+};
+
+} // namespace hv

@@ -1,0 +1,461 @@
+#include "ui/lists/ListViewManager.h"
+#include "app/core/AssetParser.h"
+#include "engine/Log.h"
+#include "engine/widgets/ScrollView.h"
+#include <cmath>
+
+namespace hv {
+
+namespace {
+constexpr float kNearEndForward = 0.7f;  // normalised position that counts as the end, content growing up or right
+constexpr float kNearEndBackward = 0.3f; // likewise, content growing down or left
+constexpr float kMarginSlack = 2;        // a view recycles this far past its own length
+} // namespace
+
+void FieldTraits<ListViewItem>::Parse(std::string_view t, ListViewItem& out, FieldContext& ctx) {
+    auto parts = fields::Split(t, ':');
+    if (parts.size() < 2) ctx.Fail("a row template is 'key:template[:amount[:default]]': '" + std::string(t) + "'");
+    out.key = std::string(fields::Trim(parts[0]));
+    out.prefab = std::string(fields::Trim(parts[1]));
+    if (parts.size() > 2) out.amountToPool = static_cast<int>(fields::ParseInt(parts[2], ctx));
+    if (parts.size() > 3) out.isDefault = fields::Trim(parts[3]) == "default";
+}
+
+void ListViewManager::Describe(Class<ListViewManager>& c) {
+    c.Field("isStaticList", &ListViewManager::isStaticList);
+    c.Field("isRecycleViewEnabled", &ListViewManager::isRecycleViewEnabled);
+    c.Field("spacing", &ListViewManager::_spacing);
+    c.Field("paddingLeft", &ListViewManager::_paddingLeft);
+    c.Field("paddingTop", &ListViewManager::_paddingTop);
+    c.Field("paddingRight", &ListViewManager::_paddingRight);
+    c.Field("paddingBottom", &ListViewManager::_paddingBottom);
+    c.Field("rows", &ListViewManager::listViewItemConfig);
+    c.Field("unidentifyTypeCanUseDefault", &ListViewManager::_UnidentifyTypeCanUseDefault);
+    c.Field("useScrollWidthForAllTheItems", &ListViewManager::_UseScrollWidthForAllTheItems);
+}
+HV_COMPONENT(ListViewManager);
+
+// ---- set-up ----------------------------------------------------------------------------------------------------
+
+void ListViewManager::OnCreated() {
+    mScrollRect = Get<ScrollView>();
+    if (!mScrollRect) return; // inert
+    mContentRect = mScrollRect->content;
+    parentGoPoolList = mScrollRect->Viewport();
+    if (!mContentRect || !parentGoPoolList) {
+        mScrollRect = nullptr;
+        return;
+    }
+    mScrollRect->onValueChanged.Add(Callback<Vec2>::Bind(this, &ListViewManager::OnScroll));
+    mSpacing = _spacing;
+    std::vector<const ObjectPoolItem*> items;
+    for (auto& t : listViewItemConfig)
+        items.push_back(&t);
+    mObjectPool.Init(items, parentGoPoolList);
+    direction = std::abs(Along(mContentRect->Place().pivot)) < 1e-3f ? 1 : -1;
+    lastScrollPosition = mContentRect->Place().position;
+}
+
+void ListViewManager::OnLateFrame() {
+    if (!mContentRect) return;
+    Vec2 now = mContentRect->Place().position;
+    mScrolling = now != lastScrollPosition;
+    lastScrollPosition = now;
+    // The scroll view leaves out moves that are tiny against a very long content; rows must follow them all.
+    if (mScrollRect && now != mHandledPosition) OnScroll(mScrollRect->NormalizedPosition());
+}
+
+void ListViewManager::OnDestroyed() {
+    mDead = true;
+    StopTasks();
+    mScrollListItems.clear();
+    mListItemSourceData.reset();
+    mPage.reset();
+}
+
+// ---- owners' operations ----------------------------------------------------------------------------------------
+
+void ListViewManager::SetList(ListItemsPtr listData, std::shared_ptr<Page> page, Args extraData) {
+    if (isStaticList || mDead) return;
+    ClearAll(false);
+    if (!mScrollRect || !listData || listData->empty() || listViewItemConfig.empty()) return;
+    if (mCoroutine) StopTask(mCoroutine);
+    mCoroutine = Start(WaitUntilGUIRendered(std::move(listData), std::move(page), std::move(extraData)), "layout");
+}
+
+Task ListViewManager::WaitUntilGUIRendered(ListItemsPtr rows, std::shared_ptr<Page> page, Args extras) {
+    co_await EndOfFrame();
+    mListItemSourceData = std::move(rows);
+    mPage = std::move(page);
+    mExtraData = std::move(extras);
+    ProcessData();
+}
+
+void ListViewManager::AppendToList(const ListItems& listData, std::shared_ptr<Page> page) {
+    if (isStaticList || mDead) return;
+    if (listData.empty() || !mListItemSourceData) {
+        if (mPage) mPage->MarkEnd();
+        isUpdating = false;
+        return;
+    }
+    mPage = std::move(page);
+    int firstNew = TotalItems();
+    mListItemSourceData->insert(mListItemSourceData->end(), listData.begin(), listData.end());
+    // Nothing recycled while the request was out: move every view whose row has been fully passed.
+    float s = std::abs(ContentPosition());
+    int f = std::max(recycledItemCount, 0);
+    for (int i = 0; i < static_cast<int>(listData.size()) && !mScrollListItems.empty(); ++i) {
+        if (f + i >= TotalItems() || FindItemPos(f + i + 1) > s) break;
+        if (recycledItemCount + static_cast<int>(mScrollListItems.size()) >= TotalItems()) break;
+        MoveFirstToEnd((*mListItemSourceData)[static_cast<size_t>(firstNew + i)]);
+    }
+    FillWindow();
+    SetScrollMarginNext();
+    ResizeContent();
+    isUpdating = false;
+}
+
+void ListViewManager::NextPageCallFailed() {
+    isUpdating = false;
+    if (mPage) mPage->MarkEnd();
+}
+
+void ListViewManager::ClearAll(bool isDestroyPool) {
+    if (!mScrollRect) return;
+    prevPosition = 0;
+    recycledItemCount = 0;
+    if (Horizontal())
+        mScrollRect->SetHorizontalNormalized(direction == 1 ? 0.f : 1.f);
+    else
+        mScrollRect->SetVerticalNormalized(direction == 1 ? 0.f : 1.f);
+    isUpdating = false;
+    mScrollListItems.clear();
+    if (mListItemSourceData) {
+        mListItemSourceData.reset();
+        mObjectPool.ClearAll(isDestroyPool);
+    }
+    SetContentSize(0);
+    mPage.reset();
+    mExtraData = {};
+}
+
+Ref<Object> ListViewManager::GetItemAt(int index) const {
+    if (isRecycleViewEnabled || index < 0 || index >= static_cast<int>(mScrollListItems.size())) return nullptr;
+    return mScrollListItems[static_cast<size_t>(index)].rectTx;
+}
+
+void ListViewManager::Reposition() {
+    if (!mContentRect) return;
+    float p = Lead();
+    for (auto& child : mContentRect->Children()) {
+        if (!child->ActiveSelf()) continue;
+        PlaceView(child, p);
+        p += LengthOf(child) + mSpacing;
+    }
+    SetContentSize(p - mSpacing + Trail());
+}
+
+void ListViewManager::RemoveAt(int index) {
+    if (!mListItemSourceData || index < 0 || index >= TotalItems()) return;
+    mListItemSourceData->erase(mListItemSourceData->begin() + index);
+    RebindFromCurrentPlace();
+    ResizeContent();
+}
+
+void ListViewManager::RemoveItem(std::shared_ptr<ListItemData> listItem) {
+    if (!mListItemSourceData) return;
+    auto& rows = *mListItemSourceData;
+    auto it = std::find(rows.begin(), rows.end(), listItem);
+    if (it != rows.end()) RemoveAt(static_cast<int>(it - rows.begin()));
+}
+
+// After rows went away: the views keep their places and show the rows of those places; views past the last row
+// are retired, and the window slides back when it runs past the end.
+void ListViewManager::RebindFromCurrentPlace() {
+    int rows = TotalItems();
+    while (!mScrollListItems.empty() && recycledItemCount > 0 &&
+           recycledItemCount + static_cast<int>(mScrollListItems.size()) > rows) {
+        --recycledItemCount;
+        prevPosition = FindItemPos(recycledItemCount) - (recycledItemCount == 0 ? Lead() : 0);
+    }
+    while (static_cast<int>(mScrollListItems.size()) > std::max(rows - recycledItemCount, 0)) {
+        Retire(mScrollListItems.back());
+        mScrollListItems.pop_back();
+    }
+    for (size_t k = 0; k < mScrollListItems.size(); ++k) {
+        int r = recycledItemCount + static_cast<int>(k);
+        auto& row = (*mListItemSourceData)[static_cast<size_t>(r)];
+        auto& view = mScrollListItems[k];
+        if (view.listViewType != row->lType) {
+            Retire(view);
+            view = NewListItem(r, TemplateFor(*row));
+        } else {
+            SetData(view.comp, r);
+        }
+        PlaceView(view.rectTx, FindItemPos(r));
+    }
+    SetScrollMarginNext();
+}
+
+// A short first page leaves the window part empty: views for the new rows fill it up.
+void ListViewManager::FillWindow() {
+    if (!isRecycleViewEnabled || mScrollListItems.empty()) return;
+    float covered = 0;
+    for (auto& v : mScrollListItems)
+        covered += LengthOf(v.rectTx) + mSpacing;
+    while (covered < mWindow) {
+        int r = recycledItemCount + static_cast<int>(mScrollListItems.size());
+        if (r >= TotalItems()) return;
+        auto& last = mScrollListItems.back().rectTx;
+        float start = StartOf(last) + LengthOf(last) + mSpacing;
+        auto view = NewListItem(r, TemplateFor(*(*mListItemSourceData)[static_cast<size_t>(r)]));
+        if (!view.rectTx) return;
+        PlaceView(view.rectTx, start);
+        covered += LengthOf(view.rectTx) + mSpacing;
+        mScrollListItems.push_back(std::move(view));
+    }
+}
+
+// ---- layout ----------------------------------------------------------------------------------------------------
+
+float ListViewManager::CalculateNumberOfItems() {
+    float maxLen = 0;
+    for (auto& t : listViewItemConfig) {
+        auto sample = mObjectPool.GetObjectFromPool(t);
+        Vec2 size = sample->Place().size;
+        t.width = size.x;
+        t.height = size.y;
+        maxLen = std::max(maxLen, Horizontal() ? t.width : t.height);
+    }
+    float view = Along(Obj().Place().size);
+    if (Obj().LocalRect().w > 0) view = Horizontal() ? Obj().LocalRect().w : Obj().LocalRect().h;
+    if (maxLen <= 0 || view <= 0) return 0;
+    float q = maxLen <= view ? view / maxLen : maxLen / view;
+    return maxLen * (std::ceil(q) + 2);
+}
+
+void ListViewManager::ProcessData() {
+    if (mDead || !mListItemSourceData) return;
+    float window = CalculateNumberOfItems();
+    mWindow = window;
+    float p = FindItemPos(0);
+    mScrollListItems.clear();
+    float total = 0;
+    for (int i = 0; i < TotalItems(); ++i) {
+        auto& row = *(*mListItemSourceData)[static_cast<size_t>(i)];
+        auto* tmpl = TemplateFor(row);
+        if (!tmpl) continue;
+        auto view = NewListItem(i, tmpl);
+        if (!view.rectTx) continue;
+        Vec2 size = _UseScrollWidthForAllTheItems ? Obj().Size() : view.rectTx->Place().size;
+        tmpl->width = size.x;
+        tmpl->height = size.y;
+        if (!mScrollListItems.empty()) p += LengthOf(mScrollListItems.back().rectTx) + mSpacing;
+        PlaceView(view.rectTx, p);
+        float length = LengthOf(view.rectTx);
+        mScrollListItems.push_back(std::move(view));
+        if (!isRecycleViewEnabled) continue;
+        total += length + (i > 0 ? mSpacing : 0);
+        if (total >= window) break;
+    }
+    SetScrollMarginNext();
+    ResizeContent();
+}
+
+float ListViewManager::FindItemPos(int index) const {
+    if (index >= TotalItems() || index < 0) return 0;
+    float pos = Lead() + mSpacing * static_cast<float>(index);
+    for (int i = 0; i < index; ++i)
+        pos += TemplateLength(*(*mListItemSourceData)[static_cast<size_t>(i)]);
+    return pos;
+}
+
+ListViewItem* ListViewManager::TemplateByKey(const std::string& type) {
+    for (auto& t : listViewItemConfig)
+        if (t.key == type) return &t;
+    if (!_UnidentifyTypeCanUseDefault) return nullptr;
+    for (auto& t : listViewItemConfig)
+        if (t.isDefault) return &t;
+    return nullptr;
+}
+
+ListViewItem* ListViewManager::TemplateFor(const ListItemData& row) {
+    if (row.lType.empty()) return listViewItemConfig.empty() ? nullptr : &listViewItemConfig.front();
+    return TemplateByKey(row.lType);
+}
+
+float ListViewManager::TemplateLength(const ListItemData& row) const {
+    auto* tmpl = const_cast<ListViewManager*>(this)->TemplateByKey(row.lType);
+    if (!tmpl) return 0;
+    return Horizontal() ? tmpl->width : tmpl->height;
+}
+
+ListViewInfo ListViewManager::NewListItem(int index, ListViewItem* tmpl) {
+    auto& row = *(*mListItemSourceData)[static_cast<size_t>(index)];
+    if (!tmpl) tmpl = TemplateByKey(row.lType);
+    if (!tmpl) return {};
+    auto object = mObjectPool.GetObjectFromPool(*tmpl);
+    object->SetParent(mContentRect, false);
+    const Placement& content = mContentRect->Place();
+    Placement p = object->Place();
+    p.pivot = content.pivot;
+    p.anchorMin = content.anchorMin;
+    p.anchorMax = content.anchorMax;
+    object->SetPlacement(p);
+    object->SetActive(true);
+    ListViewInfo info{object->Get<AssetParser>(), object, row.lType};
+    SetData(info.comp, index);
+    return info;
+}
+
+void ListViewManager::SetData(const Ref<AssetParser>& comp, int index) {
+    if (!comp) return;
+    Args data;
+    data.Add(Value((*mListItemSourceData)[static_cast<size_t>(index)]));
+    for (auto& extra : mExtraData)
+        data.Add(extra);
+    comp->SetAsset(Value(Ref<Component>(this)), data);
+}
+
+void ListViewManager::Retire(ListViewInfo& view) {
+    if (view.rectTx) view.rectTx->SetActive(false);
+}
+
+void ListViewManager::ResizeContent() {
+    int rows = TotalItems();
+    if (rows == 0) {
+        SetContentSize(0);
+        return;
+    }
+    float total = 0;
+    for (auto& row : *mListItemSourceData)
+        total += TemplateLength(*row);
+    SetContentSize(total + mSpacing * static_cast<float>(rows - 1) + Lead() + Trail());
+}
+
+void ListViewManager::SetContentSize(float length) {
+    if (!mContentRect) return;
+    Vec2 size = mContentRect->Place().size;
+    if (Horizontal())
+        size.x = length;
+    else
+        size.y = length;
+    mContentRect->SetSize(size);
+}
+
+void ListViewManager::SetScrollMarginNext() {
+    if (mScrollListItems.empty()) return;
+    mScrollNextMargin = LengthOf(mScrollListItems.front().rectTx) + mSpacing + kMarginSlack;
+    if (recycledItemCount == 0) mScrollNextMargin += Lead();
+}
+
+// ---- scrolling -------------------------------------------------------------------------------------------------
+
+void ListViewManager::OnScroll(Vec2 normalized) {
+    if (mDead || isUpdating || isQuickScrollEnabled || mScrollListItems.empty()) return;
+    Vec2 position = mContentRect->Place().position;
+    if (Horizontal())
+        position.x = std::nearbyint(position.x);
+    else
+        position.y = std::nearbyint(position.y);
+    if (position != mContentRect->Place().position) mContentRect->SetPosition(position);
+    mHandledPosition = position;
+    float at = Horizontal() ? normalized.x : normalized.y;
+    bool nearEnd = direction == 1 ? at >= kNearEndForward : at <= kNearEndBackward;
+    if (!isRecycleViewEnabled) return;
+    if (nearEnd && RequestNextPage()) return; // the callback may have destroyed this list: nothing follows
+    // A fling can pass several rows in one frame: catch up in one go so that every place shows its row.
+    float s = std::abs(ContentPosition());
+    size_t guard = mScrollListItems.size() + static_cast<size_t>(TotalItems());
+    bool forward = false;
+    while (guard-- > 0 && StepForward(s))
+        forward = true;
+    if (!forward)
+        while (guard-- > 0 && StepBackward(s)) {
+        }
+    // The last row may have come into view just now, at a standstill at the end: ask now, as no event may follow.
+    if (nearEnd && forward) RequestNextPage();
+}
+
+bool ListViewManager::RequestNextPage() {
+    int shownEnd = recycledItemCount + static_cast<int>(mScrollListItems.size());
+    if (!mPage || !mPage->HasMore() || shownEnd != TotalItems()) return false;
+    isUpdating = true;
+    if (listViewEndCallback) listViewEndCallback(mPage->NextPage);
+    return true;
+}
+
+bool ListViewManager::StepForward(float s) {
+    int shownEnd = recycledItemCount + static_cast<int>(mScrollListItems.size());
+    float pos = ContentPosition();
+    bool towardEnd = direction == 1 ? pos < 0 : pos >= 0;
+    if (!(s - prevPosition > mScrollNextMargin) || shownEnd == TotalItems() || !towardEnd) return false;
+    MoveFirstToEnd((*mListItemSourceData)[static_cast<size_t>(shownEnd)]);
+    return true;
+}
+
+void ListViewManager::MoveFirstToEnd(const std::shared_ptr<ListItemData>& row) {
+    int r = recycledItemCount + static_cast<int>(mScrollListItems.size());
+    ListViewInfo view = std::move(mScrollListItems.front());
+    mScrollListItems.pop_front();
+    float firstLength = LengthOf(view.rectTx);
+    float start = mScrollListItems.empty() ? FindItemPos(r)
+                                           : StartOf(mScrollListItems.back().rectTx) +
+                                                 LengthOf(mScrollListItems.back().rectTx) + mSpacing;
+    prevPosition += firstLength + mSpacing + (recycledItemCount == 0 ? Lead() : 0);
+    if (view.listViewType == row->lType) {
+        SetData(view.comp, r);
+    } else {
+        Retire(view);
+        view = NewListItem(r, TemplateFor(*row));
+    }
+    PlaceView(view.rectTx, start);
+    if (view.rectTx) view.rectTx->SetAsLastSibling();
+    mScrollListItems.push_back(std::move(view));
+    ++recycledItemCount;
+    SetScrollMarginNext();
+}
+
+bool ListViewManager::StepBackward(float s) {
+    if (!(s < prevPosition) || recycledItemCount < 1) return false;
+    --recycledItemCount;
+    int r = recycledItemCount;
+    auto& row = (*mListItemSourceData)[static_cast<size_t>(r)];
+    float padding = recycledItemCount == 0 ? Lead() : 0;
+    ListViewInfo view = std::move(mScrollListItems.back());
+    mScrollListItems.pop_back();
+    if (view.listViewType != row->lType) {
+        Retire(view);
+        view = NewListItem(r, TemplateFor(*row));
+    }
+    float length = TemplateLength(*row);
+    float start = StartOf(mScrollListItems.empty() ? view.rectTx : mScrollListItems.front().rectTx) - (length + mSpacing);
+    if (mScrollListItems.empty()) start = FindItemPos(r);
+    prevPosition -= padding + length + mSpacing;
+    PlaceView(view.rectTx, start);
+    SetData(view.comp, r);
+    if (view.rectTx) view.rectTx->SetSiblingIndex(0);
+    mScrollListItems.push_front(std::move(view));
+    SetScrollMarginNext();
+    return true;
+}
+
+// ---- geometry --------------------------------------------------------------------------------------------------
+
+bool ListViewManager::Horizontal() const { return mScrollRect && mScrollRect->horizontal; }
+float ListViewManager::Along(Vec2 v) const { return Horizontal() ? v.x : v.y; }
+float ListViewManager::ContentPosition() const { return mContentRect ? Along(mContentRect->Place().position) : 0; }
+float ListViewManager::Lead() const { return Horizontal() ? _paddingLeft : _paddingTop; }
+float ListViewManager::Trail() const { return Horizontal() ? _paddingRight : _paddingBottom; }
+float ListViewManager::LengthOf(const Ref<Object>& view) const { return view ? Along(view->Place().size) : 0; }
+float ListViewManager::StartOf(const Ref<Object>& view) const {
+    return view ? Along(view->Place().position) * static_cast<float>(direction) : 0;
+}
+
+void ListViewManager::PlaceView(const Ref<Object>& view, float start) {
+    if (!view) return;
+    float d = static_cast<float>(direction);
+    view->SetPosition(Horizontal() ? Vec2{start * d, -_paddingTop} : Vec2{_paddingLeft, start * d});
+}
+
+} // namespace hv

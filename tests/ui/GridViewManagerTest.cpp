@@ -1,0 +1,131 @@
+// The recycling grid under real wheel steps and drags: ten thousand paged rows to the end and back with every cell
+// of the window showing its row, a fixed number of cell objects, incomplete last lines and reversed lines.
+#include "ui/lists/GridViewManager.h"
+#include "engine/widgets/ScrollView.h"
+#include "engine/widgets/WidgetFixture.h"
+#include "ui/lists/ListItemHandler.h"
+
+namespace hv {
+namespace {
+
+class GridViewManagerTest : public test::WidgetTest {
+protected:
+    void MakeGrid(const char* extra = "") {
+        root = Make(std::string(R"(<Object size="420 350"><Image/><Clip/>
+  <ScrollView content="#content" inertia="false" elastic="false"/>
+  <GridViewManager rows=":ui/GridCell:6" columnOrRowCount="3" spacingX="10" spacingY="8" )") + extra + R"(/>
+  <Object id="content" anchor="hfill-top" pivot="0.5 1" size="0 0"/>
+</Object>)");
+        grid = root->Get<GridViewManager>();
+        content = root->Find("content");
+    }
+    static ListItemsPtr Rows(int count) {
+        auto rows = std::make_shared<ListItems>();
+        for (int i = 0; i < count; ++i) {
+            auto row = std::make_shared<ListExtentTest>();
+            row->label = std::to_string(i);
+            rows->push_back(row);
+        }
+        return rows;
+    }
+    static std::string Shown(const ListViewInfo& v) {
+        auto h = v.rectTx->Get<ListItemHandler>();
+        return h && h->Row() ? h->Row()->label : "?";
+    }
+    float Scrolled() const { return content->Place().position.y; }
+    void ExpectRightCells() {
+        auto& lines = grid->Lines();
+        ASSERT_FALSE(lines.empty());
+        for (size_t k = 0; k < lines.size(); ++k) {
+            int line = grid->RecycledLines() + static_cast<int>(k);
+            for (size_t j = 0; j < lines[k].size(); ++j) {
+                auto& cell = lines[k][j];
+                int row = line * 3 + static_cast<int>(j);
+                ASSERT_FLOAT_EQ(cell.rectTx->Place().position.y, -grid->LineStart(line));
+                if (row >= grid->TotalItems()) {
+                    ASSERT_FALSE(cell.rectTx->ActiveSelf());
+                    continue;
+                }
+                ASSERT_EQ(Shown(cell), std::to_string(row)) << "line " << line << " at " << Scrolled();
+                ASSERT_TRUE(cell.rectTx->ActiveSelf());
+            }
+        }
+        float top = grid->LineStart(grid->RecycledLines());
+        float bottom = grid->LineStart(grid->RecycledLines() + static_cast<int>(lines.size()) - 1) + 100;
+        EXPECT_LE(top, Scrolled() + 0.5f);
+        EXPECT_GE(bottom, std::min(Scrolled() + 350, content->Place().size.y) - 0.5f);
+    }
+    int CellObjects() const {
+        std::vector<Ref<ListItemHandler>> all;
+        root->GetAllInChildren(all, true);
+        return static_cast<int>(all.size());
+    }
+    Ref<Object> root, content;
+    Ref<GridViewManager> grid;
+};
+
+TEST_F(GridViewManagerTest, TenThousandPagedRowsToTheEndAndBackOnAFixedSetOfCells) {
+    MakeGrid();
+    constexpr int kPage = 2000;
+    auto rows = Rows(kPage);
+    auto page = std::make_shared<Page>();
+    page->TotalPage = 5;
+    page->CurrentPage = 1;
+    page->NextPage = 2;
+    std::vector<int> asked;
+    grid->listViewEndCallback = Callback<int>::Function([&](int next) {
+        asked.push_back(next);
+        auto more = Rows(next * kPage);
+        rows->assign(more->begin(), more->end()); // the owner's list grows; the grid is handed it again
+        page->CurrentPage = next;
+        page->NextPage = next + 1;
+        grid->SetList(rows, page);
+    });
+    grid->SetList(rows, page);
+    Frames(1);
+    int objects = CellObjects();
+    ExpectRightCells();
+    for (int guard = 0; guard < 4000 && Scrolled() < grid->ScrollEndPosition() - 1; ++guard) {
+        if (guard % 20 == 0)
+            Drag(Centre(root), {0, 300}, 3);
+        else
+            Wheel(Centre(root), -19);
+        if (grid->Lines().empty()) Frames(1); // a page answer lays out at the end of its frame
+        ExpectRightCells();
+        if (HasFatalFailure()) return;
+    }
+    EXPECT_EQ(asked, (std::vector<int>{2, 3, 4, 5}));
+    EXPECT_EQ(grid->TotalItems(), 10000);
+    EXPECT_EQ(CellObjects(), objects);
+    for (int guard = 0; guard < 4000 && Scrolled() > 0; ++guard) {
+        Wheel(Centre(root), 23);
+        ExpectRightCells();
+        if (HasFatalFailure()) return;
+    }
+    EXPECT_EQ(grid->RecycledLines(), 0);
+    EXPECT_EQ(CellObjects(), objects);
+}
+
+TEST_F(GridViewManagerTest, AnIncompleteLastLineHidesItsSpareCellsAndReversedLinesRunRightToLeft) {
+    MakeGrid(R"(isRecycleViewEnabled="false" contentDirection="Reverse")");
+    grid->SetList(Rows(10));
+    Frames(1);
+    ASSERT_EQ(grid->Lines().size(), 4u);
+    auto& last = grid->Lines().back();
+    EXPECT_EQ(Shown(last[0]), "9");
+    EXPECT_EQ(Shown(last[1]), "9"); // bound to the last row, and hidden
+    EXPECT_FALSE(last[1].rectTx->ActiveSelf());
+    EXPECT_FALSE(last[2].rectTx->ActiveSelf());
+    auto& first = grid->Lines().front();
+    EXPECT_GT(first[0].rectTx->Place().position.x, first[2].rectTx->Place().position.x);
+    EXPECT_FALSE(grid->IsScrolling());
+
+    grid->SetList(nullptr); // empty and absent lists leave it empty
+    grid->SetList(std::make_shared<ListItems>());
+    Frames(1);
+    EXPECT_TRUE(grid->Lines().empty());
+    Wheel(Centre(root), -3);
+}
+
+} // namespace
+} // namespace hv
