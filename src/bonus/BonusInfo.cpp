@@ -1,0 +1,72 @@
+#include "bonus/BonusInfo.h"
+#include "app/core/UserProperty.h"
+#include "store/balance/BalanceInfo.h"
+#include <algorithm>
+
+namespace hv {
+
+namespace {
+constexpr const char* kDefaultLobby = "DEFAULT";
+bool HasMembers(const Json& node) { return node.IsObject() && node.HasMembers(); }
+} // namespace
+
+std::shared_ptr<HourlyBonusInfo> HourlyBonusInfo::Parse(const Json& node) {
+    if (!HasMembers(node)) return nullptr;
+    auto info = std::make_shared<HourlyBonusInfo>();
+    if (node["chipWallet"].IsPresent()) info->ChipsInfo = BalanceInfo::ToJson(node["chipWallet"].Dump());
+    if (node["coinWallet"].IsPresent()) info->CoinsInfo = BalanceInfo::ToJson(node["coinWallet"].Dump());
+    info->ChipsBase = node["coins"].Number();
+    info->UserLvl = static_cast<int>(node["userLevel"].Int());
+    info->VipTier = static_cast<int>(node["vipTier"].Int());
+    info->ChipsOffered = node["chipsOffered"].Number();
+    info->CoinsOffered = node["coinsOffered"].Number();
+    info->TimeUntilNextBonus = static_cast<int>(node["timerValue"].Int());
+    info->Status = node["status"].Text();
+    info->StartTime = node["startTime"].Text();
+    info->CollectRemainDuration = node["diffTime"].Number();
+    info->LobbyType = node["lobby"].Text();
+    return info;
+}
+
+std::shared_ptr<HourlyBonusInfo> HourlyBonusInfo::Parse(std::string_view text) {
+    if (text.empty()) return nullptr;
+    return Parse(Json::Parse(text));
+}
+
+std::shared_ptr<BonusInfo> BonusInfo::Parse(std::string_view text) {
+    auto block = std::make_shared<BonusInfo>();
+    Json node = Json::Parse(text);
+    if (!HasMembers(node)) return block;
+    if (node["hourlyBonus"].IsPresent()) block->HourlyBonusInfo = HourlyBonusInfo::Parse(node["hourlyBonus"]);
+    if (node["hourlyBonusList"].IsPresent()) {
+        block->HourlyBonusListInfo.emplace();
+        for (const Json& element : node["hourlyBonusList"].Elements())
+            if (auto record = HourlyBonusInfo::Parse(element)) block->HourlyBonusListInfo->push_back(record);
+    }
+    return block;
+}
+
+std::shared_ptr<HourlyBonusInfo> BonusInfo::GetHourlyBonusInfo(bool isVipLobby) const {
+    if (HourlyBonusListInfo) {
+        const std::string wanted = isVipLobby ? UserProperty::LobbyType.value_or("") : kDefaultLobby;
+        for (const auto& record : *HourlyBonusListInfo)
+            if (record->LobbyType == wanted) return record;
+        return nullptr;
+    }
+    return HourlyBonusInfo ? HourlyBonusInfo : std::make_shared<hv::HourlyBonusInfo>();
+}
+
+void BonusInfo::SetHourlyBonusInfo(const std::shared_ptr<hv::HourlyBonusInfo>& record) {
+    if (!record) return;
+    if (!HourlyBonusListInfo) {
+        HourlyBonusInfo = record;
+        return;
+    }
+    auto& list = *HourlyBonusListInfo;
+    auto same = std::find_if(list.begin(), list.end(), [&](const auto& r) { return r->LobbyType == record->LobbyType; });
+    if (same == list.end()) return;
+    list.erase(same);
+    list.push_back(record);
+}
+
+} // namespace hv

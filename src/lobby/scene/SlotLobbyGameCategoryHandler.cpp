@@ -1,0 +1,98 @@
+#include "lobby/scene/SlotLobbyGameCategoryHandler.h"
+#include "app/core/UserProperty.h"
+#include "engine/Assets.h"
+#include "engine/Engine.h"
+#include "engine/Log.h"
+#include "engine/widgets/Label.h"
+#include "engine/widgets/ScrollView.h"
+#include "messages/AlertDialog.h"
+#include "net/AlertDialogInfo.h"
+#include "slots/lobby/SlotLobbyResponse.h"
+#include "slots/records/CasinoSlotRequest.h"
+
+namespace hv {
+
+void AbstractLobbyCategoryHandler::Describe(Class<AbstractLobbyCategoryHandler>& c) {
+    c.Extends<AssetParser>();
+    c.Field("_Title", &AbstractLobbyCategoryHandler::_Title);
+}
+
+void AbstractLobbyCategoryHandler::SetAsset(Value target, const Args& dataList) {
+    auto category = dataList.Size() > 0 ? dataList[0].As<LobbyCategory>() : nullptr;
+    if (category && _Title && !category->Title.empty()) _Title->SetText(category->Title);
+    FillContent(category);
+}
+
+void SlotLobbyGameCategoryHandler::Describe(Class<SlotLobbyGameCategoryHandler>& c) {
+    c.Extends<AbstractLobbyCategoryHandler>();
+    c.Field("_Content", &SlotLobbyGameCategoryHandler::_Content);
+    c.Field("_Scroll", &SlotLobbyGameCategoryHandler::_Scroll);
+    c.Field("_TileTemplate", &SlotLobbyGameCategoryHandler::_TileTemplate);
+    c.Field("_LoadingStatus", &SlotLobbyGameCategoryHandler::_LoadingStatus);
+    c.Field("_ItemsPerPage", &SlotLobbyGameCategoryHandler::_ItemsPerPage);
+    c.Field("isVIPLobby", &SlotLobbyGameCategoryHandler::isVIPLobby);
+}
+
+void SlotLobbyGameCategoryHandler::OnCreated() {
+    if (_Scroll) _Scroll->onValueChanged.Add(Callback<Vec2>::Bind(this, &SlotLobbyGameCategoryHandler::OnScrolled));
+    if (_LoadingStatus) _LoadingStatus->SetActive(false);
+}
+
+std::string SlotLobbyGameCategoryHandler::CID() const { return mLobbyGameCategory ? mLobbyGameCategory->cid : ""; }
+
+void SlotLobbyGameCategoryHandler::FillContent(const std::shared_ptr<LobbyCategory>& category) {
+    mLobbyGameCategory = std::dynamic_pointer_cast<LobbyGameCategory>(category);
+    if (_Content)
+        for (auto& child : _Content->Children()) DestroyNow(child);
+    if (category) AddTiles(category);
+}
+
+void SlotLobbyGameCategoryHandler::AddTiles(const std::shared_ptr<LobbyCategory>& category) {
+    mHasMore = category->PageInfo && category->PageInfo->HasNext();
+    if (!_Content || !category->Items) return;
+    auto& assets = Engine::Get().GetAssets();
+    for (const auto& item : *category->Items) {
+        auto tile = assets.Instantiate(_TileTemplate, _Content);
+        if (auto handler = tile->Get<AssetParser>()) handler->SetAsset(Value(Ref<Component>(this)), Args{Value(item)});
+    }
+}
+
+void SlotLobbyGameCategoryHandler::OnScrolled(Vec2 position) {
+    if (position.x < kEndReached || !mHasMore || !mLobbyGameCategory) return;
+    GetLobbyGames(mLobbyGameCategory->PageInfo->NextPage);
+}
+
+void SlotLobbyGameCategoryHandler::GetLobbyGames(int page) {
+    if (isRequestingNextPage || !mLobbyGameCategory) return;
+    isRequestingNextPage = true;
+    if (_LoadingStatus) _LoadingStatus->SetActive(true);
+    const std::string lobby = isVIPLobby ? UserProperty::LobbyType.value_or("") : "";
+    CasinoSlotRequest::CreateSlotLobbyRequest(
+        Callback<const HTTPResponse&>::Bind(this, &SlotLobbyGameCategoryHandler::GetLobbyGameResponse), false, lobby,
+        false, CID(), page, _ItemsPerPage)
+        ->SendReq();
+    LogInfo("Lobby", "End reached: row {} asks for page {}", CID(), page);
+}
+
+void SlotLobbyGameCategoryHandler::GetLobbyGameResponse(const HTTPResponse& response) {
+    isRequestingNextPage = false;
+    if (_LoadingStatus) _LoadingStatus->SetActive(false);
+    if (response.responseStatus != ResponseStatus::Success) {
+        mHasMore = false;
+        if (response.alertinfo) AlertDialog::Create(response.alertinfo);
+        return;
+    }
+    auto answer = GetSlotLobbyResponse::Parse(response.responseData);
+    auto category = answer ? answer->FirstCategory() : nullptr;
+    if (!category) {
+        mHasMore = false;
+        return;
+    }
+    mLobbyGameCategory = category;
+    AddTiles(category);
+}
+
+HV_COMPONENT(AbstractLobbyCategoryHandler);
+HV_COMPONENT(SlotLobbyGameCategoryHandler);
+
+} // namespace hv

@@ -1,0 +1,55 @@
+#pragma once
+// One row of the lobby: a category's title and its tiles in a horizontal list. Scrolling to the end of a row that
+// has more pages asks for the next page (one request at a time) and appends its tiles; a failed page ends the row's
+// paging and leaves the tiles shown. Rows are filled by the games view with their category as the first item.
+#include "app/core/AssetParser.h"
+#include "net/HTTPResponse.h"
+#include <memory>
+#include <string>
+
+namespace hv {
+
+class Label;
+class ScrollView;
+struct LobbyGameCategory;
+struct LobbyCategory;
+
+class AbstractLobbyCategoryHandler : public AssetParser {
+public:
+    static void Describe(Class<AbstractLobbyCategoryHandler>& c);
+    Ref<Label> _Title;
+    void SetAsset(Value target, const Args& dataList) override;
+    virtual void FillContent(const std::shared_ptr<LobbyCategory>& category) = 0;
+};
+
+class SlotLobbyGameCategoryHandler final : public AbstractLobbyCategoryHandler {
+public:
+    static constexpr float kEndReached = 0.98f;
+    static void Describe(Class<SlotLobbyGameCategoryHandler>& c);
+
+    Ref<Object> _Content;             // the tiles' parent in the row's scroll view
+    Ref<ScrollView> _Scroll;
+    std::string _TileTemplate = "lobby/GameTile";
+    Ref<Object> _LoadingStatus;       // shown while a further page loads
+    int _ItemsPerPage = 10;
+    bool isVIPLobby = false;
+    bool isRequestingNextPage = false;
+    std::shared_ptr<LobbyGameCategory> mLobbyGameCategory;
+
+    std::string CID() const;
+    void FillContent(const std::shared_ptr<LobbyCategory>& category) override;
+    /// Asks for `page` of this row; ignored while a page request is pending.
+    void GetLobbyGames(int page);
+    size_t TileCount() const { return _Content ? _Content->ChildCount() : 0; }
+    bool HasMorePages() const { return mHasMore; }
+
+    void OnCreated() override;
+
+private:
+    void OnScrolled(Vec2 position);
+    void AddTiles(const std::shared_ptr<LobbyCategory>& category);
+    void GetLobbyGameResponse(const HTTPResponse& response);
+    bool mHasMore = false;
+};
+
+} // namespace hv

@@ -1,0 +1,149 @@
+#include "lobby/scene/SlotLobbyManagerV3.h"
+#include "app/config/ApplicationConfig.h"
+#include "app/core/BroadcastManager.h"
+#include "app/core/NotYetAvailable.h"
+#include "app/core/UserProperty.h"
+#include "app/nav/ViewController.h"
+#include "app/nav/ViewSwitchInfo.h"
+#include "app/nav/ZENTGameState.h"
+#include "engine/Engine.h"
+#include "engine/Texts.h"
+#include "lobby/header/SlotGameHeaderHandler.h"
+#include "messages/AlertDialog.h"
+#include "messages/StatusDialog.h"
+#include "net/AlertDialogInfo.h"
+#include "slots/lobby/SlotLobbyResponse.h"
+#include "slots/records/CasinoSlotRequest.h"
+#include "base/NumberFormat.h"
+#include <cstdlib>
+
+namespace hv {
+
+namespace {
+constexpr const char* kQuitCommand = "QUIT";
+const std::vector<BroadcastKeys> kKeys{BroadcastKeys::LobbyReady, BroadcastKeys::FavouriteGames};
+
+void BroadcastReady(bool ready) { BroadcastManager::BroadcastMessage(BroadcastKeys::LobbyReady, Args{Value(ready)}); }
+} // namespace
+
+void SlotLobbyManagerV3::Describe(Class<SlotLobbyManagerV3>& c) {
+    c.Extends<AbstractLobbyManager>();
+    c.Field("_slotLobbyGames", &SlotLobbyManagerV3::_slotLobbyGames);
+    c.Field("_headerHandler", &SlotLobbyManagerV3::_headerHandler);
+    c.Field("_hide_DailyBonusPopup", &SlotLobbyManagerV3::_hide_DailyBonusPopup);
+    c.Field("lobbyType", &SlotLobbyManagerV3::lobbyType);
+    c.Field("lobbyGameItemPerPage", &SlotLobbyManagerV3::lobbyGameItemPerPage);
+    c.Field("isEnableLobbyReadyBroadcast", &SlotLobbyManagerV3::isEnableLobbyReadyBroadcast);
+    c.Method("OnClickVIPButtonRoom", &SlotLobbyManagerV3::OnClickVIPButtonRoom);
+    c.Method("OnClickSocial", &SlotLobbyManagerV3::OnClickSocial);
+    c.Method("OnClickDailyBonus", &SlotLobbyManagerV3::OnClickDailyBonus);
+}
+
+void SlotLobbyManagerV3::OnCreated() {
+    AbstractLobbyManager::OnCreated();
+    BroadcastManager::AddListener(Ref<Component>(this), kKeys);
+}
+
+void SlotLobbyManagerV3::OnDestroyed() {
+    BroadcastManager::RemoveListener(kKeys, Ref<Component>(this));
+    BroadcastManager::RemoveListener(BroadcastKeys::ReloadLobby, Ref<Component>(this));
+    AbstractLobbyManager::OnDestroyed();
+}
+
+const ViewID* SlotLobbyManagerV3::OwnView() const { return ApplicationConfig::Instance().LobbyScreen(); }
+
+UpdateViewStatus SlotLobbyManagerV3::UpdateView(const ViewID* view, const Value& data) {
+    if (isEnableLobbyReadyBroadcast) BroadcastReady(false);
+    if (auto info = data.As<ViewSwitchInfo>(); info && info->command == kBuyChipsCommand) isReqBuyChips = true;
+    const ViewID* own = OwnView();
+    if (!view || !own || !own->Equals(view)) return UpdateViewStatus::Failed;
+    // The regular lobby has no lobby type: a visit to the VIP lobby must not leave its type for search and back.
+    UserProperty::LobbyType.reset();
+    PopulatedCachedData();
+    RequestLobby(0, false);
+    if (_slotLobbyGames) _slotLobbyGames->FillExtra(Args{}); // the carousel has no answer of its own yet
+    OnLobbyFilled.Invoke();
+    return UpdateViewStatus::InComplete;
+}
+
+void SlotLobbyManagerV3::PopulatedCachedData() {
+    if (!_headerHandler) return;
+    _headerHandler->SetChipsBalance(UserProperty::mChipBalance, false);
+    _headerHandler->SetUserName(UserProperty::UserDisplayName.value_or(""));
+}
+
+void SlotLobbyManagerV3::RequestLobby(int page, bool reload) {
+    auto listener = reload ? Callback<const HTTPResponse&>::Bind(this, &SlotLobbyManagerV3::ReloadLobbyListner)
+                           : Callback<const HTTPResponse&>::Bind(this, &SlotLobbyManagerV3::GetLobbyGamesResponseListener);
+    if (reload) StatusDialog::Show();
+    CasinoSlotRequest::CreateSlotLobbyRequest(listener, true, GamesLobbyType(), false, "", page, lobbyGameItemPerPage)
+        ->SendReq();
+}
+
+void SlotLobbyManagerV3::GetLobbyGamesResponseListener(const HTTPResponse& response) {
+    std::shared_ptr<GetSlotLobbyResponse> answer;
+    if (response.responseStatus == ResponseStatus::Success) answer = GetSlotLobbyResponse::Parse(response.responseData);
+    else if (response.alertinfo) AlertDialog::Create(response.alertinfo);
+    if (answer) {
+        UserProperty::UserLevel = answer->SlotUserInfo;
+        UserProperty::mChipBalance = FormatFixed(answer->ChipBalance, 0);
+        if (_headerHandler) {
+            _headerHandler->SetChipsBalance(UserProperty::mChipBalance, false);
+            if (auto level = answer->SlotUserInfo) {
+                _headerHandler->SetLevel(level->Level, std::atof(level->LevelPercent.c_str()));
+                _headerHandler->SetLoyaltyTier(level->LoyaltyTier);
+            }
+        }
+        mIsLevelProcessed = true;
+    }
+    if (_slotLobbyGames) _slotLobbyGames->FillGames(answer ? Args{Value(answer)} : Args{Value()});
+    if (!mIsReloadLobbyGameDataListenerAdded) {
+        BroadcastManager::AddListener(BroadcastKeys::ReloadLobby, Ref<Component>(this));
+        mIsReloadLobbyGameDataListenerAdded = true;
+    }
+    if (isEnableLobbyReadyBroadcast) BroadcastReady(true);
+    LodViewCompleted();
+}
+
+void SlotLobbyManagerV3::ReloadLobbyListner(const HTTPResponse& response) {
+    StatusDialog::Hide();
+    // A reload starts a new round of the games view: it takes the next LobbyReady as a reset, then lays out.
+    if (isEnableLobbyReadyBroadcast) BroadcastReady(false);
+    if (_slotLobbyGames) _slotLobbyGames->FillExtra(Args{});
+    GetLobbyGamesResponseListener(response);
+}
+
+void SlotLobbyManagerV3::BroadcastMessage(BroadcastKeys key, const std::optional<Args>& datas) {
+    if (key == BroadcastKeys::ReloadLobby && datas && datas->First<bool>().value_or(false)) RequestLobby(1, true);
+    if (key == BroadcastKeys::FavouriteGames) RequestLobby(1, true);
+    if (key == BroadcastKeys::LobbyReady && datas && datas->First<bool>().value_or(false) && isReqBuyChips) {
+        isReqBuyChips = false;
+        NotYetAvailable("LOBBY_FEATURE_STORE");
+    }
+}
+
+void SlotLobbyManagerV3::TriggerBackAction() {
+    auto& texts = Engine::Get().GetTexts();
+    std::vector<AlertDialogAction> actions{{texts.Get("ALERT_BUTTON_CONTINUE"), kQuitCommand},
+                                           {texts.Get("ALERT_BUTTON_CANCEL"), ""}};
+    auto alert = AlertDialogInfo::GetSimpleAlertWithActions(
+        texts.Get("EXIT_THE_APP"), "", AlertResponseDelegate::Bind(this, &SlotLobbyManagerV3::OnExitAnswer), actions);
+    if (alert) AlertDialog::Create(alert);
+}
+
+void SlotLobbyManagerV3::OnExitAnswer(const std::shared_ptr<AlertDialogInfo>& answer) {
+    if (answer && answer->command == kQuitCommand) Engine::Get().RequestQuit();
+}
+
+void SlotLobbyManagerV3::OnClickVIPButtonRoom() {
+    UserProperty::LobbyType = "VIP";
+    if (auto controller = ViewController::pInstance())
+        controller->LoadView(&ZENTGameState::SlotLobbyVip().SlotLobbyVIPView, {});
+}
+
+void SlotLobbyManagerV3::OnClickSocial() { NotYetAvailable("LOBBY_FEATURE_FRIENDS"); }
+void SlotLobbyManagerV3::OnClickDailyBonus() { NotYetAvailable("LOBBY_FEATURE_DAILY_BONUS"); }
+
+HV_COMPONENT(SlotLobbyManagerV3);
+
+} // namespace hv

@@ -1,0 +1,56 @@
+#pragma once
+// The manager of the slot lobby scene. On its view it shows the cached player data in the header, asks the slot
+// service for the lobby's categories (and the lobby-side service for the carousel and tall cards), hands both answers
+// to the games view, and tells the client on the bus when the lobby is ready for pop-ups (LobbyReady true). It
+// re-requests the games on ReloadLobby and on FavouriteGames (so the favourites row follows the player's marks).
+// The back key asks before quitting. The VIP button opens the VIP lobby.
+#include "app/core/IBroadcastListner.h"
+#include "lobby/scene/AbstractLobbyManager.h"
+#include "net/HTTPResponse.h"
+#include <string>
+
+namespace hv {
+
+class SlotGameHeaderHandler;
+class AlertDialogInfo;
+
+class SlotLobbyManagerV3 : public AbstractLobbyManager, public IBroadcastListner {
+public:
+    static constexpr const char* kBuyChipsCommand = "BUYCHIPS";
+    static void Describe(Class<SlotLobbyManagerV3>& c);
+
+    Ref<AbstractSlotLobbyGames> _slotLobbyGames;
+    Ref<SlotGameHeaderHandler> _headerHandler;
+    bool _hide_DailyBonusPopup = false;
+    static inline Event<> OnLobbyFilled;
+    bool isReqBuyChips = false;
+    std::string lobbyType;
+    int lobbyGameItemPerPage = 10;
+    bool isEnableLobbyReadyBroadcast = true;
+    bool mIsReloadLobbyGameDataListenerAdded = false;
+
+    void Init() override {}
+    UpdateViewStatus UpdateView(const ViewID* view, const Value& data) override;
+    void BroadcastMessage(BroadcastKeys key, const std::optional<Args>& datas) override;
+    void TriggerBackAction() override;
+
+    void OnClickVIPButtonRoom();
+    void OnClickSocial();
+    void OnClickDailyBonus();
+
+    void OnCreated() override;
+    void OnDestroyed() override;
+
+protected:
+    virtual const ViewID* OwnView() const;
+    virtual std::string GamesLobbyType() const { return {}; }
+    void PopulatedCachedData();
+    void RequestLobby(int page, bool reload);
+    void GetLobbyGamesResponseListener(const HTTPResponse& response);
+    void ReloadLobbyListner(const HTTPResponse& response);
+
+private:
+    void OnExitAnswer(const std::shared_ptr<AlertDialogInfo>& answer);
+};
+
+} // namespace hv

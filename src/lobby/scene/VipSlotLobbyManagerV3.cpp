@@ -1,0 +1,39 @@
+#include "lobby/scene/VipSlotLobbyManagerV3.h"
+#include "app/core/BroadcastManager.h"
+#include "app/core/UserProperty.h"
+#include "app/nav/ViewController.h"
+#include "app/nav/ZENTGameState.h"
+#include "lobby/scene/AbstractLobbyManager.h"
+
+namespace hv {
+
+void VipSlotLobbyManagerV3::Describe(Class<VipSlotLobbyManagerV3>& c) {
+    c.Extends<SlotLobbyManagerV3>();
+    c.Method("OnClickMainLobby", &VipSlotLobbyManagerV3::OnClickMainLobby);
+}
+
+const ViewID* VipSlotLobbyManagerV3::OwnView() const { return &ZENTGameState::SlotLobbyVip().SlotLobbyVIPView; }
+
+std::string VipSlotLobbyManagerV3::VipLobbyType() { return UserProperty::LobbyType.value_or(kVipLobby); }
+
+UpdateViewStatus VipSlotLobbyManagerV3::UpdateView(const ViewID* view, const Value& data) {
+    if (isEnableLobbyReadyBroadcast)
+        BroadcastManager::BroadcastMessage(BroadcastKeys::LobbyReady, Args{Value(false)});
+    if (!view || !OwnView()->Equals(view)) return UpdateViewStatus::Failed;
+    if (auto type = data.Get<std::string>()) UserProperty::LobbyType = *type;
+    if (!UserProperty::LobbyType || UserProperty::LobbyType->empty()) UserProperty::LobbyType = kVipLobby;
+    PopulatedCachedData();
+    RequestLobby(1, false);
+    if (_slotLobbyGames) _slotLobbyGames->FillExtra(Args{});
+    return UpdateViewStatus::InComplete;
+}
+
+void VipSlotLobbyManagerV3::OnClickMainLobby() {
+    UserProperty::LobbyType.reset();
+    if (auto controller = ViewController::pInstance())
+        controller->LoadView(&ZENTGameState::SlotLobby().SlotLobbyView, {});
+}
+
+HV_COMPONENT(VipSlotLobbyManagerV3);
+
+} // namespace hv

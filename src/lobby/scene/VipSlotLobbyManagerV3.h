@@ -1,0 +1,23 @@
+#pragma once
+// The VIP lobby's manager: the slot lobby with the player's lobby type sent with its requests. Opened without a
+// lobby type, it takes "VIP" so that the switch always completes. Its main-lobby button goes back.
+#include "lobby/scene/SlotLobbyManagerV3.h"
+
+namespace hv {
+
+class VipSlotLobbyManagerV3 final : public SlotLobbyManagerV3 {
+public:
+    static constexpr const char* kVipLobby = "VIP";
+    static void Describe(Class<VipSlotLobbyManagerV3>& c);
+    UpdateViewStatus UpdateView(const ViewID* view, const Value& data) override;
+    void OnClickMainLobby();
+
+protected:
+    const ViewID* OwnView() const override;
+    std::string GamesLobbyType() const override { return VipLobbyType(); }
+
+private:
+    static std::string VipLobbyType();
+};
+
+} // namespace hv

@@ -1,0 +1,95 @@
+#include "lobby/tiles/SlotGameItem.h"
+#include "app/core/NotYetAvailable.h"
+#include "app/core/UserProperty.h"
+#include "app/nav/ViewController.h"
+#include "app/nav/ZENTGameState.h"
+#include "engine/widgets/Button.h"
+#include "engine/widgets/Image.h"
+#include "engine/widgets/Label.h"
+#include "lobby/tiles/GameFavoritesHandler.h"
+#include "slots/lobby/SlotLobbyResponse.h"
+
+namespace hv {
+
+namespace {
+constexpr const char* kWebGames = "LOBBY_FEATURE_WEB_GAMES";
+void SetShown(const Ref<Object>& object, bool shown) {
+    if (object) object->SetActive(shown);
+}
+
+/// The scene view of a native machine by game id; nothing for an id without a machine.
+const ViewID* NativeView(const std::string& gameId) {
+    if (gameId == "1") return &ZENTGameState::SlotMachine().SlotScene;
+    if (gameId == "3") return &ZENTGameState::SlotMachine3x1().SlotScene3x1;
+    if (gameId == "4") return &ZENTGameState::SlotMachine3x3().SlotScene3x3;
+    return nullptr;
+}
+} // namespace
+
+void SlotGameItem::Describe(Class<SlotGameItem>& c) {
+    c.Extends<AssetParser>();
+    c.Field("_LobbyIcon", &SlotGameItem::_LobbyIcon);
+    c.Field("_Lock", &SlotGameItem::_Lock);
+    c.Field("_UnlockLevel", &SlotGameItem::_UnlockLevel);
+    c.Field("_LevelString", &SlotGameItem::_LevelString);
+    c.Field("_Btn", &SlotGameItem::_Btn);
+    c.Field("_GameName", &SlotGameItem::_GameName);
+    c.Field("newGameRibbonGO", &SlotGameItem::newGameRibbonGO);
+    c.Field("featuredGameRibbonGO", &SlotGameItem::featuredGameRibbonGO);
+    c.Field("img_FavouriteIcon", &SlotGameItem::img_FavouriteIcon);
+    c.Field("_Favourite", &SlotGameItem::_Favourite);
+    c.Method("OnClickGame", &SlotGameItem::OnClickGame);
+}
+
+void SlotGameItem::OnCreated() {
+    if (_Btn) _Btn->onClick.Add(Callback<>::Bind(this, &SlotGameItem::OnClickGame));
+}
+
+void SlotGameItem::SetAsset(Value target, const Args& dataList) {
+    for (size_t i = 0; i < dataList.Size(); ++i)
+        if (auto game = dataList[i].As<SlotGames>()) Fill(game);
+}
+
+void SlotGameItem::Fill(const std::shared_ptr<SlotGames>& game) {
+    mCurrGame = game;
+    isLocked = game->IsLocked;
+    SetShown(_Lock, isLocked);
+    if (_UnlockLevel) _UnlockLevel->SetText(isLocked ? _LevelString + std::to_string(game->UnlockLevel) : "");
+    if (_GameName) _GameName->SetText(game->GameName);
+    if (_LobbyIcon && !game->SlotImage.empty()) _LobbyIcon->SetSprite(game->SlotImage);
+    if (_LobbyIcon) _LobbyIcon->desaturate = isLocked;
+    // Both ways: a tile filled again must not keep the ribbons of the game it showed before.
+    SetShown(newGameRibbonGO, game->IsNewGame);
+    SetShown(featuredGameRibbonGO, game->IsFeatured);
+    SetShown(img_FavouriteIcon, game->IsFavourite);
+    if (_Favourite) _Favourite->SetGame(game);
+}
+
+void SlotGameItem::OnClickGame() {
+    if (!mCurrGame || isLocked) return;
+    LoadGame();
+}
+
+void SlotGameItem::LoadGame() {
+    const auto& game = *mCurrGame;
+    UserProperty::LastPlayedGameId(game.GameId);
+    UserProperty::GameId = game.GameId;
+    UserProperty::GameProvider = game.Provider;
+    UserProperty::IsFavouriteGame = game.IsFavourite;
+    auto controller = ViewController::pInstance();
+    if (game.SlotGameType == SlotGameType::StandAlone) {
+        const ViewID* view = NativeView(game.GameId);
+        if (!view || !controller) return;
+        Args data{Value(game.GameId), Value(game.Provider)};
+        if (game.GameId == "4") data = Args{Value(game.GameId), Value(game.Provider), Value(SlotGamePlayMode::None), Value(mImageURL)};
+        controller->LoadView(view, {ViewLoadProperty::ViewRequestData(data)});
+        return;
+    }
+    // The web game screen comes with a later version; the tile says so instead of opening an empty view.
+    if (defaultGamePlayType == SlotGamePlayMode::None) return;
+    NotYetAvailable(kWebGames);
+}
+
+HV_COMPONENT(SlotGameItem);
+
+} // namespace hv

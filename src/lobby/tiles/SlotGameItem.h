@@ -1,0 +1,48 @@
+#pragma once
+// One game of the lobby: its picture, name, lock with the unlock level, the new and featured ribbons and the
+// favourite mark. A tap on an unlocked tile opens the game: the three native machines by their scenes, a web game
+// by the web casino view. A tile may be filled again with another game (rows reuse their tiles), so every ribbon and
+// mark is set both ways on each fill.
+#include "app/core/AssetParser.h"
+#include "slots/records/SlotGamePlayMode.h"
+#include <memory>
+#include <string>
+
+namespace hv {
+
+class Button;
+class Image;
+class Label;
+class GameFavoritesHandler;
+struct SlotGames;
+
+class SlotGameItem final : public AssetParser {
+public:
+    static void Describe(Class<SlotGameItem>& c);
+
+    Ref<Image> _LobbyIcon;
+    Ref<Object> _Lock;
+    Ref<Label> _UnlockLevel;
+    std::string _LevelString;
+    Ref<Button> _Btn;
+    Ref<Label> _GameName;
+    Ref<Object> newGameRibbonGO;
+    Ref<Object> featuredGameRibbonGO;
+    Ref<Object> img_FavouriteIcon;
+    Ref<GameFavoritesHandler> _Favourite;
+    SlotGamePlayMode defaultGamePlayType = SlotGamePlayMode::Classic;
+
+    std::shared_ptr<SlotGames> mCurrGame;
+    bool isLocked = false;
+    std::string mImageURL;
+
+    void SetAsset(Value target, const Args& dataList) override;
+    void OnClickGame();
+    void LoadGame();
+    void OnCreated() override;
+
+private:
+    void Fill(const std::shared_ptr<SlotGames>& game);
+};
+
+} // namespace hv

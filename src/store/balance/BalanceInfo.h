@@ -1,0 +1,36 @@
+#pragma once
+// The balance records that many answers carry. Text entry points give nothing for no text or text that is not an
+// object with a member; a text field stays nothing when its member is missing.
+#include "base/Json.h"
+#include "base/Value.h"
+#include <memory>
+#include <optional>
+#include <string>
+
+namespace hv {
+
+/// A chip or fund balance: {"balance", "purchased", "bonusBalance"}, all texts.
+struct BalanceInfo : Record {
+    std::optional<std::string> Balance, Purchased, BonusBalance;
+    /// Despite its name, it reads the record from JSON text.
+    static std::shared_ptr<BalanceInfo> ToJson(std::string_view jsonData);
+};
+
+/// How a balance change is shown: {"aplay", "snd"} flags.
+struct AnimateBalance : Record {
+    bool PlayAnimation = false;
+    bool PlaySound = false;
+    static std::shared_ptr<AnimateBalance> ParseJSON(const Json& node);
+    static std::shared_ptr<AnimateBalance> Parse(std::string_view text) { return ParseJSON(Json::Parse(text)); }
+};
+
+/// A chip-balance update pushed to the balance displays on the message bus.
+struct WalletData : Record {
+    std::string Balance, Purchased, TransactionType;
+    std::shared_ptr<hv::AnimateBalance> AnimateInfo;
+    float ReceivedTime = 0; // real seconds since start when parsed: displays drop updates older than the last
+    static std::shared_ptr<WalletData> Parse(const Json& node);
+    static std::shared_ptr<WalletData> Parse(std::string_view text) { return Parse(Json::Parse(text)); }
+};
+
+} // namespace hv

@@ -1,0 +1,60 @@
+#include "store/balance/HVUserBalanceHandler.h"
+#include "base/NumberFormat.h"
+#include "engine/Clock.h"
+#include "engine/widgets/Label.h"
+#include "store/balance/BalanceInfo.h"
+#include <algorithm>
+
+namespace hv {
+
+void AbstractUserBalanceHandler::Describe(Class<AbstractUserBalanceHandler>& c) {}
+
+void HVUserBalanceHandler::Describe(Class<HVUserBalanceHandler>& c) {
+    c.Extends<AbstractUserBalanceHandler>();
+    c.Field("_label", &HVUserBalanceHandler::_label);
+}
+
+void HVUserBalanceHandler::OnCreated() {
+    if (!_label) _label = Owner()->Get<Label>();
+}
+
+void HVUserBalanceHandler::SetValue(const std::string& val, const std::shared_ptr<AnimateBalance>& animateInfo) {
+    auto parsed = Decimal::Parse(val);
+    if (!parsed) return; // an unreadable figure leaves the label as it is
+    StopTask(mRoll);
+    mTarget = parsed->Truncate();
+    if (animateInfo && animateInfo->PlayAnimation && mShown != mTarget) {
+        mRoll = Start(Roll(mShown, mTarget), "BalanceRoll");
+        return;
+    }
+    Show(mTarget);
+}
+
+void HVUserBalanceHandler::SetValue(double val) {
+    StopTask(mRoll);
+    mTarget = Decimal::FromDouble(val).Truncate();
+    Show(mTarget);
+}
+
+void HVUserBalanceHandler::Show(const Decimal& value) {
+    mShown = value;
+    if (_label) _label->SetText(FormatGrouped(value));
+}
+
+Task HVUserBalanceHandler::Roll(Decimal from, Decimal to) {
+    const Decimal span = to - from;
+    double elapsed = 0;
+    while (elapsed < kRollSeconds) {
+        co_await NextFrame();
+        elapsed += Clock::kFrameSeconds;
+        const double t = std::min(1.0, elapsed / kRollSeconds);
+        const double eased = 1 - (1 - t) * (1 - t) * (1 - t);
+        Show((from + span * Decimal::FromDouble(eased)).Truncate());
+    }
+    Show(to);
+}
+
+HV_COMPONENT(AbstractUserBalanceHandler);
+HV_COMPONENT(HVUserBalanceHandler);
+
+} // namespace hv

@@ -1,0 +1,94 @@
+// The lobby as the back end serves it to a guest, through the client's own requests and parsers.
+#include "LobbyBackend.h"
+#include "slots/lobby/SlotLobbyResponse.h"
+#include "slots/records/CasinoSlotRequest.h"
+#include <filesystem>
+#include <set>
+
+namespace hv::test {
+
+namespace {
+std::shared_ptr<GetSlotLobbyResponse> ParseOk(const HTTPResponse& response) {
+    EXPECT_EQ(response.responseStatus, ResponseStatus::Success) << response.responseData;
+    return GetSlotLobbyResponse::Parse(response.responseData);
+}
+std::vector<std::shared_ptr<SlotGames>> Tiles(const LobbyCategory& category) {
+    std::vector<std::shared_ptr<SlotGames>> out;
+    if (category.Items)
+        for (auto& item : *category.Items) out.push_back(std::dynamic_pointer_cast<SlotGames>(item));
+    return out;
+}
+} // namespace
+
+class LobbyService : public LobbyBackendTest {
+protected:
+    std::shared_ptr<GetSlotLobbyResponse> Lobby(const std::string& cid, int page, int perPage) {
+        return ParseOk(SendAndWait(CasinoSlotRequest::CreateSlotLobbyRequest({}, false, "", false, cid, page, perPage)));
+    }
+};
+
+TEST_F(LobbyService, AGuestGetsAFilledLobbyWithAPictureForEveryGame) {
+    auto lobby = Lobby("", 0, 10);
+    ASSERT_TRUE(lobby && lobby->lobbyItemCategories);
+    EXPECT_EQ(std::to_string(static_cast<int64_t>(lobby->ChipBalance)), ServerChips());
+    EXPECT_GE(lobby->lobbyItemCategories->size(), 4u);
+    std::set<std::string> ids, pictures;
+    int native = 0, locked = 0, fresh = 0;
+    for (auto& item : *lobby->lobbyItemCategories) {
+        auto category = std::dynamic_pointer_cast<LobbyGameCategory>(item);
+        ASSERT_TRUE(category);
+        EXPECT_FALSE(category->Title.empty());
+        auto all = Lobby(category->cid, -1, -1)->FirstCategory();
+        for (auto& tile : Tiles(*all)) {
+            ids.insert(tile->GameId);
+            pictures.insert(tile->SlotImage);
+            native += tile->SlotGameType == SlotGameType::StandAlone;
+            locked += tile->IsLocked;
+            fresh += tile->IsNewGame;
+            EXPECT_TRUE(std::filesystem::exists(AssetRoot() + "/art/" + tile->SlotImage + ".svg")) << tile->SlotImage;
+        }
+    }
+    EXPECT_EQ(ids.size(), 24u);
+    EXPECT_EQ(pictures.size(), 24u) << "each game has its own picture";
+    EXPECT_EQ(native, 3);
+    EXPECT_GT(locked, 0);
+    EXPECT_GT(fresh, 0);
+}
+
+TEST_F(LobbyService, ARowPagesToItsEnd) {
+    std::vector<std::string> seen;
+    int page = 1;
+    for (int guard = 0; page > 0 && guard < 10; ++guard) {
+        auto category = Lobby("top", page, 3)->FirstCategory();
+        ASSERT_TRUE(category);
+        EXPECT_EQ(category->PageInfo->CurrentPage, page);
+        for (auto& tile : Tiles(*category)) seen.push_back(tile->GameId);
+        page = category->PageInfo->NextPage;
+    }
+    auto all = Tiles(*Lobby("top", -1, -1)->FirstCategory());
+    ASSERT_EQ(seen.size(), all.size());
+    for (size_t i = 0; i < all.size(); ++i) EXPECT_EQ(seen[i], all[i]->GameId);
+    EXPECT_EQ(Lobby("top", 2, 3)->FirstCategory()->PageInfo->PreviousPage, 1);
+}
+
+TEST_F(LobbyService, FavouritesMakeTheirOwnRowAndSearchFindsByName) {
+    auto add = SendAndWait(CasinoSlotRequest::CreateAddToFavorites({}, false, "4", true, "FAVOU"));
+    ASSERT_EQ(add.responseStatus, ResponseStatus::Success);
+    auto favourites = Lobby("", 0, 10)->FirstCategory();
+    EXPECT_EQ(favourites->cid, "fav");
+    ASSERT_EQ(Tiles(*favourites).size(), 1u);
+    EXPECT_TRUE(Tiles(*favourites)[0]->IsFavourite);
+
+    auto found = ParseOk(SendAndWait(CasinoSlotRequest::CreateSlotGameSearchRequest({}, false, "", false, "", "GARD", false)));
+    ASSERT_TRUE(found->FirstCategory());
+    EXPECT_EQ(Tiles(*found->FirstCategory())[0]->GameName, "Fruit Garden");
+    auto none = ParseOk(SendAndWait(CasinoSlotRequest::CreateSlotGameSearchRequest({}, false, "", false, "", "zzz", false)));
+    EXPECT_FALSE(none->FirstCategory());
+
+    SendAndWait(CasinoSlotRequest::CreateAddToFavorites({}, false, "4", false, "FAVOU"));
+    EXPECT_NE(Lobby("", 0, 10)->FirstCategory()->cid, "fav");
+    auto unknown = SendAndWait(CasinoSlotRequest::CreateAddToFavorites({}, false, "999", true, "FAVOU"));
+    EXPECT_NE(unknown.responseStatus, ResponseStatus::Success);
+}
+
+} // namespace hv::test

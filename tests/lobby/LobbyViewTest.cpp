@@ -1,0 +1,127 @@
+// The lobby's games view, rows and tiles, built from their templates.
+#include "LobbyBackend.h"
+#include "app/core/BroadcastManager.h"
+#include "engine/Ui.h"
+#include "engine/World.h"
+#include "engine/widgets/Button.h"
+#include "lobby/scene/SlotLobbyGameCategoryHandler.h"
+#include "lobby/scene/SlotLobbyGamesV3.h"
+#include "lobby/tiles/GameFavoritesHandler.h"
+#include "lobby/tiles/SlotGameItem.h"
+#include "slots/lobby/SlotLobbyResponse.h"
+#include "slots/records/CasinoSlotRequest.h"
+
+namespace hv::test {
+
+namespace {
+constexpr const char* kView = R"(<Object name="Lobby"><Canvas/>
+  <SlotLobbyGamesV3 _ListViewManager="#rows" _EmptyState="#empty"/>
+  <Object id="rows" name="Rows" anchor="fill"><VerticalLayout controlWidth="true"/></Object>
+  <Object id="empty" name="Empty" active="false"/>
+</Object>)";
+
+std::string Categories(int count) {
+    std::string text = R"({"url": "lobby/", "category": [)";
+    for (int i = 0; i < count; ++i)
+        text += std::string(i ? "," : "") + R"({"cid": "c)" + std::to_string(i) + R"(", "name": "Row", "slotGames": [{"gameId": "1", "img": "royal_gems"}]})";
+    return text + "]}";
+}
+
+void Ready(bool ready) { BroadcastManager::BroadcastMessage(BroadcastKeys::LobbyReady, Args{Value(ready)}); }
+} // namespace
+
+class LobbyView : public LobbyBackendTest {
+protected:
+    Ref<SlotLobbyGamesV3> MakeView() {
+        auto node = Assets::ParseText(kView, "test");
+        return E().GetAssets().Instantiate(*node)->Get<SlotLobbyGamesV3>();
+    }
+    static void Round(SlotLobbyGamesV3& view, const std::shared_ptr<GetSlotLobbyResponse>& answer) {
+        Ready(false);
+        view.FillGames(answer ? Args{Value(answer)} : Args{Value()});
+        view.FillExtra(Args{});
+        Ready(true);
+    }
+};
+
+TEST_F(LobbyView, EveryRoundOfAnswersIsDrawn) {
+    auto view = MakeView();
+    Ready(false);
+    view->FillGames(Args{Value(GetSlotLobbyResponse::Parse(Categories(2)))});
+    EXPECT_EQ(view->RowCount(), 0u) << "nothing before the carousel answer and LobbyReady";
+    view->FillExtra(Args{});
+    EXPECT_EQ(view->RowCount(), 0u);
+    Ready(true);
+    EXPECT_EQ(view->RowCount(), 2u);
+
+    Round(*view, GetSlotLobbyResponse::Parse(Categories(3))); // a reload
+    EXPECT_EQ(view->RowCount(), 3u);
+    Round(*view, nullptr); // a failed reload keeps the rows shown
+    EXPECT_EQ(view->RowCount(), 3u);
+    EXPECT_FALSE(view->_EmptyState->ActiveSelf());
+}
+
+TEST_F(LobbyView, AFailedFirstRequestShowsTheEmptyStateAndNoRows) {
+    auto view = MakeView();
+    Round(*view, nullptr);
+    EXPECT_EQ(view->RowCount(), 0u);
+    EXPECT_TRUE(view->_EmptyState->ActiveSelf());
+}
+
+TEST_F(LobbyView, AGoneViewHearsNothing) {
+    auto view = MakeView();
+    size_t before = BroadcastManager::ListenerCount(BroadcastKeys::LobbyReady);
+    DestroyNow(view->Owner());
+    EXPECT_EQ(BroadcastManager::ListenerCount(BroadcastKeys::LobbyReady), before - 1);
+}
+
+TEST_F(LobbyView, ARefilledTileTakesTheNewGamesRibbonsAndLock) {
+    auto tile = E().GetAssets().Instantiate("lobby/GameTile")->Get<SlotGameItem>();
+    auto fresh = SlotGames::Parse(R"({"gameId": "106", "newGame": "true", "locked": "true", "unlockLvl": "6", "favourite": "true"})", "lobby/");
+    auto plain = SlotGames::Parse(R"({"gameId": "1", "gameName": "Royal Gems"})", "lobby/");
+    tile->SetAsset({}, Args{Value(fresh)});
+    EXPECT_TRUE(tile->newGameRibbonGO->ActiveSelf());
+    EXPECT_TRUE(tile->_Lock->ActiveSelf());
+    EXPECT_TRUE(tile->img_FavouriteIcon->ActiveSelf());
+    EXPECT_TRUE(tile->_Favourite->IsFavourite());
+    tile->SetAsset({}, Args{Value(plain)});
+    EXPECT_FALSE(tile->newGameRibbonGO->ActiveSelf());
+    EXPECT_FALSE(tile->_Lock->ActiveSelf());
+    EXPECT_FALSE(tile->img_FavouriteIcon->ActiveSelf());
+    EXPECT_FALSE(tile->_Favourite->IsFavourite());
+}
+
+TEST_F(LobbyView, AFavouriteButtonIsUsableAgainAfterAFailedRequest) {
+    auto tile = E().GetAssets().Instantiate("lobby/GameTile")->Get<SlotGameItem>();
+    tile->SetAsset({}, Args{Value(SlotGames::Parse(R"({"gameId": "999"})", "lobby/"))}); // the server knows no 999
+    auto favourite = tile->_Favourite;
+    favourite->OnClickAddToFavorites();
+    EXPECT_FALSE(favourite->favouriteButton->interactable);
+    ASSERT_TRUE(Pump([&] { return favourite->favouriteButton->interactable; }));
+    EXPECT_FALSE(favourite->IsFavourite());
+
+    tile->SetAsset({}, Args{Value(SlotGames::Parse(R"({"gameId": "4"})", "lobby/"))});
+    favourite->OnClickAddToFavorites();
+    ASSERT_TRUE(Pump([&] { return favourite->IsFavourite(); }));
+    EXPECT_TRUE(favourite->favouriteButton->interactable);
+}
+
+TEST_F(LobbyView, ARowAsksForItsNextPageOnceAndAppendsIt) {
+    auto row = E().GetAssets().Instantiate("lobby/CategoryRow")->Get<SlotLobbyGameCategoryHandler>();
+    row->_ItemsPerPage = 3;
+    HTTPResponse first;
+    first = SendAndWait(CasinoSlotRequest::CreateSlotLobbyRequest({}, false, "", false, "top", 1, 3));
+    row->SetAsset({}, Args{Value(GetSlotLobbyResponse::Parse(first.responseData)->FirstCategory())});
+    ASSERT_EQ(row->TileCount(), 3u);
+    ASSERT_TRUE(row->HasMorePages());
+    Call("POST", "/control/requests/clear");
+    row->GetLobbyGames(2);
+    row->GetLobbyGames(2); // pending: asks for nothing more
+    ASSERT_TRUE(Pump([&] { return !row->isRequestingNextPage; }));
+    EXPECT_GE(row->TileCount(), 6u);
+    int pageTwo = 0;
+    for (auto& body : Bodies("/casino/casino-lobby")) pageTwo += body["cp"].Text() == "2";
+    EXPECT_EQ(pageTwo, 1);
+}
+
+} // namespace hv::test
