@@ -215,13 +215,10 @@ void Client::Close() {
     mDraw.reset();
     WebViewServices::SetBridge(nullptr);
     WebViewServices::SetDecoder(nullptr);
-<<<<<<< HEAD
     MediaPlatform::SetDecoder(nullptr);
     MediaPlatform::SetVideoDecoder(nullptr);
     MediaPlatform::SetBridge(nullptr);
-=======
     mLinks.reset();
->>>>>>> notify
     mBridge.reset(); // ends the browser, if one was started
     if (mHttp) HTTPManager::SetTransport(nullptr);
     AppPlatform::SetPreferences(nullptr);
