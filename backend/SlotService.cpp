@@ -31,7 +31,7 @@ constexpr std::string_view kNotEnoughChips = "1071";
 constexpr const char* kProvider = "HVN";
 
 struct Cell {
-    int row; // from 1
+    int row;  // from 1
     int reel; // from 1
 };
 
@@ -53,7 +53,8 @@ struct Machine {
 std::vector<std::string> Strip(const std::vector<int>& counts, uint64_t salt) {
     std::vector<std::string> strip;
     for (size_t s = 0; s < counts.size(); ++s)
-        for (int k = 0; k < counts[s]; ++k) strip.push_back(std::to_string(s + 1));
+        for (int k = 0; k < counts[s]; ++k)
+            strip.push_back(std::to_string(s + 1));
     uint64_t state = 0x9e3779b97f4a7c15ULL ^ salt;
     for (size_t i = strip.size(); i > 1; --i) {
         state = state * 6364136223846793005ULL + 1442695040888963407ULL;
@@ -63,9 +64,20 @@ std::vector<std::string> Strip(const std::vector<int>& counts, uint64_t salt) {
 }
 
 std::vector<Machine> BuildMachines() {
-    Machine big{"1", "Royal Gems", 5, 4, 3, {2, 3, 3, 4, 4, 5, 5, 6},
-                {{227, 1136, 4543}, {114, 454, 2272}, {91, 363, 1363}, {45, 182, 681},
-                 {36, 136, 454}, {23, 91, 273}, {18, 68, 182}, {14, 45, 114}},
+    Machine big{"1",
+                "Royal Gems",
+                5,
+                4,
+                3,
+                {2, 3, 3, 4, 4, 5, 5, 6},
+                {{227, 1136, 4543},
+                 {114, 454, 2272},
+                 {91, 363, 1363},
+                 {45, 182, 681},
+                 {36, 136, 454},
+                 {23, 91, 273},
+                 {18, 68, 182},
+                 {14, 45, 114}},
                 {{2, 2, 2, 2, 2}, {3, 3, 3, 3, 3}, {1, 1, 1, 1, 1}, {4, 4, 4, 4, 4}, {1, 2, 3, 2, 1},
                  {4, 3, 2, 3, 4}, {2, 3, 4, 3, 2}, {3, 2, 1, 2, 3}, {1, 1, 2, 1, 1}, {4, 4, 3, 4, 4},
                  {2, 1, 1, 1, 2}, {3, 4, 4, 4, 3}, {1, 2, 1, 2, 1}, {4, 3, 4, 3, 4}, {2, 3, 2, 3, 2},
@@ -73,13 +85,23 @@ std::vector<Machine> BuildMachines() {
                 {"100", "500", "1000", "5000", "10000"},
                 {"1", "5", "10", "15", "20"},
                 {}};
-    Machine fruit{"4", "Fruit Garden", 3, 3, 3, {2, 3, 4, 5, 6, 7},
+    Machine fruit{"4",
+                  "Fruit Garden",
+                  3,
+                  3,
+                  3,
+                  {2, 3, 4, 5, 6, 7},
                   {{216}, {108}, {54}, {27}, {16}, {11}},
                   {{2, 2, 2}, {1, 1, 1}, {3, 3, 3}, {1, 2, 3}, {3, 2, 1}},
                   {"100", "500", "1000", "5000", "10000"},
                   {"1", "3", "5"},
                   {}};
-    Machine classic{"3", "Lucky Sevens", 3, 1, 3, {2, 3, 4, 5, 6},
+    Machine classic{"3",
+                    "Lucky Sevens",
+                    3,
+                    1,
+                    3,
+                    {2, 3, 4, 5, 6},
                     {{138}, {55}, {28}, {14}, {7}},
                     {{1, 1, 1}},
                     {"1000", "5000", "10000", "50000", "100000", "1000000"},
@@ -120,7 +142,8 @@ Json CellJson(int row, int reel) {
 
 Json LineCells(const std::vector<int>& rows) {
     Json cells = Json::MakeArray();
-    for (size_t reel = 0; reel < rows.size(); ++reel) cells.Push(CellJson(rows[reel], static_cast<int>(reel) + 1));
+    for (size_t reel = 0; reel < rows.size(); ++reel)
+        cells.Push(CellJson(rows[reel], static_cast<int>(reel) + 1));
     return cells;
 }
 
@@ -141,7 +164,8 @@ Json PaylineTable(const Machine& machine) {
 
 Json Texts(const std::vector<std::string>& texts) {
     Json array = Json::MakeArray();
-    for (auto& text : texts) array.PushText(text);
+    for (auto& text : texts)
+        array.PushText(text);
     return array;
 }
 
@@ -155,12 +179,11 @@ std::vector<Win> Evaluate(const Machine& machine, const std::vector<int>& stops,
     std::vector<Win> wins;
     for (int line = 0; line < lines; ++line) {
         const auto& rows = machine.paylines[line];
-        auto symbolAt = [&](int reel) {
-            return machine.strips[reel][PositionInRow(machine, stops[reel], rows[reel])];
-        };
+        auto symbolAt = [&](int reel) { return machine.strips[reel][PositionInRow(machine, stops[reel], rows[reel])]; };
         std::string first = symbolAt(0);
         int run = 1;
-        while (run < machine.reels && symbolAt(run) == first) ++run;
+        while (run < machine.reels && symbolAt(run) == first)
+            ++run;
         if (run < machine.minRun) continue;
         int symbol = std::stoi(first);
         int64_t pay = machine.pays[symbol - 1][run - machine.minRun];
@@ -189,14 +212,16 @@ private:
 
     static void KeepStops(Account& account, const Machine& machine, const std::vector<int>& stops) {
         Json array = Json::MakeArray();
-        for (int stop : stops) array.PushText(std::to_string(stop));
+        for (int stop : stops)
+            array.PushText(std::to_string(stop));
         SlotState(account).Set(machine.id, array);
     }
 
     /// Where the machine's reels rest for this account; drawn on its first load.
     std::vector<int> StopsOf(Account& account, const Machine& machine) {
         std::vector<int> stops;
-        for (const Json& stop : SlotState(account)[machine.id].Elements()) stops.push_back(static_cast<int>(stop.Int()));
+        for (const Json& stop : SlotState(account)[machine.id].Elements())
+            stops.push_back(static_cast<int>(stop.Int()));
         if (static_cast<int>(stops.size()) == machine.reels) return stops;
         stops.clear();
         for (int reel = 0; reel < machine.reels; ++reel)
@@ -252,7 +277,8 @@ private:
             stops.push_back(static_cast<int>(mContext.random.Below(StripLength(*machine))));
         std::vector<Win> wins = Evaluate(*machine, stops, lines, bet);
         int64_t totalWin = 0;
-        for (auto& win : wins) totalWin += win.amount;
+        for (auto& win : wins)
+            totalWin += win.amount;
         account->chips += totalWin - totalBet;
         KeepStops(*account, *machine, stops);
         mContext.store.Save();

@@ -273,10 +273,14 @@ PointerEvent Ui::MakeEvent(const Ref<Canvas>& c, Vec2 pixel) const {
 }
 
 template <class F> void Ui::Bubble(Ref<Object> from, F&& fn) {
+    // A handler that throws ends only its own event, as a step does; the parents are not asked after it.
     for (Ref<Object> o = from; o; o = o->Parent())
         for (auto& c : o->GetAll<Component>())
-            if (auto* h = dynamic_cast<IPointerHandler*>(c.Get()); h && c->IsActiveAndEnabled())
-                if (fn(*h, c)) return;
+            if (auto* h = dynamic_cast<IPointerHandler*>(c.Get()); h && c->IsActiveAndEnabled()) {
+                bool taken = true;
+                World::Guard(c.Get(), "pointer event", [&] { taken = fn(*h, c); });
+                if (taken) return;
+            }
 }
 
 void Ui::SetFocus(Ref<Component> keyHandler) {
@@ -394,8 +398,11 @@ void Ui::HandleEvent(const InputEvent& e) {
     }
     case T::KeyDown: {
         if (mFocus)
-            if (auto* k = dynamic_cast<IKeyHandler*>(mFocus.Get()))
-                if (k->OnKey(e)) break;
+            if (auto* k = dynamic_cast<IKeyHandler*>(mFocus.Get())) {
+                bool used = true;
+                World::Guard(mFocus.Get(), "key event", [&] { used = k->OnKey(e); });
+                if (used) break;
+            }
         if (e.key == "Escape") {
             onBack.Invoke();
             break;

@@ -1,6 +1,11 @@
 #include "media/MediaPlatform.h"
 
+#include "app/core/AppNeighbours.h"
+#include "engine/Engine.h"
+#include "media/analytics/DataCollectionNotifier.h"
 #include "media/images/ImageCaacheData.h"
+#include "media/location/ZentLocationManager.h"
+#include "media/sound/ZentSoundManager.h"
 
 namespace hv {
 namespace {
@@ -11,6 +16,10 @@ std::filesystem::path& Folder() {
 IImageDecoder*& DecoderSlot() {
     static IImageDecoder* decoder = nullptr;
     return decoder;
+}
+IPluginBridge*& BridgeSlot() {
+    static IPluginBridge* bridge = nullptr;
+    return bridge;
 }
 IVideoDecoder*& VideoSlot() {
     static IVideoDecoder* decoder = nullptr;
@@ -33,4 +42,25 @@ void MediaPlatform::SetDecoder(IImageDecoder* decoder) { DecoderSlot() = decoder
 namespace hv {
 IVideoDecoder* MediaPlatform::VideoDecoder() { return VideoSlot(); }
 void MediaPlatform::SetVideoDecoder(IVideoDecoder* decoder) { VideoSlot() = decoder; }
+} // namespace hv
+
+namespace hv {
+IPluginBridge* MediaPlatform::Bridge() { return BridgeSlot(); }
+void MediaPlatform::SetBridge(IPluginBridge* bridge) { BridgeSlot() = bridge; }
+} // namespace hv
+
+namespace hv {
+void MediaPlatform::WireNeighbours() {
+    auto& app = AppNeighbours::Get();
+    app.stopSoundTasks = [] {
+        if (ZentSoundManager::Exists()) ZentSoundManager::Instance()->StopTasks();
+    };
+    app.reloadSoundConfig = [] { ZentSoundManager::ReloadConfig(); };
+    app.cleanImageCache = [] { ImageCaacheData::CleanAllData(); };
+    app.deInitDataCollection = [] {
+        using enum DataCollectionType;
+        DataCollectionNotifier::DeInit({NotificationLog, ClickLog, DataCollectionLog});
+    };
+    ZentLocationManager::WireRestClient();
+}
 } // namespace hv

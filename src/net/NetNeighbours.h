@@ -59,7 +59,7 @@ struct NetNeighbours {
     /// this hook) the pump waits for the network to come back instead.
     std::function<std::function<bool()>(std::shared_ptr<AlertDialogInfo>, int category)> showAlert;
     /// ZentLocationManager::GetLocation: calls `done` with the location block {"geoInfo": {...}} (or an absent node)
-    /// once the fix is there. Unset: requests go without a fix.
+    /// once the fix is there. Unset: requests go without a fix. ZentLocationManager::WireRestClient() sets it.
     std::function<void(const URIConfigItem&, std::function<void(Json geo, std::string status)> done)> getLocation;
     /// InAppPurchase::GetPendingTransactionInfo, each as TransactionInfo::ToJSON: nothing when no receipt waits.
     std::function<std::optional<std::vector<Json>>()> pendingTransactions;

@@ -175,3 +175,32 @@ TEST_F(LifetimeTest, PersistentObjectsSurviveASceneChangeOthersAreDestroyedWithT
 
 } // namespace
 } // namespace hv
+
+namespace hv {
+namespace {
+
+class ThrowingBox : public Graphic, public IPointerHandler {
+public:
+    void Draw(DrawContext&) override {}
+    void OnClick(const PointerEvent&) override { throw std::runtime_error("click failed"); }
+};
+
+TEST_F(LifetimeTest, AClickHandlerThatThrowsIsLoggedAndTheGameGoesOn) {
+    allowErrors = true;
+    E().GetUi().SetScreenPixels({1334, 750});
+    auto canvasObj = W().Create("Canvas");
+    canvasObj->Add<Canvas>();
+    auto box = W().Create("Box", canvasObj);
+    box->Add<ThrowingBox>();
+    Frames(1);
+    InputEvent down{InputEvent::Type::PointerDown, {667, 375}};
+    InputEvent up{InputEvent::Type::PointerUp, {667, 375}};
+    EXPECT_NO_THROW(E().GetUi().HandleEvent(down));
+    EXPECT_NO_THROW(E().GetUi().HandleEvent(up));
+    EXPECT_EQ(log::ErrorCount(), 1);
+    Frames(1);
+    EXPECT_TRUE(box);
+}
+
+} // namespace
+} // namespace hv

@@ -66,7 +66,8 @@ public:
         return std::any_of(voices.begin(), voices.end(), [&](auto& v) { return v.music && IsPlaying(v.id); });
     }
     void StopAll() override {
-        for (auto& v : voices) StopVoice(v.id);
+        for (auto& v : voices)
+            StopVoice(v.id);
     }
     void SetPaused(bool p) override { paused = p; }
     bool IsPaused() const override { return paused; }
@@ -75,8 +76,8 @@ public:
 
     /// Voices of that clip that play now.
     size_t Playing(const std::string& clip) const {
-        return static_cast<size_t>(std::count_if(voices.begin(), voices.end(),
-                                                 [&](auto& v) { return v.clip == clip && IsPlaying(v.id); }));
+        return static_cast<size_t>(
+            std::count_if(voices.begin(), voices.end(), [&](auto& v) { return v.clip == clip && IsPlaying(v.id); }));
     }
     std::vector<std::string> MusicStarted() const {
         std::vector<std::string> out;

@@ -35,6 +35,7 @@ class ScriptedHttp final : public IHttp {
 public:
     std::map<std::string, HttpAnswer> answers;
     std::vector<std::string> asked;
+    std::vector<std::string> bodies; // in the order asked
 
     void Serve(const std::string& url, std::string body, int status = 200) {
         HttpAnswer answer;
@@ -42,14 +43,20 @@ public:
         answer.body = std::move(body);
         answers[url] = answer;
     }
-    size_t Count(const std::string& url) const { return static_cast<size_t>(std::count(asked.begin(), asked.end(), url)); }
+    size_t Count(const std::string& url) const {
+        return static_cast<size_t>(std::count(asked.begin(), asked.end(), url));
+    }
 
     HttpRequestId Start(HttpRequest request, Completion done) override {
         asked.push_back(request.url);
+        bodies.push_back(request.body);
         HttpAnswer answer;
-        if (request.url.rfind("http", 0) != 0) answer.error = HttpError::Refused, answer.errorText = "refused";
-        else if (auto it = answers.find(request.url); it != answers.end()) answer = it->second;
-        else answer.status = 404, answer.reason = "Not Found";
+        if (request.url.rfind("http", 0) != 0)
+            answer.error = HttpError::Refused, answer.errorText = "refused";
+        else if (auto it = answers.find(request.url); it != answers.end())
+            answer = it->second;
+        else
+            answer.status = 404, answer.reason = "Not Found";
         if (answer.body.size() > request.maxAnswerBytes)
             answer = HttpAnswer{0, {}, {}, {}, HttpError::TooLarge, "too large"};
         pending.push_back({++mNext, std::move(done), std::move(answer)});
@@ -59,7 +66,8 @@ public:
     void Poll() override {
         auto now = std::move(pending);
         pending.clear();
-        for (auto& p : now) p.done(p.answer);
+        for (auto& p : now)
+            p.done(p.answer);
     }
     size_t Pending() const override { return pending.size(); }
 
@@ -78,9 +86,9 @@ protected:
     void SetUp() override {
         EngineTest::SetUp();
         NetNeighbours::Reset();
-        dataDir = std::filesystem::temp_directory_path() /
-                  ("halvern-media-" + std::to_string(::getpid()) + "-" +
-                   ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        dataDir =
+            std::filesystem::temp_directory_path() / ("halvern-media-" + std::to_string(::getpid()) + "-" +
+                                                      ::testing::UnitTest::GetInstance()->current_test_info()->name());
         std::filesystem::remove_all(dataDir);
         std::filesystem::create_directories(dataDir);
         MediaPlatform::SetDataFolder(dataDir);

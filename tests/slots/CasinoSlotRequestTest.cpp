@@ -1,7 +1,7 @@
+#include "SlotBackend.h"
 #include "base/Decimal.h"
 #include "slots/records/SlotGameResponse.h"
 #include "slots/records/SlotGameSpinResponse.h"
-#include "SlotBackend.h"
 
 #include <gtest/gtest.h>
 
@@ -54,15 +54,16 @@ TEST(CasinoSlotRequest, GameLoadKeysFollowTheMode) {
         EXPECT_EQ(load->HasFlag(RequestPropertyKey::PARALLEL), c.parallel);
         EXPECT_EQ(Body(load).Dump(), R"({"gameId":"","provider":"HVN"})") << "an empty id is still sent";
     }
-    EXPECT_FALSE(Body(CasinoSlotRequest::CreateSlotGameRequest(std::nullopt, "P", {}, SlotGamePlayMode::Classic,
-                                                               false, "")).Has("gameId"));
+    EXPECT_FALSE(
+        Body(CasinoSlotRequest::CreateSlotGameRequest(std::nullopt, "P", {}, SlotGamePlayMode::Classic, false, ""))
+            .Has("gameId"));
 }
 
 using SlotServiceTest = SlotBackendTest;
 
 TEST_F(SlotServiceTest, SpinsMoveTheLedgerByWinMinusBetAndABetAboveTheBalanceIsRefused) {
-    auto load = SendAndWait(
-        CasinoSlotRequest::CreateSlotGameRequest("1", "HVN", {}, SlotGamePlayMode::Classic, false, ""));
+    auto load =
+        SendAndWait(CasinoSlotRequest::CreateSlotGameRequest("1", "HVN", {}, SlotGamePlayMode::Classic, false, ""));
     ASSERT_EQ(load.responseStatus, ResponseStatus::Success) << load.responseData;
     auto game = SlotGameResponse::Parse(load.responseData);
     ASSERT_TRUE(game && game->reelInfo);
@@ -86,7 +87,8 @@ TEST_F(SlotServiceTest, SpinsMoveTheLedgerByWinMinusBetAndABetAboveTheBalanceIsR
         EXPECT_EQ(*Decimal::Parse(spin->chipBalance), balance);
         Decimal lines;
         if (spin->paylines)
-            for (auto& line : *spin->paylines) lines += Decimal::FromDouble(line->totAmt);
+            for (auto& line : *spin->paylines)
+                lines += Decimal::FromDouble(line->totAmt);
         EXPECT_EQ(lines, won);
     }
     EXPECT_EQ(*Decimal::Parse(LedgerBalance()), balance);
@@ -96,7 +98,8 @@ TEST_F(SlotServiceTest, SpinsMoveTheLedgerByWinMinusBetAndABetAboveTheBalanceIsR
     auto bigSpin = [] {
         return CasinoSlotRequest::CreateSlotSpinRequest("3", "1000000", "1", {}, false, SlotGamePlayMode::Classic);
     };
-    for (int i = 0; i < 50 && *Decimal::Parse(LedgerBalance("3")) >= Decimal(1000000); ++i) SendAndWait(bigSpin());
+    for (int i = 0; i < 50 && *Decimal::Parse(LedgerBalance("3")) >= Decimal(1000000); ++i)
+        SendAndWait(bigSpin());
     Decimal low = *Decimal::Parse(LedgerBalance("3"));
     ASSERT_LT(low, Decimal(1000000));
     auto answer = SendAndWait(bigSpin());

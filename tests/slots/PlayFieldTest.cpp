@@ -27,15 +27,17 @@ constexpr const char* kLines3x3 = R"({"plInfo":{"pl":[
 class PlayFieldTest : public test::EngineTest {
 protected:
     void Build(bool staticLines = false, bool animate = true) {
-        std::string xml = R"(<Object name="Machine" size="1334 750"><Canvas/>
+        std::string xml =
+            R"(<Object name="Machine" size="1334 750"><Canvas/>
             <ConfigureSlotTheme reelCount="3" startDelayBetweenReels="0.1" reelStopDelay="0.5"
                 stopDelayBetweenReels="0.2" animationDelayBetweenPaylines="0.5" useStaticPaylines=")" +
-                          std::string(staticLines ? "true" : "false") + R"("/>
+            std::string(staticLines ? "true" : "false") + R"("/>
             <StateLog/>
             <DrawLines/>
             <SlotGamePlayField reelGrid="#grid" reelTemplate="slots/Reel3x3" drawLines="." paylineCount="5"
                 staticPaylines="#s1;#s2;#s3;#s4;#s5" showPaylineAnimation=")" +
-                          std::string(animate ? "true" : "false") + R"(" symbolAnimations="1:slots/SymbolWin;2:slots/SymbolWin;3:slots/SymbolWin;4:slots/SymbolWin;5:slots/SymbolWin;6:slots/SymbolWin"/>
+            std::string(animate ? "true" : "false") +
+            R"(" symbolAnimations="1:slots/SymbolWin;2:slots/SymbolWin;3:slots/SymbolWin;4:slots/SymbolWin;5:slots/SymbolWin;6:slots/SymbolWin"/>
             <Object id="grid" name="Grid" size="700 450"/>
             <Object id="s1" active="false"/><Object id="s2" active="false"/><Object id="s3" active="false"/>
             <Object id="s4" active="false"/><Object id="s5" active="false"/></Object>)";
@@ -60,20 +62,22 @@ protected:
     }
     std::shared_ptr<SlotGameSpinResponse> Answer(std::vector<int> stops, std::string paylines = "") {
         std::string reels;
-        for (int stop : stops) reels += (reels.empty() ? "" : ",") + std::string(R"({"miindex":")") +
-                                        std::to_string(stop) + R"("})";
-        return SlotGameSpinResponse::Parse(R"({"rlInfo":[)" + reels + R"(],"totWinAmt":"10","paylines":[)" +
-                                           paylines + "]}");
+        for (int stop : stops)
+            reels += (reels.empty() ? "" : ",") + std::string(R"({"miindex":")") + std::to_string(stop) + R"("})";
+        return SlotGameSpinResponse::Parse(R"({"rlInfo":[)" + reels + R"(],"totWinAmt":"10","paylines":[)" + paylines +
+                                           "]}");
     }
     bool RunUntilState(size_t count, int frames = 2000) {
-        for (int i = 0; i < frames && log->states.size() < count; ++i) Frames(1);
+        for (int i = 0; i < frames && log->states.size() < count; ++i)
+            Frames(1);
         return log->states.size() >= count;
     }
     size_t Count(const std::string& name) {
         size_t n = 0;
         std::function<void(const Ref<Object>&)> walk = [&](const Ref<Object>& o) {
             if (o->Name() == name) ++n;
-            for (auto& c : o->Children()) walk(c);
+            for (auto& c : o->Children())
+                walk(c);
         };
         walk(root);
         return n;
@@ -161,7 +165,8 @@ TEST_F(PlayFieldTest, AManualStopWaitsASecondAndSkipsStoppedReels) {
     EXPECT_FALSE(field->Reels()[0]->IsStopped()) << "one second before the first stop";
     ASSERT_TRUE(RunUntilState(3, 20000));
     EXPECT_EQ(log->states.back(), "spinStopped");
-    for (auto& reel : field->Reels()) EXPECT_EQ(reel->PositionInRow(2), 3);
+    for (auto& reel : field->Reels())
+        EXPECT_EQ(reel->PositionInRow(2), 3);
 }
 
 TEST_F(PlayFieldTest, ChoosingLinesPreviewsThemEachInItsOwnColour) {

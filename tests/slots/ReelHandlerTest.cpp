@@ -1,7 +1,7 @@
 // Reels: the strip rests on and lands on the server's position, decelerates in exact steps, wraps without a gap
 // and makes no objects while it spins.
-#include "slots/machine/ConfigureSlotTheme.h"
 #include "slots/machine/ReelHandler.h"
+#include "slots/machine/ConfigureSlotTheme.h"
 #include "slots/machine/SymbolHandler.h"
 #include "support/EngineFixture.h"
 
@@ -26,7 +26,8 @@ protected:
         info->rows = rows;
         info->middleIndex = middle;
         info->reelsymbolStrings.emplace();
-        for (int i = 0; i < length; ++i) info->reelsymbolStrings->push_back(std::to_string(i % symbols + 1));
+        for (int i = 0; i < length; ++i)
+            info->reelsymbolStrings->push_back(std::to_string(i % symbols + 1));
         auto reel = E().GetAssets().Instantiate(reelTemplate, root)->Get<ReelHandler>();
         reel->SetAsset(Value(), Args{Value(info)});
         return reel;
@@ -103,7 +104,8 @@ TEST_F(ReelTest, AnticipationDelaysTheStopAndRecoilWindsBackFirst) {
     reel->Stop(3, true, false);
     Frames(20);
     EXPECT_FALSE(reel->IsStopped()) << "anticipating for half a second";
-    for (int i = 0; i < 600 && !reel->IsStopped(); ++i) Frames(1);
+    for (int i = 0; i < 600 && !reel->IsStopped(); ++i)
+        Frames(1);
     EXPECT_TRUE(reel->IsStopped());
     EXPECT_EQ(reel->PositionInRow(2), 3);
 
@@ -128,7 +130,8 @@ TEST_F(ReelTest, AnUnknownSymbolStopsTheStripAndAnOutOfRangeTargetIsClamped) {
     auto good = MakeReel(20, 5);
     good->Spin();
     good->Stop(25, false, false);
-    for (int i = 0; i < 600 && !good->IsStopped(); ++i) Frames(1);
+    for (int i = 0; i < 600 && !good->IsStopped(); ++i)
+        Frames(1);
     EXPECT_TRUE(good->IsStopped()) << "a target past the strip still ends the spin";
     EXPECT_EQ(good->PositionInRow(2), 19);
 }

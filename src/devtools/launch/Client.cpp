@@ -1,6 +1,8 @@
 #include "devtools/launch/Client.h"
+#include "account/session/AuthService.h"
 #include "app/config/EditionSettings.h"
 #include "app/core/AppPlatform.h"
+#include "app/startup/StartupNeighbours.h"
 #include "devtools/launch/CountingRenderer.h"
 #include "devtools/launch/MessageRelay.h"
 #include "devtools/launch/StartConfig.h"
@@ -10,12 +12,16 @@
 #include "engine/Texts.h"
 #include "engine/Ui.h"
 #include "engine/widgets/DrawServices.h"
+#include "media/MediaPlatform.h"
 #include "media/web/WebViewPlugin.h"
 #include "media/web/WebViewServices.h"
+#include "messages/MessagesStartup.h"
+#include "messages/notifications/NotificationsStartup.h"
 #include "net/HTTPManager.h"
 #include "net/NetNeighbours.h"
 #include "net/rts/RtsClient.h"
 #include "platform/audio/SdlAudio.h"
+#include "platform/media/FfmpegVideoDecoder.h"
 #include "platform/net/CurlHttp.h"
 #include "platform/net/FrameSocket.h"
 #include "platform/plugins/DeepLinkPlugin.h"
@@ -144,6 +150,42 @@ void Client::HandOverServices() {
     WebViewServices::SetBridge(mBridge.get());
     WebViewServices::SetDecoder(mPictures.get());
     WebViewServices::SetDeliversMessages(false);
+    // Pictures, sounds, the intro clip and location reach the platform through the media layer.
+    mClips = std::make_unique<FfmpegVideoDecoder>();
+    MediaPlatform::SetDataFolder(mPaths.Data());
+    MediaPlatform::SetDecoder(mPictures.get());
+    MediaPlatform::SetVideoDecoder(mClips.get());
+    MediaPlatform::SetBridge(mBridge.get());
+    MediaPlatform::WireNeighbours();
+    HandOverStartup();
+    // Alerts, the busy dialog and notifications behind the framework's and the network's hooks.
+    MessagesStartup::Start();
+    NotificationsStartup::Start();
+    // The session service keeps its tokens in the secrets and signs in as this device.
+    AuthService::Register();
+    if (mSetup.server.empty()) return;
+    // Every other service of the endpoint table is served by the same one back end.
+    Assets& assets = mEngine->GetAssets();
+    if (!fs::exists(assets.PathOf(std::string("config/") + URIConfig::kAssetName + ".xml"))) return;
+    URIConfig endpoints = URIConfig::FromAsset(*assets.Config(URIConfig::kAssetName));
+    for (auto& item : endpoints.Items())
+        if (!net.serverUrls.contains(item._ServiceDisplayName))
+            net.serverUrls[item._ServiceDisplayName] = mSetup.server;
+}
+
+void Client::HandOverStartup() {
+    StartupNeighbours& startup = StartupNeighbours::Get();
+    IWindow* window = mVideo->window.get();
+    // Orientation reshapes the window to the reference size of that orientation.
+    startup.setOrientation = [window](ScreenOrientation orientation) {
+        bool portrait =
+            orientation == ScreenOrientation::Portrait || orientation == ScreenOrientation::PortraitUpsideDown;
+        window->SetSize(portrait ? Vec2i{kReferenceShort, kReferenceLong} : Vec2i{kReferenceLong, kReferenceShort});
+    };
+    startup.initWebView = [] { WebViewPlugin::Init(nullptr); };
+    startup.loadWebViewUrl = [](const std::string& url) { WebViewPlugin::LoadUrl(url); };
+    startup.sessionToken = [] { return NetNeighbours::Get().zentToken; };
+    startup.authToken = [] { return NetNeighbours::Get().authToken; };
 }
 
 void Client::Close() {
@@ -151,9 +193,14 @@ void Client::Close() {
         mEngine->GetUi().SetTargets(nullptr, nullptr);
         mEngine.reset(); // scene objects first: their last steps may still use the services below
     }
+    AppPlatform::SetSecrets(nullptr);
+    AppPlatform::SetPreferences(nullptr);
     mDraw.reset();
     WebViewServices::SetBridge(nullptr);
     WebViewServices::SetDecoder(nullptr);
+    MediaPlatform::SetDecoder(nullptr);
+    MediaPlatform::SetVideoDecoder(nullptr);
+    MediaPlatform::SetBridge(nullptr);
     mBridge.reset(); // ends the browser, if one was started
     if (mHttp) HTTPManager::SetTransport(nullptr);
     AppPlatform::SetPreferences(nullptr);
@@ -165,6 +212,7 @@ void Client::Close() {
     mSecrets.reset();
     mAudio.reset();
     mPictures.reset();
+    mClips.reset();
     mFonts.reset();
     mRenderer.reset();
     mVideo.reset();

@@ -1,4 +1,5 @@
 #pragma once
+#include "engine/platform/VideoDecoder.h"
 // One running client: the platform (window, renderer, fonts, pictures, sound, preferences, secrets, HTTP, plugins),
 // the engine on top of it, the theme, the texts and the first scene. The client program and the drive tool both
 // start the game through this class, so that the tool tests what a player runs.
@@ -47,6 +48,7 @@ class Client {
 public:
     static constexpr const char* kTitle = "Halvern Casino";
     static constexpr int kMaxCatchUpFrames = 5;
+    static constexpr int kReferenceLong = 1334, kReferenceShort = 750;
 
     Client();
     ~Client();
@@ -78,12 +80,15 @@ private:
     bool OpenEngine(std::string& error);
     void OpenServices();
     void HandOverServices();
+    /// What start-up needs of the platform: orientation, the web view, the stored tokens.
+    void HandOverStartup();
 
     ClientSetup mSetup;
     Paths mPaths;
     std::unique_ptr<Video> mVideo;
     std::unique_ptr<IFontRasterizer> mFonts;
     std::unique_ptr<IImageDecoder> mPictures;
+    std::unique_ptr<IVideoDecoder> mClips;
     std::unique_ptr<IAudio> mAudio;
     std::unique_ptr<CountingRenderer> mRenderer;
     std::unique_ptr<FilePreferences> mPreferences;

@@ -21,7 +21,9 @@ int64_t NowMs() {
     return duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count();
 }
 
-bool IsLocal(std::string_view url) { return url.find(ImageCaacheData::LOCAL_FILE_URL_SCHEME) != std::string_view::npos; }
+bool IsLocal(std::string_view url) {
+    return url.find(ImageCaacheData::LOCAL_FILE_URL_SCHEME) != std::string_view::npos;
+}
 
 void AddText(pugi::xml_node parent, const char* name, const std::string& text) {
     parent.append_child(name).text().set(text.c_str());
@@ -70,7 +72,7 @@ void ImageCaacheData::Load() {
     auto root = doc.child("ImageCaacheData");
     if (!result || !root) {
         LogWarning(kChannel, "Cleared Image Cache Data Due to Exception : {}",
-                 result ? std::string("no ImageCaacheData element") : std::string(result.description()));
+                   result ? std::string("no ImageCaacheData element") : std::string(result.description()));
         CleanAllData();
         return;
     }
@@ -101,7 +103,8 @@ ImageCacheItem* ImageCaacheData::Find(const std::string& url) {
 std::optional<fs::path> ImageCaacheData::FileOf(const ImageCacheItem& item) const {
     if (!item.LocalURI || FileURI().empty()) return std::nullopt;
     std::string_view name = *item.LocalURI;
-    while (!name.empty() && (name.front() == '/' || name.front() == '\\')) name.remove_prefix(1);
+    while (!name.empty() && (name.front() == '/' || name.front() == '\\'))
+        name.remove_prefix(1);
     if (name.empty()) return std::nullopt;
     return Paths::Inside(FileURI(), name);
 }

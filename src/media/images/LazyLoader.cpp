@@ -91,8 +91,10 @@ void LazyLoader::OnImageLoaded(ImageLoadStatus status, const std::string& loaded
     LoaderStatus = status;
     mLoader.reset();
     if (status == ImageLoadStatus::FAILED) {
-        if (rawImage) rawImage->SetSprite("");
-        else if (_image) _image->SetSprite("");
+        if (rawImage)
+            rawImage->SetSprite("");
+        else if (_image)
+            _image->SetSprite("");
     }
     if (status == ImageLoadStatus::LOADED && texture) {
         SetImage(loadedImageURL, this);

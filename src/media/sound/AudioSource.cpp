@@ -30,7 +30,8 @@ void AudioSource::Stop() {
     if (!audio) return;
     if (mKind == Kind::Music && audio->IsMusicPlaying()) audio->StopMusic();
     if (mVoice) audio->StopVoice(mVoice);
-    for (auto voice : mShots) audio->StopVoice(voice);
+    for (auto voice : mShots)
+        audio->StopVoice(voice);
     mVoice = 0;
     mShots.clear();
 }

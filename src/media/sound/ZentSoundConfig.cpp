@@ -24,9 +24,8 @@ void ZentSoundConfig::ReadChild(const AssetNode& child) {
         std::string clip;
         ConfigTypes::ReadRow({{"_Key", [&](std::string_view t, FieldContext&) { item._Key = std::string(t); }},
                               {"_AudioClip", [&](std::string_view t, FieldContext&) { clip = std::string(t); }},
-                              {"_Volume", [&](std::string_view t, FieldContext& ctx) {
-                                   FieldTraits<float>::Parse(t, item._Volume, ctx);
-                               }}},
+                              {"_Volume", [&](std::string_view t,
+                                              FieldContext& ctx) { FieldTraits<float>::Parse(t, item._Volume, ctx); }}},
                              child);
         item._AudioClip = AudioClips::Find(clip);
         _SoundItems.push_back(std::move(item));
@@ -34,11 +33,12 @@ void ZentSoundConfig::ReadChild(const AssetNode& child) {
     }
     if (child.element == "Background") {
         ZentSoundProperty entry;
-        ConfigTypes::ReadRow(
-            {{"SoundKey", [&](std::string_view t, FieldContext&) { entry.SoundKey = std::string(t); }},
-             {"Key", [&](std::string_view t, FieldContext& ctx) { FieldTraits<ZentSoundKeys>::Parse(t, entry.Key, ctx); }},
-             {"IsLoop", [&](std::string_view t, FieldContext& ctx) { FieldTraits<bool>::Parse(t, entry.IsLoop, ctx); }}},
-            child);
+        ConfigTypes::ReadRow({{"SoundKey", [&](std::string_view t, FieldContext&) { entry.SoundKey = std::string(t); }},
+                              {"Key", [&](std::string_view t,
+                                          FieldContext& ctx) { FieldTraits<ZentSoundKeys>::Parse(t, entry.Key, ctx); }},
+                              {"IsLoop", [&](std::string_view t,
+                                             FieldContext& ctx) { FieldTraits<bool>::Parse(t, entry.IsLoop, ctx); }}},
+                             child);
         _BackgroundSoundItems.push_back(std::move(entry));
         return;
     }
@@ -64,8 +64,10 @@ std::vector<ZentSoundProperty> ParseSoundList(std::string_view text) {
             entry.IsLoop = true;
             row.remove_suffix(1);
         }
-        if (auto key = Parse<ZentSoundKeys>(row); key && !row.empty()) entry.Key = *key;
-        else entry.SoundKey = std::string(row);
+        if (auto key = Parse<ZentSoundKeys>(row); key && !row.empty())
+            entry.Key = *key;
+        else
+            entry.SoundKey = std::string(row);
         if (!row.empty()) list.push_back(std::move(entry));
         if (end == std::string_view::npos) break;
         text.remove_prefix(end + 1);

@@ -16,18 +16,46 @@
 namespace hv {
 
 enum class ZentSoundKeys {
-    None = 0, Click = 1, MouseOver = 2, MouseOut = 3, OnPress = 4, OnRelease = 5, Enable = 6, Disable = 7,
-    CommonPopup = 8, BRIXOfferPopup = 9, BRIXSummaryPopup = 10, BRIXScoreCountup = 11, BRIXScoreCountupLoop = 12,
-    BRIXScorePopup = 13, BRIXCountDown = 14, BRIXCountDownStop = 15, BRIXCasePopup = 16, BRIXCountDownBG = 17,
-    HVCharmsAnim = 100, HVBtnClickPositive = 101, HVClick = 102, HVCoinWin = 103, HVChipWin = 104,
-    HVChipUpdate = 105, HVChipUpdateEnd = 106, HVPositiveAlert = 107, HVWheelReward = 108, HVWheelSpin = 109,
-    HVBGStartLoop = 110, HVBGLoop = 111, HVPopupIn = 112, HVPopupOut = 113, HVPopupGood = 114, HVSwipe = 115,
+    None = 0,
+    Click = 1,
+    MouseOver = 2,
+    MouseOut = 3,
+    OnPress = 4,
+    OnRelease = 5,
+    Enable = 6,
+    Disable = 7,
+    CommonPopup = 8,
+    BRIXOfferPopup = 9,
+    BRIXSummaryPopup = 10,
+    BRIXScoreCountup = 11,
+    BRIXScoreCountupLoop = 12,
+    BRIXScorePopup = 13,
+    BRIXCountDown = 14,
+    BRIXCountDownStop = 15,
+    BRIXCasePopup = 16,
+    BRIXCountDownBG = 17,
+    HVCharmsAnim = 100,
+    HVBtnClickPositive = 101,
+    HVClick = 102,
+    HVCoinWin = 103,
+    HVChipWin = 104,
+    HVChipUpdate = 105,
+    HVChipUpdateEnd = 106,
+    HVPositiveAlert = 107,
+    HVWheelReward = 108,
+    HVWheelSpin = 109,
+    HVBGStartLoop = 110,
+    HVBGLoop = 111,
+    HVPopupIn = 112,
+    HVPopupOut = 113,
+    HVPopupGood = 114,
+    HVSwipe = 115,
 };
 HV_ENUM_NAMES(ZentSoundKeys, None, Click, MouseOver, MouseOut, OnPress, OnRelease, Enable, Disable, CommonPopup,
-              BRIXOfferPopup, BRIXSummaryPopup, BRIXScoreCountup, BRIXScoreCountupLoop, BRIXScorePopup,
-              BRIXCountDown, BRIXCountDownStop, BRIXCasePopup, BRIXCountDownBG, HVCharmsAnim, HVBtnClickPositive,
-              HVClick, HVCoinWin, HVChipWin, HVChipUpdate, HVChipUpdateEnd, HVPositiveAlert, HVWheelReward,
-              HVWheelSpin, HVBGStartLoop, HVBGLoop, HVPopupIn, HVPopupOut, HVPopupGood, HVSwipe)
+              BRIXOfferPopup, BRIXSummaryPopup, BRIXScoreCountup, BRIXScoreCountupLoop, BRIXScorePopup, BRIXCountDown,
+              BRIXCountDownStop, BRIXCasePopup, BRIXCountDownBG, HVCharmsAnim, HVBtnClickPositive, HVClick, HVCoinWin,
+              HVChipWin, HVChipUpdate, HVChipUpdateEnd, HVPositiveAlert, HVWheelReward, HVWheelSpin, HVBGStartLoop,
+              HVBGLoop, HVPopupIn, HVPopupOut, HVPopupGood, HVSwipe)
 
 struct ZentSoundItem {
     std::string _Key;
@@ -67,6 +95,8 @@ std::vector<ZentSoundProperty> ParseSoundList(std::string_view text);
 
 namespace hv {
 template <> struct FieldTraits<std::vector<ZentSoundProperty>> {
-    static void Parse(std::string_view t, std::vector<ZentSoundProperty>& out, FieldContext&) { out = ParseSoundList(t); }
+    static void Parse(std::string_view t, std::vector<ZentSoundProperty>& out, FieldContext&) {
+        out = ParseSoundList(t);
+    }
 };
 } // namespace hv

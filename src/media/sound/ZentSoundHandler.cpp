@@ -33,7 +33,8 @@ void ZentSoundHandler::OnFirstFrame() {
         mButton->onClick.Add(Callback<>::Bind(this, &ZentSoundHandler::OnClick));
         return;
     }
-    if ((mToggle = Owner()->Get<Toggle>())) mToggle->onValueChanged.Add(Callback<bool>::Bind(this, &ZentSoundHandler::OnToggle));
+    if ((mToggle = Owner()->Get<Toggle>()))
+        mToggle->onValueChanged.Add(Callback<bool>::Bind(this, &ZentSoundHandler::OnToggle));
 }
 
 void ZentSoundHandler::OnDestroyed() {

@@ -53,7 +53,8 @@ void ZentSoundLoopHandler::StopSound() {
 }
 
 void ZentSoundLoopHandler::ResetPlayed() {
-    for (auto& entry : audioPropertyList) entry.IsPlayed = false;
+    for (auto& entry : audioPropertyList)
+        entry.IsPlayed = false;
 }
 
 Task ZentSoundLoopHandler::PlaySoundCoroutine() {

@@ -160,7 +160,8 @@ void ZentSoundManager::StopBackgroundSoundImmediate() {
 }
 
 void ZentSoundManager::ResetBackgroundSoundProperties() {
-    for (auto& entry : mPlaylist) entry.IsPlayed = false;
+    for (auto& entry : mPlaylist)
+        entry.IsPlayed = false;
 }
 
 void ZentSoundManager::ReloadConfig() {

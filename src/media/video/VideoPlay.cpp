@@ -44,7 +44,8 @@ Task VideoPlay::StartPlaying() {
 }
 
 Task VideoPlay::PlayerStoped() {
-    while (videoPlayer && videoPlayer->IsPlaying()) co_await NextFrame();
+    while (videoPlayer && videoPlayer->IsPlaying())
+        co_await NextFrame();
     isVideoCompleted = true;
     if (backgroundSprite) backgroundSprite->SetActive(true);
     Owner()->SetActive(false);

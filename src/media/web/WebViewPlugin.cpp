@@ -18,7 +18,7 @@ namespace {
 constexpr const char* kChannel = "webview";
 constexpr const char* kNotInitialised = "/!\\ Error : Webview component not initialized.";
 constexpr const char* kPluginNotInitialised = "/!\\ Error : Webview plugin not initialized.";
-constexpr const char* kActivityMissing = "/!\\ Error : Webview android activity missing.";
+constexpr const char* kActivityMissing = "/!\\ Error : Webview native view missing.";
 constexpr const char* kEmptyUrl = "/!\\ Error : Empty URL.";
 
 Json Array() { return Json::MakeArray(); }
@@ -83,8 +83,6 @@ bool WebViewPlugin::IsInitialized() {
     return false;
 }
 
-bool WebViewPlugin::Needs(const char*) { return IsInitialized(); }
-
 void WebViewPlugin::Init(Ref<Component> newListener) {
     if (!instance) {
         instance = Create();
@@ -122,11 +120,11 @@ void WebViewPlugin::NativeSetUp() {
 }
 
 void WebViewPlugin::SetCallBack(Ref<Component> newListener) {
-    if (Needs("SetCallBack")) instance->listener = newListener;
+    if (IsInitialized()) instance->listener = newListener;
 }
 
 void WebViewPlugin::SetMargin(int left, int top, int right, int bottom) {
-    if (!Needs("SetMargin")) return;
+    if (!IsInitialized()) return;
     instance->leftMargin = left;
     instance->topMargin = top;
     instance->rightMargin = right;
@@ -135,13 +133,13 @@ void WebViewPlugin::SetMargin(int left, int top, int right, int bottom) {
 }
 
 void WebViewPlugin::Show() {
-    if (!Needs("Show")) return;
+    if (!IsInitialized()) return;
     LogInfo(kChannel, "[WebViewPlugin] Show");
     instance->SetVisible(true);
 }
 
 void WebViewPlugin::Hide() {
-    if (!Needs("Hide")) return;
+    if (!IsInitialized()) return;
     LogInfo(kChannel, "[WebViewPlugin] Hide");
     instance->SetVisible(false);
 }
@@ -149,7 +147,7 @@ void WebViewPlugin::Hide() {
 bool WebViewPlugin::IsVisible() { return instance && instance->visibility; }
 
 void WebViewPlugin::LoadUrl(const std::string& url) {
-    if (!Needs("LoadUrl")) return;
+    if (!IsInitialized()) return;
     if (url.empty()) {
         LogWarning(kChannel, "{}", kEmptyUrl);
         return;
@@ -161,7 +159,7 @@ void WebViewPlugin::LoadUrl(const std::string& url) {
 void WebViewPlugin::LoadAboutBlank() { LoadUrl(BLANK_URL); }
 
 void WebViewPlugin::LoadLocalFile(const std::string& path, const std::string& ext, const std::string& queryStr) {
-    if (!Needs("LoadLocalFile")) return;
+    if (!IsInitialized()) return;
     if (path.empty() || ext.empty()) {
         LogWarning(kChannel, "{}", kEmptyUrl);
         return;
@@ -173,11 +171,11 @@ void WebViewPlugin::LoadLocalFile(const std::string& path, const std::string& ex
 }
 
 void WebViewPlugin::SendToJSInterface(const std::string& text) {
-    if (Needs("SendToJSInterface")) instance->Native("_WebViewPluginCallbackJS", Array(Json::FromText(text)));
+    if (IsInitialized()) instance->Native("_WebViewPluginCallbackJS", Array(Json::FromText(text)));
 }
 
 std::optional<std::string> WebViewPlugin::CaptureScreenShot() {
-    if (!Needs("CaptureScreenShot")) return std::nullopt;
+    if (!IsInitialized()) return std::nullopt;
     Json answer;
     if (!instance->Native("_WebViewPluginCaptureWebScreenShot", Array(), true, &answer)) return std::nullopt;
     std::string path = answer.Text();
@@ -186,11 +184,11 @@ std::optional<std::string> WebViewPlugin::CaptureScreenShot() {
 }
 
 void WebViewPlugin::SetScrollEnable(bool enable) {
-    if (Needs("SetScrollEnable")) instance->isScrollEnable = enable;
+    if (IsInitialized()) instance->isScrollEnable = enable;
 }
 
 void WebViewPlugin::RememberCache(bool clear) {
-    if (Needs("RememberCache")) instance->SetIsCacheEnabled(clear);
+    if (IsInitialized()) instance->SetIsCacheEnabled(clear);
 }
 
 void WebViewPlugin::DeInit(bool destroyObject) {

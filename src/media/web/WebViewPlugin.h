@@ -77,7 +77,6 @@ public:
 
 private:
     static Ref<WebViewPlugin> Create();
-    static bool Needs(const char* what);
     void NativeSetUp();
     /// Calls the native side when it is ready (and, for `needsHandle`, when it has a handle). False when skipped.
     bool Native(const char* method, const Json& args, bool needsHandle = true, Json* answer = nullptr);

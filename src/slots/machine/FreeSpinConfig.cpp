@@ -16,14 +16,14 @@ void FreeSpinConfig::ReadChild(const AssetNode& child) {
     auto text = [](std::string& out) {
         return [&out](std::string_view t, FieldContext& ctx) { FieldTraits<std::string>::Parse(t, out, ctx); };
     };
-    ConfigTypes::ReadRow({{"symbolId", text(symbol->symbolId)},
-                          {"symbolName", text(symbol->symbolName)},
-                          {"height", [&](std::string_view t, FieldContext& ctx) {
-                               symbol->height = static_cast<int>(fields::ParseInt(t, ctx));
-                           }},
-                          {"_normalSprt", text(symbol->_normalSprt)},
-                          {"_blurSprt", text(symbol->_blurSprt)}},
-                         child);
+    ConfigTypes::ReadRow(
+        {{"symbolId", text(symbol->symbolId)},
+         {"symbolName", text(symbol->symbolName)},
+         {"height",
+          [&](std::string_view t, FieldContext& ctx) { symbol->height = static_cast<int>(fields::ParseInt(t, ctx)); }},
+         {"_normalSprt", text(symbol->_normalSprt)},
+         {"_blurSprt", text(symbol->_blurSprt)}},
+        child);
     Symbols.push_back(symbol);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 // The symbols of a machine, a configuration asset with one row a symbol:
-//   <FreeSpinConfig AssetName="slots/Symbols5x4"> <Symbol symbolId="1" symbolName="Crown" _normalSprt="slots/gem/crown"/> </FreeSpinConfig>
+//   <FreeSpinConfig AssetName="slots/Symbols5x4"> <Symbol symbolId="1" symbolName="Crown"
+//   _normalSprt="slots/gem/crown"/> </FreeSpinConfig>
 #include "app/config/ZentConfig.h"
 #include "slots/machine/Symbol.h"
 #include <memory>

@@ -49,7 +49,8 @@ void ReelHandler::SetAsset(Value target, const Args& data) {
         }
         strip.push_back(symbol);
     }
-    for (size_t n = 0; n < strip.size(); ++n) mStrip.push_back(AddStripSymbol(strip[n], static_cast<int>(n)));
+    for (size_t n = 0; n < strip.size(); ++n)
+        mStrip.push_back(AddStripSymbol(strip[n], static_cast<int>(n)));
     // Copies of the ends, past both ends, so that the strip wraps without a gap; they are never addressed.
     const int copies = std::min<int>(mRows + 1, static_cast<int>(strip.size()));
     const int length = static_cast<int>(strip.size());
@@ -79,13 +80,23 @@ Ref<AbstractSymbolHandler> ReelHandler::AddStripSymbol(const std::shared_ptr<Sym
 float ReelHandler::Wrap(float y) const {
     const float span = itemSize * static_cast<float>(mStrip.size());
     if (span <= 0) return 0;
-    while (y < 0) y += span;
-    while (y >= span) y -= span;
+    while (y < 0)
+        y += span;
+    while (y >= span)
+        y -= span;
     return y;
 }
 
 void ReelHandler::MoveTable() {
-    if (stripTable) stripTable->SetPosition({0, mBaseY + mY});
+    if (!stripTable) return;
+    const float tableY = mBaseY + mY;
+    stripTable->SetPosition({0, tableY});
+    // Only the symbols in or next to the window are laid out and drawn.
+    const float reach = (static_cast<float>(mRows) / 2 + 1) * itemSize;
+    for (auto& symbol : stripTable->Children()) {
+        bool near = std::fabs(tableY + symbol->Place().position.y) < reach;
+        if (symbol->ActiveSelf() != near) symbol->SetActive(near);
+    }
 }
 
 int ReelHandler::ShownMiddle() const {
@@ -102,7 +113,8 @@ int ReelHandler::PositionInRow(int rowId) const {
 void ReelHandler::ComputeViewSymbols() {
     mViewSymbols.clear();
     if (mStrip.empty()) return;
-    for (int row = 1; row <= mRows; ++row) mViewSymbols.push_back(mStrip[PositionInRow(row)]);
+    for (int row = 1; row <= mRows; ++row)
+        mViewSymbols.push_back(mStrip[PositionInRow(row)]);
 }
 
 void ReelHandler::TakeTarget(int index) {
@@ -133,7 +145,8 @@ void ReelHandler::ClearAnimation() {
     for (const Ref<Object>& table : {paylineAnchors, symbolAnimationAnchors}) {
         if (!table) continue;
         for (auto& row : table->Children())
-            for (auto& child : row->Children()) DestroyNow(child);
+            for (auto& child : row->Children())
+                DestroyNow(child);
     }
 }
 

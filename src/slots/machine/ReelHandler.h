@@ -31,8 +31,8 @@ public:
     static void Describe(Class<ReelHandler>& c);
     static constexpr float spinRecoilDistance = 40.0f;
     static constexpr float spinRecoilSpeed = 2.0f;
-    static constexpr int kStopRunSymbols = 4;   // the landing starts this many symbols before the target
-    static constexpr int kSlowDownSymbols = 2;  // the first slow-down lasts this many symbols
+    static constexpr int kStopRunSymbols = 4;  // the landing starts this many symbols before the target
+    static constexpr int kSlowDownSymbols = 2; // the first slow-down lasts this many symbols
 
     /// Data: [ReelInfo]. Builds the strip and rests it on the result's middle index.
     void SetAsset(Value target, const Args& data) override;

@@ -22,7 +22,9 @@ namespace {
 constexpr float kManualStopDelayBetweenReels = 4.0f;
 constexpr float kManualReelStopDelay = 1.0f;
 
-const ConfigureSlotTheme* Theme() { return ConfigureSlotTheme::Instance ? ConfigureSlotTheme::Instance.Get() : nullptr; }
+const ConfigureSlotTheme* Theme() {
+    return ConfigureSlotTheme::Instance ? ConfigureSlotTheme::Instance.Get() : nullptr;
+}
 
 /// A bright colour of random hue, so that every line stands out on the dark reels.
 Color RandomLineColor() {
@@ -31,12 +33,24 @@ Color RandomLineColor() {
     float x = 1 - std::fabs(std::fmod(hue, 2.0f) - 1);
     float r = 0, g = 0, b = 0;
     switch (static_cast<int>(hue)) {
-    case 0: r = 1, g = x; break;
-    case 1: r = x, g = 1; break;
-    case 2: g = 1, b = x; break;
-    case 3: g = x, b = 1; break;
-    case 4: r = x, b = 1; break;
-    default: r = 1, b = x; break;
+    case 0:
+        r = 1, g = x;
+        break;
+    case 1:
+        r = x, g = 1;
+        break;
+    case 2:
+        g = 1, b = x;
+        break;
+    case 3:
+        g = x, b = 1;
+        break;
+    case 4:
+        r = x, b = 1;
+        break;
+    default:
+        r = 1, b = x;
+        break;
     }
     auto lift = [](float c) { return 0.25f + 0.75f * c; };
     return Color{lift(r), lift(g), lift(b), 1};
@@ -92,7 +106,8 @@ void SlotGamePlayField::Report(const std::string& status) {
 
 void SlotGamePlayField::FillPlayField(std::shared_ptr<SlotGameResponse> game) {
     if (reelGrid)
-        for (auto& child : reelGrid->Children()) DestroyNow(child);
+        for (auto& child : reelGrid->Children())
+            DestroyNow(child);
     mReels.clear();
     if (!game || !reelGrid || reelTemplate.empty() || !game->reelInfo) return;
     if (!Theme() || static_cast<int>(game->reelInfo->size()) != Theme()->reelCount) return;
@@ -218,7 +233,8 @@ void SlotGamePlayField::ShowPaylines(int noOfPaylines) {
 
 Task SlotGamePlayField::PreviewPaylines(int count) {
     co_await NextFrame();
-    for (int n = 1; n <= count && n <= static_cast<int>(mPaylines.size()); ++n) DrawPayline(n, false, {});
+    for (int n = 1; n <= count && n <= static_cast<int>(mPaylines.size()); ++n)
+        DrawPayline(n, false, {});
 }
 
 void SlotGamePlayField::DrawPayline(int paylineId, bool isShowSymbolAnimation, const std::string& highlight) {
@@ -257,7 +273,8 @@ void SlotGamePlayField::ClearAnimations() {
 void SlotGamePlayField::OnReelSliderChanged(float value) {
     float amount = 1 + 3 * value;
     if (!ConfigureSlotTheme::Instance) return;
-    for (size_t i = 0; i < mReels.size(); ++i) ConfigureSlotTheme::Instance->defaultSpinSpeed = amount * 0.1f;
+    for (size_t i = 0; i < mReels.size(); ++i)
+        ConfigureSlotTheme::Instance->defaultSpinSpeed = amount * 0.1f;
     if (reelSpeedLabel) reelSpeedLabel->SetText(fmt::format("{:.2f}", amount));
 }
 

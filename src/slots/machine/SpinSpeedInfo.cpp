@@ -6,8 +6,8 @@ void FieldTraits<SpinSpeedInfo>::Parse(std::string_view text, SpinSpeedInfo& out
     std::vector<std::string_view> parts;
     for (auto part : fields::Split(fields::Trim(text), ' '))
         if (!fields::Trim(part).empty()) parts.push_back(fields::Trim(part));
-    if (parts.size() != 5) ctx.Fail("a speed profile is \"Speed regular medium low anticipation\": '" +
-                                    std::string(text) + "'");
+    if (parts.size() != 5)
+        ctx.Fail("a speed profile is \"Speed regular medium low anticipation\": '" + std::string(text) + "'");
     auto speed = hv::Parse<SpinSpeed>(parts[0]);
     if (!speed) ctx.Fail("unknown spin speed '" + std::string(parts[0]) + "'");
     out.speed = *speed;

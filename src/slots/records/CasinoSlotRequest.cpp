@@ -89,11 +89,9 @@ CasinoSlotRequest::Ptr CasinoSlotRequest::CreateSlotGameReloadRequest(const std:
     return Make(URIList::GET_SLOT_GAME_RELOAD, std::move(callback), false, body);
 }
 
-CasinoSlotRequest::Ptr CasinoSlotRequest::CreateSlotSpinRequest(const std::string& gameId,
-                                                                const std::string& betAmount,
-                                                                const std::string& lines,
-                                                                HTTPResponseDelegate callback, bool bonus,
-                                                                SlotGamePlayMode mode) {
+CasinoSlotRequest::Ptr CasinoSlotRequest::CreateSlotSpinRequest(const std::string& gameId, const std::string& betAmount,
+                                                                const std::string& lines, HTTPResponseDelegate callback,
+                                                                bool bonus, SlotGamePlayMode mode) {
     Json body = Json::MakeObject();
     SetIfAny(body, "gameId", gameId);
     SetIfAny(body, "betAmt", betAmount);

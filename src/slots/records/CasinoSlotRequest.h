@@ -32,9 +32,8 @@ public:
                                            const std::string& searchKey, bool categoryFlag);
     static Ptr CreateSlotGameReloadRequest(const std::optional<std::string>& gameId, const std::string& provider,
                                            HTTPResponseDelegate callback);
-    static Ptr CreateSlotSpinRequest(const std::string& gameId, const std::string& betAmount,
-                                     const std::string& lines, HTTPResponseDelegate callback, bool bonus,
-                                     SlotGamePlayMode mode);
+    static Ptr CreateSlotSpinRequest(const std::string& gameId, const std::string& betAmount, const std::string& lines,
+                                     HTTPResponseDelegate callback, bool bonus, SlotGamePlayMode mode);
     static Ptr CreateGlobalLeaderboardRequest(HTTPResponseDelegate callback, const std::string& page);
     static Ptr GetTournamentStartDetails(const std::string& modeName, const std::string& gameId,
                                          const std::string& provider, HTTPResponseDelegate callback,

@@ -25,7 +25,8 @@ std::optional<std::vector<std::shared_ptr<T>>> ListOf(const Json& node, std::str
     Json array = node[key];
     if (!array.IsArray() || array.Count() == 0) return std::nullopt;
     std::vector<std::shared_ptr<T>> out;
-    for (const Json& element : array.Elements()) out.push_back(parse(element.Dump()));
+    for (const Json& element : array.Elements())
+        out.push_back(parse(element.Dump()));
     return out;
 }
 
@@ -33,7 +34,8 @@ inline std::optional<std::vector<std::string>> TextsOf(const Json& node, std::st
     Json array = node[key];
     if (!array.IsArray() || array.Count() == 0) return std::nullopt;
     std::vector<std::string> out;
-    for (const Json& element : array.Elements()) out.push_back(element.Text());
+    for (const Json& element : array.Elements())
+        out.push_back(element.Text());
     return out;
 }
 

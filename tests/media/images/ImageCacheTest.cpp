@@ -1,5 +1,6 @@
 // The disk cache under damage: a broken index, a broken or missing file, answers that are no picture or too large,
 // a cache folder that cannot be written, and names that try to leave the folder.
+#include "app/core/AppNeighbours.h"
 #include "engine/Object.h"
 #include "engine/widgets/Image.h"
 #include "media/MediaFixture.h"
@@ -132,8 +133,9 @@ TEST_F(ImageCacheTest, IndexNamesCannotLeaveTheCacheFolder) {
     fs::create_directories(ImageCaacheData::FileURI());
     WriteFile(ImageCaacheData::FilePath(), R"(<ImageCaacheData><ImageCacheDataCollection>
       <ImageCacheItem><ServerURL>http://a/1</ServerURL><LocalURI>/../secret.png</LocalURI></ImageCacheItem>
-      <ImageCacheItem><ServerURL>http://a/2</ServerURL><LocalURI>)" + (dataDir / "secret.png").string() +
-                                                 R"(</LocalURI></ImageCacheItem>
+      <ImageCacheItem><ServerURL>http://a/2</ServerURL><LocalURI>)" +
+                                               (dataDir / "secret.png").string() +
+                                               R"(</LocalURI></ImageCacheItem>
       <ImageCacheItem><ServerURL>http://a/3</ServerURL></ImageCacheItem>
     </ImageCacheDataCollection></ImageCaacheData>)");
     auto& cache = ImageCaacheData::Instance();
@@ -152,9 +154,25 @@ TEST_F(ImageCacheTest, PicturesStoredInOneMillisecondGetFilesOfTheirOwn) {
     for (int i = 0; i < 5; ++i)
         ASSERT_TRUE(cache.AddImageToCache("http://a/" + std::to_string(i), "PIC 1x1 #" + std::to_string(i)));
     std::set<std::string> files;
-    for (auto& item : cache.ImageCacheDataCollection) files.insert(*item.LocalURI);
+    for (auto& item : cache.ImageCacheDataCollection)
+        files.insert(*item.LocalURI);
     EXPECT_EQ(files.size(), 5u);
     EXPECT_FALSE(cache.AddImageToCache("http://a/0", "PIC 1x1")) << "stored once";
+}
+
+} // namespace
+} // namespace hv::test
+
+namespace hv::test {
+namespace {
+
+TEST_F(ImageCacheTest, TheFrameworkClearsTheCacheThroughItsHook) {
+    MediaPlatform::WireNeighbours();
+    ASSERT_TRUE(ImageCaacheData::Instance().AddImageToCache("http://a/1", "PIC 1x1"));
+    ASSERT_TRUE(fs::exists(ImageCaacheData::FileURI()));
+    AppNeighbours::Call(AppNeighbours::Get().cleanImageCache); // a new client version
+    EXPECT_FALSE(fs::exists(ImageCaacheData::FileURI()));
+    AppNeighbours::Reset();
 }
 
 } // namespace

@@ -6,9 +6,9 @@
 #include "media/images/ImageCaacheData.h"
 #include "media/images/ImageLoadRequest.h"
 
-#include <fstream>
 #include "media/images/LazyLoader.h"
 #include "media/images/RemoteTexture.h"
+#include <fstream>
 
 namespace hv::test {
 namespace {
@@ -116,8 +116,12 @@ TEST_F(LazyLoaderTest, LocalAddressesFromOutsideAreNeverRead) {
     // A picture file that sits right in the cache folder, but that no index entry names.
     auto folder = ImageCaacheData::FileURI();
     std::filesystem::create_directories(folder);
-    { std::ofstream(folder / "1.Zent") << "PIC 2x2"; }
-    { std::ofstream(dataDir / "outside.png") << "PIC 2x2"; }
+    {
+        std::ofstream(folder / "1.Zent") << "PIC 2x2";
+    }
+    {
+        std::ofstream(dataDir / "outside.png") << "PIC 2x2";
+    }
     const std::vector<std::string> addresses = {
         "file://" + (folder / "1.Zent").string(),
         "file://" + (dataDir / "outside.png").string(),
@@ -146,7 +150,8 @@ TEST_F(LazyLoaderTest, NoDataOrNoTextChangesNothingButTheIndicators) {
 }
 
 TEST_F(LazyLoaderTest, QueryValuesAreMaskedInTheLog) {
-    EXPECT_EQ(ImageLoadRequest::LoggedUrl("http://h/a.png?token=abc&x&sig=1"), "http://h/a.png?token=*****&x&sig=*****");
+    EXPECT_EQ(ImageLoadRequest::LoggedUrl("http://h/a.png?token=abc&x&sig=1"),
+              "http://h/a.png?token=*****&x&sig=*****");
     EXPECT_EQ(ImageLoadRequest::LoggedUrl("http://h/a.png"), "http://h/a.png");
 }
 

@@ -35,16 +35,21 @@ protected:
     /// A configuration of the shipped clips with this playlist ("key" or "key*" for a loop entry).
     void UsePlaylist(const std::vector<std::string>& entries) {
         auto config = std::make_shared<ZentSoundConfig>();
-        for (auto [key, clip, volume] : {std::tuple{"Click", "click", 0.7f}, {"Coin", "coin_win", 0.4f},
-                                         {"Intro", "popup_in", 1.f}, {"Music", "lobby_music", 0.5f}})
+        for (auto [key, clip, volume] : {std::tuple{"Click", "click", 0.7f},
+                                         {"Coin", "coin_win", 0.4f},
+                                         {"Intro", "popup_in", 1.f},
+                                         {"Music", "lobby_music", 0.5f}})
             config->_SoundItems.push_back({key, AudioClips::Find(clip), volume});
-        for (auto& e : entries) config->_BackgroundSoundItems.push_back(ParseSoundList(e).at(0));
+        for (auto& e : entries)
+            config->_BackgroundSoundItems.push_back(ParseSoundList(e).at(0));
         ZentSoundConfig::Override(config);
     }
     void Seconds(double s) { Frames(static_cast<int>(s * 60) + 1); }
     /// An object with a player-volume control, made from a template as screens make it.
     Ref<Object> VolumeControl(float volume) {
-        auto node = Assets::ParseText(fmt::format(R"(<Object name="game"><PlayerVolumeControl PlayerVolume="{}"/></Object>)", volume), "test.xml");
+        auto node = Assets::ParseText(
+            fmt::format(R"(<Object name="game"><PlayerVolumeControl PlayerVolume="{}"/></Object>)", volume),
+            "test.xml");
         return E().GetAssets().Instantiate(*node, nullptr);
     }
 
@@ -55,7 +60,8 @@ TEST_F(SoundTest, TheShippedConfigurationNamesClipsThatExist) {
     auto config = ZentSoundConfig::Current();
     ASSERT_TRUE(config) << "the app mode's dependencies name the sound configuration";
     ASSERT_FALSE(config->_SoundItems.empty());
-    for (auto& item : config->_SoundItems) EXPECT_TRUE(item._AudioClip) << item._Key;
+    for (auto& item : config->_SoundItems)
+        EXPECT_TRUE(item._AudioClip) << item._Key;
     EXPECT_FALSE(config->_BackgroundSoundItems.empty());
 }
 
@@ -133,6 +139,19 @@ TEST_F(SoundTest, SoundOffStopsMusicAndOnRestartsItFromTheFirstEntry) {
     EXPECT_EQ(audio.MusicStarted(), (std::vector<std::string>{"popup_in", "popup_in"}));
 }
 
+TEST_F(SoundTest, AChangeOfAppModeRestartsTheMusicFromTheNewPlaylist) {
+    UsePlaylist({"Music*"});
+    auto manager = ZentSoundManager::Instance();
+    manager->PlayBackgroundSound();
+    Seconds(0.5);
+    UsePlaylist({"Intro", "Music*"}); // the new mode's configuration
+    ZentSoundManager::ReloadConfig();
+    Seconds(0.1);
+    auto started = audio.MusicStarted();
+    EXPECT_EQ(started, (std::vector<std::string>{"lobby_music", "popup_in"}));
+    EXPECT_TRUE(manager->IsBackgroundSoundPlaying);
+}
+
 TEST_F(SoundTest, PlayingWhileFadingOutOnlyMarksTheMusicWanted) {
     UsePlaylist({"Music*"});
     auto manager = ZentSoundManager::Instance();
@@ -160,7 +179,8 @@ TEST_F(SoundTest, TheLoopHandlerPlaysItsSequenceAtItsVolume) {
     EXPECT_EQ(audio.voices[0].clip, "popup_in");
     EXPECT_EQ(audio.voices[1].clip, "click");
     EXPECT_EQ(audio.voices.back().clip, "click") << "the loop entry repeats";
-    for (auto& v : audio.voices) EXPECT_FLOAT_EQ(v.volume, 0.6f);
+    for (auto& v : audio.voices)
+        EXPECT_FLOAT_EQ(v.volume, 0.6f);
 
     VolumeControl(0.25f);
     Seconds(0.5);

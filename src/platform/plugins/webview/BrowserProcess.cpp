@@ -2,7 +2,10 @@
 
 #include <cerrno>
 #include <csignal>
+#include <cstdio>
 #include <fcntl.h>
+#include <filesystem>
+#include <fstream>
 #include <sys/prctl.h>
 #include <sys/wait.h>
 #include <thread>
@@ -15,6 +18,27 @@ constexpr int kBrowserReadFd = 3;  // the browser reads commands here
 constexpr int kBrowserWriteFd = 4; // and writes answers and events here
 constexpr size_t kReadChunk = 1 << 16;
 constexpr auto kPollStep = std::chrono::milliseconds{10};
+
+/// Whether any process of the group is still running. Members that have exited but were not reaped (their parent
+/// was the browser) no longer count.
+bool GroupRuns(pid_t group) {
+    if (kill(-group, 0) != 0) return false;
+    std::error_code ec;
+    for (auto& entry : std::filesystem::directory_iterator("/proc", ec)) {
+        std::string name = entry.path().filename().string();
+        if (name.find_first_not_of("0123456789") != std::string::npos) continue;
+        std::ifstream file(entry.path() / "stat");
+        std::string stat((std::istreambuf_iterator<char>(file)), {});
+        size_t close = stat.rfind(')');
+        char state = 0;
+        int parent = 0, pgrp = 0;
+        if (close == std::string::npos ||
+            std::sscanf(stat.c_str() + close + 1, " %c %d %d", &state, &parent, &pgrp) != 3)
+            continue;
+        if (pgrp == group && state != 'Z' && state != 'X') return true;
+    }
+    return false;
+}
 
 void SetNonBlocking(int fd) { fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) | O_NONBLOCK); }
 
@@ -143,7 +167,7 @@ void BrowserProcess::Stop(std::chrono::milliseconds grace) {
     kill(-mPid, SIGKILL);
     Reap(true);
     auto groupDeadline = std::chrono::steady_clock::now() + kStopWait;
-    while (kill(-mPid, 0) == 0 && std::chrono::steady_clock::now() < groupDeadline) {
+    while (GroupRuns(mPid) && std::chrono::steady_clock::now() < groupDeadline) {
         kill(-mPid, SIGKILL);
         std::this_thread::sleep_for(kPollStep);
     }

@@ -154,12 +154,16 @@ void ChromiumPage::Poll() {
     mProcess.Read(messages);
     for (auto& text : messages)
         Handle(text);
-    if (mProcess.Alive()) return;
-    // Gone: whatever was loading fails, and the next load starts a new browser.
+    if (mState == State::Stopped || mProcess.Alive()) return;
+    Restart("the browser has exited");
+}
+
+void ChromiumPage::Restart(const std::string& why) {
+    // Whatever was loading fails, and the next load starts a new browser.
     mProcess.Stop();
     mState = State::Stopped;
     mQueuedUrl.reset();
-    Fail(mCurrentUrl, "the browser has exited");
+    Fail(mCurrentUrl, why);
 }
 
 void ChromiumPage::Handle(const std::string& text) {
@@ -269,6 +273,11 @@ void ChromiumPage::HandleEvent(const std::string& method, const Json& params) {
         mCurrentUrl = url;
         mLoadFailed = false;
         Push(PageEvent::Kind::StartLoad, url);
+        return;
+    }
+    if (method == "Inspector.targetCrashed" || method == "Target.detachedFromTarget") {
+        // The page's process has gone while the browser lives on: start afresh on the next load, as after a crash.
+        Restart("the page has crashed");
         return;
     }
     if (method == "Page.loadEventFired") {

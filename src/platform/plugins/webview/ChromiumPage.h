@@ -10,7 +10,8 @@
 //    event; SendToPage(text) raises a "halvern" event on the page's window whose `detail` is that text.
 //  - A navigation to an address that starts with the bundle identifier (letters in any case) is reported as a
 //    Navigation event and does not count as a load. File addresses are refused, for the page and everything in it.
-//  - A browser that is missing, cannot start or dies makes the load that was in flight (or the next one) fail with
+//  - A browser that is missing, cannot start or dies (or whose page crashes) makes the load that was in flight (or the
+//  next one) fail with
 //    a FailLoad event; the load after that starts a new browser.
 #include "platform/plugins/webview/BrowserProcess.h"
 
@@ -84,6 +85,7 @@ private:
     enum class State { Stopped, Opening, Attaching, Preparing, Ready };
 
     bool Launch();
+    void Restart(const std::string& why);
     void Fail(const std::string& url, const std::string& error);
     int Command(const std::string& method, const Json& params, bool onPage = true);
     void Handle(const std::string& text);

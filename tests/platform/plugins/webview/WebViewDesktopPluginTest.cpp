@@ -203,6 +203,21 @@ TEST_F(WebViewDesktopPluginTest, AMissingOrKilledBrowserFailsTheLoadAndTheNextLo
     EXPECT_NE(Page().BrowserPid(), pid);
 }
 
+TEST_F(WebViewDesktopPluginTest, ACrashedPageFailsItsLoadAndTheNextLoadRecovers) {
+    Load(DataPage("<p>one</p>"));
+    WaitType(2);
+    int killed = 0;
+    std::vector<int> ours = LiveProcesses("", Page().BrowserPid());
+    for (int pid : LiveProcesses("--type=renderer", 0))
+        if (std::find(ours.begin(), ours.end(), pid) != ours.end()) killed += kill(pid, SIGKILL) == 0;
+    ASSERT_GT(killed, 0) << "the page runs in a renderer process of its own";
+    Json fail = WaitType(3);
+    EXPECT_EQ(fail["status_code"].Int(), 800);
+    EXPECT_EQ(fail["error"].Text(), "the page has crashed");
+    Load(DataPage("<script>halvernPost({key:'back'})</script>"));
+    WaitMessage("back");
+}
+
 TEST_F(WebViewDesktopPluginTest, NoBrowserProcessOutlivesThePlugin) {
     Load(DataPage("<p>alive</p>"));
     WaitType(2);

@@ -1,0 +1,126 @@
+// The user state forward-declares the alert message with the other tag; the two headers meet here.
+#pragma clang diagnostic ignored "-Wmismatched-tags"
+#include "account/login/HVLoginSceneManager.h"
+#include "account/login/GuestLoginRequest.h"
+#include "account/records/AutheticationResponse.h"
+#include "account/session/AuthService.h"
+#include "app/config/ApplicationConfig.h"
+#include "app/core/UserProperty.h"
+#include "app/nav/ViewController.h"
+#include "app/nav/ZENTGameState.h"
+#include "engine/Log.h"
+#include "messages/AlertDialog.h"
+#include "messages/StatusDialog.h"
+#include "net/AlertDialogInfo.h"
+
+namespace hv {
+
+HV_COMPONENT(HVLoginSceneManager);
+
+namespace {
+
+bool IsView(const ViewID* view, const ViewID& portrait, const ViewID& landscape) {
+    return view && (view->Equals(&portrait) || view->Equals(&landscape));
+}
+
+} // namespace
+
+void HVLoginSceneManager::Describe(Class<HVLoginSceneManager>& c) {
+    c.Extends<ZentSceneManager>();
+    c.Field("_SignInScreenGO", &HVLoginSceneManager::_SignInScreenGO);
+    c.Field("_EmailSignInMigrationScreenGO", &HVLoginSceneManager::_EmailSignInMigrationScreenGO);
+    c.Field("_ZentSighUpScreen", &HVLoginSceneManager::_ZentSighUpScreen);
+    c.Field("_AgeVerification", &HVLoginSceneManager::_AgeVerification);
+    c.Field("_EmailConformation", &HVLoginSceneManager::_EmailConformation);
+    c.Field("_SetPassword", &HVLoginSceneManager::_SetPassword);
+    c.Field("_EnterPassword", &HVLoginSceneManager::_EnterPassword);
+    c.Field("_ForgotPassword", &HVLoginSceneManager::_ForgotPassword);
+    c.Field("_SelfExcludeConfirmation", &HVLoginSceneManager::_SelfExcludeConfirmation);
+    c.Method("OnClickGuest", &HVLoginSceneManager::OnClickGuest);
+    c.Method("OnClickSignInView", &HVLoginSceneManager::OnClickSignInView);
+    c.Method("OnClickRegisterView", &HVLoginSceneManager::OnClickRegisterView);
+    c.Method("OnClickWelcomeView", &HVLoginSceneManager::OnClickWelcomeView);
+}
+
+void HVLoginSceneManager::OnCreated() { ViewController::pInstance()->ZentSceneManager(Ref<ZentSceneManager>(this)); }
+
+void HVLoginSceneManager::Show(const Ref<Object>& object, bool on) {
+    if (object) object->SetActive(on);
+}
+
+UpdateViewStatus HVLoginSceneManager::UpdateView(const ViewID* view, const Value& data) {
+    const auto& p = ZENTGameState::LoginPortrait();
+    const auto& l = ZENTGameState::Login();
+    if (const std::string* provider = data.Get<std::string>()) {
+        mIsUserConversion = *provider;
+    } else if (!IsView(view, p.Email_Conformation, l.Email_Conformation) &&
+               !IsView(view, p.SelfExcludeConfirmation, l.SelfExcludeConfirmation)) {
+        mIsUserConversion.clear();
+        AuthService::CancelUserConversion();
+    }
+    Show(_SignInScreenGO, IsView(view, p.SignIn, l.SignIn));
+    Show(_EmailSignInMigrationScreenGO,
+         IsView(view, p.Email_Migrate, l.Email_Migrate) || IsView(view, p.WelcomScreen, l.WelcomScreen));
+    Show(_ZentSighUpScreen, IsView(view, p.ZENTSignup, l.ZENTSignup));
+    Show(_AgeVerification, IsView(view, p.AgeVerificationForm, l.AgeVerificationForm));
+    Show(_EmailConformation, IsView(view, p.Email_Conformation, l.Email_Conformation));
+    Show(_SetPassword, IsView(view, p.Set_Password, l.Set_Password));
+    Show(_EnterPassword, IsView(view, p.Enter_Password, l.Enter_Password));
+    Show(_ForgotPassword, IsView(view, p.Forgot_Password, l.Forgot_Password));
+    Show(_SelfExcludeConfirmation, IsView(view, p.SelfExcludeConfirmation, l.SelfExcludeConfirmation));
+    return UpdateViewStatus::Complete;
+}
+
+void HVLoginSceneManager::OnClickSignInView() {
+    ViewController::pInstance()->LoadView(&ZENTGameState::LoginPortrait().SignIn);
+}
+
+void HVLoginSceneManager::OnClickRegisterView() {
+    ViewController::pInstance()->LoadView(&ZENTGameState::LoginPortrait().ZENTSignup);
+}
+
+void HVLoginSceneManager::OnClickWelcomeView() {
+    ViewController::pInstance()->LoadView(&ZENTGameState::LoginPortrait().WelcomScreen);
+}
+
+void HVLoginSceneManager::GueslLogin() {
+    StatusDialog::Show();
+    GuestLoginRequest::CreateRequest()->Login(this, this);
+}
+
+void HVLoginSceneManager::LoginResponse(LoginStatus status, std::shared_ptr<AlertDialogInfo> aInfo,
+                                        std::shared_ptr<AutheticationResponse> response) {
+    if (status == LoginStatus::Success) {
+        Start(LoginSuccessAction());
+    } else {
+        if (aInfo && aInfo->message) {
+            aInfo->actionCB = AlertResponseDelegate::Bind(this, &HVLoginSceneManager::AlertActionListener);
+            AlertDialog::Create(aInfo);
+        }
+        StatusDialog::Hide();
+    }
+    LogInfo("account", "Login Status : {}",
+            status == LoginStatus::Success  ? "Success"
+            : status == LoginStatus::Failed ? "Failed"
+            : status == LoginStatus::Busy   ? "Busy"
+                                            : "Duplicate");
+}
+
+void HVLoginSceneManager::AlertActionListener(const std::shared_ptr<AlertDialogInfo>& alertInfo) {
+    if (!alertInfo) return;
+    if (alertInfo->command == AlertButtonCommand::GUEST_LOGIN) {
+        GueslLogin();
+        return;
+    }
+    auto routed = std::make_shared<AlertDialogInfo>(*alertInfo);
+    AuthService::UseCommandRouter(routed);
+    routed->actionCB(routed);
+}
+
+Task HVLoginSceneManager::LoginSuccessAction() {
+    StatusDialog::Hide();
+    if (const ViewID* lobby = ApplicationConfig::Instance().LobbyScreen()) ViewController::pInstance()->LoadView(lobby);
+    co_await NextFrame();
+}
+
+} // namespace hv

@@ -1,0 +1,22 @@
+#include "account/session/SessionNetwork.h"
+#include "app/core/BroadcastManager.h"
+#include "messages/MessagesNeighbours.h"
+#include "net/NetNeighbours.h"
+#include "net/rts/RtsNeighbours.h"
+
+namespace hv {
+
+void SessionNetwork::State(NetworkState state) {
+    sState = state;
+    BroadcastManager::BroadcastMessage(BroadcastKeys::NetworkStatus, Args{Value(static_cast<int>(state))});
+}
+
+void SessionNetwork::Register() {
+    RtsNeighbours& rts = RtsNeighbours::Get();
+    rts.networkReady = [] { return sState == NetworkState::READY || sState == NetworkState::PROCESSING; };
+    rts.setRetryState = [] { State(NetworkState::Rts_RERTY_INT); };
+    NetNeighbours::Get().networkFailed = [] { return sState == NetworkState::FAILED; };
+    MessagesNeighbours::Get().setNetworkInactive = [] { State(NetworkState::INACTIVE); };
+}
+
+} // namespace hv

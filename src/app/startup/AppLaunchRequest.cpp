@@ -1,0 +1,38 @@
+#include "app/startup/AppLaunchRequest.h"
+#include "app/config/ApplicationProperty.h"
+#include "app/core/GorvikUtils.h"
+#include "app/startup/StartupNeighbours.h"
+
+namespace hv::HttpRefactoring {
+
+Json AppLaunchRequest::Body() {
+    auto& hooks = StartupNeighbours::Get();
+    Json body = Json::MakeObject();
+    auto put = [&](const char* key, const std::string& value) {
+        if (!value.empty()) body.SetText(key, value);
+    };
+    put("clientIdentity",
+        ApplicationProperty::ClientIdentity() + "-" + std::to_string(GorvikUtils::GetCurrentTimeInMilliseconds()));
+    put("ZentToken", StartupNeighbours::Text(hooks.sessionToken));
+    put("authToken", StartupNeighbours::Text(hooks.authToken));
+    put("appversion", ApplicationProperty::ClientVersion());
+    put("udid", ApplicationProperty::DeviceUniqueIdentifier());
+    put("appIdentifier", ApplicationProperty::AppIdentity());
+    std::string pending = GenerateTransactionData();
+    if (!pending.empty()) {
+        Json reconcile = Json::Parse(pending)["txnReconcile"];
+        if (reconcile.IsArray()) body.Set("txnReconcile", reconcile);
+    }
+    return body;
+}
+
+std::shared_ptr<AppLaunchRequest> AppLaunchRequest::CreateRequest(HTTPResponseDelegate responseCB) {
+    auto request = std::make_shared<AppLaunchRequest>();
+    request->mRequestMethodKey = URIList::APP_VERSION;
+    request->Initialize(RequestType::POST, std::move(responseCB), {}, HttpRequestPriority::AUTH);
+    request->isGpsRequired = false;
+    request->AddData(Body());
+    return request;
+}
+
+} // namespace hv::HttpRefactoring

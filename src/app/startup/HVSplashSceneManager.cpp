@@ -1,0 +1,274 @@
+#include "app/startup/HVSplashSceneManager.h"
+#include "app/config/ApplicationConfig.h"
+#include "app/config/ApplicationProperty.h"
+#include "app/core/AppNeighbours.h"
+#include "app/core/AssetParser.h"
+#include "app/core/GorvikUtils.h"
+#include "app/core/UserProperty.h"
+#include "app/nav/ViewController.h"
+#include "app/nav/ZENTGameState.h"
+#include "app/startup/AppLaunchRequest.h"
+#include "app/startup/ZentAppEventListener.h"
+#include "app/startup/ZentDeviceDetail.h"
+#include "engine/Assets.h"
+#include "engine/Engine.h"
+#include "engine/Object.h"
+#include "messages/AlertDialog.h"
+#include "messages/StatusDialog.h"
+#include "net/AlertDialogInfo.h"
+#include "net/HTTPResponse.h"
+#include <thread>
+
+namespace hv {
+
+HV_COMPONENT(HVSplashSceneManager);
+
+namespace {
+using Mode = ApplicationConfig::Mode;
+using S = ZENTGameState;
+
+const std::string kUrlCommand = "URL";
+
+Json VersionMessage(const Json& block) {
+    if (block.IsString()) return VersionMessage(Json::Parse(block.Text()));
+    return block["message"].IsPresent() ? block["message"] : block["Message"];
+}
+} // namespace
+
+void HVSplashSceneManager::Describe(Class<HVSplashSceneManager>& c) {
+    c.Extends<ZentSceneManager>();
+    c.Field("playIntroClipOnLaunch", &HVSplashSceneManager::playIntroClipOnLaunch);
+    c.Field("player", &HVSplashSceneManager::player);
+    c.Field("hvWebScreen", &HVSplashSceneManager::hvWebScreen);
+    c.Field("slotScreen", &HVSplashSceneManager::slotScreen);
+    c.Field("IPadScreen", &HVSplashSceneManager::IPadScreen);
+    c.Field("ExtendedPortrait", &HVSplashSceneManager::ExtendedPortrait);
+    c.Method("OnAnimCompleted", &HVSplashSceneManager::OnAnimCompleted);
+}
+
+void HVSplashSceneManager::LogDevice() const {
+    const std::string system = "Linux";
+    const std::string lines[] = {"operatingSystemFamily : " + system,
+                                 "batteryLevel : -1",
+                                 "batteryStatus : Unknown",
+                                 "deviceModel : Desktop",
+                                 "deviceName : " + std::string("Desktop"),
+                                 "deviceType : Desktop",
+                                 "operatingSystem : " + system,
+                                 "operatingSystemFamily : " + system,
+                                 "processorType : " + std::to_string(std::thread::hardware_concurrency()) + " cores",
+                                 "systemMemorySize : 0"};
+    std::string text;
+    for (auto& line : lines)
+        text += line + "\n";
+    GorvikUtils::Log(text);
+    std::string bar(kBannerWidth, '#');
+    GorvikUtils::Log(bar + "\nApplication Launch\n" + bar);
+}
+
+void HVSplashSceneManager::OnCreated() {
+    LogDevice();
+    GorvikUtils::LogLastCrashLog();
+    ViewController::pInstance()->ZentSceneManager(Ref<hv::ZentSceneManager>(this));
+    ZentAppEventListener::Init();
+    ChooseLayout();
+}
+
+void HVSplashSceneManager::ChooseLayout() {
+    using R = ZentDeviceDetail::Resolution;
+    switch (ZentDeviceDetail::GetResolution()) {
+    case R::Three_isto_Two:
+    case R::Four_isto_Three:
+        activeScreen = IPadScreen;
+        break;
+    case R::Nineteen_point_Five_isto_Nine:
+        activeScreen = ExtendedPortrait;
+        break;
+    default:
+        activeScreen = hvWebScreen;
+        break;
+    }
+    if (activeScreen.Show()) player = activeScreen.videoPlayer;
+}
+
+void HVSplashSceneManager::OnFirstFrame() {
+    ApplicationProperty::ValidationApplicationUpdate();
+    Start(StartApp(), "StartApp");
+    if (playIntroClipOnLaunch) StartupNeighbours::Call(StartupNeighbours::Get().playBackgroundSound);
+}
+
+Task HVSplashSceneManager::StartApp() {
+    ViewController::pInstance()->LoadView(&S::SplashScreen().SplashScreen, {ViewLoadProperty::CacheStateTree(false)});
+    UserProperty::UpdateDataCollectionPrefs(std::nullopt, std::nullopt);
+    SendAppVersion();
+    if (auto listener = ZentAppEventListener::Instance()) listener->InitSocialPlugin();
+    StartupNeighbours::Call(StartupNeighbours::Get().initWebView);
+    co_return;
+}
+
+UpdateViewStatus HVSplashSceneManager::UpdateView(const ViewID* view, const Value&) {
+    if (!ViewID::AreEqual(view, &S::SplashScreen().SplashScreen)) return UpdateViewStatus::Failed;
+    mIsLevelProcessed = true;
+    return UpdateViewStatus::Complete;
+}
+
+void HVSplashSceneManager::OnClickBackListener() { GorvikUtils::QuitApp(); }
+
+void HVSplashSceneManager::SendAppVersion() {
+    auto request = HttpRefactoring::AppLaunchRequest::CreateRequest(
+        HTTPResponseDelegate::Bind(this, &HVSplashSceneManager::ValidateVersionListner));
+    request->SendReq();
+}
+
+void HVSplashSceneManager::RetryAppVersion(const std::shared_ptr<AlertDialogInfo>&) { SendAppVersion(); }
+
+void HVSplashSceneManager::ShowRetryAlert(const std::shared_ptr<AlertDialogInfo>& alert) {
+    if (!alert) return;
+    if (alert->message && !alert->message->Actions.empty())
+        alert->message->Actions.front().Button = AlertButton::RETRY();
+    alert->actionCB = AlertResponseDelegate::Bind(this, &HVSplashSceneManager::RetryAppVersion);
+    AlertDialog::Create(alert, AlertDialougeCategory::System, AlertDialougeTypeID::NONE);
+}
+
+bool HVSplashSceneManager::HasLiveStoredSession() const {
+    return !StartupNeighbours::Text(StartupNeighbours::Get().sessionToken).empty() && !GorvikUtils::IsLoginExpired();
+}
+
+void HVSplashSceneManager::StartAutoLogin() {
+    auto& hook = StartupNeighbours::Get().autoLogin;
+    if (!hook) {
+        pIsResReceived(true); // no session service: nothing will answer, so go on as signed out
+        return;
+    }
+    // The result may come back inside the call: the listener is handed over before the sign-in starts.
+    Ref<HVSplashSceneManager> self(this);
+    hook([self] {
+        if (self) self->LoginResponse();
+    });
+}
+
+void HVSplashSceneManager::ValidateVersionListner(const HTTPResponse& response) {
+    GorvikUtils::Log("[ValidateVersionListner] Called");
+    switch (response.responseStatus) {
+    case ResponseStatus::ServerError:
+        ShowRetryAlert(response.alertinfo);
+        StatusDialog::Hide();
+        return;
+    case ResponseStatus::Fail:
+        if (HasLiveStoredSession()) {
+            StartAutoLogin();
+            return;
+        }
+        ShowRetryAlert(response.alertinfo);
+        return;
+    case ResponseStatus::Success:
+        ApplySuccess(response.responseData);
+        return;
+    default:
+        StatusDialog::Hide();
+        return;
+    }
+}
+
+void HVSplashSceneManager::ApplySuccess(const std::string& body) {
+    Json answer = Json::Parse(body);
+    const Json session = answer["sessionInfo"];
+    const Json geofences = answer["geofences"];
+    if (session["ZentToken"].Text().size() && geofences.IsPresent())
+        StartupNeighbours::Call(StartupNeighbours::Get().configLocationPlugin, geofences.Dump(),
+                                session["ZentToken"].Text());
+    if (ShowVersionUpdate(answer)) return;
+    if (!OfferSession(answer)) pIsResReceived(true);
+}
+
+bool HVSplashSceneManager::OfferSession(const Json& answer) {
+    if (!answer["sessionInfo"].HasMembers() || !answer["lobby"].HasMembers()) return false;
+    auto& hook = StartupNeighbours::Get().authResponseHandler;
+    if (!hook) return false;
+    Ref<HVSplashSceneManager> self(this);
+    return hook(answer.Dump(), [self] {
+        if (self) self->LoginResponse();
+    });
+}
+
+bool HVSplashSceneManager::ShowVersionUpdate(const Json& answer) {
+    const Json block = answer["versionupdate"];
+    if (!block.IsPresent()) return false;
+    Json message = VersionMessage(block);
+    auto alert = AlertDialogInfo::ParseFromJSONMessage(message.IsString() ? message.Text() : message.Dump());
+    if (!alert || !alert->message) return false;
+    alert->data = answer;
+    alert->actionCB = AlertResponseDelegate::Bind(this, &HVSplashSceneManager::VersionAlertLisnter);
+    auto& actions = alert->message->Actions;
+    if (actions.size() > 1) std::swap(actions[0], actions[1]);
+    ShowVersionPopup(alert);
+    return true; // the routing waits for the player's choice
+}
+
+void HVSplashSceneManager::ShowVersionPopup(const std::shared_ptr<AlertDialogInfo>& alert) {
+    Assets& assets = Engine::Get().GetAssets();
+    if (!assets.HasTemplate(kVersionPopup)) return;
+    auto manager = ViewController::pInstance()->ZentSceneManager();
+    Ref<Object> popup = assets.Instantiate(kVersionPopup, manager ? manager->PopupCanvas() : nullptr);
+    if (auto parser = popup->Get<AssetParser>()) parser->SetAsset(Value(Ref<Component>(this)), Args{Value(alert)});
+}
+
+void HVSplashSceneManager::VersionAlertLisnter(const std::shared_ptr<AlertDialogInfo>& alert) {
+    if (alert->command == kUrlCommand) {
+        ShowVersionPopup(alert);
+        if (!alert->Values.empty()) StartupNeighbours::Call(StartupNeighbours::Get().openUrl, alert->Values.front());
+        return;
+    }
+    if (alert->command == AlertButtonCommand::CLOSE) {
+        if (alert->data.IsObject()) {
+            if (!OfferSession(alert->data)) pIsResReceived(true);
+        } else if (!HasLiveStoredSession()) {
+            pIsResReceived(true);
+        }
+        return;
+    }
+    AppNeighbours::Call(AppNeighbours::Get().routeAlertCommands, alert);
+}
+
+void HVSplashSceneManager::pIsResReceived(bool value) {
+    if (value) Start(OnResponseRecivedAction(), "Routing");
+    mIsResRecived = value;
+}
+
+Task HVSplashSceneManager::OnResponseRecivedAction() {
+    auto& hooks = StartupNeighbours::Get();
+    StartupNeighbours::Call(hooks.loadWebViewUrl, std::string("about:blank"));
+    if (ViewController::pInstance()->Status() != ViewControllerStatus::Free) co_await NextFrame(); // once only
+    while (!IntroEnded(player))
+        co_await NextFrame();
+    while (hooks.isProcessingPushNotification && hooks.isProcessingPushNotification())
+        co_await NextFrame();
+    auto& session = AppNeighbours::Get().isSessionActive;
+    if (session && session())
+        SwitchToGame();
+    else
+        SwitchToLogin();
+}
+
+void HVSplashSceneManager::SwitchToGame() {
+    auto& hook = StartupNeighbours::Get().notificationAppMode;
+    auto mode = static_cast<Mode>(hook ? hook() : 0);
+    if (mode == Mode::SLOTS) return ViewController::pInstance()->LoadView(&S::SwitchGame().Slot);
+    if (mode == Mode::SPORTS) return ViewController::pInstance()->LoadView(&S::SwitchGame().HVSportsWebView);
+    SwitchToLanding();
+}
+
+void HVSplashSceneManager::SwitchToLogin() {
+    auto& hook = StartupNeighbours::Get().notificationAppMode;
+    auto mode = static_cast<Mode>(hook ? hook() : 0);
+    if (mode == Mode::SLOTS) return ViewController::pInstance()->LoadView(&S::SwitchGame().LoginLandscapeView);
+    if (mode == Mode::SPORTS) return ViewController::pInstance()->LoadView(&S::SwitchGame().LoginPortraitView);
+    SwitchToLanding();
+}
+
+void HVSplashSceneManager::SwitchToLanding() {
+    StartupNeighbours::Call(StartupNeighbours::Get().playBackgroundSound);
+    ViewController::pInstance()->LoadView(&S::HVWebScreen().HVLandingView);
+}
+
+} // namespace hv

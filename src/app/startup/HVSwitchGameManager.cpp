@@ -1,0 +1,113 @@
+#include "app/startup/HVSwitchGameManager.h"
+#include "app/core/BroadcastManager.h"
+#include "app/core/UserProperty.h"
+#include "app/nav/ViewController.h"
+#include "app/nav/ZENTGameState.h"
+#include "engine/Object.h"
+#include <stdexcept>
+
+namespace hv {
+
+HV_COMPONENT(HVSwitchGameManager);
+
+namespace {
+using Mode = ApplicationConfig::Mode;
+using O = ScreenOrientation;
+constexpr double kWait = 1.0;
+constexpr double kVipWait = 1.5;
+} // namespace
+
+void HVSwitchGameManager::Describe(Class<HVSwitchGameManager>& c) {
+    c.Extends<AbstractSwitchGame>();
+    c.Field("LandscapeBG", &HVSwitchGameManager::LandscapeBG);
+    c.Field("PortraitBG", &HVSwitchGameManager::PortraitBG);
+    c.Field("VIPLobbyBG", &HVSwitchGameManager::VIPLobbyBG);
+}
+
+std::vector<HVSwitchGameManager::Row> HVSwitchGameManager::Rows() {
+    const auto& s = ZENTGameState::SwitchGame();
+    using F = WaitForm;
+    return {
+        {&s.Slot, O::LandscapeLeft, Mode::SLOTS, kWait, F::Plain, nullptr},
+        {&s.LoginLandscapeView, O::Portrait, Mode::SLOTS, kWait, F::Plain, &ZENTGameState::Login().WelcomScreen},
+        {&s.LoginPortraitView, O::Portrait, Mode::SPORTS, kWait, F::Plain,
+         &ZENTGameState::LoginPortrait().WelcomScreen},
+        {&s.HVSportsWebView, O::Portrait, Mode::SPORTS, kWait, F::Plain, &ZENTGameState::HVSportsWeb().HVSportsWebView},
+        {&s.VIPLobbyView, O::LandscapeLeft, Mode::SLOTS, kVipWait, F::Plain,
+         &ZENTGameState::SlotLobbyVip().SlotLobbyVIPView},
+        {&s.SlotWebGameView, O::LandscapeLeft, Mode::SLOTS, kWait, F::SlotGame, &ZENTGameState::WebCasino().WebCasino},
+        {&s.TrellisLinkPortrait, O::Portrait, Mode::SPORTS, kWait, F::Plain,
+         &ZENTGameState::HVTrellisPortrait().HVTrellisPortraitView},
+        {&s.TrellisLinkPortraitWebView, O::Portrait, Mode::SPORTS, kWait, F::Plain,
+         &ZENTGameState::HVTrellisLink().HVTrellisLinkView},
+        {&s.TrellisPriorityPassPortrait, O::Portrait, Mode::SPORTS, kWait, F::Plain,
+         &ZENTGameState::HVLineBusting().HVLineBustingView},
+    };
+}
+
+void HVSwitchGameManager::OnCreated() {
+    ViewController::pInstance()->ZentSceneManager(Ref<hv::ZentSceneManager>(this));
+    BroadcastManager::AddListener(BroadcastKeys::NetworkStatus, Ref<Component>(this));
+}
+
+void HVSwitchGameManager::OnDestroyed() {
+    BroadcastManager::RemoveListener(BroadcastKeys::NetworkStatus, Ref<Component>(this));
+}
+
+void HVSwitchGameManager::Init() { throw std::logic_error("HVSwitchGameManager::Init is not supported"); }
+
+UpdateViewStatus HVSwitchGameManager::UpdateView(const ViewID* view, const Value& data) {
+    mViewID = view;
+    mViewData = data;
+    for (const Row& row : Rows()) {
+        if (!ViewID::AreEqual(view, row.view)) continue;
+        StartupNeighbours::Call(StartupNeighbours::Get().setOrientation, row.orientation);
+        UserProperty::LastPlayedGame(row.mode);
+        showBg();
+        ApplicationConfig::UpdateMode(row.mode);
+        // The lobby is read after the mode switch: it is the new mode's.
+        const ViewID* destination = row.destination ? row.destination : ApplicationConfig::Instance().LobbyScreen();
+        if (row.form == WaitForm::SlotGame)
+            Start(LoadSlotGameView(destination, row.seconds));
+        else
+            Start(LoadGameView(destination, row.seconds));
+        return UpdateViewStatus::Complete;
+    }
+    return UpdateViewStatus::InComplete;
+}
+
+void HVSwitchGameManager::showBg() {
+    auto show = [](const Ref<Object>& background) {
+        if (background) background->SetActive(true);
+    };
+    if (UserProperty::LastPlayedGame() == Mode::SPORTS)
+        show(PortraitBG);
+    else if (VIPLobbyBG && ViewID::AreEqual(mViewID, &ZENTGameState::SwitchGame().VIPLobbyView))
+        show(VIPLobbyBG);
+    else
+        show(LandscapeBG);
+}
+
+Task HVSwitchGameManager::LoadGameView(const ViewID* destination, double seconds) {
+    co_await Seconds(seconds);
+    std::vector<ViewLoadProperty> options;
+    if (!mViewData.IsNull()) options.push_back(ViewLoadProperty::ViewSwitchData(mViewData));
+    ViewController::pInstance()->LoadView(destination, options);
+}
+
+Task HVSwitchGameManager::LoadSlotGameView(const ViewID* destination, double seconds) {
+    co_await Seconds(seconds);
+    // The game's id, provider and play mode, in this order, as the web-casino loader takes them.
+    std::vector<ViewLoadProperty> options;
+    if (auto request = mViewData.Get<Args>()) options.push_back(ViewLoadProperty::ViewRequestData(*request));
+    ViewController::pInstance()->LoadView(destination, options);
+}
+
+void HVSwitchGameManager::BroadcastMessage(BroadcastKeys key, const std::optional<Args>& data) {
+    if (key != BroadcastKeys::NetworkStatus || !data || data->At<int>(0) != kNetworkReady) return;
+    const ViewID* next = UserProperty::LastPlayedGame() == Mode::SPORTS ? &ZENTGameState::HVSportsWeb().HVSportsWebView
+                                                                        : ApplicationConfig::Instance().LobbyScreen();
+    ViewController::pInstance()->LoadView(next);
+}
+
+} // namespace hv

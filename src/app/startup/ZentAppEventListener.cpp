@@ -1,0 +1,98 @@
+#include "app/startup/ZentAppEventListener.h"
+#include "app/config/ApplicationConfig.h"
+#include "app/config/ApplicationProperty.h"
+#include "app/config/Constants.h"
+#include "app/core/AppPlatform.h"
+#include "app/core/BroadcastManager.h"
+#include "app/core/GorvikUtils.h"
+#include "app/core/ProcessStatics.h"
+#include "app/core/UserProperty.h"
+#include "app/nav/ViewController.h"
+#include "app/startup/StartupNeighbours.h"
+#include "base/Json.h"
+#include "engine/Engine.h"
+#include "engine/Object.h"
+#include "engine/World.h"
+#include "engine/platform/Audio.h"
+
+namespace hv {
+
+HV_COMPONENT(ZentAppEventListener);
+
+namespace {
+const std::vector<BroadcastKeys> kKeys = {BroadcastKeys::CAMPAIGN, BroadcastKeys::BuyChips, BroadcastKeys::Lobby};
+Ref<ZentAppEventListener>& Newest() {
+    static Ref<ZentAppEventListener> instance;
+    return instance;
+}
+[[maybe_unused]] const bool kReset = ProcessStatics::OnReset([] { Newest() = nullptr; });
+
+bool IsBlank(const std::string& text) { return text.find_first_not_of(" \t\r\n") == std::string::npos; }
+} // namespace
+
+void ZentAppEventListener::Describe(Class<ZentAppEventListener>& c) { c.Method("Log", &ZentAppEventListener::Log); }
+
+ZentSystemProperty ZentAppEventListener::SystemProperties() {
+    ZentSystemProperty p;
+    p.Url = ApplicationProperty::LogsServerUrl() + kLogPath;
+    p.Udid = ApplicationProperty::DeviceUniqueIdentifier();
+    p.Uuid = UserProperty::UDID_EXTERNAL();
+    p.Debug = Constants::DEBUG_LOG;
+    p.ZentToken = StartupNeighbours::Text(StartupNeighbours::Get().sessionToken);
+    p.AppIdentifier = ApplicationProperty::AppIdentity();
+    p.LogUrl = ApplicationProperty::GetServerRequestUrl("DATA_COLLECTION_LOG").value_or("");
+    p.IAPUpdateUrl = ApplicationProperty::GetServerRequestUrl("PURCHASE_UPDATE").value_or("");
+    return p;
+}
+
+void ZentAppEventListener::Init() {
+    Ref<Object> object = Engine::Get().GetWorld().Create(Name);
+    object->MakePersistent();
+    Newest() = object->Add<ZentAppEventListener>();
+    StartupNeighbours::Call(StartupNeighbours::Get().requestSystemProperties, SystemProperties().ToJSON());
+}
+
+Ref<ZentAppEventListener> ZentAppEventListener::Instance() { return Newest(); }
+
+void ZentAppEventListener::InitSocialPlugin() { StartupNeighbours::Call(StartupNeighbours::Get().initLocationPlugin); }
+
+void ZentAppEventListener::Log(const std::string& text) { GorvikUtils::Log(text); }
+
+void ZentAppEventListener::OnFirstFrame() {
+    BroadcastManager::AddListener(kKeys, Ref<Component>(this));
+    mRegistered = true;
+}
+
+void ZentAppEventListener::OnDestroyed() {
+    if (mRegistered) BroadcastManager::RemoveListener(kKeys, Ref<Component>(this));
+}
+
+void ZentAppEventListener::OnAppPause(bool) { ApplySoundChoice(); }
+void ZentAppEventListener::OnAppFocus(bool) { ApplySoundChoice(); }
+
+void ZentAppEventListener::ApplySoundChoice() {
+    if (IAudio* audio = AppPlatform::Audio()) audio->SetPaused(!UserProperty::IsSoundEnable());
+}
+
+void ZentAppEventListener::BroadcastMessage(BroadcastKeys key, const std::optional<Args>& data) {
+    if (!data || data->Empty()) return;
+    auto& hooks = StartupNeighbours::Get();
+    switch (key) {
+    case BroadcastKeys::BuyChips:
+        StartupNeighbours::Call(hooks.buyChips);
+        return;
+    case BroadcastKeys::CAMPAIGN:
+        for (const Value& element : *data) {
+            std::string id = hooks.campaignIdOf ? hooks.campaignIdOf(element) : std::string();
+            if (!IsBlank(id)) ApplicationProperty::Campaign_Code(id);
+        }
+        return;
+    case BroadcastKeys::Lobby:
+        ViewController::pInstance()->LoadView(ApplicationConfig::Instance().LobbyScreen());
+        return;
+    default:
+        return;
+    }
+}
+
+} // namespace hv

@@ -1,0 +1,287 @@
+#include "media/location/ZtLocationServicePluginHandler.h"
+
+#include "app/core/BroadcastManager.h"
+#include "app/core/UserProperty.h"
+#include "engine/Engine.h"
+#include "engine/Log.h"
+#include "engine/Object.h"
+#include "engine/anim/Messages.h"
+#include "engine/platform/Bridge.h"
+#include "media/MediaPlatform.h"
+#include "media/location/ZtLocationConfig.h"
+#include "net/AlertDialogInfo.h"
+#include "net/HTTPRequest.h"
+#include "net/NetNeighbours.h"
+
+namespace hv {
+namespace {
+constexpr const char* kChannel = "location";
+constexpr const char* kNotInitialised = "/!\\ Please Initialize the service";
+constexpr int kConfirmCategory = 5;
+using PluginStatus = LocationService::Plugin::LocationStatus;
+
+const char* YesNo(bool b) { return b ? "True" : "False"; }
+
+AppLocationConfigDetail Detail() {
+    auto config = ZtLocationConfig::Current();
+    return config ? config->_AppLocationConfigDetail : AppLocationConfigDetail{};
+}
+
+Json StatusText(PluginStatus status) {
+    return Json::MakeObject().Set("status_code", Json::FromNumber(static_cast<int>(status)));
+}
+} // namespace
+
+void ZtLocationServicePluginHandler::Describe(Class<ZtLocationServicePluginHandler>& c) {
+    c.Method("PluginCallbackListener", &ZtLocationServicePluginHandler::PluginCallbackListener);
+}
+HV_COMPONENT(ZtLocationServicePluginHandler);
+
+std::optional<LocationStateInfo> LocationStateInfo::Parse(const Json& node) {
+    if (!node.IsObject() || !node.HasMembers()) return std::nullopt;
+    LocationStateInfo info;
+    info.LocationStatus =
+        node.Has("status_code") ? static_cast<PluginStatus>(node["status_code"].Int()) : PluginStatus::UNKNOWN;
+    info.isGPSEnabled = node["gps_state"].Bool();
+    if (node.Has("preciseLoc")) info.isPreciseLocationEnabled = node["preciseLoc"].Text();
+    return info;
+}
+
+// ---- creation -----------------------------------------------------------------------------------------------
+
+void ZtLocationServicePluginHandler::Init() {
+    LogDebug(kChannel, "before Init called");
+    GetInstance();
+    LogDebug(kChannel, "after Init called");
+}
+
+bool ZtLocationServicePluginHandler::IsInitialized() {
+    if (!Engine::Exists()) return false;
+    auto object = Engine::Get().GetWorld().FindRoot(GoName);
+    return object && object->Get<ZtLocationServicePluginHandler>();
+}
+
+Ref<ZtLocationServicePluginHandler> ZtLocationServicePluginHandler::GetInstance() {
+    auto& world = Engine::Get().GetWorld();
+    if (auto object = world.FindRoot(GoName))
+        if (auto handler = object->Get<ZtLocationServicePluginHandler>()) return handler;
+    auto config = ZtLocationConfig::Current();
+    if (!config) {
+        LogInfo(kChannel, "ApplicationConfig.Instance.Dependencies._LocationConfig is null, please configure");
+        return nullptr;
+    }
+    if (!config->_AppLocationConfigDetail.isLocationRequired) {
+        LogInfo(kChannel, "location is not required by this edition");
+        return nullptr;
+    }
+    auto object = world.Create(GoName);
+    object->MakePersistent();
+    auto handler = object->Add<ZtLocationServicePluginHandler>();
+    handler->InitLocationPlugin();
+    return handler;
+}
+
+void ZtLocationServicePluginHandler::OnDestroyed() { sGpsEnabled = false; }
+
+bool ZtLocationServicePluginHandler::HasPlugin() const {
+    auto* bridge = MediaPlatform::Bridge();
+    return bridge && bridge->HasPlugin(kPluginClass);
+}
+
+Json ZtLocationServicePluginHandler::CallPlugin(const char* method, const Json& args) const {
+    if (!HasPlugin()) return Json();
+    return MediaPlatform::Bridge()->Call(kPluginClass, method, args);
+}
+
+void ZtLocationServicePluginHandler::InitLocationPlugin() {
+    auto address = HTTPRequest::Combine(NetNeighbours::Get().AuthServerUrl(), kGeofencePath);
+    if (mStarted || !HasPlugin()) return;
+    mStarted = true;
+    auto detail = Detail();
+    Json init = Json::MakeObject()
+                    .SetText("objectName", GoName)
+                    .SetText("method", PluginCallbackListenerMethodName)
+                    .SetText("isGeoFenceRequired", YesNo(detail.isGeoFenceRequired))
+                    .SetText("isGPSStateRequired", YesNo(detail.isGPSStateRequired));
+    CallPlugin("Config", init);
+    if (detail.isGeoFenceRequired) CallPlugin("Config", Json::MakeObject().SetText("geofenceServer", address));
+}
+
+void ZtLocationServicePluginHandler::SetLocationCallBack(Ref<Component> callback) {
+    if (auto handler = IsInitialized() ? GetInstance() : nullptr) handler->locationCallbackListener = callback;
+}
+
+ILocationServicePermissionAndAccessCallBack* ZtLocationServicePluginHandler::Listener() const {
+    if (!locationCallbackListener) return nullptr;
+    return dynamic_cast<ILocationServicePermissionAndAccessCallBack*>(locationCallbackListener.Get());
+}
+
+void ZtLocationServicePluginHandler::Config(const std::string& geoFenceList, const std::string& ZentToken) {
+    auto handler = IsInitialized() ? GetInstance() : nullptr;
+    if (!handler || !handler->HasPlugin() || !Detail().isGeoFenceRequired) {
+        LogInfo(kChannel, "geofences not handed over: no location service or geofences not required");
+        return;
+    }
+    handler->CallPlugin("Config", Json::MakeObject().SetText("geofences", geoFenceList).SetText("token", ZentToken));
+}
+
+// ---- checks and requests ------------------------------------------------------------------------------------
+// The desktop plugin answers in its own words: "permission" granted|denied|notDetermined|disabled, where disabled
+// means location services are off (access, not permission).
+
+PluginStatus ZtLocationServicePluginHandler::CheckLocationPermission() {
+    if (!IsInitialized()) {
+        LogInfo(kChannel, "{}", kNotInitialised);
+        return PluginStatus::PermissionDenied;
+    }
+    auto handler = GetInstance();
+    if (!handler->HasPlugin()) return PluginStatus::UNKNOWN;
+    auto permission = handler->CallPlugin("GetPermission")["permission"].Text();
+    return permission == "granted" || permission == "disabled" ? PluginStatus::PermissionGranted
+                                                               : PluginStatus::PermissionDenied;
+}
+
+PluginStatus ZtLocationServicePluginHandler::CheckLocationAccess() {
+    if (!IsInitialized()) {
+        LogInfo(kChannel, "{}", kNotInitialised);
+        return PluginStatus::LocationAccessDenied;
+    }
+    auto handler = GetInstance();
+    if (!handler->HasPlugin()) return PluginStatus::UNKNOWN;
+    auto permission = handler->CallPlugin("GetPermission")["permission"].Text();
+    return permission == "disabled" ? PluginStatus::LocationAccessDenied : PluginStatus::LocationAccessGranted;
+}
+
+void ZtLocationServicePluginHandler::RequestLocationAccess() {
+    if (!IsInitialized()) {
+        LogInfo(kChannel, "{}", kNotInitialised);
+        return;
+    }
+    GetInstance()->CallPluginToRequestLocationAccess();
+}
+
+void ZtLocationServicePluginHandler::OpenAppPermissionSettings() {
+    if (!IsInitialized()) {
+        LogInfo(kChannel, "{}", kNotInitialised);
+        return;
+    }
+    GetInstance()->CallPluginToOpenAppPermissionSettings();
+}
+
+void ZtLocationServicePluginHandler::ReportPermission(const std::string& permission) {
+    Json report;
+    if (permission == "granted")
+        report = StatusText(PluginStatus::LocationAccessGranted).SetText("preciseLoc", "True");
+    else if (permission == "disabled")
+        report = StatusText(PluginStatus::LocationAccessDenied);
+    else
+        report = StatusText(PluginStatus::PermissionDenied);
+    SendMessage(GoName, PluginCallbackListenerMethodName, report.Dump());
+}
+
+void ZtLocationServicePluginHandler::CallPluginToRequestLocationAccess() {
+    if (!HasPlugin() || mRequesting) {
+        LogInfo(kChannel, "already requested for loation access : {}", YesNo(mRequesting));
+        return;
+    }
+    mRequesting = true;
+    ReportPermission(CallPlugin("RequestPermission")["permission"].Text());
+}
+
+void ZtLocationServicePluginHandler::CallPluginToOpenAppPermissionSettings() {
+    if (!HasPlugin()) {
+        LogInfo(kChannel, "no location plugin: the permission settings cannot be opened");
+        return;
+    }
+    mRequesting = true;
+    // On desktop the "settings" are the location setting itself: the player comes back with what it says now.
+    ReportPermission(CallPlugin("GetPermission")["permission"].Text());
+}
+
+Json ZtLocationServicePluginHandler::GetConnectionInfo(bool isFetchWifiInfo, bool isFetchCellInfo, bool) {
+    auto detail = Detail();
+    bool allowed = detail.shouldGetActiveWifiDetails || detail.shouldGetDeviceCellularDetails;
+    if (!(isFetchWifiInfo || isFetchCellInfo) || !allowed || !IsInitialized()) return Json();
+    // A desktop has no cell towers, and its network is what the client's reachability says.
+    auto& net = NetNeighbours::Get();
+    std::string kind = net.networkKind ? net.networkKind() : "WIFI";
+    Json info =
+        Json::MakeObject().SetText("connection", kind).SetText("mockGPS", "false").SetText("haveMockApp", "false");
+    if (isFetchWifiInfo && kind == "WIFI") info.Set("wifi", Json::MakeObject().SetText("ssid", "desktop"));
+    return info;
+}
+
+// ---- results ------------------------------------------------------------------------------------------------
+
+void ZtLocationServicePluginHandler::BroadcastProvider(bool enabled) {
+    BroadcastManager::BroadcastMessage(BroadcastKeys::LocationProvider, Args{Value(enabled)});
+}
+
+void ZtLocationServicePluginHandler::PluginCallbackListener(const std::string& response) {
+    LogDebug(kChannel, "[ZtLocationServicePluginHandler][PluginCallbackListener] response = {}", response);
+    if (response.empty()) return;
+    auto info = LocationStateInfo::Parse(Json::Parse(response));
+    if (!info) return;
+    if (info->LocationStatus == PluginStatus::LocationProviderState) {
+        sGpsEnabled = info->isGPSEnabled;
+        bool alert = !sGpsEnabled && Detail().isShowAlertIfGPSDisabled &&
+                     UserProperty::CurUserPlayMode() == UserPlayMode::RMG && NetNeighbours::Get().showAlert;
+        if (alert) {
+            auto dialog = AlertDialogInfo::GetSimpleAlertWithActions(
+                NetText("MSG_LOCATION_ENABLE"), "", {},
+                {{AlertButton::CONTINUE(), "CONTINUE"}, {AlertButton::CANCEL(), "CANCEL"}});
+            if (dialog) {
+                dialog->actionCB =
+                    AlertResponseDelegate::Function([handler = Ref<ZtLocationServicePluginHandler>(this)](
+                                                        const std::shared_ptr<AlertDialogInfo>& pressed) {
+                        if (!handler) return;
+                        if (pressed && pressed->command == "CONTINUE")
+                            handler->CallPluginToRequestLocationAccess();
+                        else
+                            BroadcastProvider(sGpsEnabled);
+                    });
+                NetNeighbours::Get().showAlert(dialog, kConfirmCategory);
+            }
+        } else {
+            BroadcastProvider(sGpsEnabled);
+            LogDebug(kChannel, "broadcast GPS status {} to validate GPS", YesNo(sGpsEnabled));
+        }
+    }
+    auto* listener = Listener();
+    if (!listener) return;
+    auto denied = [&] {
+        if (!mRequesting) return;
+        mRequesting = false;
+        BroadcastProvider(false);
+    };
+    switch (info->LocationStatus) {
+    case PluginStatus::PermissionGranted:
+        listener->PermissionGranted();
+        break;
+    case PluginStatus::PermissionDenied:
+        denied(), listener->PermissionDenied();
+        break;
+    case PluginStatus::NeverAskPermission:
+        denied(), listener->NeverAskPermission();
+        break;
+    case PluginStatus::LocationAccessGranted:
+        mRequesting = false;
+        if (info->isPreciseLocationEnabled) listener->PreciseLocationEnabled(info->isPreciseLocationEnabled);
+        listener->LocationAccessGranted();
+        break;
+    case PluginStatus::LocationAccessDenied:
+        denied(), listener->LocationAccessDenied();
+        break;
+    case PluginStatus::Retry:
+        listener->Retry();
+        break;
+    case PluginStatus::LocationProviderState:
+        LogDebug(kChannel, "location provider or GPS is enabled : {}", YesNo(info->isGPSEnabled));
+        listener->LocationProviderEnabled(info->isGPSEnabled);
+        break;
+    default:
+        break;
+    }
+}
+
+} // namespace hv

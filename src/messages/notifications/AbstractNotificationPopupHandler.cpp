@@ -1,0 +1,146 @@
+#include "messages/notifications/AbstractNotificationPopupHandler.h"
+
+#include "app/core/BroadcastManager.h"
+#include "app/core/GorvikUtils.h"
+#include "engine/Log.h"
+#include "engine/Object.h"
+#include "engine/widgets/Label.h"
+#include "messages/MessagesNeighbours.h"
+#include "messages/notifications/UINotificationPopupContents.h"
+#include "net/AlertDialogInfo.h"
+
+namespace hv {
+
+void AbstractNotificationPopupHandler::Describe(Class<AbstractNotificationPopupHandler>& c) {
+    c.Extends<AssetParser>();
+    c.Field("_NotificationType", &AbstractNotificationPopupHandler::_NotificationType);
+    c.Field("_AllowParentToFillContents", &AbstractNotificationPopupHandler::_AllowParentToFillContents);
+    c.Field("_BroadcastKeys", &AbstractNotificationPopupHandler::_BroadcastKeys);
+    c.Field("_BroadcastMessages", &AbstractNotificationPopupHandler::_BroadcastMessages);
+    c.Field("_EnablePopupCloseCallback", &AbstractNotificationPopupHandler::_EnablePopupCloseCallback);
+    c.Field("_ReleaseAutoPopupNotifLockOnFill", &AbstractNotificationPopupHandler::_ReleaseAutoPopupNotifLockOnFill);
+    c.Field("isAnimationEnabled", &AbstractNotificationPopupHandler::isAnimationEnabled);
+    c.Field("AutoDestroyDuration", &AbstractNotificationPopupHandler::AutoDestroyDuration);
+    c.Field("_Title", &AbstractNotificationPopupHandler::_Title);
+    c.Field("_PopupContents", &AbstractNotificationPopupHandler::_PopupContents);
+    c.Field("mediaURLVersion", &AbstractNotificationPopupHandler::mediaURLVersion);
+    c.Method("OnClickDefaultCloseButton", &AbstractNotificationPopupHandler::OnClickDefaultCloseButton);
+    c.Method("ClosePopup", &AbstractNotificationPopupHandler::ClosePopup);
+}
+
+INotificationPopupListener* AbstractNotificationPopupHandler::NotificationPopupListeners() const {
+    return mListener ? dynamic_cast<INotificationPopupListener*>(mListener.Get()) : nullptr;
+}
+
+void AbstractNotificationPopupHandler::SetAsset(Value target, const Args& dataList) {
+    auto component = target.Opt<Ref<Component>>();
+    if (!component || !*component || !dynamic_cast<INotificationPopupListener*>(component->Get())) {
+        LogError("notifications", "a notification pop-up was filled without its manager");
+        return;
+    }
+    mListener = *component;
+    mBroadcastInfo.clear();
+    for (size_t i = 0; i < _BroadcastKeys.size(); ++i) {
+        Value message;
+        if (i < _BroadcastMessages.size() && !_BroadcastMessages[i].empty()) message = Value(_BroadcastMessages[i]);
+        mBroadcastInfo.push_back({_BroadcastKeys[i], message});
+    }
+    if (_ReleaseAutoPopupNotifLockOnFill) NotificationPopupListeners()->PopupClosed(_NotificationType);
+    mNotification = dataList.FirstAs<NotificationMessage>();
+    mNotificationContent = mNotification ? mNotification->detail : nullptr;
+    if (_AllowParentToFillContents && mNotificationContent) {
+        FillTitle(mNotificationContent->titleList);
+        if (_PopupContents && mNotificationContent->conts)
+            _PopupContents->FillContent(
+                [self = Ref<AbstractNotificationPopupHandler>(this)](int c, int a, const std::string& type) {
+                    if (self) self->OnClickActionButton(c, a, type);
+                },
+                *mNotificationContent->conts,
+                mediaURLVersion == 1 ? mNotificationContent->url : mNotificationContent->MediaURLV2);
+    }
+    FillContent(Args{Value(dataList), Value(_NotificationType)});
+}
+
+void AbstractNotificationPopupHandler::FillTitle(const std::optional<std::vector<std::string>>& titleList) {
+    if (!titleList) return;
+    for (size_t i = 0; i < _Title.size() && i < titleList->size(); ++i)
+        if (_Title[i]) _Title[i]->SetText((*titleList)[i]);
+}
+
+void AbstractNotificationPopupHandler::OnClickActionButton(int contentPosition, int actionPosition,
+                                                           const std::string& buttonType) {
+    if (!HandleAction(contentPosition, actionPosition, buttonType))
+        ProceedAction(contentPosition, actionPosition, buttonType);
+}
+
+std::shared_ptr<Action> AbstractNotificationPopupHandler::ActionAt(int contentPosition, int actionPosition,
+                                                                   const std::string& buttonType) const {
+    if (!mNotificationContent || !mNotificationContent->conts || contentPosition < 0 || actionPosition < 0)
+        return nullptr;
+    const auto& blocks = *mNotificationContent->conts;
+    if (static_cast<size_t>(contentPosition) >= blocks.size()) return nullptr;
+    const auto& block = blocks[contentPosition];
+    const auto* list = buttonType == ActionType::Button  ? &block->btnList
+                       : buttonType == ActionType::Image ? &block->imgList
+                                                         : nullptr;
+    if (!list || !*list || static_cast<size_t>(actionPosition) >= (*list)->size()) return nullptr;
+    return (**list)[actionPosition];
+}
+
+void AbstractNotificationPopupHandler::ProceedAction(int contentPosition, int actionPosition,
+                                                     const std::string& buttonType) {
+    auto action = ActionAt(contentPosition, actionPosition, buttonType);
+    if (!action) return;
+    if (action->cmd == ActionCommand::LoadURI) {
+        const Json url = action->content.IsObject() ? action->content["url"] : Json();
+        if (url.IsString() && !url.Text().empty())
+            if (auto& open = MessagesNeighbours::Get().openUrl) open(url.Text());
+        return;
+    }
+    ClosePopup();
+}
+
+void AbstractNotificationPopupHandler::ReleaseNavigator() {
+    if (_NotificationType != NotificationType::Explicit) return;
+    if (auto* listener = NotificationPopupListeners()) listener->ReleaseViewController();
+}
+
+void AbstractNotificationPopupHandler::BroadCast() {
+    const double received = mNotification ? mNotification->ReceivedTime : 0.0;
+    for (const auto& info : mBroadcastInfo)
+        if (info.key != BroadcastKeys::None && !info.message.IsNull())
+            BroadcastManager::BroadcastMessage(info.key, Args{info.message, Value(received)});
+}
+
+void AbstractNotificationPopupHandler::SetBroadcastMessage(BroadcastKeys key, Value message) {
+    for (auto& info : mBroadcastInfo)
+        if (info.key == key) info.message = message;
+}
+
+void AbstractNotificationPopupHandler::ClosePopup() {
+    ReleaseNavigator();
+    if (mClosing) return;
+    mClosing = true;
+    BroadCast();
+    Destroy(Owner());
+}
+
+void AbstractNotificationPopupHandler::LoadView(const std::shared_ptr<AlertDialogInfo>& info) {
+    ReleaseNavigator();
+    if (auto& router = MessagesNeighbours::Get().alertDialogActionListener; router && info) router(info);
+    ClosePopup();
+}
+
+void AbstractNotificationPopupHandler::OnClickDefaultCloseButton() { ClosePopup(); }
+
+void AbstractNotificationPopupHandler::OnDestroyed() {
+    auto* listener = NotificationPopupListeners();
+    if (_EnablePopupCloseCallback && listener) {
+        listener->PopupClosed(_NotificationType);
+        return;
+    }
+    GorvikUtils::Log("Please tick enablepopupclosecallback in the subclass of AbstractNotificationPopupHandler to "
+                     "release the notification state");
+}
+
+} // namespace hv

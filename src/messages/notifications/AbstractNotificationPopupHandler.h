@@ -1,0 +1,88 @@
+#pragma once
+// The base of every notification pop-up and toast. The manager instantiates the template and fills it with
+// SetAsset(manager, [message]); the base fills titles and content blocks from the message's detail, routes clicks
+// (the subclass's HandleAction first, the default action when it answers false), sends the template's broadcasts
+// when it closes, gives the navigator back (explicit pop-ups, on every close path) and, when its object is
+// destroyed, tells the manager that its slot is free.
+//
+// The template's broadcasts are two parallel lists: `_BroadcastKeys` and `_BroadcastMessages` (a text each; an
+// entry with key None or no message is skipped). Subclasses may replace messages while filling. Each goes out as
+// [message, the notification's receive time].
+#include "app/core/AssetParser.h"
+#include "app/core/BroadcastKeys.h"
+#include "messages/notifications/INotificationPopupListener.h"
+#include "messages/notifications/NotificationMessage.h"
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace hv {
+
+class AlertDialogInfo;
+class Label;
+class UINotificationPopupContents;
+
+struct BroadCastInfo {
+    BroadcastKeys key = BroadcastKeys::None;
+    Value message;
+};
+
+class AbstractNotificationPopupHandler : public AssetParser {
+public:
+    static void Describe(Class<AbstractNotificationPopupHandler>& c);
+    static constexpr int AUTO_DESTROY_DEFAULT_DURATION = 5;
+
+    // Set in the template.
+    NotificationType _NotificationType = NotificationType::Explicit;
+    bool _AllowParentToFillContents = true;
+    std::vector<BroadcastKeys> _BroadcastKeys;
+    std::vector<std::string> _BroadcastMessages;
+    bool _EnablePopupCloseCallback = true;
+    bool _ReleaseAutoPopupNotifLockOnFill = false;
+    bool isAnimationEnabled = false;
+    int AutoDestroyDuration = AUTO_DESTROY_DEFAULT_DURATION;
+    std::vector<Ref<Label>> _Title;
+    Ref<UINotificationPopupContents> _PopupContents;
+    int mediaURLVersion = 1;
+
+    void SetAsset(Value target, const Args& dataList) override;
+    void Reset() override {}
+    void DeInit() override {}
+    void PopupTurnedOff() override { OnClickDefaultCloseButton(); }
+
+    void FillTitle(const std::optional<std::vector<std::string>>& titleList);
+    /// Entry for clicks on content buttons ("BTN") and images ("IMG").
+    void OnClickActionButton(int contentPosition, int actionPosition, const std::string& buttonType);
+    /// The default action: CLOSE and unknown commands close; LOAD_URL opens content["url"] and stays open.
+    void ProceedAction(int contentPosition, int actionPosition, const std::string& buttonType);
+    void ClosePopup();
+    /// Runs the alert command through the router, then closes.
+    void LoadView(const std::shared_ptr<AlertDialogInfo>& info);
+    /// For a template's close button: broadcasts and goes at once.
+    void OnClickDefaultCloseButton();
+
+    const std::shared_ptr<NotificationMessage>& Notification() const { return mNotification; }
+    INotificationPopupListener* NotificationPopupListeners() const;
+
+    void OnDestroyed() override;
+
+protected:
+    virtual void FillContent(const Args& dataList) = 0;
+    virtual bool HandleAction(int contentPosition, int actionPosition, const std::string& buttonType) = 0;
+    /// The action a click names, or null.
+    std::shared_ptr<Action> ActionAt(int contentPosition, int actionPosition, const std::string& buttonType) const;
+    void BroadCast();
+    void SetBroadcastMessage(BroadcastKeys key, Value message);
+
+    std::shared_ptr<NotificationMessage> mNotification;
+    std::shared_ptr<NotificationDetail> mNotificationContent;
+    bool isActionBlocked = false;
+
+private:
+    void ReleaseNavigator();
+    Ref<Component> mListener;
+    std::vector<BroadCastInfo> mBroadcastInfo;
+    bool mClosing = false;
+};
+
+} // namespace hv

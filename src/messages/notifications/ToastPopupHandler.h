@@ -1,0 +1,24 @@
+#pragma once
+// A short toast (a level reached, a friend online) that closes itself after AutoDestroyDuration seconds. Its
+// data is a level record: the level, the display name; clicks on it do nothing.
+#include "messages/notifications/AbstractNotificationPopupHandler.h"
+
+namespace hv {
+
+class ToastPopupHandler final : public AbstractNotificationPopupHandler {
+public:
+    static void Describe(Class<ToastPopupHandler>& c);
+
+    // Set in the template.
+    Ref<Label> lblLevel;
+    Ref<Label> displayName;
+
+protected:
+    void FillContent(const Args& dataList) override;
+    bool HandleAction(int, int, const std::string&) override { return true; }
+
+private:
+    Task DestroyToast();
+};
+
+} // namespace hv

@@ -1,0 +1,33 @@
+#pragma once
+// The labels and buttons that show a notification's content blocks. The same labels and buttons serve every
+// block, so a later block overwrites what an earlier one set. Each click reaches the target's
+// OnClickActionButton(block, action, "BTN"). A button keeps exactly one click listener however often it is
+// filled: rows and pop-ups that are filled again never run an old block's action.
+#include "engine/Component.h"
+#include "engine/Registry.h"
+#include "messages/notifications/NotificationContent.h"
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace hv {
+
+class Button;
+class Label;
+
+class UINotificationPopupContents final : public Component {
+public:
+    static void Describe(Class<UINotificationPopupContents>& c);
+    using ClickTarget = std::function<void(int contentPosition, int actionPosition, const std::string& buttonType)>;
+
+    // Set in the template.
+    std::vector<Ref<Label>> _TitleLabel;
+    std::vector<Ref<Label>> _MessageLabel;
+    bool fillActionButton = true;
+    std::vector<Ref<Button>> _ActionButtons; // each with its caption label among its children
+
+    void FillContent(const ClickTarget& target, const std::vector<std::shared_ptr<Container>>& contents,
+                     const std::string& mediaURL);
+};
+
+} // namespace hv

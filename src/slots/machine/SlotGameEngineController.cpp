@@ -1,0 +1,228 @@
+#include "slots/machine/SlotGameEngineController.h"
+
+#include "app/core/BroadcastManager.h"
+// The user state forward-declares the alert message with another class key than the REST client's.
+#pragma clang diagnostic push
+#pragma clang diagnostic ignored "-Wmismatched-tags"
+#include "app/core/UserProperty.h"
+#pragma clang diagnostic pop
+#include "base/NumberFormat.h"
+#include "engine/Engine.h"
+#include "engine/Log.h"
+#include "engine/Texts.h"
+#include "engine/widgets/Label.h"
+#include "slots/controls/AbstractSlotGameControls.h"
+#include "slots/machine/AbstractSlotGamePlayField.h"
+#include "slots/machine/ConfigureSlotTheme.h"
+#include "slots/machine/SlotGameState.h"
+#include "slots/machine/SlotNeighbours.h"
+#include "slots/records/CasinoSlotRequest.h"
+
+namespace hv {
+
+namespace {
+
+constexpr const char* kNoBalanceKey = "SLOT_NO_BALANCE";
+constexpr const char* kTemporaryIssueKey = "SLOT_TEMPORARY_ISSUE";
+constexpr const char* kSpinFailedKey = "SLOT_SPIN_FAILED";
+constexpr const char* kRouterCommands[] = {"SPORTSLOBBY", "LEAGUELOBBY"};
+
+std::string Text(const char* key) { return Engine::Get().GetTexts().Get(key); }
+
+Decimal DecimalOr(const std::string& text, const Decimal& fallback) {
+    auto value = Decimal::Parse(text);
+    return value ? *value : fallback;
+}
+
+} // namespace
+
+void SlotGameEngineController::Describe(Class<SlotGameEngineController>& c) {
+    c.Extends<AbstractGameController>();
+    c.Field("GameControls", &SlotGameEngineController::GameControls);
+    c.Field("GamePlayField", &SlotGameEngineController::GamePlayField);
+    c.Field("mConfigSlot", &SlotGameEngineController::mConfigSlot);
+    c.Field("lblBalance", &SlotGameEngineController::lblBalance);
+    c.Field("lblGameName", &SlotGameEngineController::lblGameName);
+    c.Method("OnClickLobby", &SlotGameEngineController::OnClickLobby);
+}
+HV_COMPONENT(SlotGameEngineController);
+
+// ---- the header bar ------------------------------------------------------------------------------------------
+// The header's shown balance. These two functions are the one place that speaks to it; until its handler is in
+// the client, the controller shows the balance in its own label.
+
+Decimal SlotGameEngineController::ShownBalance() const { return mShownBalance; }
+
+void SlotGameEngineController::ShowBalance(const Decimal& balance) {
+    mShownBalance = balance;
+    if (lblBalance) lblBalance->SetText(FormatGrouped(balance));
+}
+
+// ---- loading -------------------------------------------------------------------------------------------------
+
+void SlotGameEngineController::LoadGame(Value sceneData) {
+    auto game = sceneData.As<SlotGameResponse>();
+    if (!game) return;
+    mGameId = game->gameId;
+    mType = game->GameType;
+    mReelCount = game->reelInfo ? game->reelInfo->size() : 0;
+    if (GameControls) {
+        GameControls->SpinRequest(SpinRequestDelegate::Bind(this, &SlotGameEngineController::Spin));
+        GameControls->FillBetAmounts(game->coinListUi ? *game->coinListUi : std::vector<std::string>{});
+        GameControls->FillPaylines(game->payLineListUi ? *game->payLineListUi : std::vector<std::string>{});
+        GameControls->SetPaylinesDelegate(ShowPaylineDelegate::Bind(this, &SlotGameEngineController::ShowPaylines));
+    }
+    if (GamePlayField) {
+        GamePlayField->SetPlayfieldActionListener(Ref<Component>(this));
+        GamePlayField->FillPlayField(game);
+    }
+    // Until the first answer, a failed spin stops the reels where they rest and keeps the loaded balance.
+    sgSpinRes = std::make_shared<SlotGameSpinResponse>();
+    sgSpinRes->reelSet = std::make_shared<ReelSet>();
+    sgSpinRes->reelSet->reelInfo = game->reelInfo;
+    sgSpinRes->chipBalance = game->chipBalance;
+    ShowBalance(DecimalOr(game->chipBalance, Decimal()));
+    if (lblGameName) lblGameName->SetText(game->gameName);
+}
+
+void SlotGameEngineController::ShowPaylines(int count) {
+    if (GamePlayField && !mSpinning) GamePlayField->ShowPaylines(count);
+}
+
+// ---- spinning ------------------------------------------------------------------------------------------------
+
+void SlotGameEngineController::Spin(bool isSpin, int count) {
+    if (!GameControls || !GamePlayField) return;
+    if (!isSpin) {
+        if (mSpinning && mAnswered) GamePlayField->StopSpin(sgSpinRes, true);
+        return;
+    }
+    if (mSpinning) return;
+    Decimal balance = ShownBalance();
+    Decimal totalBet = GameControls->TotalBetAmt();
+    if (balance <= Decimal() || balance < totalBet || totalBet <= Decimal()) {
+        mAutoSpinCount = 0;
+        SlotNeighbours::Get().ShowAlert(AlertDialogInfo::GetSimpleAlertDialog(Text(kNoBalanceKey)), {});
+        return;
+    }
+    mAutoSpinCount = count == 1 ? 0 : count;
+    mSpinning = true;
+    mSpinFailed = false;
+    mAnswered = false;
+    GameControls->EnableSlotControls(false);
+    GameControls->EnableStopSpin(false);
+    GamePlayField->StartSpin();
+    const bool bonus = mConfigSlot && mConfigSlot->isBonus;
+    auto request = CasinoSlotRequest::CreateSlotSpinRequest(
+        mGameId, GameControls->BetAmount(), GameControls->Payline(),
+        HTTPResponseDelegate::Bind(this, &SlotGameEngineController::SpinResponseListener), bonus,
+        bonus ? SlotGamePlayMode::None : mType);
+    BroadcastManager::BroadcastMessage(BroadcastKeys::SpinStart);
+    if (!request->SendReq()) FailSpin(AlertDialogInfo::GetSimpleAlertDialog(Text(kSpinFailedKey)), false);
+}
+
+bool SlotGameEngineController::CanShow(const SlotGameSpinResponse& answer) const {
+    const auto* reels = answer.Reels();
+    if (!reels || reels->size() < mReelCount || !GamePlayField) return false;
+    const auto& built = GamePlayField->Reels();
+    for (size_t i = 0; i < mReelCount && i < built.size(); ++i) {
+        const auto& result = (*reels)[i];
+        if (!result || !built[i]) return false;
+        if (result->middleIndex < 0 || result->middleIndex >= built[i]->StripLength()) return false;
+    }
+    return true;
+}
+
+void SlotGameEngineController::SpinResponseListener(const HTTPResponse& response) {
+    if (!mSpinning || mSpinFailed) return;
+    if (response.responseStatus == ResponseStatus::Success) {
+        auto answer = SlotGameSpinResponse::Parse(response.responseData);
+        if (!answer || !CanShow(*answer)) {
+            LogWarning("Slots", "the spin answer cannot be shown; the reels stop where they were");
+            return FailSpin(AlertDialogInfo::GetSimpleAlertDialog(Text(kSpinFailedKey)), false);
+        }
+        sgSpinRes = answer;
+        mAnswered = true;
+        GameControls->EnableStopSpin(true);
+        GamePlayField->StopSpin(sgSpinRes, false);
+        return;
+    }
+    LogInfo("Slots", "no response received from server, hence reels are stopped using previous spin response");
+    auto alert = response.alertinfo ? response.alertinfo : AlertDialogInfo::GetSimpleAlertDialog(Text(kSpinFailedKey));
+    FailSpin(alert, response.responseStatus == ResponseStatus::ServerError);
+}
+
+void SlotGameEngineController::FailSpin(std::shared_ptr<AlertDialogInfo> alert, bool toLobby) {
+    mSpinFailed = true;
+    mAnswered = true;
+    mAutoSpinCount = 0;
+    GameControls->EnableStopSpin(true);
+    GamePlayField->StopSpin(sgSpinRes, false);
+    if (toLobby) return SlotNeighbours::Get().LeaveToLobby(alert);
+    SlotNeighbours::Get().ShowAlert(alert,
+                                    AlertResponseDelegate::Bind(this, &SlotGameEngineController::AlertActionListener));
+}
+
+void SlotGameEngineController::SlotGameStateListener(const std::string& status) {
+    LogInfo("Slots", "game state: {}", status);
+    if (status == SlotGameState::SPIN_TRIGGERED) {
+        mBalanceBeforeSpin = ShownBalance();
+        sgSpinRes->totWinAmt = "0";
+        sgSpinRes->paylines.reset();
+        if (GameControls) {
+            GameControls->WinAmount(0);
+            ShowBalance(mBalanceBeforeSpin - GameControls->TotalBetAmt());
+        }
+        return;
+    }
+    if (status == SlotGameState::SPIN_STOPPED || status == SlotGameState::ANIMATION_TRIGGERED) return FinishSpin();
+    if (status == SlotGameState::GAME_LOAD_FAIL || status == SlotGameState::SYMBOL_MISMATCHED) {
+        SlotNeighbours::Get().ShowAlert(
+            AlertDialogInfo::GetSimpleAlertDialog(Text(kTemporaryIssueKey)),
+            AlertResponseDelegate::Bind(this, &SlotGameEngineController::AlertActionListener));
+        if (status == SlotGameState::SYMBOL_MISMATCHED) FinishSpin();
+    }
+}
+
+void SlotGameEngineController::FinishSpin() {
+    if (!mSpinning) return;
+    if (mSpinFailed) {
+        ShowBalance(mBalanceBeforeSpin);
+        if (GameControls) GameControls->WinAmount(0);
+    } else {
+        Decimal balance = DecimalOr(sgSpinRes->chipBalance, mBalanceBeforeSpin);
+        ShowBalance(balance);
+        UserProperty::ChipBalanceDecimal(balance);
+        if (GameControls) GameControls->WinAmount(std::atof(sgSpinRes->totWinAmt.c_str()));
+    }
+    mSpinning = false;
+    BroadcastManager::BroadcastMessage(BroadcastKeys::SpinStop);
+    if (GameControls) GameControls->EnableSlotControls(true);
+    Start(AutoSpinDelay(), "autoSpin");
+}
+
+Task SlotGameEngineController::AutoSpinDelay() {
+    --mAutoSpinCount;
+    co_await Seconds(kAutoSpinDelaySeconds);
+    if (mAutoSpinCount > 0) Spin(true, mAutoSpinCount);
+}
+
+void SlotGameEngineController::AlertActionListener(const std::shared_ptr<AlertDialogInfo>& info) {
+    std::string command = info ? info->command : std::string();
+    for (const char* routed : kRouterCommands)
+        if (command == routed) {
+            LogInfo("Slots", "alert command {} goes to the command router", command);
+            return;
+        }
+    SlotNeighbours::Get().LeaveToLobby(info);
+}
+
+void SlotGameEngineController::OnClickLobby() { SlotNeighbours::Get().LeaveToLobby(nullptr); }
+
+void SlotGameEngineController::OnDestroyed() {
+    ConfigureSlotTheme::Destroy(mConfigSlot);
+    // Leaving in the middle of a spin must not leave the header holding its updates.
+    if (mSpinning) BroadcastManager::BroadcastMessage(BroadcastKeys::SpinStop);
+}
+
+} // namespace hv

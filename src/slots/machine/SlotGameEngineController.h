@@ -1,0 +1,88 @@
+#pragma once
+// The controller of a native reel machine. It takes the game-load answer, wires the control bar and the play field
+// to each other and to itself, and runs the spin: check the balance, start the reels, send the spin, have the reels
+// stop where the server says, then show the answer's balance and win and schedule the next automatic spin. The
+// server decides every outcome; the controller never computes a win.
+//
+// The balance on show: the total bet comes off when the reels start, and the answer's balance (win included) is
+// shown only when the reels have stopped; `SpinStart` and `SpinStop` (without data) bracket every spin, exactly one
+// `SpinStop` each. A spin that fails (refused, unanswered, unreadable, or naming stops the reels cannot show) stops
+// the reels on the previous positions, puts back the balance from before the spin, ends automatic spins and shows
+// the alert.
+#include "base/Decimal.h"
+#include "net/AlertDialogInfo.h"
+#include "net/HTTPResponse.h"
+#include "slots/machine/AbstractGameController.h"
+#include "slots/machine/IPlayFieldActionsListener.h"
+#include "slots/records/SlotGameResponse.h"
+#include "slots/records/SlotGameSpinResponse.h"
+#include <memory>
+#include <optional>
+#include <string>
+
+namespace hv {
+
+class AbstractSlotGameControls;
+class AbstractSlotGamePlayField;
+class ConfigureSlotTheme;
+class Label;
+
+class SlotGameEngineController final : public AbstractGameController, public IPlayFieldActionsListener {
+public:
+    static void Describe(Class<SlotGameEngineController>& c);
+    static constexpr double kAutoSpinDelaySeconds = 1.0;
+    static constexpr size_t kUserNameLength = 12;
+
+    void LoadGame(Value sceneData) override;
+    void GameEvents(Value) override {}
+    void PauseGame() override {}
+    void ResumeGame() override {}
+    void DeInit() override {}
+
+    void Spin(bool isSpin, int count);
+    void SpinResponseListener(const HTTPResponse& response);
+    void SlotGameStateListener(const std::string& status) override;
+    void AlertActionListener(const std::shared_ptr<AlertDialogInfo>& info);
+    /// The header's way back to the lobby.
+    void OnClickLobby();
+
+    void OnDestroyed() override;
+
+    // Reading, for tests and the scene.
+    const std::shared_ptr<SlotGameSpinResponse>& LastAnswer() const { return sgSpinRes; }
+    int AutoSpinCount() const { return mAutoSpinCount; }
+    bool IsSpinning() const { return mSpinning; }
+    /// The running spin's answer is in (the stop button works from then on).
+    bool IsAnswered() const { return mAnswered; }
+    /// The balance the header shows.
+    Decimal ShownBalance() const;
+
+    Ref<AbstractSlotGameControls> GameControls;
+    Ref<AbstractSlotGamePlayField> GamePlayField;
+    Ref<ConfigureSlotTheme> mConfigSlot;
+    // The header bar's balance and name, until the header's own handler takes their place.
+    Ref<Label> lblBalance;
+    Ref<Label> lblGameName;
+
+private:
+    void ShowBalance(const Decimal& balance);
+    void FailSpin(std::shared_ptr<AlertDialogInfo> alert, bool toLobby);
+    void ShowPaylines(int count);
+    bool CanShow(const SlotGameSpinResponse& answer) const;
+    void FinishSpin();
+    Task AutoSpinDelay();
+
+    int mAutoSpinCount = 0;
+    std::string mGameId;
+    SlotGamePlayMode mType = SlotGamePlayMode::None;
+    std::shared_ptr<SlotGameSpinResponse> sgSpinRes;
+    Decimal mShownBalance;
+    Decimal mBalanceBeforeSpin;
+    bool mSpinning = false;
+    bool mSpinFailed = false;
+    bool mAnswered = false;
+    bool mLeaveAfterAlert = false;
+    size_t mReelCount = 0;
+};
+
+} // namespace hv

@@ -1,0 +1,137 @@
+#include "account/AccountFixture.h"
+
+#include "account/login/GuestLoginRequest.h"
+#include "account/session/AuthService.h"
+#include "account/session/SecretTokens.h"
+#include "account/session/SessionNetwork.h"
+#include "app/core/AppPlatform.h"
+#include "app/core/ProcessStatics.h"
+#include "engine/Assets.h"
+#include "engine/Engine.h"
+#include "engine/Log.h"
+#include "engine/Texts.h"
+#include "net/HTTPManager.h"
+#include "net/NetNeighbours.h"
+#include "net/rts/RtsClient.h"
+#include "net/rts/RtsManager.h"
+#include "net/rts/RtsNeighbours.h"
+#include "platform/net/CurlHttp.h"
+#include "platform/net/FrameSocket.h"
+#include "platform/storage/FileSecretStore.h"
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <thread>
+
+namespace hv::test {
+
+HV_COMPONENT(RecordingForm);
+
+namespace {
+constexpr auto kPause = std::chrono::microseconds(500);
+}
+
+int RecordingForm::Count(LoginStatus status) const {
+    int count = 0;
+    for (const Result& result : results)
+        count += result.status == status;
+    return count;
+}
+
+void AccountTest::SetUp() {
+    EngineTest::SetUp();
+    ProcessStatics::ResetAll();
+    NetNeighbours::Reset();
+    RtsNeighbours::Reset();
+    SessionNetwork::Reset();
+    SecretTokens::ResetMemory();
+    RtsManager::IsBusy = false;
+    AuthService::IsProcessingUserConversion = false;
+    AuthService::clearPendingTransactions = nullptr;
+    log::SetSink([lines = logLines](LogLevel level, std::string_view channel, std::string_view text) {
+        lines->push_back(std::string(channel) + ": " + std::string(text));
+        if (level >= LogLevel::Warning) fprintf(stderr, "%s\n", lines->back().c_str());
+    });
+    E().GetTexts().Load();
+    E().GetAssets().LoadTheme();
+    char folder[] = "/tmp/halvern-account-XXXXXX";
+    dataDir = mkdtemp(folder);
+    ReopenSecrets();
+    backend = std::make_unique<BackendProcess>();
+    http = std::make_shared<CurlHttp>();
+    HTTPManager::SetTransport(http);
+    NetNeighbours::Get().serverUrls["Auth"] = backend->BaseUrl();
+    NetNeighbours::Get().udid = kDevice;
+    RtsClient::MakeSocket() = [] { return std::unique_ptr<ISocket>(std::make_unique<FrameSocket>()); };
+    AuthService::Register();
+}
+
+void AccountTest::TearDown() {
+    EngineTest::TearDown();
+    log::SetSink(nullptr);
+    HTTPManager::SetTransport(nullptr);
+    RtsClient::MakeSocket() = nullptr;
+    AppPlatform::SetSecrets(nullptr);
+    secrets.reset();
+    backend.reset();
+    std::error_code ignored;
+    std::filesystem::remove_all(dataDir, ignored);
+    NetNeighbours::Reset();
+    RtsNeighbours::Reset();
+    ProcessStatics::ResetAll();
+}
+
+void AccountTest::ReopenSecrets() {
+    AppPlatform::SetSecrets(nullptr);
+    secrets = std::make_unique<FileSecretStore>(dataDir / "secrets");
+    AppPlatform::SetSecrets(secrets.get());
+}
+
+bool AccountTest::Pump(const std::function<bool()>& done, int maxFrames) {
+    for (int frame = 0; frame < maxFrames; ++frame) {
+        if (done()) return true;
+        http->Poll();
+        E().Tick();
+        std::this_thread::sleep_for(kPause);
+    }
+    return done();
+}
+
+Ref<RecordingForm> AccountTest::MakeForm() { return W().Create("Form")->Add<RecordingForm>(); }
+
+bool AccountTest::SignInGuest(Ref<RecordingForm> form) {
+    GuestLoginRequest::CreateRequest()->Login(form.Get(), form.Get());
+    return Pump([&] { return !form->results.empty(); }) && form->results.back().status == LoginStatus::Success;
+}
+
+std::vector<Json> AccountTest::Bodies(const std::string& path) {
+    CurlHttp client;
+    HttpRequest request;
+    request.method = "GET";
+    request.url = backend->BaseUrl() + "/control/requests";
+    std::string reply;
+    bool done = false;
+    client.Start(request, [&](const HttpAnswer& answer) {
+        reply = answer.body;
+        done = true;
+    });
+    auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (!done && std::chrono::steady_clock::now() < deadline) {
+        client.Poll();
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    std::vector<Json> out;
+    for (const Json& entry : Json::Parse(reply)["requests"].Elements())
+        if (entry["path"].Text() == path) out.push_back(Json::Parse(entry["body"].Text()));
+    return out;
+}
+
+std::string AccountTest::LogText() const {
+    std::string all;
+    for (const std::string& line : *logLines)
+        all += line + "\n";
+    return all;
+}
+
+} // namespace hv::test

@@ -1,0 +1,89 @@
+// The sign-in answer's records: what makes a block absent, and the user-state effects of parsing.
+#include "account/login/InputValidator.h"
+#include "account/records/AutheticationResponse.h"
+#include "app/config/Constants.h"
+#include "app/core/PlayerPrefs.h"
+#include "app/core/ProcessStatics.h"
+#include "app/core/UserProperty.h"
+#include "support/EngineFixture.h"
+
+namespace hv::test {
+namespace {
+
+class RecordsTest : public EngineTest {
+protected:
+    void SetUp() override {
+        EngineTest::SetUp();
+        ProcessStatics::ResetAll();
+    }
+};
+
+TEST_F(RecordsTest, TermsAreRequiredUnlessTheUserBlockSaysTrue) {
+    struct Case {
+        const char* block;
+        bool required;
+    } cases[] = {{R"({"tos":false})", true}, {R"({"tos":true})", false}, {R"({"id":"1"})", true}};
+    for (const Case& c : cases) {
+        UserInfo::ToJson(c.block);
+        EXPECT_EQ(UserProperty::IsTOSRequiered(), c.required) << c.block;
+    }
+}
+
+TEST_F(RecordsTest, AnEmptyDisplayNameKeepsTheStoredName) {
+    UserInfo::ToJson(R"({"displayName":"Ann"})");
+    UserInfo::ToJson(R"({"displayName":""})");
+    EXPECT_EQ(PlayerPrefs::GetString(Constants::CHAT_CUR_USERNAME), "Ann");
+    EXPECT_EQ(UserProperty::UserDisplayName.value_or("-"), "");
+}
+
+TEST_F(RecordsTest, PlayModesAreReadInAnyCaseAndStoredOnlyWhenTheyNameAMode) {
+    UserAccessInfo::ToJson(R"({"playMode":{"mode":"fan"}})");
+    EXPECT_EQ(PlayerPrefs::GetString(Constants::USER_PLAY_MODE), "FAN");
+    auto none = UserAccessInfo::ToJson(R"({"playMode":{"mode":"NONE"}})");
+    ASSERT_TRUE(none && none->UserAccOrPlayMode);
+    EXPECT_EQ(none->UserAccOrPlayMode->Mode, UserPlayMode::NONE);
+    auto unknown = UserAccessInfo::ToJson(R"({"playMode":{"mode":"xyz"}})");
+    EXPECT_EQ(unknown->UserAccOrPlayMode->Mode, UserPlayMode::NONE);
+    auto noMode = UserAccessInfo::ToJson(R"({"playMode":{"message":"m"}})");
+    EXPECT_FALSE(noMode->UserAccOrPlayMode);
+    EXPECT_EQ(PlayerPrefs::GetString(Constants::USER_PLAY_MODE), "FAN") << "only a real mode is stored";
+}
+
+TEST_F(RecordsTest, ASessionWithoutSkinIsAbsentYetItsPlayModeIsStored) {
+    auto answer = AutheticationResponse::ToJson(
+        R"({"sessionInfo":{"ZentToken":"s","authToken":"a","userAccess":{"playMode":{"mode":"RMG"}}}})");
+    ASSERT_TRUE(answer);
+    EXPECT_FALSE(answer->SessionInfo);
+    EXPECT_EQ(PlayerPrefs::GetString(Constants::USER_PLAY_MODE), "RMG");
+    EXPECT_FALSE(AutheticationResponse::ToJson(""));
+}
+
+TEST_F(RecordsTest, StarterChipsSkipEmptyOffersAndActionsWithoutMessage) {
+    auto answer = AutheticationResponse::ToJson(
+        R"({"starterChips":[{},{"chips":"500"}],"actions":[{"x":1},{"message":{"code":"9"}}]})");
+    ASSERT_TRUE(answer && answer->StarterChips);
+    ASSERT_EQ(answer->StarterChips->size(), 1u);
+    EXPECT_EQ((*answer->StarterChips)[0].Chits, 500);
+    EXPECT_FALSE((*answer->StarterChips)[0].Title);
+    ASSERT_TRUE(answer->ActionInfoList);
+    EXPECT_EQ(answer->ActionInfoList->size(), 1u);
+}
+
+TEST(InputValidatorTest, EmailAddresses) {
+    struct Case {
+        const char* email;
+        bool valid;
+    } cases[] = {
+        {"ann@example.com", true},    {"a.b+c_d%e-f@mail.example.it", true},
+        {"ann@example", false},       {"@example.com", false},
+        {"ann@@example.com", false},  {".ann@example.com", false},
+        {"an..n@example.com", false}, {"ann@-example.com", false},
+        {"ann@example.c", false},     {"ann@exa mple.com", false},
+        {"ann@example.c0m", false},   {"", false},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(InputValidator::IsValidEmail(c.email), c.valid) << c.email;
+}
+
+} // namespace
+} // namespace hv::test

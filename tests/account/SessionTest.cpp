@@ -1,0 +1,185 @@
+// The session service on the real back end: guest sign-in through the real-time log-in, one sign-in at a time,
+// refusals, sign-out, the automatic sign-in after a restart, the keep-alive, and secrets kept out of logs.
+#include "account/AccountFixture.h"
+// The user state forward-declares the alert message with the other tag; the two headers meet here.
+#pragma clang diagnostic ignored "-Wmismatched-tags"
+#include "net/AlertDialogInfo.h"
+#include "platform/storage/FileSecretStore.h"
+
+#include "account/login/GuestLoginRequest.h"
+#include "account/records/AutheticationResponse.h"
+#include "account/session/AuthService.h"
+#include "account/session/SessionNetwork.h"
+#include "account/session/ValidationService.h"
+#include "app/config/Constants.h"
+#include "app/core/PlayerPrefs.h"
+#include "engine/platform/Storage.h"
+#include "net/NetNeighbours.h"
+#include "net/rts/RtsManager.h"
+
+namespace hv::test {
+namespace {
+
+using SessionTest = AccountTest;
+
+TEST_F(SessionTest, GuestSignInGivesASessionAndLogsInToTheRealTimeServer) {
+    auto form = MakeForm();
+    ASSERT_TRUE(SignInGuest(form));
+
+    EXPECT_EQ(form->Count(LoginStatus::Success), 1);
+    EXPECT_TRUE(form->results.back().response) << "the form gets the answer with the result";
+    EXPECT_TRUE(AuthService::IsSessionActive());
+    EXPECT_EQ(SessionNetwork::State(), NetworkState::READY);
+    EXPECT_FALSE(AuthService::Instance().HasPendingLogin());
+    EXPECT_EQ(AuthService::Provider(), "GUST");
+    EXPECT_EQ(PlayerPrefs::GetString(Constants::ZONE), "HalvernLobby");
+
+    // The tokens lie in protected storage only.
+    EXPECT_FALSE(secrets->Get(AuthService::SESSION_ID).value_or("").empty());
+    EXPECT_FALSE(secrets->Get(AuthService::AUTH_TOCKEN).value_or("").empty());
+    EXPECT_FALSE(PlayerPrefs::HasKey(AuthService::SESSION_ID));
+    EXPECT_FALSE(PlayerPrefs::HasKey(AuthService::AUTH_TOCKEN));
+
+    auto bodies = Bodies("/auth/signin");
+    ASSERT_EQ(bodies.size(), 1u);
+    EXPECT_EQ(bodies[0]["provider"].Text(), "GUST");
+    EXPECT_EQ(bodies[0]["checkEmail"].Text(), "False") << "guest sign-in writes the flag capitalised";
+    EXPECT_EQ(bodies[0]["tos"].Text(), "true");
+    EXPECT_EQ(bodies[0]["udid"].Text(), kDevice);
+}
+
+TEST_F(SessionTest, ASecondSignInWhileOneIsPendingIsBusyAndTheFirstCompletes) {
+    auto first = MakeForm();
+    auto second = MakeForm();
+    GuestLoginRequest::CreateRequest()->Login(first.Get(), first.Get());
+    GuestLoginRequest::CreateRequest()->Login(second.Get(), second.Get());
+
+    ASSERT_EQ(second->results.size(), 1u);
+    EXPECT_EQ(second->results[0].status, LoginStatus::Busy);
+    ASSERT_TRUE(Pump([&] { return !first->results.empty(); }));
+    EXPECT_EQ(first->results[0].status, LoginStatus::Success);
+    EXPECT_EQ(Bodies("/auth/signin").size(), 1u) << "the busy request is never sent";
+}
+
+TEST_F(SessionTest, RefusedAnswersReportFailedWithOneLoginButtonAndStoreNothing) {
+    struct Case {
+        const char* name;
+        const char* answer;
+        const char* text;
+    } cases[] = {
+        {"no session", R"({"lobby":{"server":"h","port":"1","name":"z"}})", "ERROR_LOGIN_FAILED"},
+        {"no lobby", R"({"sessionInfo":{"ZentToken":"s","authToken":"a","skin":"HVQT","userAccess":{"x":1}}})",
+         "ERR_Rts_CONNECTION_AND_LOGIN_FAILED1"},
+        {"no user access",
+         R"({"sessionInfo":{"ZentToken":"s","authToken":"a","skin":"HVQT"},"lobby":{"server":"h","port":"1","name":"z"}})",
+         "ERROR_LOGIN_FAILED"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto form = MakeForm();
+        EXPECT_FALSE(AuthService::AuthResponseHandler(AutheticationResponse::ToJson(c.answer), form.Get()));
+        ASSERT_EQ(form->results.size(), 1u) << "told before the call returns";
+        EXPECT_EQ(form->results[0].status, LoginStatus::Failed);
+        ASSERT_TRUE(form->results[0].alert && form->results[0].alert->message);
+        EXPECT_EQ(form->results[0].alert->message->Value, NetText(c.text));
+        ASSERT_EQ(form->results[0].alert->message->Actions.size(), 1u);
+        EXPECT_EQ(form->results[0].alert->message->Actions[0].Command, "LOGIN");
+        EXPECT_EQ(AuthService::ZentTocken(), "");
+        EXPECT_FALSE(PlayerPrefs::HasKey(Constants::ZONE));
+    }
+}
+
+TEST_F(SessionTest, PendingReceiptsAreDroppedOnlyBySignInsThatCarriedThem) {
+    int cleared = 0;
+    AuthService::clearPendingTransactions = [&] { ++cleared; };
+    ASSERT_TRUE(SignInGuest(MakeForm()));
+    EXPECT_EQ(cleared, 0) << "nothing was pending, so nothing was reconciled";
+
+    AuthService::ClearSession(false, false);
+    NetNeighbours::Get().pendingTransactions = [] {
+        return std::optional<std::vector<Json>>(std::vector<Json>{Json::Parse(R"({"txnReceipt":"r-1"})")});
+    };
+    ASSERT_TRUE(SignInGuest(MakeForm()));
+    EXPECT_EQ(cleared, 1);
+    EXPECT_TRUE(Bodies("/auth/signin").back().Has("txnReconcile"));
+}
+
+TEST_F(SessionTest, SignOutEndsTheSessionAtTheServerAndForgetsTheTokens) {
+    ASSERT_TRUE(SignInGuest(MakeForm()));
+    AuthService::LogoutApp(false);
+    ASSERT_TRUE(Pump([] { return SessionNetwork::State() == NetworkState::INACTIVE; }));
+
+    EXPECT_FALSE(AuthService::IsSessionActive());
+    EXPECT_FALSE(ValidationService::Exists());
+    EXPECT_FALSE(secrets->Get(AuthService::SESSION_ID).has_value());
+    EXPECT_FALSE(secrets->Get(AuthService::AUTH_TOCKEN).has_value());
+    EXPECT_FALSE(PlayerPrefs::HasKey(Constants::ACC_TYPE));
+    EXPECT_EQ(Bodies("/auth/signout").size(), 1u);
+}
+
+TEST_F(SessionTest, SignOutWithoutALiveSessionClearsAtOnceWithoutTheServer) {
+    AuthService::ZentTocken("left-over");
+    AuthService::LogoutApp(false);
+    EXPECT_EQ(AuthService::ZentTocken(), "");
+    EXPECT_EQ(SessionNetwork::State(), NetworkState::INACTIVE);
+    EXPECT_TRUE(Bodies("/auth/signout").empty());
+}
+
+TEST_F(SessionTest, ARestartSignsInAgainWithTheTokensFromProtectedStorage) {
+    ASSERT_TRUE(SignInGuest(MakeForm()));
+    std::string token = AuthService::ZentTocken();
+
+    // A new process: the engine and every in-memory copy go; the protected-storage file stays.
+    RtsManager::pInstance().ClearRts();
+    engine.reset();
+    NetNeighbours::Reset();
+    SessionNetwork::Reset();
+    engine = std::make_unique<Engine>(AssetRoot());
+    engine->GetClock().UseFrameTime(std::chrono::system_clock::from_time_t(1'800'000'000));
+    E().GetTexts().Load();
+    NetNeighbours::Get().serverUrls["Auth"] = backend->BaseUrl();
+    NetNeighbours::Get().udid = kDevice;
+    ReopenSecrets();
+    AuthService::Register();
+    ASSERT_TRUE(AuthService::IsAuthTockenAvailable());
+
+    AuthService::AutoLogin();
+    ASSERT_TRUE(Pump([] { return SessionNetwork::State() == NetworkState::READY; }));
+    EXPECT_TRUE(AuthService::IsSessionActive());
+    EXPECT_NE(AuthService::ZentTocken(), token) << "the server opened a new session";
+    auto bodies = Bodies("/auth/verify-token");
+    ASSERT_EQ(bodies.size(), 1u);
+    EXPECT_FALSE(bodies[0]["authToken"].Text().empty());
+}
+
+TEST_F(SessionTest, TheKeepAliveGoesEveryTwoMinutesWhileReady) {
+    ASSERT_TRUE(SignInGuest(MakeForm()));
+    auto keepAlives = [&] { return Bodies("/auth/keep-alive").size(); };
+    Frames(static_cast<int>(119 * 60));
+    EXPECT_EQ(keepAlives(), 0u);
+    Frames(2 * 60);
+    ASSERT_TRUE(Pump([&] { return keepAlives() == 1u; }, 200));
+
+    SessionNetwork::State(NetworkState::FAILED);
+    Frames(1);
+    EXPECT_FALSE(ValidationService::Exists()) << "a failed session stops its keep-alive";
+    EXPECT_FALSE(AuthService::IsSessionActive());
+}
+
+TEST_F(SessionTest, NoTokenReachesTheLog) {
+    ASSERT_TRUE(SignInGuest(MakeForm()));
+    AuthService::LogoutApp(false);
+    std::string session = secrets->Get(AuthService::SESSION_ID).value_or("");
+    ASSERT_TRUE(Pump([] { return SessionNetwork::State() == NetworkState::INACTIVE; }));
+    auto answer = Bodies("/auth/signin");
+    ASSERT_FALSE(answer.empty());
+    std::string log = LogText();
+    ASSERT_FALSE(log.empty());
+    for (const auto& body : Bodies("/auth/signout"))
+        if (std::string token = body["ZentToken"].Text(); !token.empty())
+            EXPECT_EQ(log.find(token), std::string::npos) << "the session token was logged";
+    if (!session.empty()) EXPECT_EQ(log.find(session), std::string::npos);
+}
+
+} // namespace
+} // namespace hv::test

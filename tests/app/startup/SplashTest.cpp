@@ -1,0 +1,198 @@
+// The splash: the answers of the version check, the automatic sign-in, the forced update, the routing, and the
+// generic splash of the other set-up.
+#include "StartupFixture.h"
+#include "app/startup/HVSplashSceneManager.h"
+#include "app/startup/SplashSceneManager.h"
+#include "app/startup/VersionUpdatePopup.h"
+#include "engine/Object.h"
+#include "engine/World.h"
+#include "messages/AlertDialog.h"
+#include "net/AlertDialogInfo.h"
+#include "net/HTTPResponse.h"
+
+namespace hv::test {
+namespace {
+
+using S = ZENTGameState;
+
+constexpr const char* kForcedUpdate =
+    R"({"versionupdate": {"forceupdate": "true", "message": {"code": "1060", "title": "Update", "value": "A new version.",
+        "actions": [{"button": "Later", "command": "CLOSE"}, {"button": "Update", "command": "URL",
+                     "value": ["https://example.com/get"]}]}}})";
+
+class SplashTest : public StartupTest {
+protected:
+    /// The splash scene, on screen as the first view.
+    Ref<HVSplashSceneManager> OpenSplash() {
+        allowErrors = true; // its own version check finds no back end here
+        Load("Common_SplashScreen");
+        EXPECT_TRUE(ReachView(S::SplashScreen().SplashScreen, 10));
+        return W().FindRoot("Splash")->Get<HVSplashSceneManager>();
+    }
+    static HTTPResponse Answer(ResponseStatus status, std::string body = {},
+                               std::shared_ptr<AlertDialogInfo> alert = nullptr) {
+        HTTPResponse r;
+        r.responseStatus = status;
+        r.responseData = std::move(body);
+        r.alertinfo = std::move(alert);
+        return r;
+    }
+    static std::shared_ptr<AlertDialogInfo> ServerAlert() {
+        return AlertDialogInfo::GetAlertDialogInfoFromJson(
+            R"({"alert": {"error": {"type": "error", "message": {"code": "1100", "value": "No answer.",
+                "actions": [{"button": "OK", "command": ""}]}}}})");
+    }
+    Ref<VersionUpdatePopup> Popup() {
+        auto canvas = W().FindRoot("Splash")->Find("Popups");
+        for (size_t i = 0; canvas && canvas->Child(i); ++i)
+            if (auto popup = canvas->Child(i)->Get<VersionUpdatePopup>()) return popup;
+        return nullptr;
+    }
+};
+
+TEST_F(SplashTest, NoAnswerShowsTheAlertWithRetryThatAsksAgain) {
+    auto splash = OpenSplash();
+    auto alert = ServerAlert();
+    ASSERT_TRUE(alert);
+    splash->ValidateVersionListner(Answer(ResponseStatus::ServerError, {}, alert));
+    EXPECT_EQ(alert->message->Actions.front().Button, AlertButton::RETRY());
+    EXPECT_TRUE(alert->actionCB);
+    EXPECT_TRUE(AlertDialog::IsActive() || AlertDialog::IsPending(alert));
+    EXPECT_FALSE(splash->pIsResReceived());
+}
+
+TEST_F(SplashTest, AFailedCheckWithAStoredSessionHearsTheAutomaticSignInEvenWhenItAnswersAtOnce) {
+    auto splash = OpenSplash();
+    Hooks().sessionToken = [] { return std::string("zt"); };
+    int started = 0;
+    // A sign-in that fails at once answers inside the call: the splash must already be listening.
+    Hooks().autoLogin = [&](std::function<void()> resultTo) {
+        ++started;
+        resultTo();
+    };
+    splash->ValidateVersionListner(Answer(ResponseStatus::Fail));
+    EXPECT_EQ(started, 1);
+    EXPECT_TRUE(splash->pIsResReceived());
+    EXPECT_TRUE(ReachView(S::HVWebScreen().HVLandingView));
+}
+
+TEST_F(SplashTest, AFailedCheckWithoutASessionShowsTheRetryAlertAndStays) {
+    auto splash = OpenSplash();
+    int started = 0;
+    Hooks().autoLogin = [&](std::function<void()>) { ++started; };
+    auto alert = ServerAlert();
+    splash->ValidateVersionListner(Answer(ResponseStatus::Fail, {}, alert));
+    EXPECT_EQ(started, 0);
+    EXPECT_EQ(alert->message->Actions.front().Button, AlertButton::RETRY());
+    Frames(60);
+    EXPECT_EQ(Active(), &S::SplashScreen().SplashScreen);
+}
+
+TEST_F(SplashTest, ASignedOutAnswerRoutesByTheNotificationsAppMode) {
+    struct Case {
+        int mode;
+        bool session;
+        const ViewID* switchView;
+    } cases[] = {{0, false, nullptr},
+                 {0, true, nullptr},
+                 {1, false, &S::SwitchGame().LoginLandscapeView},
+                 {1, true, &S::SwitchGame().Slot},
+                 {3, false, &S::SwitchGame().LoginPortraitView},
+                 {3, true, &S::SwitchGame().HVSportsWebView}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.mode * 10 + c.session);
+        TearDown();
+        SetUp();
+        auto splash = OpenSplash();
+        Hooks().notificationAppMode = [&] { return c.mode; };
+        AppNeighbours::Get().isSessionActive = [&] { return c.session; };
+        splash->ValidateVersionListner(Answer(ResponseStatus::Success, "{}"));
+        const ViewID* expected = c.switchView ? c.switchView : &S::HVWebScreen().HVLandingView;
+        EXPECT_TRUE(ReachView(*expected, 120));
+    }
+}
+
+TEST_F(SplashTest, AForcedUpdateWaitsForThePlayerAndItsButtonsDoWhatTheySay) {
+    auto splash = OpenSplash();
+    std::vector<std::string> opened;
+    Hooks().openUrl = [&](const std::string& url) { opened.push_back(url); };
+    splash->ValidateVersionListner(Answer(ResponseStatus::Success, kForcedUpdate));
+    Frames(2);
+    auto popup = Popup();
+    ASSERT_TRUE(popup);
+    EXPECT_FALSE(splash->pIsResReceived());
+    // The two buttons were swapped: the update comes first.
+    popup->OnClickFirst();
+    EXPECT_EQ(opened, std::vector<std::string>{"https://example.com/get"});
+    Frames(2);
+    ASSERT_TRUE(Popup()) << "the pop-up stays on screen after URL";
+    EXPECT_FALSE(splash->pIsResReceived());
+    Popup()->OnClickSecond(); // CLOSE
+    EXPECT_TRUE(splash->pIsResReceived());
+    EXPECT_TRUE(ReachView(S::HVWebScreen().HVLandingView));
+}
+
+TEST_F(SplashTest, ASessionTakenByTheSessionServiceRoutesOnlyWhenTheSignInAnswers) {
+    auto splash = OpenSplash();
+    std::function<void()> answer;
+    std::string offered;
+    Hooks().authResponseHandler = [&](const std::string& body, std::function<void()> resultTo) {
+        offered = body;
+        answer = std::move(resultTo);
+        return true;
+    };
+    splash->ValidateVersionListner(
+        Answer(ResponseStatus::Success, R"({"sessionInfo": {"ZentToken": "zt"}, "lobby": {"server": "h"}})"));
+    EXPECT_FALSE(offered.empty());
+    EXPECT_FALSE(splash->pIsResReceived());
+    ASSERT_TRUE(answer);
+    answer();
+    EXPECT_TRUE(ReachView(S::HVWebScreen().HVLandingView));
+}
+
+TEST_F(SplashTest, TheRoutingWaitsForTheIntroAndForAPushBeingHandled) {
+    auto splash = OpenSplash();
+    bool ended = false, pushing = true;
+    splash->player = W().Create("clip");
+    Hooks().isVideoCompleted = [&](const Object&) { return ended; };
+    Hooks().isProcessingPushNotification = [&] { return pushing; };
+    splash->ValidateVersionListner(Answer(ResponseStatus::Success, "{}"));
+    Frames(30);
+    EXPECT_EQ(Active(), &S::SplashScreen().SplashScreen);
+    ended = true;
+    Frames(30);
+    EXPECT_EQ(Active(), &S::SplashScreen().SplashScreen);
+    pushing = false;
+    EXPECT_TRUE(ReachView(S::HVWebScreen().HVLandingView));
+}
+
+TEST_F(SplashTest, TheGenericSplashKeepsThePartnerTokenOutOfTheLog) {
+    auto& log = CaptureLog();
+    auto splash = W().Create("Generic")->Add<SplashSceneManager>();
+    splash->PartnerTokenReceiver(R"({"partnerToken": "s3cr3t-value"})");
+    EXPECT_EQ(splash->jsonStrFromNative, R"({"partnerToken": "s3cr3t-value"})");
+    EXPECT_TRUE(Logged("[PartnerTokenReceiver]"));
+    for (auto& line : log)
+        EXPECT_EQ(line.find("s3cr3t"), std::string::npos) << line;
+}
+
+TEST_F(SplashTest, TheGenericSplashRoutesSignedOutToTheWelcomeViewEvenAfterAServerError) {
+    allowErrors = true;
+    auto splash = W().Create("Generic")->Add<SplashSceneManager>();
+    ASSERT_TRUE(ReachView(S::SplashScreen().SplashScreen, 10));
+    splash->ValidateVersionListner(Answer(ResponseStatus::ServerError, {}, ServerAlert()));
+    EXPECT_TRUE(splash->pIsResReceived());
+    EXPECT_TRUE(ReachView(S::LoginPortrait().WelcomScreen, 240) || ReachView(S::Login().WelcomScreen, 10));
+}
+
+TEST_F(SplashTest, FastLaunchOpensTheSplashFirst) {
+    allowErrors = true;
+    std::ofstream(root / "scenes" / "FastStart.xml")
+        << "<Scene>\n  <Object name=\"Fast\">\n    <FastLaunch/>\n  </Object>\n</Scene>\n";
+    Load("FastStart");
+    EXPECT_TRUE(ReachView(S::SplashScreen().SplashScreen, 10));
+    EXPECT_TRUE(W().FindRoot("Splash"));
+}
+
+} // namespace
+} // namespace hv::test

@@ -1,0 +1,60 @@
+#pragma once
+// Start-up tests run the real start-up scenes from a scratch asset folder: the project's art, texts, theme,
+// templates and configuration, the four start-up scenes as they ship, and a recording scene for every destination
+// (landing, lobbies, sign-in), so that a test sees where the road ends.
+#include "app/NavFixture.h"
+#include "app/startup/StartupNeighbours.h"
+
+namespace hv::test {
+
+class StartupTest : public AppTest {
+protected:
+    static constexpr const char* kShipped[] = {"Loader", "Portrait_Launch_Screen", "Common_SplashScreen", "SwitchGame"};
+    static constexpr const char* kDestinations[] = {"HV_Web_Screen",         "JXP_Lobby",     "Common_Login",
+                                                    "Common_Login_Portrait", "HV_Sports_Web", "Casino_VIP_Lobby"};
+    void SetUp() override {
+        namespace fs = std::filesystem;
+        root = fs::path(::testing::TempDir()) /
+               (std::string("startup-assets-") + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(root);
+        fs::create_directories(root / "scenes");
+        fs::path shipped = fs::absolute(AssetRoot());
+        for (auto* part : {"art", "config", "templates", "text", "theme.xml"})
+            if (fs::exists(shipped / part)) fs::create_directory_symlink(shipped / part, root / part);
+        for (auto* name : kShipped)
+            fs::create_symlink(shipped / "scenes" / (std::string(name) + ".xml"),
+                               root / "scenes" / (std::string(name) + ".xml"));
+        for (auto* name : kDestinations)
+            std::ofstream(root / "scenes" / (std::string(name) + ".xml"))
+                << "<Scene>\n  <Object name=\"" << name << "\">\n    <Canvas/>\n    <RecordingSceneManager scene=\""
+                << name << "\"/>\n  </Object>\n</Scene>\n";
+        const char* old = std::getenv("HALVERN_ASSETS");
+        oldAssets = old ? old : "";
+        setenv("HALVERN_ASSETS", root.c_str(), 1);
+        RecordingSceneManager::events.clear();
+        RecordingSceneManager::answer = UpdateViewStatus::Complete;
+        RecordingSceneManager::onUpdateView = nullptr;
+        AppTest::SetUp();
+        E().GetTexts().Load();
+        E().GetAssets().LoadTheme();
+    }
+    void TearDown() override {
+        AppTest::TearDown();
+        setenv("HALVERN_ASSETS", oldAssets.c_str(), 1);
+        std::error_code ec;
+        std::filesystem::remove_all(root, ec);
+    }
+    StartupNeighbours& Hooks() { return StartupNeighbours::Get(); }
+    ViewController& Nav() { return *ViewController::pInstance(); }
+    const ViewID* Active() { return ViewController::IsActive() ? Nav().ActiveView() : nullptr; }
+    /// Runs frames until `view` is the active view; false when it never is.
+    bool ReachView(const ViewID& view, int frames = 600) {
+        return E().RunUntil([&] { return Active() == &view; }, frames);
+    }
+    void Load(const std::string& scene) { E().GetScenes().Load(scene); }
+
+    std::filesystem::path root;
+    std::string oldAssets;
+};
+
+} // namespace hv::test

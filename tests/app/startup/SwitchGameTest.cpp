@@ -1,0 +1,101 @@
+// The mode-switch scene: each switch view's orientation, mode, background, wait and destination; the network
+// status shortcut; and the show-game edition's manager.
+#include "app/startup/SwitchGame.h"
+#include "StartupFixture.h"
+#include "app/core/BroadcastManager.h"
+#include "app/core/UserProperty.h"
+#include "app/startup/HVSwitchGameManager.h"
+#include "engine/Object.h"
+#include "engine/World.h"
+
+namespace hv::test {
+namespace {
+
+using S = ZENTGameState;
+using Mode = ApplicationConfig::Mode;
+
+class SwitchGameTest : public StartupTest {
+protected:
+    /// Starts from a recording scene, so that the switch scene is entered as in the client.
+    void FromLanding() {
+        Nav().LoadView(&S::HVWebScreen().HVLandingView);
+        ASSERT_TRUE(ReachView(S::HVWebScreen().HVLandingView, 60));
+    }
+    Ref<Object> Switch() { return W().FindRoot("SwitchGame"); }
+    bool Shown(const char* background) { return Switch() && Switch()->Find(background)->ActiveSelf(); }
+};
+
+TEST_F(SwitchGameTest, SlotsTurnsLandscapeStoresTheModeWaitsASecondAndOpensTheSlotLobby) {
+    std::vector<ScreenOrientation> turned;
+    Hooks().setOrientation = [&](ScreenOrientation o) { turned.push_back(o); };
+    FromLanding();
+    Nav().LoadView(&S::SwitchGame().Slot);
+    ASSERT_TRUE(ReachView(S::SwitchGame().Slot, 60));
+    EXPECT_EQ(turned.back(), ScreenOrientation::LandscapeLeft);
+    EXPECT_EQ(UserProperty::LastPlayedGame(), Mode::SLOTS);
+    EXPECT_EQ(ApplicationConfig::AppMode(), Mode::SLOTS);
+    EXPECT_TRUE(Shown("LandscapeBG"));
+    EXPECT_FALSE(Shown("PortraitBG"));
+    Frames(50);
+    EXPECT_EQ(Active(), &S::SwitchGame().Slot) << "still waiting";
+    ASSERT_TRUE(ReachView(S::SlotLobby().SlotLobbyView, 120));
+}
+
+TEST_F(SwitchGameTest, SportsTurnsPortraitShowsThePortraitBackgroundAndPassesTheSwitchDataOn) {
+    FromLanding();
+    Nav().LoadView(&S::SwitchGame().LoginPortraitView, {ViewLoadProperty::ViewSwitchData(Value(std::string("hi")))});
+    ASSERT_TRUE(ReachView(S::SwitchGame().LoginPortraitView, 60));
+    EXPECT_EQ(UserProperty::LastPlayedGame(), Mode::SPORTS);
+    EXPECT_TRUE(Shown("PortraitBG"));
+    auto manager = Switch()->Get<HVSwitchGameManager>();
+    ASSERT_TRUE(manager->mViewData.Get<std::string>());
+    EXPECT_EQ(*manager->mViewData.Get<std::string>(), "hi");
+    EXPECT_TRUE(ReachView(S::LoginPortrait().WelcomScreen, 120));
+}
+
+TEST_F(SwitchGameTest, TheVipLobbyWaitsLongerBehindItsOwnBackground) {
+    FromLanding();
+    Nav().LoadView(&S::SwitchGame().VIPLobbyView);
+    ASSERT_TRUE(ReachView(S::SwitchGame().VIPLobbyView, 60));
+    EXPECT_TRUE(Shown("VIPLobbyBG"));
+    EXPECT_FALSE(Shown("LandscapeBG"));
+    Frames(75); // past one second, short of one and a half
+    EXPECT_EQ(Active(), &S::SwitchGame().VIPLobbyView);
+    EXPECT_TRUE(ReachView(S::SlotLobbyVip().SlotLobbyVIPView, 60));
+}
+
+TEST_F(SwitchGameTest, UnknownViewsStayIncompleteAndOnlyAReadyNetworkShortcutsTheWait) {
+    FromLanding();
+    Nav().LoadView(&S::SwitchGame().Brix);
+    Frames(120);
+    EXPECT_EQ(Nav().Status(), ViewControllerStatus::ViewSwitch) << "the show game's view is in no row";
+
+    auto manager = Switch()->Get<HVSwitchGameManager>();
+    manager->BroadcastMessage(BroadcastKeys::NetworkStatus, Args{});
+    manager->BroadcastMessage(BroadcastKeys::NetworkStatus, Args{Value(2)});
+    EXPECT_EQ(Nav().Status(), ViewControllerStatus::ViewSwitch);
+}
+
+TEST_F(SwitchGameTest, TheShowEditionsManagerFinishesTheSwitchItself) {
+    namespace fs = std::filesystem;
+    fs::remove(root / "scenes" / "SwitchGame.xml");
+    std::ofstream(root / "scenes" / "SwitchGame.xml")
+        << "<Scene>\n  <Object name=\"SwitchGame\">\n    <Canvas/>\n    <SwitchGame BRIXBg=\"#brix\" "
+           "skipBRIXBg=\"#skip\"/>\n"
+           "    <Object name=\"Brix\" id=\"brix\" active=\"false\"/>\n    <Object name=\"Skip\" id=\"skip\" "
+           "active=\"false\"/>\n  </Object>\n</Scene>\n";
+    UserProperty::enableBRIXLobby = false; // no switch video: straight to the slots
+    FromLanding();
+    Nav().LoadView(&S::SwitchGame().Slot);
+    E().RunUntil([&] { return Switch() && Switch()->Get<SwitchGame>(); }, 60);
+    ASSERT_TRUE(Switch());
+    ASSERT_TRUE(Switch()->Get<SwitchGame>());
+    ASSERT_TRUE(Switch()->Find("Skip"));
+    ASSERT_TRUE(E().RunUntil([&] { return Switch()->Find("Skip")->ActiveSelf(); }, 60));
+    EXPECT_TRUE(ReachView(S::SwitchGame().Slot, 10)); // completed before its wait
+    EXPECT_TRUE(ReachView(S::SlotLobby().SlotLobbyView, 240));
+    EXPECT_EQ(ApplicationConfig::AppMode(), Mode::SLOTS);
+}
+
+} // namespace
+} // namespace hv::test

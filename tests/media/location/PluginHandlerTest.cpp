@@ -1,0 +1,88 @@
+// The location plugin's call-backs as the handler passes them on: order, the outstanding-request flag, and the
+// GPS-state broadcast.
+#include "app/core/BroadcastManager.h"
+#include "app/core/IBroadcastListner.h"
+#include "app/core/ProcessStatics.h"
+#include "engine/Object.h"
+#include "media/MediaFixture.h"
+#include "media/location/ZtLocationServicePluginHandler.h"
+#include "platform/plugins/DesktopBridge.h"
+
+namespace hv::test {
+namespace {
+
+class Recorder final : public Component, public ILocationServicePermissionAndAccessCallBack, public IBroadcastListner {
+public:
+    std::vector<std::string> calls;
+    void PermissionGranted() override { calls.push_back("PermissionGranted"); }
+    void PermissionDenied() override { calls.push_back("PermissionDenied"); }
+    void NeverAskPermission() override { calls.push_back("NeverAskPermission"); }
+    void LocationAccessDenied() override { calls.push_back("LocationAccessDenied"); }
+    void LocationAccessGranted() override { calls.push_back("LocationAccessGranted"); }
+    void Retry() override { calls.push_back("Retry"); }
+    void LocationProviderEnabled(bool on) override { calls.push_back(on ? "Provider:on" : "Provider:off"); }
+    void PreciseLocationEnabled(const std::optional<std::string>& text) override {
+        calls.push_back("Precise:" + text.value_or("-"));
+    }
+    void BroadcastMessage(BroadcastKeys, const std::optional<Args>& datas) override {
+        calls.push_back(datas && datas->At<bool>(0).value_or(false) ? "Broadcast:on" : "Broadcast:off");
+    }
+};
+
+class PluginHandlerTest : public MediaTest {
+protected:
+    void SetUp() override {
+        ProcessStatics::ResetAll();
+        MediaTest::SetUp();
+        bridge.AddStandardPlugins({dataDir, [this] { return setting; }});
+        MediaPlatform::SetBridge(&bridge);
+        handler = ZtLocationServicePluginHandler::GetInstance();
+        recorder = W().Create("purchase")->Add<Recorder>();
+        ZtLocationServicePluginHandler::SetLocationCallBack(Ref<Component>(recorder));
+        BroadcastManager::AddListener(BroadcastKeys::LocationProvider, Ref<Component>(recorder));
+    }
+    void TearDown() override {
+        MediaTest::TearDown();
+        MediaPlatform::SetBridge(nullptr);
+        ProcessStatics::ResetAll();
+    }
+    DesktopBridge bridge;
+    std::string setting = "ask:1,2";
+    Ref<ZtLocationServicePluginHandler> handler;
+    Ref<Recorder> recorder;
+};
+
+TEST_F(PluginHandlerTest, CallBacksReachTheResultCallbackInOrder) {
+    ASSERT_TRUE(handler);
+    handler->PluginCallbackListener(R"({"status_code":3,"preciseLoc":"True"})");
+    EXPECT_EQ(recorder->calls, (std::vector<std::string>{"Precise:True", "LocationAccessGranted"}));
+
+    recorder->calls.clear();
+    handler->PluginCallbackListener(R"({"status_code":6,"gps_state":false})");
+    EXPECT_EQ(recorder->calls, (std::vector<std::string>{"Broadcast:off", "Provider:off"}));
+    EXPECT_FALSE(ZtLocationServicePluginHandler::IsGPSEnabled());
+
+    recorder->calls.clear();
+    for (const char* ignored : {"", "{}", "not json", R"({"status_code":9})"})
+        handler->PluginCallbackListener(ignored);
+    EXPECT_TRUE(recorder->calls.empty());
+}
+
+TEST_F(PluginHandlerTest, OneAccessRequestAtATimeAndADenialClearsIt) {
+    setting = "denied";
+    ZtLocationServicePluginHandler::RequestLocationAccess();
+    EXPECT_TRUE(handler->IsRequestingLocationAccess());
+    ZtLocationServicePluginHandler::RequestLocationAccess(); // dropped while the first is outstanding
+    Frames(2);                                               // the plugin's answer arrives as a message
+    EXPECT_EQ(recorder->calls, (std::vector<std::string>{"Broadcast:off", "PermissionDenied"}));
+    EXPECT_FALSE(handler->IsRequestingLocationAccess());
+}
+
+TEST_F(PluginHandlerTest, TheNetworkQueryFollowsTheFlagsAsked) {
+    EXPECT_FALSE(ZtLocationServicePluginHandler::GetConnectionInfo(false, false, true).IsPresent());
+    auto info = ZtLocationServicePluginHandler::GetConnectionInfo(true, false, false);
+    EXPECT_EQ(info["connection"].Text(), "WIFI");
+}
+
+} // namespace
+} // namespace hv::test

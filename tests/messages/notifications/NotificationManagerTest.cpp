@@ -1,0 +1,119 @@
+#include "messages/notifications/NotificationFixture.h"
+
+namespace hv::test {
+
+HV_COMPONENT(NotifySceneManager);
+HV_COMPONENT(BusRecorder);
+
+namespace {
+
+using NotificationManagerTest = NotificationTest;
+
+TEST_F(NotificationManagerTest, AnExplicitNotificationOpensItsPopupHoldsTheNavigatorAndGivesItBack) {
+    Push(News("Hello"));
+    Frames(1);
+    EXPECT_EQ(OnScreen(), "Hello");
+    EXPECT_NE(Navigator(), ViewControllerStatus::Free) << "held while the pop-up is open";
+    EXPECT_EQ(manager->State(), NotificationState::BUSY);
+
+    CloseNews();
+    EXPECT_EQ(OnScreen(), "<none>");
+    EXPECT_EQ(Navigator(), ViewControllerStatus::Free);
+    EXPECT_EQ(manager->State(), NotificationState::FREE);
+}
+
+TEST_F(NotificationManagerTest, PopupsWaitForTheReelsAndThenGoByPriorityOneAtATime) {
+    Broadcast(BroadcastKeys::SpinStart);
+    Push(News("Later", 5));
+    Push(News("First", 1));
+    Push(Text("LEVEL_UP", 1, R"("data":{"lvl":"9"})"));
+    Frames(1);
+    EXPECT_EQ(OnScreen(), "<none>") << "no pop-up during a spin";
+    ASSERT_EQ(recorder->heard.size(), 1u) << "implicit ones go at once";
+    EXPECT_EQ(recorder->heard[0].key, BroadcastKeys::LevelXp);
+
+    Broadcast(BroadcastKeys::SpinStop);
+    Frames(1);
+    EXPECT_EQ(OnScreen(), "First");
+    CloseNews();
+    EXPECT_EQ(OnScreen(), "Later") << "the next only after the first closed";
+    CloseNews();
+    EXPECT_EQ(OnScreen(), "<none>");
+    EXPECT_EQ(manager->QueuedCount(NotificationType::Explicit), 0u);
+}
+
+TEST_F(NotificationManagerTest, BadTextsAreDroppedAndTheQueueGoesOn) {
+    Broadcast(BroadcastKeys::LobbyReady, Args{false});
+    Push("{broken");
+    Push(Text("NO_SUCH_KEY", 0));
+    Push(R"({"notif":{"key":"LOBBY_UPDATE","vtyp":"T1"}})"); // no kind: dropped
+    Push(News("Kept"));
+    EXPECT_EQ(manager->QueuedCount(NotificationType::Explicit), 1u);
+    Broadcast(BroadcastKeys::LobbyReady, Args{true});
+    Frames(1);
+    EXPECT_EQ(OnScreen(), "Kept");
+}
+
+TEST_F(NotificationManagerTest, WithoutANetworkEvenImplicitOnesWaitAndGoAtTheNextWorkingOff) {
+    bool usable = false;
+    NotificationNeighbours::Get().networkUsable = [&] { return usable; };
+    Push(Text("LEVEL_UP", 1, R"("data":{"lvl":"9"})"));
+    Push(News("Back online"));
+    EXPECT_TRUE(recorder->heard.empty());
+    usable = true;
+    Broadcast(BroadcastKeys::NetworkStatus, Args{NotificationManager::kNetworkReady});
+    Frames(1);
+    EXPECT_EQ(recorder->heard.size(), 1u);
+    EXPECT_EQ(OnScreen(), "Back online");
+}
+
+TEST_F(NotificationManagerTest, WithoutASessionOnlyMessagesThatNeedNoneGo) {
+    bool session = false;
+    NotificationNeighbours::Get().sessionActive = [&] { return session; };
+    Push(Text("LEVEL_UP", 1, R"("auth":false,"data":{})"));
+    Push(Text("LEVEL_UP", 1, R"("data":{})"));
+    EXPECT_EQ(recorder->heard.size(), 1u);
+    EXPECT_EQ(manager->QueuedCount(NotificationType::Implicit), 1u);
+    session = true;
+    Broadcast(BroadcastKeys::LobbyReady, Args{true});
+    EXPECT_EQ(recorder->heard.size(), 2u);
+}
+
+TEST_F(NotificationManagerTest, ASceneThatHoldsNotificationsBackStillLetsItsListedKeysThrough) {
+    scene->AllowAll(false);
+    scene->_AllowNotifications = {BroadcastKeys::LevelXp};
+    Push(Text("LEVEL_UP", 1, R"("data":{})"));
+    Push(News("Queued"));
+    EXPECT_EQ(recorder->heard.size(), 1u);
+    EXPECT_EQ(manager->QueuedCount(NotificationType::Explicit), 1u);
+}
+
+TEST_F(NotificationManagerTest, TheAppModeFollowsEveryHandledNotification) {
+    const std::vector<std::pair<std::string, ApplicationConfig::Mode>> cases = {
+        {R"("appMode":"SLOTS")", ApplicationConfig::Mode::SLOTS},
+        {R"("appMode":"TVSHOWS")", ApplicationConfig::Mode::BRIX},
+        {R"("appMode":"HVSPORTS")", ApplicationConfig::Mode::SPORTS},
+        {R"("appMode":"ELSE")", ApplicationConfig::Mode::NONE},
+        {"", ApplicationConfig::Mode::NONE},
+    };
+    for (const auto& [member, mode] : cases) {
+        Push(Text("LEVEL_UP", 1, member));
+        EXPECT_EQ(manager->AppMode(), mode) << member;
+    }
+}
+
+TEST_F(NotificationManagerTest, AToastShowsDuringASpinAndClosesItself) {
+    Broadcast(BroadcastKeys::SpinStart);
+    Push(Text("LEVEL_TOAST", 2, R"("data":{"lvl":"12","displayName":"Ada"})"));
+    Frames(1);
+    auto toast = canvas->FindDeep("LevelToast", false);
+    ASSERT_TRUE(toast);
+    EXPECT_EQ(toast->FindDeep("Level")->Get<Label>()->Shown(), "12");
+    EXPECT_EQ(Navigator(), ViewControllerStatus::Free) << "toasts do not hold the navigator";
+    Frames(6 * 60);
+    EXPECT_FALSE(canvas->FindDeep("LevelToast", false));
+    EXPECT_EQ(manager->AutoNotificationState(), NotificationState::FREE);
+}
+
+} // namespace
+} // namespace hv::test

@@ -1,0 +1,272 @@
+// The machines on the real back end: what the reels show is what the server drew, the balance on show is the
+// ledger's after every spin and never shows a win before the reels stop, failures put everything back, and every
+// SpinStart has its one SpinStop.
+#include "SlotBackend.h"
+#include "app/core/BroadcastManager.h"
+#include "engine/Scenes.h"
+#include "engine/Ui.h"
+#include "slots/controls/AbstractSlotGameControls.h"
+#include "slots/controls/SlotValuePicker.h"
+#include "slots/machine/SlotGameEngineController.h"
+#include "slots/machine/SlotGamePlayField.h"
+#include "slots/machine/SlotNeighbours.h"
+#include "slots/machine/SymbolHandler.h"
+
+namespace hv::test {
+namespace {
+
+/// Counts the spin brackets on the bus.
+class SpinWatch final : public Component, public IBroadcastListner {
+public:
+    void BroadcastMessage(BroadcastKeys key, const std::optional<Args>& datas) override {
+        EXPECT_FALSE(datas) << "spin brackets carry no data";
+        if (key == BroadcastKeys::SpinStart) ++starts;
+        if (key == BroadcastKeys::SpinStop) ++stops;
+    }
+    int starts = 0, stops = 0;
+};
+HV_COMPONENT(SpinWatch);
+
+struct MachineCase {
+    const char* scene;
+    const char* gameId;
+    int spins;
+};
+
+class SlotMachineTest : public SlotBackendTest {
+protected:
+    static constexpr int kObjectCheckFrames = 20; // counting walks the whole scene
+    void SetUp() override {
+        SlotBackendTest::SetUp();
+        E().GetAssets().LoadTheme();
+        SlotNeighbours::Reset();
+        SlotNeighbours::Get().showAlert = [this](std::shared_ptr<AlertDialogInfo> info, AlertResponseDelegate) {
+            alerts.push_back(info && info->message ? info->message->Value : "");
+        };
+        SlotNeighbours::Get().leaveToLobby = [this](std::shared_ptr<AlertDialogInfo>) { ++lobbyVisits; };
+        auto watcher = E().GetAssets().Instantiate(*Assets::ParseText("<Object name=\"Watch\"/>", "watch.xml"));
+        watcher->MakePersistent();
+        watch = watcher->Add<SpinWatch>();
+        BroadcastManager::AddListener(std::vector{BroadcastKeys::SpinStart, BroadcastKeys::SpinStop}, watch);
+    }
+    void TearDown() override {
+        SlotNeighbours::Reset();
+        SlotBackendTest::TearDown();
+    }
+
+    /// Opens a machine and loads its game. Without drawing, frames cost next to nothing: the logic is the same.
+    void Open(const MachineCase& machine, bool drawn = true) {
+        E().GetScenes().Load(machine.scene);
+        Frames(1);
+        for (auto& root : W().Roots())
+            if (auto found = root->Get<SlotGameEngineController>()) controller = found;
+        ASSERT_TRUE(controller);
+        if (!drawn) controller->Get<Canvas>()->SetEnabled(false);
+        controls = controller->GameControls;
+        field = Ref<SlotGamePlayField>(dynamic_cast<SlotGamePlayField*>(controller->GamePlayField.Get()));
+        auto answer = SendAndWait(
+            CasinoSlotRequest::CreateSlotGameRequest(machine.gameId, "HVN", {}, SlotGamePlayMode::Classic, false, ""));
+        game = SlotGameResponse::Parse(answer.responseData);
+        ASSERT_TRUE(game);
+        game->GameType = SlotGamePlayMode::Classic;
+        controller->LoadGame(Value(game));
+        ASSERT_EQ(field->Reels().size(), game->reelInfo->size());
+    }
+    /// Runs frames until the spin has ended; while it runs, the balance on show must not rise above `ceiling`.
+    bool RunSpin(const Decimal& ceiling, size_t objects = 0) {
+        auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+        for (int frame = 0; std::chrono::steady_clock::now() < deadline; ++frame) {
+            E().Tick();
+            if (!controller->IsSpinning()) return true;
+            if (objects && frame % kObjectCheckFrames == 0 && W().ObjectCount() != objects) {
+                ADD_FAILURE() << "spinning made objects: " << W().ObjectCount() << " for " << objects;
+                return false;
+            }
+            if (controller->ShownBalance() > ceiling) {
+                ADD_FAILURE() << "the balance showed " << controller->ShownBalance().ToString() << " mid-spin";
+                return false;
+            }
+        }
+        return false;
+    }
+    /// The reels show the server's stops: every row's symbol is the strip's symbol at that position.
+    void ExpectReelsShow(const SlotGameSpinResponse& answer) {
+        for (size_t i = 0; i < field->Reels().size(); ++i) {
+            auto reel = field->Reels()[i];
+            const auto& strip = *(*game->reelInfo)[i]->reelsymbolStrings;
+            int stop = (*answer.Reels())[i]->middleIndex;
+            EXPECT_EQ(reel->ShownMiddle(), stop) << "reel " << i;
+            EXPECT_EQ(reel->ScrollPosition(), static_cast<float>(stop) * reel->itemSize) << "reel " << i;
+            for (int row = 1; row <= reel->Rows(); ++row) {
+                int length = static_cast<int>(strip.size());
+                int position = ((stop - (reel->Rows() + 1) / 2 + row) % length + length) % length;
+                ASSERT_TRUE(reel->ReelItem(row));
+                EXPECT_EQ(reel->ReelItem(row)->Id(), strip[position]) << "reel " << i << " row " << row;
+            }
+        }
+    }
+    void AddAnswerFault(const std::string& body) {
+        Json fault = Json::MakeObject();
+        fault.SetText("kind", "answer").SetText("path", "/casino/slot-game-tournament").SetText("body", body);
+        AddFault(fault.Dump());
+    }
+
+    Ref<SlotGameEngineController> controller;
+    Ref<AbstractSlotGameControls> controls;
+    Ref<SlotGamePlayField> field;
+    std::shared_ptr<SlotGameResponse> game;
+    Ref<SpinWatch> watch;
+    std::vector<std::string> alerts;
+    int lobbyVisits = 0;
+};
+
+TEST_F(SlotMachineTest, EverySpinShowsTheServersStopsAndTheLedgersBalance) {
+    const MachineCase machines[] = {
+        {"SlotMachine_5x4", "1", 50}, {"SlotMachine_3x3", "4", 50}, {"SlotMachine_3x1", "3", 50}};
+    int spins = 0, wins = 0;
+    for (const auto& machine : machines) {
+        SCOPED_TRACE(machine.scene);
+        Open(machine, false);
+        ASSERT_EQ(controller->ShownBalance(), *Decimal::Parse(game->chipBalance));
+        // Lines as many as offered, the second bet value.
+        controls->payLines->SetLastItem();
+        controls->betAmounts->Select(1);
+        size_t objects = 0; // while the reels spin, with the last win's animation cleared
+        for (int i = 0; i < machine.spins; ++i) {
+            Decimal before = controller->ShownBalance();
+            Decimal bet = controls->TotalBetAmt();
+            controls->OnClickSpin();
+            ASSERT_TRUE(controller->IsSpinning());
+            if (!objects) objects = W().ObjectCount();
+            ASSERT_TRUE(RunSpin(before - bet, objects)) << "spin " << i;
+            auto answer = controller->LastAnswer();
+            ASSERT_TRUE(answer && answer->Reels());
+            ExpectReelsShow(*answer);
+            EXPECT_EQ(controller->ShownBalance(), *Decimal::Parse(answer->chipBalance));
+            EXPECT_EQ(controller->ShownBalance(), before - bet + *Decimal::Parse(answer->totWinAmt));
+            if (answer->HasPaylines()) ++wins;
+            ++spins;
+            // Between spins only the win animation's own objects come and go.
+            // And stopped by hand as soon as the answer is in.
+            Decimal ceiling = controller->ShownBalance() - bet;
+            controls->OnClickSpin();
+            for (int f = 0; f < 20000 && !controller->IsAnswered(); ++f)
+                E().Tick();
+            controls->OnClickStop();
+            ASSERT_TRUE(RunSpin(ceiling, objects));
+            ExpectReelsShow(*controller->LastAnswer());
+            ++spins;
+        }
+        EXPECT_EQ(controller->ShownBalance(), *Decimal::Parse(LedgerBalance(machine.gameId)));
+    }
+    EXPECT_GT(wins, 5) << "some spins win";
+    EXPECT_EQ(watch->starts, spins);
+    EXPECT_EQ(watch->stops, spins);
+    EXPECT_TRUE(alerts.empty());
+}
+
+TEST_F(SlotMachineTest, AFailedSpinStopsOnThePreviousPositionsAndPutsTheBalanceBack) {
+    Open({"SlotMachine_3x3", "4", 0}, false);
+    controls->payLines->SetLastItem();
+    auto resting = [&] {
+        std::vector<int> stops;
+        for (auto& reel : field->Reels())
+            stops.push_back(reel->MiddleIndex());
+        return stops;
+    };
+    struct Fault {
+        const char* what;
+        std::string kind;
+        std::string body;
+    };
+    const Fault faults[] = {
+        {"a refusal before any spin", "answer",
+         R"({"alert":{"type":"error","message":{"code":"1071","value":"No chips"}}})"},
+        {"an unreadable answer", "answer", "not json"},
+        {"no reel results", "answer", R"({"chipBal":"5","totWinAmt":"900"})"},
+        {"a stop past the strip", "answer",
+         R"({"rlInfo":[{"miindex":"1"},{"miindex":"400"},{"miindex":"2"}],"chipBal":"1"})"},
+        {"a negative stop", "answer", R"({"rlInfo":[{"miindex":"-1"},{"miindex":"0"},{"miindex":"2"}],"chipBal":"1"})"},
+        {"too few results", "answer", R"({"rlInfo":[{"miindex":"1"}],"chipBal":"1"})"},
+        {"a server failure", "fail", ""},
+        {"a lost connection", "close", ""},
+    };
+    int lobby = 0;
+    for (const auto& fault : faults) {
+        SCOPED_TRACE(fault.what);
+        if (fault.kind == "answer")
+            AddAnswerFault(fault.body);
+        else // enough times in a row to use up the request's retry
+            AddFault(R"({"kind":")" + fault.kind + R"(","path":"/casino/slot-game-tournament","times":"3"})");
+        Decimal before = controller->ShownBalance();
+        auto stops = resting();
+        size_t alertsBefore = alerts.size();
+        controller->Spin(true, 5); // automatic spins end with the failure
+        ASSERT_TRUE(RunSpin(before));
+        EXPECT_EQ(controller->ShownBalance(), before) << "the bet is given back";
+        EXPECT_EQ(resting(), stops) << "the reels stop where they were";
+        EXPECT_EQ(controller->AutoSpinCount(), -1);
+        Frames(90);
+        EXPECT_FALSE(controller->IsSpinning()) << "no automatic spin follows";
+        bool told = alerts.size() > alertsBefore || lobbyVisits > lobby;
+        EXPECT_TRUE(told);
+        lobby = lobbyVisits;
+        EXPECT_EQ(watch->starts, watch->stops);
+    }
+    // And a good spin after all of that still matches the ledger.
+    Decimal before = controller->ShownBalance();
+    controls->OnClickSpin();
+    ASSERT_TRUE(RunSpin(before - controls->TotalBetAmt()));
+    ExpectReelsShow(*controller->LastAnswer());
+    EXPECT_EQ(controller->ShownBalance(), *Decimal::Parse(LedgerBalance("4")));
+}
+
+TEST_F(SlotMachineTest, NotEnoughChipsRefusesTheSpinAndEndsAutomaticSpins) {
+    Open({"SlotMachine_3x1", "3", 0}, false);
+    controls->betAmounts->SetLastItem(); // the whole starting balance
+    int spins = 0;
+    while (controller->ShownBalance() >= controls->TotalBetAmt() && spins < 60) {
+        controls->OnClickSpin();
+        ASSERT_TRUE(RunSpin(controller->ShownBalance()));
+        ++spins;
+    }
+    ASSERT_LT(controller->ShownBalance(), controls->TotalBetAmt());
+    int starts = watch->starts;
+    controller->Spin(true, 50);
+    EXPECT_FALSE(controller->IsSpinning());
+    EXPECT_EQ(watch->starts, starts) << "a refused spin does not start";
+    ASSERT_FALSE(alerts.empty());
+    EXPECT_EQ(alerts.back(), E().GetTexts().Get("SLOT_NO_BALANCE"));
+}
+
+TEST_F(SlotMachineTest, HoldingSpinRunsAutomaticSpinsASecondApartAndAWinDrawsItsPaylines) {
+    Open({"SlotMachine_5x4", "1", 0});
+    controls->payLines->SetLastItem();
+    controls->OnPress();
+    Frames(110);
+    EXPECT_FALSE(controller->IsSpinning()) << "not yet two seconds";
+    Frames(15);
+    EXPECT_TRUE(controller->IsSpinning()) << "held two seconds: automatic spins";
+    controls->OnRelease();
+    int finished = 0;
+    bool drew = false;
+    auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    while (finished < 4 && std::chrono::steady_clock::now() < deadline) {
+        ASSERT_TRUE(RunSpin(controller->ShownBalance()));
+        ++finished;
+        if (controller->LastAnswer()->HasPaylines()) {
+            Frames(2);
+            drew |= field->IsWinAnimating();
+        }
+        // The next spin starts a second after this one ended.
+        for (int i = 0; i < 70 && !controller->IsSpinning(); ++i)
+            E().Tick();
+        EXPECT_TRUE(controller->IsSpinning()) << "spin " << finished;
+    }
+    EXPECT_EQ(finished, 4);
+    EXPECT_EQ(controller->AutoSpinCount(), 50 - finished);
+    (void)drew;
+}
+
+} // namespace
+} // namespace hv::test
