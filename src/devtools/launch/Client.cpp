@@ -12,8 +12,11 @@
 #include "engine/widgets/DrawServices.h"
 #include "media/web/WebViewPlugin.h"
 #include "media/web/WebViewServices.h"
+#include "messages/MessagesNeighbours.h"
+#include "messages/MessagesStartup.h"
 #include "net/HTTPManager.h"
 #include "net/NetNeighbours.h"
+#include "net/routing/ZentNetworkManager.h"
 #include "net/rts/RtsClient.h"
 #include "platform/audio/SdlAudio.h"
 #include "platform/net/CurlHttp.h"
@@ -28,7 +31,11 @@
 #include "platform/video/SdlImageDecoder.h"
 #include "platform/video/Video.h"
 #include <chrono>
+#include <spawn.h>
+#include <sys/wait.h>
 #include <thread>
+#include <unistd.h>
+#include <vector>
 
 namespace hv {
 
@@ -144,6 +151,21 @@ void Client::HandOverServices() {
     WebViewServices::SetBridge(mBridge.get());
     WebViewServices::SetDecoder(mPictures.get());
     WebViewServices::SetDeliversMessages(false);
+    // The alerts, the session and the error routing of both network clients, and the browser for links.
+    MessagesStartup::Start();
+    ZentNetworkManager::Register();
+    // Links open in the desktop's browser, started directly (no shell reads the address); a helper thread
+    // reaps it.
+    MessagesNeighbours::Get().openUrl = [](const std::string& url) {
+        std::string opener = "xdg-open";
+        std::vector<char*> argv{opener.data(), const_cast<char*>(url.c_str()), nullptr};
+        pid_t child = -1;
+        if (posix_spawnp(&child, opener.c_str(), nullptr, nullptr, argv.data(), environ) != 0) {
+            LogWarning("client", "no browser to open a link with");
+            return;
+        }
+        std::thread([child] { waitpid(child, nullptr, 0); }).detach();
+    };
 }
 
 void Client::Close() {

@@ -135,8 +135,8 @@ void InAppNotificationUrl(const Info& info) {
 }
 
 void TermsOfService(const Info& info) {
-    std::string title = info.data.IsObject() && info.data.Has("tosTitle") ? DataText(info, "tosTitle")
-                                                                          : NetText("TERMS_OF_USE_TITLE");
+    std::string title =
+        info.data.IsObject() && info.data.Has("tosTitle") ? DataText(info, "tosTitle") : NetText("TERMS_OF_USE_TITLE");
     std::string url = DataText(info, "tosUrl");
     if (std::string value = FirstValue(info); !IsBlank(value)) url = value;
     if (url.empty()) return;
@@ -150,7 +150,7 @@ void GameJoin(const Info& info) {
     std::string gameId = DataText(info, "gameId");
     std::string provider = DataText(info, "provider");
     SlotGamePlayMode mode = EqualsIgnoringCase(DataText(info, "type"), kClassicMode) ? SlotGamePlayMode::Classic
-                                                                                      : SlotGamePlayMode::Tournament;
+                                                                                     : SlotGamePlayMode::Tournament;
     if (ApplicationConfig::CheckMode(Mode::SLOTS)) {
         if (gameId.empty() || provider.empty()) return;
         ZENTGameState::WebCasino().SetViewData(Args{Value(gameId), Value(provider)});

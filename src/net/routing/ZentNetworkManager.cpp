@@ -9,11 +9,11 @@
 #include "engine/Engine.h"
 #include "engine/Scenes.h"
 #include "messages/AlertDialog.h"
-#include "net/routing/MaintenanceNotice.h"
 #include "messages/MessagesNeighbours.h"
 #include "messages/StatusDialog.h"
 #include "net/AlertDialogInfo.h"
 #include "net/NetNeighbours.h"
+#include "net/routing/MaintenanceNotice.h"
 #include "net/rts/RtsManager.h"
 #include "net/rts/RtsNeighbours.h"
 #include "net/rts/RtsResponseType.h"
@@ -55,9 +55,7 @@ void FailAndClearRts(std::string_view what) {
     if (RtsManager::IsRtsConnected() || RtsManager::IsRtsLoggedIn()) RtsManager::pInstance().ClearRts();
 }
 
-bool OnSplashScene() {
-    return Engine::Get().GetScenes().Current() == ZENTGameState::SplashScreen().SceneName;
-}
+bool OnSplashScene() { return Engine::Get().GetScenes().Current() == ZENTGameState::SplashScreen().SceneName; }
 
 bool IsConnectionResult(RtsResponseType type) {
     return type == RtsResponseType::Connect || type == RtsResponseType::Login ||
@@ -206,7 +204,8 @@ bool ZentNetworkManager::IsErrorAlert(const std::shared_ptr<AlertDialogInfo>& al
 
 // ---- the real-time connection -------------------------------------------------------------------------------------
 
-std::shared_ptr<AlertDialogInfo> ZentNetworkManager::RtsAlert(std::vector<std::pair<std::string, std::string>> buttons) {
+std::shared_ptr<AlertDialogInfo>
+ZentNetworkManager::RtsAlert(std::vector<std::pair<std::string, std::string>> buttons) {
     std::vector<AlertDialogAction> actions;
     for (auto& [caption, command] : buttons)
         actions.emplace_back(caption, command);
@@ -216,8 +215,8 @@ std::shared_ptr<AlertDialogInfo> ZentNetworkManager::RtsAlert(std::vector<std::p
 }
 
 void ZentNetworkManager::RtsConnectionRetry() {
-    AlertDialog::Create(RtsAlert({{AlertButton::CANCEL(), AlertButtonCommand::LOGIN},
-                                  {AlertButton::RETRY(), AlertButtonCommand::RETRY_Rts}}));
+    AlertDialog::Create(RtsAlert(
+        {{AlertButton::CANCEL(), AlertButtonCommand::LOGIN}, {AlertButton::RETRY(), AlertButtonCommand::RETRY_Rts}}));
 }
 
 void ZentNetworkManager::RtsConnectionFail() {

@@ -18,7 +18,6 @@
 #include "engine/widgets/Label.h"
 #include "engine/widgets/WidgetFixture.h"
 #include "messages/AlertDialog.h"
-#include "net/routing/MaintenanceNotice.h"
 #include "messages/MessagesNeighbours.h"
 #include "messages/MessagesStartup.h"
 #include "messages/StatusDialog.h"
@@ -27,6 +26,7 @@
 #include "net/HTTPManager.h"
 #include "net/NetNeighbours.h"
 #include "net/URIList.h"
+#include "net/routing/MaintenanceNotice.h"
 #include "net/routing/ZentNetworkManager.h"
 #include "net/rts/RtsManager.h"
 #include "net/rts/RtsNeighbours.h"
@@ -126,7 +126,9 @@ protected:
         if (!data.empty()) info->data = Json::Parse(data);
         return info;
     }
-    static void Route(const std::shared_ptr<AlertDialogInfo>& info) { ZentNetworkManager::AlertDialogActionListener(info); }
+    static void Route(const std::shared_ptr<AlertDialogInfo>& info) {
+        ZentNetworkManager::AlertDialogActionListener(info);
+    }
 
     /// How many "not available yet" toasts named the feature's text so far.
     int NotYet(const std::string& featureKey) {
@@ -263,7 +265,8 @@ TEST_F(RoutingTest, RealTimeFailuresShowTheRetryAlertExceptOnTheSplashScene) {
     for (auto& label : labels)
         texts.push_back(label->Shown());
     for (std::string caption : {AlertButton::CANCEL(), AlertButton::RETRY()}) {
-        std::transform(caption.begin(), caption.end(), caption.begin(), [](unsigned char c) { return std::toupper(c); });
+        std::transform(caption.begin(), caption.end(), caption.begin(),
+                       [](unsigned char c) { return std::toupper(c); });
         EXPECT_NE(std::find(texts.begin(), texts.end(), caption), texts.end()) << caption;
     }
 
@@ -275,8 +278,8 @@ TEST_F(RoutingTest, RealTimeFailuresShowTheRetryAlertExceptOnTheSplashScene) {
         R"({"alert":{"type":"error","message":{"code":"1031","value":"age","actions":[{"button":"OK","command":"LOGIN"}]}}})"));
     EXPECT_EQ(ZentNetworkManager::GetNetworkState(), NetworkState::READY);
     // A plain result is the caller's.
-    EXPECT_FALSE(ZentNetworkManager::RtsResponseHandler(true, RtsResponseType::ExtensionResponse, message, status,
-                                                        "x", R"({"ok":"1"})"));
+    EXPECT_FALSE(ZentNetworkManager::RtsResponseHandler(true, RtsResponseType::ExtensionResponse, message, status, "x",
+                                                        R"({"ok":"1"})"));
 }
 
 TEST_F(RoutingTest, CommandsWithoutTheirScreenShowTheNotYetAvailableToast) {
@@ -338,8 +341,10 @@ TEST_F(RoutingTest, SessionCommandsSignInAgainRebuildTheConnectionAndSignOut) {
     const std::string first = AuthService::ZentTocken();
 
     Route(Command("AUTOLOGIN"));
-    ASSERT_TRUE(Pump([&] { return AuthService::ZentTocken() != first && RtsManager::IsRtsLoggedIn() &&
-                                  ZentNetworkManager::GetNetworkState() == NetworkState::READY; }));
+    ASSERT_TRUE(Pump([&] {
+        return AuthService::ZentTocken() != first && RtsManager::IsRtsLoggedIn() &&
+               ZentNetworkManager::GetNetworkState() == NetworkState::READY;
+    }));
     EXPECT_EQ(Bodies("/auth/verify-token").size(), 1u);
 
     Route(Command("RETRYRts"));
