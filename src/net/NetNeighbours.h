@@ -1,10 +1,15 @@
 #pragma once
 // What the REST client reads of its neighbours: the app's stored settings and service addresses, the session's
 // tokens, the device, the network state and error routing, the alert queue, the location fix and the analytics
-// collector. ALL CALLS OUT OF THE REST CLIENT GO THROUGH HERE, so that when the owners' classes land, each member
-// below is replaced by a call of the class it names and nothing else changes.
+// collector. ALL CALLS OUT OF THE REST CLIENT GO THROUGH HERE: the client sits below those classes and cannot call
+// them itself, so each owner points its member here at start-up.
 //
-// The values are defaults that serve the local back end; the app sets them at start-up, tests set them directly.
+// Set by their owners at start-up: the tokens (AuthService::Register), the reachability and the error routing
+// (ZentNetworkManager::Register), the network state (SessionNetwork), the alert queue (AlertDialog::ServeRestClient),
+// the addresses and the device id (the launcher). Still without an owner in this version: the location fix, the
+// pending purchase receipts, the analytics collector and the push token; unset, they do nothing.
+//
+// The values are defaults that serve the local back end; tests set them directly.
 #include "base/Json.h"
 #include "net/HTTPRequestTypes.h"
 #include <functional>

@@ -19,11 +19,13 @@
 #include "media/video/VideoPlay.h"
 #include "media/web/WebViewPlugin.h"
 #include "media/web/WebViewServices.h"
+#include "messages/MessagesNeighbours.h"
 #include "messages/MessagesStartup.h"
 #include "messages/links/LinksStartup.h"
 #include "messages/notifications/NotificationsStartup.h"
 #include "net/HTTPManager.h"
 #include "net/NetNeighbours.h"
+#include "net/routing/ZentNetworkManager.h"
 #include "net/rts/RtsClient.h"
 #include "platform/audio/SdlAudio.h"
 #include "platform/media/FfmpegVideoDecoder.h"
@@ -40,7 +42,11 @@
 #include "platform/video/SdlImageDecoder.h"
 #include "platform/video/Video.h"
 #include <chrono>
+#include <spawn.h>
+#include <sys/wait.h>
 #include <thread>
+#include <unistd.h>
+#include <vector>
 
 namespace hv {
 
@@ -172,6 +178,20 @@ void Client::HandOverServices() {
     MessagesStartup::Start();
     NotificationsStartup::Start();
     LinksStartup::Start(mBridge.get());
+    // The error routing of both network clients (it registers the session too), and the browser for links.
+    ZentNetworkManager::Register();
+    // Links open in the desktop's browser, started directly (no shell reads the address); a helper thread
+    // reaps it.
+    MessagesNeighbours::Get().openUrl = [](const std::string& url) {
+        std::string opener = "xdg-open";
+        std::vector<char*> argv{opener.data(), const_cast<char*>(url.c_str()), nullptr};
+        pid_t child = -1;
+        if (posix_spawnp(&child, opener.c_str(), nullptr, nullptr, argv.data(), environ) != 0) {
+            LogWarning("client", "no browser to open a link with");
+            return;
+        }
+        std::thread([child] { waitpid(child, nullptr, 0); }).detach();
+    };
     // The session service keeps its tokens in the secrets and signs in as this device.
     AuthService::Register();
     if (mSetup.server.empty()) return;

@@ -4,9 +4,12 @@
 // manager, the busy indicator and the bonus and user records that the login's lobby data fill. (Preferences, the
 // user state, the constants and the developer switches are the app framework's own classes and are called directly.)
 //
-// ALL CALLS OUT OF THE REAL-TIME CLIENT TO CLASSES THAT DO NOT EXIST YET GO THROUGH HERE. When the owners' classes
-// land, each member below is replaced by a call of the class named in its comment and nothing else changes.
-// The defaults serve the local back end; the app sets the members at start-up, tests set them directly.
+// ALL CALLS OUT OF THE REAL-TIME CLIENT TO THOSE CLASSES GO THROUGH HERE: they sit above the client, so each owner
+// points its member here at start-up. AuthService::Register and SessionNetwork set the token and the state hooks;
+// ZentNetworkManager::Register sets the error routing, the lobby re-fetch, the status dialog and the bonus records.
+// Still without an owner in this version: the notification manager, the session's user record and the game flag
+// (the navigator has no game yet); unset, they do nothing.
+// The defaults serve the local back end; tests set the members directly.
 #include "base/Json.h"
 #include "net/HTTPRequestTypes.h"
 
