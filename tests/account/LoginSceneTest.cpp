@@ -37,7 +37,11 @@ protected:
         ASSERT_TRUE(object->ActiveInHierarchy()) << name << " is hidden";
         object->Get<Button>()->onClick.Invoke();
     }
-    Ref<Object> Find(const char* name) { return Manager()->Owner()->FindDeep(name); }
+    /// An object of the sign-in scene; nothing while another scene is up.
+    Ref<Object> Find(const char* name) {
+        auto manager = Manager();
+        return manager ? manager->Owner()->FindDeep(name) : nullptr;
+    }
     bool Shown(const char* name) {
         Ref<Object> object = Find(name);
         return object && object->ActiveInHierarchy();
@@ -120,6 +124,8 @@ TEST_F(LoginSceneTest, AShortPasswordIsShownBesideTheFieldAndNothingIsSent) {
 TEST_F(LoginSceneTest, AWrongPasswordIsShownBesideTheFieldKeepsTheInputAndTheRightOneSignsIn) {
     allowErrors = true; // the success moves on to the lobby, whose scene lives elsewhere
     Register("cleo@example.com", "right-password");
+    ASSERT_TRUE(Pump([&] { return !Manager(); })) << "the lobby takes over";
+    Frames(30);
     AuthService::LogoutApp(false);
     ASSERT_TRUE(Pump([&] { return Shown("SignInButton"); }));
 
