@@ -59,6 +59,9 @@ void Scenes::Update() {
         } catch (const std::exception& e) {
             LogError("scene", "cannot activate scene '{}': {}", op->name, e.what());
             op->failed = true;
+        } catch (...) { // a scene listener may throw anything; the frame goes on
+            LogError("scene", "cannot activate scene '{}'", op->name);
+            op->failed = true;
         }
         op->progress = 1;
         op->isDone = true;

@@ -403,16 +403,18 @@ void Ui::HandleEvent(const InputEvent& e) {
                 World::Guard(mFocus.Get(), "key event", [&] { used = k->OnKey(e); });
                 if (used) break;
             }
+        // A listener that throws is logged; the key must not end the frame loop.
         if (e.key == "Escape") {
-            onBack.Invoke();
+            World::Guard(nullptr, "back key", [&] { onBack.Invoke(); });
             break;
         }
-        onKey.Invoke(e.key);
+        World::Guard(nullptr, "key listener", [&] { onKey.Invoke(e.key); });
         break;
     }
     case T::Text:
         if (mFocus)
-            if (auto* k = dynamic_cast<IKeyHandler*>(mFocus.Get())) k->OnText(e.text);
+            if (auto* k = dynamic_cast<IKeyHandler*>(mFocus.Get()))
+                World::Guard(mFocus.Get(), "text event", [&] { k->OnText(e.text); });
         break;
     case T::Resized:
         Engine::Get().GetWorld().MarkDirty();

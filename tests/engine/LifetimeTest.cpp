@@ -5,6 +5,7 @@
 #include "engine/Ui.h"
 #include "engine/platform/Window.h"
 #include "support/EngineFixture.h"
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -200,6 +201,25 @@ TEST_F(LifetimeTest, AClickHandlerThatThrowsIsLoggedAndTheGameGoesOn) {
     EXPECT_EQ(log::ErrorCount(), 1);
     Frames(1);
     EXPECT_TRUE(box);
+}
+
+TEST_F(LifetimeTest, KeyListenersThatThrowAreLoggedAndTheLoopGoesOn) {
+    allowErrors = true;
+    int backs = 0;
+    E().GetUi().onBack.Add(Callback<>::Function([&] {
+        ++backs;
+        throw std::runtime_error("back failed");
+    }));
+    E().GetUi().onKey.Add(Callback<const std::string&>::Function([](const std::string&) { throw 7; }));
+    InputEvent back{InputEvent::Type::KeyDown, {}};
+    back.key = "Escape";
+    InputEvent other{InputEvent::Type::KeyDown, {}};
+    other.key = "a";
+    EXPECT_NO_THROW(E().GetUi().HandleEvent(back));
+    EXPECT_NO_THROW(E().GetUi().HandleEvent(other));
+    EXPECT_NO_THROW(E().GetUi().HandleEvent(back));
+    EXPECT_EQ(backs, 2);
+    EXPECT_EQ(log::ErrorCount(), 3);
 }
 
 } // namespace
