@@ -12,8 +12,9 @@ constexpr int kSecond = 60; // frames
 class CountDownTimerTest : public test::WidgetTest {
 protected:
     Ref<CountDownTimer> MakeTimer(const std::string& attributes) {
-        root = Make(R"(<Object size="400 100"><CountDownTimer label="#d" hourLabel="#h" minuteLabel="#m" secondLabel="#s" )" +
-                    attributes + R"(/>
+        root = Make(
+            R"(<Object size="400 100"><CountDownTimer label="#d" hourLabel="#h" minuteLabel="#m" secondLabel="#s" )" +
+            attributes + R"(/>
   <Object id="d"><Label/></Object><Object id="h"><Label/></Object>
   <Object id="m"><Label/></Object><Object id="s"><Label/></Object>
 </Object>)");
@@ -52,15 +53,15 @@ TEST_F(CountDownTimerTest, StartsAtZeroRestartsAndDoesNothingWithoutACounter) {
 
     timer->SetTimer(100.0, Callback<>::Function([&] { ++first; }), true);
     Frames(kSecond);
-    timer->SetTimer(2.0, Callback<>::Function([&] { ++second; }), true); // stops the first without its call
+    timer->SetTimer(2.0, Callback<>::Function([&] { ++second; }), true);  // stops the first without its call
     timer->SetTimer(50.0, Callback<>::Function([&] { ++first; }), false); // changes nothing
     Frames(5 * kSecond);
     EXPECT_EQ(first, 2);
     EXPECT_EQ(second, 1);
 
     // From an instant on the wall clock, in milliseconds.
-    int64_t now = std::chrono::duration_cast<std::chrono::milliseconds>(
-                      E().GetClock().WallNow().time_since_epoch()).count();
+    int64_t now =
+        std::chrono::duration_cast<std::chrono::milliseconds>(E().GetClock().WallNow().time_since_epoch()).count();
     timer->SetTimer(now + 3'725'000, Callback<>::Function([&] { ++second; }), true);
     EXPECT_EQ(Text("d"), "01:02:05");
     timer->StopCountDown(true);

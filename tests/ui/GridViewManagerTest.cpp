@@ -13,7 +13,8 @@ protected:
     void MakeGrid(const char* extra = "") {
         root = Make(std::string(R"(<Object size="420 350"><Image/><Clip/>
   <ScrollView content="#content" inertia="false" elastic="false"/>
-  <GridViewManager rows=":ui/GridCell:6" columnOrRowCount="3" spacingX="10" spacingY="8" )") + extra + R"(/>
+  <GridViewManager rows=":ui/GridCell:6" columnOrRowCount="3" spacingX="10" spacingY="8" )") +
+                    extra + R"(/>
   <Object id="content" anchor="hfill-top" pivot="0.5 1" size="0 0"/>
 </Object>)");
         grid = root->Get<GridViewManager>();

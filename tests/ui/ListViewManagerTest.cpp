@@ -9,7 +9,7 @@
 namespace hv {
 namespace {
 
-constexpr float kRow = 96;      // height of the ui/ListRow template
+constexpr float kRow = 96; // height of the ui/ListRow template
 constexpr float kSpacing = 10;
 constexpr float kView = 350;
 

@@ -1,12 +1,12 @@
 // Number roll-ups on frame time: they reach their value, switch their sound objects, ignore what they should, and
 // hold the chip balance still while a spin runs.
-#include "ui/tweens/UILabelIncrementEffects.h"
 #include "app/core/BroadcastManager.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/ProgressBar.h"
 #include "engine/widgets/WidgetFixture.h"
 #include "ui/tweens/PreLoaderProgressBar.h"
 #include "ui/tweens/TextCounter.h"
+#include "ui/tweens/UILabelIncrementEffects.h"
 #include "ui/tweens/UILableIncrementEffect.h"
 
 namespace hv {
@@ -92,7 +92,8 @@ TEST_F(RollUpTest, CountersAndTheLoadingBarRunToTheirEnd) {
     Frames(60);
     EXPECT_EQ(Text(), "100");
 
-    auto bar = Make(R"(<Object size="300 20"><ProgressBar/><PreLoaderProgressBar progressBar="." speed="0.25"/></Object>)");
+    auto bar =
+        Make(R"(<Object size="300 20"><ProgressBar/><PreLoaderProgressBar progressBar="." speed="0.25"/></Object>)");
     bar->Get<ProgressBar>()->SetValue(0.5f);
     Frames(1);
     EXPECT_FLOAT_EQ(bar->Get<ProgressBar>()->Value(), 0.75f);

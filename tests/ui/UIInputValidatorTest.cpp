@@ -12,7 +12,8 @@ class UIInputValidatorTest : public test::WidgetTest {
 protected:
     Ref<UIInputValidator> MakeValidator(const char* type) {
         root = Make(std::string(R"(<Object size="500 160">
-  <UIInputValidator inputType=")") + type + R"(" inputField="#field" errorLabel="#error"/>
+  <UIInputValidator inputType=")") +
+                    type + R"(" inputField="#field" errorLabel="#error"/>
   <Object id="field" anchor="top" size="460 60"><Image/><InputField/></Object>
   <Object id="error" anchor="bottom" size="460 40"><Label/></Object>
 </Object>)");

@@ -179,7 +179,8 @@ bool UIInputValidator::IsValidZipCode(const std::string& inputTxt, std::string& 
 void UIInputValidator::OnFirstFrame() {
     if (_InputType == InputType::DOBField) return;
     if (_InputField)
-        ComponentExt::AttachTo(Callback<std::string>::Bind(this, &UIInputValidator::OnSubmitted), &_InputField->onSubmit);
+        ComponentExt::AttachTo(Callback<std::string>::Bind(this, &UIInputValidator::OnSubmitted),
+                               &_InputField->onSubmit);
     if (_ErrorTextLabel) {
         _ErrorTextLabel->SetText("");
         _ErrorTextLabel->SetColor(kErrorColour);
@@ -191,15 +192,27 @@ void UIInputValidator::OnValueSubmit() {
     std::string text = _InputField ? _InputField->Text() : std::string();
     bool ok = false;
     switch (_InputType) {
-    case InputType::UserNameField: ok = IsValidUserName(text, errorText, _Minlenghth); break;
-    case InputType::PasswordField: ok = IsValidPassword(text, errorText, _Minlenghth); break;
-    case InputType::EmailField: ok = IsValidEmail(text, errorText); break;
-    case InputType::PhoneField: ok = IsValidPhoneNumber(text, errorText, _Minlenghth); break;
-    case InputType::ZipCode: ok = IsValidZipCode(text, errorText, _Minlenghth); break;
+    case InputType::UserNameField:
+        ok = IsValidUserName(text, errorText, _Minlenghth);
+        break;
+    case InputType::PasswordField:
+        ok = IsValidPassword(text, errorText, _Minlenghth);
+        break;
+    case InputType::EmailField:
+        ok = IsValidEmail(text, errorText);
+        break;
+    case InputType::PhoneField:
+        ok = IsValidPhoneNumber(text, errorText, _Minlenghth);
+        break;
+    case InputType::ZipCode:
+        ok = IsValidZipCode(text, errorText, _Minlenghth);
+        break;
     case InputType::UserName_EmailField:
         ok = IsValidEmail(text, errorText) || IsValidUserName(text, errorText, _Minlenghth);
         break;
-    case InputType::CouponField: ok = IsValidCampaignCode(text, errorText, _Minlenghth); break;
+    case InputType::CouponField:
+        ok = IsValidCampaignCode(text, errorText, _Minlenghth);
+        break;
     default:
         if (_ErrorTextLabel) _ErrorTextLabel->SetText("");
         return;

@@ -6,9 +6,9 @@
 // - Value() validates again on every read (refreshing the label and raising the event when the text is valid) and
 //   returns the accepted text as typed, untrimmed, or nothing when rejected.
 // - Lengths are checked on the trimmed text. A date-of-birth validator hooks nothing and tests nothing.
+#include "base/EnumNames.h"
 #include "engine/Callback.h"
 #include "engine/Component.h"
-#include "base/EnumNames.h"
 #include "engine/Registry.h"
 #include <optional>
 #include <string>

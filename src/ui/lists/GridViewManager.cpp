@@ -216,8 +216,9 @@ void GridViewManager::BindLine(std::vector<ListViewInfo>& line, int lineIndex) {
 
 void GridViewManager::ResizeContent() {
     int lines = totalRowOrColumnCount;
-    float length = static_cast<float>(lines) * LineLength() + AlongSpacing() * static_cast<float>(std::max(lines - 1, 0)) +
-                   Lead() + (Horizontal() ? _paddingRight : _paddingBottom);
+    float length = static_cast<float>(lines) * LineLength() +
+                   AlongSpacing() * static_cast<float>(std::max(lines - 1, 0)) + Lead() +
+                   (Horizontal() ? _paddingRight : _paddingBottom);
     Vec2 size = mContentRect->Place().size;
     (Horizontal() ? size.x : size.y) = length;
     mContentRect->SetSize(size);
@@ -232,7 +233,8 @@ float GridViewManager::ScrollEndPosition() const {
 
 void GridViewManager::MoveScrollToSelectedIndex(int index) {
     if (index < 0 || index >= TotalItems()) return;
-    float d = std::min(static_cast<float>(index / columnOrRowCount) * (LineLength() + AlongSpacing()), ScrollEndPosition());
+    float d =
+        std::min(static_cast<float>(index / columnOrRowCount) * (LineLength() + AlongSpacing()), ScrollEndPosition());
     SetContentPosition(-d * static_cast<float>(scrollDirection));
 }
 

@@ -37,7 +37,8 @@ public:
     bool isRound = true;
     Callback<int> listViewEndCallback;
 
-    void SetList(ListItemsPtr listData, std::shared_ptr<Page> page = nullptr, int scrollToIndex = 0, Args extraData = {});
+    void SetList(ListItemsPtr listData, std::shared_ptr<Page> page = nullptr, int scrollToIndex = 0,
+                 Args extraData = {});
     void ClearAll();
     void MoveScrollToSelectedIndex(int index);
     float ScrollEndPosition() const;

@@ -18,7 +18,9 @@ void ListItemHandler::SetAsset(Value target, const Args& dataList) {
     if (idata) SetText(text, idata->label);
 }
 
-ListViewEvents* ListItemHandler::Events() const { return eventss ? dynamic_cast<ListViewEvents*>(eventss.Get()) : nullptr; }
+ListViewEvents* ListItemHandler::Events() const {
+    return eventss ? dynamic_cast<ListViewEvents*>(eventss.Get()) : nullptr;
+}
 
 void ListItemHandler::OnCl() {
     LogInfo("ui", "row clicked");

@@ -8,9 +8,9 @@
 namespace hv {
 
 struct ListViewItem : ObjectPoolItem {
-    std::string key;       // the row type it draws, compared exactly
-    float width = 0;       // measured by the list
-    float height = 0;      // measured by the list
+    std::string key;        // the row type it draws, compared exactly
+    float width = 0;        // measured by the list
+    float height = 0;       // measured by the list
     bool isDefault = false; // draws rows whose type matches no key, where the list allows it
 };
 

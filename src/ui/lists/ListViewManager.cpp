@@ -399,9 +399,9 @@ void ListViewManager::MoveFirstToEnd(const std::shared_ptr<ListItemData>& row) {
     ListViewInfo view = std::move(mScrollListItems.front());
     mScrollListItems.pop_front();
     float firstLength = LengthOf(view.rectTx);
-    float start = mScrollListItems.empty() ? FindItemPos(r)
-                                           : StartOf(mScrollListItems.back().rectTx) +
-                                                 LengthOf(mScrollListItems.back().rectTx) + mSpacing;
+    float start = mScrollListItems.empty()
+                      ? FindItemPos(r)
+                      : StartOf(mScrollListItems.back().rectTx) + LengthOf(mScrollListItems.back().rectTx) + mSpacing;
     prevPosition += firstLength + mSpacing + (recycledItemCount == 0 ? Lead() : 0);
     if (view.listViewType == row->lType) {
         SetData(view.comp, r);
@@ -429,7 +429,8 @@ bool ListViewManager::StepBackward(float s) {
         view = NewListItem(r, TemplateFor(*row));
     }
     float length = TemplateLength(*row);
-    float start = StartOf(mScrollListItems.empty() ? view.rectTx : mScrollListItems.front().rectTx) - (length + mSpacing);
+    float start =
+        StartOf(mScrollListItems.empty() ? view.rectTx : mScrollListItems.front().rectTx) - (length + mSpacing);
     if (mScrollListItems.empty()) start = FindItemPos(r);
     prevPosition -= padding + length + mSpacing;
     PlaceView(view.rectTx, start);

@@ -56,7 +56,8 @@ Task ToolkitShowcase::SendChips() {
         auto props = std::make_shared<ZentAnimationProperties>();
         if (chipFrom) props->StartPosition = CanvasPositionOf(*chipFrom);
         if (chipTo) props->EndPosition = CanvasPositionOf(*chipTo);
-        if (auto anim = splash ? splash->Get<ZentAbstractAnimation>() : nullptr) anim->StartAnimation(nullptr, Args{props});
+        if (auto anim = splash ? splash->Get<ZentAbstractAnimation>() : nullptr)
+            anim->StartAnimation(nullptr, Args{props});
         co_await Seconds(chipEvery);
     }
 }

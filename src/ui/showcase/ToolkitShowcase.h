@@ -21,7 +21,7 @@ public:
     float countdownSeconds = 5400;
     Ref<UILabelIncrementEffects> rollUp;
     Ref<UILableIncrementEffect> balance;
-    std::string chipTemplate;   // instantiated under `chipParent`
+    std::string chipTemplate; // instantiated under `chipParent`
     Ref<Object> chipParent;
     Ref<Object> chipFrom, chipTo;
     float chipEvery = 5;

@@ -14,20 +14,31 @@ constexpr int64_t kMsPerSecond = 1000;
 
 std::string_view PatternOf(DateTimeFormat format) {
     switch (format) {
-    case DateTimeFormat::Default: return "dd/MM/yyyy, hh:mm:ss";
-    case DateTimeFormat::Game_Start: return "MMM dd, yyyy @hh:mm tt";
-    case DateTimeFormat::DateOnly: return "MMM dd,yyyy";
-    case DateTimeFormat::TimeOnly: return "hh:mm tt";
-    case DateTimeFormat::DayMonth: return "ddd MMM dd,yyyy";
-    case DateTimeFormat::RF1123StandardUTC: return "ddd,MMM dd,yyyy'/' hh:mm tt";
-    case DateTimeFormat::Custom: return "";
-    case DateTimeFormat::DHMS: return "ddd:hh:mm:ss";
+    case DateTimeFormat::Default:
+        return "dd/MM/yyyy, hh:mm:ss";
+    case DateTimeFormat::Game_Start:
+        return "MMM dd, yyyy @hh:mm tt";
+    case DateTimeFormat::DateOnly:
+        return "MMM dd,yyyy";
+    case DateTimeFormat::TimeOnly:
+        return "hh:mm tt";
+    case DateTimeFormat::DayMonth:
+        return "ddd MMM dd,yyyy";
+    case DateTimeFormat::RF1123StandardUTC:
+        return "ddd,MMM dd,yyyy'/' hh:mm tt";
+    case DateTimeFormat::Custom:
+        return "";
+    case DateTimeFormat::DHMS:
+        return "ddd:hh:mm:ss";
     case DateTimeFormat::HMS:
-    case DateTimeFormat::TotalHMS: return "hh:mm:ss";
+    case DateTimeFormat::TotalHMS:
+        return "hh:mm:ss";
     case DateTimeFormat::MS:
-    case DateTimeFormat::TotalMS: return "mm:ss";
+    case DateTimeFormat::TotalMS:
+        return "mm:ss";
     case DateTimeFormat::OnlySecond:
-    case DateTimeFormat::TotalOnlySecond: return "ss";
+    case DateTimeFormat::TotalOnlySecond:
+        return "ss";
     }
     return "";
 }
@@ -144,13 +155,19 @@ void CountDownTimer::ResetCountDown() {
         return;
     }
     switch (format) {
-    case DateTimeFormat::DHMS: SetDateTimeLabel(zero); [[fallthrough]];
-    case DateTimeFormat::HMS: SetDateTimeHourLabel(zero); [[fallthrough]];
+    case DateTimeFormat::DHMS:
+        SetDateTimeLabel(zero);
+        [[fallthrough]];
+    case DateTimeFormat::HMS:
+        SetDateTimeHourLabel(zero);
+        [[fallthrough]];
     case DateTimeFormat::MS:
         SetDateTimeMinuteLabel(zero);
         SetDateTimeSecondLabel(zero);
         break;
-    default: SetDateTimeSecondLabel(zero); break;
+    default:
+        SetDateTimeSecondLabel(zero);
+        break;
     }
 }
 
@@ -168,13 +185,19 @@ void CountDownTimer::FillValue(const DateTimeValue& v) const {
     }
     const std::string& p = v.PrefixString;
     switch (format) {
-    case DateTimeFormat::DHMS: SetDateTimeLabel(p + TwoDigits(v.Days)); [[fallthrough]];
-    case DateTimeFormat::HMS: SetDateTimeHourLabel(p + TwoDigits(v.Hours)); [[fallthrough]];
+    case DateTimeFormat::DHMS:
+        SetDateTimeLabel(p + TwoDigits(v.Days));
+        [[fallthrough]];
+    case DateTimeFormat::HMS:
+        SetDateTimeHourLabel(p + TwoDigits(v.Hours));
+        [[fallthrough]];
     case DateTimeFormat::MS:
         SetDateTimeMinuteLabel(p + TwoDigits(v.Minutes));
         SetDateTimeSecondLabel(p + TwoDigits(v.Seconds));
         break;
-    default: SetDateTimeSecondLabel(p + TwoDigits(v.Seconds)); break;
+    default:
+        SetDateTimeSecondLabel(p + TwoDigits(v.Seconds));
+        break;
     }
 }
 
