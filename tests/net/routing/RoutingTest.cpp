@@ -1,5 +1,6 @@
 // The network state, the error routing and the alert-command router against the real back end: its control routes
 // make the next request meet a lost session or maintenance; reachability is switched off by a probe.
+#include "engine/Scenes.h"
 #include "account/AccountFixture.h"
 // The user state forward-declares the alert message with the other tag; the two headers meet here.
 #pragma clang diagnostic ignored "-Wmismatched-tags"
@@ -244,11 +245,8 @@ TEST_F(RoutingTest, ADirectRedirectionToSignInShowsNothingAndClearsTheSession) {
     EXPECT_FALSE(RtsManager::IsRtsLoggedIn());
     EXPECT_TRUE(AuthService::ZentTocken().empty());
     EXPECT_EQ(ZentNetworkManager::GetNetworkState(), NetworkState::INACTIVE);
-    // Clearing the session opens the sign-in scene, which this build's assets do not have yet: that is the one
-    // error the test lets through.
-    EXPECT_NE(LogText().find("cannot load scene 'Common_Login_Portrait'"), std::string::npos);
-    EXPECT_EQ(log::ErrorCount(), 1);
-    allowErrors = true;
+    // Clearing the session opens the sign-in scene.
+    EXPECT_TRUE(E().RunUntil([&] { return E().GetScenes().Current() == "Common_Login_Portrait"; }, 300));
 }
 
 TEST_F(RoutingTest, RealTimeFailuresShowTheRetryAlertExceptOnTheSplashScene) {
