@@ -13,17 +13,11 @@ namespace hv {
 
 namespace {
 constexpr const char* kWebGames = "LOBBY_FEATURE_WEB_GAMES";
+constexpr const char* kNativeGames = "LOBBY_FEATURE_SLOT_MACHINES";
 void SetShown(const Ref<Object>& object, bool shown) {
     if (object) object->SetActive(shown);
 }
 
-/// The scene view of a native machine by game id; nothing for an id without a machine.
-const ViewID* NativeView(const std::string& gameId) {
-    if (gameId == "1") return &ZENTGameState::SlotMachine().SlotScene;
-    if (gameId == "3") return &ZENTGameState::SlotMachine3x1().SlotScene3x1;
-    if (gameId == "4") return &ZENTGameState::SlotMachine3x3().SlotScene3x3;
-    return nullptr;
-}
 } // namespace
 
 void SlotGameItem::Describe(Class<SlotGameItem>& c) {
@@ -79,14 +73,10 @@ void OpenSlotGame(const SlotGames& game, SlotGamePlayMode mode, const std::strin
     UserProperty::GameId = game.GameId;
     UserProperty::GameProvider = game.Provider;
     UserProperty::IsFavouriteGame = game.IsFavourite;
-    auto controller = ViewController::pInstance();
+    // The reel machines are opened through the game loaders, which come with a later version: until then a native
+    // tile says so rather than leave the player on a machine that never loads.
     if (game.SlotGameType == SlotGameType::StandAlone) {
-        const ViewID* view = NativeView(game.GameId);
-        if (!view || !controller) return;
-        Args data{Value(game.GameId), Value(game.Provider)};
-        if (game.GameId == "4")
-            data = Args{Value(game.GameId), Value(game.Provider), Value(SlotGamePlayMode::None), Value(imageUrl)};
-        controller->LoadView(view, {ViewLoadProperty::ViewRequestData(data)});
+        NotYetAvailable(kNativeGames);
         return;
     }
     // The web game screen comes with a later version; the tile says so instead of opening an empty view.

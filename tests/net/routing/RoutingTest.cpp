@@ -1,7 +1,7 @@
 // The network state, the error routing and the alert-command router against the real back end: its control routes
 // make the next request meet a lost session or maintenance; reachability is switched off by a probe.
-#include "engine/Scenes.h"
 #include "account/AccountFixture.h"
+#include "engine/Scenes.h"
 // The user state forward-declares the alert message with the other tag; the two headers meet here.
 #pragma clang diagnostic ignored "-Wmismatched-tags"
 #include "account/session/AuthService.h"
