@@ -5,8 +5,10 @@
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
+#include <span>
 #include <string>
 #include <string_view>
+#include <utility>
 
 namespace hv {
 
@@ -43,6 +45,32 @@ bool HasSize(std::string_view text) {
     bool sized = Attribute(tag, "width") > 0 && Attribute(tag, "height") > 0;
     bool boxed = Attribute(tag, "viewBox", 2) > 0 && Attribute(tag, "viewBox", 3) > 0;
     return sized || boxed;
+}
+
+uint32_t BigEndian(const uint8_t* p, int n) {
+    uint32_t v = 0;
+    for (int i = 0; i < n; ++i)
+        v = v << 8 | p[i];
+    return v;
+}
+
+/// The size a raster picture declares in its header, read before anything is decoded: {0, 0} when unknown.
+std::pair<uint32_t, uint32_t> DeclaredRasterSize(std::span<const uint8_t> b) {
+    static constexpr uint8_t kPng[] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+    if (b.size() >= 24 && std::equal(std::begin(kPng), std::end(kPng), b.begin()))
+        return {BigEndian(&b[16], 4), BigEndian(&b[20], 4)};
+    if (b.size() < 4 || b[0] != 0xFF || b[1] != 0xD8) return {0, 0};
+    // JPEG: walk the segments up to the frame header (SOF0..SOF15 but DHT, JPG and DAC).
+    for (size_t at = 2; at + 9 < b.size();) {
+        if (b[at] != 0xFF) return {0, 0};
+        uint8_t marker = b[at + 1];
+        size_t length = BigEndian(&b[at + 2], 2);
+        bool frame = marker >= 0xC0 && marker <= 0xCF && marker != 0xC4 && marker != 0xC8 && marker != 0xCC;
+        if (frame) return {BigEndian(&b[at + 7], 2), BigEndian(&b[at + 5], 2)};
+        if (length < 2) return {0, 0};
+        at += 2 + length;
+    }
+    return {0, 0};
 }
 
 std::optional<DecodedImage> ToRgba(SDL_Surface* s) {
@@ -83,9 +111,23 @@ std::optional<DecodedImage> SdlImageDecoder::Decode(std::span<const uint8_t> byt
             return std::nullopt;
         }
         bool sized = size.x > 0 && size.y > 0 && size.x <= kMaxSide && size.y <= kMaxSide;
+        // Drawn at its own size, a picture that declares a huge one would be allocated before it could be refused.
+        std::string_view text(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+        size_t open = text.find("<svg");
+        std::string_view tag = text.substr(open, text.find('>', open) - open);
+        if (!sized && (Attribute(tag, "width") > kMaxSide || Attribute(tag, "height") > kMaxSide ||
+                       Attribute(tag, "viewBox", 2) > kMaxSide || Attribute(tag, "viewBox", 3) > kMaxSide)) {
+            SDL_RWclose(rw);
+            return std::nullopt;
+        }
         SDL_Surface* s = sized ? IMG_LoadSizedSVG_RW(rw, size.x, size.y) : IMG_LoadSVG_RW(rw);
         SDL_RWclose(rw);
         return ToRgba(s);
+    }
+    auto [w, h] = DeclaredRasterSize(bytes);
+    if (w > static_cast<uint32_t>(kMaxSide) || h > static_cast<uint32_t>(kMaxSide)) {
+        SDL_RWclose(rw);
+        return std::nullopt;
     }
     return ToRgba(IMG_Load_RW(rw, 1));
 }

@@ -133,5 +133,27 @@ TEST(SdlImageDecoder, DamagedBytesGiveNothing) {
     EXPECT_FALSE(decoder.Decode(Bytes(cases[5])));
 }
 
+TEST(SdlImageDecoder, APictureThatDeclaresAHugeSizeIsRefusedBeforeAnythingIsAllocated) {
+    SdlImageDecoder decoder;
+    std::string svg = "<svg xmlns='http://www.w3.org/2000/svg' width='200000' height='200000'>"
+                      "<rect width='10' height='10' fill='#ff0000'/></svg>";
+    EXPECT_FALSE(decoder.Decode(Bytes(svg)));
+    // Asked for a sensible size, the same picture is drawn at that size.
+    auto small = decoder.Decode(Bytes(svg), {32, 32});
+    ASSERT_TRUE(small);
+    EXPECT_EQ(small->w, 32);
+    // A PNG header that declares 100000 x 100000 pixels.
+    std::vector<uint8_t> rgba(4 * 4 * 4, 255);
+    std::string path = testing::TempDir() + "/small.png";
+    ASSERT_TRUE(SavePng(path, rgba, 4, 4));
+    std::ifstream in(path, std::ios::binary);
+    std::string png((std::istreambuf_iterator<char>(in)), {});
+    ASSERT_GE(png.size(), 24u);
+    const char huge[4] = {0, 1, static_cast<char>(0x86), static_cast<char>(0xA0)}; // 100000
+    png.replace(16, 4, huge, 4);
+    png.replace(20, 4, huge, 4);
+    EXPECT_FALSE(decoder.Decode(Bytes(png)));
+}
+
 } // namespace
 } // namespace hv
