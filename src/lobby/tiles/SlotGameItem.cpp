@@ -2,6 +2,7 @@
 #include "app/core/NotYetAvailable.h"
 #include "app/core/UserProperty.h"
 #include "app/nav/ViewController.h"
+#include "app/nav/ViewLoadProperty.h"
 #include "app/nav/ZENTGameState.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Image.h"
@@ -13,7 +14,6 @@ namespace hv {
 
 namespace {
 constexpr const char* kWebGames = "LOBBY_FEATURE_WEB_GAMES";
-constexpr const char* kNativeGames = "LOBBY_FEATURE_SLOT_MACHINES";
 void SetShown(const Ref<Object>& object, bool shown) {
     if (object) object->SetActive(shown);
 }
@@ -68,15 +68,31 @@ void SlotGameItem::LoadGame() {
     if (mCurrGame) OpenSlotGame(*mCurrGame, defaultGamePlayType, mImageURL);
 }
 
+namespace {
+/// The machine view of a native game, or null for an id without one.
+const ViewID* NativeGameView(const std::string& gameId) {
+    if (gameId == "1") return &ZENTGameState::SlotMachine().SlotScene;
+    if (gameId == "3") return &ZENTGameState::SlotMachine3x1().SlotScene3x1;
+    if (gameId == "4") return &ZENTGameState::SlotMachine3x3().SlotScene3x3;
+    return nullptr;
+}
+
+void OpenNativeGame(const SlotGames& game) {
+    const ViewID* view = NativeGameView(game.GameId);
+    auto controller = ViewController::pInstance();
+    if (!view || !controller) return;
+    controller->LoadView(view, {ViewLoadProperty::ViewRequestData(Args{Value(game.GameId), Value(game.Provider)})});
+}
+} // namespace
+
 void OpenSlotGame(const SlotGames& game, SlotGamePlayMode mode, const std::string& imageUrl) {
     UserProperty::LastPlayedGameId(game.GameId);
     UserProperty::GameId = game.GameId;
     UserProperty::GameProvider = game.Provider;
     UserProperty::IsFavouriteGame = game.IsFavourite;
-    // The reel machines are opened through the game loaders, which come with a later version: until then a native
-    // tile says so rather than leave the player on a machine that never loads.
+    // A reel machine opens through its view: the navigator's loader for that view fetches the game first.
     if (game.SlotGameType == SlotGameType::StandAlone) {
-        NotYetAvailable(kNativeGames);
+        OpenNativeGame(game);
         return;
     }
     // The web game screen comes with a later version; the tile says so instead of opening an empty view.

@@ -1,0 +1,33 @@
+#include "slots/loaders/GameLoadAnswer.h"
+#include "app/nav/SceneID.h"
+#include "app/nav/ViewController.h"
+#include "app/nav/ZENTGameState.h"
+#include "net/AlertDialogInfo.h"
+#include "slots/records/SlotGameResponse.h"
+
+namespace hv::GameLoadAnswer {
+
+namespace {
+constexpr const char* kServerInternalError = "ERR_HTTP_SERVER_INTERNAL";
+} // namespace
+
+const ViewID* NativeView(const std::string& gameId) {
+    if (gameId == "1") return &ZENTGameState::SlotMachine().SlotScene;
+    if (gameId == "3") return &ZENTGameState::SlotMachine3x1().SlotScene3x1;
+    if (gameId == "4") return &ZENTGameState::SlotMachine3x3().SlotScene3x3;
+    return nullptr;
+}
+
+const ViewID* ViewFor(const SlotGameResponse& game) {
+    if (!game.htmlUrl.empty()) return &ZENTGameState::WebCasino().WebCasino;
+    const ViewID* view = NativeView(game.gameId);
+    if (view && view->Scene) view->Scene->SetViewData(Args{Value(game.gameId)});
+    return view;
+}
+
+void FailInvalidData() {
+    ViewController::pInstance()->LoadViewErrorHandler(
+        LoadViewError::InvalidData, AlertDialogInfo::GetSimpleAlertDialog(NetText(kServerInternalError)));
+}
+
+} // namespace hv::GameLoadAnswer

@@ -1,0 +1,22 @@
+#pragma once
+// What the two game loaders share once the game-load answer is in: picking the game's view and failing the request.
+#include "base/Value.h"
+#include <memory>
+#include <string>
+
+namespace hv {
+
+class ViewID;
+struct SlotGameResponse;
+
+namespace GameLoadAnswer {
+/// The native machine of a game id ("1", "3", "4"), or null for any other id.
+const ViewID* NativeView(const std::string& gameId);
+/// The view that shows this answer: the web casino for a web address, else the game's native machine (which then
+/// keeps [game id] as its view data, so a later request without data reopens the same game). Null when neither fits.
+const ViewID* ViewFor(const SlotGameResponse& game);
+/// Ends the request as invalid data with the server's generic error.
+void FailInvalidData();
+} // namespace GameLoadAnswer
+
+} // namespace hv
