@@ -43,9 +43,7 @@ void PellowGameLoader::LoadView(const std::optional<Args>& pList) {
 void PellowGameLoader::RequestGame(SlotGamePlayMode mode) {
     StatusDialog::Show();
     type = mode;
-    CasinoSlotRequest::CreateSlotGameRequest(gmid, pvdr,
-                                             Answer(), type,
-                                             false, UserProperty::LobbyType.value_or(""))
+    CasinoSlotRequest::CreateSlotGameRequest(gmid, pvdr, Answer(), type, false, UserProperty::LobbyType.value_or(""))
         ->SendReq();
 }
 

@@ -10,7 +10,6 @@
 
 namespace hv {
 
-
 class PellowGameLoader : public AbstractLoadView {
 public:
     std::string gmid;

@@ -26,9 +26,7 @@ void SlotGameLoader::LoadView(const std::optional<Args>& pList) {
     }
     StatusDialog::Show();
     mIsLoadViewProcessed = false;
-    CasinoSlotRequest::CreateSlotGameRequest(gmid, pvdr, Answer(),
-                                             SlotGamePlayMode::None, false, "")
-        ->SendReq();
+    CasinoSlotRequest::CreateSlotGameRequest(gmid, pvdr, Answer(), SlotGamePlayMode::None, false, "")->SendReq();
 }
 
 HTTPResponseDelegate SlotGameLoader::Answer() {
@@ -57,8 +55,8 @@ void SlotGameLoader::LoadViewListener(const Value& httpResponse) {
         mIsLoadViewProcessed = true;
         return;
     }
-    ViewController::pInstance()->LoadView(
-        view, {ViewLoadProperty::ViewSwitchData(Value(game)), ViewLoadProperty::ViewLoadHandler(StatusHandler(shared_from_this()))});
+    ViewController::pInstance()->LoadView(view, {ViewLoadProperty::ViewSwitchData(Value(game)),
+                                                 ViewLoadProperty::ViewLoadHandler(StatusHandler(shared_from_this()))});
     mIsLoadViewProcessed = true;
 }
 

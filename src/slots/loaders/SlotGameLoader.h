@@ -7,7 +7,6 @@
 
 namespace hv {
 
-
 class SlotGameLoader : public AbstractLoadView {
 public:
     std::string gmid;

@@ -16,9 +16,9 @@ constexpr const char* kUnableToJoin = "ERROR_Rts_UNABLE_TO_JOIN_GAME";
 
 bool IsGameView(const ViewID* view) {
     if (!view) return false;
-    for (const ViewID* game :
-         {static_cast<const ViewID*>(&ZENTGameState::SlotMachine().SlotScene), &ZENTGameState::SlotMachine3x1().SlotScene3x1,
-          &ZENTGameState::SlotMachine3x3().SlotScene3x3, &ZENTGameState::WebCasino().WebCasino})
+    for (const ViewID* game : {static_cast<const ViewID*>(&ZENTGameState::SlotMachine().SlotScene),
+                               &ZENTGameState::SlotMachine3x1().SlotScene3x1,
+                               &ZENTGameState::SlotMachine3x3().SlotScene3x3, &ZENTGameState::WebCasino().WebCasino})
         if (game->Equals(view)) return true;
     return false;
 }
