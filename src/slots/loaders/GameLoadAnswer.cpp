@@ -1,8 +1,12 @@
 #include "slots/loaders/GameLoadAnswer.h"
+#include "app/nav/AbstractLoadView.h"
 #include "app/nav/SceneID.h"
 #include "app/nav/ViewController.h"
+#include "app/nav/ViewLoadProperty.h"
 #include "app/nav/ZENTGameState.h"
+#include "messages/StatusDialog.h"
 #include "net/AlertDialogInfo.h"
+#include "net/HTTPResponse.h"
 #include "slots/records/SlotGameResponse.h"
 
 namespace hv::GameLoadAnswer {
@@ -28,6 +32,27 @@ const ViewID* ViewFor(const SlotGameResponse& game) {
 void FailInvalidData() {
     ViewController::pInstance()->LoadViewErrorHandler(
         LoadViewError::InvalidData, AlertDialogInfo::GetSimpleAlertDialog(NetText(kServerInternalError)));
+}
+
+void Handle(AbstractLoadView& loader, const Value& httpResponse, bool hideStatus,
+            const std::function<void(SlotGameResponse&)>& adjust) {
+    const auto* response = httpResponse.Get<HTTPResponse>();
+    if (loader.IsCleared() || !response) return;
+    loader.mIsLoadViewProcessed = true;
+    if (response->responseStatus != ResponseStatus::Success) {
+        StatusDialog::Hide();
+        ViewController::pInstance()->LoadViewErrorHandler(LoadViewError::Server_ServerError, httpResponse);
+        return;
+    }
+    loader.mResponseData = httpResponse;
+    auto game = SlotGameResponse::Parse(response->responseData);
+    const ViewID* view = game ? ViewFor(*game) : nullptr;
+    if (hideStatus) StatusDialog::Hide();
+    if (!view) return FailInvalidData();
+    if (adjust) adjust(*game);
+    ViewController::pInstance()->LoadView(
+        view, {ViewLoadProperty::ViewSwitchData(Value(game)),
+               ViewLoadProperty::ViewLoadHandler(StatusHandler(loader.shared_from_this()))});
 }
 
 } // namespace hv::GameLoadAnswer

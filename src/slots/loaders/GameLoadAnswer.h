@@ -1,11 +1,13 @@
 #pragma once
 // What the two game loaders share once the game-load answer is in: picking the game's view and failing the request.
 #include "base/Value.h"
+#include <functional>
 #include <memory>
 #include <string>
 
 namespace hv {
 
+class AbstractLoadView;
 class ViewID;
 struct SlotGameResponse;
 
@@ -17,6 +19,11 @@ const ViewID* NativeView(const std::string& gameId);
 const ViewID* ViewFor(const SlotGameResponse& game);
 /// Ends the request as invalid data with the server's generic error.
 void FailInvalidData();
+/// The answer callback of both loaders: a failure hides the busy dialog and ends the request as a server error; a
+/// success is parsed, `adjust` may change the record, and the navigator switches to the game's view with it. The
+/// busy dialog stays up for the navigator to hide unless `hideStatus`. The loader is marked processed in every case.
+void Handle(AbstractLoadView& loader, const Value& httpResponse, bool hideStatus,
+            const std::function<void(SlotGameResponse&)>& adjust = {});
 } // namespace GameLoadAnswer
 
 } // namespace hv

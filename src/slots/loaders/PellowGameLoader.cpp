@@ -56,27 +56,8 @@ HTTPResponseDelegate PellowGameLoader::Answer() {
 }
 
 void PellowGameLoader::LoadViewListener(const Value& httpResponse) {
-    const auto* response = httpResponse.Get<HTTPResponse>();
-    if (IsCleared() || !response) return;
-    if (response->responseStatus != ResponseStatus::Success) {
-        StatusDialog::Hide();
-        ViewController::pInstance()->LoadViewErrorHandler(LoadViewError::Server_ServerError, httpResponse);
-        mIsLoadViewProcessed = true;
-        return;
-    }
-    mResponseData = httpResponse;
-    auto game = SlotGameResponse::Parse(response->responseData);
-    const ViewID* view = game ? GameLoadAnswer::ViewFor(*game) : nullptr;
-    if (!view) {
-        GameLoadAnswer::FailInvalidData();
-        mIsLoadViewProcessed = true;
-        return;
-    }
-    game->GameType = type;
     // The navigator hides the status dialog once the switch completes.
-    ViewController::pInstance()->LoadView(view, {ViewLoadProperty::ViewSwitchData(Value(game)),
-                                                 ViewLoadProperty::ViewLoadHandler(StatusHandler(shared_from_this()))});
-    mIsLoadViewProcessed = true;
+    GameLoadAnswer::Handle(*this, httpResponse, false, [this](SlotGameResponse& game) { game.GameType = type; });
 }
 
 } // namespace hv

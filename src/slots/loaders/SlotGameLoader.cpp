@@ -37,27 +37,6 @@ HTTPResponseDelegate SlotGameLoader::Answer() {
     });
 }
 
-void SlotGameLoader::LoadViewListener(const Value& httpResponse) {
-    const auto* response = httpResponse.Get<HTTPResponse>();
-    if (IsCleared() || !response) return;
-    if (response->responseStatus != ResponseStatus::Success) {
-        StatusDialog::Hide();
-        ViewController::pInstance()->LoadViewErrorHandler(LoadViewError::Server_ServerError, httpResponse);
-        mIsLoadViewProcessed = true;
-        return;
-    }
-    mResponseData = httpResponse;
-    auto game = SlotGameResponse::Parse(response->responseData);
-    const ViewID* view = game ? GameLoadAnswer::ViewFor(*game) : nullptr;
-    StatusDialog::Hide();
-    if (!view) {
-        GameLoadAnswer::FailInvalidData();
-        mIsLoadViewProcessed = true;
-        return;
-    }
-    ViewController::pInstance()->LoadView(view, {ViewLoadProperty::ViewSwitchData(Value(game)),
-                                                 ViewLoadProperty::ViewLoadHandler(StatusHandler(shared_from_this()))});
-    mIsLoadViewProcessed = true;
-}
+void SlotGameLoader::LoadViewListener(const Value& httpResponse) { GameLoadAnswer::Handle(*this, httpResponse, true); }
 
 } // namespace hv
