@@ -18,6 +18,8 @@ inline Engine& SharedEngine() {
     static std::unique_ptr<Engine> engine = [] {
         setenv("SDL_VIDEODRIVER", "offscreen", 0);
         setenv("SDL_AUDIODRIVER", "dummy", 0);
+        // The game's own log lines would drown the fuzzer's and slow it; what matters is a crash or a report.
+        log::SetSink([](LogLevel, std::string_view, std::string_view) {});
         const char* assets = std::getenv("HALVERN_ASSETS");
         return std::make_unique<Engine>(assets ? assets : HALVERN_FUZZ_ASSETS);
     }();

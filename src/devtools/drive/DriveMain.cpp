@@ -2,10 +2,12 @@
 //   halvern-drive [--server URL] [--data-dir DIR] [--size WxH] FILE
 //   halvern-drive [--size WxH] --gallery DIR
 //   halvern-drive [--server URL] [--data-dir DIR] [--size WxH] --monkey SEED [--steps N]
+//   halvern-drive [--server URL] [--data-dir DIR] --sweep fail|stall|truncate|session|socket
 // Without --server it starts a back end of its own from beside this program, if one is there. Exits 0 when every
 // step passed; otherwise prints the failing line, a dump of the screen and where its screenshot went, and exits 1.
 #include "devtools/drive/BackendProcess.h"
 #include "devtools/drive/Driver.h"
+#include "devtools/drive/FaultSweep.h"
 #include "devtools/drive/Gallery.h"
 #include "devtools/drive/Monkey.h"
 #include "devtools/launch/CommandLine.h"
@@ -21,13 +23,15 @@ namespace fs = std::filesystem;
 constexpr int kFailed = 1;
 constexpr int kBadUsage = 2;
 
-const char* kUsage = "usage: halvern-drive [--server URL] [--data-dir DIR] [--size WxH] FILE\n"
-                     "       halvern-drive [--size WxH] --gallery DIR\n"
-                     "       halvern-drive [--server URL] [--data-dir DIR] [--size WxH] --monkey SEED [--steps N]\n";
+const char* kUsage =
+    "usage: halvern-drive [--server URL] [--data-dir DIR] [--size WxH] FILE\n"
+    "       halvern-drive [--size WxH] --gallery DIR\n"
+    "       halvern-drive [--server URL] [--data-dir DIR] [--size WxH] --monkey SEED [--steps N]\n"
+    "       halvern-drive [--server URL] [--data-dir DIR] --sweep fail|stall|truncate|session|socket\n";
 constexpr int kMonkeySteps = 20'000;
 
 struct DriveOptions {
-    std::string server, dataDir, file, gallery;
+    std::string server, dataDir, file, gallery, sweep;
     std::optional<uint32_t> monkey;
     int steps = kMonkeySteps;
     hv::Vec2i size{1334, 750};
@@ -53,6 +57,8 @@ bool Parse(int argc, char** argv, DriveOptions& o) {
             o.gallery = argv[++i];
         else if (a == "--monkey" && hasValue)
             o.monkey = static_cast<uint32_t>(std::strtoul(argv[++i], nullptr, 10));
+        else if (a == "--sweep" && hasValue)
+            o.sweep = argv[++i];
         else if (a == "--steps" && hasValue)
             o.steps = std::atoi(argv[++i]);
         else if (a == "--size" && hasValue) {
@@ -62,7 +68,9 @@ bool Parse(int argc, char** argv, DriveOptions& o) {
         else
             return false;
     }
-    return (o.file.empty() ? 0 : 1) + (o.gallery.empty() ? 0 : 1) + (o.monkey ? 1 : 0) == 1 && o.steps > 0;
+    return (o.file.empty() ? 0 : 1) + (o.gallery.empty() ? 0 : 1) + (o.monkey ? 1 : 0) + (o.sweep.empty() ? 0 : 1) ==
+               1 &&
+           o.steps > 0;
 }
 
 /// A fresh folder for this run's data and back end.
@@ -134,6 +142,14 @@ int PlayMonkey(hv::ClientSetup setup, uint32_t seed, int steps) {
     return kFailed;
 }
 
+int Sweep(const hv::ClientSetup& setup, const std::string& kind) {
+    auto result = hv::FaultSweep(setup, kind).Run();
+    for (auto& failure : result.failures)
+        std::fprintf(stderr, "sweep: %s\n", failure.c_str());
+    std::printf("sweep %s: %d runs, %zu failed\n", kind.c_str(), result.runs, result.failures.size());
+    return result.failures.empty() ? 0 : kFailed;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -169,7 +185,8 @@ int main(int argc, char** argv) {
         } else
             setup.server = backend.Url();
     }
-    int code = o.monkey            ? PlayMonkey(setup, *o.monkey, o.steps)
+    int code = !o.sweep.empty()    ? Sweep(setup, o.sweep)
+               : o.monkey          ? PlayMonkey(setup, *o.monkey, o.steps)
                : o.gallery.empty() ? Play(setup, o.file)
                                    : Gallery(setup, o.gallery);
     backend.Stop();

@@ -95,7 +95,7 @@ bool Driver::RunStep(const JourneyStep& step, std::string& why) {
         why = std::string("the game threw: ") + e.what();
         return false;
     }
-    if (log::ErrorCount() != errorsBefore) {
+    if (failOnLoggedErrors && log::ErrorCount() != errorsBefore) {
         why = "the game logged an error: " + mLastError;
         return false;
     }

@@ -1,5 +1,6 @@
 #include "devtools/drive/Monkey.h"
 
+#include "devtools/drive/ExceptionWatch.h"
 #include "devtools/drive/Journey.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
@@ -7,7 +8,6 @@
 #include "engine/World.h"
 #include "engine/platform/Window.h"
 #include "engine/widgets/Selectable.h"
-#include <array>
 #include <cstdio>
 #include <string_view>
 
@@ -19,15 +19,6 @@ constexpr float kDragReach = 500; // pixels, either way
 constexpr int kDragMoves = 8;
 constexpr size_t kMaxTypedLetters = 12;
 constexpr std::string_view kLetters = "abcdefghijklmnopqrstuvwxyz0123456789@._ -";
-
-/// Channels on which the engine and the client report an exception that escaped game code.
-constexpr std::array<std::string_view, 4> kExceptionChannels{"engine", "task", "scene", "client"};
-
-struct Watch {
-    int errors = 0;
-    std::string exception; // the first escaped exception, if any
-};
-Watch* gWatch = nullptr;
 
 } // namespace
 
@@ -129,17 +120,7 @@ void Monkey::Step(Action action) {
 
 MonkeyResult Monkey::Run(int steps) {
     MonkeyResult result;
-    Watch watch;
-    gWatch = &watch;
-    log::SetSink([](LogLevel level, std::string_view channel, std::string_view text) {
-        if (level != LogLevel::Error || !gWatch) return;
-        ++gWatch->errors;
-        std::fprintf(stderr, "[error] %.*s: %.*s\n", int(channel.size()), channel.data(), int(text.size()),
-                     text.data());
-        for (auto c : kExceptionChannels)
-            if (channel == c && gWatch->exception.empty())
-                gWatch->exception = std::string(channel) + ": " + std::string(text);
-    });
+    ExceptionWatch watch;
     auto fail = [&](int step, const std::string& why) {
         result.passed = false;
         result.report = "seed " + std::to_string(mSeed) + ", step " + std::to_string(step) + ": " + why;
@@ -154,8 +135,8 @@ MonkeyResult Monkey::Run(int steps) {
             fail(i, std::string("the game threw: ") + e.what());
             break;
         }
-        if (!watch.exception.empty()) {
-            fail(i, "an exception escaped: " + watch.exception);
+        if (!watch.Exception().empty()) {
+            fail(i, "an exception escaped: " + watch.Exception());
             break;
         }
         if (mDriver.GetClient().GetEngine().QuitRequested()) {
@@ -173,9 +154,7 @@ MonkeyResult Monkey::Run(int steps) {
         mStuckSeconds = Reachable().empty() ? mStuckSeconds + seconds : 0;
         if (mStuckSeconds > kDeadEndSeconds) fail(i, "a dead end: nothing could be tapped for a minute");
     }
-    result.loggedErrors = watch.errors;
-    log::SetSink(nullptr);
-    gWatch = nullptr;
+    result.loggedErrors = watch.Errors();
     return result;
 }
 
