@@ -9,6 +9,7 @@
 #include "engine/widgets/Label.h"
 #include "engine/widgets/Selectable.h"
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 
 namespace hv {
@@ -48,6 +49,11 @@ bool Step(Driver& driver, const std::string& line, std::string& why) {
 
 FaultSweep::FaultSweep(ClientSetup setup, std::string kind) : mSetup(std::move(setup)), mKind(std::move(kind)) {
     mSetup.frameTime = true;
+    // "kind:N" replays one run.
+    if (auto colon = mKind.find(':'); colon != std::string::npos) {
+        mOnly = std::atoi(mKind.c_str() + colon + 1);
+        mKind.resize(colon);
+    }
 }
 
 std::string FaultSweep::Control(Driver& driver, const std::string& line, std::string& why) {
@@ -151,12 +157,22 @@ std::string FaultSweep::RunOne(int nth) {
         // The player gives up on this start and opens the game again; the fault has been spent.
         std::string restartWhy;
         if (!Step(driver, "restart", restartWhy)) return "the client did not start again: " + restartWhy;
-        if (!Road(driver, 0, why)) return "the road fails even after a restart: " + why;
+        if (!Road(driver, 0, why)) {
+            std::string shot = "sweep-" + mKind + "-" + std::to_string(nth) + ".failed.png", ignored;
+            Step(driver, "shot " + shot, ignored);
+            return "the road fails even after a restart: " + why + " (screen in " + shot + ")";
+        }
     }
     if (!watch.Exception().empty()) return "an exception escaped: " + watch.Exception();
     std::string journal = Control(driver, "requests", why);
     mLastCount = static_cast<int>(Json::Parse(journal)["requests"].Elements().size());
-    return Check(driver);
+    std::string failure = Check(driver);
+    if (!failure.empty()) {
+        std::string shot = "sweep-" + mKind + "-" + std::to_string(nth) + ".failed.png", ignored;
+        Step(driver, "shot " + shot, ignored);
+        failure += " (screen in " + shot + ")";
+    }
+    return failure;
 }
 
 SweepResult FaultSweep::Run() {
@@ -168,7 +184,7 @@ SweepResult FaultSweep::Run() {
         return result;
     }
     const int count = mKind == "socket" ? static_cast<int>(Journey::Parse(kRoad, "road").Steps().size()) : requests;
-    for (int nth = 1; nth <= count; ++nth) {
+    for (int nth = mOnly ? mOnly : 1; nth <= (mOnly ? mOnly : count); ++nth) {
         ++result.runs;
         std::string error = RunOne(nth);
         std::printf("%s %d: %s\n", mKind.c_str(), nth, error.empty() ? "passed" : error.c_str());

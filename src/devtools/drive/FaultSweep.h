@@ -25,7 +25,9 @@ public:
     /// A stall outlasts the client's own time-out, so the client gives up first.
     static constexpr int kStallMs = 45'000;
 
-    /// `kind` is a fault kind of the back end's control routes (fail, stall, truncate, session), or "socket".
+    /// `kind` is a fault kind of the back end's control routes (fail, stall, truncate, session), or "socket";
+    /// "kind:N" replays only the run with request (or step) N broken. A failed run leaves its screen in
+    /// "sweep-KIND-N.failed.png".
     FaultSweep(ClientSetup setup, std::string kind);
     SweepResult Run();
 
@@ -44,6 +46,7 @@ private:
     std::string mKind;
     int mRun = 0;
     int mLastCount = 0; // requests the last run made
+    int mOnly = 0;      // the one run to replay, or 0 for all
 };
 
 } // namespace hv
