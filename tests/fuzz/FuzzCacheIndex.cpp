@@ -4,11 +4,7 @@
 #include "media/images/ImageCaacheData.h"
 #include <fstream>
 
-extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    hv::fuzz::SharedEngine();
-    hv::fuzz::ScratchFolder();
-    return 0;
-}
+HV_FUZZ_WITH_DATA
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     using namespace hv;

@@ -5,10 +5,7 @@
 #include "messages/links/DeepLink.h"
 #include "messages/notifications/NotificationURL.h"
 
-extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    hv::fuzz::SharedEngine();
-    return 0;
-}
+HV_FUZZ_WITH_ENGINE
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     using namespace hv;

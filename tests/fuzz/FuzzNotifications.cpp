@@ -3,10 +3,7 @@
 #include "messages/links/PushNotificationContent.h"
 #include "messages/notifications/NotificationMessage.h"
 
-extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    hv::fuzz::SharedEngine();
-    return 0;
-}
+HV_FUZZ_WITH_ENGINE
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     using namespace hv;

@@ -15,11 +15,7 @@
 #include "slots/records/SlotGameSpinResponse.h"
 #include "store/balance/BalanceInfo.h"
 
-extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    hv::fuzz::SharedEngine();
-    hv::fuzz::ScratchFolder();
-    return 0;
-}
+HV_FUZZ_WITH_DATA
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     using namespace hv;

@@ -6,10 +6,7 @@
 #include "platform/net/FrameCodec.h"
 #include <vector>
 
-extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    hv::fuzz::SharedEngine();
-    return 0;
-}
+HV_FUZZ_WITH_ENGINE
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     using namespace hv;

@@ -40,4 +40,17 @@ inline const std::filesystem::path& ScratchFolder() {
 
 inline std::string_view Text(const uint8_t* data, size_t size) { return {reinterpret_cast<const char*>(data), size}; }
 
+/// Sets the engine up (and, with `scratch`, the private data folder) before the first input.
+inline int Initialize(bool scratch) {
+    SharedEngine();
+    if (scratch) ScratchFolder();
+    return 0;
+}
+
 } // namespace hv::fuzz
+
+/// The target needs the engine; HV_FUZZ_WITH_DATA also gives it a data folder of its own.
+#define HV_FUZZ_WITH_ENGINE                                                                                            \
+    extern "C" int LLVMFuzzerInitialize(int*, char***) { return hv::fuzz::Initialize(false); }
+#define HV_FUZZ_WITH_DATA                                                                                              \
+    extern "C" int LLVMFuzzerInitialize(int*, char***) { return hv::fuzz::Initialize(true); }
