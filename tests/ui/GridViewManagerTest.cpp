@@ -128,5 +128,22 @@ TEST_F(GridViewManagerTest, AnIncompleteLastLineHidesItsSpareCellsAndReversedLin
     Wheel(Centre(root), -3);
 }
 
+TEST_F(GridViewManagerTest, HandedTheListItShowsTheGridKeepsTheRowsAndItsPlace) {
+    MakeGrid();
+    auto rows = Rows(300);
+    grid->SetList(rows);
+    Frames(1);
+    for (int i = 0; i < 5; ++i)
+        Wheel(Centre(root), -4);
+    float at = Scrolled();
+    ASSERT_GT(grid->RecycledLines(), 0);
+    grid->SetList(rows); // the owner answers with its own list, grown or not
+    Frames(1);
+    EXPECT_EQ(rows->size(), 300u);
+    EXPECT_EQ(grid->TotalItems(), 300);
+    EXPECT_FLOAT_EQ(Scrolled(), at);
+    ExpectRightCells();
+}
+
 } // namespace
 } // namespace hv
