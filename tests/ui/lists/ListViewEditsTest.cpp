@@ -144,11 +144,11 @@ TEST_F(ListViewEditsTest, PagerPositionsAndCarouselCopiesOfAHorizontalList) {
     list = root->Get<ListViewManager>();
     list->SetList(Rows(10, "Page "));
     Frames(1);
-    // Cards are 380 wide, 20 apart.
+    // Cards are 320 wide, 20 apart.
     EXPECT_FLOAT_EQ(list->SnapMargin(0, 3), 0);
-    EXPECT_FLOAT_EQ(list->SnapMargin(1, 3), 3 * 380 + 3 * 20);
-    EXPECT_FLOAT_EQ(list->SnapMargin(9, 3), 9 * 380 + 9 * 20); // past the last page: the last page
-    EXPECT_FLOAT_EQ(list->ScrollEndPosition(), 10 * 380 + 9 * 20 - 400);
+    EXPECT_FLOAT_EQ(list->SnapMargin(1, 3), 3 * 320 + 3 * 20);
+    EXPECT_FLOAT_EQ(list->SnapMargin(9, 3), 9 * 320 + 9 * 20); // past the last page: the last page
+    EXPECT_FLOAT_EQ(list->ScrollEndPosition(), 10 * 320 + 9 * 20 - 400);
 
     list->GoToPage(12, 1); // beyond the rows: only QuickScroll
     EXPECT_TRUE(list->QuickScroll());
@@ -175,8 +175,8 @@ TEST_F(ListViewEditsTest, PagerPositionsAndCarouselCopiesOfAHorizontalList) {
     for (auto& v : endless->Views())
         shown.push_back(Shown(v));
     EXPECT_EQ(shown, (std::vector<std::string>{"Card 2", "Card 0", "Card 1", "Card 2", "Card 0"}));
-    EXPECT_FLOAT_EQ(endless->Views().back().rectTx->Place().position.x, 4 * 400);
-    EXPECT_FLOAT_EQ(carousel->Find("content")->Place().size.x, 5 * 380 + 4 * 20);
+    EXPECT_FLOAT_EQ(endless->Views().back().rectTx->Place().position.x, 4 * 340);
+    EXPECT_FLOAT_EQ(carousel->Find("content")->Place().size.x, 5 * 320 + 4 * 20);
 }
 
 TEST_F(ListViewEditsTest, SmallMovesAlongAVeryLongListAreFollowed) {

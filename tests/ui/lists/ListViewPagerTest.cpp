@@ -12,7 +12,7 @@
 namespace hv {
 namespace {
 
-constexpr float kCard = 380; // width of the ui/PagerCard template in a 400-wide pager
+constexpr float kCard = 320; // width of the ui/PagerCard template, in a 400-wide pager
 constexpr float kGap = 20;
 
 class ListViewPagerTest : public test::WidgetTest {
