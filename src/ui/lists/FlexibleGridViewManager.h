@@ -1,7 +1,8 @@
 #pragma once
 // A grid of cells of differing sizes in lines that wrap: cells join the current line across the scroll axis until
 // the next one no longer fits into the content's cross size, and then a new line starts. Every row gets a cell at
-// once (there is no window); cells are bound like the list's rows: SetAsset(grid, [row, extras...]).
+// once (there is no window); cells are bound like the list's rows: SetAsset(grid, [row, extras...]). Reversed lines
+// run from the far side of the content across the axis.
 //
 // Contract: SetList is called once per grid. The scene connects the scroll view's onValueChanged to OnScroll; near
 // the end of a paged grid, with the last line shown, listViewEndCallback gets NextPage once and the grid stays frozen

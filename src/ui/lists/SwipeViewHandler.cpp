@@ -115,16 +115,13 @@ void SwipeViewHandler::Refresh() {
             if (auto dot = AddChild(pageDotTemplate, _GoPages)) dot->SetName(std::to_string(i));
     }
     Reposition();
-    if (_centeronChild && !mBound) {
-        _centeronChild->onCenter.Add(Callback<Ref<Object>>::Bind(this, &SwipeViewHandler::OnCentered));
+    // Put first and bound once, however often the picker is refreshed.
+    if (_centeronChild) {
+        _centeronChild->onCenter.AddFirst(Callback<Ref<Object>>::Bind(this, &SwipeViewHandler::OnCentered));
+        _centeronChild->Recenter();
     }
-    if (_centeronChild) _centeronChild->Recenter();
-    if (!mBound) {
-        // Bound once, however often the picker is refreshed.
-        if (_btnPrev) _btnPrev->onClick.Add(Callback<>::Bind(this, &SwipeViewHandler::OnClickPrev));
-        if (_btnNext) _btnNext->onClick.Add(Callback<>::Bind(this, &SwipeViewHandler::OnClickNext));
-        mBound = true;
-    }
+    if (_btnPrev) _btnPrev->onClick.AddFirst(Callback<>::Bind(this, &SwipeViewHandler::OnClickPrev));
+    if (_btnNext) _btnNext->onClick.AddFirst(Callback<>::Bind(this, &SwipeViewHandler::OnClickNext));
     SetUpRecycling();
 }
 
@@ -280,7 +277,7 @@ void SwipeViewHandler::WrapContent() {
 }
 
 void SwipeViewHandler::UpdateItem(const Ref<Object>& item, int index) {
-    if (!item) return;
+    if (!item || onInitializeItem.Empty()) return;
     float along = mScrollView && !mScrollView->horizontal ? item->Place().position.y : item->Place().position.x;
     int realIndex = static_cast<int>(std::nearbyint(along / static_cast<float>(itemSize)));
     item->SetName(std::to_string(realIndex));

@@ -98,7 +98,6 @@ private:
     Callback<> swipeViewDelegate;
     int maxPageDotIndex = 0;
     bool mIsReset = false;
-    bool mBound = false;
     bool mRecycling = false;
     size_t mEditorItems = 0;
     std::vector<Ref<Object>> mChildren;

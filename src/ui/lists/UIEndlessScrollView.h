@@ -2,7 +2,8 @@
 // A scroll view for a strip of pages, each one view wide, that its wrap-content keeps repositioning so the strip
 // never ends and whose centre-on-child snaps the nearest page to the middle. It fits every page to the view (by size,
 // or by scale when each page sits in an empty holder), remembers the centred page and the one before by name, and
-// centres a chosen page on request. Screens that add pages call UpdateScrollItems again.
+// centres a chosen page on request. The pages are the children of the content. Screens that add pages call
+// UpdateScrollItems again.
 #include "engine/widgets/ScrollView.h"
 #include <string>
 

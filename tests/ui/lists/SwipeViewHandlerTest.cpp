@@ -116,6 +116,8 @@ TEST_F(SwipeViewHandlerTest, EditorItemsNumberThemselvesAndRefreshBindsTheButton
     picker->Refresh(); // dots double, the buttons stay bound once
     Frames(60);
     EXPECT_EQ(root->Find("dots")->ChildCount(), 8u);
+    EXPECT_EQ(next->onClick.Count(), 1u);
+    EXPECT_EQ(prev->onClick.Count(), 1u);
     Press(next);
     EXPECT_EQ(picker->SelectedObject(), bets->Child(1));
 
