@@ -173,5 +173,40 @@ TEST_F(GridViewManagerTest, HandedTheListItShowsTheGridKeepsTheRowsAndItsPlace) 
     ExpectRightCells();
 }
 
+TEST_F(GridViewManagerTest, ASnapIndexOpensTheGridOnItsLineAndTheFirstOneStays) {
+    MakeGrid();
+    grid->SetList(Rows(90), nullptr, 40);
+    grid->MoveScrollToSelectedIndex(80); // the rows are only stored at the end of the frame
+    EXPECT_FLOAT_EQ(Scrolled(), 0);
+    Frames(1);
+    EXPECT_FLOAT_EQ(Scrolled(), grid->LineStart(13)); // row 40 is on line 13
+    ExpectRightCells();
+    Wheel(Centre(root), 3); // and it scrolls on from there, both ways
+    ExpectRightCells();
+
+    grid->SetList(Rows(90), nullptr, 7); // an earlier snap index stays
+    Frames(1);
+    EXPECT_EQ(grid->_SnapItemIndex, 40);
+    EXPECT_FLOAT_EQ(Scrolled(), grid->LineStart(13));
+    grid->MoveScrollToSelectedIndex(6);
+    EXPECT_FLOAT_EQ(Scrolled(), 2 * (100 + 8));
+    grid->MoveScrollToSelectedIndex(90); // past the rows: nothing
+    EXPECT_FLOAT_EQ(Scrolled(), 2 * (100 + 8));
+}
+
+TEST_F(GridViewManagerTest, ContentPositionsAreMadeWholeUnlessRoundingIsOff) {
+    for (bool round : {true, false}) {
+        MakeGrid(round ? "" : R"(isRound="false")");
+        grid->SetList(Rows(60));
+        Frames(1);
+        root->Get<ScrollView>()->SetVerticalNormalized(0.4321f);
+        Frames(1); // the scroll view reports its move
+        float at = Scrolled();
+        EXPECT_EQ(at == std::nearbyint(at), round) << at;
+        ExpectRightCells();
+        DestroyNow(root);
+    }
+}
+
 } // namespace
 } // namespace hv

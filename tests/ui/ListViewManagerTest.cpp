@@ -15,11 +15,12 @@ constexpr float kView = 350;
 
 class ListViewManagerTest : public test::WidgetTest {
 protected:
-    void MakeList(bool recycle = true) {
+    void MakeList(bool recycle = true, const std::string& templates = ":ui/ListRow:4", const std::string& extra = "") {
         root = Make(R"(<Object id="view" size="400 350"><Image/><Clip/>
   <ScrollView content="#content" inertia="false" elastic="false"/>
-  <ListViewManager rows=":ui/ListRow:4" spacing="10" isRecycleViewEnabled=")" +
-                    std::string(recycle ? "true" : "false") + R"("/>
+  <ListViewManager rows=")" +
+                    templates + R"(" spacing="10" isRecycleViewEnabled=")" + std::string(recycle ? "true" : "false") +
+                    "\" " + extra + R"(/>
   <Object id="content" anchor="hfill-top" pivot="0.5 1" size="0 0"/>
 </Object>)");
         list = root->Get<ListViewManager>();
@@ -93,6 +94,57 @@ TEST_F(ListViewManagerTest, TheWindowCoversTheViewPlusTwoRows) {
     Frames(1);
     EXPECT_EQ(list->Views().size(), 20u);
     EXPECT_TRUE(list->GetItemAt(19));
+}
+
+TEST_F(ListViewManagerTest, RowsWithoutATypeTakeTheRoomOfTheFirstTemplate) {
+    MakeList(true, "card:ui/ListRow:4");
+    auto rows = Rows(0, 30);
+    for (size_t i = 0; i < rows->size(); i += 3)
+        (*rows)[i]->lType = "card"; // typed and untyped rows side by side, all drawn by the one template
+    list->SetList(rows);
+    Frames(1);
+    EXPECT_FLOAT_EQ(content->Place().size.y, 30 * kRow + 29 * kSpacing);
+    auto expectPlaces = [&] {
+        for (size_t k = 0; k < list->Views().size(); ++k) {
+            int r = list->RecycledItemCount() + static_cast<int>(k);
+            auto& view = list->Views()[k];
+            ASSERT_EQ(Shown(view), "Row " + std::to_string(r));
+            ASSERT_FLOAT_EQ(view.rectTx->Place().position.y, -static_cast<float>(r) * (kRow + kSpacing));
+        }
+    };
+    for (int i = 0; i < 40 && Scrolled() < content->Place().size.y - kView - 1; ++i) {
+        Wheel(Centre(root), -3);
+        expectPlaces();
+        if (HasFatalFailure()) return;
+    }
+    EXPECT_EQ(Shown(list->Views().back()), "Row 29");
+    for (int i = 0; i < 40 && Scrolled() > 0; ++i) {
+        Wheel(Centre(root), 3);
+        expectPlaces();
+        if (HasFatalFailure()) return;
+    }
+    EXPECT_EQ(list->RecycledItemCount(), 0);
+}
+
+TEST_F(ListViewManagerTest, RowsAsLargeAsTheViewAreSizedAndStackedByThatSize) {
+    MakeList(true, ":ui/ListRow:4", R"(useScrollWidthForAllTheItems="true")");
+    list->SetList(Rows(0, 12));
+    Frames(1);
+    constexpr float kStep = kView + kSpacing;
+    EXPECT_FLOAT_EQ(content->Place().size.y, 12 * kView + 11 * kSpacing);
+    ASSERT_GE(list->Views().size(), 2u);
+    EXPECT_LE(list->Views().size(), 3u);
+    for (int step = 0; step < 60 && Scrolled() < content->Place().size.y - kView - 1; ++step) {
+        Wheel(Centre(root), -2);
+        for (size_t k = 0; k < list->Views().size(); ++k) {
+            int r = list->RecycledItemCount() + static_cast<int>(k);
+            auto& view = list->Views()[k];
+            ASSERT_FLOAT_EQ(view.rectTx->Place().size.y, kView);
+            ASSERT_FLOAT_EQ(view.rectTx->Place().position.y, -static_cast<float>(r) * kStep);
+            ASSERT_EQ(Shown(view), "Row " + std::to_string(r));
+        }
+    }
+    EXPECT_EQ(Shown(list->Views().back()), "Row 11");
 }
 
 TEST_F(ListViewManagerTest, TenThousandPagedRowsScrollToTheEndAndBackOnAFixedSetOfObjects) {

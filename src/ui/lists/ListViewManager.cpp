@@ -274,7 +274,7 @@ void ListViewManager::ProcessData() {
         if (!tmpl) continue;
         auto view = NewListItem(i, tmpl);
         if (!view.rectTx) continue;
-        Vec2 size = _UseScrollWidthForAllTheItems ? Obj().Size() : view.rectTx->Place().size;
+        Vec2 size = view.rectTx->Place().size;
         tmpl->width = size.x;
         tmpl->height = size.y;
         if (!mScrollListItems.empty()) p += LengthOf(mScrollListItems.back().rectTx) + mSpacing;
@@ -312,8 +312,10 @@ ListViewItem* ListViewManager::TemplateFor(const ListItemData& row) {
     return TemplateByKey(row.lType);
 }
 
+// A row without a type is drawn by the first template, so it takes that template's room as well: otherwise the
+// content is too short and rows placed from their starts overlap.
 float ListViewManager::TemplateLength(const ListItemData& row) const {
-    auto* tmpl = const_cast<ListViewManager*>(this)->TemplateByKey(row.lType);
+    auto* tmpl = const_cast<ListViewManager*>(this)->TemplateFor(row);
     if (!tmpl) return 0;
     return Horizontal() ? tmpl->width : tmpl->height;
 }
@@ -330,6 +332,7 @@ ListViewInfo ListViewManager::NewListItem(int index, ListViewItem* tmpl) {
     p.anchorMin = content.anchorMin;
     p.anchorMax = content.anchorMax;
     object->SetPlacement(p);
+    if (_UseScrollWidthForAllTheItems) FitToView(object);
     object->SetActive(true);
     ListViewInfo info{object->Get<AssetParser>(), object, row.lType};
     SetData(info.comp, index);
@@ -363,6 +366,7 @@ void ListViewManager::ResizeContent() {
 
 void ListViewManager::SetContentSize(float length) {
     if (!mContentRect) return;
+    if (_UseScrollWidthForAllTheItems) FitToView(mContentRect);
     Vec2 size = mContentRect->Place().size;
     if (Horizontal())
         size.x = length;
@@ -652,6 +656,23 @@ float ListViewManager::Trail() const { return Horizontal() ? _paddingRight : _pa
 float ListViewManager::LengthOf(const Ref<Object>& view) const { return view ? Along(view->Place().size) : 0; }
 float ListViewManager::StartOf(const Ref<Object>& view) const {
     return view ? Along(view->Place().position) * static_cast<float>(direction) : 0;
+}
+
+// Rows as large as the view: the object takes the view's length along the axis, and across it as well unless it
+// stretches with its parent there.
+void ListViewManager::FitToView(const Ref<Object>& object) const {
+    if (!object) return;
+    Vec2 view = Obj().Size();
+    const Placement& p = object->Place();
+    Vec2 size = p.size;
+    if (Horizontal()) {
+        size.x = view.x;
+        if (p.anchorMin.y == p.anchorMax.y) size.y = view.y;
+    } else {
+        size.y = view.y;
+        if (p.anchorMin.x == p.anchorMax.x) size.x = view.x;
+    }
+    object->SetSize(size);
 }
 
 void ListViewManager::PlaceView(const Ref<Object>& view, float start) {

@@ -51,6 +51,7 @@ public:
     float _paddingLeft = 0, _paddingTop = 0, _paddingRight = 0, _paddingBottom = 0;
     std::vector<ListViewItem> listViewItemConfig;
     bool _UnidentifyTypeCanUseDefault = false;
+    /// Every row, and the content, take the scroll view's size.
     bool _UseScrollWidthForAllTheItems = false;
     bool _AutoPaddingLeftSingleItemForView = false;
     /// Track whether the content moves, every frame, and tell the row animation.
@@ -130,6 +131,7 @@ private:
     void SetContentSize(float length);
     void SetScrollMarginNext();
     void PlaceView(const Ref<Object>& view, float start);
+    void FitToView(const Ref<Object>& object) const;
     float StartOf(const Ref<Object>& view) const;
     float LengthOf(const Ref<Object>& view) const;
     float Along(Vec2 v) const;

@@ -120,6 +120,24 @@ TEST_F(ListViewPagerTest, SelectingAPageJumpsAtTheSpeedOfItsDistance) {
     EXPECT_NEAR(Offset(), 4 * (kCard + kGap), 1);
 }
 
+TEST_F(ListViewPagerTest, AFillAfterClearPagerLightsOnlyTheFirstDot) {
+    MakePager(R"(numberOfItemsToSnap="3")", 10);
+    pager->OnPageSelected(2);
+    Settle();
+    EXPECT_EQ(Lit(), (std::vector<bool>{false, false, true, false}));
+    // A screen fills its pager again: the dots come back from the dot list's pool, the page from the start.
+    pager->ClearPager();
+    auto data = std::make_shared<ListItems>();
+    for (int i = 0; i < 10; ++i)
+        data->push_back(std::make_shared<ListExtentTest>());
+    list->SetList(data);
+    Frames(3);
+    Settle();
+    ASSERT_EQ(pager->Dots().size(), 4u);
+    EXPECT_EQ(pager->CurrentPage(), 0);
+    EXPECT_EQ(Lit(), (std::vector<bool>{true, false, false, false}));
+}
+
 TEST_F(ListViewPagerTest, ALoopingPagerWrapsThroughTheCopiesOfItsEndRows) {
     MakePager(R"(enableAutoSnap="true" autoNavigationType="SlideToNext" autoSnapDuration="2")", 4);
     EXPECT_EQ(list->TotalItems(), 6); // a copy of the last row first, of the first row last
