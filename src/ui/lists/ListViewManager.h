@@ -98,6 +98,8 @@ public:
     bool QuickScroll() const { return isQuickScrollEnabled; }
     void SetQuickScroll(bool on) { isQuickScrollEnabled = on; }
     bool IsUpdating() const { return isUpdating; }
+    /// A SetList waits for the end of its frame to lay its rows out.
+    bool LayoutPending() const { return mCoroutine.IsRunning(); }
     int RecycledItemCount() const { return recycledItemCount; }
     const std::deque<ListViewInfo>& Views() const { return mScrollListItems; }
     const ManageObjectPool& Pool() const { return mObjectPool; }
