@@ -4,6 +4,7 @@
 #include "engine/widgets/ScrollView.h"
 #include "engine/widgets/WidgetFixture.h"
 #include "ui/lists/ListItemHandler.h"
+#include <set>
 
 namespace hv {
 namespace {
@@ -205,6 +206,43 @@ TEST_F(GridViewManagerTest, ContentPositionsAreMadeWholeUnlessRoundingIsOff) {
         EXPECT_EQ(at == std::nearbyint(at), round) << at;
         ExpectRightCells();
         DestroyNow(root);
+    }
+}
+
+TEST_F(GridViewManagerTest, CellsOfTwoTemplatesAreReplacedOnTheWayAndNeverShareAnObject) {
+    // Two templates, so that cells are replaced while scrolling, and an incomplete last line whose spare cells are
+    // hidden but kept.
+    root = Make(R"(<Object size="420 350"><Image/><Clip/>
+  <ScrollView content="#content" inertia="false" elastic="false"/>
+  <GridViewManager rows=":ui/GridCell:6;B:ui/GridTile:6" columnOrRowCount="3" spacingX="10" spacingY="8"/>
+  <Object id="content" anchor="hfill-top" pivot="0.5 1" size="0 0"/>
+</Object>)");
+    grid = root->Get<GridViewManager>();
+    content = root->Find("content");
+    auto rows = Rows(31);
+    for (size_t i = 0; i < rows->size(); i += 4)
+        (*rows)[i]->lType = "B";
+    grid->SetList(rows);
+    Frames(1);
+    auto expectOwnObjects = [&] {
+        std::set<Object*> seen;
+        for (auto& line : grid->Lines())
+            for (auto& cell : line)
+                ASSERT_TRUE(seen.insert(cell.rectTx.Get()).second) << "one object in two cells at " << Scrolled();
+    };
+    for (int round = 0; round < 3; ++round) {
+        for (int i = 0; i < 30 && Scrolled() < content->Place().size.y - 351; ++i) {
+            Wheel(Centre(root), -2);
+            ExpectRightCells();
+            expectOwnObjects();
+            if (HasFatalFailure()) return;
+        }
+        for (int i = 0; i < 30 && Scrolled() > 0; ++i) {
+            Wheel(Centre(root), 2);
+            ExpectRightCells();
+            expectOwnObjects();
+            if (HasFatalFailure()) return;
+        }
     }
 }
 

@@ -292,6 +292,7 @@ TEST_F(ListViewManagerTest, AClearedPoolIsKeptOrDestroyed) {
     list->SetList(Rows(0, 20));
     Frames(1);
     size_t pooled = list->Pool().Count();
+    EXPECT_EQ(pooled, 8u); // six views from batches of four: a second batch was made for the fifth
     list->ClearAll(false);
     EXPECT_EQ(list->Pool().Count(), pooled);
     EXPECT_EQ(list->TotalItems(), 0);
@@ -304,7 +305,8 @@ TEST_F(ListViewManagerTest, AClearedPoolIsKeptOrDestroyed) {
     EXPECT_EQ(list->Pool().Count(), 0u);
     list->SetList(Rows(0, 20));
     Frames(1);
-    ExpectRightRows(); // new batches
+    ExpectRightRows();
+    EXPECT_EQ(list->Pool().Count(), pooled); // new batches, as many as before
 }
 
 } // namespace
