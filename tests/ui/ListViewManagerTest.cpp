@@ -147,6 +147,45 @@ TEST_F(ListViewManagerTest, RowsAsLargeAsTheViewAreSizedAndStackedByThatSize) {
     EXPECT_EQ(Shown(list->Views().back()), "Row 11");
 }
 
+TEST_F(ListViewManagerTest, AHorizontalListFitsItsRowsOrItsViewAsItsSettingsSay) {
+    struct Case {
+        const char* settings;
+        int rows;
+        float rowWidth;   // of every view
+        float viewWidth;  // of the list's own view afterwards, which keeps its centre
+        float firstStart; // where the first row starts
+    };
+    const Case cases[] = {
+        {R"(fitChildsToParent="true" isRecycleViewEnabled="false")", 4, 92.5f, 400, 0},     // (400 - 3 x 10) / 4
+        {R"(centerContent="true")", 1, 320, 320, 0},                                        // narrowed on both sides
+        {R"(fitSizeToChild="true" maxScrollViewSize="700")", 3, 320, 700, 0},               // 980 wide: held at 700
+        {R"(fitSizeToChild="true" minScrollViewSize="500")", 1, 320, 500, 0},               // 320 wide: raised to 500
+        {R"(defaultWidth="300" autoPaddingLeftSingleItemForView="true")", 3, 320, 400, 40}, // room for one: centred
+    };
+    for (auto& c : cases) {
+        SCOPED_TRACE(c.settings);
+        root = Make(R"(<Object id="holder" size="400 200">
+  <Object id="view" anchor="fill"><Image/><Clip/>
+    <ScrollView content="#content" horizontal="true" vertical="false" inertia="false" elastic="false"/>
+    <ListViewManager rows=":ui/PagerCard:4" spacing="10" )" +
+                    std::string(c.settings) + R"(/>
+    <Object id="content" anchor="vfill-left" pivot="0 0.5" size="0 0"/>
+  </Object>
+</Object>)");
+        auto view = root->Find("view");
+        list = view->Get<ListViewManager>();
+        list->SetList(Rows(0, c.rows));
+        Frames(2);
+        ASSERT_FALSE(list->Views().empty());
+        EXPECT_FLOAT_EQ(list->Views().front().rectTx->Place().position.x, c.firstStart);
+        for (auto& v : list->Views())
+            EXPECT_FLOAT_EQ(v.rectTx->Place().size.x, c.rowWidth);
+        EXPECT_NEAR(view->LocalRect().w, c.viewWidth, 0.01f);
+        EXPECT_NEAR(view->CanvasCenter().x, root->CanvasCenter().x, 0.01f);
+        DestroyNow(root);
+    }
+}
+
 TEST_F(ListViewManagerTest, TenThousandPagedRowsScrollToTheEndAndBackOnAFixedSetOfObjects) {
     constexpr int kPage = 1000, kPages = 10;
     MakeList();
