@@ -96,6 +96,17 @@ TEST_F(ListViewManagerTest, TheWindowCoversTheViewPlusTwoRows) {
     EXPECT_TRUE(list->GetItemAt(19));
 }
 
+TEST_F(ListViewManagerTest, ContentPositionsAreMadeWholeHalvesToEven) {
+    MakeList();
+    list->SetList(Rows(0, 20));
+    Frames(1);
+    for (auto [at, whole] : {std::pair{12.5f, 12.f}, {13.5f, 14.f}, {200.25f, 200.f}, {201.75f, 202.f}}) {
+        content->SetPosition({content->Place().position.x, at});
+        Frames(1); // the scroll view reports the move
+        EXPECT_FLOAT_EQ(Scrolled(), whole) << at;
+    }
+}
+
 TEST_F(ListViewManagerTest, RowsWithoutATypeTakeTheRoomOfTheFirstTemplate) {
     MakeList(true, "card:ui/ListRow:4");
     auto rows = Rows(0, 30);
