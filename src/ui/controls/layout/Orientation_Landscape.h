@@ -1,0 +1,14 @@
+#pragma once
+// Turns the screen to landscape (left) when its scene starts.
+#include "engine/Component.h"
+#include "engine/Registry.h"
+
+namespace hv {
+
+class Orientation_Landscape : public Component {
+public:
+    static void Describe(Class<Orientation_Landscape>&) {}
+    void OnFirstFrame() override;
+};
+
+} // namespace hv
