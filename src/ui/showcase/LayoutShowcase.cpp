@@ -29,6 +29,9 @@ void LayoutShowcase::Describe(Class<LayoutShowcase>& c) {
     c.Field("orientation", &LayoutShowcase::orientation);
     c.Field("coach", &LayoutShowcase::coach);
     c.Field("coachTarget", &LayoutShowcase::coachTarget);
+    c.Field("bubble", &LayoutShowcase::bubble);
+    c.Field("bubbleBack", &LayoutShowcase::bubbleBack);
+    c.Field("bubblePadding", &LayoutShowcase::bubblePadding);
 }
 HV_COMPONENT(LayoutShowcase);
 
@@ -58,6 +61,7 @@ void LayoutShowcase::OnFrame() {
     Strip(rightStrip, insets.w);
     Strip(bottomStrip, insets.y);
     Strip(topStrip, insets.z);
+    if (bubble && bubbleBack) bubbleBack->SetSize(bubble->Place().size + Vec2{2, 2} * bubblePadding);
 }
 
 void LayoutShowcase::OnOrientation(DeviceOrientation o) {

@@ -20,6 +20,8 @@ public:
     Ref<Label> orientation;
     Ref<ImageBorder> coach;
     Ref<Object> coachTarget;
+    Ref<Object> bubble, bubbleBack; // the back follows the fitted text, `bubblePadding` larger
+    float bubblePadding = 18;
 
     void OnCreated() override;
     void OnFirstFrame() override;

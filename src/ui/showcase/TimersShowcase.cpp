@@ -31,7 +31,8 @@ void TimersShowcase::OnFirstFrame() {
 }
 
 void TimersShowcase::StartTicking() {
-    if (ticking) ticking->SetTimer(tickingSeconds, Callback<>::Bind(this, &TimersShowcase::OnTickingExpired), true);
+    auto timer = ticking ? ticking->GetInChildren<CountDownTimer>() : nullptr;
+    if (timer) timer->SetTimer(tickingSeconds, Callback<>::Bind(this, &TimersShowcase::OnTickingExpired), true);
 }
 
 void TimersShowcase::OnTickingExpired() { Start(RestartLater(), "restart"); }

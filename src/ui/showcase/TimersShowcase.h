@@ -14,8 +14,8 @@ public:
     static void Describe(Class<TimersShowcase>& c);
     Ref<CountDownTimerV2> multi;
     double multiSeconds = 26 * 3600 + 3 * 60 + 4;
-    Ref<CountDownTimer> ticking;
-    double tickingSeconds = 14;
+    Ref<Object> ticking; // a countdown on it or below it
+    double tickingSeconds = 11;
     double restartAfter = 2;
     Ref<CountDownTimerV2> stopped;
     Ref<CountDownTimerV2> date;
