@@ -126,9 +126,14 @@ TEST_F(LayoutTest, TheSensorCallsEveryWaiterEachFrameUntilItRemovesItself) {
     EXPECT_EQ(ScreenOrientationSensor::CallbackCount(), 0u); // a destroyed sensor empties the list
 }
 
-TEST_F(LayoutTest, OrientationComponentsTurnTheScreenWhenTheirSceneStarts) {
+TEST_F(LayoutTest, OrientationComponentsTurnTheScreenWhenTheirSceneStartsUnlessItIsAlreadyThatWay) {
     std::vector<ScreenOrientation> asked;
-    StartupNeighbours::Get().setOrientation = [&](ScreenOrientation o) { asked.push_back(o); };
+    StartupNeighbours::Get().setOrientation = [&](ScreenOrientation o) {
+        asked.push_back(o);
+        E().GetUi().SetScreenPixels(o == ScreenOrientation::Portrait ? Vec2i{750, 1334} : Vec2i{1334, 750});
+    };
+    Make(R"(<Object><Orientation_Landscape/></Object>)"); // the test screen lies already
+    Make(R"(<Object><Orientation_Portrait/></Object>)");
     Make(R"(<Object><Orientation_Portrait/></Object>)");
     Make(R"(<Object><Orientation_Landscape/></Object>)");
     EXPECT_EQ(asked, (std::vector<ScreenOrientation>{ScreenOrientation::Portrait, ScreenOrientation::LandscapeLeft}));

@@ -1,5 +1,6 @@
 #pragma once
-// Turns the screen to landscape (left) when its scene starts.
+// Turns the screen to landscape (left) when its scene starts, unless it is
+// already held that way.
 #include "engine/Component.h"
 #include "engine/Registry.h"
 
