@@ -45,6 +45,8 @@ void ImageBorder::OnCreated() {
 void ImageBorder::OnDestroyed() {
     if (!HasTexture()) return;
     ResetBorder();
+    // With its object the picture goes too; alone, the component leaves the uncut picture showing.
+    if (auto* draw = DrawServices::Current(); draw && Obj().IsDestroying()) draw->Sprites().Remove(mSpriteName);
 }
 
 void ImageBorder::SetBorderSize(const BorderRect& rect) {
