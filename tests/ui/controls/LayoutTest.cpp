@@ -92,6 +92,17 @@ TEST_F(LayoutTest, TheTextFitterKeepsToItsBoundsAndLineLimit) {
     EXPECT_EQ(idle->Place().size, (Vec2{77, 33})); // no fit direction: untouched
 }
 
+TEST_F(LayoutTest, TheTextFitterTakesItsMaximumWidthFromTheRoomItsRowLeaves) {
+    auto row = Make(R"(<Object id="row" size="600 60"><HorizontalLayout padding="10 0 10 0" spacing="8"/>
+  <Object name="Name" size="100 40"><Label text="a name"/>
+    <RichTextGUIFitter autoAdjustMaxWidth="true" _HorizontalLayoutGroup="#row" _ParentRectTransform="#row" offset="4"/></Object>
+  <Object name="Badge" size="150 40"><Label text="VIP"/><RichTextGUIFitter/></Object>
+  <Object name="Plain" size="90 40"/></Object>)");
+    Frames(1);
+    // 600 less the other fitter (150), both paddings (20), the spacing once (8) and the offset (4).
+    EXPECT_EQ(Find<RichTextGUIFitter>(row, "Name")->maxWidth, 418);
+}
+
 class Waiter : public Component {
 public:
     void Seen(DeviceOrientation o) {
