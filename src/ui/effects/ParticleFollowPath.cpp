@@ -37,14 +37,15 @@ Vec2 ParticleFollowPath::PointAlong(const std::vector<Vec2>& points, float u) {
 }
 
 void ParticleFollowPath::OnFirstFrame() {
-    auto points = PathPoints();
-    if (points.empty()) return;
-    Start(Follow(std::move(points)), "follow");
+    if (PathPoints().empty()) return;
+    Start(Follow(), "follow");
 }
 
-Task ParticleFollowPath::Follow(std::vector<Vec2> points) {
+Task ParticleFollowPath::Follow() {
     float t = 0;
     while (true) {
+        // Read afresh each frame: the first frame comes before the first layout, and screens resize.
+        auto points = PathPoints();
         float u = time > 0 ? std::min(t / time, 1.f) : 1.f;
         float eased = 0.5f - 0.5f * std::cos(std::numbers::pi_v<float> * u); // ease in and out, sine
         PlaceAtCanvas(Obj(), PointAlong(points, eased));

@@ -24,7 +24,7 @@ public:
     static Vec2 PointAlong(const std::vector<Vec2>& points, float u);
 
 private:
-    Task Follow(std::vector<Vec2> points);
+    Task Follow();
 };
 
 } // namespace hv

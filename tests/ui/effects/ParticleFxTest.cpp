@@ -5,8 +5,10 @@
 #include "engine/widgets/Button.h"
 #include "engine/widgets/WidgetFixture.h"
 #include "ui/effects/Fx_DestroyAfterDelay.h"
+#include "ui/effects/Node.h"
 #include "ui/effects/ParticalHandler.h"
 #include "ui/effects/ParticleRandomPlayEffect.h"
+#include "ui/effects/PathFollower.h"
 #include "ui/effects/PlayParticleAnimationOnClick.h"
 #include "ui/effects/UIClickParticleManager.h"
 #include "ui/effects/ZentAbstractAnimation.h"
@@ -117,6 +119,25 @@ TEST_F(ParticleFxTest, TheSwitchRandomReplaysResizingAndSelfRemoval) {
     EXPECT_FALSE(root->Find("fountain")->ActiveSelf());
     ParticalHandler::Instance()->SetActiveParticles(true);
     EXPECT_TRUE(sparkle->ActiveSelf());
+}
+
+TEST_F(ParticleFxTest, MoversFollowTheirOwnRouteToTheLastWaypoint) {
+    auto root = Make(R"(<Object anchor="fill">
+      <Object name="RouteA"><PathFollower Player="#a" MoveSpeed="4"/>
+        <Object pos="100 0" size="2 2"><Node/></Object><Object pos="100 100" size="2 2"><Node/></Object>
+        <Object pos="0 100" size="2 2"><Node/></Object></Object>
+      <Object name="RouteB"><PathFollower Player="#b" MoveSpeed="4"/>
+        <Object pos="-200 0" size="2 2"><Node/></Object><Object pos="-200 -200" size="2 2"><Node/></Object></Object>
+      <Object id="a" size="10 10"/><Object id="b" size="10 10"/></Object>)");
+    auto a = root->Find("a"), b = root->Find("b");
+    Vec2 centre = Centre(root);
+    Frames(kSecond);
+    EXPECT_TRUE(root->Find("RouteA")->Get<PathFollower>()->AtEnd());
+    Frames(kSecond);
+    EXPECT_NEAR(CanvasPositionOf(*a).x, centre.x, 0.5f); // on the last waypoint
+    EXPECT_NEAR(CanvasPositionOf(*a).y, centre.y + 100, 0.5f);
+    EXPECT_NEAR(CanvasPositionOf(*b).x, centre.x - 200, 0.5f); // the other route kept its own target
+    EXPECT_NEAR(CanvasPositionOf(*b).y, centre.y - 200, 0.5f);
 }
 
 } // namespace
