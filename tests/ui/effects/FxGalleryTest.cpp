@@ -31,6 +31,14 @@ TEST_F(FxGalleryTest, TheTweensPageRuns) {
     EXPECT_EQ(root->FindDeep("Play")->Get<Animator>()->StateName(), "On");
     auto sheen = root->FindDeep("Sheen")->Get<AnimationTransformHandler>();
     EXPECT_TRUE(sheen->init);
+
+    auto friends = root->FindDeep("Friends");
+    Tap(friends); // a real tap on a tab: its page shows and its animator hears that it is selected
+    Frames(2);
+    EXPECT_TRUE(root->FindDeep("friendsBody")->ActiveSelf());
+    EXPECT_FALSE(root->FindDeep("slotsBody")->ActiveSelf());
+    EXPECT_TRUE(friends->Get<Animator>()->GetBool("selected"));
+    EXPECT_FALSE(root->FindDeep("Slots")->Get<Animator>()->GetBool("selected"));
 }
 
 TEST_F(FxGalleryTest, TheEffectsPageRuns) {
