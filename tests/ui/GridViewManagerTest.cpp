@@ -4,6 +4,7 @@
 #include "engine/widgets/ScrollView.h"
 #include "engine/widgets/WidgetFixture.h"
 #include "ui/lists/ListItemHandler.h"
+#include <set>
 
 namespace hv {
 namespace {
@@ -171,6 +172,78 @@ TEST_F(GridViewManagerTest, HandedTheListItShowsTheGridKeepsTheRowsAndItsPlace) 
     EXPECT_EQ(grid->TotalItems(), 300);
     EXPECT_FLOAT_EQ(Scrolled(), at);
     ExpectRightCells();
+}
+
+TEST_F(GridViewManagerTest, ASnapIndexOpensTheGridOnItsLineAndTheFirstOneStays) {
+    MakeGrid();
+    grid->SetList(Rows(90), nullptr, 40);
+    grid->MoveScrollToSelectedIndex(80); // the rows are only stored at the end of the frame
+    EXPECT_FLOAT_EQ(Scrolled(), 0);
+    Frames(1);
+    EXPECT_FLOAT_EQ(Scrolled(), grid->LineStart(13)); // row 40 is on line 13
+    ExpectRightCells();
+    Wheel(Centre(root), 3); // and it scrolls on from there, both ways
+    ExpectRightCells();
+
+    grid->SetList(Rows(90), nullptr, 7); // an earlier snap index stays
+    Frames(1);
+    EXPECT_EQ(grid->_SnapItemIndex, 40);
+    EXPECT_FLOAT_EQ(Scrolled(), grid->LineStart(13));
+    grid->MoveScrollToSelectedIndex(6);
+    EXPECT_FLOAT_EQ(Scrolled(), 2 * (100 + 8));
+    grid->MoveScrollToSelectedIndex(90); // past the rows: nothing
+    EXPECT_FLOAT_EQ(Scrolled(), 2 * (100 + 8));
+}
+
+TEST_F(GridViewManagerTest, ContentPositionsAreMadeWholeUnlessRoundingIsOff) {
+    for (bool round : {true, false}) {
+        MakeGrid(round ? "" : R"(isRound="false")");
+        grid->SetList(Rows(60));
+        Frames(1);
+        root->Get<ScrollView>()->SetVerticalNormalized(0.4321f);
+        Frames(1); // the scroll view reports its move
+        float at = Scrolled();
+        EXPECT_EQ(at == std::nearbyint(at), round) << at;
+        ExpectRightCells();
+        DestroyNow(root);
+    }
+}
+
+TEST_F(GridViewManagerTest, CellsOfTwoTemplatesAreReplacedOnTheWayAndNeverShareAnObject) {
+    // Two templates, so that cells are replaced while scrolling, and an incomplete last line whose spare cells are
+    // hidden but kept.
+    root = Make(R"(<Object size="420 350"><Image/><Clip/>
+  <ScrollView content="#content" inertia="false" elastic="false"/>
+  <GridViewManager rows=":ui/GridCell:6;B:ui/GridTile:6" columnOrRowCount="3" spacingX="10" spacingY="8"/>
+  <Object id="content" anchor="hfill-top" pivot="0.5 1" size="0 0"/>
+</Object>)");
+    grid = root->Get<GridViewManager>();
+    content = root->Find("content");
+    auto rows = Rows(31);
+    for (size_t i = 0; i < rows->size(); i += 4)
+        (*rows)[i]->lType = "B";
+    grid->SetList(rows);
+    Frames(1);
+    auto expectOwnObjects = [&] {
+        std::set<Object*> seen;
+        for (auto& line : grid->Lines())
+            for (auto& cell : line)
+                ASSERT_TRUE(seen.insert(cell.rectTx.Get()).second) << "one object in two cells at " << Scrolled();
+    };
+    for (int round = 0; round < 3; ++round) {
+        for (int i = 0; i < 30 && Scrolled() < content->Place().size.y - 351; ++i) {
+            Wheel(Centre(root), -2);
+            ExpectRightCells();
+            expectOwnObjects();
+            if (HasFatalFailure()) return;
+        }
+        for (int i = 0; i < 30 && Scrolled() > 0; ++i) {
+            Wheel(Centre(root), 2);
+            ExpectRightCells();
+            expectOwnObjects();
+            if (HasFatalFailure()) return;
+        }
+    }
 }
 
 } // namespace

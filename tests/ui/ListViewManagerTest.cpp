@@ -15,11 +15,12 @@ constexpr float kView = 350;
 
 class ListViewManagerTest : public test::WidgetTest {
 protected:
-    void MakeList(bool recycle = true) {
+    void MakeList(bool recycle = true, const std::string& templates = ":ui/ListRow:4", const std::string& extra = "") {
         root = Make(R"(<Object id="view" size="400 350"><Image/><Clip/>
   <ScrollView content="#content" inertia="false" elastic="false"/>
-  <ListViewManager rows=":ui/ListRow:4" spacing="10" isRecycleViewEnabled=")" +
-                    std::string(recycle ? "true" : "false") + R"("/>
+  <ListViewManager rows=")" +
+                    templates + R"(" spacing="10" isRecycleViewEnabled=")" + std::string(recycle ? "true" : "false") +
+                    "\" " + extra + R"(/>
   <Object id="content" anchor="hfill-top" pivot="0.5 1" size="0 0"/>
 </Object>)");
         list = root->Get<ListViewManager>();
@@ -93,6 +94,107 @@ TEST_F(ListViewManagerTest, TheWindowCoversTheViewPlusTwoRows) {
     Frames(1);
     EXPECT_EQ(list->Views().size(), 20u);
     EXPECT_TRUE(list->GetItemAt(19));
+}
+
+TEST_F(ListViewManagerTest, ContentPositionsAreMadeWholeHalvesToEven) {
+    MakeList();
+    list->SetList(Rows(0, 20));
+    Frames(1);
+    for (auto [at, whole] : {std::pair{12.5f, 12.f}, {13.5f, 14.f}, {200.25f, 200.f}, {201.75f, 202.f}}) {
+        content->SetPosition({content->Place().position.x, at});
+        Frames(1); // the scroll view reports the move
+        EXPECT_FLOAT_EQ(Scrolled(), whole) << at;
+    }
+}
+
+TEST_F(ListViewManagerTest, RowsWithoutATypeTakeTheRoomOfTheFirstTemplate) {
+    MakeList(true, "card:ui/ListRow:4");
+    auto rows = Rows(0, 30);
+    for (size_t i = 0; i < rows->size(); i += 3)
+        (*rows)[i]->lType = "card"; // typed and untyped rows side by side, all drawn by the one template
+    list->SetList(rows);
+    Frames(1);
+    EXPECT_FLOAT_EQ(content->Place().size.y, 30 * kRow + 29 * kSpacing);
+    auto expectPlaces = [&] {
+        for (size_t k = 0; k < list->Views().size(); ++k) {
+            int r = list->RecycledItemCount() + static_cast<int>(k);
+            auto& view = list->Views()[k];
+            ASSERT_EQ(Shown(view), "Row " + std::to_string(r));
+            ASSERT_FLOAT_EQ(view.rectTx->Place().position.y, -static_cast<float>(r) * (kRow + kSpacing));
+        }
+    };
+    for (int i = 0; i < 40 && Scrolled() < content->Place().size.y - kView - 1; ++i) {
+        Wheel(Centre(root), -3);
+        expectPlaces();
+        if (HasFatalFailure()) return;
+    }
+    EXPECT_EQ(Shown(list->Views().back()), "Row 29");
+    for (int i = 0; i < 40 && Scrolled() > 0; ++i) {
+        Wheel(Centre(root), 3);
+        expectPlaces();
+        if (HasFatalFailure()) return;
+    }
+    EXPECT_EQ(list->RecycledItemCount(), 0);
+}
+
+TEST_F(ListViewManagerTest, RowsAsLargeAsTheViewAreSizedAndStackedByThatSize) {
+    MakeList(true, ":ui/ListRow:4", R"(useScrollWidthForAllTheItems="true")");
+    list->SetList(Rows(0, 12));
+    Frames(1);
+    constexpr float kStep = kView + kSpacing;
+    EXPECT_FLOAT_EQ(content->Place().size.y, 12 * kView + 11 * kSpacing);
+    ASSERT_GE(list->Views().size(), 2u);
+    EXPECT_LE(list->Views().size(), 3u);
+    for (int step = 0; step < 60 && Scrolled() < content->Place().size.y - kView - 1; ++step) {
+        Wheel(Centre(root), -2);
+        for (size_t k = 0; k < list->Views().size(); ++k) {
+            int r = list->RecycledItemCount() + static_cast<int>(k);
+            auto& view = list->Views()[k];
+            ASSERT_FLOAT_EQ(view.rectTx->Place().size.y, kView);
+            ASSERT_FLOAT_EQ(view.rectTx->Place().position.y, -static_cast<float>(r) * kStep);
+            ASSERT_EQ(Shown(view), "Row " + std::to_string(r));
+        }
+    }
+    EXPECT_EQ(Shown(list->Views().back()), "Row 11");
+}
+
+TEST_F(ListViewManagerTest, AHorizontalListFitsItsRowsOrItsViewAsItsSettingsSay) {
+    struct Case {
+        const char* settings;
+        int rows;
+        float rowWidth;   // of every view
+        float viewWidth;  // of the list's own view afterwards, which keeps its centre
+        float firstStart; // where the first row starts
+    };
+    const Case cases[] = {
+        {R"(fitChildsToParent="true" isRecycleViewEnabled="false")", 4, 92.5f, 400, 0},     // (400 - 3 x 10) / 4
+        {R"(centerContent="true")", 1, 320, 320, 0},                                        // narrowed on both sides
+        {R"(fitSizeToChild="true" maxScrollViewSize="700")", 3, 320, 700, 0},               // 980 wide: held at 700
+        {R"(fitSizeToChild="true" minScrollViewSize="500")", 1, 320, 500, 0},               // 320 wide: raised to 500
+        {R"(defaultWidth="300" autoPaddingLeftSingleItemForView="true")", 3, 320, 400, 40}, // room for one: centred
+    };
+    for (auto& c : cases) {
+        SCOPED_TRACE(c.settings);
+        root = Make(R"(<Object id="holder" size="400 200">
+  <Object id="view" anchor="fill"><Image/><Clip/>
+    <ScrollView content="#content" horizontal="true" vertical="false" inertia="false" elastic="false"/>
+    <ListViewManager rows=":ui/PagerCard:4" spacing="10" )" +
+                    std::string(c.settings) + R"(/>
+    <Object id="content" anchor="vfill-left" pivot="0 0.5" size="0 0"/>
+  </Object>
+</Object>)");
+        auto view = root->Find("view");
+        list = view->Get<ListViewManager>();
+        list->SetList(Rows(0, c.rows));
+        Frames(2);
+        ASSERT_FALSE(list->Views().empty());
+        EXPECT_FLOAT_EQ(list->Views().front().rectTx->Place().position.x, c.firstStart);
+        for (auto& v : list->Views())
+            EXPECT_FLOAT_EQ(v.rectTx->Place().size.x, c.rowWidth);
+        EXPECT_NEAR(view->LocalRect().w, c.viewWidth, 0.01f);
+        EXPECT_NEAR(view->CanvasCenter().x, root->CanvasCenter().x, 0.01f);
+        DestroyNow(root);
+    }
 }
 
 TEST_F(ListViewManagerTest, TenThousandPagedRowsScrollToTheEndAndBackOnAFixedSetOfObjects) {
@@ -240,6 +342,7 @@ TEST_F(ListViewManagerTest, AClearedPoolIsKeptOrDestroyed) {
     list->SetList(Rows(0, 20));
     Frames(1);
     size_t pooled = list->Pool().Count();
+    EXPECT_EQ(pooled, 8u); // six views from batches of four: a second batch was made for the fifth
     list->ClearAll(false);
     EXPECT_EQ(list->Pool().Count(), pooled);
     EXPECT_EQ(list->TotalItems(), 0);
@@ -252,7 +355,8 @@ TEST_F(ListViewManagerTest, AClearedPoolIsKeptOrDestroyed) {
     EXPECT_EQ(list->Pool().Count(), 0u);
     list->SetList(Rows(0, 20));
     Frames(1);
-    ExpectRightRows(); // new batches
+    ExpectRightRows();
+    EXPECT_EQ(list->Pool().Count(), pooled); // new batches, as many as before
 }
 
 } // namespace

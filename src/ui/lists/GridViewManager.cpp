@@ -33,6 +33,7 @@ void GridViewManager::Describe(Class<GridViewManager>& c) {
     c.Field("paddingBottom", &GridViewManager::_paddingBottom);
     c.Field("rows", &GridViewManager::listViewItemConfig);
     c.Field("isRound", &GridViewManager::isRound);
+    c.Field("snapItemIndex", &GridViewManager::_SnapItemIndex);
 }
 HV_COMPONENT(GridViewManager);
 

@@ -35,6 +35,8 @@ public:
     float _paddingLeft = 0, _paddingTop = 0, _paddingRight = 0, _paddingBottom = 0;
     std::vector<ListViewItem> listViewItemConfig;
     bool isRound = true;
+    /// A row to open the grid on after its first layout; SetList's scrollToIndex only fills it while it is not set.
+    int _SnapItemIndex = 0;
     Callback<int> listViewEndCallback;
 
     void SetList(ListItemsPtr listData, std::shared_ptr<Page> page = nullptr, int scrollToIndex = 0,
@@ -91,7 +93,6 @@ private:
     int fillDirection = 1;
     int recycledRowOrColummnCount = 0;
     int totalRowOrColumnCount = 0;
-    int _SnapItemIndex = 0;
     bool isUpdating = false;
     bool mDead = false;
 };

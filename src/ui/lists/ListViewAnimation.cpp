@@ -1,5 +1,9 @@
 #include "ui/lists/ListViewAnimation.h"
+#include "engine/Assets.h"
+#include "engine/Engine.h"
 #include "engine/Log.h"
+#include "ui/effects/ZtAnimationAsset.h"
+#include <algorithm>
 
 namespace hv {
 
@@ -23,9 +27,27 @@ void ListViewAnimation::AnimateListView(const std::vector<Ref<Object>>& rectTran
     AnimationAssetInfos.clear();
     if (rectTransforms.empty()) return;
     for (auto& row : rectTransforms)
-        if (auto found = row ? row->FindDeep(sheen) : nullptr) AnimationAssetInfos.push_back(found);
+        if (auto found = SheenOf(row)) AnimationAssetInfos.push_back(found);
     StopAnimation();
     mCycle = Start(Cycle(), "sheen");
+}
+
+Ref<Object> ListViewAnimation::SheenOf(const Ref<Object>& row) const {
+    if (!row) return nullptr;
+    auto asset = row->Get<ZtAnimationAsset>();
+    if (!asset) return row->FindDeep(sheen);
+    const ZtAnimationAssetInfo* info = asset->GetAnimationInfo(ZtAnimationKeys::Sheen, false);
+    if (!info) return nullptr;
+    // Made once per row object and kept with it: a recycled row shows the sheen of its template, whatever row it
+    // shows.
+    std::string name = "Sheen " + info->AnimationReference;
+    std::replace(name.begin(), name.end(), '/', '.'); // a child's name, not a path
+    if (auto made = row->Find(name)) return made;
+    auto made = Engine::Get().GetAssets().Instantiate(info->AnimationReference, row);
+    if (!made) return nullptr;
+    made->SetName(name);
+    made->SetActive(false);
+    return made;
 }
 
 void ListViewAnimation::StopAnimation() {

@@ -1,7 +1,8 @@
 #pragma once
 // A sheen that runs over the rows in view, one row after another in a loop, while the list is still; every sheen
-// goes out as soon as the list moves. A row takes part when its template has a child named `sheen` (inactive in the
-// template): that object is switched on for `timer` seconds.
+// goes out as soon as the list moves. A row takes part when its ZtAnimationAsset has a Sheen entry (no fallback to
+// its default entry): that template is made once under the row and switched on for `timer` seconds. A row without
+// an animation asset may instead carry its sheen as a child named `sheen`, inactive in the template.
 #include "ui/lists/AbstractListViewAnimation.h"
 #include <string>
 
@@ -22,6 +23,7 @@ public:
     void OnDestroyed() override;
 
 private:
+    Ref<Object> SheenOf(const Ref<Object>& row) const;
     void StopAnimation();
     Task Cycle();
 

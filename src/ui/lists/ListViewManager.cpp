@@ -34,6 +34,12 @@ void ListViewManager::Describe(Class<ListViewManager>& c) {
     c.Field("unidentifyTypeCanUseDefault", &ListViewManager::_UnidentifyTypeCanUseDefault);
     c.Field("useScrollWidthForAllTheItems", &ListViewManager::_UseScrollWidthForAllTheItems);
     c.Field("autoPaddingLeftSingleItemForView", &ListViewManager::_AutoPaddingLeftSingleItemForView);
+    c.Field("defaultWidth", &ListViewManager::_DefaultWidth);
+    c.Field("fitChildsToParent", &ListViewManager::FitChildsToParent);
+    c.Field("fitSizeToChild", &ListViewManager::FitSizeToChild);
+    c.Field("maxScrollViewSize", &ListViewManager::maxScrollViewSize);
+    c.Field("minScrollViewSize", &ListViewManager::minScrollViewSize);
+    c.Field("centerContent", &ListViewManager::centerContent);
     c.Field("shouldListenScrollingState", &ListViewManager::shouldListenScrollingState);
     c.Field("isAnimationRequiredVisibleItemIndex", &ListViewManager::isAnimationRequiredVisibleItemIndex);
     c.Field("animation", &ListViewManager::_AbstractListViewAnimation);
@@ -246,16 +252,25 @@ void ListViewManager::FillWindow() {
 // ---- layout ----------------------------------------------------------------------------------------------------
 
 float ListViewManager::CalculateNumberOfItems() {
-    float maxLen = 0;
+    float maxLen = 0, maxWidth = 0;
     for (auto& t : listViewItemConfig) {
         auto sample = mObjectPool.GetObjectFromPool(t);
         Vec2 size = sample->Place().size;
         t.width = size.x;
         t.height = size.y;
         maxLen = std::max(maxLen, Horizontal() ? t.width : t.height);
+        maxWidth = std::max(maxWidth, t.width);
     }
     float view = Along(Obj().Place().size);
     if (Obj().LocalRect().w > 0) view = Horizontal() ? Obj().LocalRect().w : Obj().LocalRect().h;
+    // A view wider or narrower than designed, with room for a single row: that row sits in the middle.
+    float width = ViewWidth();
+    Vec2 anchorMax = Obj().Place().anchorMax;
+    bool stretchedRight = anchorMax.x == 1 && (anchorMax.y == 1 || anchorMax.y == 0);
+    if (_DefaultWidth > 0 && Horizontal() && _AutoPaddingLeftSingleItemForView &&
+        std::fabs(_DefaultWidth - width) > 0.5f && maxWidth > 0 && maxWidth < width && stretchedRight &&
+        std::floor(width / maxWidth) == 1)
+        _paddingLeft = (width - maxWidth) * 0.5f;
     if (maxLen <= 0 || view <= 0) return 0;
     float q = maxLen <= view ? view / maxLen : maxLen / view;
     return maxLen * (std::ceil(q) + 2);
@@ -274,7 +289,7 @@ void ListViewManager::ProcessData() {
         if (!tmpl) continue;
         auto view = NewListItem(i, tmpl);
         if (!view.rectTx) continue;
-        Vec2 size = _UseScrollWidthForAllTheItems ? Obj().Size() : view.rectTx->Place().size;
+        Vec2 size = view.rectTx->Place().size;
         tmpl->width = size.x;
         tmpl->height = size.y;
         if (!mScrollListItems.empty()) p += LengthOf(mScrollListItems.back().rectTx) + mSpacing;
@@ -312,9 +327,12 @@ ListViewItem* ListViewManager::TemplateFor(const ListItemData& row) {
     return TemplateByKey(row.lType);
 }
 
+// A row without a type is drawn by the first template, so it takes that template's room as well: otherwise the
+// content is too short and rows placed from their starts overlap.
 float ListViewManager::TemplateLength(const ListItemData& row) const {
-    auto* tmpl = const_cast<ListViewManager*>(this)->TemplateByKey(row.lType);
+    auto* tmpl = const_cast<ListViewManager*>(this)->TemplateFor(row);
     if (!tmpl) return 0;
+    if (FitChildsToParent && Horizontal()) return ChildSizeToFitParent();
     return Horizontal() ? tmpl->width : tmpl->height;
 }
 
@@ -330,6 +348,8 @@ ListViewInfo ListViewManager::NewListItem(int index, ListViewItem* tmpl) {
     p.anchorMin = content.anchorMin;
     p.anchorMax = content.anchorMax;
     object->SetPlacement(p);
+    if (_UseScrollWidthForAllTheItems) FitToView(object);
+    if (FitChildsToParent && Horizontal()) object->SetSize({ChildSizeToFitParent(), object->Place().size.y});
     object->SetActive(true);
     ListViewInfo info{object->Get<AssetParser>(), object, row.lType};
     SetData(info.comp, index);
@@ -363,12 +383,57 @@ void ListViewManager::ResizeContent() {
 
 void ListViewManager::SetContentSize(float length) {
     if (!mContentRect) return;
+    if (_UseScrollWidthForAllTheItems) FitToView(mContentRect);
     Vec2 size = mContentRect->Place().size;
     if (Horizontal())
         size.x = length;
     else
         size.y = length;
     mContentRect->SetSize(size);
+    if (Horizontal()) FitViewToContent();
+}
+
+// Rows sharing a horizontal view: each gets an equal part of what the paddings and gaps leave.
+float ListViewManager::ChildSizeToFitParent() const {
+    int rows = TotalItems();
+    if (!FitChildsToParent || rows == 0) return 0;
+    return (ViewWidth() - Lead() - Trail() - mSpacing * static_cast<float>(rows - 1)) / static_cast<float>(rows);
+}
+
+void ListViewManager::FitViewToContent() {
+    float content = mContentRect->Place().size.x;
+    float width = ViewWidth();
+    if (centerContent && content > 0 && content < width) {
+        SetViewWidth(content, (width - content) * 0.5f);
+        if (mScrollRect) mScrollRect->elastic = false; // the narrowed view no longer springs past its ends
+    }
+    if (!FitSizeToChild) return;
+    float fitted = content;
+    if (maxScrollViewSize > 0 && fitted > maxScrollViewSize)
+        fitted = maxScrollViewSize;
+    else if (minScrollViewSize > 0 && fitted < minScrollViewSize)
+        fitted = minScrollViewSize;
+    SetViewWidth(fitted, -Obj().Place().pivot.x * (fitted - ViewWidth())); // around its pivot
+}
+
+// Worked out from the placement rather than the last layout, so that a change made in this frame counts.
+float ListViewManager::ViewWidth() const {
+    const Placement& p = Obj().Place();
+    if (p.anchorMin.x == p.anchorMax.x) return p.size.x;
+    auto parent = Obj().Parent();
+    float span = parent ? parent->LocalRect().w * (p.anchorMax.x - p.anchorMin.x) : 0;
+    return span + p.size.x;
+}
+
+// The view takes `width`; its left edge moves right by `shift` (its right edge follows from the width).
+void ListViewManager::SetViewWidth(float width, float shift) {
+    Object& view = Obj();
+    Placement p = view.Place();
+    float d = width - ViewWidth();
+    if (std::fabs(d) < 1e-3f) return;
+    p.size.x += d;
+    p.position.x += shift + p.pivot.x * d;
+    view.SetPlacement(p);
 }
 
 void ListViewManager::SetScrollMarginNext() {
@@ -652,6 +717,23 @@ float ListViewManager::Trail() const { return Horizontal() ? _paddingRight : _pa
 float ListViewManager::LengthOf(const Ref<Object>& view) const { return view ? Along(view->Place().size) : 0; }
 float ListViewManager::StartOf(const Ref<Object>& view) const {
     return view ? Along(view->Place().position) * static_cast<float>(direction) : 0;
+}
+
+// Rows as large as the view: the object takes the view's length along the axis, and across it as well unless it
+// stretches with its parent there.
+void ListViewManager::FitToView(const Ref<Object>& object) const {
+    if (!object) return;
+    Vec2 view = Obj().Size();
+    const Placement& p = object->Place();
+    Vec2 size = p.size;
+    if (Horizontal()) {
+        size.x = view.x;
+        if (p.anchorMin.y == p.anchorMax.y) size.y = view.y;
+    } else {
+        size.y = view.y;
+        if (p.anchorMin.x == p.anchorMax.x) size.x = view.x;
+    }
+    object->SetSize(size);
 }
 
 void ListViewManager::PlaceView(const Ref<Object>& view, float start) {

@@ -51,8 +51,19 @@ public:
     float _paddingLeft = 0, _paddingTop = 0, _paddingRight = 0, _paddingBottom = 0;
     std::vector<ListViewItem> listViewItemConfig;
     bool _UnidentifyTypeCanUseDefault = false;
+    /// Every row, and the content, take the scroll view's size.
     bool _UseScrollWidthForAllTheItems = false;
     bool _AutoPaddingLeftSingleItemForView = false;
+    /// Design width of the list: with _AutoPaddingLeftSingleItemForView, a horizontal list whose view has another
+    /// width and room for one row only centres that row by its left padding.
+    float _DefaultWidth = 0;
+    /// Rows of a horizontal list share the view's width equally.
+    bool FitChildsToParent = false;
+    /// A horizontal list's view takes its content's width, within the two bounds (0: no bound).
+    bool FitSizeToChild = false;
+    float maxScrollViewSize = 0, minScrollViewSize = 0;
+    /// A horizontal list narrower than its view is centred by narrowing the view on both sides.
+    bool centerContent = false;
     /// Track whether the content moves, every frame, and tell the row animation.
     bool shouldListenScrollingState = false;
     /// Work out the visible rows for the row animation after a layout, an append and when scrolling stops.
@@ -97,6 +108,8 @@ public:
     bool QuickScroll() const { return isQuickScrollEnabled; }
     void SetQuickScroll(bool on) { isQuickScrollEnabled = on; }
     bool IsUpdating() const { return isUpdating; }
+    /// A SetList waits for the end of its frame to lay its rows out.
+    bool LayoutPending() const { return mCoroutine.IsRunning(); }
     int RecycledItemCount() const { return recycledItemCount; }
     const std::deque<ListViewInfo>& Views() const { return mScrollListItems; }
     const ManageObjectPool& Pool() const { return mObjectPool; }
@@ -130,6 +143,11 @@ private:
     void SetContentSize(float length);
     void SetScrollMarginNext();
     void PlaceView(const Ref<Object>& view, float start);
+    void FitToView(const Ref<Object>& object) const;
+    float ChildSizeToFitParent() const;
+    void FitViewToContent();
+    float ViewWidth() const;
+    void SetViewWidth(float width, float shift);
     float StartOf(const Ref<Object>& view) const;
     float LengthOf(const Ref<Object>& view) const;
     float Along(Vec2 v) const;

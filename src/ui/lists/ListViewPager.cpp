@@ -332,7 +332,9 @@ Task ListViewPager::DotBuild() {
         extra.Add(Value(false));
         Ref<ListViewManager> dots = _PageListViewManager;
         dots->SetList(rows, nullptr, extra);
-        co_await Until([dots, pages] { return !dots || dots->TotalItems() == pages; });
+        // A dot list that cannot show them (no template, a static list) is not waited for: the pages go on
+        // without dots.
+        co_await Until([dots] { return !dots || !dots->LayoutPending(); });
         if (!dots) co_return;
         pagesGo.clear();
         std::vector<Ref<ViewPageHandler>> found;

@@ -254,7 +254,8 @@ void SwipeViewHandler::WrapContent() {
     bool horizontal = mScrollView->horizontal;
     float extents = static_cast<float>(mChildren.size()) * static_cast<float>(itemSize) * 0.5f;
     Vec2 centre = mScrollView->Viewport()->CanvasCenter();
-    bool allWithin = true; // the scroll view keeps its content inside the view by itself
+    // Items out of range stay where they are; the scroll view keeps its content inside the view by itself, so no
+    // restriction needs switching on for them.
     for (size_t i = 0; i < mChildren.size(); ++i) {
         auto& child = mChildren[i];
         if (!child) continue;
@@ -269,11 +270,8 @@ void SwipeViewHandler::WrapContent() {
             along = moved;
             child->SetPosition(p);
             UpdateItem(child, static_cast<int>(i));
-        } else {
-            allWithin = false;
         }
     }
-    (void)allWithin;
 }
 
 void SwipeViewHandler::UpdateItem(const Ref<Object>& item, int index) {

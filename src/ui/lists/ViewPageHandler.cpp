@@ -10,8 +10,11 @@ void ViewPageHandler::Describe(Class<ViewPageHandler>& c) {
 HV_COMPONENT(ViewPageHandler);
 
 void ViewPageHandler::SetAsset(Value, const Args& dataList) {
-    if (dataList.Empty()) return;
-    if (auto on = dataList[0].Get<bool>()) SetSelected(*on);
+    for (auto& value : dataList)
+        if (auto on = value.Get<bool>()) {
+            SetSelected(*on);
+            return;
+        }
 }
 
 void ViewPageHandler::SetSelected(bool on) {

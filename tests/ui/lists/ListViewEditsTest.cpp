@@ -2,6 +2,7 @@
 // sheen, driven through real wheel steps and drags where the list scrolls.
 #include "engine/widgets/ScrollView.h"
 #include "engine/widgets/WidgetFixture.h"
+#include "ui/effects/ZtAnimationAsset.h"
 #include "ui/lists/ListItemHandler.h"
 #include "ui/lists/ListViewAnimation.h"
 #include "ui/lists/ListViewManager.h"
@@ -255,6 +256,37 @@ TEST_F(ListViewEditsTest, TheSheenRunsOverTheRowsInViewWhileTheListIsStill) {
     EXPECT_FALSE(anim->IsScrolling());
     ASSERT_FALSE(anim->Sheens().empty()); // the rows now in view: row 0 has left it
     EXPECT_EQ(anim->Sheens().front()->Parent()->Get<ListItemHandler>()->Row()->label, "Row 1");
+}
+
+TEST_F(ListViewEditsTest, ARowsSheenIsTheSheenEntryOfItsAnimationAsset) {
+    root = Make(R"(<Object size="400 230"><Image/><Clip/>
+  <ScrollView content="#content" inertia="false" elastic="false"/>
+  <ListViewManager rows=":ui/ListRow:6" spacing="8" shouldListenScrollingState="true"
+                   isAnimationRequiredVisibleItemIndex="true" animation="#anim"/>
+  <Object id="anim"><ListViewAnimation timer="0.5"/></Object>
+  <Object id="content" anchor="hfill-top" pivot="0.5 1" size="0 0"/>
+</Object>)");
+    list = root->Get<ListViewManager>();
+    auto anim = root->Find("anim")->Get<ListViewAnimation>();
+    // Every row object gets an animation asset: the first with a sheen, the others with a default entry only, which
+    // does not count.
+    std::vector<Ref<ListItemHandler>> rows;
+    root->GetAllInChildren(rows, true);
+    ASSERT_GE(rows.size(), 2u);
+    for (size_t i = 0; i < rows.size(); ++i) {
+        auto asset = rows[i]->Owner()->Add<ZtAnimationAsset>();
+        asset->animations.push_back({i == 0 ? ZtAnimationKeys::Sheen : ZtAnimationKeys::Default, "ui/PageDot"});
+    }
+    list->SetList(Rows(20));
+    Frames(2);
+    ASSERT_EQ(anim->Sheens().size(), 1u);
+    auto sheen = anim->Sheens().front();
+    EXPECT_EQ(sheen->Parent(), rows[0]->Owner());
+    EXPECT_TRUE(sheen->ActiveSelf());
+    list->SetList(Rows(20)); // laid out again: the row keeps the one sheen it made
+    Frames(2);
+    ASSERT_EQ(anim->Sheens().size(), 1u);
+    EXPECT_EQ(anim->Sheens().front(), sheen);
 }
 
 } // namespace

@@ -17,7 +17,7 @@ constexpr float kGap = 20;
 
 class ListViewPagerTest : public test::WidgetTest {
 protected:
-    void MakePager(const std::string& settings, int rows) {
+    void MakePager(const std::string& settings, int rows, const std::string& dotTemplates = ":ui/PageDot:4") {
         root = Make(R"(<Object size="1300 700">
   <Object id="pager" anchor="center" size="400 200"><Image/><Clip/>
     <ScrollView content="#content" horizontal="true" vertical="false" inertia="false" elastic="false"/>
@@ -30,7 +30,9 @@ protected:
   <Object id="next" anchor="right" size="60 60"><Image/><Button/></Object>
   <Object id="dots" anchor="bottom" pivot="0.5 0" size="120 24"><Image/><Clip/>
     <ScrollView content="#dotContent" horizontal="true" vertical="false" inertia="false" elastic="false"/>
-    <ListViewManager rows=":ui/PageDot:4" spacing="6"/>
+    <ListViewManager rows=")" +
+                    dotTemplates +
+                    R"(" spacing="6"/>
     <Object id="dotContent" anchor="vfill-left" pivot="0 0.5" size="0 0"/>
   </Object>
 </Object>)");
@@ -118,6 +120,36 @@ TEST_F(ListViewPagerTest, SelectingAPageJumpsAtTheSpeedOfItsDistance) {
     EXPECT_FLOAT_EQ(pager->CurrentSnapSpeed(), 12);
     Settle();
     EXPECT_NEAR(Offset(), 4 * (kCard + kGap), 1);
+}
+
+TEST_F(ListViewPagerTest, AFillAfterClearPagerLightsOnlyTheFirstDot) {
+    MakePager(R"(numberOfItemsToSnap="3")", 10);
+    pager->OnPageSelected(2);
+    Settle();
+    EXPECT_EQ(Lit(), (std::vector<bool>{false, false, true, false}));
+    // A screen fills its pager again: the dots come back from the dot list's pool, the page from the start.
+    pager->ClearPager();
+    auto data = std::make_shared<ListItems>();
+    for (int i = 0; i < 10; ++i)
+        data->push_back(std::make_shared<ListExtentTest>());
+    list->SetList(data);
+    Frames(3);
+    Settle();
+    ASSERT_EQ(pager->Dots().size(), 4u);
+    EXPECT_EQ(pager->CurrentPage(), 0);
+    EXPECT_EQ(Lit(), (std::vector<bool>{true, false, false, false}));
+}
+
+TEST_F(ListViewPagerTest, ADotListThatCannotShowDotsLeavesThePagerWorking) {
+    MakePager(R"(numberOfItemsToSnap="3")", 10, ""); // the dot list has no template
+    EXPECT_TRUE(pager->Dots().empty());
+    auto prev = root->Find("prev")->Get<Button>(), next = root->Find("next")->Get<Button>();
+    EXPECT_FALSE(prev->interactable); // the first page is set up all the same
+    EXPECT_TRUE(next->interactable);
+    Swipe(-60);
+    Settle();
+    EXPECT_EQ(pager->CurrentPage(), 1);
+    EXPECT_TRUE(prev->interactable);
 }
 
 TEST_F(ListViewPagerTest, ALoopingPagerWrapsThroughTheCopiesOfItsEndRows) {

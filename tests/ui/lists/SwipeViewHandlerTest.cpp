@@ -103,6 +103,24 @@ TEST_F(SwipeViewHandlerTest, ButtonsMoveOneItemAtATimeWhateverTheItemsAreNamed) 
     EXPECT_EQ(Picked(), "700");
 }
 
+TEST_F(SwipeViewHandlerTest, ControlsSwitchedBackOnFollowTheCentredItem) {
+    MakePicker("", R"(maxPageDots="5")");
+    FillBets(3);
+    Press(next);
+    ASSERT_EQ(Picked(), "200");
+    picker->SetEnableControls(false); // a spin is under way
+    EXPECT_FALSE(prev->interactable);
+    EXPECT_FALSE(next->interactable);
+    picker->SetEnableControls(true);
+    EXPECT_TRUE(prev->interactable);
+    EXPECT_TRUE(next->interactable);
+    Press(next);
+    picker->SetEnableControls(false);
+    picker->SetEnableControls(true);
+    EXPECT_TRUE(prev->interactable);
+    EXPECT_FALSE(next->interactable); // on the last item
+}
+
 TEST_F(SwipeViewHandlerTest, EditorItemsNumberThemselvesAndRefreshBindsTheButtonsOnce) {
     std::string items;
     for (int i = 0; i < 4; ++i)
@@ -128,7 +146,10 @@ TEST_F(SwipeViewHandlerTest, EditorItemsNumberThemselvesAndRefreshBindsTheButton
     Frames(90);
     EXPECT_EQ(changes, 0);
     EXPECT_EQ(picker->SelectedObject(), bets->Child(1));
-    picker->SetCenterChild(9); // outside the children: nothing
+    Vec2 at = bets->Place().position;
+    picker->SetCenterChild(9); // outside the children: nothing moves
+    Frames(90);
+    EXPECT_EQ(bets->Place().position, at);
     picker->Init(10);
     picker->_itemPerPage = 3;
     picker->Init(10);
