@@ -15,6 +15,7 @@
 #include "engine/Ui.h"
 #include "engine/widgets/DrawServices.h"
 #include "media/MediaPlatform.h"
+#include "media/location/ZtLocationServicePluginHandler.h"
 #include "media/sound/ZentSoundManager.h"
 #include "media/video/VideoPlay.h"
 #include "media/web/WebViewPlugin.h"
@@ -22,6 +23,7 @@
 #include "messages/MessagesNeighbours.h"
 #include "messages/MessagesStartup.h"
 #include "messages/links/LinksStartup.h"
+#include "messages/notifications/NotificationManager.h"
 #include "messages/notifications/NotificationsStartup.h"
 #include "net/HTTPManager.h"
 #include "net/NetNeighbours.h"
@@ -221,6 +223,18 @@ void Client::HandOverStartup() {
     };
     startup.playBackgroundSound = [] {
         if (ZentSoundManager::Exists()) ZentSoundManager::Instance()->PlayBackgroundSound();
+    };
+    // The splash starts the location plugin and hands it the geofences of a signed-in answer.
+    startup.initLocationPlugin = [] { ZtLocationServicePluginHandler::Init(); };
+    startup.configLocationPlugin = [](const std::string& geofences, const std::string& token) {
+        ZtLocationServicePluginHandler::Config(geofences, token);
+    };
+    // A link or push that named an app mode decides where the splash goes; a push being handled holds it.
+    startup.notificationAppMode = [] {
+        return NotificationManager::Exists() ? static_cast<int>(NotificationManager::Instance()->AppMode()) : 0;
+    };
+    startup.isProcessingPushNotification = [] {
+        return NotificationManager::Exists() && NotificationManager::Instance()->IsProcessingPushNotification();
     };
     SessionRelay::Wire();
 }

@@ -4,6 +4,8 @@
 // (landing, lobbies, sign-in), so that a test sees where the road ends.
 #include "app/NavFixture.h"
 #include "app/startup/StartupNeighbours.h"
+#include "media/MediaPlatform.h"
+#include "platform/media/FfmpegVideoDecoder.h"
 
 namespace hv::test {
 
@@ -19,7 +21,7 @@ protected:
         fs::remove_all(root);
         fs::create_directories(root / "scenes");
         fs::path shipped = fs::absolute(AssetRoot());
-        for (auto* part : {"art", "config", "templates", "text", "theme.xml"})
+        for (auto* part : {"art", "config", "templates", "text", "theme.xml", "video"})
             if (fs::exists(shipped / part)) fs::create_directory_symlink(shipped / part, root / part);
         for (auto* name : kShipped)
             fs::create_symlink(shipped / "scenes" / (std::string(name) + ".xml"),
@@ -35,11 +37,13 @@ protected:
         RecordingSceneManager::answer = UpdateViewStatus::Complete;
         RecordingSceneManager::onUpdateView = nullptr;
         AppTest::SetUp();
+        MediaPlatform::SetVideoDecoder(&clips); // the launch screens play the real intro clip
         E().GetTexts().Load();
         E().GetAssets().LoadTheme();
     }
     void TearDown() override {
         AppTest::TearDown();
+        MediaPlatform::SetVideoDecoder(nullptr);
         setenv("HALVERN_ASSETS", oldAssets.c_str(), 1);
         std::error_code ec;
         std::filesystem::remove_all(root, ec);
@@ -55,6 +59,7 @@ protected:
 
     std::filesystem::path root;
     std::string oldAssets;
+    FfmpegVideoDecoder clips;
 };
 
 } // namespace hv::test
