@@ -59,7 +59,9 @@ LocationPlugin::Setting LocationPlugin::Setting::Parse(std::string_view text) {
 LocationPlugin::LocationPlugin(BridgeQueue& queue, std::function<std::string()> setting)
     : DesktopPlugin(kClassName, queue), mSetting(std::move(setting)) {
     Method("Config", [this](const Json& args) {
-        mConfiguration = args.IsObject() ? args.Clone() : Json::MakeObject();
+        // Each call adds to what earlier calls set: the service, its geofence server, then the fences and token.
+        for (auto& [key, value] : args.Members())
+            mConfiguration.Set(key, value.Clone());
         return Json::MakeObject().SetText("status", "configured");
     });
     Method("Init", [this](const Json& args) { return Init(args); });

@@ -4,7 +4,8 @@
 //   "denied"        the player refused permission
 //   "LAT,LON[,ACC]" permission given, the machine stands there (accuracy in metres, 10 by default)
 //   "ask:LAT,LON"   permission not asked yet; "RequestPermission" gives it
-// Methods: "Config" (recorded), "Init" {objectName, method} starts the service and reports each status change as
+// Methods: "Config" (its members are kept, each call adding to the last), "Init" {objectName, method} starts the
+// service and reports each status change as
 // {"status": Off|Initializing|Running|Failed, "reason"}; "GetStatus"; "GetPermission" and "RequestPermission"
 // answer {"permission": granted|denied|notDetermined|disabled}; "GetLocation" answers {latitude, longitude,
 // accuracy, timestamp} while running, else {"error"}; "Stop" turns the service off.
