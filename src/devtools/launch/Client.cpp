@@ -7,6 +7,7 @@
 #include "devtools/launch/MessageRelay.h"
 #include "devtools/launch/SessionRelay.h"
 #include "devtools/launch/StartConfig.h"
+#include "devtools/launch/WebViewRelay.h"
 #include "engine/Assets.h"
 #include "engine/Log.h"
 #include "engine/Object.h"
@@ -168,6 +169,7 @@ void Client::HandOverServices() {
     WebViewServices::SetBridge(mBridge.get());
     WebViewServices::SetDecoder(mPictures.get());
     WebViewServices::SetDeliversMessages(false);
+    WebViewRelay::Wire();
     // Pictures, sounds, the intro clip and location reach the platform through the media layer.
     mClips = std::make_unique<FfmpegVideoDecoder>();
     MediaPlatform::SetDataFolder(mPaths.Data());
