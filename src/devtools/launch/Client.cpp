@@ -2,6 +2,7 @@
 #include "account/session/AuthService.h"
 #include "app/config/EditionSettings.h"
 #include "app/core/AppPlatform.h"
+#include "app/core/NotYetAvailable.h"
 #include "app/startup/StartupNeighbours.h"
 #include "devtools/launch/CountingRenderer.h"
 #include "devtools/launch/MessageRelay.h"
@@ -116,7 +117,19 @@ void Client::OpenServices() {
     mHttp = std::make_shared<CurlHttp>();
     mBridge = std::make_unique<DesktopBridge>();
     FilePreferences* prefs = mPreferences.get();
-    mBridge->AddStandardPlugins({mPaths.Data(), [prefs] { return prefs->GetText(kLocationSetting); }});
+    // The location plugin reports geofence crossings itself, as a phone's would; nothing waits for the answer.
+    std::weak_ptr<IHttp> http = mHttp;
+    auto report = [http](const std::string& url, const std::string& body) {
+        auto client = http.lock();
+        if (!client) return;
+        HttpRequest request;
+        request.method = "POST";
+        request.url = url;
+        request.body = body;
+        request.headers.Add("Content-Type", "application/json");
+        client->Start(std::move(request), [](const HttpAnswer&) {});
+    };
+    mBridge->AddStandardPlugins({mPaths.Data(), [prefs] { return prefs->GetText(kLocationSetting); }, report});
     std::string browser = prefs->GetText(kBrowserSetting);
     AddWebViewPlugin(*mBridge, {browser.empty() ? kDefaultBrowser : browser, mPaths.Data(), WebViewPlugin::kBundleId});
     if (!mSetup.deepLink.empty())
@@ -231,6 +244,8 @@ void Client::HandOverStartup() {
     startup.configLocationPlugin = [](const std::string& geofences, const std::string& token) {
         ZtLocationServicePluginHandler::Config(geofences, token);
     };
+    // The store is not in this client yet: asking for it says so.
+    startup.buyChips = [] { NotYetAvailable("LOBBY_FEATURE_STORE"); };
     // A link or push that named an app mode decides where the splash goes; a push being handled holds it.
     startup.notificationAppMode = [] {
         return NotificationManager::Exists() ? static_cast<int>(NotificationManager::Instance()->AppMode()) : 0;

@@ -19,7 +19,7 @@ namespace hv {
 
 namespace {
 using Answer = std::function<void(WebResponseStatus, const std::string& body)>;
-constexpr const char* kStoreFeature = "STORE";
+constexpr const char* kStoreFeature = "LOBBY_FEATURE_STORE"; // the store is not in this client yet
 const std::string kExit = "EXIT", kCancel = "CANCEL";
 
 // The request model numbers its statuses differently from the web view's names for them.

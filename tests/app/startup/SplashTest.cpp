@@ -225,7 +225,8 @@ TEST_F(SplashTest, TheAnswersRecordsAreKeptAndAnAnswerWithoutALandingPageClearsI
 }
 
 TEST_F(SplashTest, AMigrationOfferOpensItsPopUpOnlyWhenTheModeHasOne) {
-    constexpr const char* kOffer = R"({"alert": {"type": "error", "message": {"code": "1045", "value": "Keep your chips?",
+    constexpr const char* kOffer =
+        R"({"alert": {"type": "error", "message": {"code": "1045", "value": "Keep your chips?",
         "actions": [{"button": "Later", "command": ""}, {"button": "Save", "command": "LINK"}]}}})";
     struct Case {
         const char* popups; // the mode's pop-up table
