@@ -236,10 +236,14 @@ void HVSplashSceneManager::ApplySuccess(const std::string& body) {
     if (!OfferSession(answer)) pIsResReceived(true);
 }
 
-void HVSplashSceneManager::KeepAnswerBlocks(const Json& answer) {
+void HVSplashSceneManager::KeepDrawAndPrivacy(const Json& answer) {
     if (auto draw = DrawData::Parse(answer["drawInfo"])) ApplicationProperty::PrizeDrawInfo = draw;
     if (auto policy = PrivacyPolicy::Parse(answer["privacyPolicy"]))
         ApplicationProperty::BroadcasterPrivacyPolicyInfo = policy;
+}
+
+void HVSplashSceneManager::KeepAnswerBlocks(const Json& answer) {
+    KeepDrawAndPrivacy(answer);
     // The landing page's block replaces the last one, and its absence clears it.
     if (auto& keep = StartupNeighbours::Get().keepLandingPage)
         keep(answer["hvlandingDetails"]);

@@ -69,7 +69,9 @@ protected:
     virtual void ApplySuccess(const std::string& body);
     /// The player's settings of a signed-in answer: the two consents and the sound choice.
     void ApplySettings(const Json& settings);
-    /// The prize draw, privacy notice, landing page and helpline blocks, kept for the screens that show them.
+    /// The prize draw and privacy notice, kept for the sign-in pop-ups (each only when the answer has it).
+    void KeepDrawAndPrivacy(const Json& answer);
+    /// Those two, the landing page (cleared when absent) and the helpline, kept for the screens that show them.
     void KeepAnswerBlocks(const Json& answer);
     /// True when the answer offers an account migration and its pop-up took over.
     bool ShowMigration(const Json& answer);

@@ -290,6 +290,18 @@ TEST_F(SplashTest, TheGenericSplashRoutesSignedOutToTheWelcomeViewEvenAfterAServ
     EXPECT_TRUE(ReachView(S::LoginPortrait().WelcomScreen, 240) || ReachView(S::Login().WelcomScreen, 10));
 }
 
+TEST_F(SplashTest, TheGenericSplashKeepsTheDrawAndNoticeButNotTheHelpline) {
+    allowErrors = true;
+    auto splash = W().Create("Generic")->Add<SplashSceneManager>();
+    ASSERT_TRUE(ReachView(S::SplashScreen().SplashScreen, 10));
+    splash->ValidateVersionListner(Answer(ResponseStatus::Success, R"({"drawInfo": {"title": "Draw"},
+        "privacyPolicy": {"text": "Notice"}, "gambling": {"title": "Help"}})"));
+    ASSERT_TRUE(ApplicationProperty::PrizeDrawInfo);
+    EXPECT_EQ(ApplicationProperty::PrizeDrawInfo->Title, "Draw");
+    ASSERT_TRUE(ApplicationProperty::BroadcasterPrivacyPolicyInfo);
+    EXPECT_FALSE(UserProperty::GamblingHelplineInfo);
+}
+
 TEST_F(SplashTest, FastLaunchOpensTheSplashFirst) {
     allowErrors = true;
     std::ofstream(root / "scenes" / "FastStart.xml")
