@@ -145,7 +145,7 @@ void LocationPlugin::WatchFences() {
     const std::string token = mConfiguration["token"].Text();
     if (!mReport || server.empty() || token.empty()) return;
     Setting where = Current();
-    bool located = mStatus == "Running" && where.permission == Setting::Permission::Granted;
+    bool located = where.permission == Setting::Permission::Granted; // fences are watched even while no fix is asked
     for (const Json& fence : Json::Parse(mConfiguration["geofences"].Text())["geofence"].Elements()) {
         const std::string id = fence["id"].Text();
         auto lat = ParseDouble(fence["latitude"].Text()), lon = ParseDouble(fence["longitude"].Text());
