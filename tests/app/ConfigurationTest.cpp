@@ -10,22 +10,22 @@
 
 namespace hv {
 
-struct BaseCommonPopupConfig : ZentConfig {
+struct SampleBasePopupConfig : ZentConfig {
     std::string _Popup;
-    static void Describe(ConfigClass<BaseCommonPopupConfig>& c) { c.Field("_Popup", &BaseCommonPopupConfig::_Popup); }
+    static void Describe(ConfigClass<SampleBasePopupConfig>& c) { c.Field("_Popup", &SampleBasePopupConfig::_Popup); }
 };
-struct SlotPopupConfig : BaseCommonPopupConfig {
+struct SampleSlotPopupConfig : SampleBasePopupConfig {
     int _Limit = 0;
-    static void Describe(ConfigClass<SlotPopupConfig>& c) {
-        c.Field("_Popup", &SlotPopupConfig::_Popup);
-        c.Field("_Limit", &SlotPopupConfig::_Limit);
+    static void Describe(ConfigClass<SampleSlotPopupConfig>& c) {
+        c.Field("_Popup", &SampleSlotPopupConfig::_Popup);
+        c.Field("_Limit", &SampleSlotPopupConfig::_Limit);
     }
 };
-struct BRIXPopupConfig : BaseCommonPopupConfig {
-    static void Describe(ConfigClass<BRIXPopupConfig>& c) { c.Field("_Popup", &BRIXPopupConfig::_Popup); }
+struct SampleBRIXPopupConfig : SampleBasePopupConfig {
+    static void Describe(ConfigClass<SampleBRIXPopupConfig>& c) { c.Field("_Popup", &SampleBRIXPopupConfig::_Popup); }
 };
-HV_CONFIG(SlotPopupConfig);
-HV_CONFIG(BRIXPopupConfig);
+HV_CONFIG(SampleSlotPopupConfig);
+HV_CONFIG(SampleBRIXPopupConfig);
 
 namespace {
 
@@ -45,21 +45,21 @@ protected:
 };
 
 TEST_F(ConfigurationTest, AReaderGetsTheAssetOnlyAsTheKindItIs) {
-    auto slot = Parse(R"(<SlotPopupConfig _Popup="kit/Toast" _Limit="3"/>)");
-    auto brix = Parse(R"(<BRIXPopupConfig _Popup="show/Toast"/>)");
-    ASSERT_TRUE(slot->LoadConfig<SlotPopupConfig>());
-    EXPECT_EQ(slot->LoadConfig<SlotPopupConfig>()->_Limit, 3);
-    EXPECT_FALSE(brix->LoadConfig<SlotPopupConfig>());
-    EXPECT_EQ(brix->LoadConfig<BaseCommonPopupConfig>()->_Popup, "show/Toast");
-    EXPECT_TRUE(slot->LoadConfig<BaseCommonPopupConfig>());
+    auto slot = Parse(R"(<SampleSlotPopupConfig _Popup="kit/Toast" _Limit="3"/>)");
+    auto brix = Parse(R"(<SampleBRIXPopupConfig _Popup="show/Toast"/>)");
+    ASSERT_TRUE(slot->LoadConfig<SampleSlotPopupConfig>());
+    EXPECT_EQ(slot->LoadConfig<SampleSlotPopupConfig>()->_Limit, 3);
+    EXPECT_FALSE(brix->LoadConfig<SampleSlotPopupConfig>());
+    EXPECT_EQ(brix->LoadConfig<SampleBasePopupConfig>()->_Popup, "show/Toast");
+    EXPECT_TRUE(slot->LoadConfig<SampleBasePopupConfig>());
 }
 
 TEST_F(ConfigurationTest, BrokenAssetsNameTheirFileAndLine) {
     const std::pair<const char*, const char*> broken[] = {
-        {"<SlotPopupConfig _Popop=\"x\"/>", "test.xml:1: SlotPopupConfig has no field '_Popop'"},
+        {"<SampleSlotPopupConfig _Popop=\"x\"/>", "test.xml:1: SampleSlotPopupConfig has no field '_Popop'"},
         {"<NoSuchConfig/>", "test.xml:1: unknown configuration class 'NoSuchConfig'"},
-        {"<SlotPopupConfig>\n  <Row/>\n</SlotPopupConfig>", "test.xml:2: unexpected element <Row>"},
-        {"<SlotPopupConfig _Limit=\"many\"/>", "test.xml:1"},
+        {"<SampleSlotPopupConfig>\n  <Row/>\n</SampleSlotPopupConfig>", "test.xml:2: unexpected element <Row>"},
+        {"<SampleSlotPopupConfig _Limit=\"many\"/>", "test.xml:1"},
     };
     for (auto [xml, message] : broken) {
         try {
@@ -76,12 +76,12 @@ TEST_F(ConfigurationTest, DependencyMembersNameAssets) {
     std::vector<std::string> asked;
     auto deps = ApplicationDependencies::FromAsset(*node, [&](std::string_view name) {
         asked.emplace_back(name);
-        return Parse(R"(<BRIXPopupConfig _Popup="p"/>)");
+        return Parse(R"(<SampleBRIXPopupConfig _Popup="p"/>)");
     });
     EXPECT_EQ(asked, (std::vector<std::string>{"Alerts"}));
     EXPECT_FALSE(deps->_SoundConfig);
-    EXPECT_FALSE(deps->_CommonAlerts->LoadConfig<SlotPopupConfig>());
-    EXPECT_TRUE(deps->_CommonAlerts->LoadConfig<BaseCommonPopupConfig>());
+    EXPECT_FALSE(deps->_CommonAlerts->LoadConfig<SampleSlotPopupConfig>());
+    EXPECT_TRUE(deps->_CommonAlerts->LoadConfig<SampleBasePopupConfig>());
     auto bad = Assets::ParseText(R"(<ApplicationDependencies _Sounds="x"/>)", "deps.xml");
     EXPECT_THROW(ApplicationDependencies::FromAsset(*bad, [](std::string_view) { return nullptr; }), AssetError);
 }

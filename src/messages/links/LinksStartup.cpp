@@ -2,6 +2,7 @@
 
 #include "engine/platform/Bridge.h"
 #include "messages/links/DeepLink.h"
+#include "messages/links/PushNotificaitonReq.h"
 #include "messages/links/PushNotification.h"
 
 namespace hv {
@@ -9,6 +10,9 @@ namespace hv {
 void LinksStartup::Start(IPluginBridge* bridge) {
     DeepLink::Instance();
     PushNotification::Instance();
+    PushNotification::uploadToken = [](const std::string& token) {
+        PushNotificaitonReq::CreateUpdatePNTokenRequest(token, {})->SendReq();
+    };
     if (!bridge) return;
     bridge->Call(
         "DeepLink", "Configure",

@@ -8,6 +8,7 @@
 #include "messages/links/PushNotificationContent.h"
 #include "messages/notifications/NotificationManager.h"
 #include "messages/notifications/NotificationNeighbours.h"
+#include "net/NetNeighbours.h"
 
 namespace hv {
 
@@ -71,6 +72,7 @@ void PushNotification::OnPushToken(const std::string& text) { SetToken(Json::Par
 void PushNotification::SetToken(const std::string& value) {
     const bool blank = value.find_first_not_of(" \t") == std::string::npos;
     token = blank ? std::string() : value;
+    NetNeighbours::Get().pushToken = token; // the common body of authenticated requests carries it too
     Log(token.empty() ? "Token cleared" : "Token received");
     if (!token.empty() && NotificationNeighbours::Get().SessionActive() && uploadToken) uploadToken(token);
 }

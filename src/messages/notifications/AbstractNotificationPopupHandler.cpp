@@ -2,6 +2,7 @@
 
 #include "app/core/BroadcastManager.h"
 #include "app/core/GorvikUtils.h"
+#include "app/nav/ViewController.h"
 #include "engine/Log.h"
 #include "engine/Object.h"
 #include "engine/widgets/Label.h"
@@ -128,6 +129,12 @@ void AbstractNotificationPopupHandler::ClosePopup() {
 void AbstractNotificationPopupHandler::LoadView(const std::shared_ptr<AlertDialogInfo>& info) {
     ReleaseNavigator();
     if (auto& router = MessagesNeighbours::Get().alertDialogActionListener; router && info) router(info);
+    ClosePopup();
+}
+
+void AbstractNotificationPopupHandler::LoadView(const ViewID* viewId, const std::vector<ViewLoadProperty>& properties) {
+    ReleaseNavigator();
+    if (ViewController::IsActive()) ViewController::pInstance()->LoadView(viewId, properties);
     ClosePopup();
 }
 

@@ -20,6 +20,8 @@ namespace hv {
 
 class AlertDialogInfo;
 class Label;
+class ViewID;
+class ViewLoadProperty;
 class UINotificationPopupContents;
 
 struct BroadCastInfo {
@@ -58,6 +60,8 @@ public:
     void ClosePopup();
     /// Runs the alert command through the router, then closes.
     void LoadView(const std::shared_ptr<AlertDialogInfo>& info);
+    /// Asks the navigator for a view, then closes.
+    void LoadView(const ViewID* viewId, const std::vector<ViewLoadProperty>& properties);
     /// For a template's close button: broadcasts and goes at once.
     void OnClickDefaultCloseButton();
 

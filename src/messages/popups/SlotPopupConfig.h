@@ -1,0 +1,68 @@
+#pragma once
+// The edition's table of shared pop-up templates, found through the app mode's "_CommonAlerts" dependency:
+//
+//   <SlotPopupConfig AssetName="SlotPopupConfig" _InboxPopup="messages/InboxPopup" _FeedbackPopup="..."/>
+//
+// Each field names a template (an unknown one is an AssetError with file and line); a field not given is empty.
+// Open() is the one way to show one: it logs "SlotPopupConfig Not Available" and opens nothing when the table or
+// the template is missing.
+#include "app/config/ZentConfig.h"
+#include "engine/Handle.h"
+#include <memory>
+#include <string>
+
+namespace hv {
+
+class Object;
+
+/// A field that names a template.
+struct PopupTemplate {
+    std::string name;
+    bool Empty() const { return name.empty(); }
+};
+template <> struct FieldTraits<PopupTemplate> {
+    static void Parse(std::string_view text, PopupTemplate& out, FieldContext& ctx);
+};
+
+#define HV_BASE_COMMON_POPUPS(X) X(_Settings) X(_LoginTOSPopup) X(_TOSPopup) X(_WebAuthentication)
+#define HV_SLOT_POPUPS(X)                                                                                              \
+    X(_GuestConversion)                                                                                                \
+    X(_DailyBonus)                                                                                                     \
+    X(_DailyBonusPreSpin) X(_JxpSettings) X(_GiftPopup) X(_FeedbackPopup) X(_LikeUsPopup) X(_ProfilrPicPopup)          \
+        X(_GameTypePopup) X(_Freindspopup) X(_ProfilePopup) X(_OtherUserProfile) X(_ToastPopup) X(_DailyGoals)         \
+            X(_DailyQuest) X(_JourneyQuest) X(_GlobalLeaderBoard) X(_SocialLeaderBoard) X(_InboxPopup)                 \
+                X(_TrellisCardPopup) X(_SocialFriendsLeadersPopup) X(_UnFriendPopup) X(_KXLinkedPopup)                 \
+                    X(_ComingSoonPopup) X(_TournamentLeavePopup) X(_CharmsMeterAnimator) X(_HappyHourPopUp)            \
+                        X(_FBConnectPopup) X(_LoyaltyMatrixPopup) X(_SweepStakesPopup) X(_HamburgerMainMenu)           \
+                            X(_LoginType) X(_MigrationPopup) X(_TrellisWebViewContent) X(_KXMigrationLinkPopup)        \
+                                X(_VIPDetailsPopup) X(_ChangePassword) X(_SelfExclusion)                               \
+                                    X(_SlotGameEntryInstructionPopup) X(_LowCreditsPopup) X(_FaceBookCoonectPopup)     \
+                                        X(_PlayForFunPopup) X(_SubLobbyPopup) X(_SubLobbyPopupVIP) X(_SearchGamePopup) \
+                                            X(_SearchGamePopupVIP) X(_ChooseAvatarPopup) X(_GiftsGuestConversionPopup) \
+                                                X(_SocialSearchPopup) X(_GiftListPopup) X(TrellisConversionPopup)      \
+                                                    X(TrellisConformPopup) X(_SocialConfirmPoup) X(_HowToPoupup)
+
+#define HV_POPUP_MEMBER(name) PopupTemplate name;
+
+class BaseCommonPopupConfig : public ZentConfig {
+public:
+    static void Describe(ConfigClass<BaseCommonPopupConfig>& c);
+    HV_BASE_COMMON_POPUPS(HV_POPUP_MEMBER)
+};
+
+class SlotPopupConfig : public BaseCommonPopupConfig {
+public:
+    static constexpr const char* kAssetName = "SlotPopupConfig";
+    static void Describe(ConfigClass<SlotPopupConfig>& c);
+    HV_SLOT_POPUPS(HV_POPUP_MEMBER)
+
+    /// The table of the current app mode, or nothing (logged Critical).
+    static std::shared_ptr<const SlotPopupConfig> Current();
+    /// Instantiates the template of that field under `parent`; nothing (logged) when the table or template is
+    /// missing or cannot be made.
+    static Ref<Object> Open(PopupTemplate SlotPopupConfig::* field, Ref<Object> parent);
+};
+
+#undef HV_POPUP_MEMBER
+
+} // namespace hv
