@@ -1,4 +1,5 @@
-// The player's inbox: system messages and offers, newest first. Every player starts with a welcome message and a
+// The player's inbox: system messages and offers, newest first (a batch added by the control route keeps its own
+// order, above the older messages). Every player starts with a welcome message and a
 // welcome offer; tests add their own (or empty the inbox) through the control route.
 //
 //   POST /auth/inbox {"ZentToken": "...", "provider": "BTREE"}
@@ -47,7 +48,7 @@ public:
     }
 
 private:
-    using Box = std::vector<Json>; // oldest first
+    using Box = std::vector<Json>; // newest first
 
     Box& BoxOf(int64_t account) {
         auto found = mBoxes.find(account);
@@ -63,8 +64,8 @@ private:
         if (!account) return Answer::SessionLost();
         const Box& box = BoxOf(account->id);
         Json list = Json::MakeArray();
-        for (auto m = box.rbegin(); m != box.rend(); ++m)
-            list.Push(m->Clone());
+        for (const Json& message : box)
+            list.Push(message.Clone());
         return Answer::Ok(Json::MakeObject()
                               .Set("unReadCnt", Json::FromInt(static_cast<int64_t>(box.size())))
                               .SetText("nomsg", kNoMessages)
@@ -77,11 +78,13 @@ private:
         if (!body["user"].IsPresent() || !body["msgs"].IsArray())
             return Answer::Error(kBadRequest, "an inbox needs a \"user\" and a \"msgs\" array");
         Box& box = BoxOf(body["user"].Int());
-        if (body["replace"].Bool()) box.clear();
+        Box batch;
         for (const Json& m : body["msgs"].Elements()) {
             if (!m.IsObject()) return Answer::Error(kBadRequest, "each message is an object");
-            box.push_back(m.Clone());
+            batch.push_back(m.Clone());
         }
+        if (body["replace"].Bool()) box.clear();
+        box.insert(box.begin(), batch.begin(), batch.end()); // a new batch is newer than what was there
         return Answer::Ok(Json::MakeObject().SetText("total", std::to_string(box.size())));
     }
 

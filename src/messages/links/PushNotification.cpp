@@ -79,7 +79,10 @@ void PushNotification::SetToken(const std::string& value) {
 
 void PushNotification::BroadcastMessage(BroadcastKeys key, const std::optional<Args>& datas) {
     if (key != BroadcastKeys::NetworkStatus || !datas) return;
-    if (datas->At<int>(0) == NotificationManager::kNetworkReady && uploadToken) uploadToken(token);
+    // The upload needs a session: sent without one, its answer would end the sign-in under way.
+    if (datas->At<int>(0) == NotificationManager::kNetworkReady && uploadToken &&
+        NotificationNeighbours::Get().SessionActive())
+        uploadToken(token);
 }
 
 } // namespace hv
