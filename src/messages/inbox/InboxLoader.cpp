@@ -50,7 +50,7 @@ void InboxLoader::GetInboxMessageListener(const HTTPResponse& response) {
     case ResponseStatus::ServerError:
         if (response.alertinfo) {
             if (response.alertinfo->message) response.alertinfo->message->Title = kAlertTitle;
-            AlertDialog::Create(response.alertinfo);
+            AlertDialog::CreateServerAlert(response.alertinfo);
         }
         break;
     default:

@@ -20,7 +20,7 @@ bool Failed(const HTTPResponse& response) {
 }
 
 void ShowAlertOf(const HTTPResponse& response) {
-    if (Failed(response) && response.alertinfo) AlertDialog::Create(response.alertinfo);
+    if (Failed(response) && response.alertinfo) AlertDialog::CreateServerAlert(response.alertinfo);
 }
 
 Ref<Object> PopupParent() {
