@@ -266,7 +266,7 @@ bool Driver::Control(const JourneyStep& step, std::string& why) {
     request.url = mSetup.server + "/control/" + path;
     if (!step.text.empty()) {
         request.method = "POST";
-        request.body = step.text;
+        request.body = WithServer(step.text);
         request.headers.Add("Content-Type", "application/json");
     }
     request.timeoutSeconds = kControlSeconds;

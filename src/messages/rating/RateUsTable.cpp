@@ -16,6 +16,7 @@ void RateUsTable::Describe(Class<RateUsTable>& c) {
     c.Field("_RateItems", &RateUsTable::_RateItems);
     c.Field("enableFullRating", &RateUsTable::enableFullRating);
     c.Method("onClickRateNowButton", &RateUsTable::onClickRateNowButton);
+    c.Method("OnClickRate", &RateUsTable::OnClickRate);
     c.Method("OnclickClose", &RateUsTable::OnclickClose);
 }
 
@@ -55,6 +56,12 @@ void RateUsTable::onClickRateNowButton() {
     if (mNotificationContent && mNotificationContent->titleList && !mNotificationContent->titleList->empty())
         title = mNotificationContent->titleList->front();
     if (!title.empty()) AnalyticsPluginHandler::RateEvent(title, maxRatingValue, static_cast<float>(rateCount));
+}
+
+void RateUsTable::OnClickRate() {
+    if (rateCount <= 0) return;
+    onClickRateNowButton();
+    ClosePopup();
 }
 
 bool RateUsTable::HandleAction(int contentPosition, int actionPosition, const std::string& buttonType) {

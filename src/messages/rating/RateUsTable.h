@@ -25,6 +25,8 @@ public:
     void OnRateItemFill(Ref<RateItem> item);
     void OnRateItemClick(Ref<RateItem>) {}
     void onClickRateNowButton();
+    /// The template's rate button: sends the chosen rating and closes; without a chosen star it does nothing.
+    void OnClickRate();
     void OnclickClose() { ClosePopup(); }
     /// Stars below `count` show filled.
     void FillRateItems(int count);
