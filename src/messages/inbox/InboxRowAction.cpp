@@ -49,12 +49,15 @@ void InboxRowAction::OpenGame(const Json& content) {
     const std::string gameId = content["gameId"].Text();
     const std::string provider = content["provider"].Text();
     if (gameId.empty() || provider.empty()) return;
-    const SlotGamePlayMode mode =
-        content["type"].Text() == kClassic ? SlotGamePlayMode::Classic : SlotGamePlayMode::Tournament;
+    const SlotGamePlayMode mode = PlayMode(content);
     ZENTGameState::WebCasino().SetViewData(Args{Value(gameId), Value(provider)});
     ViewController::pInstance()->LoadView(
         &ZENTGameState::WebCasino().WebCasino,
         {ViewLoadProperty::ViewRequestData(Args{Value(gameId), Value(provider), Value(mode)})});
+}
+
+SlotGamePlayMode InboxRowAction::PlayMode(const Json& content) {
+    return content["type"].Text() == kClassic ? SlotGamePlayMode::Classic : SlotGamePlayMode::Tournament;
 }
 
 void InboxRowAction::CloseInbox(const Ref<InboxPopupHandler>& inbox) {

@@ -8,6 +8,7 @@
 // This edition has no chip store: a purchase says so in a toast and leaves the inbox open.
 #include "base/Json.h"
 #include "engine/Handle.h"
+#include "slots/records/SlotGamePlayMode.h"
 #include <string>
 
 namespace hv {
@@ -26,6 +27,8 @@ public:
     static void RunMessageAction(const Action& action, const Ref<InboxPopupHandler>& inbox);
     /// An offer row's action: only purchases; everything else closes the inbox.
     static void RunOfferAction(const Action& action, const Ref<InboxPopupHandler>& inbox);
+    /// Classic for the type "CLASSIC" (exactly), tournament for any other type or none.
+    static SlotGamePlayMode PlayMode(const Json& content);
 
 private:
     static void Purchase(const Json& content);
