@@ -34,6 +34,7 @@ protected:
     bool HandleAction(int contentPosition, int actionPosition, const std::string& buttonType) override;
 
 private:
+    void FillLevel(const Json& data);
     bool ChooseGame(int contentPosition, int actionPosition);
     bool LoadGame();
     void StartAnimation();
@@ -43,6 +44,7 @@ private:
     int mContentPosition = 0, mActionPosition = 0;
     std::string mButtonType;
     bool isAnimStarted = false;
+    bool isSingleGameEnabled = false;
     std::optional<GameActionContent> gameActionContent;
 };
 

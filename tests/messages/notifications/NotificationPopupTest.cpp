@@ -1,4 +1,6 @@
 #include "app/nav/ZENTGameState.h"
+#include "engine/widgets/TweenAlpha.h"
+#include "engine/widgets/TweenPosition.h"
 #include "messages/notifications/LowCreditsPopupHandler.h"
 #include "messages/notifications/MarketingPopupHandler.h"
 #include "messages/notifications/NotificationFixture.h"
@@ -35,6 +37,32 @@ TEST_F(NotificationPopupTest, AButtonRunsItsCommandAndALinkOpensWithoutClosing) 
     EXPECT_EQ(opened, std::vector<std::string>{"https://example.test/t"});
     EXPECT_FALSE(canvas->FindDeep("LobbyUpdatePopup", false));
     EXPECT_EQ(Navigator(), ViewControllerStatus::Free);
+}
+
+TEST_F(NotificationPopupTest, AFadeAloneClosesAtOnceAndASlideOutClosesWhenItEnds) {
+    auto popup = Open(R"([{"txt":"A","cmd":"CLOSE"}])");
+    ASSERT_TRUE(popup);
+    auto handler = popup->Get<LobbyUpdateNotificationPopupHandler>();
+    handler->isCloseAnimationEnabled = true;
+    handler->_TweenAlpha = popup->Get<TweenAlpha>();
+    handler->ClosePopup();
+    Frames(1);
+    EXPECT_FALSE(canvas->FindDeep("LobbyUpdatePopup", false)) << "a fade does not hold the pop-up";
+    EXPECT_EQ(Navigator(), ViewControllerStatus::Free);
+
+    popup = Open(R"([{"txt":"A","cmd":"CLOSE"}])");
+    ASSERT_TRUE(popup);
+    handler = popup->Get<LobbyUpdateNotificationPopupHandler>();
+    handler->isCloseAnimationEnabled = true;
+    handler->_TweenPosition = popup->FindDeep("Panel")->Add<TweenPosition>();
+    handler->_TweenPosition->from = {400, 0};
+    handler->ClosePopup();
+    EXPECT_EQ(Navigator(), ViewControllerStatus::Free) << "the navigator goes back as the closing starts";
+    Frames(10);
+    EXPECT_TRUE(canvas->FindDeep("LobbyUpdatePopup", false)) << "still sliding out";
+    EXPECT_EQ(handler->_TweenPosition->from.x, -400) << "mirrored to the other side";
+    Frames(60);
+    EXPECT_FALSE(canvas->FindDeep("LobbyUpdatePopup", false));
 }
 
 TEST_F(NotificationPopupTest, ARefilledButtonRunsOnlyTheNewestAction) {
