@@ -45,7 +45,7 @@ struct JourneyStep {
     int line = 0;
     std::string source; // the line as written, for reports
     std::string name;   // the object, key, path or file
-    std::string text;   // the rest of the line: typed text, expected text, JSON, a link; "{server}" in links and JSON is the back end
+    std::string text;   // the rest of the line: typed text, expected text, JSON, a link ("{server}": the back end)
     float x = 0, y = 0; // drag offsets, seconds (x), or a size (x by y)
 };
 

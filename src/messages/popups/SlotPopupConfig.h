@@ -25,22 +25,63 @@ template <> struct FieldTraits<PopupTemplate> {
 };
 
 #define HV_BASE_COMMON_POPUPS(X) X(_Settings) X(_LoginTOSPopup) X(_TOSPopup) X(_WebAuthentication)
-#define HV_SLOT_POPUPS(X)                                                                                              \
-    X(_GuestConversion)                                                                                                \
-    X(_DailyBonus)                                                                                                     \
-    X(_DailyBonusPreSpin) X(_JxpSettings) X(_GiftPopup) X(_FeedbackPopup) X(_LikeUsPopup) X(_ProfilrPicPopup)          \
-        X(_GameTypePopup) X(_Freindspopup) X(_ProfilePopup) X(_OtherUserProfile) X(_ToastPopup) X(_DailyGoals)         \
-            X(_DailyQuest) X(_JourneyQuest) X(_GlobalLeaderBoard) X(_SocialLeaderBoard) X(_InboxPopup)                 \
-                X(_TrellisCardPopup) X(_SocialFriendsLeadersPopup) X(_UnFriendPopup) X(_KXLinkedPopup)                 \
-                    X(_ComingSoonPopup) X(_TournamentLeavePopup) X(_CharmsMeterAnimator) X(_HappyHourPopUp)            \
-                        X(_FBConnectPopup) X(_LoyaltyMatrixPopup) X(_SweepStakesPopup) X(_HamburgerMainMenu)           \
-                            X(_LoginType) X(_MigrationPopup) X(_TrellisWebViewContent) X(_KXMigrationLinkPopup)        \
-                                X(_VIPDetailsPopup) X(_ChangePassword) X(_SelfExclusion)                               \
-                                    X(_SlotGameEntryInstructionPopup) X(_LowCreditsPopup) X(_FaceBookCoonectPopup)     \
-                                        X(_PlayForFunPopup) X(_SubLobbyPopup) X(_SubLobbyPopupVIP) X(_SearchGamePopup) \
-                                            X(_SearchGamePopupVIP) X(_ChooseAvatarPopup) X(_GiftsGuestConversionPopup) \
-                                                X(_SocialSearchPopup) X(_GiftListPopup) X(TrellisConversionPopup)      \
-                                                    X(TrellisConformPopup) X(_SocialConfirmPoup) X(_HowToPoupup)
+// clang-format off
+#define HV_SLOT_POPUPS(X) \
+    X(_GuestConversion) \
+    X(_DailyBonus) \
+    X(_DailyBonusPreSpin) \
+    X(_JxpSettings) \
+    X(_GiftPopup) \
+    X(_FeedbackPopup) \
+    X(_LikeUsPopup) \
+    X(_ProfilrPicPopup) \
+    X(_GameTypePopup) \
+    X(_Freindspopup) \
+    X(_ProfilePopup) \
+    X(_OtherUserProfile) \
+    X(_ToastPopup) \
+    X(_DailyGoals) \
+    X(_DailyQuest) \
+    X(_JourneyQuest) \
+    X(_GlobalLeaderBoard) \
+    X(_SocialLeaderBoard) \
+    X(_InboxPopup) \
+    X(_TrellisCardPopup) \
+    X(_SocialFriendsLeadersPopup) \
+    X(_UnFriendPopup) \
+    X(_KXLinkedPopup) \
+    X(_ComingSoonPopup) \
+    X(_TournamentLeavePopup) \
+    X(_CharmsMeterAnimator) \
+    X(_HappyHourPopUp) \
+    X(_FBConnectPopup) \
+    X(_LoyaltyMatrixPopup) \
+    X(_SweepStakesPopup) \
+    X(_HamburgerMainMenu) \
+    X(_LoginType) \
+    X(_MigrationPopup) \
+    X(_TrellisWebViewContent) \
+    X(_KXMigrationLinkPopup) \
+    X(_VIPDetailsPopup) \
+    X(_ChangePassword) \
+    X(_SelfExclusion) \
+    X(_SlotGameEntryInstructionPopup) \
+    X(_LowCreditsPopup) \
+    X(_FaceBookCoonectPopup) \
+    X(_PlayForFunPopup) \
+    X(_SubLobbyPopup) \
+    X(_SubLobbyPopupVIP) \
+    X(_SearchGamePopup) \
+    X(_SearchGamePopupVIP) \
+    X(_ChooseAvatarPopup) \
+    X(_GiftsGuestConversionPopup) \
+    X(_SocialSearchPopup) \
+    X(_GiftListPopup) \
+    X(TrellisConversionPopup) \
+    X(TrellisConformPopup) \
+    X(_SocialConfirmPoup) \
+    X(_HowToPoupup)
+// clang-format on
 
 #define HV_POPUP_MEMBER(name) PopupTemplate name;
 

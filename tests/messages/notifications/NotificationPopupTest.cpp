@@ -56,6 +56,7 @@ TEST_F(NotificationPopupTest, AFadeAloneClosesAtOnceAndASlideOutClosesWhenItEnds
     handler->isCloseAnimationEnabled = true;
     handler->_TweenPosition = popup->FindDeep("Panel")->Add<TweenPosition>();
     handler->_TweenPosition->from = {400, 0};
+    handler->_TweenPosition->SetFactor(1); // it slid in when the pop-up opened
     handler->ClosePopup();
     EXPECT_EQ(Navigator(), ViewControllerStatus::Free) << "the navigator goes back as the closing starts";
     Frames(10);
