@@ -19,6 +19,7 @@
 #include "messages/AlertDialog.h"
 #include "messages/MessagesNeighbours.h"
 #include "messages/StatusDialog.h"
+#include "messages/notifications/NotificationManager.h"
 #include "net/AlertDialogInfo.h"
 #include "net/HTTPManager.h"
 #include "net/NetNeighbours.h"
@@ -377,6 +378,7 @@ void AuthService::ClearSession(bool switchToLogin, bool clearTocken) {
     UserProperty::ClearUserProperty();
     UserPlayModeInfo.reset();
     if (clearTocken) service.ClearTocken();
+    if (clearTocken && NotificationManager::Exists()) NotificationManager::Instance()->ClearNotificationQueue();
     if (!switchToLogin) return;
     UserProperty::ClearUserPropertyWhenSwitchToLogin();
     IsProcessingUserConversion = false;

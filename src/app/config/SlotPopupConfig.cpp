@@ -1,5 +1,9 @@
 #include "app/config/SlotPopupConfig.h"
+#include "app/config/ApplicationConfig.h"
+#include "app/core/GorvikUtils.h"
+#include "engine/Assets.h"
 #include "engine/Engine.h"
+#include "engine/Log.h"
 
 namespace hv {
 
@@ -14,6 +18,33 @@ void SlotPopupConfig::Describe(ConfigClass<SlotPopupConfig>& c) {
     HV_COMMON_POPUPS(HV_POPUP_FIELD)
     HV_SLOT_POPUPS(HV_POPUP_FIELD)
 #undef HV_POPUP_FIELD
+}
+
+namespace {
+void NotAvailable() { GorvikUtils::Log("SlotPopupConfig Not Available", ZENTLogType::Critical); }
+} // namespace
+
+std::shared_ptr<const SlotPopupConfig> SlotPopupConfig::Current() {
+    auto config = DependencyOr(&ApplicationDependencies::_CommonAlerts, kAssetName);
+    auto table = config ? config->LoadConfig<SlotPopupConfig>() : nullptr;
+    if (!table) NotAvailable();
+    return table;
+}
+
+Ref<Object> SlotPopupConfig::Open(PopupTemplate SlotPopupConfig::* field, Ref<Object> parent) {
+    auto table = Current();
+    if (!table) return nullptr;
+    const PopupTemplate& popup = (*table).*field;
+    if (popup.empty()) {
+        NotAvailable();
+        return nullptr;
+    }
+    try {
+        return Engine::Get().GetAssets().Instantiate(popup.name, parent);
+    } catch (const std::exception& e) {
+        LogError("messages", "the pop-up '{}' could not be made: {}", popup.name, e.what());
+        return nullptr;
+    }
 }
 
 } // namespace hv

@@ -5,10 +5,16 @@
 //
 // Each member is a template name, checked when the asset loads; an empty member means the mode has no such pop-up,
 // and its opener shows nothing. The first four members are shared with the other editions' tables.
+// Open() is the one way to show one: it logs "SlotPopupConfig Not Available" and opens nothing when the table or
+// the template is missing.
 #include "app/config/ZentConfig.h"
+#include "engine/Handle.h"
+#include <memory>
 #include <string>
 
 namespace hv {
+
+class Object;
 
 /// A template name that must exist when it is given.
 struct PopupTemplate {
@@ -44,8 +50,15 @@ public:
 
 class SlotPopupConfig : public BaseCommonPopupConfig {
 public:
+    static constexpr const char* kAssetName = "SlotPopups";
     static void Describe(ConfigClass<SlotPopupConfig>& c);
     HV_SLOT_POPUPS(HV_POPUP_MEMBER)
+
+    /// The table of the current app mode, or nothing (logged Critical).
+    static std::shared_ptr<const SlotPopupConfig> Current();
+    /// Instantiates the template of that field under `parent`; nothing (logged) when the table or template is
+    /// missing or cannot be made.
+    static Ref<Object> Open(PopupTemplate SlotPopupConfig::* field, Ref<Object> parent);
 #undef HV_POPUP_MEMBER
 };
 

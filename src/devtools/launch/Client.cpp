@@ -27,6 +27,7 @@
 #include "messages/links/LinksStartup.h"
 #include "messages/notifications/NotificationManager.h"
 #include "messages/notifications/NotificationsStartup.h"
+#include "messages/payloads/PayloadsStartup.h"
 #include "net/HTTPManager.h"
 #include "net/NetNeighbours.h"
 #include "net/routing/ZentNetworkManager.h"
@@ -196,6 +197,7 @@ void Client::HandOverServices() {
     MessagesStartup::Start();
     NotificationsStartup::Start();
     LinksStartup::Start(mBridge.get());
+    PayloadsStartup::Start();
     // The error routing of both network clients (it registers the session too), and the browser for links.
     ZentNetworkManager::Register();
     // Links open in the desktop's browser, started directly (no shell reads the address); a helper thread
