@@ -1,5 +1,6 @@
 #include "messages/inbox/InboxLoader.h"
 
+#include "app/config/SlotPopupConfig.h"
 #include "app/core/BroadcastManager.h"
 #include "app/core/GorvikUtils.h"
 #include "app/nav/ViewController.h"
@@ -9,7 +10,6 @@
 #include "messages/inbox/InboxMessageData.h"
 #include "messages/inbox/InboxPopupHandler.h"
 #include "messages/inbox/InboxRequest.h"
-#include "app/config/SlotPopupConfig.h"
 #include "net/AlertDialogInfo.h"
 
 namespace hv {

@@ -1,12 +1,12 @@
 #include "messages/rating/FeedbackPopup.h"
 
+#include "app/config/SlotPopupConfig.h"
 #include "app/core/BroadcastManager.h"
 #include "app/core/UserProperty.h"
 #include "app/nav/ViewController.h"
 #include "engine/Object.h"
 #include "messages/AlertDialog.h"
 #include "messages/StatusDialog.h"
-#include "app/config/SlotPopupConfig.h"
 #include "messages/rating/Feedback.h"
 #include "messages/rating/FeedbackPopUpHandler.h"
 #include "messages/rating/FeedbackRequest.h"

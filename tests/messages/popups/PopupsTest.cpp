@@ -1,7 +1,7 @@
 // The shared pop-up table and the particle-dimming pop-up.
+#include "app/config/SlotPopupConfig.h"
 #include "messages/MessagesFixture.h"
 #include "messages/popups/PopupHandler.h"
-#include "app/config/SlotPopupConfig.h"
 
 namespace hv::test {
 namespace {
