@@ -2,6 +2,8 @@
 #pragma clang diagnostic ignored "-Wmismatched-tags"
 #include "account/login/HVLoginSceneManager.h"
 #include "account/login/GuestLoginRequest.h"
+#include "account/login/MigrationPopupHandler.h"
+#include "account/login/SocialLoginRequest.h"
 #include "account/records/AutheticationResponse.h"
 #include "account/session/AuthService.h"
 #include "app/config/ApplicationConfig.h"
@@ -18,6 +20,9 @@ namespace hv {
 HV_COMPONENT(HVLoginSceneManager);
 
 namespace {
+
+constexpr const char* kMigrate = "1044";
+constexpr const char* kMigrateInput = "1045";
 
 bool IsView(const ViewID* view, const ViewID& portrait, const ViewID& landscape) {
     return view && (view->Equals(&portrait) || view->Equals(&landscape));
@@ -53,6 +58,8 @@ UpdateViewStatus HVLoginSceneManager::UpdateView(const ViewID* view, const Value
     const auto& l = ZENTGameState::Login();
     if (const std::string* provider = data.Get<std::string>()) {
         mIsUserConversion = *provider;
+        // A guest's conversion to a social account starts that sign-in as soon as the registration view opens.
+        if (IsView(view, p.ZENTSignup, l.ZENTSignup)) StartSocialSignIn(*provider);
     } else if (!IsView(view, p.Email_Conformation, l.Email_Conformation) &&
                !IsView(view, p.SelfExcludeConfirmation, l.SelfExcludeConfirmation)) {
         mIsUserConversion.clear();
@@ -69,6 +76,15 @@ UpdateViewStatus HVLoginSceneManager::UpdateView(const ViewID* view, const Value
     Show(_ForgotPassword, IsView(view, p.Forgot_Password, l.Forgot_Password));
     Show(_SelfExcludeConfirmation, IsView(view, p.SelfExcludeConfirmation, l.SelfExcludeConfirmation));
     return UpdateViewStatus::Complete;
+}
+
+void HVLoginSceneManager::StartSocialSignIn(const std::string& provider) {
+    if (provider == FacebookLoginRequest::kProvider) {
+        StatusDialog::Show();
+        FacebookLoginRequest::CreateRequest()->Login(this, this);
+    } else if (provider == AppleLoginRequest::kProvider) {
+        AppleLoginRequest::CreateRequest()->Login(this, this);
+    }
 }
 
 void HVLoginSceneManager::OnClickSignInView() {
@@ -95,7 +111,9 @@ void HVLoginSceneManager::LoginResponse(LoginStatus status, std::shared_ptr<Aler
     } else {
         if (aInfo && aInfo->message) {
             aInfo->actionCB = AlertResponseDelegate::Bind(this, &HVLoginSceneManager::AlertActionListener);
-            AlertDialog::Create(aInfo);
+            const std::string& code = aInfo->message->Code;
+            bool migrate = code == kMigrate || code == kMigrateInput;
+            if (!migrate || !MigrationPopupHandler::Open(aInfo)) AlertDialog::Create(aInfo);
         }
         StatusDialog::Hide();
     }
