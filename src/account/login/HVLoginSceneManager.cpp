@@ -10,6 +10,7 @@
 #include "app/core/UserProperty.h"
 #include "app/nav/ViewController.h"
 #include "app/nav/ZENTGameState.h"
+#include "app/startup/StartupNeighbours.h"
 #include "engine/Log.h"
 #include "messages/AlertDialog.h"
 #include "messages/StatusDialog.h"
@@ -47,7 +48,11 @@ void HVLoginSceneManager::Describe(Class<HVLoginSceneManager>& c) {
     c.Method("OnClickWelcomeView", &HVLoginSceneManager::OnClickWelcomeView);
 }
 
-void HVLoginSceneManager::OnCreated() { ViewController::pInstance()->ZentSceneManager(Ref<ZentSceneManager>(this)); }
+void HVLoginSceneManager::OnCreated() {
+    ViewController::pInstance()->ZentSceneManager(Ref<ZentSceneManager>(this));
+    // The sign-in views are portrait, whichever screen came before.
+    StartupNeighbours::Call(StartupNeighbours::Get().setOrientation, ScreenOrientation::Portrait);
+}
 
 void HVLoginSceneManager::Show(const Ref<Object>& object, bool on) {
     if (object) object->SetActive(on);
@@ -75,6 +80,8 @@ UpdateViewStatus HVLoginSceneManager::UpdateView(const ViewID* view, const Value
     Show(_EnterPassword, IsView(view, p.Enter_Password, l.Enter_Password));
     Show(_ForgotPassword, IsView(view, p.Forgot_Password, l.Forgot_Password));
     Show(_SelfExcludeConfirmation, IsView(view, p.SelfExcludeConfirmation, l.SelfExcludeConfirmation));
+    // The form that asked for this view waited behind the busy dialog; the view it wanted is here.
+    StatusDialog::Hide();
     return UpdateViewStatus::Complete;
 }
 
@@ -137,6 +144,10 @@ void HVLoginSceneManager::AlertActionListener(const std::shared_ptr<AlertDialogI
 
 Task HVLoginSceneManager::LoginSuccessAction() {
     StatusDialog::Hide();
+    // Opening this scene counts as the sports mode's sign-in; a player signed in here plays the slots, in
+    // landscape.
+    ApplicationConfig::UpdateMode(ApplicationConfig::Mode::SLOTS);
+    StartupNeighbours::Call(StartupNeighbours::Get().setOrientation, ScreenOrientation::LandscapeLeft);
     if (const ViewID* lobby = ApplicationConfig::Instance().LobbyScreen()) ViewController::pInstance()->LoadView(lobby);
     co_await NextFrame();
 }

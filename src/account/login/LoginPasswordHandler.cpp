@@ -9,6 +9,7 @@
 #include "engine/Log.h"
 #include "engine/widgets/InputField.h"
 #include "engine/widgets/Label.h"
+#include "messages/AlertDialog.h"
 #include "messages/StatusDialog.h"
 
 namespace hv {
@@ -129,7 +130,17 @@ void LoginPasswordHandler::HandOn(LoginStatus status, std::shared_ptr<AlertDialo
                                   std::shared_ptr<AutheticationResponse> response) {
     if (!Owner()->ActiveSelf()) Owner()->SetActive(true);
     auto manager = Ref<HVLoginSceneManager>::Cast(ZentSceneManager::LocalInstance());
-    if (auto* handler = manager.Get()) handler->LoginResponse(status, aInfo, response);
+    if (auto* handler = manager.Get()) {
+        handler->LoginResponse(status, aInfo, response);
+        return;
+    }
+    // The change form of the settings: no sign-in scene around it, so it answers the player itself.
+    StatusDialog::Hide();
+    if (status == LoginStatus::Success) {
+        Destroy(Owner());
+        return;
+    }
+    if (aInfo && aInfo->message) AlertDialog::Create(aInfo);
 }
 
 void LoginPasswordHandler::LoginResponse(LoginStatus status, std::shared_ptr<AlertDialogInfo> aInfo,

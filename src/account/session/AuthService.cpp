@@ -8,6 +8,7 @@
 #include "account/session/SessionNetwork.h"
 #include "account/session/ValidationService.h"
 #include "account/session/VerifyTockenRequest.h"
+#include "account/settings/Language.h"
 #include "app/config/Constants.h"
 #include "app/core/AppNeighbours.h"
 #include "app/core/PlayerPrefs.h"
@@ -84,6 +85,8 @@ void AuthService::Register() {
     PendingReceipts::provider = [] { return Provider(); };
     PendingReceipts::hasSessionToken = [] { return IsZentTockenAvailable(); };
     NetNeighbours::Get().authToken = AuthTocken();
+    // The player's language choice is the account side's; it holds from the first screen on.
+    Language::ApplyStored();
 }
 
 // ---- stored session ----

@@ -1,5 +1,6 @@
 #include "account/settings/Language.h"
 #include "account/settings/SettingsRequest.h"
+#include "app/core/PlayerPrefs.h"
 #include "app/core/UserProperty.h"
 #include "base/Json.h"
 #include "engine/widgets/Label.h"
@@ -38,11 +39,17 @@ void Language::ShowMarks(const std::string& code) {
         if (selectionGo[i]) selectionGo[i]->SetActive(i < languageCodes.size() && languageCodes[i] == code);
 }
 
+// The texts know a language by its short code ("it"); the server and the edition by the long one ("it_IT").
 void Language::SetLanguagename() {
     if (!mselectedLanguageTxt) return;
     std::string current = UserProperty::CHOOSEN_LANGUAGE();
-    if (current == ENGLISH_LANGUAGE_CODE) mselectedLanguageTxt->SetText(ENGLISH_LANGUAGE);
-    if (current == ITALIAN_LANGUAGE_CODE) mselectedLanguageTxt->SetText(ITALIAN_LANGUAGE);
+    if (current == "en" || current == ENGLISH_LANGUAGE_CODE) mselectedLanguageTxt->SetText(ENGLISH_LANGUAGE);
+    if (current == "it" || current == ITALIAN_LANGUAGE_CODE) mselectedLanguageTxt->SetText(ITALIAN_LANGUAGE);
+}
+
+void Language::ApplyStored() {
+    std::string stored = PlayerPrefs::GetString(kStoredLanguage);
+    if (!stored.empty()) UserProperty::CHOOSEN_LANGUAGE(stored);
 }
 
 void Language::SetLanguage(int index) {
@@ -71,6 +78,7 @@ void Language::ChangeLanguage(int index) {
     if (index < 0 || static_cast<size_t>(index) >= languageCodes.size()) return;
     const std::string& code = languageCodes[static_cast<size_t>(index)];
     UserProperty::CHOOSEN_LANGUAGE(code);
+    PlayerPrefs::SetString(kStoredLanguage, code);
     ShowMarks(code);
     SetLanguagename();
 }

@@ -16,6 +16,10 @@ public:
     static constexpr const char* ITALIAN_LANGUAGE = "ITALIANO";
     static constexpr const char* ENGLISH_LANGUAGE_CODE = "en_US";
     static constexpr const char* ITALIAN_LANGUAGE_CODE = "it_IT";
+    /// Where the chosen language is kept, so that the next start speaks it too.
+    static constexpr const char* kStoredLanguage = "CHOSEN_LANGUAGE";
+    /// Applies the stored choice, at start-up.
+    static void ApplyStored();
     static void Describe(Class<Language>& c);
 
     std::vector<Ref<Object>> selectionGo;

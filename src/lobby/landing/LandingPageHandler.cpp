@@ -1,5 +1,6 @@
 #include "lobby/landing/LandingPageHandler.h"
 #include "account/login/GuestLoginRequest.h"
+#include "account/session/AuthService.h"
 #include "app/config/ApplicationConfig.h"
 #include "app/core/UserProperty.h"
 #include "app/nav/ViewController.h"
@@ -35,6 +36,12 @@ void LandingPageHandler::OnCreated() {
 }
 
 void LandingPageHandler::OnClickPlayAsGuest() {
+    // A session that survived a restart plays on as its own account, not as a new guest.
+    if (AuthService::IsSessionActive()) {
+        if (const ViewID* lobby = ApplicationConfig::Instance().LobbyScreen())
+            ViewController::pInstance()->LoadView(lobby);
+        return;
+    }
     if (_PlayAsGuest) _PlayAsGuest->SetInteractable(false);
     StatusDialog::Show();
     GuestLoginRequest::CreateRequest()->Login(this, this);
