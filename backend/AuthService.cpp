@@ -36,6 +36,29 @@ std::string PageAround(const std::string& title, const std::string& body) {
            title + "</h1>" + body + "</body></html>";
 }
 
+/// The menu's captions in the player's language ("it"), English otherwise.
+struct Caption {
+    const char* id;
+    const char* en;
+    const char* it;
+};
+constexpr Caption kCaptions[] = {
+    {"sound", "Sound", "Suono"},
+    {"pushnotif", "Notifications", "Notifiche"},
+    {"register", "Save your account", "Salva il tuo account"},
+    {"cngpwd", "Change password", "Cambia password"},
+    {"support", "Contact support", "Contatta l'assistenza"},
+    {"login", "Sign in", "Accedi"},
+    {"logout", "Sign out", "Esci"},
+    {"desc", "Player ID", "ID giocatore"},
+};
+
+const char* CaptionOf(const char* id, const std::string& language) {
+    for (const Caption& caption : kCaptions)
+        if (std::string_view(caption.id) == id) return language == "it" ? caption.it : caption.en;
+    return id;
+}
+
 /// One switch row of the settings menu.
 Json SwitchItem(const char* id, const char* name, bool on) {
     Json item = Json::MakeObject();
@@ -195,7 +218,7 @@ private:
         return Html(PageAround("Sign in with Apple (stand-in)",
                                "<p>This local page stands in for the Apple sign-in.</p><a id=\"continue\" "
                                "href=\"/auth/apple/continue\">Continue as Apple Player</a>"
-                               "<script>setTimeout(function(){document.getElementById('continue').click()},1500)"
+                               "<script>setTimeout(function(){window.location.href='/auth/apple/continue'},1500)"
                                "</script>"));
     }
 
@@ -210,7 +233,11 @@ private:
                       : "&access_token=" + token + "&user_id=" + grant.userId;
         link += "&display_name=" + std::string(apple ? "Apple%20Player" : "Facebook%20Player");
         Log::Line("AUTH {} sign-in granted", name);
-        Answer answer = Html(PageAround("Signed in", "<a id=\"back\" href=\"" + link + "\">Back to the game</a>"));
+        // The browser follows a redirection to the app's address; the web view is sent there by the page.
+        Answer answer = Html(PageAround("Signed in", "<a id=\"back\" href=\"" + link +
+                                                         "\">Back to the game</a><script>window.location.href=" +
+                                                         "document.getElementById('back').href</script>"));
+        if (apple) return answer;
         answer.status = 302;
         answer.headers.emplace_back("Location", link);
         return answer;
@@ -263,21 +290,23 @@ private:
         const char* kind = AccountKind(*account);
         bool guest = account->provider == provider::kGuest;
         Json items = Json::MakeArray();
-        items.Push(SwitchItem("sound", "Sound", account->Setting("sound")));
-        items.Push(SwitchItem("pushnotif", "Notifications", account->Setting("pushnotif")));
-        if (guest) items.Push(Item("register", "Save your account"));
-        if (account->provider == provider::kEmail) items.Push(Item("cngpwd", "Change password"));
-        Json support = Item("support", "Contact support");
+        const std::string language = account->Language();
+        auto caption = [&](const char* id) { return CaptionOf(id, language); };
+        items.Push(SwitchItem("sound", caption("sound"), account->Setting("sound")));
+        items.Push(SwitchItem("pushnotif", caption("pushnotif"), account->Setting("pushnotif")));
+        if (guest) items.Push(Item("register", caption("register")));
+        if (account->provider == provider::kEmail) items.Push(Item("cngpwd", caption("cngpwd")));
+        Json support = Item("support", caption("support"));
         support.SetText("email", "support@halvern.example");
         items.Push(support);
-        items.Push(Item(guest ? "login" : "logout", guest ? "Sign in" : "Sign out"));
+        items.Push(Item(guest ? "login" : "logout", caption(guest ? "login" : "logout")));
         Json group = Json::MakeObject();
         group.SetText("id", kind).SetText("name", guest ? account->displayName : account->email).Set("items", items);
         if (account->email.empty()) group.SetText("name", account->displayName);
         Json menu = Json::MakeArray();
         menu.Push(group);
         Json user = Json::MakeObject();
-        user.SetText("desc", "Player ID").SetText("id", account->Id()).SetText("skin", account->provider);
+        user.SetText("desc", caption("desc")).SetText("id", account->Id()).SetText("skin", account->provider);
         Json body = Json::MakeObject();
         body.Set("menu", menu)
             .SetText("tos", mContext.BaseUrl() + "/pages/terms")

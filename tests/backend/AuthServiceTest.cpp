@@ -229,7 +229,9 @@ TEST(BackendAuth, TheSocialStandInsGrantOneSignInEach) {
     EXPECT_EQ(AlertCode(http.Post("/auth/signin", signIn).json), "1002"); // a grant is taken once
 
     HttpReply apple = http.Get("/auth/apple/continue");
-    std::string appleLink = apple.headers["location"];
+    size_t linkAt = apple.body.find("com.halvern.casino://");
+    ASSERT_NE(linkAt, std::string::npos) << apple.body;
+    std::string appleLink = apple.body.substr(linkAt, apple.body.find('"', linkAt) - linkAt);
     size_t codeAt = appleLink.find("code=") + 5;
     Json appleIn = Body(R"({"provider":"APL","credential":[{"type":"code"}]})");
     appleIn["credential"][0].SetText("value", appleLink.substr(codeAt, appleLink.find('&', codeAt) - codeAt));

@@ -287,6 +287,7 @@ void SlotGameSettingsItemHandler::SetUp(const MenuItemResponse& item) {
     // Rows are found by their id (by a player's script too), never by their place in the list.
     Owner()->SetName("SettingsRow_" + rowId);
     if (_Toggle) _Toggle->Owner()->SetName("SettingsSwitch_" + rowId);
+    if (_StatusLabel) _StatusLabel->Owner()->SetName("SettingsState_" + rowId);
     using Self = SlotGameSettingsItemHandler;
     if (rowId == MenuItemIds::Support) {
         csEmail = item.CsEmail.value_or("");
