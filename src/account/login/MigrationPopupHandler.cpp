@@ -116,6 +116,11 @@ void MigrationPopupHandler::AttachEmailResponseListener(const HTTPResponse& resp
         StatusDialog::Hide();
         return;
     }
+    // A lost session or a redirection is the network layer's to handle: the prompt stays for another try.
+    if (status == ResponseStatus::SessionError || status == ResponseStatus::RedirectionError) {
+        StatusDialog::Hide();
+        return;
+    }
     if (alertInfo->actionCB) alertInfo->actionCB(alertInfo);
 }
 

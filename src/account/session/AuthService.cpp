@@ -147,9 +147,18 @@ void AuthService::SendAuthRequest(std::shared_ptr<LoginRequest> request) {
         return;
     }
     mProcessingLoginRequest = request;
+    mStateBeforeLogin = SessionNetwork::State();
     request->SetCallback(HTTPResponseDelegate::Bind(this, &AuthService::AuthRequestListner));
     request->SendReq();
     SessionNetwork::State(NetworkState::AUTHENTICATING);
+}
+
+void AuthService::RestoreLiveSession() {
+    // A request of a signed-in player (a password change) that is refused leaves the session as it was: ready,
+    // with its keep-alive.
+    if (mStateBeforeLogin != NetworkState::READY || !RtsManager::IsRtsLoggedIn()) return;
+    SessionNetwork::State(NetworkState::READY);
+    if (!ValidationService::Exists()) StartValidation();
 }
 
 bool AuthService::PendingCarriedReceipts() const {
@@ -175,6 +184,7 @@ void AuthService::AuthRequestListner(const HTTPResponse& response) {
     } else {
         alert = LoginAlert(NetText("ERROR_INVALID_RESPONSE"));
     }
+    RestoreLiveSession();
     SendLoginStatus(LoginStatus::Failed, alert, nullptr);
     Report("failed", response.httpErrorText);
     ClearPending();

@@ -58,11 +58,11 @@ void FacebookAuthPlugin::OnAppFocus(bool focused) {
 }
 
 Task FacebookAuthPlugin::TimeOut(int attempt) {
-    double grace = 0;
-    while (!mBrowserHadFocus && grace < kBrowserGraceSeconds) {
+    // The browser comes to the front in real time, however fast the game's frames run.
+    const Clock& clock = Engine::Get().GetClock();
+    const double started = clock.RealSinceStart();
+    while (!mBrowserHadFocus && clock.RealSinceStart() - started < kBrowserGraceSeconds)
         co_await NextFrame();
-        grace += Clock::kFrameSeconds;
-    }
     double counted = 0;
     while (counted < kTimeoutSeconds) {
         co_await NextFrame();

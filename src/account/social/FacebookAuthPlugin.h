@@ -6,7 +6,7 @@
 // Contract: a call-back is accepted only while an attempt is in progress, from Login until its result or its
 // time-out; a late one is ignored. The time-out counts game time only while the window has the focus, as a phone
 // pauses the game while its browser is in front; it starts counting once the browser has had the focus, or after
-// a grace period when no browser took it.
+// a grace period (real time) when no browser took it.
 #include "account/social/ThirdPartyAuthPluginResponse.h"
 #include "app/core/IBroadcastListner.h"
 #include "engine/Callback.h"
