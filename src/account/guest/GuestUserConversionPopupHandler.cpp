@@ -5,7 +5,6 @@
 namespace hv {
 
 HV_COMPONENT(GuestUserConversionPopupHandler);
-HV_COMPONENT(GuestUserConversionHandler);
 
 void GuestUserConversionPopupHandler::Describe(Class<GuestUserConversionPopupHandler>& c) {
     c.Extends<AbstractNotificationPopupHandler>();
@@ -18,16 +17,6 @@ bool GuestUserConversionPopupHandler::HandleAction(int contentPosition, int acti
     FacebookLoginRequest::ConvertUser();
     ClosePopup();
     return true;
-}
-
-void GuestUserConversionHandler::Describe(Class<GuestUserConversionHandler>& c) {
-    c.Method("OnClickFB", &GuestUserConversionHandler::OnClickFB);
-    c.Method("OnClickSignUpEmail", &GuestUserConversionHandler::OnClickSignUpEmail);
-}
-
-void GuestUserConversionHandler::OnClickFB() {
-    FacebookLoginRequest::ConvertUser();
-    Destroy(Owner());
 }
 
 } // namespace hv

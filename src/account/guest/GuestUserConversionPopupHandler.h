@@ -14,12 +14,4 @@ protected:
     bool HandleAction(int contentPosition, int actionPosition, const std::string& buttonType) override;
 };
 
-/// A panel's Facebook button that converts the guest, then removes the panel.
-class GuestUserConversionHandler final : public Component {
-public:
-    static void Describe(Class<GuestUserConversionHandler>& c);
-    void OnClickFB();
-    void OnClickSignUpEmail() {}
-};
-
 } // namespace hv

@@ -11,7 +11,6 @@
 namespace hv {
 
 HV_COMPONENT(RegisterGuestUser);
-HV_COMPONENT(ZentAccountConversion);
 
 namespace {
 
@@ -107,23 +106,6 @@ void RegisterGuestUser::ActionHandler(const std::string& command) {
         ZentLoginRequest::ConvertUserHVSignin();
     else if (command == GuestUserContent::LOGIN_FB)
         FacebookLoginRequest::ConvertUser();
-}
-
-void ZentAccountConversion::Describe(Class<ZentAccountConversion>& c) {
-    c.Field("_ZentAccountConversionGo", &ZentAccountConversion::_ZentAccountConversionGo);
-    c.Method("ConvertToZentUser", &ZentAccountConversion::ConvertToZentUser);
-}
-
-void ZentAccountConversion::OnCreated() {
-    if (_ZentAccountConversionGo) _ZentAccountConversionGo->SetActive(AuthService::Provider() == "GUST");
-}
-
-void ZentAccountConversion::ConvertToZentUser() {
-    if (ZentLoginRequest::ConvertUser()) {
-        StatusDialog::Show();
-        return;
-    }
-    LogInfo("account", "Only Guest users can be converted || Logged in as : {}", AuthService::Provider());
 }
 
 } // namespace hv

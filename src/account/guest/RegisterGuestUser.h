@@ -29,13 +29,4 @@ public:
     void ActionHandler(const std::string& command);
 };
 
-/// A starter of the guest conversion from a button; shows its button only to a guest.
-class ZentAccountConversion final : public Component {
-public:
-    static void Describe(Class<ZentAccountConversion>& c);
-    Ref<Object> _ZentAccountConversionGo;
-    void OnCreated() override;
-    void ConvertToZentUser();
-};
-
 } // namespace hv

@@ -19,7 +19,6 @@ namespace hv {
 
 HV_COMPONENT(ConnectEmailToFB);
 HV_COMPONENT(FaceBookConnectPopupHandler);
-HV_COMPONENT(LinkNewDevicePopupHandler);
 
 namespace {
 
@@ -137,19 +136,5 @@ void FaceBookConnectPopupHandler::ConnectFBListener(const HTTPResponse& response
     if (auto* panel = target.Get()) panel->HideFBConnectPanel();
     DeInit();
 }
-
-void LinkNewDevicePopupHandler::Describe(Class<LinkNewDevicePopupHandler>& c) {
-    c.Field("codeFillLabel", &LinkNewDevicePopupHandler::codeFillLabel);
-}
-
-void LinkNewDevicePopupHandler::Reset() { throw std::logic_error("the device-code pop-up cannot be reset"); }
-
-void LinkNewDevicePopupHandler::SetAsset(Value, const Args& data) {
-    if (data.Empty() || data[0].IsNull()) return;
-    for (size_t i = 0; i < data.Size(); ++i)
-        if (const std::string* code = data[i].Get<std::string>()) FillDeviceCode(*code);
-}
-
-void LinkNewDevicePopupHandler::FillDeviceCode(const std::string& code) { SetText(codeFillLabel, code); }
 
 } // namespace hv

@@ -54,16 +54,4 @@ public:
     void ConnectFBListener(const HTTPResponse& response);
 };
 
-/// Shows the device-link code that the back end issued.
-class LinkNewDevicePopupHandler final : public AssetParser {
-public:
-    static void Describe(Class<LinkNewDevicePopupHandler>& c);
-    Ref<Label> codeFillLabel;
-    void SetAsset(Value target, const Args& data) override;
-    void Reset() override;
-    void PopupTurnedOff() override { DeInit(); }
-    void ClosePopup() {}
-    void FillDeviceCode(const std::string& code);
-};
-
 } // namespace hv
