@@ -18,6 +18,7 @@ namespace hv {
 namespace {
 
 constexpr size_t kMinPasswordLength = 6;
+constexpr int64_t kConnectGift = 10000;
 constexpr std::string_view kNewPassword = "1042";
 constexpr std::string_view kResetPassword = "1041";
 constexpr const char* kCodeSent = "We mailed a code to your address.";
@@ -54,6 +55,10 @@ public:
         router.Post("/auth/change-password", [this](const Request& r) { return ChangePassword(r); });
         router.Post("/auth/email-update", [this](const Request& r) { return EmailUpdate(r); });
         router.Post("/auth/convert-guest-to-register-user", [this](const Request& r) { return Convert(r); });
+        router.Post("/auth/user-account-activate-later", [this](const Request& r) { return ActivateLater(r); });
+        router.Get("/auth/user-account-activate-now", [this](const Request& r) { return ActivateNow(r); });
+        router.Post("/auth/attach-email", [this](const Request& r) { return AttachEmail(r); });
+        router.Post("/auth/connect-fb", [this](const Request& r) { return ConnectFacebook(r); });
         router.Post("/control/next-code", [this](const Request& r) { return FixNextCode(r); });
     }
 
@@ -201,6 +206,54 @@ private:
         guest.udid.clear();
         Log::Line("AUTH guest {} becomes a {} account", guest.id, name);
         return accounts::OpenSession(mContext, guest, request);
+    }
+
+    // An address still waiting for its code may play now and confirm it later.
+    Answer ActivateLater(const Request& request) {
+        Account* account = mContext.store.FindByEmail(accounts::Lower(request.json["useremail"].Text()));
+        if (!account) return Answer::Alert(alertcode::kSystemFail, "No account uses this e-mail.");
+        return accounts::OpenSession(mContext, *account, request);
+    }
+
+    // The signed-in player confirms the address now: a code goes out, or nothing is left to confirm.
+    Answer ActivateNow(const Request& request) {
+        Account* account = mContext.SessionAccount(request);
+        if (!account) return Answer::SessionLost();
+        if (account->validEmail || account->email.empty()) return Answer::Empty();
+        accounts::MailCode(mContext, *account, "Confirm your Halvern Casino address");
+        return CodeSent(account->email);
+    }
+
+    // The migration prompt attaches an address to the device's guest; the code then confirms it.
+    Answer AttachEmail(const Request& request) {
+        Account* guest = mContext.store.FindGuest(request.json["udid"].Text());
+        std::string email = accounts::Lower(request.json["useremail"].Text());
+        if (!guest) return Answer::Alert(alertcode::kSystemFail, "This device has no guest account.");
+        if (!accounts::LooksLikeEmail(email))
+            return Answer::Alert(alertcode::kSystemFail, "Enter a valid e-mail address.");
+        if (mContext.store.FindByEmail(email))
+            return accounts::EmailAlert(alertcode::kAuthFail, "This e-mail already has an account.", email);
+        guest->provider = provider::kEmail;
+        guest->email = email;
+        guest->udid.clear();
+        accounts::MailCode(mContext, *guest, "Welcome to Halvern Casino");
+        return CodeSent(email);
+    }
+
+    // Links a Facebook grant to the signed-in account, with a welcome gift for connecting.
+    Answer ConnectFacebook(const Request& request) {
+        Account* account = mContext.SessionAccount(request);
+        if (!account) return Answer::SessionLost();
+        auto grant = accounts::TakeGrant(accounts::Credential(request.json, "token"), provider::kFacebook);
+        if (!grant) return Answer::Alert(alertcode::kAuthFail, "That sign-in has expired. Please try again.");
+        account->socialId = grant->userId;
+        account->chips += kConnectGift;
+        mContext.store.Save();
+        Json balance = Json::MakeObject();
+        balance.SetText("balance", std::to_string(account->chips));
+        Json body = Json::MakeObject();
+        body.SetText("Message", "Facebook is connected.").Set("chips", balance);
+        return Answer::Ok(body);
     }
 
     Answer FixNextCode(const Request& request) {

@@ -238,6 +238,34 @@ TEST(BackendAuth, TheSocialStandInsGrantOneSignInEach) {
     EXPECT_EQ(http.Post("/auth/signin", appleIn).json["sessionInfo"]["provider"].Text(), "APL");
 }
 
+TEST(BackendAuth, ActivationAttachingAndConnectingAnAccount) {
+    TestBackend backend;
+    HttpClient http(backend.HttpPort());
+    // An address waiting for its code plays now (activate later) and is asked to confirm it (activate now).
+    http.Post("/auth/signin", EmailBody("h@example.com", false));
+    Json later = http.Post("/auth/user-account-activate-later", Body(R"({"useremail":"h@example.com"})")).json;
+    ASSERT_TRUE(later["sessionInfo"].IsObject()) << later.Dump();
+    std::string token = later["sessionInfo"]["ZentToken"].Text();
+    EXPECT_EQ(AlertCode(http.Get("/auth/user-account-activate-now?ZentToken=" + token).json), "1032");
+
+    // A guest attaches an address through the migration prompt.
+    SignInGuest(http, "phone-7");
+    EXPECT_EQ(
+        AlertCode(http.Post("/auth/attach-email", Body(R"({"udid":"phone-7","useremail":"h@example.com"})")).json),
+        "1002");
+    EXPECT_EQ(
+        AlertCode(http.Post("/auth/attach-email", Body(R"({"udid":"phone-7","useremail":"i@example.com"})")).json),
+        "1032");
+
+    // Connecting Facebook takes a grant of the stand-in page once and brings a gift.
+    std::string link = http.Get("/auth/facebook/continue?fbid=halvern-social").headers["location"];
+    size_t at = link.find("access_token=") + 13;
+    Json connect = WithToken(R"({"credential":[{"type":"token"}]})", "ZentToken", token);
+    connect["credential"][0].SetText("value", link.substr(at, link.find('&', at) - at));
+    EXPECT_EQ(http.Post("/auth/connect-fb", connect).json["chips"]["balance"].Text(), "1010000");
+    EXPECT_EQ(AlertCode(http.Post("/auth/connect-fb", connect).json), "1002");
+}
+
 TEST(BackendAuth, TokensAreCheckedOnEveryRouteThatNeedsThem) {
     TestBackend backend;
     HttpClient http(backend.HttpPort());
