@@ -6,6 +6,7 @@
 #include "net/AlertDialogInfo.h"
 
 #include "account/records/GuestUserContent.h"
+#include "account/settings/HVSlotGameSettingsHandler.h"
 #include "account/settings/MenuResponse.h"
 #include "account/settings/SettingsRequest.h"
 #include "account/settings/SlotGameSettings.h"
@@ -104,6 +105,35 @@ TEST_F(SettingsRowTest, ASwitchIsStoredOnTheServerAndARefusalMovesItBack) {
     EXPECT_FALSE(row->_Toggle->IsOn()) << "a refused change leaves the switch as the server has it";
     EXPECT_EQ(row->_StatusLabel->Text(), "OFF");
     EXPECT_FALSE(UserProperty::IsSoundEnable());
+}
+
+TEST_F(SettingsRowTest, TheOlderPopupFillsOnceMenuAndAnimationAreThereAndSendsOnlyThePlayersChanges) {
+    ASSERT_TRUE(SignInGuest(MakeForm()));
+    Ref<Object> popup = E().GetAssets().Instantiate("account/SettingsClassic");
+    auto handler = popup->Get<HVSlotGameSettingsHandler>();
+    handler->SetAsset(
+        Value(), Args{Value(std::string(
+                     R"({"menu":[{"id":"GUST","name":"Guest 7","items":[{"id":"sound","value":"false","sts":"enabled"},
+            {"id":"pushnotif","value":"true","sts":"disabled"},{"id":"logout","name":"Bye","sts":"enabled"}]}]})"))});
+    EXPECT_FALSE(handler->isValuesFilled) << "the opening animation has not ended";
+    EXPECT_FALSE(handler->_GuestUserContent->ActiveSelf());
+    handler->PopupTurnedOn();
+    EXPECT_TRUE(handler->isValuesFilled);
+    EXPECT_TRUE(handler->_GuestUserContent->ActiveSelf());
+    EXPECT_EQ(handler->_udidText->Text(), "Guest 7");
+    EXPECT_FALSE(handler->_soundCheckBoxToggle->IsOn());
+    EXPECT_TRUE(handler->_notificationON->IsOn());
+    EXPECT_FALSE(handler->_notificationON->IsInteractable()) << "a disabled row's switch is not usable";
+    EXPECT_TRUE(handler->_LogoutContent->ActiveSelf());
+    Frames(5);
+    EXPECT_TRUE(Bodies("/auth/set-user-info").empty()) << "filling sends nothing";
+
+    PostText("/control/fault", Json::Parse(R"({"kind":"answer","path":"/auth/set-user-info","times":"1",
+        "body":{"alert":{"type":"error","message":{"code":"1001","value":"Not now.","actions":[{"button":"OK","command":""}]}}}})"));
+    handler->_soundCheckBoxToggle->SetIsOn(true);
+    ASSERT_TRUE(Pump([&] { return Bodies("/auth/set-user-info").size() == 1; }));
+    EXPECT_EQ(Bodies("/auth/set-user-info")[0]["sound"].Text(), "True");
+    ASSERT_TRUE(Pump([&] { return !handler->_soundCheckBoxToggle->IsOn(); })) << "a refused change moves back";
 }
 
 } // namespace
