@@ -140,6 +140,7 @@ TEST_F(SocialTest, AppleReadsTheAppAddressAndLetsOtherPagesLoad) {
         return;
     }
     plugin->WebViewStartLoad(WebViewContent{std::string("com.halvern.casino://page?x=1"), Json()}, std::nullopt);
+    Frames(2);
     EXPECT_TRUE(AppleAuthPlugin::Instance()) << "an app address without the sign-in marker loads as a page";
     std::string link = Grant("/auth/apple/continue");
     ASSERT_FALSE(link.empty());

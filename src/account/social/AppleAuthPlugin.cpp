@@ -60,8 +60,14 @@ void AppleAuthPlugin::WebViewStartLoad(const std::optional<WebViewContent>& cont
     if (!query) return;
     auto marker = query->find("idla");
     if (marker == query->end() || marker->second != "auth") return; // an ordinary page of the app's scheme
+    // The web view is telling us this from inside its own call: it closes, and the result goes on, next frame.
+    Start(FinishWebSignIn(*query));
+}
+
+Task AppleAuthPlugin::FinishWebSignIn(AuthQuery query) {
+    co_await NextFrame();
     ClosePopup();
-    AppleWebAuthResponseListener(&*query);
+    AppleWebAuthResponseListener(&query);
 }
 
 void AppleAuthPlugin::WebViewFinishLoad(const std::optional<WebViewContent>&, const std::optional<std::string>&) {
@@ -69,6 +75,11 @@ void AppleAuthPlugin::WebViewFinishLoad(const std::optional<WebViewContent>&, co
 }
 
 void AppleAuthPlugin::WebViewFailLoad(const std::optional<WebViewContent>&, const std::optional<std::string>&) {
+    Start(CancelAfterFailure());
+}
+
+Task AppleAuthPlugin::CancelAfterFailure() {
+    co_await NextFrame();
     ClosePopup();
     cancelAuthentication(false);
 }

@@ -51,6 +51,8 @@ private:
     void cancelAuthentication(bool cancelWithNoError);
     void Hand(std::shared_ptr<ThirdPartyAuthPluginResponse> response);
     void ClosePopup();
+    Task FinishWebSignIn(AuthQuery query);
+    Task CancelAfterFailure();
 
     AuthPluginResult handler;
     Ref<WebViewAuthHandler> webviewAuthHandler;
