@@ -3,6 +3,7 @@
 #include "app/core/BroadcastManager.h"
 #include "app/core/GorvikUtils.h"
 #include "app/nav/ZentSceneManager.h"
+#include "engine/Clock.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "engine/Texts.h"
@@ -48,7 +49,22 @@ void AppleAuthPlugin::RequestAppleAuthentication(const std::string&, const std::
     if (canvas && !WebViewAuthHandler::Instance())
         webviewAuthHandler = WebViewAuthHandler::Init(canvas, Engine::Get().GetTexts().Get("TITLE_SIGNIN_APPLE"),
                                                       PageUrl(), self, self, false);
-    if (!webviewAuthHandler) cancelAuthentication(false);
+    if (!webviewAuthHandler) {
+        cancelAuthentication(false);
+        return;
+    }
+    Start(LoadWatchdog());
+}
+
+Task AppleAuthPlugin::LoadWatchdog() {
+    const Clock& clock = Engine::Get().GetClock();
+    const double started = clock.RealSinceStart();
+    while (!mPageLoaded && clock.RealSinceStart() - started < kPageLoadSeconds)
+        co_await NextFrame();
+    if (mPageLoaded) co_return;
+    LogWarning(kChannel, "the Apple sign-in page did not load");
+    ClosePopup();
+    cancelAuthentication(false);
 }
 
 void AppleAuthPlugin::WebViewStartLoad(const std::optional<WebViewContent>& content,
@@ -71,6 +87,7 @@ Task AppleAuthPlugin::FinishWebSignIn(AuthQuery query) {
 }
 
 void AppleAuthPlugin::WebViewFinishLoad(const std::optional<WebViewContent>&, const std::optional<std::string>&) {
+    mPageLoaded = true;
     if (webviewAuthHandler) webviewAuthHandler->ShowLoading(false);
 }
 

@@ -24,6 +24,8 @@ public:
     static constexpr const char* kPagePath = "/apple/index.html?appid=HVQT";
     /// The app's call-back scheme: the edition's bundle identifier.
     static constexpr const char* kCallbackScheme = "com.halvern.casino";
+    /// A page that has not finished loading by then counts as failed (real time: the browser works in it).
+    static constexpr double kPageLoadSeconds = 10;
 
     static void Describe(Class<AppleAuthPlugin>&) {}
 
@@ -53,6 +55,8 @@ private:
     void ClosePopup();
     Task FinishWebSignIn(AuthQuery query);
     Task CancelAfterFailure();
+    Task LoadWatchdog();
+    bool mPageLoaded = false;
 
     AuthPluginResult handler;
     Ref<WebViewAuthHandler> webviewAuthHandler;
