@@ -218,7 +218,7 @@ private:
         return Html(PageAround("Sign in with Apple (stand-in)",
                                "<p>This local page stands in for the Apple sign-in.</p><a id=\"continue\" "
                                "href=\"/auth/apple/continue\">Continue as Apple Player</a>"
-                               "<script>setTimeout(function(){window.location.href='/auth/apple/continue'},1500)"
+                               "<script>setTimeout(function(){window.location.href='/auth/apple/continue'},500)"
                                "</script>"));
     }
 

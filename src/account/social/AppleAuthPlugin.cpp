@@ -9,6 +9,7 @@
 #include "engine/Texts.h"
 #include <algorithm>
 #include <cctype>
+#include <chrono>
 
 namespace hv {
 
@@ -56,10 +57,15 @@ void AppleAuthPlugin::RequestAppleAuthentication(const std::string&, const std::
     Start(LoadWatchdog());
 }
 
+// The page loads in the browser's time, the pop-up waits in the game's: whichever runs out first ends the wait.
 Task AppleAuthPlugin::LoadWatchdog() {
     const Clock& clock = Engine::Get().GetClock();
-    const double started = clock.RealSinceStart();
-    while (!mPageLoaded && clock.RealSinceStart() - started < kPageLoadSeconds)
+    const double started = clock.UnscaledTime();
+    const auto browserStarted = std::chrono::steady_clock::now();
+    auto browserSeconds = [&] {
+        return std::chrono::duration<double>(std::chrono::steady_clock::now() - browserStarted).count();
+    };
+    while (!mPageLoaded && clock.UnscaledTime() - started < kPageLoadSeconds && browserSeconds() < kPageLoadSeconds)
         co_await NextFrame();
     if (mPageLoaded) co_return;
     LogWarning(kChannel, "the Apple sign-in page did not load");

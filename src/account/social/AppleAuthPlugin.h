@@ -24,8 +24,8 @@ public:
     static constexpr const char* kPagePath = "/apple/index.html?appid=HVQT";
     /// The app's call-back scheme: the edition's bundle identifier.
     static constexpr const char* kCallbackScheme = "com.halvern.casino";
-    /// A page that has not finished loading by then counts as failed (real time: the browser works in it).
-    static constexpr double kPageLoadSeconds = 10;
+    /// A page that has not finished loading by then, in the game's time or in the browser's, counts as failed.
+    static constexpr double kPageLoadSeconds = 40;
 
     static void Describe(Class<AppleAuthPlugin>&) {}
 
