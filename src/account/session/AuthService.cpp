@@ -8,6 +8,7 @@
 #include "account/session/SessionNetwork.h"
 #include "account/session/ValidationService.h"
 #include "account/session/VerifyTockenRequest.h"
+#include "account/settings/Language.h"
 #include "app/config/Constants.h"
 #include "app/core/AppNeighbours.h"
 #include "app/core/PlayerPrefs.h"
@@ -85,6 +86,8 @@ void AuthService::Register() {
     PendingReceipts::provider = [] { return Provider(); };
     PendingReceipts::hasSessionToken = [] { return IsZentTockenAvailable(); };
     NetNeighbours::Get().authToken = AuthTocken();
+    // The player's language choice is the account side's; it holds from the first screen on.
+    Language::ApplyStored();
 }
 
 // ---- stored session ----
@@ -145,9 +148,18 @@ void AuthService::SendAuthRequest(std::shared_ptr<LoginRequest> request) {
         return;
     }
     mProcessingLoginRequest = request;
+    mStateBeforeLogin = SessionNetwork::State();
     request->SetCallback(HTTPResponseDelegate::Bind(this, &AuthService::AuthRequestListner));
     request->SendReq();
     SessionNetwork::State(NetworkState::AUTHENTICATING);
+}
+
+void AuthService::RestoreLiveSession() {
+    // A request of a signed-in player (a password change) that is refused leaves the session as it was: ready,
+    // with its keep-alive.
+    if (mStateBeforeLogin != NetworkState::READY || !RtsManager::IsRtsLoggedIn()) return;
+    SessionNetwork::State(NetworkState::READY);
+    if (!ValidationService::Exists()) StartValidation();
 }
 
 bool AuthService::PendingCarriedReceipts() const {
@@ -173,6 +185,7 @@ void AuthService::AuthRequestListner(const HTTPResponse& response) {
     } else {
         alert = LoginAlert(NetText("ERROR_INVALID_RESPONSE"));
     }
+    RestoreLiveSession();
     SendLoginStatus(LoginStatus::Failed, alert, nullptr);
     Report("failed", response.httpErrorText);
     ClearPending();

@@ -1,4 +1,7 @@
 #include "lobby/landing/LandingPageHandler.h"
+#include "account/login/GuestLoginRequest.h"
+#include "account/session/AuthService.h"
+#include "app/config/ApplicationConfig.h"
 #include "app/core/UserProperty.h"
 #include "app/nav/ViewController.h"
 #include "app/nav/ZENTGameState.h"
@@ -17,8 +20,6 @@ namespace hv {
 
 namespace {
 constexpr const char* kQuitCommand = "QUIT";
-constexpr const char* kGuestProvider = "GUST";
-constexpr const char* kDefaultDevice = "halvern-desktop";
 } // namespace
 
 void LandingPageHandler::Describe(Class<LandingPageHandler>& c) {
@@ -35,36 +36,30 @@ void LandingPageHandler::OnCreated() {
 }
 
 void LandingPageHandler::OnClickPlayAsGuest() {
-    if (_PlayAsGuest) _PlayAsGuest->SetInteractable(false);
-    StatusDialog::Show();
-    const auto& net = NetNeighbours::Get();
-    Json body = Json::MakeObject();
-    body.SetText("provider", kGuestProvider).SetText("udid", net.udid.empty() ? kDefaultDevice : net.udid);
-    body.SetText("skin", "HVQT").SetText("tos", "true").SetText("checkEmail", "False");
-    auto request = HttpRefactoring::AuthRequest::CreateRequest(
-        RequestType::POST, URIList::USER_SIGNIN,
-        Callback<const HTTPResponse&>::Bind(this, &LandingPageHandler::OnGuestAnswer), HttpRequestPriority::DEFAULT);
-    request->AddData(body);
-    request->SendReq();
-}
-
-void LandingPageHandler::OnGuestAnswer(const HTTPResponse& response) {
-    StatusDialog::Hide();
-    if (_PlayAsGuest) _PlayAsGuest->SetInteractable(true);
-    Json answer = Json::Parse(response.responseData);
-    const std::string token = answer["sessionInfo"]["ZentToken"].Text();
-    if (response.responseStatus != ResponseStatus::Success || token.empty()) {
-        auto alert = response.alertinfo
-                         ? response.alertinfo
-                         : AlertDialogInfo::GetSimpleAlertDialog(Engine::Get().GetTexts().Get("LANDING_FAILED"));
-        AlertDialog::Create(alert);
+    // A session that survived a restart plays on as its own account, not as a new guest.
+    if (AuthService::IsSessionActive()) {
+        if (const ViewID* lobby = ApplicationConfig::Instance().LobbyScreen())
+            ViewController::pInstance()->LoadView(lobby);
         return;
     }
-    NetNeighbours::Get().zentToken = token;
-    Json user = answer["userInfo"];
-    UserProperty::ChipBalance = user["profile"]["chips"]["balance"].Text();
-    UserProperty::UserDisplayName = user["displayName"].Text();
-    if (auto controller = ViewController::pInstance()) controller->LoadView(&ZENTGameState::SlotLobby().SlotLobbyView);
+    if (_PlayAsGuest) _PlayAsGuest->SetInteractable(false);
+    StatusDialog::Show();
+    GuestLoginRequest::CreateRequest()->Login(this, this);
+}
+
+void LandingPageHandler::LoginResponse(LoginStatus status, std::shared_ptr<AlertDialogInfo> aInfo,
+                                       std::shared_ptr<AutheticationResponse>) {
+    StatusDialog::Hide();
+    if (_PlayAsGuest) _PlayAsGuest->SetInteractable(true);
+    if (status == LoginStatus::Success) {
+        if (const ViewID* lobby = ApplicationConfig::Instance().LobbyScreen())
+            ViewController::pInstance()->LoadView(lobby);
+        return;
+    }
+    if (status != LoginStatus::Failed) return;
+    AlertDialog::Create(aInfo && aInfo->message
+                            ? aInfo
+                            : AlertDialogInfo::GetSimpleAlertDialog(Engine::Get().GetTexts().Get("LANDING_FAILED")));
 }
 
 void LandingPageHandler::TriggerBackAction() {

@@ -1,7 +1,9 @@
 #pragma once
 // The landing page: the first screen of a player without a session. Its main button signs in as the device's guest
-// and opens the lobby; while the answer is out the button is off and the busy dialog shows. A failed sign-in shows
-// the server's alert (or a local one) and leaves the button usable. The back key asks before quitting.
+// through the session service and opens the lobby; while the sign-in runs the button is off and the busy dialog
+// shows. A failed sign-in shows the server's alert (or a local one) and leaves the button usable. The back key asks
+// before quitting.
+#include "account/login/ILoginResponseHandler.h"
 #include "app/nav/ZentSceneManager.h"
 #include "net/HTTPResponse.h"
 
@@ -10,7 +12,7 @@ namespace hv {
 class Button;
 class AlertDialogInfo;
 
-class LandingPageHandler final : public ZentSceneManager {
+class LandingPageHandler final : public ZentSceneManager, public ILoginResponseHandler, public ILoginCredentials {
 public:
     static void Describe(Class<LandingPageHandler>& c);
 
@@ -21,9 +23,11 @@ public:
     void TriggerBackAction() override;
 
     void OnCreated() override;
+    void LoginResponse(LoginStatus status, std::shared_ptr<AlertDialogInfo> aInfo,
+                       std::shared_ptr<AutheticationResponse> response) override;
+    std::string TOS() const override { return "True"; }
 
 private:
-    void OnGuestAnswer(const HTTPResponse& response);
     void OnExitAnswer(const std::shared_ptr<AlertDialogInfo>& answer);
 };
 
