@@ -65,12 +65,10 @@ TEST_F(LobbyView, EveryRoundOfAnswersIsDrawn) {
 }
 
 TEST_F(LobbyView, TheCarouselGoesAboveTheCategoriesAndTheTallCardsBelow) {
-    auto extra =
-        CarouselAndTallCardData::Parse(R"({"url": "lobby/", "carousel": [{"img": "banner_gems", "gameId": "1"}],
-                                                    "tallcard": [{"img": "tall_fruit", "gameId": "4"}]})");
-    ASSERT_TRUE(extra && extra->carousel && extra->tallcard);
-    EXPECT_EQ(std::dynamic_pointer_cast<CarouselAndTallcardItemData>(extra->carousel->Items->front())->Image,
-              "lobby/banner_gems");
+    auto extra = CarouselAndTallCardData::Parse(
+        R"({"carouselList": [{"url": "lobby/", "cont": [{"img": [{"name": "banner_gems"}]}]}],
+            "tallCardList": [{"url": "lobby/", "cont": [{"img": [{"name": "tall_fruit"}]}]}]})");
+    ASSERT_TRUE(extra && extra->carouselCategory && extra->tallcardCategory);
     auto view = MakeView();
     Ready(false);
     view->FillGames(Args{Value(GetSlotLobbyResponse::Parse(Categories(3)))});

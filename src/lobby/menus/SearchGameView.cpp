@@ -4,6 +4,7 @@
 #include "engine/Assets.h"
 #include "engine/Engine.h"
 #include "engine/widgets/InputField.h"
+#include "lobby/menus/LobbySubGameView.h"
 #include "messages/AlertDialog.h"
 #include "net/AlertDialogInfo.h"
 #include "slots/lobby/SlotLobbyResponse.h"
@@ -22,7 +23,13 @@ void SearchGameView::Describe(Class<SearchGameView>& c) {
 Ref<SearchGameView> SearchGameView::Open() {
     auto manager = ZentSceneManager::LocalInstance();
     Ref<Object> parent = manager ? manager->PopupCanvas() : nullptr;
-    return Engine::Get().GetAssets().Instantiate(kTemplate, parent)->Get<SearchGameView>();
+    // With a sub-lobby open, the search looks in its category only.
+    std::string cid;
+    if (auto subLobby = manager ? manager->SubLobbyCanvas() : nullptr)
+        if (auto row = subLobby->GetInChildren<LobbySubGameView>()) cid = row->CID();
+    auto view = Engine::Get().GetAssets().Instantiate(kTemplate, parent)->Get<SearchGameView>();
+    if (view) view->cid = cid;
+    return view;
 }
 
 void SearchGameView::OnCreated() {
@@ -38,7 +45,7 @@ void SearchGameView::OnClickSearch() {
 void SearchGameView::Search(const std::string& key) {
     CasinoSlotRequest::CreateSlotGameSearchRequest(
         Callback<const HTTPResponse&>::Bind(this, &SearchGameView::OnSearchAnswer), false,
-        UserProperty::LobbyType.value_or(""), false, "", key, false)
+        UserProperty::LobbyType.value_or(""), false, cid.empty() ? kAllCategories : cid, key.empty() ? " " : key, false)
         ->SendReq();
 }
 

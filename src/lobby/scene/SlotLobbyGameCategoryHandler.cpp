@@ -1,12 +1,15 @@
 #include "lobby/scene/SlotLobbyGameCategoryHandler.h"
 #include "app/core/UserProperty.h"
+#include "app/nav/ZentSceneManager.h"
 #include "engine/Assets.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/ScrollView.h"
 #include "messages/AlertDialog.h"
+#include "messages/StatusDialog.h"
 #include "net/AlertDialogInfo.h"
+#include "net/routing/ZentNetworkManager.h"
 #include "slots/lobby/SlotLobbyResponse.h"
 #include "slots/records/CasinoSlotRequest.h"
 
@@ -31,6 +34,9 @@ void SlotLobbyGameCategoryHandler::Describe(Class<SlotLobbyGameCategoryHandler>&
     c.Field("_LoadingStatus", &SlotLobbyGameCategoryHandler::_LoadingStatus);
     c.Field("_ItemsPerPage", &SlotLobbyGameCategoryHandler::_ItemsPerPage);
     c.Field("isVIPLobby", &SlotLobbyGameCategoryHandler::isVIPLobby);
+    c.Field("_GameListPopup", &SlotLobbyGameCategoryHandler::_GameListPopup);
+    c.Field("_GameListPopupVIP", &SlotLobbyGameCategoryHandler::_GameListPopupVIP);
+    c.Method("OnClickSeeAll", &SlotLobbyGameCategoryHandler::OnClickSeeAll);
 }
 
 void SlotLobbyGameCategoryHandler::OnCreated() {
@@ -91,6 +97,44 @@ void SlotLobbyGameCategoryHandler::GetLobbyGameResponse(const HTTPResponse& resp
     }
     mLobbyGameCategory = category;
     AddTiles(category);
+}
+
+void SlotLobbyGameCategoryHandler::OnClickSeeAll() {
+    if (_GameListPopup.empty() || !mLobbyGameCategory) return;
+    StatusDialog::Show();
+    const std::string lobby = isVIPLobby ? UserProperty::LobbyType.value_or("") : "";
+    // Page and items per page -1 ask for the whole category.
+    CasinoSlotRequest::CreateSlotLobbyRequest(
+        Callback<const HTTPResponse&>::Bind(this, &SlotLobbyGameCategoryHandler::GetAllLobbyGameResponse), false, lobby,
+        false, CID(), kWholeCategory, kWholeCategory)
+        ->SendReq();
+}
+
+void SlotLobbyGameCategoryHandler::GetAllLobbyGameResponse(const HTTPResponse& response) {
+    StatusDialog::Hide();
+    if (response.responseStatus != ResponseStatus::Success) {
+        if (response.alertinfo) {
+            response.alertinfo->actionCB =
+                AlertResponseDelegate::Function([](const std::shared_ptr<AlertDialogInfo>& answer) {
+                    ZentNetworkManager::AlertDialogActionListener(answer);
+                });
+            AlertDialog::Create(response.alertinfo);
+        }
+        return;
+    }
+    auto answer = GetSlotLobbyResponse::Parse(response.responseData);
+    auto category = answer ? answer->FirstCategory() : nullptr;
+    auto manager = ZentSceneManager::LocalInstance();
+    if (!category || !manager) return;
+    const bool vip = UserProperty::LobbyType.value_or("") == "VIP";
+    const std::string& name = vip ? _GameListPopupVIP : _GameListPopup;
+    auto& assets = Engine::Get().GetAssets();
+    if (!assets.HasTemplate(name)) {
+        LogWarning("Lobby", "SlotPopupConfig Not Available");
+        return;
+    }
+    auto popup = assets.Instantiate(name, manager->SubLobbyCanvas());
+    if (auto handler = popup->Get<AssetParser>()) handler->SetAsset(Value(Ref<Component>(this)), Args{Value(category)});
 }
 
 HV_COMPONENT(AbstractLobbyCategoryHandler);

@@ -25,12 +25,16 @@ public:
 class SlotLobbyGameCategoryHandler : public AbstractLobbyCategoryHandler {
 public:
     static constexpr float kEndReached = 0.98f;
+    static constexpr int kWholeCategory = -1;
     static void Describe(Class<SlotLobbyGameCategoryHandler>& c);
 
     Ref<Object> _Content; // the tiles' parent in the row's scroll view
     Ref<ScrollView> _Scroll;
     std::string _TileTemplate = "lobby/GameTile";
     Ref<Object> _LoadingStatus; // shown while a further page loads
+    /// The sub-lobby pop-up that see-all opens (the VIP one in the VIP lobby); see-all does nothing without one.
+    std::string _GameListPopup;
+    std::string _GameListPopupVIP = "lobby/SubLobbyPopupVIP";
     int _ItemsPerPage = 10;
     bool isVIPLobby = false;
     bool isRequestingNextPage = false;
@@ -40,6 +44,8 @@ public:
     void FillContent(const std::shared_ptr<LobbyCategory>& category) override;
     /// Asks for `page` of this row; ignored while a page request is pending.
     void GetLobbyGames(int page);
+    /// Asks for the whole category and opens it in the sub-lobby pop-up.
+    void OnClickSeeAll();
     size_t TileCount() const { return _Content ? _Content->ChildCount() : 0; }
     bool HasMorePages() const { return mHasMore; }
 
@@ -49,6 +55,7 @@ private:
     void OnScrolled(Vec2 position);
     void AddTiles(const std::shared_ptr<LobbyCategory>& category);
     void GetLobbyGameResponse(const HTTPResponse& response);
+    void GetAllLobbyGameResponse(const HTTPResponse& response);
     bool mHasMore = false;
 };
 

@@ -4,16 +4,20 @@
 #include "app/core/NotYetAvailable.h"
 #include "app/core/UserProperty.h"
 #include "app/nav/ViewController.h"
+#include "app/nav/ViewLoadProperty.h"
 #include "app/nav/ViewSwitchInfo.h"
 #include "app/nav/ZENTGameState.h"
+#include "app/startup/StartupNeighbours.h"
 #include "base/NumberFormat.h"
 #include "engine/Engine.h"
+#include "engine/Log.h"
 #include "engine/Texts.h"
 #include "lobby/header/SlotGameHeaderHandler.h"
 #include "lobby/scene/CarouselAndTallCardData.h"
 #include "messages/AlertDialog.h"
 #include "messages/StatusDialog.h"
 #include "net/AlertDialogInfo.h"
+#include "net/routing/ZentNetworkManager.h"
 #include "slots/lobby/SlotLobbyResponse.h"
 #include "slots/records/CasinoSlotRequest.h"
 #include <cstdlib>
@@ -22,7 +26,9 @@ namespace hv {
 
 namespace {
 constexpr const char* kQuitCommand = "QUIT";
-const std::vector<BroadcastKeys> kKeys{BroadcastKeys::LobbyReady, BroadcastKeys::FavouriteGames};
+constexpr const char* kRefreshTallcard = "REFRESHTALLCARD";
+const std::vector<BroadcastKeys> kKeys{BroadcastKeys::LobbyReady, BroadcastKeys::FavouriteGames,
+                                       BroadcastKeys::RefreshTallcard};
 
 void BroadcastReady(bool ready) { BroadcastManager::BroadcastMessage(BroadcastKeys::LobbyReady, Args{Value(ready)}); }
 } // namespace
@@ -61,11 +67,17 @@ UpdateViewStatus SlotLobbyManagerV3::UpdateView(const ViewID* view, const Value&
     if (!view || !own || !own->Equals(view)) return UpdateViewStatus::Failed;
     // The regular lobby has no lobby type: a visit to the VIP lobby must not leave its type for search and back.
     UserProperty::LobbyType.reset();
+    TurnLandscape();
     PopulatedCachedData();
     RequestLobby(0, false);
     RequestExtra(lobbyType);
     OnLobbyFilled.Invoke();
     return UpdateViewStatus::InComplete;
+}
+
+void SlotLobbyManagerV3::TurnLandscape() {
+    // The lobbies are landscape screens, whichever screen came before (the sign-in and landing are portrait).
+    StartupNeighbours::Call(StartupNeighbours::Get().setOrientation, ScreenOrientation::LandscapeLeft);
 }
 
 void SlotLobbyManagerV3::PopulatedCachedData() {
@@ -90,6 +102,7 @@ void SlotLobbyManagerV3::GetLobbyGamesResponseListener(const HTTPResponse& respo
     else if (response.alertinfo)
         AlertDialog::Create(response.alertinfo);
     if (answer) {
+        ZENTGameState::SlotLobby().SetViewData(Args{Value(answer)});
         UserProperty::UserLevel = answer->SlotUserInfo;
         UserProperty::mChipBalance = FormatFixed(answer->ChipBalance, 0);
         if (_headerHandler) {
@@ -136,6 +149,8 @@ void SlotLobbyManagerV3::GetLobbyExtraItemsListener(const HTTPResponse& response
 void SlotLobbyManagerV3::BroadcastMessage(BroadcastKeys key, const std::optional<Args>& datas) {
     if (key == BroadcastKeys::ReloadLobby && datas && datas->First<bool>().value_or(false)) RequestLobby(1, true);
     if (key == BroadcastKeys::FavouriteGames) RequestLobby(1, true);
+    if (key == BroadcastKeys::RefreshTallcard && datas && datas->First<std::string>() == kRefreshTallcard)
+        RequestExtra(lobbyType);
     if (key == BroadcastKeys::LobbyReady && datas && datas->First<bool>().value_or(false) && isReqBuyChips) {
         isReqBuyChips = false;
         NotYetAvailable("LOBBY_FEATURE_STORE");
@@ -155,13 +170,35 @@ void SlotLobbyManagerV3::OnExitAnswer(const std::shared_ptr<AlertDialogInfo>& an
     if (answer && answer->command == kQuitCommand) Engine::Get().RequestQuit();
 }
 
-void SlotLobbyManagerV3::OnClickVIPButtonRoom() {
-    UserProperty::LobbyType = "VIP";
-    if (auto controller = ViewController::pInstance())
-        controller->LoadView(&ZENTGameState::SlotLobbyVip().SlotLobbyVIPView, {});
+bool SlotLobbyManagerV3::RunVipButton() {
+    auto buttons = carouselAndTallCardData ? carouselAndTallCardData->vipButtonList : nullptr;
+    if (!buttons || !buttons->Items || buttons->Items->empty()) return false;
+    auto item = std::dynamic_pointer_cast<CarouselAndTallcardItemData>(buttons->Items->front());
+    if (!item || !item->ActionContent.IsObject() || item->Command.empty()) return true;
+    const std::string vid = item->ActionContent["vid"].Text();
+    if (vid.empty()) return true;
+    auto info = std::make_shared<AlertDialogInfo>();
+    info->command = vid;
+    info->data = item->ActionContent;
+    ZentNetworkManager::AlertDialogActionListener(info);
+    return true;
 }
 
-void SlotLobbyManagerV3::OnClickSocial() { NotYetAvailable("LOBBY_FEATURE_FRIENDS"); }
+void SlotLobbyManagerV3::OnClickVIPButtonRoom() {
+    if (RunVipButton()) return;
+    LogInfo("Lobby", "SlotLobbyManager : OnClickVIPButtonRoom : carouselAndTallCardData is Empty");
+    // Without the server's button (a failed carousel answer) the button still leads to the VIP room.
+    if (auto controller = ViewController::pInstance())
+        controller->LoadView(&ZENTGameState::SwitchGame().VIPLobbyView,
+                             {ViewLoadProperty::ViewSwitchData(Value(std::string(VipLobbyName)))});
+}
+
+void SlotLobbyManagerV3::OnClickSocial() { OpenFriends(); }
+
+void SlotLobbyManagerV3::OpenFriends() {
+    // The friends pop-up's entry point; the social screens are not in this version.
+    NotYetAvailable("Friends");
+}
 void SlotLobbyManagerV3::OnClickDailyBonus() { NotYetAvailable("LOBBY_FEATURE_DAILY_BONUS"); }
 void SlotLobbyManagerV3::OnClickRetry() { RequestLobby(1, true); }
 
