@@ -20,7 +20,6 @@ void QuickMenuItemHandler::Describe(Class<QuickMenuItemHandler>& c) {
 }
 
 void QuickMenuItemHandler::OnCreated() {
-    mBaseName = Owner()->Name();
     if (_MenuIconButton) _MenuIconButton->onClick.Add(Callback<>::Bind(this, &QuickMenuItemHandler::ItemClicked));
     if (_HighliteBgGo) _HighliteBgGo->SetActive(false);
 }
@@ -34,6 +33,7 @@ void QuickMenuItemHandler::SetAsset(Value target, const Args& dataList) {
     }
     if (!mMenuItem) return;
     // Named after its item, so that each row can be told apart ("MenuRow_howto").
+    if (mBaseName.empty()) mBaseName = Owner()->Name();
     Owner()->SetName(mBaseName + "_" + mMenuItem->MenuItemID);
     if (!mMenuItem->Name.empty()) SetText(_Name, mMenuItem->Name);
     menuIconMap = nullptr;
