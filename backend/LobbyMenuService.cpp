@@ -47,15 +47,15 @@ Json Slot(const char* picture, const char* vid, const char* lobbyType) {
     action.SetText("vid", vid);
     if (*lobbyType) action.SetText("lobbyType", lobbyType);
     Json image = Json::MakeObject();
-    image.SetText("name", picture).SetText("cmd", "LOAD_VIEW").Set("content", action);
+    image.SetText("name", picture).SetText("cmd", "LOAD_VIEW").Set("acont", action);
     Json images = Json::MakeArray();
     images.Push(image);
     Json block = Json::MakeObject();
-    block.Set("imgList", images);
+    block.Set("img", images);
     Json blocks = Json::MakeArray();
     blocks.Push(block);
     Json slot = Json::MakeObject();
-    slot.SetText("url", "lobby/").SetText("animatedType", "true").Set("cont", blocks);
+    slot.SetText("url", "lobby/").Set("animatedType", Json::FromBool(true)).Set("cont", blocks);
     return slot;
 }
 

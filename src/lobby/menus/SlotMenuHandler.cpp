@@ -13,6 +13,7 @@
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "engine/Texts.h"
+#include "lobby/landing/LandingPageInfo.h"
 #include "lobby/menus/HowToLoader.h"
 #include "messages/AlertDialog.h"
 #include "messages/StatusDialog.h"
@@ -188,7 +189,31 @@ void SlotQuickMenuHandler::Describe(Class<SlotQuickMenuHandler>& c) {
 
 void SlotQuickMenuHandler::OnClickCloseMenu() { Destroy(Owner()); }
 
+void LandingPageMenuHandler::Describe(Class<LandingPageMenuHandler>& c) { c.Extends<SlotMenuHandler>(); }
+
+void LandingPageMenuHandler::OnEnabled() {
+    ClearRows(_FooterListViewManager);
+    auto info = UserProperty::LandingPageInfo;
+    if (info && info->MenuItems && _FooterListViewManager) {
+        StopTasks("LandingFill");
+        Start(FillFromLanding(), "LandingFill");
+        return;
+    }
+    RequestMenu(_MenuType, false);
+}
+
+Task LandingPageMenuHandler::FillFromLanding() {
+    co_await EndOfFrame();
+    auto info = UserProperty::LandingPageInfo;
+    if (!info || !info->MenuItems) co_return;
+    auto data = std::make_shared<QuickMenuData>();
+    data->MenuItems = std::move(info->MenuItems);
+    info->MenuItems.reset(); // used once: the next showing asks the server
+    ProcessMenuData(data, ActivePagesName::NONE);
+}
+
 HV_COMPONENT(SlotMenuHandler);
+HV_COMPONENT(LandingPageMenuHandler);
 HV_COMPONENT(SlotQuickMenuHandler);
 
 } // namespace hv

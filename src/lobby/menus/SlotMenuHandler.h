@@ -3,6 +3,7 @@
 // id decides what a tap does (the action table in the .cpp); items whose screens belong to parts of the casino that
 // are not in this version say so with a toast. A quick menu closes after any tap; an open overflow list closes too.
 #include "app/core/IBroadcastListner.h"
+#include "engine/Task.h"
 #include "lobby/menus/AbstractMenuListHandler.h"
 #include <vector>
 
@@ -52,6 +53,17 @@ public:
     void OnClickCloseMenu();
     void PopupTurnedOff() override { OnClickCloseMenu(); }
     void OnFirstFrame() override {}
+};
+
+/// The landing page's footer: the landing block's menu items the first time it is shown, the server's menu after.
+class LandingPageMenuHandler final : public SlotMenuHandler {
+public:
+    static void Describe(Class<LandingPageMenuHandler>& c);
+    void OnEnabled() override;
+    void OnFirstFrame() override {}
+
+private:
+    Task FillFromLanding();
 };
 
 } // namespace hv
