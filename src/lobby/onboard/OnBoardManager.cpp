@@ -1,4 +1,5 @@
 #include "lobby/onboard/OnBoardManager.h"
+#include "app/core/AppNeighbours.h"
 #include "app/core/BroadcastManager.h"
 #include "app/nav/SceneID.h"
 #include "app/nav/ViewController.h"
@@ -7,6 +8,7 @@
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "engine/World.h"
+#include "lobby/onboard/ComponentStateListener.h"
 #include "lobby/onboard/OnBoardViewHandler.h"
 
 namespace hv {
@@ -16,6 +18,10 @@ constexpr const char* kChannel = "OnBoard";
 }
 
 void OnBoardManager::Init() {
+    // Features that finish a step themselves (the hourly bonus, once collected) reach their anchor through this.
+    auto& neighbours = AppNeighbours::Get();
+    if (!neighbours.componentStateComplete)
+        neighbours.componentStateComplete = [](const Component& component) { ComponentStateComplete(component.Obj()); };
     if (mOnBoardManager) return;
     auto object = Engine::Get().GetWorld().Create(kObjectName);
     object->Add<OnBoardManager>();
