@@ -7,27 +7,13 @@
 // and empty when the answer has no "url". Categories without a tile are dropped.
 #include "base/Json.h"
 #include "base/Value.h"
+#include "ui/lists/ListItemData.h"
 #include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
 namespace hv {
-
-/// The base of a row of a recycling list: its type picks the row's template.
-struct ListItemData : Record {
-    std::string lType;
-};
-
-/// Paging state of a paged answer and of a list.
-struct Page {
-    int CurrentPage = 0;
-    int ItemsPerPage = 0;
-    int NextPage = 0;
-    int PreviousPage = 0;
-    int TotalPage = 0;
-    bool HasNext() const { return NextPage > 0 && NextPage <= TotalPage; }
-};
 
 /// A row of the lobby: a title and its items, with paging.
 struct LobbyCategory : ListItemData {
