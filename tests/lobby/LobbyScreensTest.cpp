@@ -1,6 +1,7 @@
 // The lobby manager's own buttons, the landing page's data, the left drawer and the help pop-ups.
 #include "LobbyBackend.h"
 #include "app/config/ApplicationConfig.h"
+#include "app/core/BroadcastManager.h"
 #include "app/core/UserProperty.h"
 #include "app/nav/ZENTGameState.h"
 #include "engine/World.h"
@@ -17,6 +18,7 @@
 #include "lobby/scene/SlotLobbyManagerV3.h"
 #include "messages/StatusDialog.h"
 #include "messages/notifications/NotificationContent.h"
+#include "net/AlertDialogInfo.h"
 
 namespace hv::test {
 
@@ -29,6 +31,15 @@ constexpr const char* kLobby = R"(<Object name="Lobby"><Canvas/>
 
 class LobbyScreens : public LobbyBackendTest {
 protected:
+    bool AnyLabelShows(const std::string& text) {
+        for (auto& root : E().GetWorld().Roots()) {
+            std::vector<Ref<Label>> labels;
+            root->GetAllInChildren(labels, false);
+            for (auto& label : labels)
+                if (label->Text() == text) return true;
+        }
+        return false;
+    }
     Ref<SlotLobbyManagerV3> MakeLobby() {
         return E().GetAssets().Instantiate(*Assets::ParseText(kLobby, "test"))->Get<SlotLobbyManagerV3>();
     }
@@ -57,6 +68,24 @@ TEST_F(LobbyScreens, TheRegularLobbyDropsTheVipLobbyType) {
     UserProperty::LobbyType = "VIP";
     EXPECT_EQ(lobby->UpdateView(&ZENTGameState::SlotLobbyVip().SlotLobbyVIPView, {}), UpdateViewStatus::Failed);
     EXPECT_EQ(UserProperty::LobbyType, "VIP") << "another view's update changes nothing";
+}
+
+TEST_F(LobbyScreens, TheSignInsMessageForTheLobbyShowsOnceWhenTheLobbyIsReady) {
+    auto lobby = MakeLobby();
+    Frames(2);
+    ASSERT_TRUE(lobby);
+    auto message = AlertMessage::Parse(Json::Parse(
+        R"({"code": "2001", "msg": ["Welcome back!"], "actions": [{"button": "Later", "command": "CLOSE"},
+            {"button": "Store", "command": "BUYCHIPS"}, {"button": "Third", "command": "X"}]})"));
+    ASSERT_TRUE(message);
+    UserProperty::AlertActionsInfo = std::make_shared<std::vector<std::shared_ptr<AlertMessage>>>();
+    UserProperty::AlertActionsInfo->push_back(message);
+    BroadcastManager::BroadcastMessage(BroadcastKeys::LobbyReady, Args{Value(false)});
+    EXPECT_TRUE(UserProperty::AlertActionsInfo) << "LobbyReady false waits";
+    BroadcastManager::BroadcastMessage(BroadcastKeys::LobbyReady, Args{Value(true)});
+    Frames(2);
+    EXPECT_FALSE(UserProperty::AlertActionsInfo);
+    EXPECT_TRUE(AnyLabelShows("Welcome back!"));
 }
 
 TEST(LobbyLanding, TheLandingBlockKeepsRealTextsAndPicksPicturesByShape) {

@@ -6,6 +6,7 @@
 #include "engine/widgets/InputField.h"
 #include "lobby/menus/LobbySubGameView.h"
 #include "messages/AlertDialog.h"
+#include "messages/StatusDialog.h"
 #include "net/AlertDialogInfo.h"
 #include "slots/lobby/SlotLobbyResponse.h"
 #include "slots/records/CasinoSlotRequest.h"
@@ -43,6 +44,7 @@ void SearchGameView::OnClickSearch() {
 }
 
 void SearchGameView::Search(const std::string& key) {
+    StatusDialog::Show();
     CasinoSlotRequest::CreateSlotGameSearchRequest(
         Callback<const HTTPResponse&>::Bind(this, &SearchGameView::OnSearchAnswer), false,
         UserProperty::LobbyType.value_or(""), false, cid.empty() ? kAllCategories : cid, key.empty() ? " " : key, false)
@@ -50,6 +52,7 @@ void SearchGameView::Search(const std::string& key) {
 }
 
 void SearchGameView::OnSearchAnswer(const HTTPResponse& response) {
+    StatusDialog::Hide();
     if (response.responseStatus != ResponseStatus::Success) {
         if (response.alertinfo) AlertDialog::Create(response.alertinfo);
         return;

@@ -1,6 +1,7 @@
 #include "lobby/scene/SlotLobbyManagerV3.h"
 #include "app/config/ApplicationConfig.h"
 #include "app/core/BroadcastManager.h"
+#include "app/core/GorvikUtils.h"
 #include "app/core/NotYetAvailable.h"
 #include "app/core/UserProperty.h"
 #include "app/nav/ViewController.h"
@@ -83,7 +84,8 @@ void SlotLobbyManagerV3::TurnLandscape() {
 void SlotLobbyManagerV3::PopulatedCachedData() {
     if (!_headerHandler) return;
     _headerHandler->SetChipsBalance(UserProperty::mChipBalance, false);
-    _headerHandler->SetUserName(UserProperty::UserDisplayName.value_or(""));
+    // Names longer than the header's room are cut here first; the header shortens them once more.
+    _headerHandler->SetUserName(GorvikUtils::WrapText(UserProperty::UserDisplayName.value_or(""), kNameLength));
 }
 
 void SlotLobbyManagerV3::RequestLobby(int page, bool reload) {
@@ -151,10 +153,30 @@ void SlotLobbyManagerV3::BroadcastMessage(BroadcastKeys key, const std::optional
     if (key == BroadcastKeys::FavouriteGames) RequestLobby(1, true);
     if (key == BroadcastKeys::RefreshTallcard && datas && datas->First<std::string>() == kRefreshTallcard)
         RequestExtra(lobbyType);
-    if (key == BroadcastKeys::LobbyReady && datas && datas->First<bool>().value_or(false) && isReqBuyChips) {
+    if (key != BroadcastKeys::LobbyReady || !datas || !datas->First<bool>().value_or(false)) return;
+    ShowPendingAlert();
+    if (isReqBuyChips) {
         isReqBuyChips = false;
         NotYetAvailable("LOBBY_FEATURE_STORE");
     }
+}
+
+void SlotLobbyManagerV3::ShowPendingAlert() {
+    // The sign-in answer's message for the lobby is shown once at most, at the first LobbyReady true.
+    auto pending = std::move(UserProperty::AlertActionsInfo);
+    UserProperty::AlertActionsInfo = nullptr;
+    if (!pending || pending->empty() || !pending->front()) return;
+    const AlertMessage& message = *pending->front();
+    if (message.MessageList.empty() || message.MessageList.front().empty() || message.Actions.empty()) return;
+    std::vector<AlertDialogAction> actions(message.Actions.begin(),
+                                           message.Actions.begin() + std::min<size_t>(message.Actions.size(), 2));
+    auto alert = AlertDialogInfo::GetSimpleAlertWithActions(
+        message.MessageList.front(), message.Title,
+        AlertResponseDelegate::Function([](const std::shared_ptr<AlertDialogInfo>& answer) {
+            ZentNetworkManager::AlertDialogActionListener(answer);
+        }),
+        actions);
+    if (alert) AlertDialog::Create(alert);
 }
 
 void SlotLobbyManagerV3::TriggerBackAction() {
