@@ -1,6 +1,7 @@
 // The lobby's games view, rows and tiles, built from their templates.
 #include "LobbyBackend.h"
 #include "app/core/BroadcastManager.h"
+#include "app/core/UserProperty.h"
 #include "engine/Ui.h"
 #include "engine/World.h"
 #include "engine/widgets/Button.h"
@@ -151,6 +152,12 @@ TEST_F(LobbyView, ARowAsksForItsNextPageOnceAndAppendsIt) {
     for (auto& body : Bodies("/casino/casino-lobby"))
         pageTwo += body["cp"].Text() == "2";
     EXPECT_EQ(pageTwo, 1);
+
+    // In a VIP room the row's pages come from that room's categories, whichever row template it uses.
+    UserProperty::LobbyType = "VIP";
+    EXPECT_EQ(row->RowLobbyType(), "VIP");
+    UserProperty::LobbyType.reset();
+    EXPECT_EQ(row->RowLobbyType(), "");
 }
 
 TEST_F(LobbyView, ASearchWithoutHitsClearsTheEarlierOnes) {

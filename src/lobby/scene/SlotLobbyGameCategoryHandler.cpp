@@ -44,6 +44,13 @@ void SlotLobbyGameCategoryHandler::OnCreated() {
     if (_LoadingStatus) _LoadingStatus->SetActive(false);
 }
 
+std::string SlotLobbyGameCategoryHandler::RowLobbyType() const {
+    // The regular lobby clears the lobby type, so a type that is set means this row belongs to a VIP room: its
+    // pages must come from that room's categories, whichever row template the room uses.
+    const std::string type = UserProperty::LobbyType.value_or("");
+    return isVIPLobby || !type.empty() ? type : std::string();
+}
+
 std::string SlotLobbyGameCategoryHandler::CID() const { return mLobbyGameCategory ? mLobbyGameCategory->cid : ""; }
 
 void SlotLobbyGameCategoryHandler::FillContent(const std::shared_ptr<LobbyCategory>& category) {
@@ -73,7 +80,7 @@ void SlotLobbyGameCategoryHandler::GetLobbyGames(int page) {
     if (isRequestingNextPage || !mLobbyGameCategory) return;
     isRequestingNextPage = true;
     if (_LoadingStatus) _LoadingStatus->SetActive(true);
-    const std::string lobby = isVIPLobby ? UserProperty::LobbyType.value_or("") : "";
+    const std::string lobby = RowLobbyType();
     CasinoSlotRequest::CreateSlotLobbyRequest(
         Callback<const HTTPResponse&>::Bind(this, &SlotLobbyGameCategoryHandler::GetLobbyGameResponse), false, lobby,
         false, CID(), page, _ItemsPerPage)
@@ -102,7 +109,7 @@ void SlotLobbyGameCategoryHandler::GetLobbyGameResponse(const HTTPResponse& resp
 void SlotLobbyGameCategoryHandler::OnClickSeeAll() {
     if (_GameListPopup.empty() || !mLobbyGameCategory) return;
     StatusDialog::Show();
-    const std::string lobby = isVIPLobby ? UserProperty::LobbyType.value_or("") : "";
+    const std::string lobby = RowLobbyType();
     // Page and items per page -1 ask for the whole category.
     CasinoSlotRequest::CreateSlotLobbyRequest(
         Callback<const HTTPResponse&>::Bind(this, &SlotLobbyGameCategoryHandler::GetAllLobbyGameResponse), false, lobby,

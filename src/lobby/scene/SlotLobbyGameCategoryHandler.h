@@ -41,6 +41,8 @@ public:
     std::shared_ptr<LobbyGameCategory> mLobbyGameCategory;
 
     std::string CID() const;
+    /// The lobby type sent with this row's requests; empty in the regular lobby.
+    std::string RowLobbyType() const;
     void FillContent(const std::shared_ptr<LobbyCategory>& category) override;
     /// Asks for `page` of this row; ignored while a page request is pending.
     void GetLobbyGames(int page);
