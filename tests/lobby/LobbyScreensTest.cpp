@@ -16,6 +16,7 @@
 #include "lobby/landing/WelcomePageHandler.h"
 #include "lobby/scene/QuestStatusData.h"
 #include "lobby/scene/SlotLobbyManagerV3.h"
+#include "lobby/scene/VipSlotLobbyManagerV3.h"
 #include "messages/StatusDialog.h"
 #include "messages/notifications/NotificationContent.h"
 #include "net/AlertDialogInfo.h"
@@ -68,6 +69,26 @@ TEST_F(LobbyScreens, TheRegularLobbyDropsTheVipLobbyType) {
     UserProperty::LobbyType = "VIP";
     EXPECT_EQ(lobby->UpdateView(&ZENTGameState::SlotLobbyVip().SlotLobbyVIPView, {}), UpdateViewStatus::Failed);
     EXPECT_EQ(UserProperty::LobbyType, "VIP") << "another view's update changes nothing";
+}
+
+TEST_F(LobbyScreens, TheVipLobbyWithoutALobbyTypeStillOpensTheVipRoom) {
+    auto vip = E().GetAssets()
+                   .Instantiate(*Assets::ParseText(R"(<Object name="Vip"><Canvas/>
+      <VipSlotLobbyManagerV3/></Object>)",
+                                                   "test"))
+                   ->Get<VipSlotLobbyManagerV3>();
+    UserProperty::LobbyType.reset();
+    EXPECT_EQ(vip->UpdateView(&ZENTGameState::SlotLobbyVip().SlotLobbyVIPView, {}), UpdateViewStatus::InComplete);
+    EXPECT_EQ(UserProperty::LobbyType, "VIP");
+    ASSERT_TRUE(Pump([&] { return !Bodies("/casino/casino-lobby").empty(); }));
+    EXPECT_EQ(Bodies("/casino/casino-lobby").back()["lobby"].Text(), "VIP");
+}
+
+TEST_F(LobbyScreens, AGoneTileHearsNoFavouriteNews) {
+    auto tile = E().GetAssets().Instantiate("lobby/GameTile");
+    const size_t before = BroadcastManager::ListenerCount(BroadcastKeys::FavouriteGames);
+    DestroyNow(tile);
+    EXPECT_EQ(BroadcastManager::ListenerCount(BroadcastKeys::FavouriteGames), before - 1);
 }
 
 TEST_F(LobbyScreens, TheSignInsMessageForTheLobbyShowsOnceWhenTheLobbyIsReady) {
