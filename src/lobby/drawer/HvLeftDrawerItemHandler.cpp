@@ -5,6 +5,7 @@
 #include "engine/widgets/ProgressBar.h"
 #include "lobby/drawer/LeftTrayOrTallCardDetails.h"
 #include "lobby/scene/QuestStatusData.h"
+#include "lobby/tiles/SlotGameItem.h"
 #include "messages/notifications/NotificationContent.h"
 #include "net/AlertDialogInfo.h"
 #include "net/routing/ZentNetworkManager.h"
@@ -60,7 +61,7 @@ void HvLeftDrawerItemHandler::FillItemContent(const std::string& mainUrl,
     if (!imageActions.empty() && imageActions.front()) {
         imgActions = imageActions.front();
         if (traySlotLoder && !mainUrl.empty() && !imgActions->name.empty())
-            traySlotLoder->SetSprite(mainUrl + imgActions->name);
+            SetLobbyPicture(*traySlotLoder, mainUrl + imgActions->name);
         const Json& content = imgActions->content;
         if (imgActions->cmd == kLoadView && content.IsObject() && !content["vid"].Text().empty())
             imgActions->cmd = content["vid"].Text();

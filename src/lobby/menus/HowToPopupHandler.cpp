@@ -4,6 +4,7 @@
 #include "engine/Log.h"
 #include "engine/widgets/Image.h"
 #include "lobby/menus/HowToData.h"
+#include "lobby/tiles/SlotGameItem.h"
 
 namespace hv {
 
@@ -55,7 +56,7 @@ void HowToItemHandler::SetAsset(Value target, const Args& dataList) {
         auto page = dataList[i].As<HowToImage>();
         if (!page) continue;
         howToImage = page;
-        if (!page->ImageURL.empty() && _TutorialImgBG) _TutorialImgBG->SetSprite(page->ImageURL);
+        if (!page->ImageURL.empty() && _TutorialImgBG) SetLobbyPicture(*_TutorialImgBG, page->ImageURL);
     }
 }
 

@@ -8,6 +8,7 @@
 #include "engine/widgets/ProgressBar.h"
 #include "lobby/scene/CarouselAndTallCardData.h"
 #include "lobby/scene/QuestStatusData.h"
+#include "lobby/tiles/SlotGameItem.h"
 #include "net/AlertDialogInfo.h"
 #include "net/routing/ZentNetworkManager.h"
 
@@ -57,7 +58,7 @@ void LobbyCarouselListItemHandler::SetAsset(Value target, const Args& dataList) 
         auto item = dataList[i].As<CarouselAndTallcardItemData>();
         if (!item) continue;
         carouselData = item;
-        if (_BannerIconLoader && !item->ImageURL.empty()) _BannerIconLoader->SetSprite(item->ImageURL);
+        if (_BannerIconLoader && !item->ImageURL.empty()) SetLobbyPicture(*_BannerIconLoader, item->ImageURL);
         SetText(_Title, item->Text);
         if (!item->ActionContent.IsObject()) continue;
         vid = item->ActionContent["vid"].Text();

@@ -4,7 +4,10 @@
 #include "app/nav/ViewController.h"
 #include "app/nav/ViewLoadProperty.h"
 #include "app/nav/ZENTGameState.h"
+#include "engine/Log.h"
+#include "engine/draw/SpriteStore.h"
 #include "engine/widgets/Button.h"
+#include "engine/widgets/DrawServices.h"
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Label.h"
 #include "lobby/tiles/GameFavoritesHandler.h"
@@ -50,13 +53,23 @@ void SlotGameItem::Fill(const std::shared_ptr<SlotGames>& game) {
     SetShown(_Lock, isLocked);
     if (_UnlockLevel) _UnlockLevel->SetText(isLocked ? _LevelString + std::to_string(game->UnlockLevel) : "");
     if (_GameName) _GameName->SetText(game->GameName);
-    if (_LobbyIcon && !game->SlotImage.empty()) _LobbyIcon->SetSprite(game->SlotImage);
+    if (_LobbyIcon && !game->SlotImage.empty()) SetLobbyPicture(*_LobbyIcon, game->SlotImage);
     if (_LobbyIcon) _LobbyIcon->desaturate = isLocked;
     // Both ways: a tile filled again must not keep the ribbons of the game it showed before.
     SetShown(newGameRibbonGO, game->IsNewGame);
     SetShown(featuredGameRibbonGO, game->IsFeatured);
     SetShown(img_FavouriteIcon, game->IsFavourite);
     if (_Favourite) _Favourite->SetGame(game);
+}
+
+void SetLobbyPicture(Image& image, const std::string& name) {
+    // A picture the client does not have leaves the template's own art, so the tile never shows a hole.
+    auto* draw = DrawServices::Current();
+    if (draw && !draw->Sprites().Has(name)) {
+        LogInfo("Lobby", "no picture {}: the tile keeps its own", name);
+        return;
+    }
+    image.SetSprite(name);
 }
 
 void SlotGameItem::OnClickGame() {

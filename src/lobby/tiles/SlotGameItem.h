@@ -49,4 +49,7 @@ private:
     void Fill(const std::shared_ptr<SlotGames>& game);
 };
 
+/// Shows a lobby picture by name; one the client does not have leaves the image's art as it is.
+void SetLobbyPicture(Image& image, const std::string& name);
+
 } // namespace hv
