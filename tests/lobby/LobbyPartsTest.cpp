@@ -17,6 +17,7 @@
 #include "lobby/scene/CarouselAndTallCardData.h"
 #include "lobby/scene/LobbyCarouselListItemHandler.h"
 #include "lobby/scene/QuestStatusData.h"
+#include "lobby/tiles/SlotGameItem.h"
 
 namespace hv::test {
 
@@ -170,6 +171,22 @@ TEST_F(LobbyParts, AQuestCardShowsTheLatestProgressAndAGoneCardHearsNothing) {
     const size_t before = BroadcastManager::ListenerCount(BroadcastKeys::TallCardGameSpinCount);
     DestroyNow(card->Owner());
     EXPECT_EQ(BroadcastManager::ListenerCount(BroadcastKeys::TallCardGameSpinCount), before - 1);
+}
+
+TEST_F(LobbyParts, ATileShowsItsOwnGamesQuestOnly) {
+    auto tile = E().GetAssets().Instantiate("lobby/GameTile")->Get<SlotGameItem>();
+    auto game = SlotGames::Parse(R"({"gameId": "1", "gameName": "Royal Gems"})", "lobby/");
+    auto quest = [](const char* gameId) {
+        return QuestStatusData::Parse(
+            Json::Parse(std::string(R"({"questId": "q", "total": 20, "complete": 5, "gameId": ")") + gameId + "\"}"));
+    };
+    tile->SetAsset({}, Args{Value(game), Value(quest("1"))});
+    EXPECT_TRUE(tile->spinStatusGo->ActiveSelf());
+    EXPECT_EQ(tile->spinCompletedLevel->Text(), "5");
+    Frames(40);
+    EXPECT_FLOAT_EQ(tile->spinProgressBar->Value(), 0.25f);
+    tile->SetAsset({}, Args{Value(game), Value(quest("4"))});
+    EXPECT_FALSE(tile->spinStatusGo->ActiveSelf());
 }
 
 TEST(LobbyOnBoarding, RaisingTheVersionsForgetsTheOldProgress) {

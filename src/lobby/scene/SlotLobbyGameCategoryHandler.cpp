@@ -6,6 +6,7 @@
 #include "engine/Log.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/ScrollView.h"
+#include "lobby/scene/QuestStatusData.h"
 #include "messages/AlertDialog.h"
 #include "messages/StatusDialog.h"
 #include "net/AlertDialogInfo.h"
@@ -44,6 +45,15 @@ void SlotLobbyGameCategoryHandler::OnCreated() {
     if (_LoadingStatus) _LoadingStatus->SetActive(false);
 }
 
+std::shared_ptr<QuestStatusData> LatestGameQuest(const std::string& gameId) {
+    const auto& list = UserProperty::LobbyTallcardAndCarouselSpinAndWinList;
+    if (!list) return nullptr;
+    for (auto it = list->rbegin(); it != list->rend(); ++it)
+        if (auto quest = std::dynamic_pointer_cast<QuestStatusData>(*it); quest && quest->GameId == gameId)
+            return quest;
+    return nullptr;
+}
+
 std::string SlotLobbyGameCategoryHandler::RowLobbyType() const {
     // The regular lobby clears the lobby type, so a type that is set means this row belongs to a VIP room: its
     // pages must come from that room's categories, whichever row template the room uses.
@@ -67,7 +77,11 @@ void SlotLobbyGameCategoryHandler::AddTiles(const std::shared_ptr<LobbyCategory>
     auto& assets = Engine::Get().GetAssets();
     for (const auto& item : *category->Items) {
         auto tile = assets.Instantiate(_TileTemplate, _Content);
-        if (auto handler = tile->Get<AssetParser>()) handler->SetAsset(Value(Ref<Component>(this)), Args{Value(item)});
+        Args data{Value(item)};
+        // The game's latest spin-quest progress goes with it, so a tile made after the notice shows it.
+        if (auto game = std::dynamic_pointer_cast<SlotGames>(item))
+            if (auto quest = LatestGameQuest(game->GameId)) data.Add(Value(quest));
+        if (auto handler = tile->Get<AssetParser>()) handler->SetAsset(Value(Ref<Component>(this)), data);
     }
 }
 

@@ -14,6 +14,10 @@ class ScrollView;
 struct LobbyGameCategory;
 struct LobbyCategory;
 
+struct QuestStatusData;
+/// The latest spin-quest progress the lobby heard for a game; nothing when none.
+std::shared_ptr<QuestStatusData> LatestGameQuest(const std::string& gameId);
+
 class AbstractLobbyCategoryHandler : public AssetParser {
 public:
     static void Describe(Class<AbstractLobbyCategoryHandler>& c);

@@ -10,6 +10,8 @@
 #include "engine/widgets/DrawServices.h"
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Label.h"
+#include "engine/widgets/ProgressBar.h"
+#include "lobby/scene/QuestStatusData.h"
 #include "lobby/tiles/GameFavoritesHandler.h"
 #include "slots/lobby/SlotLobbyResponse.h"
 
@@ -35,16 +37,34 @@ void SlotGameItem::Describe(Class<SlotGameItem>& c) {
     c.Field("featuredGameRibbonGO", &SlotGameItem::featuredGameRibbonGO);
     c.Field("img_FavouriteIcon", &SlotGameItem::img_FavouriteIcon);
     c.Field("_Favourite", &SlotGameItem::_Favourite);
+    c.Field("spinStatusGo", &SlotGameItem::spinStatusGo);
+    c.Field("spinTotal", &SlotGameItem::spinTotal);
+    c.Field("spinCompletedLevel", &SlotGameItem::spinCompletedLevel);
+    c.Field("spinStatusMsg", &SlotGameItem::spinStatusMsg);
+    c.Field("spinProgressBar", &SlotGameItem::spinProgressBar);
     c.Method("OnClickGame", &SlotGameItem::OnClickGame);
 }
 
 void SlotGameItem::OnCreated() {
+    SetShown(spinStatusGo, false);
     if (_Btn) _Btn->onClick.Add(Callback<>::Bind(this, &SlotGameItem::OnClickGame));
 }
 
 void SlotGameItem::SetAsset(Value target, const Args& dataList) {
     for (size_t i = 0; i < dataList.Size(); ++i)
         if (auto game = dataList[i].As<SlotGames>()) Fill(game);
+    for (size_t i = 0; i < dataList.Size(); ++i)
+        if (auto quest = dataList[i].As<QuestStatusData>()) ShowQuest(*quest);
+}
+
+void SlotGameItem::ShowQuest(const QuestStatusData& quest) {
+    const bool mine = mCurrGame && quest.GameId == mCurrGame->GameId;
+    SetShown(spinStatusGo, mine);
+    if (!mine) return;
+    SetText(spinTotal, std::to_string(quest.Total));
+    SetText(spinCompletedLevel, std::to_string(quest.Complete));
+    SetText(spinStatusMsg, quest.Message);
+    if (spinProgressBar) spinProgressBar->SetValue(quest.Progress());
 }
 
 void SlotGameItem::Fill(const std::shared_ptr<SlotGames>& game) {
