@@ -23,8 +23,12 @@ namespace fs = std::filesystem;
 // The road, one step a line. The last steps play a spin and let it settle.
 constexpr const char* kRoad = "until view PlayButton\n"
                               "tap PlayButton\n"
+                              "until view GuestButton\n"
+                              "tap GuestButton\n"
                               "until text Top Games\n"
                               "until view GameTile\n"
+                              "until view CoachMark\n"
+                              "tap SkipButton\n"
                               "tap Picture\n"
                               "until view Spin\n"
                               "wait 1\n"
