@@ -8,6 +8,10 @@
 // The ledger is the account's chip balance: a spin takes the total bet (bet times lines) and adds the win in one
 // step, and is refused with alert 1071 when the bet is above the balance. Resting positions are kept per account and
 // machine, so a game loads where it stopped.
+//
+// Every other game of the lobby (provider kWebProvider) is the web slot page: its load answers the page's address
+// with the player's session, and the page plays against the pages service. A spin in tournament mode counts for
+// the game's running tournament.
 #include "backend/Account.h"
 #include "backend/Answer.h"
 #include "backend/Random.h"
@@ -16,6 +20,7 @@
 #include "backend/Service.h"
 #include "backend/ServiceContext.h"
 #include "backend/Store.h"
+#include "backend/Tournaments.h"
 
 #include <algorithm>
 #include <array>
@@ -29,6 +34,11 @@ namespace {
 
 constexpr std::string_view kNotEnoughChips = "1071";
 constexpr const char* kProvider = "HVN";
+constexpr const char* kWebProvider = "HVW";
+constexpr const char* kWebPage = "/pages/slot";
+/// The web page's settings as its load answers them; the client reloads the page when they change.
+constexpr const char* kWebPageConfig = "reels=3";
+constexpr const char* kTournamentMode = "TOURNAMENT";
 
 struct Cell {
     int row;  // from 1
@@ -201,6 +211,7 @@ public:
         // Loads for tournament play and every spin share one address: a spin is told by its bet.
         router.Post("/casino/slot-game-tournament",
                     [this](const Request& r) { return r.json.Has("betAmt") ? Spin(r) : Load(r); });
+        router.Post("/casino/slot-game-reload", [this](const Request& r) { return Load(r); });
     }
 
 private:
@@ -233,8 +244,10 @@ private:
     Answer Load(const Request& request) {
         Account* account = mContext.SessionAccount(request);
         if (!account) return Answer::SessionLost();
+        if (request.json["provider"].Text() == kWebProvider) return LoadWebGame(request, *account);
         const Machine* machine = FindMachine(request.json["gameId"].Text());
         if (!machine) return Answer::Alert(alertcode::kSystemFail, "This game is not available.");
+        tournaments::NameGame(machine->id, machine->name);
         std::vector<int> stops = StopsOf(*account, *machine);
         mContext.store.Save();
         Json reels = Json::MakeArray();
@@ -254,6 +267,20 @@ private:
         sl.Set("rlInfo", reels).Set("plInfo", PaylineTable(*machine));
         Json body = Json::MakeObject();
         body.SetText("chipBal", std::to_string(account->chips)).Set("sl", sl);
+        return Answer::Ok(body);
+    }
+
+    /// A web game: the page's address with the player's session, and the balance.
+    Answer LoadWebGame(const Request& request, const Account& account) {
+        std::string gameId = request.json["gameId"].Text();
+        if (gameId.empty()) return Answer::Alert(alertcode::kSystemFail, "This game is not available.");
+        std::string token = request.json["ZentToken"].Text();
+        Json sl = Json::MakeObject();
+        sl.SetText("gameId", gameId).SetText("provider", kWebProvider).SetText("gameName", "Golden Reels");
+        tournaments::NameGame(gameId, "Golden Reels");
+        Json body = Json::MakeObject();
+        body.SetText("gameUrl", mContext.BaseUrl() + kWebPage + "?ZentToken=" + token);
+        body.SetText("iosegqp", kWebPageConfig).SetText("chipBal", std::to_string(account.chips)).Set("sl", sl);
         return Answer::Ok(body);
     }
 
@@ -282,6 +309,8 @@ private:
         account->chips += totalWin - totalBet;
         KeepStops(*account, *machine, stops);
         mContext.store.Save();
+        if (request.json["gameType"].Text() == kTournamentMode)
+            tournaments::CountSpin(*account, machine->id, machine->name, totalWin);
         return Answer::Ok(SpinBody(*machine, stops, wins, bet, totalBet, totalWin, account->chips));
     }
 
