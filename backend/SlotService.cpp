@@ -19,6 +19,7 @@
 #include "backend/Router.h"
 #include "backend/Service.h"
 #include "backend/ServiceContext.h"
+#include "backend/SocketServer.h"
 #include "backend/Store.h"
 #include "backend/Tournaments.h"
 
@@ -39,6 +40,8 @@ constexpr const char* kWebPage = "/pages/slot";
 /// The web page's settings as its load answers them; the client reloads the page when they change.
 constexpr const char* kWebPageConfig = "reels=3";
 constexpr const char* kTournamentMode = "TOURNAMENT";
+/// Spins counted by the spin-progress meter before it starts again.
+constexpr int64_t kMeterTarget = 20;
 
 struct Cell {
     int row;  // from 1
@@ -311,7 +314,24 @@ private:
         mContext.store.Save();
         if (request.json["gameType"].Text() == kTournamentMode)
             tournaments::CountSpin(*account, machine->id, machine->name, totalWin);
+        PushMeter(*account, machine->id);
         return Answer::Ok(SpinBody(*machine, stops, wins, bet, totalBet, totalWin, account->chips));
+    }
+
+    /// The spin-progress meter counts every spin and starts again when it is full; the count is pushed as
+    /// SPIN_METER {gameId, cp, endcp}.
+    void PushMeter(Account& account, const std::string& gameId) {
+        int64_t count = account.data["meter"].Int() % kMeterTarget + 1;
+        account.data.SetText("meter", std::to_string(count));
+        Json data = Json::MakeObject();
+        data.SetText("gameId", gameId)
+            .SetText("cp", std::to_string(count))
+            .SetText("endcp", std::to_string(kMeterTarget));
+        Json notif = Json::MakeObject();
+        notif.SetText("key", "SPIN_METER").SetText("typ", "1").Set("data", data);
+        Json response = Json::MakeObject();
+        response.Set("notif", notif).SetText("uuid", "meter-" + std::to_string(mSpinCount));
+        mContext.sockets.Push(account.id, "Notification", response);
     }
 
     /// Anticipation on the last reel when the reels before it already line up on a played line.

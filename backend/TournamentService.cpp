@@ -9,7 +9,7 @@
 // Pushed to a playing account over the socket, as notifications the client broadcasts on its bus:
 //   TOURNAMENT_RANK    the ranking, after each tournament spin and every kRankPushSeconds while it runs;
 //   TOURNAMENT_END     the tournament has ended;
-//   TOURNAMENT_RESULT  the winners, then CHIP_BALANCE with the balance after the prizes.
+//   TOURNAMENT_RESULT  the winners, then TOURNAMENT_BALANCE with the balance after the prizes.
 // A control route sets the rhythm, so that tests need not wait five minutes.
 #include "backend/Account.h"
 #include "backend/Answer.h"
@@ -293,9 +293,7 @@ private:
             if (Account* account = mContext.store.Find(accountId)) {
                 Json balance = Json::MakeObject();
                 balance.SetText("balance", Text(account->chips));
-                Json chips = Json::MakeObject();
-                chips.Set("chips", balance);
-                Push(accountId, "CHIP_BALANCE", chips);
+                Push(accountId, "TOURNAMENT_BALANCE", balance);
             }
         }
     }

@@ -244,7 +244,11 @@ void SlotGameEngineController::AlertActionListener(const std::shared_ptr<AlertDi
     SlotNeighbours::Get().LeaveToLobby(info);
 }
 
-void SlotGameEngineController::OnClickLobby() { SlotNeighbours::Get().LeaveToLobby(nullptr); }
+void SlotGameEngineController::OnClickLobby() {
+    // During a tournament the side panel asks first.
+    if (mSlotLeaderBoard) return mSlotLeaderBoard->OnClickBack();
+    SlotNeighbours::Get().LeaveToLobby(nullptr);
+}
 
 void SlotGameEngineController::OnDestroyed() {
     ConfigureSlotTheme::Destroy(mConfigSlot);

@@ -1,6 +1,7 @@
 #include "slots/tournament/LeaderBoardData.h"
 
 #include "app/core/GorvikUtils.h"
+#include "store/balance/BalanceInfo.h"
 
 namespace hv {
 
@@ -10,6 +11,11 @@ const bool kRegistered = [] {
     GorvikUtils::RegisterType("LeaderBoardData", [](const Args& a) -> std::shared_ptr<Record> {
         auto node = a.At<Json>(0);
         return std::make_shared<LeaderBoardData>(node ? *node : Json());
+    });
+    // The balance after a tournament's prizes, as the balance displays take it.
+    GorvikUtils::RegisterType("WalletData", [](const Args& a) -> std::shared_ptr<Record> {
+        auto node = a.At<Json>(0);
+        return node ? WalletData::Parse(*node) : nullptr;
     });
     return true;
 }();

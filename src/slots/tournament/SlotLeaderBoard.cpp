@@ -11,7 +11,7 @@
 #include "engine/Log.h"
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Label.h"
-#include "slots/loaders/SlotLobbyExit.h"
+#include "slots/machine/SlotNeighbours.h"
 #include "slots/popups/SlotPopupConfig.h"
 #include "slots/records/CasinoSlotRequest.h"
 #include "slots/records/SlotGameResponse.h"
@@ -229,7 +229,7 @@ void SlotLeaderBoard::showTournamentRules() {
 
 void SlotLeaderBoard::OnClickBack() {
     if (!mTournamentData || !mTournamentData->tourActvStatus || mGameType != SlotGamePlayMode::Tournament)
-        return SlotLobbyExit::Open();
+        return SlotNeighbours::Get().LeaveToLobby(nullptr);
     auto config = SlotPopupConfig::Get();
     Ref<Object> popup = config ? SlotPopupConfig::Show(config->TournamentLeavePopup) : Ref<Object>();
     auto handler = popup ? popup->Get<AssetParser>() : Ref<AssetParser>();

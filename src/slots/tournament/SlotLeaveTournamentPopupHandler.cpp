@@ -3,7 +3,7 @@
 #include "engine/Engine.h"
 #include "engine/Texts.h"
 #include "engine/widgets/Label.h"
-#include "slots/loaders/SlotLobbyExit.h"
+#include "slots/machine/SlotNeighbours.h"
 #include "ui/timers/CountDownTimer.h"
 #include <cmath>
 
@@ -59,12 +59,12 @@ void SlotLeaveTournamentPopupHandler::OnClickClose() {
         Start(LeaveAfterAnimation(), "leave");
         return;
     }
-    SlotLobbyExit::Open();
+    SlotNeighbours::Get().LeaveToLobby(nullptr);
 }
 
 Task SlotLeaveTournamentPopupHandler::LeaveAfterAnimation() {
     co_await Seconds(kClickAnimationSeconds);
-    SlotLobbyExit::Open();
+    SlotNeighbours::Get().LeaveToLobby(nullptr);
 }
 
 } // namespace hv

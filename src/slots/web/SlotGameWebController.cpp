@@ -8,8 +8,8 @@
 #include "app/core/GorvikUtils.h"
 #include "base/Text.h"
 #include "slots/loaders/SlotGameActionsHandler.h"
-#include "slots/loaders/SlotLobbyExit.h"
 #include "slots/machine/AbstractGameHeaderHandler.h"
+#include "slots/machine/SlotNeighbours.h"
 #include "slots/machine/SlotPlayerInfo.h"
 #include "slots/records/SlotGameResponse.h"
 #include "slots/tournament/SlotLeaderBoard.h"
@@ -48,7 +48,7 @@ void SlotGameWebController::LoadGame(Value sceneData) {
 
 void SlotGameWebController::OnClickLobby() {
     if (mSlotLeaderBoard) return mSlotLeaderBoard->OnClickBack();
-    SlotLobbyExit::Open();
+    SlotNeighbours::Get().LeaveToLobby(nullptr);
 }
 
 } // namespace hv

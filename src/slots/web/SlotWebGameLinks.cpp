@@ -9,8 +9,8 @@
 #pragma clang diagnostic pop
 #include "app/nav/ViewController.h"
 #include "engine/Engine.h"
-#include "messages/StatusDialog.h"
 #include "media/web/WebViewAppLinks.h"
+#include "messages/StatusDialog.h"
 #include "net/HTTPResponse.h"
 #include "slots/loaders/GameLoadAnswer.h"
 #include "slots/loaders/SlotLobbyExit.h"

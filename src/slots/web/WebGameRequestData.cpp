@@ -12,8 +12,8 @@ void WebGameRequestData::Open(const WebGameRequestData& game) {
     const auto& scene = ZENTGameState::WebCasino();
     scene.SetViewData(Args{Value(game.GameId), Value(game.Provider)});
     ViewController::pInstance()->LoadView(
-        &scene.WebCasino,
-        {ViewLoadProperty::ViewRequestData(Args{Value(game.GameId), Value(game.Provider), Value(game.SlotGamePlayMode)})});
+        &scene.WebCasino, {ViewLoadProperty::ViewRequestData(
+                              Args{Value(game.GameId), Value(game.Provider), Value(game.SlotGamePlayMode)})});
 }
 
 } // namespace hv
