@@ -138,7 +138,6 @@ void SlotLeaderBoard::StartDetailsListener(const HTTPResponse& response) {
 void SlotLeaderBoard::FillTournamentDetails(const std::shared_ptr<TournamentData>& data) {
     mTournamentData = data;
     tourName = data->tourName;
-    Write(lblTournamentName, tourName);
     ClearNextBlock();
     if (data->tourActvStatus) {
         ClearWinnersBlock();
@@ -163,6 +162,8 @@ void SlotLeaderBoard::FillTournamentDetails(const std::shared_ptr<TournamentData
                                                        true);
         }
     }
+    // Written last: clearing the running block blanks it, and the name of the tournament to come is worth showing.
+    Write(lblTournamentName, tourName);
     if (data->remainDur <= 0 && !data->msg.empty()) {
         StartRetry(kRetrySeconds);
         Show(lblNoTournament ? lblNoTournament->Owner() : Ref<Object>(), true);
