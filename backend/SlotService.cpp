@@ -138,6 +138,11 @@ const Machine* FindMachine(const std::string& id) {
     return nullptr;
 }
 
+/// The least a spin of the machine can cost: its smallest bet on its fewest lines.
+int64_t SmallestTotalBet(const Machine& machine) {
+    return std::stoll(machine.bets.front()) * std::stoll(machine.lines.front());
+}
+
 int StripLength(const Machine& machine) { return static_cast<int>(machine.strips.front().size()); }
 
 /// The strip position shown in a row (from 1) when `middle` sits in the middle row; the client's rule.
@@ -250,6 +255,8 @@ private:
         if (request.json["provider"].Text() == kWebProvider) return LoadWebGame(request, *account);
         const Machine* machine = FindMachine(request.json["gameId"].Text());
         if (!machine) return Answer::Alert(alertcode::kSystemFail, "This game is not available.");
+        if (account->chips < SmallestTotalBet(*machine))
+            return Answer::Alert(kNotEnoughChips, "You need more chips to play " + machine->name + ".");
         tournaments::NameGame(machine->id, machine->name);
         std::vector<int> stops = StopsOf(*account, *machine);
         mContext.store.Save();

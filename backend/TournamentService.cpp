@@ -1,5 +1,8 @@
 // Slot tournaments and the global leaderboard.
 //
+// The global leaderboard ranks every account and some simulated players by chips, ten a page; its first page
+// also carries the signed-in player's own place.
+//
 // Every game has a tournament in one shared rhythm: a tournament runs kDefaultRunSeconds, a pause of
 // kDefaultPauseSeconds follows, then the next one starts. A player's score is the sum of the wins of the spins they
 // play in tournament mode while it runs. Nine simulated rivals per game score at steady rates of their own (drawn
@@ -317,8 +320,7 @@ private:
         int64_t pages = (static_cast<int64_t>(rows.size()) + kGlobalPageSize - 1) / kGlobalPageSize;
         int64_t page = std::clamp<int64_t>(request.json["cp"].Int(), 1, pages);
         Json ranks = Json::MakeArray();
-        for (int64_t i = (page - 1) * kGlobalPageSize; i < std::min<int64_t>(page * kGlobalPageSize, rows.size());
-             ++i) {
+        auto add = [&](int64_t i) {
             const Row& row = rows[i];
             Json rank = Json::MakeObject();
             rank.SetText("name", row.name).SetText("rank", Text(i + 1)).SetText("score", Text(row.score));
@@ -326,7 +328,15 @@ private:
             rank.SetText("imgurl", mContext.BaseUrl() + "/media/avatar/" + row.id + ".svg");
             rank.SetText("currentuser", row.player && row.id == me->Id() ? "true" : "false");
             ranks.Push(rank);
-        }
+        };
+        const int64_t first = (page - 1) * kGlobalPageSize;
+        const int64_t end = std::min<int64_t>(page * kGlobalPageSize, rows.size());
+        for (int64_t i = first; i < end; ++i)
+            add(i);
+        // The first page also carries the player's own place, wherever it is, for the row shown fixed below.
+        auto mine = std::find_if(rows.begin(), rows.end(), [me](const Row& r) { return r.player && r.id == me->Id(); });
+        const int64_t myIndex = mine - rows.begin();
+        if (page == 1 && mine != rows.end() && myIndex >= end) add(myIndex);
         Json body = Json::MakeObject();
         body.SetText("ipp", Text(kGlobalPageSize)).SetText("tp", Text(pages)).SetText("cp", Text(page));
         body.SetText("np", Text(std::min(page + 1, pages))).SetText("pp", Text(std::max<int64_t>(page - 1, 1)));

@@ -114,7 +114,10 @@ TEST(BackendTournament, TheGlobalLeaderboardPagesEveryPlayerByChipsAndMarksTheSi
     Player ann = Guest(http, "ann");
     Json first = http.Post("/leaderboard/global-leader-board", WithToken(ann, "{}")).json;
     EXPECT_EQ(first["cp"].Text(), "1");
-    EXPECT_EQ(first["ranks"].Count(), 10u);
+    // Ten places, and the player's own one (further down) for the fixed row.
+    ASSERT_EQ(first["ranks"].Count(), 11u);
+    EXPECT_EQ(first["ranks"][10]["currentuser"].Text(), "true");
+    EXPECT_GT(first["ranks"][10]["rank"].Int(), 10);
     int pages = static_cast<int>(first["tp"].Int());
     ASSERT_GT(pages, 1);
     int64_t previous = INT64_MAX;
@@ -123,7 +126,9 @@ TEST(BackendTournament, TheGlobalLeaderboardPagesEveryPlayerByChipsAndMarksTheSi
         Json body = WithToken(ann, "{}");
         body.SetText("cp", std::to_string(page));
         Json answer = http.Post("/leaderboard/global-leader-board", body).json;
-        for (const Json& row : answer["ranks"].Elements()) {
+        auto pageRows = answer["ranks"].Elements();
+        if (page == 1) pageRows.pop_back(); // the player's own place, repeated
+        for (const Json& row : pageRows) {
             EXPECT_LE(row["score"].Int(), previous);
             previous = row["score"].Int();
             EXPECT_EQ(row["rank"].Int(), ++rows);

@@ -190,6 +190,8 @@ TEST_F(SlotMachineTest, AFailedSpinStopsOnThePreviousPositionsAndPutsTheBalanceB
         {"too few results", "answer", R"({"rlInfo":[{"miindex":"1"}],"chipBal":"1"})"},
         {"a server failure", "fail", ""},
         {"a lost connection", "close", ""},
+        {"a lost session", "session", ""},
+        {"maintenance", "maintenance", ""},
     };
     int lobby = 0;
     for (const auto& fault : faults) {

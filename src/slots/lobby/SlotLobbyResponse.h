@@ -7,6 +7,7 @@
 // and empty when the answer has no "url". Categories without a tile are dropped.
 #include "base/Json.h"
 #include "base/Value.h"
+#include "ui/lists/ListItemData.h"
 #include <memory>
 #include <optional>
 #include <string>
@@ -14,13 +15,9 @@
 
 namespace hv {
 
-/// The base of a row of a recycling list: its type picks the row's template.
-struct ListItemData : Record {
-    std::string lType;
-};
-
-/// Paging state of a paged answer and of a list.
-struct Page {
+/// Paging state of a category's answer. (The lists' own row base and paging record are the toolkit's; this one
+/// keeps its own name so that the two never meet as one class.)
+struct LobbyPage {
     int CurrentPage = 0;
     int ItemsPerPage = 0;
     int NextPage = 0;
@@ -33,7 +30,7 @@ struct Page {
 struct LobbyCategory : ListItemData {
     std::string Title;
     std::optional<std::vector<std::shared_ptr<ListItemData>>> Items;
-    std::shared_ptr<Page> PageInfo;
+    std::shared_ptr<LobbyPage> PageInfo;
 };
 
 enum class SlotGameType { Web = 0, StandAlone = 1 };
