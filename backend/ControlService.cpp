@@ -123,14 +123,15 @@ private:
         return Answer::Ok(body);
     }
 
-    Account* FindAccount(const std::string& id, const std::string& email) {
+    Account* FindAccount(const std::string& id, const std::string& email, const std::string& udid = {}) {
         if (!id.empty()) return mContext.store.Find(Json::FromText(id).Int());
+        if (!udid.empty()) return mContext.store.FindGuest(udid);
         return mContext.store.FindByEmail(email);
     }
 
-    // ?id=N or ?email=ADDRESS
+    // ?id=N, ?email=ADDRESS or ?udid=DEVICE (a guest)
     Answer GetAccount(const Request& request) {
-        Account* account = FindAccount(request.Query("id"), request.Query("email"));
+        Account* account = FindAccount(request.Query("id"), request.Query("email"), request.Query("udid"));
         if (!account) return Answer::Error(kNotFound, "no such account");
         return Answer::Ok(AccountView(*account));
     }

@@ -80,8 +80,9 @@ bool ParseAuthority(std::string_view authority, Address& address) {
         host = authority.substr(0, colon);
         port = authority.substr(colon + 1);
     }
+    const bool literal = !host.empty() && host.front() == '[';
     for (char c : host)
-        if (static_cast<unsigned char>(c) <= 0x20 || c == '/' || c == '\\') return false;
+        if (static_cast<unsigned char>(c) <= 0x20 || c == '/' || c == '\\' || (c == ':' && !literal)) return false;
     auto parsedPort = ParsePort(port);
     if (!parsedPort) return false;
     address.port = *parsedPort;

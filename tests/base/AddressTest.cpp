@@ -44,8 +44,21 @@ TEST(Address, CanonicalForm) {
 
 TEST(Address, RejectsWhatIsNotAnAbsoluteAddress) {
     for (const char* bad : {"", "example.com/path", "/relative", "://x", "1http://x", "http://", "http://x:99999/",
-                            "http://x:8a/", "http://[::1/", "http://a b/", "http:x", "ht tp://x"})
+                            "http://x:8a/", "http://[::1/", "http://a b/", "http:x", "ht tp://x",
+                            // a colon in the host would let the canonical form read back as another address
+                            "h://a:b:/x", "http://127.0.0.1:80:evil/"})
         EXPECT_FALSE(Address::Parse(bad).has_value()) << bad;
+}
+
+TEST(Address, CanonicalFormReadsBackTheSame) {
+    for (const char* text : {"http://User@Example.org:8080/a b?q=%zz#f", "h://x:/y?c%n=1", "http://[::1]:81/p",
+                             "mailto:a@b.c?subject=x"}) {
+        auto once = Address::Parse(text);
+        ASSERT_TRUE(once) << text;
+        auto twice = Address::Parse(once->ToString());
+        ASSERT_TRUE(twice) << once->ToString();
+        EXPECT_EQ(twice->ToString(), once->ToString());
+    }
 }
 
 TEST(Address, QueryValuesAreEscapedWhenBuilt) {

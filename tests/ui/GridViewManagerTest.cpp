@@ -128,5 +128,50 @@ TEST_F(GridViewManagerTest, AnIncompleteLastLineHidesItsSpareCellsAndReversedLin
     Wheel(Centre(root), -3);
 }
 
+TEST_F(GridViewManagerTest, AGridDestroyedByItsOwnPageRequestOrEmptiedIsHarmless) {
+    MakeGrid();
+    auto page = std::make_shared<Page>();
+    page->TotalPage = 3;
+    page->CurrentPage = 1;
+    page->NextPage = 2;
+    int asked = 0;
+    grid->listViewEndCallback = Callback<int>::Function([&](int) {
+        ++asked;
+        DestroyNow(root);
+    });
+    grid->SetList(Rows(30), page);
+    Frames(1);
+    for (int i = 0; i < 8; ++i)
+        Wheel({667, 375}, -5);
+    EXPECT_EQ(asked, 1);
+    Frames(3);
+    EXPECT_FALSE(root);
+
+    MakeGrid();
+    grid->SetList(Rows(30));
+    Frames(1);
+    grid->ClearAll();
+    Wheel(Centre(root), -5);
+    EXPECT_TRUE(grid->Lines().empty());
+    EXPECT_EQ(grid->TotalItems(), 0);
+}
+
+TEST_F(GridViewManagerTest, HandedTheListItShowsTheGridKeepsTheRowsAndItsPlace) {
+    MakeGrid();
+    auto rows = Rows(300);
+    grid->SetList(rows);
+    Frames(1);
+    for (int i = 0; i < 5; ++i)
+        Wheel(Centre(root), -4);
+    float at = Scrolled();
+    ASSERT_GT(grid->RecycledLines(), 0);
+    grid->SetList(rows); // the owner answers with its own list, grown or not
+    Frames(1);
+    EXPECT_EQ(rows->size(), 300u);
+    EXPECT_EQ(grid->TotalItems(), 300);
+    EXPECT_FLOAT_EQ(Scrolled(), at);
+    ExpectRightCells();
+}
+
 } // namespace
 } // namespace hv

@@ -1,15 +1,20 @@
 // halvern-drive: plays a journey on the real client without a display, or shoots the gallery.
 //   halvern-drive [--server URL] [--data-dir DIR] [--size WxH] FILE
 //   halvern-drive [--size WxH] --gallery DIR
+//   halvern-drive [--server URL] [--data-dir DIR] [--size WxH] --monkey SEED [--steps N]
+//   halvern-drive [--server URL] [--data-dir DIR] --sweep fail|stall|truncate|session|socket
 // Without --server it starts a back end of its own from beside this program, if one is there. Exits 0 when every
 // step passed; otherwise prints the failing line, a dump of the screen and where its screenshot went, and exits 1.
 #include "devtools/drive/BackendProcess.h"
 #include "devtools/drive/Driver.h"
+#include "devtools/drive/FaultSweep.h"
 #include "devtools/drive/Gallery.h"
+#include "devtools/drive/Monkey.h"
 #include "devtools/launch/CommandLine.h"
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <optional>
 #include <unistd.h>
 
 namespace {
@@ -18,11 +23,17 @@ namespace fs = std::filesystem;
 constexpr int kFailed = 1;
 constexpr int kBadUsage = 2;
 
-const char* kUsage = "usage: halvern-drive [--server URL] [--data-dir DIR] [--size WxH] FILE\n"
-                     "       halvern-drive [--size WxH] --gallery DIR\n";
+const char* kUsage =
+    "usage: halvern-drive [--server URL] [--data-dir DIR] [--size WxH] FILE\n"
+    "       halvern-drive [--size WxH] --gallery DIR\n"
+    "       halvern-drive [--server URL] [--data-dir DIR] [--size WxH] --monkey SEED [--steps N]\n"
+    "       halvern-drive [--server URL] [--data-dir DIR] --sweep fail|stall|truncate|session|socket\n";
+constexpr int kMonkeySteps = 20'000;
 
 struct DriveOptions {
-    std::string server, dataDir, file, gallery;
+    std::string server, dataDir, file, gallery, sweep;
+    std::optional<uint32_t> monkey;
+    int steps = kMonkeySteps;
     hv::Vec2i size{1334, 750};
 };
 
@@ -44,6 +55,12 @@ bool Parse(int argc, char** argv, DriveOptions& o) {
             o.dataDir = argv[++i];
         else if (a == "--gallery" && hasValue)
             o.gallery = argv[++i];
+        else if (a == "--monkey" && hasValue)
+            o.monkey = static_cast<uint32_t>(std::strtoul(argv[++i], nullptr, 10));
+        else if (a == "--sweep" && hasValue)
+            o.sweep = argv[++i];
+        else if (a == "--steps" && hasValue)
+            o.steps = std::atoi(argv[++i]);
         else if (a == "--size" && hasValue) {
             if (!ParseSize(argv[++i], o.size)) return false;
         } else if (!a.starts_with("-") && o.file.empty())
@@ -51,7 +68,9 @@ bool Parse(int argc, char** argv, DriveOptions& o) {
         else
             return false;
     }
-    return o.file.empty() != o.gallery.empty();
+    return (o.file.empty() ? 0 : 1) + (o.gallery.empty() ? 0 : 1) + (o.monkey ? 1 : 0) + (o.sweep.empty() ? 0 : 1) ==
+               1 &&
+           o.steps > 0;
 }
 
 /// A fresh folder for this run's data and back end.
@@ -106,6 +125,31 @@ int Play(hv::ClientSetup setup, const std::string& file) {
     return kFailed;
 }
 
+int PlayMonkey(hv::ClientSetup setup, uint32_t seed, int steps) {
+    setup.frameTime = true;
+    hv::Driver driver(std::move(setup));
+    std::string error;
+    if (!driver.Start(error)) {
+        std::fprintf(stderr, "halvern-drive: %s\n", error.c_str());
+        return kFailed;
+    }
+    auto result = hv::Monkey(driver, seed).Run(steps);
+    std::printf("monkey seed %u: %d steps, %d restarts, %d errors logged\n", seed, result.steps, result.restarts,
+                result.loggedErrors);
+    if (result.passed) return 0;
+    std::fprintf(stderr, "%s\nreplay: halvern-drive --monkey %u --steps %d\n", result.report.c_str(), seed,
+                 result.steps);
+    return kFailed;
+}
+
+int Sweep(const hv::ClientSetup& setup, const std::string& kind) {
+    auto result = hv::FaultSweep(setup, kind).Run();
+    for (auto& failure : result.failures)
+        std::fprintf(stderr, "sweep: %s\n", failure.c_str());
+    std::printf("sweep %s: %d runs, %zu failed\n", kind.c_str(), result.runs, result.failures.size());
+    return result.failures.empty() ? 0 : kFailed;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -141,7 +185,10 @@ int main(int argc, char** argv) {
         } else
             setup.server = backend.Url();
     }
-    int code = o.gallery.empty() ? Play(setup, o.file) : Gallery(setup, o.gallery);
+    int code = !o.sweep.empty()    ? Sweep(setup, o.sweep)
+               : o.monkey          ? PlayMonkey(setup, *o.monkey, o.steps)
+               : o.gallery.empty() ? Play(setup, o.file)
+                                   : Gallery(setup, o.gallery);
     backend.Stop();
     if (code == 0)
         fs::remove_all(run);

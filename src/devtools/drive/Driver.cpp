@@ -95,7 +95,7 @@ bool Driver::RunStep(const JourneyStep& step, std::string& why) {
         why = std::string("the game threw: ") + e.what();
         return false;
     }
-    if (log::ErrorCount() != errorsBefore) {
+    if (failOnLoggedErrors && log::ErrorCount() != errorsBefore) {
         why = "the game logged an error: " + mLastError;
         return false;
     }
@@ -143,9 +143,13 @@ void Driver::Frames(int n) {
 }
 
 bool Driver::RunUntil(const std::function<bool()>& done, double seconds) {
-    int frames = FramesFor(seconds);
-    for (int i = 0; i < frames; ++i) {
+    // Game time runs as fast as frames go, but the back end answers in its own time: on a busy machine a wait
+    // gives up only when the game time and as much wall-clock time have both passed.
+    const int frames = FramesFor(seconds);
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+    for (int i = 0; i < frames || std::chrono::steady_clock::now() < deadline; ++i) {
         if (done()) return true;
+        if (!mClient.IsOpen()) return false;
         mClient.Frame();
     }
     return done();

@@ -43,6 +43,8 @@ public:
     bool RunStep(const JourneyStep& step, std::string& why);
 
     Client& GetClient() { return mClient; }
+    /// A step fails when the game logged an error while it ran; runs that provoke refusals on purpose turn it off.
+    bool failOnLoggedErrors = true;
     /// Where dumps and control answers are written (standard output by default).
     std::function<void(const std::string&)> print;
 

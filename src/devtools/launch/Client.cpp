@@ -257,6 +257,7 @@ void Client::Close() {
 }
 
 bool Client::Frame() {
+    const auto started = std::chrono::steady_clock::now();
     int before = DrawnFrames();
     if (mLinks)
         if (auto* links = mBridge->Find<DeepLinkPlugin>(DeepLinkPlugin::kClassName))
@@ -269,7 +270,10 @@ bool Client::Frame() {
         // Steps, tasks and callbacks have their own guard; this catches what got past them, so the game goes on.
         LogError("client", "a frame ended early: {}", e.what());
     }
-    return DrawnFrames() != before;
+    const bool drew = DrawnFrames() != before;
+    if (frameObserver)
+        frameObserver(std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count(), drew);
+    return drew;
 }
 
 void Client::Run() {

@@ -14,6 +14,7 @@
 #include "engine/Math.h"
 #include "engine/platform/Storage.h"
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -75,6 +76,8 @@ public:
     const ClientSetup& Setup() const { return mSetup; }
     /// Frames drawn since Open, for the check that an unchanged screen is not drawn again.
     int DrawnFrames() const;
+    /// Called after every frame with its wall-clock length in seconds and whether it drew (for measuring tools).
+    std::function<void(double seconds, bool drew)> frameObserver;
 
 private:
     bool OpenPlatform(std::string& error);

@@ -13,7 +13,14 @@ constexpr float kStopSpeed = 1; // units a second below which inertia stops
 constexpr float kDragVelocityBlend = 10;
 constexpr float kRubber = 0.55f;
 constexpr float kSettle = 0.05f; // units from the edge at which a spring-back ends
-constexpr float kNotifyEpsilon = 1e-4f;
+// A move smaller than this (in units) is not reported. Moves are compared in units, not as normalised positions: a
+// step of a few units along a very long content is a tiny normalised change, and lists must see every one of them.
+constexpr float kNotifyEpsilon = 1e-3f;
+
+bool Near(const Rect& a, const Rect& b) {
+    return std::fabs(a.x - b.x) < kNotifyEpsilon && std::fabs(a.y - b.y) < kNotifyEpsilon &&
+           std::fabs(a.w - b.w) < kNotifyEpsilon && std::fabs(a.h - b.h) < kNotifyEpsilon;
+}
 
 float RubberDelta(float over, float viewSize) {
     if (viewSize <= 0) return 0;
@@ -154,6 +161,7 @@ bool ScrollView::OnBeginDrag(const PointerEvent& e) {
     mPointerStart = ToViewport(e.pressPosition);
     mContentStart = content->Place().position;
     mVelocity = {};
+    onDragBegun.Invoke(e);
     return true;
 }
 
@@ -170,9 +178,10 @@ void ScrollView::OnDrag(const PointerEvent& e) {
     SetContentPosition(pos);
 }
 
-void ScrollView::OnEndDrag(const PointerEvent&) {
+void ScrollView::OnEndDrag(const PointerEvent& e) {
     if (!mDragging) return;
     mDragging = false;
+    onDragEnded.Invoke(e);
     onDragFinished.Invoke();
 }
 
@@ -231,14 +240,12 @@ void ScrollView::OnFrame() {
 void ScrollView::OnLateFrame() {
     LayoutElement::RunPending();
     if (!content) return;
-    Vec2 n = NormalizedPosition();
     UpdateBars();
-    if (mLastNotified && std::fabs(mLastNotified->x - n.x) < kNotifyEpsilon &&
-        std::fabs(mLastNotified->y - n.y) < kNotifyEpsilon)
-        return;
+    Rect c = ContentRect(), v = ViewRect();
+    if (mLastNotified && Near(mLastNotified->first, c) && Near(mLastNotified->second, v)) return;
     bool first = !mLastNotified;
-    mLastNotified = n;
-    if (!first) onValueChanged.Invoke(n);
+    mLastNotified = std::pair{c, v};
+    if (!first) onValueChanged.Invoke(NormalizedPosition());
 }
 
 void ScrollView::UpdateBars() {

@@ -13,6 +13,8 @@
 ///   seconds once released; clamped content stops at the edge.
 #include "engine/Ui.h"
 #include "engine/widgets/WidgetFields.h"
+#include <optional>
+#include <utility>
 
 namespace hv {
 
@@ -35,6 +37,9 @@ public:
     Ref<ScrollBar> verticalScrollbar;
     Event<Vec2> onValueChanged;
     Event<> onDragFinished;
+    /// Told of each drag this view takes, as it begins and as it ends (for pagers that snap after a drag).
+    Event<const PointerEvent&> onDragBegun;
+    Event<const PointerEvent&> onDragEnded;
 
     Vec2 NormalizedPosition() const;
     void SetNormalizedPosition(Vec2 p);
@@ -70,7 +75,7 @@ private:
 
     bool mDragging = false;
     Vec2 mPointerStart, mContentStart, mVelocity, mPrevPosition;
-    std::optional<Vec2> mLastNotified;
+    std::optional<std::pair<Rect, Rect>> mLastNotified; // content and viewport as last reported
 };
 
 } // namespace hv

@@ -65,7 +65,7 @@ std::shared_ptr<LobbyGameCategory> LobbyGameCategory::Parse(const Json& node, co
     category->lType = kListType;
     category->cid = node["cid"].Text();
     category->Title = node["name"].Text();
-    category->PageInfo = std::make_shared<LobbyPage>();
+    category->PageInfo = std::make_shared<Page>();
     category->PageInfo->CurrentPage = IntOf(node, "cp");
     category->PageInfo->ItemsPerPage = IntOf(node, "ipp");
     category->PageInfo->NextPage = IntOf(node, "np");

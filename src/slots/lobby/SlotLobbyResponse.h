@@ -15,22 +15,11 @@
 
 namespace hv {
 
-/// Paging state of a category's answer. (The lists' own row base and paging record are the toolkit's; this one
-/// keeps its own name so that the two never meet as one class.)
-struct LobbyPage {
-    int CurrentPage = 0;
-    int ItemsPerPage = 0;
-    int NextPage = 0;
-    int PreviousPage = 0;
-    int TotalPage = 0;
-    bool HasNext() const { return NextPage > 0 && NextPage <= TotalPage; }
-};
-
 /// A row of the lobby: a title and its items, with paging.
 struct LobbyCategory : ListItemData {
     std::string Title;
     std::optional<std::vector<std::shared_ptr<ListItemData>>> Items;
-    std::shared_ptr<LobbyPage> PageInfo;
+    std::shared_ptr<Page> PageInfo;
 };
 
 enum class SlotGameType { Web = 0, StandAlone = 1 };

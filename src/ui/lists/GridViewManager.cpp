@@ -66,12 +66,6 @@ void GridViewManager::OnDestroyed() {
     mListItemSourceData.reset();
 }
 
-void GridViewManager::OnLateFrame() {
-    // The scroll view leaves out moves that are tiny against a very long content; the cells must follow them all.
-    if (mScrollRect && mContentRect && mContentRect->Place().position != mHandledPosition)
-        OnScroll(mScrollRect->NormalizedPosition());
-}
-
 void GridViewManager::SetList(ListItemsPtr listData, std::shared_ptr<Page> page, int scrollToIndex, Args extraData) {
     if (mDead) return;
     // A page request is answered with the list already shown: keep its rows (clearing would empty the owner's list)
@@ -253,7 +247,6 @@ void GridViewManager::OnScroll(Vec2 normalized) {
         (Horizontal() ? position.x : position.y) = std::nearbyint(Along(position));
         if (position != mContentRect->Place().position) mContentRect->SetPosition(position);
     }
-    mHandledPosition = position;
     float at = Horizontal() ? normalized.x : normalized.y;
     bool nearEnd = scrollDirection == 1 ? at >= kNearEndForward : at <= kNearEndBackward;
     if (nearEnd && RequestNextPage()) return;

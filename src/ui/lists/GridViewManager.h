@@ -59,7 +59,6 @@ public:
 
     void OnCreated() override;
     void OnDestroyed() override;
-    void OnLateFrame() override;
 
 private:
     Task WaitUntilGUIRendered(ListItemsPtr rows, std::shared_ptr<Page> page, Args extras, float keepAt);
@@ -95,7 +94,6 @@ private:
     int _SnapItemIndex = 0;
     bool isUpdating = false;
     bool mDead = false;
-    Vec2 mHandledPosition;
 };
 
 } // namespace hv

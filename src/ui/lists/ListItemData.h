@@ -27,6 +27,8 @@ struct Page : Record {
     int PreviousPage = 0;
 
     bool HasMore() const { return CurrentPage < TotalPage; }
+    /// The answer names a next page that exists (what owners check before they ask for one themselves).
+    bool HasNext() const { return NextPage > 0 && NextPage <= TotalPage; }
     /// Marks the last page reached, which stops further requests.
     void MarkEnd() { CurrentPage = TotalPage; }
 };

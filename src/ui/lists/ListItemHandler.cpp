@@ -15,6 +15,7 @@ void ListItemHandler::SetAsset(Value target, const Args& dataList) {
     auto ref = target.Get<Ref<Component>>();
     eventss = ref ? *ref : nullptr;
     idata = dataList.Empty() ? nullptr : dataList[0].As<ListExtentTest>();
+    mBoundValues = dataList.Size();
     if (idata) SetText(text, idata->label);
 }
 

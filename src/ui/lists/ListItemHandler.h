@@ -22,12 +22,15 @@ public:
     /// The row's click: removes it from the list.
     void OnCl();
     const std::shared_ptr<ListExtentTest>& Row() const { return idata; }
+    /// How many values the last fill carried: the row, then the list's extra values.
+    size_t BoundValues() const { return mBoundValues; }
 
 private:
     ListViewEvents* Events() const;
 
     Ref<Component> eventss;
     std::shared_ptr<ListExtentTest> idata;
+    size_t mBoundValues = 0;
 };
 
 } // namespace hv

@@ -2,6 +2,7 @@
 #include "app/core/AssetParser.h"
 #include "engine/Log.h"
 #include "engine/widgets/ScrollView.h"
+#include "ui/lists/AbstractListViewAnimation.h"
 #include <cmath>
 
 namespace hv {
@@ -32,6 +33,10 @@ void ListViewManager::Describe(Class<ListViewManager>& c) {
     c.Field("rows", &ListViewManager::listViewItemConfig);
     c.Field("unidentifyTypeCanUseDefault", &ListViewManager::_UnidentifyTypeCanUseDefault);
     c.Field("useScrollWidthForAllTheItems", &ListViewManager::_UseScrollWidthForAllTheItems);
+    c.Field("autoPaddingLeftSingleItemForView", &ListViewManager::_AutoPaddingLeftSingleItemForView);
+    c.Field("shouldListenScrollingState", &ListViewManager::shouldListenScrollingState);
+    c.Field("isAnimationRequiredVisibleItemIndex", &ListViewManager::isAnimationRequiredVisibleItemIndex);
+    c.Field("animation", &ListViewManager::_AbstractListViewAnimation);
 }
 HV_COMPONENT(ListViewManager);
 
@@ -57,12 +62,7 @@ void ListViewManager::OnCreated() {
 }
 
 void ListViewManager::OnLateFrame() {
-    if (!mContentRect) return;
-    Vec2 now = mContentRect->Place().position;
-    mScrolling = now != lastScrollPosition;
-    lastScrollPosition = now;
-    // The scroll view leaves out moves that are tiny against a very long content; rows must follow them all.
-    if (mScrollRect && now != mHandledPosition) OnScroll(mScrollRect->NormalizedPosition());
+    if (shouldListenScrollingState) TrackScrollState();
 }
 
 void ListViewManager::OnDestroyed() {
@@ -112,6 +112,7 @@ void ListViewManager::AppendToList(const ListItems& listData, std::shared_ptr<Pa
     FillWindow();
     SetScrollMarginNext();
     ResizeContent();
+    if (isAnimationRequiredVisibleItemIndex) SetVisibleItemDetailsForAnimation();
     isUpdating = false;
 }
 
@@ -145,19 +146,46 @@ Ref<Object> ListViewManager::GetItemAt(int index) const {
 }
 
 void ListViewManager::Reposition() {
-    if (!mContentRect) return;
+    if (!isStaticList) return;
+    mScrollRect = Get<ScrollView>();
+    if (!mScrollRect || !mScrollRect->content) return;
+    mContentRect = mScrollRect->content;
+    direction = std::abs(Along(mContentRect->Place().pivot)) < 1e-3f ? 1 : -1;
+    const Placement& content = mContentRect->Place();
     float p = Lead();
-    for (auto& child : mContentRect->Children()) {
+    auto children = mContentRect->Children();
+    for (size_t i = 0; i < children.size(); ++i) {
+        auto& child = children[i];
         if (!child->ActiveSelf()) continue;
+        Placement place = child->Place();
+        place.pivot = content.pivot;
+        place.anchorMin = content.anchorMin;
+        place.anchorMax = content.anchorMax;
+        child->SetPlacement(place);
         PlaceView(child, p);
-        p += LengthOf(child) + mSpacing;
+        p += LengthOf(child);
+        if (i + 1 < children.size()) p += _spacing; // an inactive last child still counts as one
     }
-    SetContentSize(p - mSpacing + Trail());
+    SetContentSize(p + Trail());
 }
 
 void ListViewManager::RemoveAt(int index) {
-    if (!mListItemSourceData || index < 0 || index >= TotalItems()) return;
+    if (mDead || !mListItemSourceData || index < 0 || index >= TotalItems()) return;
     mListItemSourceData->erase(mListItemSourceData->begin() + index);
+    if (!isRecycleViewEnabled) {
+        // A plain list has a view a row: drop the row's view and close the gap.
+        if (index < static_cast<int>(mScrollListItems.size())) {
+            Retire(mScrollListItems[static_cast<size_t>(index)]);
+            mScrollListItems.erase(mScrollListItems.begin() + index);
+        }
+        float p = Lead();
+        for (auto& view : mScrollListItems) {
+            PlaceView(view.rectTx, p);
+            p += LengthOf(view.rectTx) + mSpacing;
+        }
+        ResizeContent();
+        return;
+    }
     RebindFromCurrentPlace();
     ResizeContent();
 }
@@ -174,10 +202,9 @@ void ListViewManager::RemoveItem(std::shared_ptr<ListItemData> listItem) {
 void ListViewManager::RebindFromCurrentPlace() {
     int rows = TotalItems();
     while (!mScrollListItems.empty() && recycledItemCount > 0 &&
-           recycledItemCount + static_cast<int>(mScrollListItems.size()) > rows) {
+           recycledItemCount + static_cast<int>(mScrollListItems.size()) > rows)
         --recycledItemCount;
-        prevPosition = FindItemPos(recycledItemCount) - (recycledItemCount == 0 ? Lead() : 0);
-    }
+    prevPosition = recycledItemCount == 0 ? 0 : FindItemPos(recycledItemCount);
     while (static_cast<int>(mScrollListItems.size()) > std::max(rows - recycledItemCount, 0)) {
         Retire(mScrollListItems.back());
         mScrollListItems.pop_back();
@@ -260,6 +287,7 @@ void ListViewManager::ProcessData() {
     }
     SetScrollMarginNext();
     ResizeContent();
+    if (isAnimationRequiredVisibleItemIndex) SetVisibleItemDetailsForAnimation();
 }
 
 float ListViewManager::FindItemPos(int index) const {
@@ -359,7 +387,6 @@ void ListViewManager::OnScroll(Vec2 normalized) {
     else
         position.y = std::nearbyint(position.y);
     if (position != mContentRect->Place().position) mContentRect->SetPosition(position);
-    mHandledPosition = position;
     float at = Horizontal() ? normalized.x : normalized.y;
     bool nearEnd = direction == 1 ? at >= kNearEndForward : at <= kNearEndBackward;
     if (!isRecycleViewEnabled) return;
@@ -439,6 +466,180 @@ bool ListViewManager::StepBackward(float s) {
     mScrollListItems.push_front(std::move(view));
     SetScrollMarginNext();
     return true;
+}
+
+// ---- in-place edits -------------------------------------------------------------------------------------------
+
+void ListViewManager::UpdateToList(ListItemsPtr listData, std::shared_ptr<Page> page, Args extraData) {
+    if (mDead || !listData || listData->empty()) return;
+    if (mCoroutine) StopTask(mCoroutine);
+    if (TotalItems() == 0) {
+        SetList(std::move(listData), std::move(page), std::move(extraData));
+        return;
+    }
+    if (page) {
+        LogInfo("ui", "call method AppendToList to append to the existing list!");
+        return;
+    }
+    mExtraData = std::move(extraData);
+    mListItemSourceData = std::move(listData);
+    // The window stays where it stands: each view shows the row of its own place, not the row of its index.
+    RebindFromCurrentPlace();
+    if (!isRecycleViewEnabled) {
+        while (static_cast<int>(mScrollListItems.size()) < TotalItems()) {
+            int r = static_cast<int>(mScrollListItems.size());
+            auto view = NewListItem(r, TemplateFor(*(*mListItemSourceData)[static_cast<size_t>(r)]));
+            if (!view.rectTx) break;
+            PlaceView(view.rectTx, FindItemPos(r));
+            mScrollListItems.push_back(std::move(view));
+        }
+    } else if (mScrollListItems.empty()) {
+        ProcessData();
+        return;
+    }
+    FillWindow();
+    SetScrollMarginNext();
+    ResizeContent();
+}
+
+void ListViewManager::UpdateItemWithExtraData(int index, const Args& data) {
+    if (mDead || data.Empty()) return;
+    for (auto& extra : data)
+        mExtraData.Add(extra);
+    int k = index - recycledItemCount;
+    if (!mListItemSourceData || k < 0 || k >= static_cast<int>(mScrollListItems.size())) return;
+    SetData(mScrollListItems[static_cast<size_t>(k)].comp, index);
+}
+
+// ---- pager support -------------------------------------------------------------------------------------------
+
+float ListViewManager::ScrollEndPosition() const {
+    if (!mContentRect) return 0;
+    float view = Horizontal() ? Obj().LocalRect().w : Obj().LocalRect().h;
+    return Along(mContentRect->Place().size) - view;
+}
+
+float ListViewManager::SnapMargin(int snapIndex, int numberOfItemsToSnap) const {
+    int rows = TotalItems();
+    if (rows == 0 || numberOfItemsToSnap < 1) return 0;
+    int n = numberOfItemsToSnap;
+    int last = (rows + n - 1) / n - 1;
+    int m = std::min(last, snapIndex);
+    float sum = 0;
+    float trail = snapIndex >= last ? (Horizontal() ? _paddingRight : _paddingTop) : 0;
+    for (int i = 0; m > 0 && i < std::min(n * m, rows); ++i)
+        sum += TemplateLength(*(*mListItemSourceData)[static_cast<size_t>(i)]) + trail;
+    if (m > 0) sum += mSpacing * static_cast<float>(n * m);
+    return sum;
+}
+
+void ListViewManager::GoToPage(int pageIndex, int numberOfItemsToSnap) {
+    if (mDead) return;
+    isQuickScrollEnabled = true;
+    int rows = TotalItems();
+    if (pageIndex >= rows || mScrollListItems.empty()) return;
+    int start = pageIndex <= 0 ? 0 : pageIndex * numberOfItemsToSnap - 1;
+    int views = static_cast<int>(mScrollListItems.size());
+    int first = start > rows - views ? rows - views : std::max(start - 1, 0);
+    first = std::max(first, 0);
+    recycledItemCount = first;
+    prevPosition = first == 0 ? 0 : FindItemPos(first);
+    float p = FindItemPos(first);
+    for (size_t k = 0; k < mScrollListItems.size(); ++k) {
+        int r = first + static_cast<int>(k);
+        if (r >= rows) break;
+        auto& row = *(*mListItemSourceData)[static_cast<size_t>(r)];
+        auto* tmpl = TemplateFor(row);
+        auto& view = mScrollListItems[k];
+        if (tmpl && view.listViewType == tmpl->key) {
+            SetData(view.comp, r);
+        } else {
+            Retire(view);
+            view = NewListItem(r, tmpl);
+        }
+        PlaceView(view.rectTx, p);
+        if (view.rectTx) view.rectTx->SetAsLastSibling();
+        p += LengthOf(view.rectTx) + mSpacing;
+    }
+    SetScrollMarginNext();
+}
+
+void ListViewManager::DuplicateFirstAndLastItem() {
+    if (mDead || !mListItemSourceData || mListItemSourceData->empty()) return;
+    if (_AutoPaddingLeftSingleItemForView) _paddingRight = _paddingLeft;
+    auto first = mListItemSourceData->front();
+    auto last = mListItemSourceData->back();
+    // The copies are the same records: the rows become last, all rows, first.
+    mListItemSourceData->insert(mListItemSourceData->begin(), last);
+    mListItemSourceData->push_back(first);
+    if (isRecycleViewEnabled) {
+        // The window stays where it is and shows the rows of its places again.
+        RebindFromCurrentPlace();
+        FillWindow();
+        ResizeContent();
+        return;
+    }
+    auto head = NewListItem(0, nullptr);
+    if (head.rectTx) head.rectTx->SetSiblingIndex(0);
+    mScrollListItems.push_front(std::move(head));
+    auto tail = NewListItem(TotalItems() - 1, nullptr);
+    if (tail.rectTx) tail.rectTx->SetAsLastSibling();
+    mScrollListItems.push_back(std::move(tail));
+    float p = Lead();
+    for (auto& view : mScrollListItems) {
+        PlaceView(view.rectTx, p);
+        p += LengthOf(view.rectTx) + mSpacing;
+    }
+    ResizeContent();
+}
+
+// ---- scrolling state and visible rows ------------------------------------------------------------------------
+
+bool ListViewManager::IsScrolling() const {
+    if (!shouldListenScrollingState)
+        LogInfo("ui", "enable shouldListenScrollingState from inspector for listen scroll state");
+    return mScrolling;
+}
+
+void ListViewManager::TrackScrollState() {
+    if (!mContentRect) return;
+    Vec2 now = mContentRect->Place().position;
+    if (mScrolling && now == lastScrollPosition) {
+        mScrolling = false;
+        if (_AbstractListViewAnimation) _AbstractListViewAnimation->ListViewScrollState(false);
+        if (isAnimationRequiredVisibleItemIndex) SetVisibleItemDetailsForAnimation();
+        return;
+    }
+    if (now == lastScrollPosition) return;
+    mScrolling = true;
+    if (_AbstractListViewAnimation) _AbstractListViewAnimation->ListViewScrollState(true);
+    lastScrollPosition = now;
+}
+
+void ListViewManager::SetVisibleItemDetailsForAnimation() {
+    if (!mContentRect) return;
+    float s = std::abs(ContentPosition());
+    float view = Horizontal() ? Obj().LocalRect().w : Obj().LocalRect().h;
+    float end = s + view;
+    int start = -1, last = -1;
+    std::vector<Ref<Object>> visible;
+    for (auto& child : mContentRect->Children()) {
+        if (!child->ActiveSelf()) continue;
+        float c = std::abs(Along(child->Place().position));
+        float length = LengthOf(child);
+        if (start < 0) {
+            if (s > c + length - mSpacing) continue;
+            start = child->SiblingIndex();
+        } else if (end < mSpacing + c) {
+            break;
+        }
+        last = child->SiblingIndex();
+        visible.push_back(child);
+    }
+    mVisibleStart = std::max(start, 0);
+    mVisibleEnd = std::max(last, 0);
+    if (_AbstractListViewAnimation) _AbstractListViewAnimation->AnimateListView(visible);
+    LogDebug("ui", "Visible Start Index :{} Visible End Index :{}", mVisibleStart, mVisibleEnd);
 }
 
 // ---- geometry --------------------------------------------------------------------------------------------------

@@ -13,6 +13,11 @@
 // - Near the end of a paged list, with the last row shown and CurrentPage < TotalPage, listViewEndCallback gets
 //   NextPage and the list freezes until AppendToList or NextPageCallFailed. An empty page or a failure ends paging.
 // - The list owns a fixed number of row objects, whatever the number of rows.
+// - In-place edits (UpdateToList, RemoveAt) keep the window where it stands: afterwards the views show the rows of
+//   their places again. A row handler may remove its own row from inside its callback.
+// - A pager moves the list through GoToPage/SnapMargin and turns QuickScroll on while it travels; no view is
+//   recycled meanwhile.
+// - Drags across the list's axis are not taken by its scroll view, so they reach a scroll view around it.
 #include "engine/Callback.h"
 #include "engine/Component.h"
 #include "engine/Registry.h"
@@ -24,6 +29,7 @@
 
 namespace hv {
 
+class AbstractListViewAnimation;
 class AssetParser;
 class ScrollView;
 
@@ -46,6 +52,12 @@ public:
     std::vector<ListViewItem> listViewItemConfig;
     bool _UnidentifyTypeCanUseDefault = false;
     bool _UseScrollWidthForAllTheItems = false;
+    bool _AutoPaddingLeftSingleItemForView = false;
+    /// Track whether the content moves, every frame, and tell the row animation.
+    bool shouldListenScrollingState = false;
+    /// Work out the visible rows for the row animation after a layout, an append and when scrolling stops.
+    bool isAnimationRequiredVisibleItemIndex = false;
+    Ref<AbstractListViewAnimation> _AbstractListViewAnimation;
     /// The owner's next-page request, given the page to ask for.
     Callback<int> listViewEndCallback;
 
@@ -55,10 +67,26 @@ public:
     void ClearAll(bool isDestroyPool);
     /// The object of the index-th view of a plain list; none for a recycling list.
     Ref<Object> GetItemAt(int index) const;
-    /// Stacks the children of the content (static lists).
+    /// Stacks the active children of the content one after another (static lists only).
     void Reposition();
 
-    bool IsScrolling() const override { return mScrolling; }
+    /// Replaces the rows in place: the views stay where they are and show the rows of their places.
+    void UpdateToList(ListItemsPtr listData, std::shared_ptr<Page> page = nullptr, Args extraData = {});
+    /// Adds extra values for every row bound from now on, and rebinds row `index` when it is shown.
+    void UpdateItemWithExtraData(int index, const Args& data);
+    /// Lays the window out at page `pageIndex` of `numberOfItemsToSnap` rows, for a pager; turns QuickScroll on.
+    void GoToPage(int pageIndex, int numberOfItemsToSnap);
+    /// Offset along the axis of the start of page `snapIndex`.
+    float SnapMargin(int snapIndex, int numberOfItemsToSnap) const;
+    /// Puts a copy of the last row before the first and of the first after the last (endless carousels); the copies
+    /// are the same records.
+    void DuplicateFirstAndLastItem();
+    /// The largest scroll offset: the content's length less the view's.
+    float ScrollEndPosition() const;
+    int VisibleItemStartIndex() const { return mVisibleStart; }
+    int VisibleItemEndIndex() const { return mVisibleEnd; }
+
+    bool IsScrolling() const override;
     void RemoveItem(std::shared_ptr<ListItemData> listItem) override;
     void RemoveAt(int index) override;
 
@@ -76,6 +104,9 @@ public:
     float FindItemPos(int index) const;
     /// The length along the axis that the first layout covers.
     float CalculateNumberOfItems();
+    Ref<ScrollView> ScrollRect() const { return mScrollRect; }
+    Ref<Object> Content() const { return mContentRect; }
+    bool Horizontal() const;
 
     void OnCreated() override;
     void OnLateFrame() override;
@@ -105,8 +136,9 @@ private:
     float ContentPosition() const;
     float Lead() const;
     float Trail() const;
-    bool Horizontal() const;
     void RebindFromCurrentPlace();
+    void SetVisibleItemDetailsForAnimation();
+    void TrackScrollState();
     void FillWindow();
 
     Ref<ScrollView> mScrollRect;
@@ -129,7 +161,8 @@ private:
     bool mScrolling = false;
     bool mDead = false;
     Vec2 lastScrollPosition;
-    Vec2 mHandledPosition;
+    int mVisibleStart = 0;
+    int mVisibleEnd = 0;
 };
 
 } // namespace hv

@@ -56,6 +56,28 @@ TEST_F(ScrollViewTest, DragFollowsThePointerAndInertiaCarriesOnThenStops) {
     EXPECT_FALSE(W().IsDirty()); // at rest, nothing is drawn again
 }
 
+TEST_F(ScrollViewTest, EveryMoveOfAVeryLongContentIsReported) {
+    auto root = MakeList(false, false);
+    content->SetSize({0, 2'000'000});
+    Frames(1);
+    events.clear();
+    // A step of a few units is a change of a millionth of the normalised position: still a move to report.
+    Vec2 at = Centre(root);
+    Press(at);
+    int moves = 0;
+    for (int i = 1; i <= 20; ++i) {
+        float before = Top();
+        Move(at + Vec2{0, 4.f * static_cast<float>(i)});
+        Frames(1);
+        if (Top() != before) ++moves;
+        ASSERT_EQ(events.size(), static_cast<size_t>(moves)) << "step " << i;
+    }
+    Release(at + Vec2{0, 80});
+    Frames(3);
+    EXPECT_GT(moves, 15);
+    EXPECT_EQ(events.size(), static_cast<size_t>(moves)); // at rest, nothing more
+}
+
 TEST_F(ScrollViewTest, ClampedContentStopsAtItsEdges) {
     auto root = MakeList(false);
     Vec2 at = Centre(root);

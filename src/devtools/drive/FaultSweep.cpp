@@ -1,0 +1,197 @@
+#include "devtools/drive/FaultSweep.h"
+
+#include "base/Json.h"
+#include "devtools/drive/ExceptionWatch.h"
+#include "devtools/drive/Journey.h"
+#include "engine/Engine.h"
+#include "engine/Ui.h"
+#include "engine/World.h"
+#include "engine/widgets/Label.h"
+#include "engine/widgets/Selectable.h"
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+
+namespace hv {
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// The road, one step a line. The last steps play a spin and let it settle.
+constexpr const char* kRoad = "until view PlayButton\n"
+                              "tap PlayButton\n"
+                              "until text Top Games\n"
+                              "until view GameTile\n"
+                              "tap Picture\n"
+                              "until view Spin\n"
+                              "wait 1\n"
+                              "tap Spin\n"
+                              "wait 4\n";
+constexpr const char* kBusyDialog = "StatusDialog_Default";
+constexpr const char* kBalance = "Amount";
+// What a player taps to get past an alert: its main button.
+constexpr const char* kAlertButtons[] = {"OkFull", "Ok"};
+
+std::string Digits(const std::string& text) {
+    std::string digits;
+    for (char c : text)
+        if (c >= '0' && c <= '9') digits += c;
+    return digits;
+}
+
+bool Step(Driver& driver, const std::string& line, std::string& why) {
+    Journey journey = Journey::Parse(line + "\n", "sweep");
+    return driver.RunStep(journey.Steps().front(), why);
+}
+
+} // namespace
+
+FaultSweep::FaultSweep(ClientSetup setup, std::string kind) : mSetup(std::move(setup)), mKind(std::move(kind)) {
+    mSetup.frameTime = true;
+    // "kind:N" replays one run.
+    if (auto colon = mKind.find(':'); colon != std::string::npos) {
+        mOnly = std::atoi(mKind.c_str() + colon + 1);
+        mKind.resize(colon);
+    }
+}
+
+std::string FaultSweep::Control(Driver& driver, const std::string& line, std::string& why) {
+    std::string body;
+    driver.print = [&body](const std::string& text) { body += text; };
+    bool ok = Step(driver, "control " + line, why);
+    driver.print = [](const std::string&) {};
+    return ok ? body : std::string();
+}
+
+int FaultSweep::CountRequests(std::string& why) {
+    std::string error = RunOne(0);
+    if (!error.empty()) {
+        why = "the road fails with nothing broken: " + error;
+        return 0;
+    }
+    return mLastCount;
+}
+
+bool FaultSweep::Recover(Driver& driver, size_t step, std::string& why) {
+    (void)step;
+    Step(driver, "wait 2", why);
+    for (const char* button : kAlertButtons) {
+        std::string ignored;
+        auto target = Engine::Get().GetWorld().FindAnywhere(button);
+        if (target && Engine::Get().GetUi().IsReachable(target)) {
+            Step(driver, std::string("tap ") + button, ignored);
+            break;
+        }
+    }
+    Step(driver, "wait 2", why);
+    return true;
+}
+
+bool FaultSweep::Road(Driver& driver, int dropAfterStep, std::string& why) {
+    Journey road = Journey::Parse(kRoad, "road");
+    const auto& steps = road.Steps();
+    for (size_t i = 0; i < steps.size(); ++i) {
+        int tries = 0;
+        while (!driver.RunStep(steps[i], why)) {
+            if (++tries > kRecoveries) return false;
+            Recover(driver, i, why);
+        }
+        if (static_cast<int>(i) + 1 == dropAfterStep) {
+            std::string ignored;
+            Control(driver, "drop-socket {}", ignored);
+        }
+    }
+    return true;
+}
+
+std::string FaultSweep::Check(Driver& driver) {
+    Engine& engine = Engine::Get();
+    World& world = engine.GetWorld();
+    if (world.FindAnywhere(kBusyDialog)) return "the busy dialog is still up";
+    std::vector<Ref<Selectable>> controls;
+    bool usable = false;
+    for (auto& root : world.Roots()) {
+        root->GetAllInChildren<Selectable>(controls);
+        for (auto& control : controls)
+            usable = usable || (control->IsInteractable() && engine.GetUi().IsReachable(control->Owner()));
+    }
+    if (!usable) return "nothing on screen can be tapped";
+
+    std::string why;
+    std::string journal = Control(driver, "requests", why);
+    std::string udid;
+    for (const auto& request : Json::Parse(journal)["requests"].Elements())
+        if (auto id = Json::Parse(request["body"].Text())["udid"].Text(); !id.empty()) udid = id;
+    if (udid.empty()) return "no request named the device";
+    Json account = Json::Parse(Control(driver, "account?udid=" + udid, why));
+    auto label = world.FindAnywhere(kBalance);
+    auto text = label ? label->GetInChildren<Label>() : nullptr;
+    std::string shown = text ? Digits(text->Text()) : "";
+    if (shown != account["chips"].Text())
+        return "the balance shows " + (text ? text->Text() : std::string("nothing")) + ", the ledger holds " +
+               account["chips"].Text();
+    return "";
+}
+
+std::string FaultSweep::RunOne(int nth) {
+    ClientSetup setup = mSetup;
+    setup.dataDir = *mSetup.dataDir / ("run-" + std::to_string(++mRun));
+    fs::remove_all(*setup.dataDir);
+    Driver driver(setup);
+    driver.failOnLoggedErrors = false;
+    driver.print = [](const std::string&) {};
+    std::string why;
+    if (!driver.Start(why)) return "the client did not start: " + why;
+    ExceptionWatch watch;
+    Control(driver, "faults/clear {}", why);
+    Control(driver, "requests/clear {}", why);
+    const bool socket = mKind == "socket";
+    if (nth > 0 && !socket)
+        Control(driver,
+                "fault {\"kind\": \"" + mKind + "\", \"nth\": \"" + std::to_string(nth) + "\", \"ms\": \"" +
+                    std::to_string(kStallMs) + "\"}",
+                why);
+    bool arrived = Road(driver, socket ? nth : 0, why);
+    if (!arrived) {
+        // The player gives up on this start and opens the game again; the fault has been spent.
+        std::string restartWhy;
+        if (!Step(driver, "restart", restartWhy)) return "the client did not start again: " + restartWhy;
+        if (!Road(driver, 0, why)) {
+            std::string shot = "sweep-" + mKind + "-" + std::to_string(nth) + ".failed.png", ignored;
+            Step(driver, "shot " + shot, ignored);
+            return "the road fails even after a restart: " + why + " (screen in " + shot + ")";
+        }
+    }
+    if (!watch.Exception().empty()) return "an exception escaped: " + watch.Exception();
+    std::string journal = Control(driver, "requests", why);
+    mLastCount = static_cast<int>(Json::Parse(journal)["requests"].Elements().size());
+    std::string failure = Check(driver);
+    if (!failure.empty()) {
+        std::string shot = "sweep-" + mKind + "-" + std::to_string(nth) + ".failed.png", ignored;
+        Step(driver, "shot " + shot, ignored);
+        failure += " (screen in " + shot + ")";
+    }
+    return failure;
+}
+
+SweepResult FaultSweep::Run() {
+    SweepResult result;
+    std::string why;
+    int requests = CountRequests(why);
+    if (requests == 0) {
+        result.failures.push_back(why);
+        return result;
+    }
+    const int count = mKind == "socket" ? static_cast<int>(Journey::Parse(kRoad, "road").Steps().size()) : requests;
+    for (int nth = mOnly ? mOnly : 1; nth <= (mOnly ? mOnly : count); ++nth) {
+        ++result.runs;
+        std::string error = RunOne(nth);
+        std::printf("%s %d: %s\n", mKind.c_str(), nth, error.empty() ? "passed" : error.c_str());
+        std::fflush(stdout);
+        if (!error.empty()) result.failures.push_back(mKind + " at " + std::to_string(nth) + ": " + error);
+    }
+    return result;
+}
+
+} // namespace hv

@@ -1,0 +1,52 @@
+#pragma once
+// The fault sweep: the road from a first start through the guest sign-in and the lobby to a played spin, run once
+// for every request on it with that request broken in one way, and once for every step with the socket dropped.
+//
+// One run: a fresh player (a new data folder), the fault scheduled on the back end, then the road. When a step
+// does not come about, the player does what a player would: waits, taps the alert's button, and tries again; after
+// kRecoveries tries they quit and start the game again. The run passes when it ends on the spun machine with:
+//  - no busy dialog left and something on screen that can be tapped;
+//  - no exception escaped from game code;
+//  - the shown balance equal to the back end's ledger.
+#include "devtools/drive/Driver.h"
+#include <string>
+#include <vector>
+
+namespace hv {
+
+struct SweepResult {
+    int runs = 0;
+    std::vector<std::string> failures; // "kind at request N: why"
+};
+
+class FaultSweep {
+public:
+    static constexpr int kRecoveries = 3;
+    /// A stall outlasts the client's own time-out, so the client gives up first.
+    static constexpr int kStallMs = 45'000;
+
+    /// `kind` is a fault kind of the back end's control routes (fail, stall, truncate, session), or "socket";
+    /// "kind:N" replays only the run with request (or step) N broken. A failed run leaves its screen in
+    /// "sweep-KIND-N.failed.png".
+    FaultSweep(ClientSetup setup, std::string kind);
+    SweepResult Run();
+
+private:
+    /// The requests that the road makes when nothing goes wrong.
+    int CountRequests(std::string& why);
+    /// One run with the fault on request `nth` (or the socket dropped after step `nth`); empty when it passed.
+    std::string RunOne(int nth);
+    bool Road(Driver& driver, int dropAfterStep, std::string& why);
+    bool Recover(Driver& driver, size_t step, std::string& why);
+    std::string Check(Driver& driver);
+    /// The body of a control route's answer; empty with `why` set on failure.
+    std::string Control(Driver& driver, const std::string& line, std::string& why);
+
+    ClientSetup mSetup;
+    std::string mKind;
+    int mRun = 0;
+    int mLastCount = 0; // requests the last run made
+    int mOnly = 0;      // the one run to replay, or 0 for all
+};
+
+} // namespace hv

@@ -1,0 +1,284 @@
+// The player's road, measured: the real client against a local back end, offscreen, from the first frame through a
+// guest sign-in, scrolling the lobby, opening a machine and spinning, then many further spins and scene changes.
+// Prints one `name value unit` line a figure:
+//   first_frame_ms     start of main to the end of the first frame
+//   scene_switch_ms    the longest frame while the lobby or a machine opens
+//   lobby_cpu_p99_ms   logic, layout and building the draw list (the frame without the renderer) while scrolling
+//   spin_cpu_p99_ms    the same while the reels spin
+//   frame_vs_floor     a whole spinning frame against handing the same draw list straight to the renderer
+//   draw_calls         the most draw calls in one lobby or machine frame
+//   peak_rss_mb        the most memory the process held over the road
+//   growth_mb          what it holds more after BENCH_SPINS further spins (1,000) and BENCH_SWITCHES scene changes
+//   (100)
+#include "devtools/drive/BackendProcess.h"
+#include "devtools/drive/Driver.h"
+#include "devtools/drive/Journey.h"
+#include "engine/Log.h"
+#include "engine/Ui.h"
+#include "engine/draw/DrawList.h"
+#include "engine/platform/Renderer.h"
+#include "engine/platform/Window.h"
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <sys/resource.h>
+#include <unistd.h>
+#include <vector>
+
+namespace hv {
+namespace {
+
+using Steady = std::chrono::steady_clock;
+namespace fs = std::filesystem;
+
+const Steady::time_point kMainStarted = Steady::now();
+
+double Ms(Steady::duration d) { return std::chrono::duration<double, std::milli>(d).count(); }
+
+int EnvInt(const char* name, int fallback) {
+    const char* value = std::getenv(name);
+    return value ? std::atoi(value) : fallback;
+}
+
+double ResidentMb() {
+    std::ifstream statm("/proc/self/statm");
+    long pages = 0, resident = 0;
+    statm >> pages >> resident;
+    return static_cast<double>(resident) * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0);
+}
+
+double PeakMb() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return static_cast<double>(usage.ru_maxrss) / 1024.0; // kilobytes on Linux
+}
+
+double Percentile(std::vector<double> values, double p) {
+    if (values.empty()) return 0;
+    std::sort(values.begin(), values.end());
+    size_t at = static_cast<size_t>(p * static_cast<double>(values.size() - 1) + 0.5);
+    return values[std::min(at, values.size() - 1)];
+}
+
+/// Stands between the engine and the real renderer: times each hand-over and keeps the last list, so that the
+/// same vertices can be drawn again on their own.
+class TimingRenderer final : public IRenderer {
+public:
+    explicit TimingRenderer(IRenderer& inner) : mInner(inner) {}
+    TextureId CreateTexture(int w, int h, const uint8_t* pixels) override { return mInner.CreateTexture(w, h, pixels); }
+    void UpdateTexture(TextureId tex, int x, int y, int w, int h, const uint8_t* pixels) override {
+        mInner.UpdateTexture(tex, x, y, w, h, pixels);
+    }
+    void DestroyTexture(TextureId tex) override { mInner.DestroyTexture(tex); }
+    Vec2i TextureSize(TextureId tex) const override { return mInner.TextureSize(tex); }
+    int Render(const DrawList& list, Color clear) override {
+        auto started = Steady::now();
+        int calls = mInner.Render(list, clear);
+        renderMs += Ms(Steady::now() - started);
+        drawCalls = std::max(drawCalls, calls);
+        last = &list;
+        lastClear = clear;
+        return calls;
+    }
+    std::vector<uint8_t> ReadPixels(int& w, int& h) override { return mInner.ReadPixels(w, h); }
+
+    /// Draws the last list again, straight, and gives how long that took.
+    double RenderLastAgain() {
+        if (!last) return 0;
+        auto started = Steady::now();
+        mInner.Render(*last, lastClear);
+        return Ms(Steady::now() - started);
+    }
+
+    double renderMs = 0;
+    int drawCalls = 0;
+    const DrawList* last = nullptr;
+    Color lastClear;
+
+private:
+    IRenderer& mInner;
+};
+
+enum class Phase { Other, Opening, Lobby, Spinning };
+
+struct Figures {
+    double firstFrameMs = 0;
+    double sceneSwitchMs = 0;
+    std::vector<double> lobbyCpu, spinCpu, spinFrame, spinFloor;
+    int drawCalls = 0;
+};
+
+class Road {
+public:
+    Road(Driver& driver, TimingRenderer& timing) : mDriver(driver), mTiming(timing) {}
+
+    void Observe(double seconds, bool drew) {
+        const double frameMs = seconds * 1000.0;
+        const double cpuMs = frameMs - mTiming.renderMs;
+        if (!mSawFirst) {
+            mSawFirst = true;
+            figures.firstFrameMs = Ms(Steady::now() - kMainStarted);
+        }
+        switch (phase) {
+        case Phase::Opening:
+            figures.sceneSwitchMs = std::max(figures.sceneSwitchMs, frameMs);
+            break;
+        case Phase::Lobby:
+            figures.lobbyCpu.push_back(cpuMs);
+            break;
+        case Phase::Spinning:
+            figures.spinCpu.push_back(cpuMs);
+            if (drew) {
+                figures.spinFrame.push_back(frameMs);
+                figures.spinFloor.push_back(mTiming.RenderLastAgain());
+            }
+            break;
+        case Phase::Other:
+            break;
+        }
+        if (phase == Phase::Lobby || phase == Phase::Spinning)
+            figures.drawCalls = std::max(figures.drawCalls, mTiming.drawCalls);
+        mTiming.renderMs = 0;
+        mTiming.drawCalls = 0;
+    }
+
+    /// Plays the steps; false with the failing step's reason.
+    bool Play(Phase during, const std::string& steps, std::string& why) {
+        phase = during;
+        Journey journey = Journey::Parse(steps, "road");
+        for (const auto& step : journey.Steps())
+            if (!mDriver.RunStep(step, why)) {
+                why = step.source + ": " + why;
+                return false;
+            }
+        phase = Phase::Other;
+        return true;
+    }
+
+    /// A drag across the middle of the window, as the window would deliver it, one move a frame; then it coasts.
+    void Scroll(Vec2 by, int coastFrames) {
+        phase = Phase::Lobby;
+        Client& client = mDriver.GetClient();
+        Ui& ui = client.GetEngine().GetUi();
+        const Vec2 from{kWindow.x / 2.0f, kWindow.y / 2.0f};
+        auto send = [&](InputEvent::Type type, Vec2 at) {
+            InputEvent e;
+            e.type = type;
+            e.pos = at;
+            ui.HandleEvent(e);
+        };
+        send(InputEvent::Type::PointerMove, from);
+        send(InputEvent::Type::PointerDown, from);
+        for (int i = 1; i <= kDragFrames; ++i) {
+            send(InputEvent::Type::PointerMove, from + by * (static_cast<float>(i) / kDragFrames));
+            client.Frame();
+        }
+        send(InputEvent::Type::PointerUp, from + by);
+        for (int i = 0; i < coastFrames; ++i)
+            client.Frame();
+        phase = Phase::Other;
+    }
+
+    static constexpr Vec2 kWindow{1334, 750};
+    static constexpr int kDragFrames = 12;
+    Phase phase = Phase::Other;
+    Figures figures;
+
+private:
+    Driver& mDriver;
+    TimingRenderer& mTiming;
+    bool mSawFirst = false;
+};
+
+constexpr const char* kSignIn = "until view PlayButton\ntap PlayButton\nuntil text Top Games\nuntil view GameTile\n";
+constexpr const char* kOpenMachine = "tap Picture\nuntil view Spin\nwait 1\n";
+constexpr const char* kSpin = "tap Spin\nwait 2.5\n";
+constexpr const char* kQuickSpin = "tap Spin\nwait 0.4\ntap Spin\nwait 0.6\n";
+constexpr const char* kBackToLobby = "tap Lobby\nuntil view GameTile\nwait 0.5\n";
+
+int Fail(const std::string& why) {
+    std::fprintf(stderr, "bench_road: %s\n", why.c_str());
+    return 1;
+}
+
+int Main() {
+    log::SetMinimum(LogLevel::Error); // the figures, not the game's chatter
+    const fs::path bin = fs::canonical("/proc/self/exe").parent_path();
+    const fs::path folder = fs::temp_directory_path() / ("halvern-bench-" + std::to_string(getpid()));
+    fs::remove_all(folder);
+    std::string why;
+    BackendProcess backend;
+    if (!backend.Start(bin / BackendProcess::kProgram, folder / "backend", why)) return Fail(why);
+
+    ClientSetup setup;
+    setup.assets = HALVERN_ASSETS;
+    setup.dataDir = folder / "client";
+    setup.server = backend.Url();
+    setup.frameTime = true;
+    Driver driver(setup);
+    driver.print = [](const std::string&) {};
+    TimingRenderer* timing = nullptr;
+    std::unique_ptr<TimingRenderer> owned;
+    std::unique_ptr<Road> road;
+    if (!driver.Start(why)) return Fail(why);
+    Client& client = driver.GetClient();
+    owned = std::make_unique<TimingRenderer>(client.Renderer());
+    timing = owned.get();
+    client.GetEngine().GetUi().SetTargets(&client.Window(), timing);
+    road = std::make_unique<Road>(driver, *timing);
+    client.frameObserver = [&road](double seconds, bool drew) { road->Observe(seconds, drew); };
+
+    if (!road->Play(Phase::Opening, kSignIn, why)) return Fail(why);
+    // Up and down the rows, and along one row, several times: the list pages and recycles as it goes.
+    constexpr int kCoast = 48;
+    for (int i = 0; i < 4; ++i) {
+        road->Scroll({0, -300}, kCoast);
+        road->Scroll({0, 300}, kCoast);
+        road->Scroll({-500, 0}, kCoast);
+        road->Scroll({500, 0}, kCoast);
+    }
+    if (!road->Play(Phase::Opening, kOpenMachine, why)) return Fail(why);
+    for (int i = 0; i < 5; ++i)
+        if (!road->Play(Phase::Spinning, kSpin, why)) return Fail(why);
+    if (!road->Play(Phase::Opening, kBackToLobby, why)) return Fail(why);
+    const double peak = PeakMb();
+
+    // Growth: what stays behind after many more spins and scene changes, measured from a warmed-up lobby.
+    const double before = ResidentMb();
+    const int spins = EnvInt("BENCH_SPINS", 1000), switches = EnvInt("BENCH_SWITCHES", 100);
+    int spun = 0;
+    for (int change = 0; change < switches; change += 2) {
+        if (!road->Play(Phase::Other, kOpenMachine, why)) return Fail(why);
+        const int share = (spins - spun) / std::max(1, (switches - change) / 2);
+        for (int i = 0; i < share; ++i, ++spun)
+            if (!road->Play(Phase::Other, kQuickSpin, why)) return Fail(why);
+        if (!road->Play(Phase::Other, kBackToLobby, why)) return Fail(why);
+    }
+    const double after = ResidentMb();
+
+    const auto& f = road->figures;
+    std::printf("first_frame_ms %.1f ms\n", f.firstFrameMs);
+    std::printf("scene_switch_ms %.1f ms\n", f.sceneSwitchMs);
+    std::printf("lobby_cpu_p99_ms %.2f ms\n", Percentile(f.lobbyCpu, 0.99));
+    std::printf("spin_cpu_p99_ms %.2f ms\n", Percentile(f.spinCpu, 0.99));
+    const double floor = Percentile(f.spinFloor, 0.5);
+    std::printf("frame_vs_floor %.2f ratio\n", floor > 0 ? Percentile(f.spinFrame, 0.5) / floor : 0.0);
+    std::printf("draw_calls %d count\n", f.drawCalls);
+    std::printf("peak_rss_mb %.1f MB\n", std::max(peak, PeakMb()));
+    std::printf("growth_mb %.1f MB\n", after - before);
+    std::fflush(stdout);
+    client.frameObserver = nullptr;
+    client.GetEngine().GetUi().SetTargets(&client.Window(), &client.Renderer());
+    road.reset();
+    fs::remove_all(folder);
+    return 0;
+}
+
+} // namespace
+} // namespace hv
+
+int main() { return hv::Main(); }

@@ -1,0 +1,56 @@
+#pragma once
+// What the fuzz targets share: one engine on the project's assets for the whole run (the parsers read their
+// configuration through it), and a private data folder so that nothing a target stores lands in the user's.
+#include "engine/Engine.h"
+#include "engine/Log.h"
+#include "media/MediaPlatform.h"
+#include <cstdint>
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <unistd.h>
+
+namespace hv::fuzz {
+
+inline Engine& SharedEngine() {
+    static std::unique_ptr<Engine> engine = [] {
+        setenv("SDL_VIDEODRIVER", "offscreen", 0);
+        setenv("SDL_AUDIODRIVER", "dummy", 0);
+        // The game's own log lines would drown the fuzzer's and slow it; what matters is a crash or a report.
+        log::SetSink([](LogLevel, std::string_view, std::string_view) {});
+        const char* assets = std::getenv("HALVERN_ASSETS");
+        return std::make_unique<Engine>(assets ? assets : HALVERN_FUZZ_ASSETS);
+    }();
+    return *engine;
+}
+
+/// A folder of this process's own, emptied at the first call.
+inline const std::filesystem::path& ScratchFolder() {
+    static const std::filesystem::path folder = [] {
+        auto path = std::filesystem::temp_directory_path() / ("halvern-fuzz-" + std::to_string(getpid()));
+        std::filesystem::remove_all(path);
+        std::filesystem::create_directories(path);
+        MediaPlatform::SetDataFolder(path);
+        return path;
+    }();
+    return folder;
+}
+
+inline std::string_view Text(const uint8_t* data, size_t size) { return {reinterpret_cast<const char*>(data), size}; }
+
+/// Sets the engine up (and, with `scratch`, the private data folder) before the first input.
+inline int Initialize(bool scratch) {
+    SharedEngine();
+    if (scratch) ScratchFolder();
+    return 0;
+}
+
+} // namespace hv::fuzz
+
+/// The target needs the engine; HV_FUZZ_WITH_DATA also gives it a data folder of its own.
+#define HV_FUZZ_WITH_ENGINE                                                                                            \
+    extern "C" int LLVMFuzzerInitialize(int*, char***) { return hv::fuzz::Initialize(false); }
+#define HV_FUZZ_WITH_DATA                                                                                              \
+    extern "C" int LLVMFuzzerInitialize(int*, char***) { return hv::fuzz::Initialize(true); }
