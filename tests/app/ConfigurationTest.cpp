@@ -14,17 +14,17 @@ struct BaseCommonPopupConfig : ZentConfig {
     std::string _Popup;
     static void Describe(ConfigClass<BaseCommonPopupConfig>& c) { c.Field("_Popup", &BaseCommonPopupConfig::_Popup); }
 };
-struct SlotPopupConfig : BaseCommonPopupConfig {
+struct ExamplePopupConfig : BaseCommonPopupConfig {
     int _Limit = 0;
-    static void Describe(ConfigClass<SlotPopupConfig>& c) {
-        c.Field("_Popup", &SlotPopupConfig::_Popup);
-        c.Field("_Limit", &SlotPopupConfig::_Limit);
+    static void Describe(ConfigClass<ExamplePopupConfig>& c) {
+        c.Field("_Popup", &ExamplePopupConfig::_Popup);
+        c.Field("_Limit", &ExamplePopupConfig::_Limit);
     }
 };
 struct BRIXPopupConfig : BaseCommonPopupConfig {
     static void Describe(ConfigClass<BRIXPopupConfig>& c) { c.Field("_Popup", &BRIXPopupConfig::_Popup); }
 };
-HV_CONFIG(SlotPopupConfig);
+HV_CONFIG(ExamplePopupConfig);
 HV_CONFIG(BRIXPopupConfig);
 
 namespace {
@@ -45,21 +45,21 @@ protected:
 };
 
 TEST_F(ConfigurationTest, AReaderGetsTheAssetOnlyAsTheKindItIs) {
-    auto slot = Parse(R"(<SlotPopupConfig _Popup="kit/Toast" _Limit="3"/>)");
+    auto slot = Parse(R"(<ExamplePopupConfig _Popup="kit/Toast" _Limit="3"/>)");
     auto brix = Parse(R"(<BRIXPopupConfig _Popup="show/Toast"/>)");
-    ASSERT_TRUE(slot->LoadConfig<SlotPopupConfig>());
-    EXPECT_EQ(slot->LoadConfig<SlotPopupConfig>()->_Limit, 3);
-    EXPECT_FALSE(brix->LoadConfig<SlotPopupConfig>());
+    ASSERT_TRUE(slot->LoadConfig<ExamplePopupConfig>());
+    EXPECT_EQ(slot->LoadConfig<ExamplePopupConfig>()->_Limit, 3);
+    EXPECT_FALSE(brix->LoadConfig<ExamplePopupConfig>());
     EXPECT_EQ(brix->LoadConfig<BaseCommonPopupConfig>()->_Popup, "show/Toast");
     EXPECT_TRUE(slot->LoadConfig<BaseCommonPopupConfig>());
 }
 
 TEST_F(ConfigurationTest, BrokenAssetsNameTheirFileAndLine) {
     const std::pair<const char*, const char*> broken[] = {
-        {"<SlotPopupConfig _Popop=\"x\"/>", "test.xml:1: SlotPopupConfig has no field '_Popop'"},
+        {"<ExamplePopupConfig _Popop=\"x\"/>", "test.xml:1: ExamplePopupConfig has no field '_Popop'"},
         {"<NoSuchConfig/>", "test.xml:1: unknown configuration class 'NoSuchConfig'"},
-        {"<SlotPopupConfig>\n  <Row/>\n</SlotPopupConfig>", "test.xml:2: unexpected element <Row>"},
-        {"<SlotPopupConfig _Limit=\"many\"/>", "test.xml:1"},
+        {"<ExamplePopupConfig>\n  <Row/>\n</ExamplePopupConfig>", "test.xml:2: unexpected element <Row>"},
+        {"<ExamplePopupConfig _Limit=\"many\"/>", "test.xml:1"},
     };
     for (auto [xml, message] : broken) {
         try {
@@ -80,7 +80,7 @@ TEST_F(ConfigurationTest, DependencyMembersNameAssets) {
     });
     EXPECT_EQ(asked, (std::vector<std::string>{"Alerts"}));
     EXPECT_FALSE(deps->_SoundConfig);
-    EXPECT_FALSE(deps->_CommonAlerts->LoadConfig<SlotPopupConfig>());
+    EXPECT_FALSE(deps->_CommonAlerts->LoadConfig<ExamplePopupConfig>());
     EXPECT_TRUE(deps->_CommonAlerts->LoadConfig<BaseCommonPopupConfig>());
     auto bad = Assets::ParseText(R"(<ApplicationDependencies _Sounds="x"/>)", "deps.xml");
     EXPECT_THROW(ApplicationDependencies::FromAsset(*bad, [](std::string_view) { return nullptr; }), AssetError);
