@@ -10,7 +10,7 @@ namespace hv {
 
 Engine* Engine::sCurrent = nullptr;
 
-Engine::Engine(std::string assetRoot) : mScheduler(mClock), mWorld(mScheduler) {
+Engine::Engine(const std::string& assetRoot) : mScheduler(mClock), mWorld(mScheduler) {
     if (sCurrent) throw std::logic_error("only one engine at a time");
     sCurrent = this;
     mAssets = std::make_unique<Assets>(assetRoot);

@@ -18,7 +18,7 @@ class Ui;
 
 class Engine {
 public:
-    explicit Engine(std::string assetRoot);
+    explicit Engine(const std::string& assetRoot);
     ~Engine();
     Engine(const Engine&) = delete;
     Engine& operator=(const Engine&) = delete;

@@ -46,7 +46,11 @@ struct Color {
     constexpr Color WithAlpha(float na) const { return {r, g, b, na}; }
     /// Packed as 0xAABBGGRR, the byte order the renderer hands to the GPU.
     uint32_t Packed() const {
-        auto c = [](float v) { return static_cast<uint32_t>(std::clamp(v, 0.f, 1.f) * 255.f + 0.5f); };
+        // Clamped to 0..255 first, so adding a half rounds to nearest (and costs less than lround per vertex).
+        auto c = [](float v) {
+            return static_cast<uint32_t>(std::clamp(v, 0.f, 1.f) * 255.f +
+                                         0.5f); // NOLINT(bugprone-incorrect-roundings)
+        };
         return c(r) | c(g) << 8 | c(b) << 16 | c(a) << 24;
     }
     constexpr bool operator==(const Color&) const = default;

@@ -207,9 +207,12 @@ template <class T> struct FieldTraits<Ref<T>> {
 template <class T> struct FieldTraits<std::vector<T>> {
     static void Parse(std::string_view t, std::vector<T>& out, FieldContext& ctx) {
         out.clear();
-        out.reserve(8);
-        for (auto part : fields::Split(t, ';')) {
-            if (fields::Trim(part).empty()) continue;
+        // Reference fields resolve after the template is read, by the element's address: size the list once so
+        // that no element moves while it is filled.
+        auto parts = fields::Split(t, ';');
+        std::erase_if(parts, [](std::string_view p) { return fields::Trim(p).empty(); });
+        out.reserve(parts.size());
+        for (auto part : parts) {
             out.emplace_back();
             FieldTraits<T>::Parse(fields::Trim(part), out.back(), ctx);
         }

@@ -56,6 +56,7 @@ void Texts::SetLanguage(const std::string& code) {
 
 std::vector<std::string> Texts::Keys() const {
     std::vector<std::string> out;
+    out.reserve(mTable.size());
     for (auto& [k, _] : mTable)
         out.push_back(k);
     return out;

@@ -66,6 +66,7 @@ void World::ClearScene() {
 
 void World::DestroyAll() {
     std::vector<Ref<Object>> all;
+    all.reserve(mRoots.size());
     for (auto& r : mRoots)
         all.emplace_back(r.get());
     for (auto& d : all)
@@ -214,6 +215,7 @@ void World::Bury(std::unique_ptr<Component> c) { mGraveComponents.push_back(std:
 size_t World::ObjectCount() const {
     size_t n = 0;
     std::vector<const Object*> stack;
+    stack.reserve(mRoots.size());
     for (auto& r : mRoots)
         stack.push_back(r.get());
     while (!stack.empty()) {

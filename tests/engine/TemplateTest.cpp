@@ -16,12 +16,14 @@ public:
         c.Field("other", &Sample::other);
         c.Field("tint", &Sample::tint);
         c.Field("onHit", &Sample::onHit);
+        c.Field("others", &Sample::others);
         c.Method("Hit", &Sample::Hit);
         c.Method("HitWith", &Sample::HitWith);
     }
     int count = 3; // a constructor default holds where the data is silent
     std::string title;
     Ref<Object> other;
+    std::vector<Ref<Object>> others;
     Color tint;
     Event<int> onHit;
     int hits = 0, lastValue = 0;
@@ -64,6 +66,21 @@ TEST_F(TemplateTest, FieldsReferencesAndBindings) {
     Frames(1);
     EXPECT_EQ(gOrder.back(), "first:kid");
     EXPECT_EQ(gOrder[3], "first:filled"); // first frame comes after SetAsset
+}
+
+TEST_F(TemplateTest, AListOfManyReferencesResolvesEveryOne) {
+    // References resolve after the whole template is read, so the list must not move while it is filled.
+    std::string ids, kids;
+    constexpr int kMany = 20;
+    for (int i = 0; i < kMany; ++i) {
+        ids += "#k" + std::to_string(i) + ";";
+        kids += "<Object id=\"k" + std::to_string(i) + "\" name=\"K" + std::to_string(i) + "\"/>";
+    }
+    auto root = Make("<Object name=\"Root\"><Sample others=\"" + ids + "\"/>" + kids + "</Object>");
+    auto s = root->Get<Sample>();
+    ASSERT_EQ(s->others.size(), static_cast<size_t>(kMany));
+    for (int i = 0; i < kMany; ++i)
+        EXPECT_EQ(s->others[i], root->Find("K" + std::to_string(i))) << i;
 }
 
 TEST_F(TemplateTest, InactiveChildIsNotCreatedUntilShown) {

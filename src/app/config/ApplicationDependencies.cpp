@@ -1,9 +1,14 @@
 #include "app/config/ApplicationDependencies.h"
+#include "app/config/AnimationConfig.h"
 #include "app/core/GorvikUtils.h"
 #include "engine/Engine.h"
 #include <utility>
 
 namespace hv {
+
+// Members whose class no code of the app reads are registered here, beside the list, so that every program that
+// reads the list can load it whole.
+HV_CONFIG(AnimationConfig);
 
 namespace {
 using Member = std::shared_ptr<const ZentConfig> ApplicationDependencies::*;

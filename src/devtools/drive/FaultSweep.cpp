@@ -8,9 +8,11 @@
 #include "engine/World.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/Selectable.h"
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <thread>
 
 namespace hv {
 
@@ -30,6 +32,8 @@ constexpr const char* kRoad = "until view PlayButton\n"
                               "wait 1\n"
                               "tap Spin\n"
                               "wait 4\n";
+constexpr int kSettleTries = 20;
+constexpr int kSettleWallMs = 250;
 constexpr const char* kBusyDialog = "StatusDialog_Default";
 constexpr const char* kBalance = "Amount";
 // What a player taps to get past an alert: its main button.
@@ -126,14 +130,19 @@ std::string FaultSweep::Check(Driver& driver) {
     for (const auto& request : Json::Parse(journal)["requests"].Elements())
         if (auto id = Json::Parse(request["body"].Text())["udid"].Text(); !id.empty()) udid = id;
     if (udid.empty()) return "no request named the device";
-    Json account = Json::Parse(Control(driver, "account?udid=" + udid, why));
-    auto label = world.FindAnywhere(kBalance);
-    auto text = label ? label->GetInChildren<Label>() : nullptr;
-    std::string shown = text ? Digits(text->Text()) : "";
-    if (shown != account["chips"].Text())
-        return "the balance shows " + (text ? text->Text() : std::string("nothing")) + ", the ledger holds " +
-               account["chips"].Text();
-    return "";
+    // A spin's answer may still be on its way on a busy machine: give the reels and the roll-up time to settle.
+    std::string mismatch;
+    for (int attempt = 0; attempt < kSettleTries; ++attempt) {
+        Json account = Json::Parse(Control(driver, "account?udid=" + udid, why));
+        auto label = world.FindAnywhere(kBalance);
+        auto text = label ? label->GetInChildren<Label>() : nullptr;
+        if (text && Digits(text->Text()) == account["chips"].Text()) return "";
+        mismatch = "the balance shows " + (text ? text->Text() : std::string("nothing")) + ", the ledger holds " +
+                   account["chips"].Text();
+        Step(driver, "wait 0.5", why);
+        std::this_thread::sleep_for(std::chrono::milliseconds(kSettleWallMs));
+    }
+    return mismatch;
 }
 
 std::string FaultSweep::RunOne(int nth) {

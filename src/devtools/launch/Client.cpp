@@ -41,6 +41,7 @@
 #include "platform/video/SdlFontRasterizer.h"
 #include "platform/video/SdlImageDecoder.h"
 #include "platform/video/Video.h"
+#include "ui/effects/ParticalHandler.h"
 #include <chrono>
 #include <spawn.h>
 #include <sys/wait.h>
@@ -191,6 +192,10 @@ void Client::HandOverServices() {
             return;
         }
         std::thread([child] { waitpid(child, nullptr, 0); }).detach();
+    };
+    // The busy indicator and the pop-ups hide the scene's decorative particles through the latest particle switch.
+    MessagesNeighbours::Get().setActiveParticles = [](bool on) {
+        if (auto handler = ParticalHandler::Instance()) handler->SetActiveParticles(on);
     };
     // The session service keeps its tokens in the secrets and signs in as this device.
     AuthService::Register();

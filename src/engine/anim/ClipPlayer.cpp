@@ -36,7 +36,8 @@ void ClipPlayer::BuildFromFields() {
 
 const AnimationClip& ClipPlayer::Clip() {
     if (!mClip) BuildFromFields();
-    return *mClip;
+    static const AnimationClip kNone;
+    return mClip ? *mClip : kNone;
 }
 
 void ClipPlayer::OnCreated() {

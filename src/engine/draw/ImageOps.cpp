@@ -7,7 +7,10 @@ namespace hv {
 namespace {
 constexpr float kLumaR = 0.299f, kLumaG = 0.587f, kLumaB = 0.114f;
 
-uint8_t ToByte(float v) { return static_cast<uint8_t>(std::clamp(v, 0.f, 255.f) + 0.5f); }
+// Clamped to 0..255 first, so adding a half rounds to nearest.
+uint8_t ToByte(float v) {
+    return static_cast<uint8_t>(std::clamp(v, 0.f, 255.f) + 0.5f); // NOLINT(bugprone-incorrect-roundings)
+}
 } // namespace
 
 std::vector<uint8_t> ImageOps::Resize(const uint8_t* src, int sw, int sh, int dw, int dh) {

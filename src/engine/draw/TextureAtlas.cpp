@@ -47,7 +47,8 @@ std::optional<AtlasEntry> TextureAtlas::Add(int w, int h, const uint8_t* rgba) {
     std::optional<Vec2i> at;
     Page* page = nullptr;
     for (Page& p : mPages) {
-        if ((at = p.packer.Insert(gw, gh))) {
+        at = p.packer.Insert(gw, gh);
+        if (at) {
             page = &p;
             break;
         }
@@ -60,6 +61,7 @@ std::optional<AtlasEntry> TextureAtlas::Add(int w, int h, const uint8_t* rgba) {
         mPages.push_back({tex, AtlasPacker(mPageSize, mPageSize)});
         page = &mPages.back();
         at = page->packer.Insert(gw, gh);
+        if (!at) return std::nullopt; // a fresh page takes anything that fits a page; this is only a guard
     }
     std::vector<uint8_t> padded = WithGutter(w, h, rgba);
     mRenderer.UpdateTexture(page->texture, at->x, at->y, gw, gh, padded.data());

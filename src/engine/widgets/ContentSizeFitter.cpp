@@ -12,9 +12,11 @@ bool ContentSizeFitter::Apply() {
     bool fitX = horizontalFit == FitMode::Preferred, fitY = verticalFit == FitMode::Preferred;
     if (!fitX && !fitY) return false;
     std::optional<Vec2> want;
-    for (auto& el : Obj().GetAll<LayoutElement>())
-        if (el.Get() != this && el->Enabled())
-            if ((want = el->Preferred())) break;
+    for (auto& el : Obj().GetAll<LayoutElement>()) {
+        if (el.Get() == this || !el->Enabled()) continue;
+        want = el->Preferred();
+        if (want) break;
+    }
     if (!want)
         if (auto label = Get<Label>()) want = label->PreferredSize(fitX ? 0 : Obj().LocalRect().w);
     if (!want) return false;

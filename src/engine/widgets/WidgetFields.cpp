@@ -7,8 +7,9 @@
 namespace hv {
 
 Vec2 AlignmentFactor(Alignment a) {
-    auto i = static_cast<int>(a);
-    return {static_cast<float>(i % 3) * 0.5f, 1.f - static_cast<float>(i / 3) * 0.5f};
+    const int i = static_cast<int>(a);
+    const int column = i % 3, row = i / 3; // the alignments run left to right, top to bottom
+    return {static_cast<float>(column) * 0.5f, 1.f - static_cast<float>(row) * 0.5f};
 }
 
 void FieldTraits<LocalText>::Parse(std::string_view t, LocalText& out, FieldContext& ctx) {

@@ -2,6 +2,7 @@
 #include "app/core/GorvikUtils.h"
 #include "engine/Log.h"
 #include "engine/widgets/Label.h"
+#include "media/sound/ZentSoundLoopHandler.h"
 #include <cmath>
 #include <fmt/format.h>
 
@@ -56,6 +57,7 @@ void CountDownTimer::Describe(Class<CountDownTimer>& c) {
     c.Field("fullTimerOnly", &CountDownTimer::mFullTimerOnly);
     c.Field("localizeKey", &CountDownTimer::mLocalizeKey);
     c.Field("prefixText", &CountDownTimer::mLocalizeValue);
+    c.Field("soundHandler", &CountDownTimer::mSoundHandler);
 }
 HV_COMPONENT(CountDownTimer);
 
@@ -105,6 +107,7 @@ Task CountDownTimer::CountDown() {
         if (mCountDownTimerSound && std::trunc(timeInSeconds) == std::trunc(enableSoundInSeconds) - 1)
             mCountDownTimerSound->PlaySound();
         co_await Seconds(kTickSeconds);
+        RestartSoundHandler();
     }
     mIsRunning = false;
     if (mListener) mListener(); // stays set afterwards
@@ -174,6 +177,12 @@ void CountDownTimer::ResetCountDown() {
 void CountDownTimer::SetCountDownSound(ICountDownTimerSound* soundCB, double seconds) {
     mCountDownTimerSound = soundCB;
     enableSoundInSeconds = seconds;
+}
+
+void CountDownTimer::RestartSoundHandler() const {
+    if (!mSoundHandler) return;
+    mSoundHandler->ResetPlayed();
+    mSoundHandler->PlaySound();
 }
 
 std::string CountDownTimer::TwoDigits(double n) { return fmt::format("{:02}", static_cast<int64_t>(n)); }

@@ -20,6 +20,7 @@
 namespace hv {
 
 class Label;
+class ZentSoundLoopHandler;
 
 enum class ZtUIComponents { Engine = 0, Wui = 1 };
 HV_ENUM_NAMES(ZtUIComponents, Engine, Wui)
@@ -82,7 +83,8 @@ public:
     bool mSingleLabel = true;
     bool mFullTimerOnly = false;
     std::string mLocalizeKey;
-    std::string mLocalizeValue; // the prefix text
+    std::string mLocalizeValue;              // the prefix text
+    Ref<ZentSoundLoopHandler> mSoundHandler; // restarted after every one-second wait, when set
 
     /// A moment in milliseconds since 1970 UTC.
     virtual void SetTimer(int64_t milliSeconds, CountDownTimeExpired listener, bool isShowCounter);
@@ -93,11 +95,16 @@ public:
     virtual void StopCountDown(bool isRemoveCountDownListener);
     virtual void ResetCountDown();
     void SetCountDownSound(ICountDownTimerSound* soundCB, double timeInSeconds);
+    const ICountDownTimerSound* CountDownSound() const { return mCountDownTimerSound; }
 
     bool IsRunning() const { return mIsRunning; }
     double GetCurrentCountDownInSeconds() const { return timeInSeconds; }
     const std::string& CustomDateFormat() const { return mCustomFormat; }
     void SetCustomDateFormat(std::string f) { mCustomFormat = std::move(f); }
+    bool EnableTimeZone() const { return mTimeZone; }
+    void SetEnableTimeZone(bool on) { mTimeZone = on; }
+    const Ref<ZentSoundLoopHandler>& SoundHandler() const { return mSoundHandler; }
+    void SetSoundHandler(Ref<ZentSoundLoopHandler> handler) { mSoundHandler = std::move(handler); }
     void SetDateTimeLabel(const std::string& t) const { Write(mLbl, t); }
     void SetDateTimeHourLabel(const std::string& t) const { Write(mHLbl, t); }
     void SetDateTimeMinuteLabel(const std::string& t) const { Write(mMLbl, t); }
@@ -110,6 +117,9 @@ protected:
     void SetDateTime(const DateTime& localTime);
     std::string Prefix() const { return mPrefix ? mLocalizeValue : std::string(); }
     static std::string TwoDigits(double n);
+    /// After each one-second wait: the tick loop's sound starts again.
+    void RestartSoundHandler() const;
+    static int64_t NowMs();
 
     CountDownTimeExpired mListener;
     bool mIsRunning = false;
@@ -120,7 +130,6 @@ protected:
 private:
     Task CountDown();
     void Write(const Ref<Label>& label, const std::string& text) const;
-    static int64_t NowMs();
 
     std::string mCustomFormat;
 };

@@ -1,0 +1,32 @@
+#include "ui/controls/safearea/ScreenSafeArea.h"
+#include "app/core/ProcessStatics.h"
+#include "engine/Engine.h"
+#include "engine/Ui.h"
+
+namespace hv {
+
+namespace {
+ScreenSafeArea::Source& Current() {
+    static ScreenSafeArea::Source source;
+    return source;
+}
+[[maybe_unused]] const bool kReset = ProcessStatics::OnReset([] { Current() = nullptr; });
+} // namespace
+
+Vec2i ScreenSafeArea::ScreenSize() { return Engine::Exists() ? Engine::Get().GetUi().ScreenPixels() : Vec2i{}; }
+
+Rect ScreenSafeArea::Get() {
+    Vec2i screen = ScreenSize();
+    if (Current()) return Current()(screen);
+    return {0, 0, static_cast<float>(screen.x), static_cast<float>(screen.y)};
+}
+
+void ScreenSafeArea::SetSource(Source source) { Current() = std::move(source); }
+
+ScreenSafeArea::Source ScreenSafeArea::Symmetric(float side, float bottom) {
+    return [side, bottom](Vec2i screen) {
+        return Rect{side, bottom, static_cast<float>(screen.x) - 2 * side, static_cast<float>(screen.y) - 2 * bottom};
+    };
+}
+
+} // namespace hv

@@ -1,0 +1,22 @@
+#pragma once
+// Where the device hides nothing: the safe area in screen pixels, origin at the lower left, and the screen's size.
+// A desktop window hides nothing, so by default the safe area is the whole screen; a source can stand in for a
+// phone's cut-outs and rounded corners (the gallery does, to show the panels moving).
+#include "engine/Math.h"
+#include <functional>
+
+namespace hv {
+
+class ScreenSafeArea {
+public:
+    using Source = std::function<Rect(Vec2i screen)>;
+    static Vec2i ScreenSize();
+    static Rect Get();
+    /// Null goes back to the whole screen.
+    static void SetSource(Source source);
+    /// A source with a cut-out of `side` pixels on the left and right and `bottom` pixels at the bottom and top, on
+    /// the screen's short side's edges, the way a phone reports it.
+    static Source Symmetric(float side, float bottom);
+};
+
+} // namespace hv

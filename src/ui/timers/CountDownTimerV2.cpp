@@ -1,0 +1,207 @@
+#include "ui/timers/CountDownTimerV2.h"
+#include "app/core/GorvikUtils.h"
+#include "engine/Engine.h"
+#include "engine/Texts.h"
+#include "engine/widgets/Label.h"
+#include <cmath>
+#include <fmt/format.h>
+
+namespace hv {
+
+namespace {
+constexpr double kTickSeconds = 1;
+constexpr int64_t kMsPerSecond = 1000;
+constexpr int64_t kSecondsPerDay = 86400, kSecondsPerHour = 3600, kSecondsPerMinute = 60;
+
+bool IsBlank(std::string_view s) { return s.find_first_not_of(" \t\r\n") == std::string_view::npos; }
+
+std::string_view Rest(std::string_view s) { return fields::Trim(s); }
+} // namespace
+
+void FieldTraits<std::vector<ZtTimerUIReference>>::Parse(std::string_view t, std::vector<ZtTimerUIReference>& out,
+                                                         FieldContext& ctx) {
+    std::vector<std::string_view> entries;
+    for (auto part : fields::Split(t, ';'))
+        if (!fields::Trim(part).empty()) entries.push_back(fields::Trim(part));
+    // Sized before any reference is deferred: the deferred lookups keep the address of their element.
+    out.assign(entries.size(), {});
+    for (size_t i = 0; i < entries.size(); ++i) {
+        ZtTimerUIReference& ref = out[i];
+        std::string_view entry = entries[i];
+        bool first = true;
+        while (!entry.empty()) {
+            size_t end = entry.find(' ');
+            std::string_view token = entry.substr(0, end);
+            std::string_view after = end == std::string_view::npos ? std::string_view() : Rest(entry.substr(end));
+            if (first) {
+                FieldTraits<Ref<Label>>::Parse(token, ref.label, ctx);
+                first = false;
+            } else if (token.starts_with("custom=")) {
+                ref.customFormat = std::string(Rest(entry.substr(7)));
+                break;
+            } else if (token.starts_with("prefix=")) {
+                ref.prefixLocalizeKey = std::string(token.substr(7));
+            } else if (token.starts_with("suffix=")) {
+                ref.suffixLocalizeKey = std::string(token.substr(7));
+            } else if (token == "zone") {
+                ref.timeZone = true;
+            } else if (auto format = hv::Parse<DateTimeFormat>(token)) {
+                ref.format = *format;
+            } else {
+                ctx.Fail("unknown part of a timer label: '" + std::string(token) + "'");
+            }
+            entry = after;
+        }
+    }
+}
+
+void CountDownTimerV2::Describe(Class<CountDownTimerV2>& c) {
+    c.Extends<CountDownTimer>();
+    c.Field("uiElements", &CountDownTimerV2::uiElements);
+}
+HV_COMPONENT(CountDownTimerV2);
+
+void CountDownTimerV2::SetTimer(int64_t milliSeconds, CountDownTimeExpired listener, bool isShowCounter) {
+    if (!isShowCounter) {
+        Start(FillDate(GorvikUtils::ConvertUTCToLocalTime(milliSeconds)), "fill");
+        return;
+    }
+    timeInSeconds = static_cast<double>(milliSeconds - NowMs()) / kMsPerSecond;
+    SetTimer(timeInSeconds, std::move(listener), true);
+}
+
+void CountDownTimerV2::SetTimer(double seconds, CountDownTimeExpired listener, bool isShowCounter) {
+    if (!isShowCounter) return;
+    StopCountDown(false);
+    mListener = std::move(listener);
+    timeInSeconds = seconds;
+    Start(CountDown(), "countdown");
+}
+
+void CountDownTimerV2::SetTimer(const DateTime& dateTime, CountDownTimeExpired listener, bool isShowCounter) {
+    mListener = listener;
+    if (!isShowCounter) {
+        Start(FillDate(dateTime), "fill");
+        return;
+    }
+    int64_t localNow = GorvikUtils::ConvertLocalTimeToUTC(GorvikUtils::ConvertUTCToLocalTime(NowMs()));
+    timeInSeconds = static_cast<double>(GorvikUtils::ConvertLocalTimeToUTC(dateTime) - localNow) / kMsPerSecond;
+    SetTimer(timeInSeconds, std::move(listener), true);
+}
+
+void CountDownTimerV2::StopCountDown(bool isRemoveCountDownListener) {
+    mIsRunning = false;
+    StopTasks(); // fills that have not run yet go too
+    Start(FillSpan(0), "fill");
+    if (mCountDownTimerSound) mCountDownTimerSound->StopSound();
+    if (isRemoveCountDownListener) mListener = {};
+}
+
+Task CountDownTimerV2::CountDown() {
+    co_await NextFrame();
+    if (!(timeInSeconds > 0)) { // zero, negative or not a number
+        if (mListener) mListener();
+        co_return;
+    }
+    int64_t endMs = NowMs() + static_cast<int64_t>(std::llround(timeInSeconds * kMsPerSecond));
+    mIsRunning = true;
+    while (timeInSeconds >= 0) {
+        timeInSeconds = static_cast<double>(endMs - NowMs()) / kMsPerSecond;
+        Start(FillSpan(std::max(timeInSeconds, 0.0)), "fill");
+        if (mCountDownTimerSound && std::trunc(timeInSeconds) == std::trunc(enableSoundInSeconds) - 1)
+            mCountDownTimerSound->PlaySound();
+        co_await Seconds(kTickSeconds);
+        RestartSoundHandler();
+    }
+    mIsRunning = false;
+    if (mListener) mListener();
+}
+
+Task CountDownTimerV2::FillSpan(double seconds) {
+    co_await NextFrame();
+    std::vector<std::string> texts;
+    for (auto& ref : uiElements)
+        texts.push_back(FormatCountDown(ref, seconds).FormatedString);
+    WriteAll(texts);
+}
+
+Task CountDownTimerV2::FillDate(DateTime dateTime) {
+    co_await NextFrame();
+    std::vector<std::string> texts;
+    for (auto& ref : uiElements)
+        texts.push_back(FormatCountDown(ref, dateTime).FormatedString);
+    WriteAll(texts);
+}
+
+void CountDownTimerV2::WriteAll(const std::vector<std::string>& texts) const {
+    for (size_t i = 0; i < uiElements.size() && i < texts.size(); ++i)
+        if (uiElements[i].label) uiElements[i].label->SetText(texts[i]);
+}
+
+DateTimeValue CountDownTimerV2::FormatCountDown(const ZtTimerUIReference& ref, double seconds) const {
+    auto total = static_cast<int64_t>(std::trunc(seconds)); // whole seconds of the span, no rounding
+    int64_t days = total / kSecondsPerDay, hours = total / kSecondsPerHour % 24,
+            minutes = total / kSecondsPerMinute % 60, secs = total % 60;
+    std::string core;
+    switch (ref.format) {
+    case DateTimeFormat::DHMS:
+        core = fmt::format("{:02}:{:02}:{:02}:{:02}", days, hours, minutes, secs);
+        break;
+    case DateTimeFormat::HMS:
+        core = fmt::format("{:02}:{:02}:{:02}", hours, minutes, secs);
+        break;
+    case DateTimeFormat::TotalHMS:
+        hours = total / kSecondsPerHour;
+        core = fmt::format("{:02}:{:02}:{:02}", hours, minutes, secs);
+        break;
+    case DateTimeFormat::MS:
+        core = fmt::format("{:02}:{:02}", minutes, secs);
+        break;
+    case DateTimeFormat::TotalMS:
+        minutes = total / kSecondsPerMinute;
+        core = fmt::format("{:02}:{:02}", minutes, secs);
+        break;
+    case DateTimeFormat::TotalOnlySecond:
+        secs = total;
+        core = fmt::format("{:02}", secs);
+        break;
+    default:
+        core = fmt::format("{:02}", secs);
+        break;
+    }
+    DateTimeValue v;
+    v.Days = static_cast<double>(days);
+    v.Hours = static_cast<double>(hours);
+    v.Minutes = static_cast<double>(minutes);
+    v.Seconds = static_cast<double>(secs);
+    v.FormatedString = Decorate(ref, std::move(core), NowMs());
+    return v;
+}
+
+DateTimeValue CountDownTimerV2::FormatCountDown(const ZtTimerUIReference& ref, const DateTime& dateTime) const {
+    std::string_view pattern =
+        ref.format == DateTimeFormat::Custom ? std::string_view(ref.customFormat) : PatternOf(ref.format);
+    if (pattern.empty()) pattern = kGeneralDateTimePattern;
+    DateTimeValue v;
+    v.Hours = dateTime.hour;
+    v.Minutes = dateTime.minute;
+    v.Seconds = dateTime.second;
+    v.FormatedString = Decorate(ref, dateTime.Format(pattern), GorvikUtils::ConvertLocalTimeToUTC(dateTime));
+    return v;
+}
+
+std::string CountDownTimerV2::Decorate(const ZtTimerUIReference& ref, std::string core, int64_t instantMs) const {
+    std::string text = getLocalizedString(ref.prefixLocalizeKey) + core + " ";
+    if (ref.timeZone) text += LocalZoneName(instantMs);
+    return text + getLocalizedString(ref.suffixLocalizeKey);
+}
+
+std::string CountDownTimerV2::getLocalizedString(const std::string& key) {
+    if (IsBlank(key) || !Engine::Exists()) return {};
+    const Texts& texts = Engine::Get().GetTexts();
+    if (!texts.Has(key)) return {};
+    std::string text = texts.Get(key);
+    return IsBlank(text) ? std::string() : text;
+}
+
+} // namespace hv
