@@ -1,6 +1,8 @@
 #include "app/config/SlotPopupConfig.h"
 #include "app/config/ApplicationConfig.h"
 #include "app/core/GorvikUtils.h"
+#include "app/nav/ViewController.h"
+#include "app/nav/ZentSceneManager.h"
 #include "engine/Assets.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
@@ -45,6 +47,15 @@ Ref<Object> SlotPopupConfig::Open(PopupTemplate SlotPopupConfig::* field, Ref<Ob
         LogError("messages", "the pop-up '{}' could not be made: {}", popup.name, e.what());
         return nullptr;
     }
+}
+
+Ref<Object> SlotPopupConfig::Show(const std::string& templateName) {
+    if (templateName.empty() || !ViewController::IsActive()) return {};
+    auto manager = ViewController::pInstance()->ZentSceneManager();
+    Ref<Object> canvas = manager ? manager->PopupCanvas() : Ref<Object>();
+    if (!canvas && manager) canvas = manager->Owner();
+    if (!canvas) return {};
+    return Engine::Get().GetAssets().Instantiate(templateName, canvas);
 }
 
 } // namespace hv

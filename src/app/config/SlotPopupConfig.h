@@ -59,6 +59,9 @@ public:
     /// Instantiates the template of that field under `parent`; nothing (logged) when the table or template is
     /// missing or cannot be made.
     static Ref<Object> Open(PopupTemplate SlotPopupConfig::* field, Ref<Object> parent);
+    /// Instantiates a template under the current scene's pop-up canvas; null when there is no template, scene or
+    /// canvas.
+    static Ref<Object> Show(const std::string& templateName);
 #undef HV_POPUP_MEMBER
 };
 

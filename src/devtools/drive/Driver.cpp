@@ -160,12 +160,31 @@ bool Driver::RunUntil(const std::function<bool()>& done, double seconds) {
 
 void Driver::Send(const InputEvent& e) { mClient.GetEngine().GetUi().HandleEvent(e); }
 
+namespace {
+/// Every active object of that name, in tree order.
+void CollectNamed(const Ref<Object>& object, const std::string& name, std::vector<Ref<Object>>& out) {
+    if (!object || object->IsDestroying() || !object->ActiveSelf()) return;
+    if (object->Name() == name) out.push_back(object);
+    for (auto& child : object->Children())
+        CollectNamed(child, name, out);
+}
+} // namespace
+
 std::string Driver::WhyNotTappable(const std::string& name, Vec2& pixel) const {
     Engine& e = Engine::Get();
     auto target = e.GetWorld().FindAnywhere(name);
     if (!target) return "no visible object named '" + name + "'";
     Ui& ui = e.GetUi();
     ui.Layout();
+    // Of several objects of one name (the tiles of a row), the first that a tap reaches.
+    std::vector<Ref<Object>> named;
+    for (auto& root : e.GetWorld().Roots())
+        CollectNamed(root, name, named);
+    for (auto& candidate : named)
+        if (ui.IsReachable(candidate, &pixel)) {
+            target = candidate;
+            break;
+        }
     if (!ui.IsReachable(target, &pixel)) {
         auto top = ui.HitTest(pixel);
         if (!top) return "'" + name + "' takes no taps (nothing of it is under its centre)";

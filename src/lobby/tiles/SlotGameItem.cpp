@@ -1,5 +1,4 @@
 #include "lobby/tiles/SlotGameItem.h"
-#include "app/core/NotYetAvailable.h"
 #include "app/core/UserProperty.h"
 #include "app/nav/ViewController.h"
 #include "app/nav/ViewLoadProperty.h"
@@ -14,11 +13,11 @@
 #include "lobby/scene/QuestStatusData.h"
 #include "lobby/tiles/GameFavoritesHandler.h"
 #include "slots/lobby/SlotLobbyResponse.h"
+#include "slots/web/WebGameRequestData.h"
 
 namespace hv {
 
 namespace {
-constexpr const char* kWebGames = "LOBBY_FEATURE_WEB_GAMES";
 void SetShown(const Ref<Object>& object, bool shown) {
     if (object) object->SetActive(shown);
 }
@@ -128,9 +127,7 @@ void OpenSlotGame(const SlotGames& game, SlotGamePlayMode mode, const std::strin
         OpenNativeGame(game);
         return;
     }
-    // The web game screen comes with a later version; the tile says so instead of opening an empty view.
-    if (mode == SlotGamePlayMode::None) return;
-    NotYetAvailable(kWebGames);
+    WebGameRequestData::Open({game.GameId, game.Provider, mode});
 }
 
 HV_COMPONENT(SlotGameItem);

@@ -2,12 +2,12 @@
 // are easy to get wrong.
 #include "app/core/GorvikUtils.h"
 #include "app/core/UserProperty.h"
-#include "messages/payloads/CharmsData.h"
 #include "messages/payloads/SaleOfferNotificationData.h"
 #include "messages/payloads/SocialCountData.h"
 #include "messages/payloads/events/HoursEventData.h"
-#include "messages/payloads/events/LeaderBoardData.h"
 #include "messages/payloads/events/WalletNotificationDataWithChipsAndCoins.h"
+#include "slots/tournament/CharmsData.h"
+#include "slots/tournament/LeaderBoardData.h"
 #include "support/EngineFixture.h"
 
 namespace hv::test {

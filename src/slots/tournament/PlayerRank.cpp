@@ -1,4 +1,4 @@
-#include "messages/payloads/events/PlayerRank.h"
+#include "slots/tournament/PlayerRank.h"
 
 namespace hv {
 
@@ -19,6 +19,12 @@ std::shared_ptr<PlayerRank> PlayerRank::Parse(const Json& node) {
     row->IsLiked = node["like"].Bool();
     if (node.Has("enableAddBtn")) row->IsEnableAddAsFriend = node["enableAddBtn"].Bool();
     if (node.Has("showAddBtn")) row->IsShowAddAsFriend = node["showAddBtn"].Bool();
+    return row;
+}
+
+std::shared_ptr<PlayerRank> PlayerRank::MoneyLine() {
+    auto row = std::make_shared<PlayerRank>();
+    row->SetListViewItemType(kMoneyLineType);
     return row;
 }
 
