@@ -35,7 +35,6 @@ TEST_F(PayloadsTest, EveryRecordTheConfigurationNamesIsMadeByItsClassName) {
                            "LeaderBoardData",
                            "ClassicLeaderBoardData",
                            "HoursEventData",
-                           "QuestStatusData",
                            "SweepTicketData",
                            "VirtualGiftData",
                            "WalletNotificationData",
@@ -43,6 +42,9 @@ TEST_F(PayloadsTest, EveryRecordTheConfigurationNamesIsMadeByItsClassName) {
                            "ThumbsUpData"};
     for (const char* name : names)
         EXPECT_TRUE(Make(name, "{}")) << name;
+    // A quest's progress is made only from progress: an empty payload gives nothing to show.
+    EXPECT_FALSE(Make("QuestStatusData", "{}"));
+    EXPECT_TRUE(Make("QuestStatusData", R"({"questId":"q1","gameId":"7","complete":2,"total":5})"));
     auto charms = std::dynamic_pointer_cast<CharmsData>(Make("CharmsData", R"({"gameId":"7","cp":2.5,"endcp":10,
         "chips":{"balance":"900"}})"));
     ASSERT_TRUE(charms);
