@@ -117,8 +117,9 @@ void HttpConnection::Close() {
     if (!mSocket.is_open()) return;
     error_code ignored;
     mTimer.cancel();
-    mSocket.shutdown(asio::ip::tcp::socket::shutdown_both, ignored);
-    mSocket.close(ignored);
+    mSocket.shutdown(asio::ip::tcp::socket::shutdown_both,
+                     ignored); // NOLINT(bugprone-unused-return-value): the same code lands in `ignored`
+    mSocket.close(ignored);    // NOLINT(bugprone-unused-return-value): the same code lands in `ignored`
 }
 
 } // namespace hv

@@ -200,8 +200,9 @@ void SocketConnection::Write() {
 void SocketConnection::Close() {
     if (!mSocket.is_open()) return;
     error_code ignored;
-    mSocket.shutdown(asio::ip::tcp::socket::shutdown_both, ignored);
-    mSocket.close(ignored);
+    mSocket.shutdown(asio::ip::tcp::socket::shutdown_both,
+                     ignored); // NOLINT(bugprone-unused-return-value): the same code lands in `ignored`
+    mSocket.close(ignored);    // NOLINT(bugprone-unused-return-value): the same code lands in `ignored`
     mAccount.reset();
 }
 

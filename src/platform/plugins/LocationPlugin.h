@@ -34,7 +34,7 @@ private:
     Json Init(const Json& args);
     Json RequestPermission();
     Json Location() const;
-    void SetStatus(std::string status, std::string reason = {});
+    void SetStatus(std::string status, const std::string& reason = {});
 
     std::function<std::string()> mSetting;
     Json mConfiguration = Json::MakeObject();
