@@ -1,4 +1,17 @@
 #include "backend/Account.h"
+#include "backend/Log.h"
+#include "backend/Mailer.h"
+#include "backend/Request.h"
+#include "backend/ServiceContext.h"
+#include "backend/Sessions.h"
+#include "backend/Store.h"
+
+#include <sodium.h>
+
+#include <algorithm>
+#include <cctype>
+#include <map>
+#include <stdexcept>
 
 namespace hv {
 
@@ -31,6 +44,8 @@ Json Account::ToJson() const {
         .SetText("sessionToken", sessionToken)
         .SetText("authToken", authToken)
         .SetText("pushToken", pushToken)
+        .SetText("codeConfirmed", BoolText(codeConfirmed))
+        .SetText("socialId", socialId)
         .Set("data", data.IsObject() ? data : Json::MakeObject());
     return json;
 }
@@ -52,13 +67,18 @@ Account Account::FromJson(const Json& json) {
     account.sessionToken = json["sessionToken"].Text();
     account.authToken = json["authToken"].Text();
     account.pushToken = json["pushToken"].Text();
+    account.codeConfirmed = json["codeConfirmed"].Bool();
+    account.socialId = json["socialId"].Text();
     account.data = json["data"].IsObject() ? json["data"] : Json::MakeObject();
     return account;
 }
 
 Json Account::UserInfo() const {
     Json settings = Json::MakeObject();
-    settings.SetText("sound", "true").SetText("pln", "true").SetText("en", "true").SetText("pn", "true");
+    settings.SetText("sound", BoolText(Setting("sound")))
+        .SetText("pln", "true")
+        .SetText("en", "true")
+        .SetText("pn", BoolText(Setting("pushnotif")));
     Json profile = Json::MakeObject();
     profile.Set("chips", Balance(chips)).Set("coins", Balance(coins)).Set("settings", settings);
     Json info = Json::MakeObject();
@@ -71,5 +91,163 @@ Json Account::UserInfo() const {
         .Set("profile", profile);
     return info;
 }
+
+bool Account::Setting(std::string_view id) const {
+    const Json& value = data["settings"][std::string(id)];
+    return value.Text().empty() || value.Bool();
+}
+
+void Account::Setting(std::string_view id, bool on) {
+    if (!data.IsObject()) data = Json::MakeObject();
+    if (!data["settings"].IsObject()) data.Set("settings", Json::MakeObject());
+    data["settings"].SetText(std::string(id), BoolText(on));
+}
+
+namespace accounts {
+
+namespace {
+constexpr int64_t kStartingChips = 1000000;
+constexpr const char* kDefaultSkin = "HVQT";
+constexpr const char* kSocialMode = "SOC";
+
+Json Mode(const char* mode) {
+    Json json = Json::MakeObject();
+    json.SetText("mode", mode);
+    return json;
+}
+
+Json UserAccess() {
+    Json modes = Json::MakeArray();
+    modes.PushText(kSocialMode);
+    Json access = Json::MakeObject();
+    access.Set("playMode", Mode(kSocialMode)).Set("accessMode", Mode(kSocialMode)).Set("availableMode", modes);
+    return access;
+}
+} // namespace
+
+std::string Lower(std::string text) {
+    std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return std::tolower(c); });
+    return text;
+}
+
+bool LooksLikeEmail(const std::string& email) {
+    size_t at = email.find('@');
+    return at != std::string::npos && at > 0 && email.find('.', at) != std::string::npos &&
+           email.find(' ') == std::string::npos && email.back() != '.';
+}
+
+std::string Credential(const Json& body, std::string_view type, std::string_view field) {
+    Json list = body["credential"];
+    if (list.IsString()) list = Json::Parse(list.Text());
+    for (const Json& item : list.Elements())
+        if (item["type"].Text() == type) return item[std::string(field)].Text();
+    return {};
+}
+
+std::string HashPassword(const std::string& password) {
+    char hash[crypto_pwhash_STRBYTES];
+    if (crypto_pwhash_str(hash, password.c_str(), password.size(), crypto_pwhash_OPSLIMIT_INTERACTIVE,
+                          crypto_pwhash_MEMLIMIT_INTERACTIVE) != 0)
+        throw std::runtime_error("out of memory while hashing a password");
+    return hash;
+}
+
+bool PasswordMatches(const Account& account, const std::string& password) {
+    if (account.passwordHash.empty()) return false;
+    return crypto_pwhash_str_verify(account.passwordHash.c_str(), password.c_str(), password.size()) == 0;
+}
+
+Json EmailAlertJson(std::string_view code, std::string_view text, const std::string& email) {
+    Json alert = Answer::AlertJson(code, text, alertcommand::kNone);
+    alert["alert"]["message"].SetText("email", email);
+    return alert;
+}
+
+Answer EmailAlert(std::string_view code, std::string_view text, const std::string& email) {
+    return Answer::Ok(EmailAlertJson(code, text, email));
+}
+
+Json AlertWithActions(std::string_view code, std::string_view text,
+                      const std::vector<std::pair<std::string, std::string>>& actions) {
+    Json alert = Answer::AlertJson(code, text, alertcommand::kNone);
+    Json list = Json::MakeArray();
+    for (const auto& [caption, command] : actions) {
+        Json action = Json::MakeObject();
+        action.SetText("button", caption).SetText("command", command);
+        list.Push(action);
+    }
+    alert["alert"]["message"].Set("actions", list);
+    return alert;
+}
+
+void MailCode(ServiceContext& context, Account& account, const std::string& subject) {
+    account.otp = context.mailer.NextCode();
+    if (account.otp.empty()) account.otp = Sessions::NewCode();
+    context.store.Save();
+    context.mailer.Send({account.email, subject,
+                         "Your one-time code is " + account.otp + ". Enter it in the game to go on.", account.otp});
+}
+
+Answer OpenSession(ServiceContext& context, Account& account, const Request& request) {
+    if (request.json["tos"].Text() == "true") account.tos = true;
+    context.sessions.Open(account);
+    return SignedIn(context, account, request);
+}
+
+bool ResetRequested(const Account& account) { return account.data["registration"]["reset"].Bool(); }
+
+void ResetRequested(Account& account, bool on) {
+    if (!account.data["registration"].IsObject()) account.data.Set("registration", Json::MakeObject());
+    account.data["registration"].SetText("reset", on ? "true" : "false");
+}
+
+namespace {
+std::map<std::string, SocialGrant>& Grants() {
+    static std::map<std::string, SocialGrant> grants;
+    return grants;
+}
+} // namespace
+
+std::string Grant(SocialGrant grant) {
+    std::string token = Sessions::NewToken();
+    Grants()[token] = std::move(grant);
+    return token;
+}
+
+std::optional<SocialGrant> TakeGrant(const std::string& token, std::string_view provider) {
+    auto found = Grants().find(token);
+    if (found == Grants().end() || found->second.provider != provider) return std::nullopt;
+    SocialGrant grant = found->second;
+    Grants().erase(found);
+    return grant;
+}
+
+Answer SignedIn(ServiceContext& context, const Account& account, const Request& request) {
+    std::string skin = request.json["skin"].Text();
+    Json session = Json::MakeObject();
+    session.SetText("provider", account.provider)
+        .SetText("ZentToken", account.sessionToken)
+        .SetText("authToken", account.authToken)
+        .SetText("acctype", account.provider)
+        .SetText("skin", skin.empty() ? kDefaultSkin : skin)
+        .Set("userAccess", UserAccess());
+    Json body = Json::MakeObject();
+    body.Set("sessionInfo", session).Set("userInfo", account.UserInfo()).Set("lobby", context.LobbyBlock());
+    Answer answer = Answer::Ok(body);
+    answer.headers.emplace_back("Set-Cookie", "JSESSIONID=" + Sessions::NewToken() + "; Path=/; HttpOnly");
+    return answer;
+}
+
+Account& NewAccount(ServiceContext& context, const char* provider, const Request& request) {
+    Account& account = context.store.Create();
+    account.provider = provider;
+    account.udid = request.json["udid"].Text();
+    account.chips = kStartingChips;
+    account.tos = request.json["tos"].Text() == "true";
+    Log::Line("AUTH new {} account {}", provider, account.id);
+    return account;
+}
+
+} // namespace accounts
 
 } // namespace hv

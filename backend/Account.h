@@ -1,15 +1,21 @@
 #pragma once
 // One player account as the store keeps it, and the user block the client reads about it.
+#include "backend/Answer.h"
 #include "base/Json.h"
 
 #include <cstdint>
+#include <optional>
 #include <string>
+#include <string_view>
+#include <vector>
 
 namespace hv {
 
 namespace provider {
 inline constexpr const char* kGuest = "GUST";
 inline constexpr const char* kEmail = "HVQT";
+inline constexpr const char* kFacebook = "FB";
+inline constexpr const char* kApple = "APL";
 } // namespace provider
 
 struct Account {
@@ -28,7 +34,9 @@ struct Account {
     std::string sessionToken;
     std::string authToken;
     std::string pushToken;
-    Json data; // free-form state of the services, one member a service; always an object
+    bool codeConfirmed = false; // the mailed code was accepted: the next step may set the password
+    std::string socialId;       // the Facebook or Apple user behind a social account
+    Json data;                  // free-form state of the services, one member a service; always an object
 
     std::string Id() const { return std::to_string(id); }
 
@@ -37,6 +45,51 @@ struct Account {
 
     /// The "userInfo" block of sign-in answers and of the real-time login.
     Json UserInfo() const;
+
+    /// A stored switch of the settings menu ("sound", "pushnotif"); on until the player turns it off.
+    bool Setting(std::string_view id) const;
+    void Setting(std::string_view id, bool on);
+    std::string Language() const { return data["settings"]["language"].Text(); }
 };
+
+class ServiceContext;
+struct Request;
+
+/// What the sign-in and registration routes share: one copy of each rule about addresses, passwords, codes and
+/// the answer of a sign-in.
+namespace accounts {
+std::string Lower(std::string text);
+bool LooksLikeEmail(const std::string& email);
+/// The value of the first credential of that type: the body carries [{"type", "value"}, ...], as an array or as
+/// the text of one. `field` picks another member of the same item ("newpwd").
+std::string Credential(const Json& body, std::string_view type, std::string_view field = "value");
+std::string HashPassword(const std::string& password);
+bool PasswordMatches(const Account& account, const std::string& password);
+/// An error alert about an address; the forms read the address back from the message's "email".
+Json EmailAlertJson(std::string_view code, std::string_view text, const std::string& email);
+Answer EmailAlert(std::string_view code, std::string_view text, const std::string& email);
+/// An error alert whose buttons are (caption, command) pairs, first one first.
+Json AlertWithActions(std::string_view code, std::string_view text,
+                      const std::vector<std::pair<std::string, std::string>>& actions);
+/// Mails a fresh one-time code to the account's address and keeps it until used.
+void MailCode(ServiceContext& context, Account& account, const std::string& subject);
+/// The sign-in answer for the account's live session.
+Answer SignedIn(ServiceContext& context, const Account& account, const Request& request);
+/// Opens a new session for the account (recording accepted terms) and answers the sign-in answer.
+Answer OpenSession(ServiceContext& context, Account& account, const Request& request);
+/// A forgotten password: the next e-mail sign-in mails a code, and the confirmed code lets the player choose a
+/// new password. The old one keeps working until then.
+bool ResetRequested(const Account& account);
+void ResetRequested(Account& account, bool on);
+/// A social sign-in the stand-in pages granted: the token the client sends back names the player. A grant is
+/// taken once.
+struct SocialGrant {
+    std::string provider, userId, name;
+};
+std::string Grant(SocialGrant grant);
+std::optional<SocialGrant> TakeGrant(const std::string& token, std::string_view provider);
+/// A new account with the starting balance.
+Account& NewAccount(ServiceContext& context, const char* provider, const Request& request);
+} // namespace accounts
 
 } // namespace hv

@@ -1,8 +1,10 @@
-// Accounts and sessions: the start-up check, guest and e-mail sign-in, sign-up with a mailed one-time code,
-// signing in again with the auth token, keep-alive, the lobby connection, the push token and sign-out.
+// Accounts and sessions: the start-up check, sign-in (guest, e-mail first, and the two social sign-ins through
+// their stand-in pages), signing in again with the auth token, keep-alive, the lobby connection, the push token,
+// the settings menu and its switches, the device code, and sign-out. Registration, codes and passwords are in
+// the registration service; both use the account rules of Account.h.
+#include "backend/Account.h"
 #include "backend/Answer.h"
 #include "backend/Log.h"
-#include "backend/Mailer.h"
 #include "backend/Request.h"
 #include "backend/Router.h"
 #include "backend/Service.h"
@@ -10,75 +12,86 @@
 #include "backend/Sessions.h"
 #include "backend/Store.h"
 
-#include <sodium.h>
-
-#include <algorithm>
-#include <cctype>
-
 namespace hv {
 
 namespace {
 
-constexpr int64_t kStartingChips = 1000000;
-constexpr size_t kMinPasswordLength = 6;
-constexpr const char* kDefaultSkin = "HVQT";
-constexpr const char* kSocialMode = "SOC";
-constexpr const char* kCredentialPassword = "password";
-constexpr const char* kCredentialCode = "otp";
+constexpr const char* kCheckEmailTitle = "New here?";
+constexpr const char* kCallbackScheme = "com.halvern.casino";
+constexpr std::string_view kDeviceCode = "1037";
+constexpr const char* kHtml = "text/html; charset=utf-8";
 
-std::string Lower(std::string text) {
-    std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return std::tolower(c); });
-    return text;
+Answer Html(const std::string& page) {
+    Answer answer;
+    answer.body = page;
+    answer.contentType = kHtml;
+    return answer;
 }
 
-bool LooksLikeEmail(const std::string& email) {
-    size_t at = email.find('@');
-    return at != std::string::npos && at > 0 && email.find('.', at) != std::string::npos &&
-           email.find(' ') == std::string::npos && email.back() != '.';
+std::string PageAround(const std::string& title, const std::string& body) {
+    return "<!doctype html><html><head><meta charset=\"utf-8\"><title>" + title +
+           "</title><style>body{font-family:sans-serif;background:#2a1260;color:#fff;text-align:center;"
+           "padding:48px}a{display:inline-block;margin-top:32px;padding:20px 40px;border-radius:16px;"
+           "background:#2bd46b;color:#10301c;font-weight:bold;text-decoration:none}</style></head><body><h1>" +
+           title + "</h1>" + body + "</body></html>";
 }
 
-/// The value of the first credential of the given type: the body carries [{"type", "value"}, ...], as an array
-/// or as the text of one.
-std::string Credential(const Json& body, std::string_view type) {
-    Json list = body["credential"];
-    if (list.IsString()) list = Json::Parse(list.Text());
-    for (const Json& item : list.Elements())
-        if (item["type"].Text() == type) return item["value"].Text();
-    return {};
+/// The menu's captions in the player's language ("it"), English otherwise.
+struct Caption {
+    const char* id;
+    const char* en;
+    const char* it;
+};
+constexpr Caption kCaptions[] = {
+    {"sound", "Sound", "Suono"},
+    {"pushnotif", "Notifications", "Notifiche"},
+    {"register", "Save your account", "Salva il tuo account"},
+    {"cngpwd", "Change password", "Cambia password"},
+    {"support", "Contact support", "Contatta l'assistenza"},
+    {"login", "Sign in", "Accedi"},
+    {"logout", "Sign out", "Esci"},
+    {"desc", "Player ID", "ID giocatore"},
+};
+
+const char* CaptionOf(const char* id, const std::string& language) {
+    for (const Caption& caption : kCaptions)
+        if (std::string_view(caption.id) == id) return language == "it" ? caption.it : caption.en;
+    return id;
 }
 
-std::string HashPassword(const std::string& password) {
-    char hash[crypto_pwhash_STRBYTES];
-    if (crypto_pwhash_str(hash, password.c_str(), password.size(), crypto_pwhash_OPSLIMIT_INTERACTIVE,
-                          crypto_pwhash_MEMLIMIT_INTERACTIVE) != 0)
-        throw std::runtime_error("out of memory while hashing a password");
-    return hash;
+/// One switch row of the settings menu.
+Json SwitchItem(const char* id, const char* name, bool on) {
+    Json item = Json::MakeObject();
+    item.SetText("id", id).SetText("name", name).SetText("value", on ? "true" : "false").SetText("sts", "enabled");
+    return item;
 }
 
-bool PasswordMatches(const Account& account, const std::string& password) {
-    if (account.passwordHash.empty()) return false;
-    return crypto_pwhash_str_verify(account.passwordHash.c_str(), password.c_str(), password.size()) == 0;
+Json Item(const char* id, const char* name) {
+    Json item = Json::MakeObject();
+    item.SetText("id", id).SetText("name", name).SetText("sts", "enabled");
+    return item;
 }
 
-Json Mode(const char* mode) {
-    Json json = Json::MakeObject();
-    json.SetText("mode", mode);
-    return json;
+/// The menu group's id says what kind of account this is.
+const char* AccountKind(const Account& account) {
+    if (account.provider == provider::kGuest) return "GUST";
+    if (account.provider == provider::kFacebook) return "FB";
+    if (account.provider == provider::kApple) return "APL";
+    return account.validEmail ? "EA" : "EAL";
 }
 
-Json UserAccess() {
-    Json modes = Json::MakeArray();
-    modes.PushText(kSocialMode);
-    Json access = Json::MakeObject();
-    access.Set("playMode", Mode(kSocialMode)).Set("accessMode", Mode(kSocialMode)).Set("availableMode", modes);
-    return access;
-}
-
-/// An alert about an e-mail address: the client's forms read the address back from the message.
-Answer EmailAlert(std::string_view code, std::string_view text, const std::string& email) {
-    Json alert = Answer::AlertJson(code, text, alertcommand::kNone);
-    alert["alert"]["message"].SetText("email", email);
-    return Answer::Ok(alert);
+Json GuestOffer() {
+    Json buttons = Json::MakeArray();
+    for (auto [text, command] : {std::pair{"E-MAIL", "LOGIN"}, {"FACEBOOK", "LOGIN_FB"}, {"APPLE", "LOGIN_APL"}}) {
+        Json button = Json::MakeObject();
+        button.SetText("text", text).SetText("cmd", command);
+        buttons.Push(button);
+    }
+    Json desc = Json::MakeArray();
+    desc.PushText("Keep your chips on every device: turn your guest account into a full one.");
+    Json content = Json::MakeObject();
+    content.Set("desc", desc).Set("btns", buttons).SetText("chips", "");
+    return content;
 }
 
 } // namespace
@@ -91,53 +104,34 @@ public:
         router.Post("/auth/app-version", [this](const Request& r) { return AppVersion(r); });
         router.Post("/auth/signin", [this](const Request& r) { return SignIn(r); });
         router.Post("/auth/guest", [this](const Request& r) { return GuestSignIn(r); });
-        router.Post("/auth/signup", [this](const Request& r) { return SignUp(r); });
-        router.Post("/auth/verify-otp", [this](const Request& r) { return VerifyCode(r); });
-        router.Post("/auth/resend-otp", [this](const Request& r) { return ResendCode(r); });
         router.Post("/auth/verify-token", [this](const Request& r) { return VerifyToken(r); });
         router.Post("/auth/keep-alive", [this](const Request& r) { return KeepAlive(r); });
         router.Post("/auth/lobby-connect", [this](const Request& r) { return LobbyConnect(r); });
         router.Post("/auth/accept-tos", [this](const Request& r) { return AcceptTerms(r); });
         router.Post("/auth/push-token", [this](const Request& r) { return PushToken(r); });
         router.Post("/auth/signout", [this](const Request& r) { return SignOut(r); });
+        router.Post("/auth/settings", [this](const Request& r) { return Settings(r); });
+        router.Post("/auth/set-user-info", [this](const Request& r) { return SetUserInfo(r); });
+        router.Get("/auth/get-device-otp", [this](const Request& r) { return DeviceCode(r); });
+        router.Get("/auth/facebook/", [this](const Request& r) { return FacebookPage(r); });
+        router.Get("/auth/facebook/continue", [this](const Request& r) { return Grant(r, provider::kFacebook); });
+        router.Get("/auth/apple/index.html", [this](const Request& r) { return ApplePage(r); });
+        router.Get("/auth/apple/continue", [this](const Request& r) { return Grant(r, provider::kApple); });
     }
 
 private:
-    /// The answer of every successful sign-in: the session, the user and where the real-time lobby is.
-    Answer SignedIn(const Account& account, const Request& request) {
-        std::string skin = request.json["skin"].Text();
-        Json session = Json::MakeObject();
-        session.SetText("provider", account.provider)
-            .SetText("ZentToken", account.sessionToken)
-            .SetText("authToken", account.authToken)
-            .SetText("acctype", account.provider)
-            .SetText("skin", skin.empty() ? kDefaultSkin : skin)
-            .Set("userAccess", UserAccess());
-        Json body = Json::MakeObject();
-        body.Set("sessionInfo", session).Set("userInfo", account.UserInfo()).Set("lobby", mContext.LobbyBlock());
-        Answer answer = Answer::Ok(body);
-        answer.headers.emplace_back("Set-Cookie", "JSESSIONID=" + Sessions::NewToken() + "; Path=/; HttpOnly");
-        return answer;
-    }
-
-    Answer OpenAndAnswer(Account& account, const Request& request) {
-        if (request.json["tos"].Text() == "true") account.tos = true;
-        mContext.sessions.Open(account);
-        return SignedIn(account, request);
-    }
-
     // At start-up the client sends the tokens it kept: when they still name a live session it is signed in at
     // once; otherwise it gets nothing and shows its sign-in screens.
     Answer AppVersion(const Request& request) {
         Account* account = mContext.SessionAccount(request);
         if (!account || account->authToken != request.json["authToken"].Text()) return Answer::Empty();
-        return SignedIn(*account, request);
+        return accounts::SignedIn(mContext, *account, request);
     }
 
-    // Guests and e-mail accounts share one sign-in route; a guest names no e-mail address.
     Answer SignIn(const Request& request) {
-        std::string provider = request.json["provider"].Text();
-        bool guest = provider == provider::kGuest || (provider.empty() && request.json["useremail"].Text().empty());
+        std::string name = request.json["provider"].Text();
+        if (name == provider::kFacebook || name == provider::kApple) return SocialSignIn(request, name);
+        bool guest = name == provider::kGuest || (name.empty() && request.json["useremail"].Text().empty());
         return guest ? GuestSignIn(request) : EmailSignIn(request);
     }
 
@@ -146,88 +140,114 @@ private:
         if (udid.empty()) return Answer::Alert(alertcode::kSystemFail, "This device has no identifier.");
         Account* account = mContext.store.FindGuest(udid);
         if (!account) {
-            account = &mContext.store.Create();
-            account->provider = provider::kGuest;
+            account = &accounts::NewAccount(mContext, provider::kGuest, request);
             account->udid = udid;
             account->userName = "guest" + account->Id();
             account->displayName = "Guest " + account->Id();
-            account->chips = kStartingChips;
             account->tos = false;
-            Log::Line("AUTH new guest account {}", account->id);
         }
-        return OpenAndAnswer(*account, request);
+        return accounts::OpenSession(mContext, *account, request);
     }
 
-    // E-mail first: without a password the answer says whether to ask for one or to register the address.
+    // E-mail first. The first step ("checkEmail" true) only says what comes next: the password of a known
+    // address, or the confirmation of a new one. Going on with a new address ("checkEmail" false) keeps it
+    // waiting for its mailed code. With a password it signs in.
     Answer EmailSignIn(const Request& request) {
-        std::string email = Lower(request.json["useremail"].Text());
-        if (!LooksLikeEmail(email)) return Answer::Alert(alertcode::kSystemFail, "Enter a valid e-mail address.");
+        std::string email = accounts::Lower(request.json["useremail"].Text());
+        if (!accounts::LooksLikeEmail(email))
+            return Answer::Alert(alertcode::kSystemFail, "Enter a valid e-mail address.");
         Account* account = mContext.store.FindByEmail(email);
-        if (!account) return EmailAlert(alertcode::kCheckEmailNewUser, "No account uses this e-mail yet.", email);
-        std::string password = Credential(request.json, kCredentialPassword);
-        if (password.empty()) return EmailAlert(alertcode::kEnterPassword, "Enter your password.", email);
-        if (!PasswordMatches(*account, password))
-            return Answer::Alert(alertcode::kAuthFail, "The e-mail or the password is wrong.");
-        return OpenAndAnswer(*account, request);
+        std::string password = accounts::Credential(request.json, "password");
+        bool firstStep = request.json["checkEmail"].Text() == "true";
+        if (!account && firstStep) return CheckNewEmail(email);
+        if (!account) return StartAccount(request, email);
+        if (account->passwordHash.empty() || (password.empty() && accounts::ResetRequested(*account))) {
+            accounts::MailCode(mContext, *account, "Your Halvern Casino code");
+            return accounts::EmailAlert(alertcode::kOtpSent, "We mailed a code to your address.", email);
+        }
+        if (password.empty()) return accounts::EmailAlert(alertcode::kEnterPassword, "Enter your password.", email);
+        if (!accounts::PasswordMatches(*account, password))
+            return Answer::Alert(alertcode::kNotValidPassword, "That password is not right.");
+        return accounts::OpenSession(mContext, *account, request);
     }
 
-    Answer SignUp(const Request& request) {
-        std::string email = Lower(request.json["useremail"].Text());
-        std::string password = Credential(request.json, kCredentialPassword);
-        if (!LooksLikeEmail(email)) return Answer::Alert(alertcode::kSystemFail, "Enter a valid e-mail address.");
-        if (password.size() < kMinPasswordLength)
-            return Answer::Alert(alertcode::kNotValidPassword, "A password has at least 6 characters.");
-        if (mContext.store.FindByEmail(email))
-            return EmailAlert(alertcode::kAuthFail, "This e-mail already has an account.", email);
+    Answer CheckNewEmail(const std::string& email) {
+        Json alert = accounts::AlertWithActions(alertcode::kCheckEmailNewUser,
+                                                "No account uses this address yet. Make a new one with it?",
+                                                {{"CONTINUE", "CONTINUE"}, {"BACK", "CLOSE"}});
+        alert["alert"]["message"].SetText("email", email).SetText("title", kCheckEmailTitle);
+        return Answer::Ok(alert);
+    }
 
-        Account& account = mContext.store.Create();
-        account.provider = provider::kEmail;
+    // A new address, or a guest's conversion: the account waits for its mailed code, then for a password.
+    Answer StartAccount(const Request& request, const std::string& email) {
+        Account& account = accounts::NewAccount(mContext, provider::kEmail, request);
         account.email = email;
-        account.udid = request.json["udid"].Text();
-        std::string name = request.json["username"].Text();
-        account.userName = name.empty() ? email.substr(0, email.find('@')) : name;
+        account.userName = email.substr(0, email.find('@'));
         account.displayName = account.userName;
-        account.passwordHash = HashPassword(password);
-        account.chips = kStartingChips;
-        account.tos = request.json["tos"].Text() == "true";
-        Log::Line("AUTH new e-mail account {}", account.id);
-        MailCode(account, "Welcome to Halvern Casino");
-        return OpenAndAnswer(account, request);
+        accounts::MailCode(mContext, account, "Welcome to Halvern Casino");
+        return accounts::EmailAlert(alertcode::kOtpSent, "We mailed a code to your address.", email);
     }
 
-    void MailCode(Account& account, const std::string& subject) {
-        account.otp = Sessions::NewCode();
-        mContext.store.Save();
-        mContext.mailer.Send({account.email, subject,
-                              "Your one-time code is " + account.otp + ". Enter it in the game to confirm your e-mail.",
-                              account.otp});
+    // The stand-in pages grant a token; the client's sign-in sends it back as its credential.
+    Answer SocialSignIn(const Request& request, const std::string& name) {
+        std::string token = accounts::Credential(request.json, name == provider::kApple ? "code" : "token");
+        auto grant = accounts::TakeGrant(token, name);
+        if (!grant) return Answer::Alert(alertcode::kAuthFail, "That sign-in has expired. Please try again.");
+        const accounts::SocialGrant& who = *grant;
+        Account* account = mContext.store.FindIf(
+            [&](const Account& a) { return a.provider == who.provider && a.socialId == who.userId; });
+        if (!account) {
+            account = &accounts::NewAccount(mContext, who.provider.c_str(), request);
+            account->socialId = who.userId;
+            account->userName = who.name;
+            account->displayName = who.name;
+            account->tos = true;
+        }
+        return accounts::OpenSession(mContext, *account, request);
     }
 
-    Answer VerifyCode(const Request& request) {
-        std::string email = Lower(request.json["useremail"].Text());
-        Account* account = mContext.store.FindByEmail(email);
-        std::string code = Credential(request.json, kCredentialCode);
-        if (!account || account->otp.empty() || code != account->otp)
-            return Answer::Alert(alertcode::kOtpFail, "That code is not right. Ask for a new one.");
-        account->otp.clear();
-        account->validEmail = true;
-        return OpenAndAnswer(*account, request);
+    Answer FacebookPage(const Request& request) {
+        std::string link = "/auth/facebook/continue?fbid=" + request.Query("fbid");
+        return Html(PageAround("Facebook sign-in (stand-in)",
+                               "<p>This local page stands in for the Facebook sign-in.</p><a id=\"continue\" href=\"" +
+                                   link + "\">Continue as Facebook Player</a>"));
     }
 
-    Answer ResendCode(const Request& request) {
-        std::string email = Lower(request.json["useremail"].Text());
-        Account* account = mContext.store.FindByEmail(email);
-        if (!account) return EmailAlert(alertcode::kCheckEmailNewUser, "No account uses this e-mail yet.", email);
-        MailCode(*account, "Your Halvern Casino code");
-        return Answer::Notice(alertcode::kResendOtpSuccess, "A new code is on its way.");
+    Answer ApplePage(const Request&) {
+        return Html(PageAround("Sign in with Apple (stand-in)",
+                               "<p>This local page stands in for the Apple sign-in.</p><a id=\"continue\" "
+                               "href=\"/auth/apple/continue\">Continue as Apple Player</a>"
+                               "<script>setTimeout(function(){window.location.href='/auth/apple/continue'},500)"
+                               "</script>"));
+    }
+
+    // The page's consent: a redirection to the app's call-back address with a fresh token.
+    Answer Grant(const Request&, const char* name) {
+        bool apple = std::string_view(name) == provider::kApple;
+        accounts::SocialGrant grant{name, apple ? "apple-player-1" : "facebook-player-1",
+                                    apple ? "Apple Player" : "Facebook Player"};
+        std::string token = accounts::Grant(grant);
+        std::string link = std::string(kCallbackScheme) + "://auth?idla=auth&lt=" + name;
+        link += apple ? "&code=" + token + "&id_token=" + Sessions::NewToken()
+                      : "&access_token=" + token + "&user_id=" + grant.userId;
+        link += "&display_name=" + std::string(apple ? "Apple%20Player" : "Facebook%20Player");
+        Log::Line("AUTH {} sign-in granted", name);
+        // The browser follows a redirection to the app's address; the web view is sent there by the page.
+        Answer answer = Html(PageAround("Signed in", "<a id=\"back\" href=\"" + link +
+                                                         "\">Back to the game</a><script>window.location.href=" +
+                                                         "document.getElementById('back').href</script>"));
+        if (apple) return answer;
+        answer.status = 302;
+        answer.headers.emplace_back("Location", link);
+        return answer;
     }
 
     // The automatic sign-in: the auth token proves the player; a new session replaces the old one.
     Answer VerifyToken(const Request& request) {
         Account* account = mContext.sessions.CheckAuth(request.json["authToken"].Text());
         if (!account) return Answer::Alert(alertcode::kAuthFail, "Please sign in again.", alertcommand::kLogin);
-        mContext.sessions.Open(*account);
-        return SignedIn(*account, request);
+        return accounts::OpenSession(mContext, *account, request);
     }
 
     Answer KeepAlive(const Request& request) {
@@ -261,6 +281,69 @@ private:
     Answer SignOut(const Request& request) {
         if (Account* account = mContext.SessionAccount(request)) mContext.sessions.Close(*account);
         return Answer::Empty();
+    }
+
+    // The rows of the settings pop-up for this kind of account, with the stored switches.
+    Answer Settings(const Request& request) {
+        Account* account = mContext.SessionAccount(request);
+        if (!account) return Answer::SessionLost();
+        const char* kind = AccountKind(*account);
+        bool guest = account->provider == provider::kGuest;
+        Json items = Json::MakeArray();
+        const std::string language = account->Language();
+        auto caption = [&](const char* id) { return CaptionOf(id, language); };
+        items.Push(SwitchItem("sound", caption("sound"), account->Setting("sound")));
+        items.Push(SwitchItem("pushnotif", caption("pushnotif"), account->Setting("pushnotif")));
+        if (guest) items.Push(Item("register", caption("register")));
+        if (account->provider == provider::kEmail) items.Push(Item("cngpwd", caption("cngpwd")));
+        Json support = Item("support", caption("support"));
+        support.SetText("email", "support@halvern.example");
+        items.Push(support);
+        items.Push(Item(guest ? "login" : "logout", caption(guest ? "login" : "logout")));
+        Json group = Json::MakeObject();
+        group.SetText("id", kind).SetText("name", guest ? account->displayName : account->email).Set("items", items);
+        if (account->email.empty()) group.SetText("name", account->displayName);
+        Json menu = Json::MakeArray();
+        menu.Push(group);
+        Json user = Json::MakeObject();
+        user.SetText("desc", caption("desc")).SetText("id", account->Id()).SetText("skin", account->provider);
+        Json body = Json::MakeObject();
+        body.Set("menu", menu)
+            .SetText("tos", mContext.BaseUrl() + "/pages/terms")
+            .SetText("prp", mContext.BaseUrl() + "/pages/privacy")
+            .SetText("faq", "")
+            .Set("userInfo", user);
+        if (guest) body.Set("gucContent", GuestOffer());
+        return Answer::Ok(body);
+    }
+
+    // One switch or the language; the answer echoes the stored row.
+    Answer SetUserInfo(const Request& request) {
+        Account* account = mContext.SessionAccount(request);
+        if (!account) return Answer::SessionLost();
+        for (auto [key, id] : {std::pair{"sound", "sound"}, {"pn", "pushnotif"}}) {
+            if (!request.json.Has(key)) continue;
+            account->Setting(id, request.json[key].Bool());
+            mContext.store.Save();
+            Log::Line("AUTH settings of {}: {} {}", account->id, id, account->Setting(id) ? "on" : "off");
+            return Answer::Ok(SwitchItem(id, id, account->Setting(id)));
+        }
+        if (request.json.Has("language")) {
+            if (!account->data["settings"].IsObject()) account->Setting("sound", account->Setting("sound"));
+            account->data["settings"].SetText("language", request.json["language"].Text());
+            mContext.store.Save();
+            return Answer::Empty();
+        }
+        return Answer::Alert(alertcode::kSystemFail, "Nothing to change.");
+    }
+
+    Answer DeviceCode(const Request& request) {
+        Account* account = mContext.SessionAccount(request);
+        if (!account) return Answer::SessionLost();
+        Json alert =
+            Answer::AlertJson(kDeviceCode, "Enter this code on your other device.", alertcommand::kNone, "message");
+        alert["alert"]["message"].SetText("otp", Sessions::NewCode());
+        return Answer::Ok(alert);
     }
 
     ServiceContext& mContext;

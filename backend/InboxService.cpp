@@ -1,10 +1,13 @@
-// The player's inbox: messages that wait until read, a page at a time, newest first. Tests put messages in through
-// the control route.
+// The player's inbox: system messages and offers, newest first (a batch added by the control route keeps its own
+// order, above the older messages). Every player starts with a welcome message and a
+// welcome offer; tests add their own (or empty the inbox) through the control route.
 //
-//   POST /inbox/messages {"ZentToken": "...", "page": "0"}
-//        -> {"msgs": [{"id", "read", "notif": {...}}, ...], "page": "0", "pages": "2", "total": "12", "unread": "5"}
-//   POST /inbox/read {"ZentToken": "...", "id": "m3"} -> {"unread": "4"}; an unknown id: 404
-//   POST /control/inbox {"user": "1001", "msgs": [{"notif": {...}}, ...]} -> {"total": "12"}
+//   POST /auth/inbox {"ZentToken": "...", "provider": "BTREE"}
+//        -> {"unReadCnt": 2, "nomsg": "...", "noofr": "...",
+//            "msgs": [{"msgInfo": {"type": "SYSTEM" | "PROMOTION", "daysAgo", "img"},
+//                      "header": {"sub", "chips", "desc": [...], "btnType", "btnAction": {"txt", "cmd", "acont"}},
+//                      "body": {"url", "inboxImgPath", "cont": [...]}, "footer": {...}}, ...]}
+//   POST /control/inbox {"user": "1001", "msgs": [...], "replace": "true"} -> {"total": "3"}
 #include "backend/Account.h"
 #include "backend/Answer.h"
 #include "backend/Request.h"
@@ -12,7 +15,6 @@
 #include "backend/Service.h"
 #include "backend/ServiceContext.h"
 
-#include <algorithm>
 #include <map>
 #include <string>
 #include <vector>
@@ -21,14 +23,19 @@ namespace hv {
 
 namespace {
 constexpr int kBadRequest = 400;
-constexpr int kNotFound = 404;
-constexpr size_t kPageSize = 10;
+constexpr const char* kNoMessages = "No messages yet. News from the casino will show up here.";
+constexpr const char* kNoOffers = "No offers right now. Check back soon!";
 
-struct InboxMessage {
-    std::string id;
-    Json notif;
-    bool read = false;
-};
+/// What a new player finds: a welcome note that opens the first machine, and a chip offer.
+const char* const kWelcome = R"([
+ {"msgInfo": {"type": "SYSTEM", "daysAgo": "Today"},
+  "header": {"sub": "Welcome to Halvern!", "desc": ["Your seat at Royal Reels is ready. Spin it now."],
+             "btnType": "PLAY",
+             "btnAction": {"txt": "Play", "cmd": "GAME", "acont": {"gameId": "1", "provider": "HVN", "type": "CLASSIC"}}}},
+ {"msgInfo": {"type": "PROMOTION", "daysAgo": "Today"},
+  "body": {"cont": [{"title": ["Welcome pack"], "msg": ["Double chips on your first pack.", "Ends soon"],
+                     "btn": [{"txt": "Get it", "cmd": "LOAD_VIEW", "acont": {"vid": "BUYCHIPS", "prid": "WELCOME2X"}}]}]}}
+])";
 } // namespace
 
 class InboxService final : public Service {
@@ -36,67 +43,53 @@ public:
     explicit InboxService(ServiceContext& context) : mContext(context) {}
 
     void Register(Router& router) override {
-        router.Post("/inbox/messages", [this](const Request& r) { return Page(r); });
-        router.Post("/inbox/read", [this](const Request& r) { return Read(r); });
+        router.Post("/auth/inbox", [this](const Request& r) { return Inbox(r); });
         router.Post("/control/inbox", [this](const Request& r) { return Seed(r); });
     }
 
 private:
-    using Box = std::vector<InboxMessage>; // oldest first
+    using Box = std::vector<Json>; // newest first
 
-    static size_t Unread(const Box& box) {
-        return static_cast<size_t>(std::count_if(box.begin(), box.end(), [](const auto& m) { return !m.read; }));
+    Box& BoxOf(int64_t account) {
+        auto found = mBoxes.find(account);
+        if (found != mBoxes.end()) return found->second;
+        Box& box = mBoxes[account];
+        for (const Json& message : Json::Parse(kWelcome).Elements())
+            box.push_back(message);
+        return box;
     }
 
-    Answer Page(const Request& request) {
+    Answer Inbox(const Request& request) {
         Account* account = mContext.SessionAccount(request);
         if (!account) return Answer::SessionLost();
-        const Box& box = mBoxes[account->id];
-        const size_t pages = (box.size() + kPageSize - 1) / kPageSize;
-        const int64_t asked = request.json["page"].IsPresent() ? request.json["page"].Int() : 0;
-        const size_t page = asked < 0 ? 0 : static_cast<size_t>(asked);
+        const Box& box = BoxOf(account->id);
         Json list = Json::MakeArray();
-        for (size_t i = page * kPageSize; i < box.size() && i < (page + 1) * kPageSize; ++i) {
-            const InboxMessage& m = box[box.size() - 1 - i];
-            list.Push(Json::MakeObject()
-                          .SetText("id", m.id)
-                          .SetText("read", m.read ? "true" : "false")
-                          .Set("notif", m.notif.Clone()));
-        }
+        for (const Json& message : box)
+            list.Push(message.Clone());
         return Answer::Ok(Json::MakeObject()
-                              .Set("msgs", list)
-                              .SetText("page", std::to_string(page))
-                              .SetText("pages", std::to_string(pages))
-                              .SetText("total", std::to_string(box.size()))
-                              .SetText("unread", std::to_string(Unread(box))));
-    }
-
-    Answer Read(const Request& request) {
-        Account* account = mContext.SessionAccount(request);
-        if (!account) return Answer::SessionLost();
-        Box& box = mBoxes[account->id];
-        const std::string id = request.json["id"].Text();
-        auto found = std::find_if(box.begin(), box.end(), [&](const auto& m) { return m.id == id; });
-        if (found == box.end()) return Answer::Error(kNotFound, "no such message");
-        found->read = true;
-        return Answer::Ok(Json::MakeObject().SetText("unread", std::to_string(Unread(box))));
+                              .Set("unReadCnt", Json::FromInt(static_cast<int64_t>(box.size())))
+                              .SetText("nomsg", kNoMessages)
+                              .SetText("noofr", kNoOffers)
+                              .Set("msgs", list));
     }
 
     Answer Seed(const Request& request) {
         const Json& body = request.json;
         if (!body["user"].IsPresent() || !body["msgs"].IsArray())
             return Answer::Error(kBadRequest, "an inbox needs a \"user\" and a \"msgs\" array");
-        Box& box = mBoxes[body["user"].Int()];
+        Box& box = BoxOf(body["user"].Int());
+        Box batch;
         for (const Json& m : body["msgs"].Elements()) {
-            if (!m["notif"].IsObject()) return Answer::Error(kBadRequest, "each message needs a \"notif\" object");
-            box.push_back({"m" + std::to_string(++mLastId), m["notif"].Clone(), false});
+            if (!m.IsObject()) return Answer::Error(kBadRequest, "each message is an object");
+            batch.push_back(m.Clone());
         }
+        if (body["replace"].Bool()) box.clear();
+        box.insert(box.begin(), batch.begin(), batch.end()); // a new batch is newer than what was there
         return Answer::Ok(Json::MakeObject().SetText("total", std::to_string(box.size())));
     }
 
     ServiceContext& mContext;
     std::map<int64_t, Box> mBoxes; // by account id
-    int mLastId = 0;
 };
 
 static const ServiceRegistration<InboxService> kRegistration("inbox");

@@ -27,6 +27,8 @@ constexpr const char* kNativeProvider = "HVN";
 constexpr const char* kWebProvider = "HVW";
 constexpr const char* kFavouritesCategory = "fav";
 constexpr int kDefaultItemsPerPage = 10;
+constexpr const char* kGemsQuest = "quest-gems";
+constexpr const char* kFruitQuest = "quest-fruit";
 constexpr int kAccountLevel = 1; // every account starts at level 1; locked games open from level 5 up
 
 struct Game {
@@ -232,15 +234,22 @@ private:
         return Answer::Ok(LobbyBody(*account, categories));
     }
 
-    /// Games whose name holds the key, case-insensitive, as one category; an empty key finds nothing.
+    /// Games whose name holds the key, case-insensitive, as one category; a blank key finds nothing.
     Answer Search(const Request& request) {
         Account* account = mContext.SessionAccount(request);
         if (!account) return Answer::SessionLost();
         const auto favourites = Favourites(*account);
-        const std::string key = Lower(request.json["sKey"].Text());
+        std::string key = Lower(request.json["sKey"].Text());
+        key.erase(0, key.find_first_not_of(' '));
+        key.erase(key.find_last_not_of(' ') + 1);
+        // "0" (or none) searches every game; a category id searches that category only.
+        const std::string cid = request.json["cid"].Text();
+        const bool everywhere = cid.empty() || cid == "0";
         std::vector<const Game*> hits;
-        for (const Game& game : Catalogue())
-            if (!key.empty() && Lower(game.name).find(key) != std::string::npos) hits.push_back(&game);
+        for (const Game& game : Catalogue()) {
+            if (key.empty() || Lower(game.name).find(key) == std::string::npos) continue;
+            if (everywhere || Listed(cid, game, favourites)) hits.push_back(&game);
+        }
         Json categories = Json::MakeArray();
         Paging all;
         all.all = true;
@@ -273,25 +282,62 @@ private:
         return Answer::Ok(body);
     }
 
-    static Json Card(const char* title, const char* picture, const char* gameId) {
+    /// One banner or card: a picture and the router command it runs ("vid"), with the command's data.
+    static Json Card(const char* picture, const char* caption, const Json& action) {
+        Json image = Json::MakeObject();
+        image.SetText("name", std::string(picture)).SetText("txt", caption).SetText("cmd", "LOAD_VIEW");
+        image.SetText("animatedType", "false").Set("acont", action);
+        Json images = Json::MakeArray();
+        images.Push(image);
+        Json block = Json::MakeObject();
+        block.Set("img", images);
+        Json content = Json::MakeArray();
+        content.Push(block);
         Json card = Json::MakeObject();
-        card.SetText("title", title).SetText("img", picture).SetText("gameId", gameId);
-        card.SetText("provider", kNativeProvider);
+        card.SetText("url", kPictureFolder).Set("cont", content);
         return card;
+    }
+
+    static Json PlayGame(const char* gameId) {
+        Json action = Json::MakeObject();
+        action.SetText("vid", "GAME").SetText("gameId", gameId).SetText("provider", kNativeProvider);
+        action.SetText("type", "classic");
+        return action;
+    }
+
+    /// A card of a spin quest: its progress arrives as notifications that name the quest.
+    static Json Quest(const char* gameId, const char* questId) {
+        Json action = PlayGame(gameId);
+        action.SetText("questId", questId);
+        return action;
+    }
+
+    static Json OpenLobby(const char* vid, const char* lobbyType) {
+        Json action = Json::MakeObject();
+        action.SetText("vid", vid);
+        if (*lobbyType) action.SetText("lobbyType", lobbyType);
+        return action;
     }
 
     Answer CarouselAndTallCards(const Request& request) {
         Account* account = mContext.SessionAccount(request);
         if (!account) return Answer::SessionLost();
+        const bool vip = request.json["lobbyType"].Text() == kVipLobby;
         Json carousel = Json::MakeArray();
-        carousel.Push(Card("Royal Gems: twenty lines of sparkle", "banner_gems", "1"));
-        carousel.Push(Card("Fruit Garden: ripe for a win", "banner_fruit", "4"));
-        carousel.Push(Card("Lucky Sevens: one line, one spin", "banner_sevens", "3"));
+        carousel.Push(Card("banner_gems", "Royal Gems: twenty lines of sparkle", PlayGame("1")));
+        carousel.Push(Card("banner_fruit", "Fruit Garden: ripe for a win", PlayGame("4")));
+        carousel.Push(Card("banner_sevens", "Lucky Sevens: one line, one spin", PlayGame("3")));
         Json tall = Json::MakeArray();
-        tall.Push(Card("Spin Royal Gems", "tall_gems", "1"));
-        tall.Push(Card("Play Fruit Garden", "tall_fruit", "4"));
+        tall.Push(Card("tall_gems", "Spin Royal Gems 20 times", Quest("1", kGemsQuest)));
+        tall.Push(Card("tall_fruit", "Play Fruit Garden", Quest("4", kFruitQuest)));
+        Json vipButtons = Json::MakeArray();
+        vipButtons.Push(
+            Card("banner_gems", "VIP", vip ? OpenLobby("SLOTLOBBY", "") : OpenLobby("VIPLOBBY", kVipLobby)));
         Json body = Json::MakeObject();
-        body.SetText("url", kPictureFolder).Set("carousel", carousel).Set("tallcard", tall);
+        body.SetText("carouselTitle", "").Set("carouselList", carousel);
+        body.SetText("tallCardTitle", "Featured").Set("tallCardList", tall);
+        body.SetText("vipBtnLabel", vip ? "Lobby" : "VIP").Set("vipBtnList", vipButtons);
+        body.SetText("vipUser", "true");
         return Answer::Ok(body);
     }
 

@@ -25,6 +25,7 @@ Server::Server(asio::io_context& io, const Options& options)
       mSockets(io, options.SocketPort(), mStore, mSessions, mRouter,
                [this](const Account& account) { return LoginLobbyData(account); }),
       mContext(mStore, mSessions, mMailer, mRandom, mSockets, mFaults, mJournal, mHttpPort, mSockets.Port()) {
+    mContext.io = &io;
     mStore.Load();
     for (const auto& entry : ServiceRegistry::All()) {
         mServices.push_back(entry.factory(mContext));
@@ -46,6 +47,8 @@ void Server::Shutdown() {
         if (auto connection = weak.lock()) connection->Close();
     mConnections.clear();
     mSockets.Shutdown();
+    for (auto& service : mServices)
+        service->Shutdown();
 }
 
 void Server::Accept() {

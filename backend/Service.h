@@ -32,6 +32,8 @@ public:
     virtual void Register(Router& router) = 0;
     /// Adds this service's part of the lobby data that the real-time login hands out (the "ld" object).
     virtual void AddLobbyData(Json& ld, const Account& account) {}
+    /// The server is stopping: cancel timers, so that its thread can return.
+    virtual void Shutdown() {}
 };
 
 class ServiceRegistry {

@@ -6,6 +6,10 @@
 #include <cstdint>
 #include <string>
 
+namespace boost::asio {
+class io_context;
+}
+
 namespace hv {
 
 class Store;
@@ -37,6 +41,8 @@ public:
     RequestJournal& journal;
     const uint16_t httpPort;
     const uint16_t socketPort;
+    /// The server's one thread, for services that keep time (set before the services are made).
+    boost::asio::io_context* io = nullptr;
 
     /// "http://127.0.0.1:PORT", the address of this back end's own pages and pictures.
     std::string BaseUrl() const;

@@ -8,6 +8,10 @@
 // The ledger is the account's chip balance: a spin takes the total bet (bet times lines) and adds the win in one
 // step, and is refused with alert 1071 when the bet is above the balance. Resting positions are kept per account and
 // machine, so a game loads where it stopped.
+//
+// Every other game of the lobby (provider kWebProvider) is the web slot page: its load answers the page's address
+// with the player's session, and the page plays against the pages service. A spin in tournament mode counts for
+// the game's running tournament.
 #include "backend/Account.h"
 #include "backend/Answer.h"
 #include "backend/Random.h"
@@ -15,7 +19,9 @@
 #include "backend/Router.h"
 #include "backend/Service.h"
 #include "backend/ServiceContext.h"
+#include "backend/SocketServer.h"
 #include "backend/Store.h"
+#include "backend/Tournaments.h"
 
 #include <algorithm>
 #include <array>
@@ -29,6 +35,13 @@ namespace {
 
 constexpr std::string_view kNotEnoughChips = "1071";
 constexpr const char* kProvider = "HVN";
+constexpr const char* kWebProvider = "HVW";
+constexpr const char* kWebPage = "/pages/slot";
+/// The web page's settings as its load answers them; the client reloads the page when they change.
+constexpr const char* kWebPageConfig = "reels=3";
+constexpr const char* kTournamentMode = "TOURNAMENT";
+/// Spins counted by the spin-progress meter before it starts again.
+constexpr int64_t kMeterTarget = 20;
 
 struct Cell {
     int row;  // from 1
@@ -125,6 +138,11 @@ const Machine* FindMachine(const std::string& id) {
     return nullptr;
 }
 
+/// The least a spin of the machine can cost: its smallest bet on its fewest lines.
+int64_t SmallestTotalBet(const Machine& machine) {
+    return std::stoll(machine.bets.front()) * std::stoll(machine.lines.front());
+}
+
 int StripLength(const Machine& machine) { return static_cast<int>(machine.strips.front().size()); }
 
 /// The strip position shown in a row (from 1) when `middle` sits in the middle row; the client's rule.
@@ -201,6 +219,7 @@ public:
         // Loads for tournament play and every spin share one address: a spin is told by its bet.
         router.Post("/casino/slot-game-tournament",
                     [this](const Request& r) { return r.json.Has("betAmt") ? Spin(r) : Load(r); });
+        router.Post("/casino/slot-game-reload", [this](const Request& r) { return Load(r); });
     }
 
 private:
@@ -233,8 +252,12 @@ private:
     Answer Load(const Request& request) {
         Account* account = mContext.SessionAccount(request);
         if (!account) return Answer::SessionLost();
+        if (request.json["provider"].Text() == kWebProvider) return LoadWebGame(request, *account);
         const Machine* machine = FindMachine(request.json["gameId"].Text());
         if (!machine) return Answer::Alert(alertcode::kSystemFail, "This game is not available.");
+        if (account->chips < SmallestTotalBet(*machine))
+            return Answer::Alert(kNotEnoughChips, "You need more chips to play " + machine->name + ".");
+        tournaments::NameGame(machine->id, machine->name);
         std::vector<int> stops = StopsOf(*account, *machine);
         mContext.store.Save();
         Json reels = Json::MakeArray();
@@ -254,6 +277,20 @@ private:
         sl.Set("rlInfo", reels).Set("plInfo", PaylineTable(*machine));
         Json body = Json::MakeObject();
         body.SetText("chipBal", std::to_string(account->chips)).Set("sl", sl);
+        return Answer::Ok(body);
+    }
+
+    /// A web game: the page's address with the player's session, and the balance.
+    Answer LoadWebGame(const Request& request, const Account& account) {
+        std::string gameId = request.json["gameId"].Text();
+        if (gameId.empty()) return Answer::Alert(alertcode::kSystemFail, "This game is not available.");
+        std::string token = request.json["ZentToken"].Text();
+        Json sl = Json::MakeObject();
+        sl.SetText("gameId", gameId).SetText("provider", kWebProvider).SetText("gameName", "Golden Reels");
+        tournaments::NameGame(gameId, "Golden Reels");
+        Json body = Json::MakeObject();
+        body.SetText("gameUrl", mContext.BaseUrl() + kWebPage + "?ZentToken=" + token);
+        body.SetText("iosegqp", kWebPageConfig).SetText("chipBal", std::to_string(account.chips)).Set("sl", sl);
         return Answer::Ok(body);
     }
 
@@ -283,7 +320,26 @@ private:
         account->chips += totalWin - totalBet;
         KeepStops(*account, *machine, stops);
         mContext.store.Save();
+        if (request.json["gameType"].Text() == kTournamentMode)
+            tournaments::CountSpin(*account, machine->id, machine->name, totalWin);
+        PushMeter(*account, machine->id);
         return Answer::Ok(SpinBody(*machine, stops, wins, bet, totalBet, totalWin, account->chips));
+    }
+
+    /// The spin-progress meter counts every spin and starts again when it is full; the count is pushed as
+    /// SPIN_METER {gameId, cp, endcp}.
+    void PushMeter(Account& account, const std::string& gameId) {
+        int64_t count = account.data["meter"].Int() % kMeterTarget + 1;
+        account.data.SetText("meter", std::to_string(count));
+        Json data = Json::MakeObject();
+        data.SetText("gameId", gameId)
+            .SetText("cp", std::to_string(count))
+            .SetText("endcp", std::to_string(kMeterTarget));
+        Json notif = Json::MakeObject();
+        notif.SetText("key", "SPIN_METER").SetText("typ", "1").Set("data", data);
+        Json response = Json::MakeObject();
+        response.Set("notif", notif).SetText("uuid", "meter-" + std::to_string(mSpinCount));
+        mContext.sockets.Push(account.id, "Notification", response);
     }
 
     /// Anticipation on the last reel when the reels before it already line up on a played line.

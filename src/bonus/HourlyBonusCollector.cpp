@@ -1,5 +1,6 @@
 #include "bonus/HourlyBonusCollector.h"
 #include "app/core/BroadcastManager.h"
+#include "app/core/GorvikUtils.h"
 #include "base/NumberFormat.h"
 #include "bonus/BonusInfo.h"
 #include "bonus/BonusRewardManager.h"
@@ -180,6 +181,8 @@ void HourlyBonusCollector::OnCollectAnswer(const HTTPResponse& response) {
     }
     SetShown(_EnableOnClickCollect, true);
     ProcessHourlyBonus(hbonusInfo);
+    // Collected: the coach mark that points at this button has done its job.
+    GorvikUtils::ComponentStateComplete(*this);
 }
 
 HV_COMPONENT(HourlyBonusCollector);

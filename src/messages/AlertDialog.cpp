@@ -57,6 +57,15 @@ void AlertDialog::Create(std::shared_ptr<AlertDialogInfo> info, AlertDialougeCat
     CreateAlert(std::move(info), category, typeId);
 }
 
+void AlertDialog::CreateServerAlert(std::shared_ptr<AlertDialogInfo> info) {
+    if (!info) return;
+    if (!info->actionCB)
+        info->actionCB = AlertResponseDelegate::Function([](const std::shared_ptr<AlertDialogInfo>& answered) {
+            if (auto& router = MessagesNeighbours::Get().alertDialogActionListener) router(answered);
+        });
+    Create(std::move(info));
+}
+
 void AlertDialog::CreateAlert(std::shared_ptr<AlertDialogInfo> info, AlertDialougeCategory category,
                               AlertDialougeTypeID typeId) {
     if (IsActive() || !sQueue.empty()) {

@@ -35,6 +35,8 @@ public:
     static void Create(std::shared_ptr<AlertDialogInfo> info,
                        AlertDialougeCategory category = AlertDialougeCategory::Default,
                        AlertDialougeTypeID typeId = AlertDialougeTypeID::NONE);
+    /// A server's alert: unless the caller set a callback, its buttons' commands go to the alert-command router.
+    static void CreateServerAlert(std::shared_ptr<AlertDialogInfo> info);
     /// Shows the alert now when none is on screen, else queues it.
     static void CreateAlert(std::shared_ptr<AlertDialogInfo> info, AlertDialougeCategory category,
                             AlertDialougeTypeID typeId);

@@ -25,9 +25,4 @@ public:
     static Ref<Object> ActiveGo;
 };
 
-/// The handler id with which the notification manager holds and releases the navigator.
-struct ViewControlHandler {
-    static constexpr const char* NOTIFICATION_MANAGER = "NotificationManager";
-};
-
 } // namespace hv

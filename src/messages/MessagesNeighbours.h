@@ -35,6 +35,9 @@ struct MessagesNeighbours {
     std::function<void(const std::shared_ptr<AlertDialogInfo>&)> alertDialogActionListener;
     std::function<void()> setNetworkInactive;
 
+    // DeepLink::DeepLinkEventHandlerSync: the router's in-app notification link, with the command's data as text.
+    std::function<void(const std::string& data)> inAppNotificationUrl;
+
     // The platform: opens an address in the browser, outside the app.
     std::function<void(const std::string&)> openUrl;
 

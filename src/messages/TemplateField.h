@@ -1,5 +1,6 @@
 #pragma once
-// Reading this folder's configuration: a field that names a template, and the asset that the app mode names.
+// Reading this folder's configuration: a field that names a template. (The asset that the app mode names comes
+// from DependencyOr in the app configuration.)
 #include "app/config/ApplicationConfig.h"
 #include "app/config/ZentConfig.h"
 #include "engine/Assets.h"
@@ -13,15 +14,6 @@ inline void ParseTemplateName(std::string_view text, std::string& out, FieldCont
     if (!text.empty() && !Engine::Get().GetAssets().HasTemplate(text))
         ctx.Fail("no template '" + std::string(text) + "'");
     out = std::string(text);
-}
-
-/// The configuration asset that the current app mode names in that member; while the mode's dependencies do not
-/// name one, the asset of the same name as its class, when the edition ships it.
-inline std::shared_ptr<const ZentConfig>
-DependencyOr(std::shared_ptr<const ZentConfig> ApplicationDependencies::* member, std::string_view fallbackName) {
-    auto dependencies = ApplicationConfig::Instance().Dependencies();
-    if (dependencies && dependencies.get()->*member) return dependencies.get()->*member;
-    return ZentConfig::Load(fallbackName);
 }
 
 } // namespace hv

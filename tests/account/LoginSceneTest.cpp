@@ -5,8 +5,13 @@
 #include "net/AlertDialogInfo.h"
 
 #include "account/login/HVLoginSceneManager.h"
+#include "account/login/LoginPasswordHandler.h"
+#include "account/login/MigrationPopupHandler.h"
+#include "account/login/ZentLoginRequest.h"
 #include "account/session/AuthService.h"
 #include "account/session/SessionNetwork.h"
+#include "account/session/ValidationService.h"
+#include "app/core/UserProperty.h"
 #include "app/nav/ViewController.h"
 #include "app/nav/ZENTGameState.h"
 #include "engine/Log.h"
@@ -14,7 +19,11 @@
 #include "engine/widgets/Button.h"
 #include "engine/widgets/InputField.h"
 #include "engine/widgets/Label.h"
+#include "messages/StatusDialog.h"
 #include "net/NetNeighbours.h"
+#include <filesystem>
+#include <fstream>
+#include <sstream>
 
 namespace hv::test {
 namespace {
@@ -147,6 +156,98 @@ TEST_F(LoginSceneTest, AWrongPasswordIsShownBesideTheFieldKeepsTheInputAndTheRig
     std::string log = LogText();
     EXPECT_EQ(log.find("right-password"), std::string::npos);
     EXPECT_EQ(log.find("wrong-password"), std::string::npos);
+}
+
+TEST_F(LoginSceneTest, EmailFirstThroughConfirmationCodeAndPasswordLeavesNoSecretInLogsOrFiles) {
+    allowErrors = true; // the success moves on to the lobby, whose scene lives elsewhere
+    Type("WelcomeEmail", "eve@example.com");
+    Tap("EmailButton");
+    ASSERT_TRUE(Pump([&] { return Shown("ConfirmContinue"); }));
+    EXPECT_EQ(Find("ConfirmEmail")->Get<Label>()->Text(), "eve@example.com");
+    Tap("ConfirmContinue");
+    ASSERT_TRUE(Pump([&] { return Shown("CodeSubmit"); }));
+    std::string code = MailedCode("eve@example.com");
+    Type("CodeOtp", code);
+    Tap("CodeSubmit");
+    ASSERT_TRUE(Pump([&] { return Shown("SetPasswordSubmit"); }));
+    Type("SetNewPassword", "seven77"); // 7 characters: refused here, nothing sent
+    Type("SetRepeatPassword", "seven77");
+    Tap("SetPasswordSubmit");
+    EXPECT_TRUE(Shown("SetError"));
+    EXPECT_EQ(Find("SetError")->Get<Label>()->Text(), NetText("COMMON_LABEL_PASSWORD_MUST_HAVE_8_CHARACTERS"));
+    Type("SetNewPassword", "eight888");
+    Type("SetRepeatPassword", "eight888");
+    Tap("SetPasswordSubmit");
+    ASSERT_TRUE(Pump([] { return SessionNetwork::State() == NetworkState::READY; }));
+    EXPECT_EQ(AuthService::Provider(), "HVQT");
+
+    // With every log on, no token, password or code is written anywhere but in protected storage.
+    std::vector<std::string> secretsToFind{code, "eight888", "seven77", AuthService::ZentTocken(),
+                                           AuthService::AuthTocken()};
+    std::string log = LogText();
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(dataDir)) {
+        if (!entry.is_regular_file() || entry.path().filename().string().find("secret") != std::string::npos) continue;
+        std::ifstream in(entry.path(), std::ios::binary);
+        std::ostringstream text;
+        text << in.rdbuf();
+        log += text.str();
+    }
+    for (const std::string& secret : secretsToFind) {
+        ASSERT_FALSE(secret.empty());
+        EXPECT_EQ(log.find(secret), std::string::npos) << "a secret was written out: " << secret.substr(0, 3);
+    }
+}
+
+TEST_F(LoginSceneTest, ClosingTheResetPasswordNoticeShowsThePasswordViewAgain) {
+    UserProperty::UserEmail("fay@example.com");
+    ViewController::pInstance()->LoadView(&ZENTGameState::LoginPortrait().Enter_Password);
+    ASSERT_TRUE(Pump([&] { return Shown("EnterPasswordSubmit"); }, 600));
+    auto view = Find("EnterPasswordView")->Get<LoginPasswordHandler>();
+    auto alert = AlertDialogInfo::ParseFromJSONMessage(
+        R"({"code":"1041","value":"Check your mail.","actions":[{"button":"OK","command":""}]})");
+    view->LoginResponse(LoginStatus::Failed, alert, nullptr);
+    ASSERT_TRUE(Pump([&] { return Shown("ResetPasswordButton"); }, 120));
+    EXPECT_FALSE(Shown("EnterPasswordSubmit")) << "the notice stands in for the view";
+    Find("ResetPasswordButton")->Parent()->Parent()->FindDeep("Close")->Get<Button>()->onClick.Invoke();
+    ASSERT_TRUE(Pump([&] { return !Shown("ResetPasswordButton"); }, 120));
+    EXPECT_TRUE(Shown("EnterPasswordSubmit")) << "the scene is never left blank";
+}
+
+TEST_F(LoginSceneTest, ARefusedPasswordChangeLeavesTheSessionReadyWithItsKeepAlive) {
+    allowErrors = true;
+    Tap("GuestButton");
+    ASSERT_TRUE(Pump([] { return SessionNetwork::State() == NetworkState::READY; }));
+    Ref<Object> popup = E().GetAssets().Instantiate("account/ChangePassword");
+    auto form = popup->Get<LoginPasswordHandler>();
+    form->_OldPasswordInput->SetText("not-the-password");
+    form->_NewPasswordInput->SetText("new-password-1");
+    form->_PasswordInput->SetText("new-password-1");
+    form->OncliickSubmit();
+    ASSERT_TRUE(Pump(
+        [&] { return Bodies("/auth/change-password").size() == 1 && !AuthService::Instance().HasPendingLogin(); }));
+    EXPECT_EQ(SessionNetwork::State(), NetworkState::READY);
+    EXPECT_TRUE(ValidationService::Exists());
+    Frames(60);
+    EXPECT_FALSE(StatusDialog::pIsActive()) << "the busy dialog goes with the answer";
+}
+
+TEST_F(LoginSceneTest, AMigrationPromptStaysWhenAttachingMeetsALostSession) {
+    auto alert = AlertDialogInfo::ParseFromJSONMessage(
+        R"({"code":"1045","value":"Attach an address","email":"gus@example.com","actions":[{"button":"SAVE","command":"CONTINUE"}]})");
+    int pressed = 0;
+    alert->actionCB = AlertResponseDelegate::Function([&](const std::shared_ptr<AlertDialogInfo>&) { ++pressed; });
+    Ref<MigrationPopupHandler> prompt = MigrationPopupHandler::Open(alert);
+    ASSERT_TRUE(prompt);
+    EXPECT_EQ(prompt->InputField->Text(), "gus@example.com");
+    EXPECT_FALSE(prompt->InputField->IsInteractable());
+    for (ResponseStatus status : {ResponseStatus::SessionError, ResponseStatus::RedirectionError}) {
+        HTTPResponse answer;
+        answer.responseStatus = status;
+        prompt->AttachEmailResponseListener(answer);
+        Frames(2);
+        EXPECT_TRUE(prompt) << "the prompt waits for another try";
+        EXPECT_EQ(pressed, 0) << "nothing runs as if it had worked";
+    }
 }
 
 } // namespace

@@ -10,22 +10,22 @@
 
 namespace hv {
 
-struct BaseCommonPopupConfig : ZentConfig {
+struct TestCommonPopups : ZentConfig {
     std::string _Popup;
-    static void Describe(ConfigClass<BaseCommonPopupConfig>& c) { c.Field("_Popup", &BaseCommonPopupConfig::_Popup); }
+    static void Describe(ConfigClass<TestCommonPopups>& c) { c.Field("_Popup", &TestCommonPopups::_Popup); }
 };
-struct SlotPopupConfig : BaseCommonPopupConfig {
+struct TestSlotPopups : TestCommonPopups {
     int _Limit = 0;
-    static void Describe(ConfigClass<SlotPopupConfig>& c) {
-        c.Field("_Popup", &SlotPopupConfig::_Popup);
-        c.Field("_Limit", &SlotPopupConfig::_Limit);
+    static void Describe(ConfigClass<TestSlotPopups>& c) {
+        c.Field("_Popup", &TestSlotPopups::_Popup);
+        c.Field("_Limit", &TestSlotPopups::_Limit);
     }
 };
-struct BRIXPopupConfig : BaseCommonPopupConfig {
-    static void Describe(ConfigClass<BRIXPopupConfig>& c) { c.Field("_Popup", &BRIXPopupConfig::_Popup); }
+struct TestShowPopups : TestCommonPopups {
+    static void Describe(ConfigClass<TestShowPopups>& c) { c.Field("_Popup", &TestShowPopups::_Popup); }
 };
-HV_CONFIG(SlotPopupConfig);
-HV_CONFIG(BRIXPopupConfig);
+HV_CONFIG(TestSlotPopups);
+HV_CONFIG(TestShowPopups);
 
 namespace {
 
@@ -45,21 +45,21 @@ protected:
 };
 
 TEST_F(ConfigurationTest, AReaderGetsTheAssetOnlyAsTheKindItIs) {
-    auto slot = Parse(R"(<SlotPopupConfig _Popup="kit/Toast" _Limit="3"/>)");
-    auto brix = Parse(R"(<BRIXPopupConfig _Popup="show/Toast"/>)");
-    ASSERT_TRUE(slot->LoadConfig<SlotPopupConfig>());
-    EXPECT_EQ(slot->LoadConfig<SlotPopupConfig>()->_Limit, 3);
-    EXPECT_FALSE(brix->LoadConfig<SlotPopupConfig>());
-    EXPECT_EQ(brix->LoadConfig<BaseCommonPopupConfig>()->_Popup, "show/Toast");
-    EXPECT_TRUE(slot->LoadConfig<BaseCommonPopupConfig>());
+    auto slot = Parse(R"(<TestSlotPopups _Popup="kit/Toast" _Limit="3"/>)");
+    auto brix = Parse(R"(<TestShowPopups _Popup="show/Toast"/>)");
+    ASSERT_TRUE(slot->LoadConfig<TestSlotPopups>());
+    EXPECT_EQ(slot->LoadConfig<TestSlotPopups>()->_Limit, 3);
+    EXPECT_FALSE(brix->LoadConfig<TestSlotPopups>());
+    EXPECT_EQ(brix->LoadConfig<TestCommonPopups>()->_Popup, "show/Toast");
+    EXPECT_TRUE(slot->LoadConfig<TestCommonPopups>());
 }
 
 TEST_F(ConfigurationTest, BrokenAssetsNameTheirFileAndLine) {
     const std::pair<const char*, const char*> broken[] = {
-        {"<SlotPopupConfig _Popop=\"x\"/>", "test.xml:1: SlotPopupConfig has no field '_Popop'"},
+        {"<TestSlotPopups _Popop=\"x\"/>", "test.xml:1: TestSlotPopups has no field '_Popop'"},
         {"<NoSuchConfig/>", "test.xml:1: unknown configuration class 'NoSuchConfig'"},
-        {"<SlotPopupConfig>\n  <Row/>\n</SlotPopupConfig>", "test.xml:2: unexpected element <Row>"},
-        {"<SlotPopupConfig _Limit=\"many\"/>", "test.xml:1"},
+        {"<TestSlotPopups>\n  <Row/>\n</TestSlotPopups>", "test.xml:2: unexpected element <Row>"},
+        {"<TestSlotPopups _Limit=\"many\"/>", "test.xml:1"},
     };
     for (auto [xml, message] : broken) {
         try {
@@ -76,12 +76,12 @@ TEST_F(ConfigurationTest, DependencyMembersNameAssets) {
     std::vector<std::string> asked;
     auto deps = ApplicationDependencies::FromAsset(*node, [&](std::string_view name) {
         asked.emplace_back(name);
-        return Parse(R"(<BRIXPopupConfig _Popup="p"/>)");
+        return Parse(R"(<TestShowPopups _Popup="p"/>)");
     });
     EXPECT_EQ(asked, (std::vector<std::string>{"Alerts"}));
     EXPECT_FALSE(deps->_SoundConfig);
-    EXPECT_FALSE(deps->_CommonAlerts->LoadConfig<SlotPopupConfig>());
-    EXPECT_TRUE(deps->_CommonAlerts->LoadConfig<BaseCommonPopupConfig>());
+    EXPECT_FALSE(deps->_CommonAlerts->LoadConfig<TestSlotPopups>());
+    EXPECT_TRUE(deps->_CommonAlerts->LoadConfig<TestCommonPopups>());
     auto bad = Assets::ParseText(R"(<ApplicationDependencies _Sounds="x"/>)", "deps.xml");
     EXPECT_THROW(ApplicationDependencies::FromAsset(*bad, [](std::string_view) { return nullptr; }), AssetError);
 }

@@ -56,65 +56,214 @@ TEST(BackendAuth, GuestSignInCreatesAnAccountOncePerDevice) {
     EXPECT_EQ(AlertCode(http.Post("/auth/guest", Body(R"({"provider":"GUST"})")).json), "1001"); // no device id
 }
 
-TEST(BackendAuth, EmailSignUpThenSignInStepByStep) {
+Json EmailBody(std::string_view email, bool firstStep, std::string_view password = {}) {
+    Json body = Body(R"({"provider":"HVQT","tos":"true"})");
+    body.SetText("useremail", email).SetText("checkEmail", firstStep ? "true" : "false");
+    if (!password.empty()) {
+        Json credential = Body(R"([{"type":"password"}])");
+        credential[0].SetText("value", password);
+        body.Set("credential", credential);
+    }
+    return body;
+}
+
+Json CodeBody(std::string_view email, std::string_view type, std::string_view value) {
+    Json body = Body(R"({"credential":[{}]})");
+    body.SetText("useremail", email);
+    body["credential"][0].SetText("type", type).SetText("value", value);
+    return body;
+}
+
+std::string LastCode(HttpClient& http) {
+    Json mail = http.Get("/control/mail").json["mail"];
+    return mail.Count() ? mail[mail.Count() - 1]["code"].Text() : std::string();
+}
+
+// E-mail first: a new address is confirmed, gets its mailed code, then a password; then it signs in with it.
+TEST(BackendAuth, ANewAddressThroughItsCodeAndAPassword) {
     TestBackend backend;
     HttpClient http(backend.HttpPort());
-    Json signUp = Body(R"({"provider":"HVQT","useremail":"Ann@Example.com","username":"ann","udid":"d",
-                           "credential":[{"type":"password","value":"secret-1"}]})");
-    HttpReply created = http.Post("/auth/signup", signUp);
-    ASSERT_TRUE(created.json["sessionInfo"].IsObject()) << created.body;
-    EXPECT_EQ(created.json["userInfo"]["validEmail"].Text(), "false");
-    EXPECT_EQ(created.json["userInfo"]["profile"]["chips"]["balance"].Text(), kStartingChips);
-    EXPECT_EQ(AlertCode(http.Post("/auth/signup", signUp).json), "1002"); // the address is taken
+    Json check = http.Post("/auth/signin", EmailBody("Ann@Example.com", true)).json;
+    EXPECT_EQ(AlertCode(check), "1046");
+    EXPECT_EQ(AlertCommand(check), "CONTINUE"); // the form sees the code only behind a first action of its own
+    EXPECT_EQ(check["alert"]["message"]["email"].Text(), "ann@example.com");
+    EXPECT_EQ(http.Get("/control/mail").json["mail"].Count(), 0u); // asking mails nothing
 
-    auto signIn = [&](std::string_view email, std::string_view password) {
-        Json body = Body(R"({"provider":"HVQT","checkEmail":"true"})");
-        body.SetText("useremail", email);
-        if (!password.empty()) {
-            Json credential = Body(R"([{"type":"password"}])");
-            credential[0].SetText("value", password);
-            body.Set("credential", credential);
-        }
-        return http.Post("/auth/signin", body).json;
-    };
-    Json askPassword = signIn("ann@example.com", "");
+    EXPECT_EQ(AlertCode(http.Post("/auth/signin", EmailBody("ann@example.com", false)).json), "1032");
+    std::string code = LastCode(http);
+    ASSERT_EQ(code.size(), 6u);
+    EXPECT_EQ(AlertCode(http.Post("/auth/verify-otp", CodeBody("ann@example.com", "otp", "000000x")).json), "1033");
+    // A password before the code is confirmed is refused.
+    EXPECT_EQ(AlertCode(http.Post("/auth/verify-otp", CodeBody("ann@example.com", "password", "secret-1")).json),
+              "1033");
+    EXPECT_EQ(AlertCode(http.Post("/auth/verify-otp", CodeBody("ann@example.com", "otp", code)).json), "1042");
+    EXPECT_EQ(AlertCode(http.Post("/auth/verify-otp", CodeBody("ann@example.com", "password", "short")).json), "1049");
+    Json created = http.Post("/auth/verify-otp", CodeBody("ann@example.com", "password", "secret-12")).json;
+    ASSERT_TRUE(created["sessionInfo"].IsObject()) << created.Dump();
+    EXPECT_EQ(created["userInfo"]["validEmail"].Text(), "true");
+    EXPECT_EQ(created["userInfo"]["profile"]["chips"]["balance"].Text(), kStartingChips);
+
+    Json askPassword = http.Post("/auth/signin", EmailBody("ann@example.com", true)).json;
     EXPECT_EQ(AlertCode(askPassword), "1039");
-    EXPECT_EQ(askPassword["alert"]["message"]["email"].Text(), "ann@example.com");
-    EXPECT_EQ(AlertCode(signIn("bob@example.com", "")), "1046");
-    Json wrong = signIn("ann@example.com", "secret-2");
-    EXPECT_EQ(AlertCode(wrong), "1002");
-    EXPECT_EQ(AlertCommand(wrong), ""); // a plain failure: the form shows it
-    Json right = signIn("ANN@example.com", "secret-1");
-    EXPECT_EQ(right["userInfo"]["id"].Text(), created.json["userInfo"]["id"].Text());
+    EXPECT_EQ(AlertCode(http.Post("/auth/signin", EmailBody("ann@example.com", true, "secret-13")).json), "1049");
+    Json right = http.Post("/auth/signin", EmailBody("ANN@example.com", true, "secret-12")).json;
+    EXPECT_EQ(right["userInfo"]["id"].Text(), created["userInfo"]["id"].Text());
     EXPECT_EQ(right["sessionInfo"]["provider"].Text(), "HVQT");
 }
 
-TEST(BackendAuth, SignUpRefusalsAndTheMailedCode) {
+TEST(BackendAuth, RegistrationRefusalsAndTheMailedCode) {
     TestBackend backend;
     HttpClient http(backend.HttpPort());
-    EXPECT_EQ(AlertCode(http.Post("/auth/signup", Body(R"({"useremail":"not-an-address",
-        "credential":[{"type":"password","value":"secret-1"}]})"))
+    struct Case {
+        const char* body;
+        const char* code;
+    } refusals[] = {
+        {R"({"useremail":"not-an-address","credential":[{"type":"password","value":"secret-1"}]})", "1001"},
+        {R"({"useremail":"c@example.com","credential":[{"type":"password","value":"short"}]})", "1049"},
+    };
+    for (const Case& c : refusals)
+        EXPECT_EQ(AlertCode(http.Post("/auth/register", Body(c.body)).json), c.code) << c.body;
+    // A code fixed through the control route is the one mailed: journeys can type it.
+    http.Post("/control/next-code", Body(R"({"code":"135790"})"));
+    Json registered = http.Post("/auth/register", Body(R"({"useremail":"c@example.com",
+        "credential":[{"type":"password","value":"long-enough"}]})"))
+                          .json;
+    EXPECT_EQ(AlertCode(registered), "1032");
+    EXPECT_EQ(LastCode(http), "135790");
+    EXPECT_EQ(AlertCode(http.Post("/auth/register", Body(R"({"useremail":"c@example.com",
+        "credential":[{"type":"password","value":"long-enough"}]})"))
                             .json),
-              "1001");
-    EXPECT_EQ(AlertCode(http.Post("/auth/signup", Body(R"({"useremail":"c@example.com",
-        "credential":[{"type":"password","value":"short"}]})"))
-                            .json),
-              "1049");
-    http.Post("/auth/signup",
-              Body(R"({"useremail":"c@example.com","credential":[{"type":"password","value":"long-enough"}]})"));
-
+              "1001"); // the address is taken
     Json mail = http.Get("/control/mail").json["mail"];
-    ASSERT_EQ(mail.Count(), 1u);
     EXPECT_EQ(mail[0]["to"].Text(), "c@example.com");
-    std::string code = mail[0]["code"].Text();
-    ASSERT_EQ(code.size(), 6u);
-    EXPECT_NE(mail[0]["text"].Text().find(code), std::string::npos);
+    EXPECT_NE(mail[0]["text"].Text().find("135790"), std::string::npos);
 
-    Json verify = Body(R"({"useremail":"c@example.com","credential":[{"type":"otp","value":"nope"}]})");
-    EXPECT_EQ(AlertCode(http.Post("/auth/verify-otp", verify).json), "1033");
-    verify["credential"][0].SetText("value", code);
-    EXPECT_EQ(http.Post("/auth/verify-otp", verify).json["userInfo"]["validEmail"].Text(), "true");
-    EXPECT_EQ(AlertCode(http.Post("/auth/verify-otp", verify).json), "1033"); // a code works once
+    EXPECT_EQ(AlertCode(http.Post("/auth/verify-otp", CodeBody("c@example.com", "otp", "nope")).json), "1033");
+    EXPECT_EQ(AlertCode(http.Post("/auth/resend-otp", Body(R"({"useremail":"c@example.com"})")).json), "1036");
+    EXPECT_EQ(AlertCode(http.Post("/auth/verify-otp", CodeBody("c@example.com", "otp", "135790")).json), "1033")
+        << "a resent code replaces the old one";
+    Json verified = http.Post("/auth/verify-otp", CodeBody("c@example.com", "otp", LastCode(http))).json;
+    EXPECT_EQ(verified["userInfo"]["validEmail"].Text(), "true"); // it had a password: signed in at once
+    EXPECT_EQ(AlertCode(http.Post("/auth/verify-otp", CodeBody("c@example.com", "otp", LastCode(http))).json),
+              "1033"); // a code works once
+}
+
+TEST(BackendAuth, AForgottenPasswordAndAChangedOne) {
+    TestBackend backend;
+    HttpClient http(backend.HttpPort());
+    http.Post("/auth/register",
+              Body(R"({"useremail":"d@example.com","credential":[{"type":"password","value":"first-pass"}]})"));
+    http.Post("/auth/verify-otp", CodeBody("d@example.com", "otp", LastCode(http)));
+
+    EXPECT_EQ(AlertCode(http.Post("/auth/forgot-password", Body(R"({"useremail":"d@example.com"})")).json), "1041");
+    // Until a new one is chosen the old password works; the e-mail step now mails a code instead of asking.
+    EXPECT_TRUE(
+        http.Post("/auth/signin", EmailBody("d@example.com", true, "first-pass")).json["sessionInfo"].IsObject());
+    EXPECT_EQ(AlertCode(http.Post("/auth/signin", EmailBody("d@example.com", true)).json), "1032");
+    EXPECT_EQ(AlertCode(http.Post("/auth/verify-otp", CodeBody("d@example.com", "otp", LastCode(http))).json), "1042");
+    Json reset = http.Post("/auth/verify-otp", CodeBody("d@example.com", "password", "second-pass")).json;
+    ASSERT_TRUE(reset["sessionInfo"].IsObject()) << reset.Dump();
+    EXPECT_EQ(AlertCode(http.Post("/auth/signin", EmailBody("d@example.com", true)).json), "1039");
+
+    // Changing it needs the current one; the answer is a fresh sign-in.
+    Json change = WithToken(R"({"credential":[{"type":"password","value":"third-pass"},
+                                              {"type":"oldpassword","value":"wrong-one"}]})",
+                            "ZentToken", reset["sessionInfo"]["ZentToken"].Text());
+    EXPECT_EQ(AlertCode(http.Post("/auth/change-password", change).json), "1049");
+    change["credential"][1].SetText("value", "second-pass");
+    EXPECT_TRUE(http.Post("/auth/change-password", change).json["sessionInfo"].IsObject());
+    EXPECT_EQ(AlertCode(http.Post("/auth/signin", EmailBody("d@example.com", true, "second-pass")).json), "1049");
+    EXPECT_TRUE(
+        http.Post("/auth/signin", EmailBody("d@example.com", true, "third-pass")).json["sessionInfo"].IsObject());
+}
+
+TEST(BackendAuth, AGuestBecomesAnEmailAccountAndKeepsItsBalance) {
+    TestBackend backend;
+    HttpClient http(backend.HttpPort());
+    Json guest = SignInGuest(http, "phone-9");
+    Json convert = Body(R"({"provider":"HVQT","useremail":"g@example.com","checkEmail":"false",
+                            "credential":[{"type":"password","value":"guest-pass"}]})");
+    EXPECT_EQ(AlertCode(http.Post("/auth/convert-guest-to-register-user", convert).json), "1002"); // no auth token
+    convert.SetText("authToken", guest["sessionInfo"]["authToken"].Text());
+    EXPECT_EQ(AlertCode(http.Post("/auth/convert-guest-to-register-user", convert).json), "1032");
+    Json signedIn = http.Post("/auth/verify-otp", CodeBody("g@example.com", "otp", LastCode(http))).json;
+    EXPECT_EQ(signedIn["userInfo"]["id"].Text(), guest["userInfo"]["id"].Text());
+    EXPECT_EQ(signedIn["sessionInfo"]["provider"].Text(), "HVQT");
+    EXPECT_EQ(signedIn["userInfo"]["profile"]["chips"]["balance"].Text(), kStartingChips);
+    // The device's next guest is a new account.
+    EXPECT_NE(SignInGuest(http, "phone-9")["userInfo"]["id"].Text(), guest["userInfo"]["id"].Text());
+}
+
+TEST(BackendAuth, SettingsMenuAndItsSwitchesAreStored) {
+    TestBackend backend;
+    HttpClient http(backend.HttpPort());
+    std::string token = SignInGuest(http, "phone-5")["sessionInfo"]["ZentToken"].Text();
+    Json menu = http.Post("/auth/settings", WithToken("{}", "ZentToken", token)).json;
+    ASSERT_EQ(menu["menu"][0]["id"].Text(), "GUST");
+    EXPECT_EQ(menu["gucContent"]["btns"][0]["cmd"].Text(), "LOGIN");
+    EXPECT_EQ(menu["menu"][0]["items"][0]["value"].Text(), "true");
+    Json off = http.Post("/auth/set-user-info", WithToken(R"({"sound":"False"})", "ZentToken", token)).json;
+    EXPECT_EQ(off["id"].Text(), "sound");
+    EXPECT_EQ(off["value"].Text(), "false");
+    menu = http.Post("/auth/settings", WithToken("{}", "ZentToken", token)).json;
+    EXPECT_EQ(menu["menu"][0]["items"][0]["value"].Text(), "false");
+    EXPECT_EQ(AlertCommand(http.Post("/auth/settings", Body("{}")).json), "AUTOLOGIN");
+}
+
+TEST(BackendAuth, TheSocialStandInsGrantOneSignInEach) {
+    TestBackend backend;
+    HttpClient http(backend.HttpPort());
+    HttpReply page = http.Get("/auth/facebook/?appid=HVQT&fbid=halvern-social");
+    EXPECT_NE(page.body.find("/auth/facebook/continue"), std::string::npos);
+    HttpReply grant = http.Get("/auth/facebook/continue?fbid=halvern-social");
+    EXPECT_EQ(grant.status, 302);
+    std::string link = grant.headers["location"];
+    ASSERT_EQ(link.rfind("com.halvern.casino://auth?idla=auth", 0), 0u) << link;
+    size_t at = link.find("access_token=") + 13;
+    std::string token = link.substr(at, link.find('&', at) - at);
+    Json signIn = Body(R"({"provider":"FB","credential":[{"type":"token"}]})");
+    signIn["credential"][0].SetText("value", token);
+    Json first = http.Post("/auth/signin", signIn).json;
+    EXPECT_EQ(first["sessionInfo"]["provider"].Text(), "FB");
+    EXPECT_EQ(first["userInfo"]["displayName"].Text(), "Facebook Player");
+    EXPECT_EQ(AlertCode(http.Post("/auth/signin", signIn).json), "1002"); // a grant is taken once
+
+    HttpReply apple = http.Get("/auth/apple/continue");
+    size_t linkAt = apple.body.find("com.halvern.casino://");
+    ASSERT_NE(linkAt, std::string::npos) << apple.body;
+    std::string appleLink = apple.body.substr(linkAt, apple.body.find('"', linkAt) - linkAt);
+    size_t codeAt = appleLink.find("code=") + 5;
+    Json appleIn = Body(R"({"provider":"APL","credential":[{"type":"code"}]})");
+    appleIn["credential"][0].SetText("value", appleLink.substr(codeAt, appleLink.find('&', codeAt) - codeAt));
+    EXPECT_EQ(http.Post("/auth/signin", appleIn).json["sessionInfo"]["provider"].Text(), "APL");
+}
+
+TEST(BackendAuth, ActivationAttachingAndConnectingAnAccount) {
+    TestBackend backend;
+    HttpClient http(backend.HttpPort());
+    // An address waiting for its code plays now (activate later) and is asked to confirm it (activate now).
+    http.Post("/auth/signin", EmailBody("h@example.com", false));
+    Json later = http.Post("/auth/user-account-activate-later", Body(R"({"useremail":"h@example.com"})")).json;
+    ASSERT_TRUE(later["sessionInfo"].IsObject()) << later.Dump();
+    std::string token = later["sessionInfo"]["ZentToken"].Text();
+    EXPECT_EQ(AlertCode(http.Get("/auth/user-account-activate-now?ZentToken=" + token).json), "1032");
+
+    // A guest attaches an address through the migration prompt.
+    SignInGuest(http, "phone-7");
+    EXPECT_EQ(
+        AlertCode(http.Post("/auth/attach-email", Body(R"({"udid":"phone-7","useremail":"h@example.com"})")).json),
+        "1002");
+    EXPECT_EQ(
+        AlertCode(http.Post("/auth/attach-email", Body(R"({"udid":"phone-7","useremail":"i@example.com"})")).json),
+        "1032");
+
+    // Connecting Facebook takes a grant of the stand-in page once and brings a gift.
+    std::string link = http.Get("/auth/facebook/continue?fbid=halvern-social").headers["location"];
+    size_t at = link.find("access_token=") + 13;
+    Json connect = WithToken(R"({"credential":[{"type":"token"}]})", "ZentToken", token);
+    connect["credential"][0].SetText("value", link.substr(at, link.find('&', at) - at));
+    EXPECT_EQ(http.Post("/auth/connect-fb", connect).json["chips"]["balance"].Text(), "1010000");
+    EXPECT_EQ(AlertCode(http.Post("/auth/connect-fb", connect).json), "1002");
 }
 
 TEST(BackendAuth, TokensAreCheckedOnEveryRouteThatNeedsThem) {

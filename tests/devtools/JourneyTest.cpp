@@ -71,7 +71,7 @@ TEST(JourneyTest, ALineThatIsNotAStepIsNamedByFileAndLine) {
         {"shot picture.jpg", "a shot is a .png file"},
         {"size 100", "a size is WIDTHxHEIGHT"},
         {"size 0x100", "a size is WIDTHxHEIGHT"},
-        {"restart now", "unexpected 'now'"},
+        {"link", "needs a link"},
     };
     for (auto& c : cases) {
         try {

@@ -3,7 +3,7 @@
 #include "bonus/HourlyBonusCollector.h"
 #include "lobby/header/SlotGameHeaderHandler.h"
 #include "lobby/menus/SearchGameView.h"
-#include "lobby/scene/CarouselItemHandler.h"
+#include "lobby/scene/LobbyCarouselListItemHandler.h"
 #include "lobby/scene/SlotLobbyGameCategoryHandler.h"
 #include "lobby/scene/SlotLobbyGamesV3.h"
 #include "lobby/tiles/GameFavoritesHandler.h"
@@ -21,7 +21,7 @@ const void* const kLinkedComponents[] = {
     reinterpret_cast<const void*>(&GameFavoritesHandler::Describe),
     reinterpret_cast<const void*>(&SlotGameItem::Describe),
     reinterpret_cast<const void*>(&SearchGameView::Describe),
-    reinterpret_cast<const void*>(&CarouselItemHandler::Describe),
+    reinterpret_cast<const void*>(&LobbyCarouselListItemHandler::Describe),
     reinterpret_cast<const void*>(&HVUserBalanceHandler::Describe),
 };
 

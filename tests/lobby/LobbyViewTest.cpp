@@ -1,6 +1,7 @@
 // The lobby's games view, rows and tiles, built from their templates.
 #include "LobbyBackend.h"
 #include "app/core/BroadcastManager.h"
+#include "app/core/UserProperty.h"
 #include "engine/Ui.h"
 #include "engine/World.h"
 #include "engine/widgets/Button.h"
@@ -65,12 +66,10 @@ TEST_F(LobbyView, EveryRoundOfAnswersIsDrawn) {
 }
 
 TEST_F(LobbyView, TheCarouselGoesAboveTheCategoriesAndTheTallCardsBelow) {
-    auto extra =
-        CarouselAndTallCardData::Parse(R"({"url": "lobby/", "carousel": [{"img": "banner_gems", "gameId": "1"}],
-                                                    "tallcard": [{"img": "tall_fruit", "gameId": "4"}]})");
-    ASSERT_TRUE(extra && extra->carousel && extra->tallcard);
-    EXPECT_EQ(std::dynamic_pointer_cast<CarouselAndTallcardItemData>(extra->carousel->Items->front())->Image,
-              "lobby/banner_gems");
+    auto extra = CarouselAndTallCardData::Parse(
+        R"({"carouselList": [{"url": "lobby/", "cont": [{"img": [{"name": "banner_gems"}]}]}],
+            "tallCardList": [{"url": "lobby/", "cont": [{"img": [{"name": "tall_fruit"}]}]}]})");
+    ASSERT_TRUE(extra && extra->carouselCategory && extra->tallcardCategory);
     auto view = MakeView();
     Ready(false);
     view->FillGames(Args{Value(GetSlotLobbyResponse::Parse(Categories(3)))});
@@ -153,6 +152,12 @@ TEST_F(LobbyView, ARowAsksForItsNextPageOnceAndAppendsIt) {
     for (auto& body : Bodies("/casino/casino-lobby"))
         pageTwo += body["cp"].Text() == "2";
     EXPECT_EQ(pageTwo, 1);
+
+    // In a VIP room the row's pages come from that room's categories, whichever row template it uses.
+    UserProperty::LobbyType = "VIP";
+    EXPECT_EQ(row->RowLobbyType(), "VIP");
+    UserProperty::LobbyType.reset();
+    EXPECT_EQ(row->RowLobbyType(), "");
 }
 
 TEST_F(LobbyView, ASearchWithoutHitsClearsTheEarlierOnes) {

@@ -1,7 +1,7 @@
-// Every pop-up of this folder drawn for real (offscreen, with the art and the fonts) at both reference sizes, in
-// both languages, and saved as a picture into $TEST_SHOTS (else the working folder) for a look by eye. The checks
-// are the ones a picture can fail by itself: the panel is drawn over a dimmed scene, and no label had to shrink
-// below its smallest size or spill out of its box.
+// Every alert, busy dialog, notification pop-up, toast, inbox and rating pop-up drawn for real (offscreen, with the art
+// and the fonts) at both reference sizes, in both languages, and saved as a picture into $TEST_SHOTS (else the working
+// folder) for a look by eye. The checks are the ones a picture can fail by itself: the panel is drawn over a dimmed
+// scene, and no label had to shrink below its smallest size or spill out of its box.
 #include "engine/Assets.h"
 #include "engine/Ui.h"
 #include "engine/widgets/DrawServices.h"
@@ -11,6 +11,13 @@
 #include "messages/MessagesNeighbours.h"
 #include "messages/SessionAlertHandler.h"
 #include "messages/StatusDialog.h"
+#include "messages/inbox/InboxMessageData.h"
+#include "messages/inbox/InboxPopupHandler.h"
+#include "messages/notifications/AbstractNotificationPopupHandler.h"
+#include "messages/notifications/NotificationManager.h"
+#include "messages/rating/Feedback.h"
+#include "messages/rating/FeedbackPopUpHandler.h"
+#include "messages/rating/FeedbackPopup.h"
 #include "platform/video/SavePng.h"
 #include "platform/video/SdlFontRasterizer.h"
 #include "platform/video/SdlImageDecoder.h"
@@ -89,8 +96,8 @@ protected:
     }
 
     /// The pop-up's panel lies wholly on the canvas: nothing is cropped at either reference size.
-    void ExpectPanelInside(const std::string& name) {
-        auto panel = canvas->FindDeep("Panel", false);
+    void ExpectPanelInside(const std::string& name, const std::string& panelName = "Panel") {
+        auto panel = canvas->FindDeep(panelName, false);
         ASSERT_TRUE(panel) << name;
         Vec2 units = canvas->Get<Canvas>()->SizeUnits();
         Vec2 corners[4];
@@ -178,6 +185,85 @@ TEST_P(MessagesGalleryTest, EveryPopup) {
         StatusDialog::ReloadInstance();
         AppMaintenance::Hide();
         if (auto session = canvas->FindDeep("SessionAlert")) DestroyNow(session);
+        Frames(1);
+    }
+}
+
+/// A notification as the manager shows it: its template, filled by the manager.
+Ref<Object> ShowNotification(Ref<Object> canvas, const std::string& text) {
+    auto message = NotificationMessage::Parse(text);
+    if (!message) return nullptr;
+    auto popup = Engine::Get().GetAssets().Instantiate(message->popupAsset, canvas);
+    popup->Get<AbstractNotificationPopupHandler>()->SetAsset(
+        Value(Ref<Component>(NotificationManager::Instance().Get())), Args{Value(message)});
+    return popup;
+}
+
+TEST_P(MessagesGalleryTest, EveryNotificationInboxAndRatingPopup) {
+    const std::pair<const char*, const char*> notifications[] = {
+        {"notif_news",
+         R"({"notif":{"key":"LOBBY_UPDATE","typ":0,"vtyp":"T1","detail":{"title":["Lobby news"],"cont":[{
+             "title":["Three new machines"],"msg":["Royal Gems, Lucky Sevens and Golden Bells are open now.",
+             "Spin today for a welcome bonus."],
+             "btn":[{"txt":"Play now","cmd":"CLOSE"},{"txt":"Later","cmd":"CLOSE"}]}]}}})"},
+        {"notif_unlock",
+         R"({"notif":{"key":"GAME_UNLOCK","typ":0,"vtyp":"T1","data":{"lvl":"8"},"detail":{"cont":[{
+             "title":["Two new games for you"],"msg":["Pick one and play it now."],
+             "btn":[{"txt":"Play","cmd":"LOAD_VIEW","acont":{}}]}]}}})"},
+        {"notif_toast",
+         R"({"notif":{"key":"LEVEL_TOAST","typ":2,"vtyp":"T1","data":{"lvl":"12","displayName":"Ada Lovelace"}}})"},
+        {"notif_rate",
+         R"({"notif":{"key":"RATE_US","typ":0,"vtyp":"T1","detail":{"cont":[{"title":["Enjoying the reels?"],
+             "msg":["Tap a star to tell us how we are doing."]}]}}})"},
+        {"notif_low_credits",
+         R"({"notif":{"key":"LOW_CREDITS","typ":0,"vtyp":"T1","detail":{"cont":[{"title":["Running low"],
+             "msg":["Your chips are running low.","Head back to the lobby for today's bonus."],
+             "btn":[{"txt":"Lobby","cmd":"LOAD_VIEW","acont":{"vid":"LOBBY","host":"LOBBY"}}]}]}}})"},
+        {"notif_marketing",
+         R"({"notif":{"key":"MARKETING","typ":0,"vtyp":"T1","data":{"tosURL":"https://example.test/t",
+             "tosLabel":"Offer terms"},"detail":{"cont":[{"title":["Weekend pack"],
+             "msg":["Triple chips on every pack until Sunday."],
+             "btn":[{"txt":"Buy","cmd":"LOAD_VIEW","acont":{"vid":"BUYCHIPS"}},{"txt":"Later","cmd":"CLOSE"}]}]}}})"},
+    };
+    for (const auto& [name, text] : notifications) {
+        auto popup = ShowNotification(canvas, text);
+        ASSERT_TRUE(popup) << name;
+        Frames(kSettleFrames);
+        Save(name);
+        ExpectTextsFit(name);
+        const bool toast = popup->Get<AbstractNotificationPopupHandler>()->_NotificationType == NotificationType::Auto;
+        ExpectPanelInside(name, toast ? popup->Name() : "Panel");
+        DestroyNow(popup);
+        Frames(1);
+    }
+
+    auto inbox = E().GetAssets().Instantiate("messages/InboxPopup", canvas);
+    inbox->Get<InboxPopupHandler>()->SetAsset(Value(), Args{Value(InboxMessageData::Parse(R"({"msgs":[
+        {"msgInfo":{"type":"SYSTEM","daysAgo":"Today"},"header":{"sub":"Royal Reels awaits",
+         "desc":["Your seat is ready: spin the first machine now."],"btnAction":{"txt":"Play","cmd":"GAME"}}},
+        {"msgInfo":{"type":"SYSTEM","daysAgo":"1 day ago"},"header":{"sub":"Chips on the house","chips":"5,000",
+         "desc":["A thank-you for playing with us this week."],"btnType":"SALE","btnAction":{"txt":"Collect"}}}]})"))});
+    Frames(kSettleFrames);
+    Save("inbox");
+    ExpectPanelInside("inbox");
+    DestroyNow(inbox);
+    Frames(1);
+
+    const std::pair<const char*, const char*> ratings[] = {
+        {"messages/FeedbackPopup",
+         R"({"rate":2,"feedback":true,"desc":"Thanks for rating us. What should we make better?"})"},
+        {"messages/LikeUsPopup", R"({"rate":5,"feedback":false,"urlType":"FB","rateNowUrl":"https://example.test"})"},
+    };
+    for (const auto& [name, answer] : ratings) {
+        auto popup = E().GetAssets().Instantiate(name, canvas);
+        popup->Get<FeedbackPopUpHandler>()->SetAsset(Value(std::make_shared<FeedbackPopup>()),
+                                                     Args{Value(Feedback::Parse(answer))});
+        Frames(kSettleFrames);
+        const std::string shot = std::string(name).substr(std::string(name).find('/') + 1);
+        Save(shot);
+        ExpectTextsFit(shot);
+        ExpectPanelInside(shot);
+        DestroyNow(popup);
         Frames(1);
     }
 }

@@ -187,6 +187,31 @@ TEST_F(PumpTest, TransferTimesOutAfterFortySecondsOfClientTime) {
     EXPECT_EQ(client->Pending(), 0u) << "the exchange was ended";
 }
 
+TEST_F(PumpTest, NoFrameWaitsForTheNetwork) {
+    // Ten transfers the back end holds, one to an address where nothing listens, and one that would not fit: the
+    // frames go on at their own pace while all of them are out.
+    AddFault(R"({"kind":"stall","path":"/logs/held","ms":"500","times":"10"})");
+    for (int i = 0; i < 10; ++i)
+        ASSERT_TRUE(LogRequest("/logs/held", "held", HttpRequestPriority::DEFAULT, RequestProperty::PAR)->SendReq());
+    auto nowhere = TestRequest::Make("http://127.0.0.1:9", URIList::NONE, RequestType::POST);
+    nowhere->mRequestMethod = "/logs/nowhere";
+    nowhere->AddData(Json::MakeObject().SetText("mark", "nowhere"));
+    nowhere->retries = 0;
+    nowhere->mResponseCB = answers.Delegate();
+    ASSERT_TRUE(nowhere->SendReq());
+    using Steady = std::chrono::steady_clock;
+    Steady::duration slowest{};
+    ASSERT_TRUE(Pump([&] {
+        auto start = Steady::now();
+        E().Tick();
+        slowest = std::max(slowest, Steady::now() - start);
+        return answers.size() == 11;
+    }));
+    double slowestMs = std::chrono::duration<double, std::milli>(slowest).count();
+    EXPECT_LT(slowestMs, 100.0) << "a frame waited for the network";
+    EXPECT_TRUE(Idle());
+}
+
 TEST_F(PumpTest, LostSessionSignsInAgainAndSendsOnceMoreWithTheNewToken) {
     auto& n = NetNeighbours::Get();
     Json session = Post("/auth/guest", Json::Parse(R"({"provider":"GUST","udid":"d1"})"))["sessionInfo"];

@@ -11,6 +11,7 @@
 #include "slots/machine/SlotGamePlayField.h"
 #include "slots/machine/SlotNeighbours.h"
 #include "slots/machine/SymbolHandler.h"
+#include <thread>
 
 namespace hv::test {
 namespace {
@@ -76,6 +77,10 @@ protected:
     bool RunSpin(const Decimal& ceiling, size_t objects = 0) {
         auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
         for (int frame = 0; std::chrono::steady_clock::now() < deadline; ++frame) {
+            // The test's clock runs by frames, and the REST client times a request out on it: frames ticked at full
+            // speed while the back end (a real process) is still answering would time the spin out on a busy
+            // machine. Until the answer is in, frames follow the wall clock at most one a millisecond.
+            if (!controller->IsAnswered()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
             E().Tick();
             if (!controller->IsSpinning()) return true;
             if (objects && frame % kObjectCheckFrames == 0 && W().ObjectCount() != objects) {
@@ -122,7 +127,7 @@ protected:
 
 TEST_F(SlotMachineTest, EverySpinShowsTheServersStopsAndTheLedgersBalance) {
     const MachineCase machines[] = {
-        {"SlotMachine_5x4", "1", 50}, {"SlotMachine_3x3", "4", 50}, {"SlotMachine_3x1", "3", 50}};
+        {"SlotMachine_5x4", "1", 170}, {"SlotMachine_3x3", "4", 170}, {"SlotMachine_3x1", "3", 170}};
     int spins = 0, wins = 0;
     for (const auto& machine : machines) {
         SCOPED_TRACE(machine.scene);
@@ -150,15 +155,19 @@ TEST_F(SlotMachineTest, EverySpinShowsTheServersStopsAndTheLedgersBalance) {
             // And stopped by hand as soon as the answer is in.
             Decimal ceiling = controller->ShownBalance() - bet;
             controls->OnClickSpin();
-            for (int f = 0; f < 20000 && !controller->IsAnswered(); ++f)
+            for (int f = 0; f < 20000 && !controller->IsAnswered(); ++f) {
+                std::this_thread::sleep_for(std::chrono::milliseconds(1));
                 E().Tick();
+            }
             controls->OnClickStop();
             ASSERT_TRUE(RunSpin(ceiling, objects));
             ExpectReelsShow(*controller->LastAnswer());
+            EXPECT_EQ(controller->ShownBalance(), *Decimal::Parse(controller->LastAnswer()->chipBalance));
             ++spins;
         }
         EXPECT_EQ(controller->ShownBalance(), *Decimal::Parse(LedgerBalance(machine.gameId)));
     }
+    EXPECT_GE(spins, 1000);
     EXPECT_GT(wins, 5) << "some spins win";
     EXPECT_EQ(watch->starts, spins);
     EXPECT_EQ(watch->stops, spins);
@@ -190,6 +199,8 @@ TEST_F(SlotMachineTest, AFailedSpinStopsOnThePreviousPositionsAndPutsTheBalanceB
         {"too few results", "answer", R"({"rlInfo":[{"miindex":"1"}],"chipBal":"1"})"},
         {"a server failure", "fail", ""},
         {"a lost connection", "close", ""},
+        {"a lost session", "session", ""},
+        {"maintenance", "maintenance", ""},
     };
     int lobby = 0;
     for (const auto& fault : faults) {

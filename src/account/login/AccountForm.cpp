@@ -3,6 +3,7 @@
 #include "account/login/AccountForm.h"
 #include "account/login/HVLoginSceneManager.h"
 #include "account/login/InputValidator.h"
+#include "account/login/LoginViews.h"
 #include "engine/Log.h"
 #include "engine/widgets/InputField.h"
 #include "engine/widgets/Label.h"
@@ -14,6 +15,7 @@ namespace hv {
 namespace {
 // Wrong e-mail or password, a code that is not right, a password the server refuses, an address it cannot use.
 constexpr const char* kFieldCodes[] = {"1001", "1002", "1033", "1049"};
+constexpr const char* kCodeSent = "1032";
 } // namespace
 
 void AccountForm::Describe(Class<AccountForm>& c) {
@@ -56,6 +58,12 @@ void AccountForm::LoginResponse(LoginStatus status, std::shared_ptr<AlertDialogI
         StatusDialog::Hide();
         ShowError(aInfo->message->Value);
         LogInfo("account", "Login Status : Failed");
+        return;
+    }
+    if (status == LoginStatus::Failed && aInfo && aInfo->message && aInfo->message->Code == kCodeSent) {
+        const AlertMessage& message = *aInfo->message;
+        loginviews::StoreCodeState(message, message.Email.empty() ? UserEmail() : message.Email);
+        loginviews::Load(ZENTGameState::Login().AgeVerificationForm);
         return;
     }
     auto manager = Ref<HVLoginSceneManager>::Cast(ZentSceneManager::LocalInstance());

@@ -2,12 +2,15 @@
 #pragma clang diagnostic ignored "-Wmismatched-tags"
 #include "account/login/HVLoginSceneManager.h"
 #include "account/login/GuestLoginRequest.h"
+#include "account/login/MigrationPopupHandler.h"
+#include "account/login/SocialLoginRequest.h"
 #include "account/records/AutheticationResponse.h"
 #include "account/session/AuthService.h"
 #include "app/config/ApplicationConfig.h"
 #include "app/core/UserProperty.h"
 #include "app/nav/ViewController.h"
 #include "app/nav/ZENTGameState.h"
+#include "app/startup/StartupNeighbours.h"
 #include "engine/Log.h"
 #include "messages/AlertDialog.h"
 #include "messages/StatusDialog.h"
@@ -18,6 +21,9 @@ namespace hv {
 HV_COMPONENT(HVLoginSceneManager);
 
 namespace {
+
+constexpr const char* kMigrate = "1044";
+constexpr const char* kMigrateInput = "1045";
 
 bool IsView(const ViewID* view, const ViewID& portrait, const ViewID& landscape) {
     return view && (view->Equals(&portrait) || view->Equals(&landscape));
@@ -42,7 +48,11 @@ void HVLoginSceneManager::Describe(Class<HVLoginSceneManager>& c) {
     c.Method("OnClickWelcomeView", &HVLoginSceneManager::OnClickWelcomeView);
 }
 
-void HVLoginSceneManager::OnCreated() { ViewController::pInstance()->ZentSceneManager(Ref<ZentSceneManager>(this)); }
+void HVLoginSceneManager::OnCreated() {
+    ViewController::pInstance()->ZentSceneManager(Ref<ZentSceneManager>(this));
+    // The sign-in views are portrait, whichever screen came before.
+    StartupNeighbours::Call(StartupNeighbours::Get().setOrientation, ScreenOrientation::Portrait);
+}
 
 void HVLoginSceneManager::Show(const Ref<Object>& object, bool on) {
     if (object) object->SetActive(on);
@@ -53,6 +63,8 @@ UpdateViewStatus HVLoginSceneManager::UpdateView(const ViewID* view, const Value
     const auto& l = ZENTGameState::Login();
     if (const std::string* provider = data.Get<std::string>()) {
         mIsUserConversion = *provider;
+        // A guest's conversion to a social account starts that sign-in as soon as the registration view opens.
+        if (IsView(view, p.ZENTSignup, l.ZENTSignup)) StartSocialSignIn(*provider);
     } else if (!IsView(view, p.Email_Conformation, l.Email_Conformation) &&
                !IsView(view, p.SelfExcludeConfirmation, l.SelfExcludeConfirmation)) {
         mIsUserConversion.clear();
@@ -68,7 +80,18 @@ UpdateViewStatus HVLoginSceneManager::UpdateView(const ViewID* view, const Value
     Show(_EnterPassword, IsView(view, p.Enter_Password, l.Enter_Password));
     Show(_ForgotPassword, IsView(view, p.Forgot_Password, l.Forgot_Password));
     Show(_SelfExcludeConfirmation, IsView(view, p.SelfExcludeConfirmation, l.SelfExcludeConfirmation));
+    // The form that asked for this view waited behind the busy dialog; the view it wanted is here.
+    StatusDialog::Hide();
     return UpdateViewStatus::Complete;
+}
+
+void HVLoginSceneManager::StartSocialSignIn(const std::string& provider) {
+    if (provider == FacebookLoginRequest::kProvider) {
+        StatusDialog::Show();
+        FacebookLoginRequest::CreateRequest()->Login(this, this);
+    } else if (provider == AppleLoginRequest::kProvider) {
+        AppleLoginRequest::CreateRequest()->Login(this, this);
+    }
 }
 
 void HVLoginSceneManager::OnClickSignInView() {
@@ -95,7 +118,9 @@ void HVLoginSceneManager::LoginResponse(LoginStatus status, std::shared_ptr<Aler
     } else {
         if (aInfo && aInfo->message) {
             aInfo->actionCB = AlertResponseDelegate::Bind(this, &HVLoginSceneManager::AlertActionListener);
-            AlertDialog::Create(aInfo);
+            const std::string& code = aInfo->message->Code;
+            bool migrate = code == kMigrate || code == kMigrateInput;
+            if (!migrate || !MigrationPopupHandler::Open(aInfo)) AlertDialog::Create(aInfo);
         }
         StatusDialog::Hide();
     }
@@ -119,6 +144,10 @@ void HVLoginSceneManager::AlertActionListener(const std::shared_ptr<AlertDialogI
 
 Task HVLoginSceneManager::LoginSuccessAction() {
     StatusDialog::Hide();
+    // Opening this scene counts as the sports mode's sign-in; a player signed in here plays the slots, in
+    // landscape.
+    ApplicationConfig::UpdateMode(ApplicationConfig::Mode::SLOTS);
+    StartupNeighbours::Call(StartupNeighbours::Get().setOrientation, ScreenOrientation::LandscapeLeft);
     if (const ViewID* lobby = ApplicationConfig::Instance().LobbyScreen()) ViewController::pInstance()->LoadView(lobby);
     co_await NextFrame();
 }

@@ -35,6 +35,7 @@ public:
 
 private:
     void GueslLogin();
+    void StartSocialSignIn(const std::string& provider);
     void AlertActionListener(const std::shared_ptr<AlertDialogInfo>& alertInfo);
     Task LoginSuccessAction();
     void Show(const Ref<Object>& object, bool on);

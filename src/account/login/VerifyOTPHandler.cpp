@@ -1,9 +1,18 @@
 #include "account/login/VerifyOTPHandler.h"
+// The user state forward-declares the alert message with the other tag; the two headers meet here.
+#pragma clang diagnostic ignored "-Wmismatched-tags"
+#include "account/login/ActivateLaterPopupHandler.h"
+#include "account/login/ChangeEmailPopupHandler.h"
+#include "account/login/LoginViews.h"
+#include "account/login/OTPSentThanksPopupHandler.h"
 #include "account/login/ZentLoginRequest.h"
 #include "app/core/UserProperty.h"
+#include "app/nav/ZentSceneManager.h"
+#include "engine/Engine.h"
 #include "engine/widgets/InputField.h"
 #include "engine/widgets/Label.h"
 #include "messages/StatusDialog.h"
+#include "net/AlertDialogInfo.h"
 
 namespace hv {
 
@@ -12,6 +21,18 @@ HV_COMPONENT(VerifyOTPHandler);
 namespace {
 constexpr const char* kWrongCode = "1033";
 constexpr const char* kCodeResent = "1036";
+constexpr const char* kEnterPassword = "1039";
+constexpr const char* kNewPassword = "1042";
+constexpr const char* kCodeSentTemplate = "account/CodeSent";
+
+/// A pop-up of the code view under the scene's pop-up canvas, filled with the view as its target.
+Ref<Object> OpenPopup(const char* templateName, Ref<Component> view, Args data) {
+    auto manager = ZentSceneManager::LocalInstance();
+    if (!manager || !manager->PopupCanvas()) return nullptr;
+    Ref<Object> popup = Engine::Get().GetAssets().Instantiate(templateName, manager->PopupCanvas());
+    if (auto parser = popup->GetInChildren<AssetParser>(true)) parser->SetAsset(Value(view), data);
+    return popup;
+}
 } // namespace
 
 void VerifyOTPHandler::Describe(Class<VerifyOTPHandler>& c) {
@@ -20,6 +41,8 @@ void VerifyOTPHandler::Describe(Class<VerifyOTPHandler>& c) {
     c.Field("_MessageLabel", &VerifyOTPHandler::_MessageLabel);
     c.Method("OnClickVerify", &VerifyOTPHandler::OnClickVerify);
     c.Method("OnClickResend", &VerifyOTPHandler::OnClickResend);
+    c.Method("OnClickChangeEmail", &VerifyOTPHandler::OnClickChangeEmail);
+    c.Method("OnClickActivateLater", &VerifyOTPHandler::OnClickActivateLater);
 }
 
 std::string VerifyOTPHandler::UserEmail() const { return UserProperty::UserEmail().value_or(""); }
@@ -30,7 +53,7 @@ void VerifyOTPHandler::OnEnabled() {
     if (_MessageLabel) _MessageLabel->SetText(UserProperty::OTPMessage().value_or("") + "\n" + UserEmail());
 }
 
-bool VerifyOTPHandler::IsFieldCode(const std::string& code) const { return code == kWrongCode || code == kCodeResent; }
+bool VerifyOTPHandler::IsFieldCode(const std::string& code) const { return code == kWrongCode; }
 
 void VerifyOTPHandler::OnClickVerify() {
     if (Otp().empty()) return;
@@ -41,6 +64,36 @@ void VerifyOTPHandler::OnClickVerify() {
 void VerifyOTPHandler::OnClickResend() {
     StatusDialog::Show();
     ZentLoginRequest::CreateRequest(true)->ResendOtp(this, this);
+}
+
+void VerifyOTPHandler::OnClickChangeEmail() {
+    OpenPopup(ChangeEmailPopupHandler::kTemplate, Ref<Component>(this), Args{Value(UserEmail())});
+}
+
+void VerifyOTPHandler::OnClickActivateLater() {
+    OpenPopup(ActivateLaterPopupHandler::kTemplate, Ref<Component>(this),
+              Args{Value(UserEmail()), Value(UserProperty::MigrateUserLevel())});
+}
+
+void VerifyOTPHandler::LoginResponse(LoginStatus status, std::shared_ptr<AlertDialogInfo> aInfo,
+                                     std::shared_ptr<AutheticationResponse> response) {
+    const std::string code = status == LoginStatus::Failed && aInfo && aInfo->message ? aInfo->message->Code : "";
+    if (code == kCodeResent) {
+        StatusDialog::Hide();
+        using Pair = std::pair<std::string, std::string>;
+        if (!OpenPopup(kCodeSentTemplate, Ref<Component>(this),
+                       Args{Value(Pair{OTPSentThanksPopupHandler::KEY_EMAIL, UserEmail()}),
+                            Value(Pair{OTPSentThanksPopupHandler::KEY_MESSAGE, aInfo->message->Value})}))
+            ShowError(aInfo->message->Value);
+        return;
+    }
+    if (code == kNewPassword || code == kEnterPassword) {
+        loginviews::StoreEmail(aInfo->message->Email);
+        loginviews::Load(code == kNewPassword ? ZENTGameState::Login().Set_Password
+                                              : ZENTGameState::Login().Enter_Password);
+        return;
+    }
+    AccountForm::LoginResponse(status, aInfo, response);
 }
 
 } // namespace hv

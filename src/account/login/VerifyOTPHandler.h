@@ -1,7 +1,8 @@
 #pragma once
 // The one-time-code view: the code mailed to the address the previous form stored, sent to confirm the address
 // and sign in; a new code on request. A wrong code, and the notice that a new one is on its way, show beside the
-// field.
+// field; a new code's notice is a pop-up. A code accepted for an account without a password leads to the
+// set-password view.
 #include "account/login/AccountForm.h"
 
 namespace hv {
@@ -20,6 +21,12 @@ public:
     void OnEnabled() override;
     void OnClickVerify();
     void OnClickResend();
+    /// The pop-ups of the view: another address for the code, or keep playing and confirm later.
+    void OnClickChangeEmail();
+    void OnClickActivateLater();
+
+    void LoginResponse(LoginStatus status, std::shared_ptr<AlertDialogInfo> aInfo,
+                       std::shared_ptr<AutheticationResponse> response) override;
 
 protected:
     bool IsFieldCode(const std::string& code) const override;

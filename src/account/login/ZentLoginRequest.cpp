@@ -1,6 +1,14 @@
 #include "account/login/ZentLoginRequest.h"
+// The user state forward-declares the alert message with the other tag; the two headers meet here.
+#pragma clang diagnostic ignored "-Wmismatched-tags"
 #include "account/session/AuthService.h"
+#include "app/core/UserProperty.h"
+#include "app/nav/ViewController.h"
+#include "app/nav/ZENTGameState.h"
+#include "messages/StatusDialog.h"
+#include "net/AlertDialogInfo.h"
 #include "net/HTTPRequestData.h"
+#include "net/rts/RtsManager.h"
 
 namespace hv {
 
@@ -19,6 +27,20 @@ Json Credential(const char* type, const std::string& value) {
 }
 
 std::string LowerFlag(bool value) { return value ? "true" : "false"; }
+
+constexpr const char* kGuestProvider = "GUST";
+constexpr const char* kCodeSent = "1032";
+
+/// A signed-in guest leaves its session (keeping the stored tokens, which prove the guest to the conversion) and
+/// opens a view of the sign-in scene that finishes the new account.
+bool StartConversion(const ViewID& view) {
+    if (!AuthService::IsSessionActive() || AuthService::Provider() != kGuestProvider) return false;
+    AuthService::ConvertUser();
+    AuthService::ClearSession(false, false);
+    ViewController::pInstance()->LoadView(
+        &view, {ViewLoadProperty::ViewSwitchData(Value(std::string(ZentLoginRequest::kProvider)))});
+    return true;
+}
 
 } // namespace
 
@@ -103,6 +125,92 @@ void ZentLoginRequest::ResendOtp(LoginCredentialsRef credentials, LoginHandlerRe
     Json custom = Json::MakeObject();
     SetIfGiven(custom, "useremail", credentials->UserEmail());
     Send(URIList::RESEND_OTP, custom);
+}
+
+void ZentLoginRequest::ActivateLater(LoginCredentialsRef credentials, LoginHandlerRef handler) {
+    if (!credentials) return;
+    mRequestCallback = handler;
+    AddCommonKeys(true);
+    AddTransactionData();
+    Json custom = Json::MakeObject();
+    SetIfGiven(custom, "useremail", credentials->UserEmail());
+    Send(URIList::USER_ACCOUNT_ACTIVATE_LATER, custom);
+}
+
+void ZentLoginRequest::EmailUpdate(LoginCredentialsRef credentials, LoginHandlerRef handler) {
+    if (!credentials) return;
+    mRequestCallback = handler;
+    AddCommonKeys(false);
+    Json custom = Json::MakeObject();
+    SetIfGiven(custom, "useremail", credentials->UserEmail());
+    SetIfGiven(custom, "olduseremail", credentials->OldUserEmail());
+    custom.SetText("checkEmail", LowerFlag(credentials->CheckEmail()));
+    Send(URIList::EMAIL_UPDATE, custom);
+}
+
+void ZentLoginRequest::ForgotPassword(LoginCredentialsRef credentials, LoginHandlerRef handler) {
+    if (!credentials) return;
+    mRequestCallback = handler;
+    AddData(std::vector<HTTPParamKey>{HTTPParamKey::AuthTocken, HTTPParamKey::ClientIdentity});
+    AddData(std::vector<HttpRequestParameter>{HTTPRequestData::Udid(), HTTPRequestData::AppIdentity()});
+    Json custom = Json::MakeObject();
+    SetIfGiven(custom, "useremail", credentials->UserEmail());
+    Send(URIList::FORGOT_PASSWORD, custom);
+}
+
+void ZentLoginRequest::ChangePassword(LoginCredentialsRef credentials, LoginHandlerRef handler) {
+    if (!credentials) return;
+    mRequestCallback = handler;
+    AddData(std::vector<HTTPParamKey>{HTTPParamKey::ZentTocken});
+    Json custom = Json::MakeObject();
+    if (!credentials->Password().empty() && !credentials->OldPassword().empty()) {
+        Json list = Credential("password", credentials->Password());
+        Json old = Json::MakeObject();
+        old.SetText("type", "oldpassword").SetText("value", credentials->OldPassword());
+        list.Push(old);
+        custom.Set("credential", list);
+    }
+    Send(URIList::CHANGE_PASSWORD, custom);
+}
+
+bool ZentLoginRequest::ActivateUser() {
+    if (!AuthService::IsSessionActive() || AuthService::Provider().empty()) return false;
+    auto request =
+        AuthRequest::CreateRequest(RequestType::GET, URIList::USER_ACCOUNT_ACTIVATE_NOW,
+                                   HTTPResponseDelegate::Function(&ZentLoginRequest::UserAuthenticateResponseListener),
+                                   HttpRequestPriority::DEFAULT);
+    request->SendReq();
+    return true;
+}
+
+void ZentLoginRequest::UserAuthenticateResponseListener(const HTTPResponse& response) {
+    const auto& alert = response.alertinfo;
+    if (response.responseStatus != ResponseStatus::Fail || !alert || !alert->message ||
+        alert->message->Code != kCodeSent) {
+        StatusDialog::Hide();
+        return;
+    }
+    AuthService::ClearSession(false, false);
+    UserProperty::OtpViewStatus(OTPViewState::FORCE_ACTIVATE);
+    UserProperty::OTPMessage(alert->message->Value);
+    UserProperty::UserEmail(alert->message->Email);
+    ViewController::pInstance()->LoadView(&ZENTGameState::Login().AgeVerificationForm,
+                                          {ViewLoadProperty::ViewSwitchData(Value(std::string(kProvider)))});
+}
+
+bool ZentLoginRequest::ConvertUser() { return StartConversion(ZENTGameState::Login().ZENTSignup); }
+bool ZentLoginRequest::ConvertUserHVSignin() { return StartConversion(ZENTGameState::Login().SignIn); }
+
+std::shared_ptr<HttpRefactoring::AuthRequest>
+ZentLoginRequest::ConnectFB(const std::string& token, HTTPResponseDelegate responseCB, bool useFbProfile) {
+    auto request = AuthRequest::CreateRequest(RequestType::POST, URIList::CONNECT_FB, std::move(responseCB),
+                                              HttpRequestPriority::DEFAULT);
+    request->AddData(std::vector<HTTPParamKey>{HTTPParamKey::ClientIdentity, HTTPParamKey::Skin});
+    request->AddData(std::vector<HttpRequestParameter>{HTTPRequestData::AppIdentity(), {"provider", kProvider}});
+    Json custom = Json::MakeObject();
+    custom.Set("credential", Credential("token", token)).SetText("useFBProfile", useFbProfile ? "True" : "False");
+    request->AddData(custom);
+    return request;
 }
 
 } // namespace hv

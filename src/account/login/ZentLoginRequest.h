@@ -1,6 +1,8 @@
 #pragma once
 // The operator's own e-mail accounts: sign-in (e-mail first, then the password), registration, the one-time code
-// and its resending. Each operation reads the form's credentials and hands itself to the session service.
+// and its resending, a new address, activating later, a forgotten or changed password. Each operation reads the
+// form's credentials and hands itself to the session service. Static entry points turn a signed-in guest into an
+// e-mail account, activate an account now, and link a Facebook login.
 #include "account/login/LoginRequest.h"
 
 namespace hv {
@@ -18,8 +20,23 @@ public:
     void Login(LoginCredentialsRef credentials, LoginHandlerRef handler) override;
     void VerifyOTP(LoginCredentialsRef credentials, LoginHandlerRef handler) override;
     void ResendOtp(LoginCredentialsRef credentials, LoginHandlerRef handler) override;
+    void ActivateLater(LoginCredentialsRef credentials, LoginHandlerRef handler) override;
+    void EmailUpdate(LoginCredentialsRef credentials, LoginHandlerRef handler) override;
+    void ForgotPassword(LoginCredentialsRef credentials, LoginHandlerRef handler) override;
+    void ChangePassword(LoginCredentialsRef credentials, LoginHandlerRef handler) override;
+
+    /// Sends the activate-now request when a session is active with a stored provider; false otherwise.
+    static bool ActivateUser();
+    /// Starts turning the signed-in guest into an e-mail account through the registration view (ConvertUser) or
+    /// the sign-in view (ConvertUserHVSignin); false unless a guest session is active.
+    static bool ConvertUser();
+    static bool ConvertUserHVSignin();
+    /// The request that links a Facebook login to the signed-in account; the caller sends it.
+    static std::shared_ptr<HttpRefactoring::AuthRequest> ConnectFB(const std::string& token,
+                                                                   HTTPResponseDelegate responseCB, bool useFbProfile);
 
 private:
+    static void UserAuthenticateResponseListener(const HTTPResponse& response);
     void AddCommonKeys(bool withPushToken);
     void Send(URIList key, const Json& custom);
 

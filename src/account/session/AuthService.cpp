@@ -8,6 +8,7 @@
 #include "account/session/SessionNetwork.h"
 #include "account/session/ValidationService.h"
 #include "account/session/VerifyTockenRequest.h"
+#include "account/settings/Language.h"
 #include "app/config/Constants.h"
 #include "app/core/AppNeighbours.h"
 #include "app/core/PlayerPrefs.h"
@@ -19,6 +20,7 @@
 #include "messages/AlertDialog.h"
 #include "messages/MessagesNeighbours.h"
 #include "messages/StatusDialog.h"
+#include "messages/notifications/NotificationManager.h"
 #include "net/AlertDialogInfo.h"
 #include "net/HTTPManager.h"
 #include "net/NetNeighbours.h"
@@ -84,6 +86,8 @@ void AuthService::Register() {
     PendingReceipts::provider = [] { return Provider(); };
     PendingReceipts::hasSessionToken = [] { return IsZentTockenAvailable(); };
     NetNeighbours::Get().authToken = AuthTocken();
+    // The player's language choice is the account side's; it holds from the first screen on.
+    Language::ApplyStored();
 }
 
 // ---- stored session ----
@@ -144,9 +148,18 @@ void AuthService::SendAuthRequest(std::shared_ptr<LoginRequest> request) {
         return;
     }
     mProcessingLoginRequest = request;
+    mStateBeforeLogin = SessionNetwork::State();
     request->SetCallback(HTTPResponseDelegate::Bind(this, &AuthService::AuthRequestListner));
     request->SendReq();
     SessionNetwork::State(NetworkState::AUTHENTICATING);
+}
+
+void AuthService::RestoreLiveSession() {
+    // A request of a signed-in player (a password change) that is refused leaves the session as it was: ready,
+    // with its keep-alive.
+    if (mStateBeforeLogin != NetworkState::READY || !RtsManager::IsRtsLoggedIn()) return;
+    SessionNetwork::State(NetworkState::READY);
+    if (!ValidationService::Exists()) StartValidation();
 }
 
 bool AuthService::PendingCarriedReceipts() const {
@@ -172,6 +185,7 @@ void AuthService::AuthRequestListner(const HTTPResponse& response) {
     } else {
         alert = LoginAlert(NetText("ERROR_INVALID_RESPONSE"));
     }
+    RestoreLiveSession();
     SendLoginStatus(LoginStatus::Failed, alert, nullptr);
     Report("failed", response.httpErrorText);
     ClearPending();
@@ -377,6 +391,7 @@ void AuthService::ClearSession(bool switchToLogin, bool clearTocken) {
     UserProperty::ClearUserProperty();
     UserPlayModeInfo.reset();
     if (clearTocken) service.ClearTocken();
+    if (clearTocken && NotificationManager::Exists()) NotificationManager::Instance()->ClearNotificationQueue();
     if (!switchToLogin) return;
     UserProperty::ClearUserPropertyWhenSwitchToLogin();
     IsProcessingUserConversion = false;

@@ -6,6 +6,7 @@
 //
 // Lives on the persistent object "AuthServiceHandler", made on first use of Instance().
 #include "account/login/ILoginResponseHandler.h"
+#include "account/session/SessionNetwork.h"
 #include "app/nav/IViewControllerStatusHandler.h"
 #include "engine/Component.h"
 #include "engine/Registry.h"
@@ -100,6 +101,7 @@ private:
     void StartValidation();
     void StopValidation();
     void ClearTocken();
+    void RestoreLiveSession();
     void ClearPending() { mProcessingLoginRequest.reset(); }
     bool PendingCarriedReceipts() const;
     static std::shared_ptr<AlertDialogInfo> LoginAlert(const std::string& text);
@@ -109,6 +111,7 @@ private:
     std::shared_ptr<LoginRequest> mProcessingLoginRequest;
     LoginHandlerRef mResponseHandler;
     std::shared_ptr<AuthRtsListener> mRtsListener;
+    NetworkState mStateBeforeLogin = NetworkState::INACTIVE;
 
     static inline Ref<AuthService> mInstance;
 };

@@ -8,6 +8,7 @@
 #include "base/EnumNames.h"
 #include <memory>
 #include <string>
+#include <string_view>
 
 namespace hv {
 
@@ -57,5 +58,14 @@ protected:
 };
 
 HV_ENUM_NAMES(ApplicationConfig::Mode, NONE, SLOTS, BRIX, SPORTS)
+
+/// The configuration asset that the current app mode names in that member; while the mode's dependencies do not
+/// name one, the asset of the same name as its class, when the edition ships it.
+inline std::shared_ptr<const ZentConfig>
+DependencyOr(std::shared_ptr<const ZentConfig> ApplicationDependencies::* member, std::string_view fallbackName) {
+    auto dependencies = ApplicationConfig::Instance().Dependencies();
+    if (dependencies && dependencies.get()->*member) return dependencies.get()->*member;
+    return ZentConfig::Load(fallbackName);
+}
 
 } // namespace hv

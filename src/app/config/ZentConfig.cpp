@@ -1,8 +1,13 @@
 #include "app/config/ZentConfig.h"
+#include "app/config/SlotPopupConfig.h"
 #include "engine/Engine.h"
 #include <filesystem>
 
 namespace hv {
+
+// Registered with the table itself, so that every program that reads configuration knows it, not only those that
+// link the pop-ups' openers.
+HV_CONFIG(SlotPopupConfig);
 
 namespace {
 

@@ -1,8 +1,14 @@
 #include "app/startup/HVSplashSceneManager.h"
 #include "app/config/ApplicationConfig.h"
+#include "app/config/ApplicationDependencies.h"
 #include "app/config/ApplicationProperty.h"
+#include "app/config/DrawData.h"
+#include "app/config/PrivacyPolicy.h"
+#include "app/config/SlotPopupConfig.h"
 #include "app/core/AppNeighbours.h"
+#include "app/core/AppPlatform.h"
 #include "app/core/AssetParser.h"
+#include "app/core/GamblingInfo.h"
 #include "app/core/GorvikUtils.h"
 #include "app/core/UserProperty.h"
 #include "app/nav/ViewController.h"
@@ -13,10 +19,15 @@
 #include "engine/Assets.h"
 #include "engine/Engine.h"
 #include "engine/Object.h"
+#include "engine/platform/Audio.h"
+#include "engine/widgets/Toggle.h"
+#include "media/analytics/DataCollectionNotifier.h"
+#include "media/sound/SoundSettingHandler.h"
 #include "messages/AlertDialog.h"
 #include "messages/StatusDialog.h"
 #include "net/AlertDialogInfo.h"
 #include "net/HTTPResponse.h"
+#include <algorithm>
 #include <thread>
 
 namespace hv {
@@ -28,6 +39,18 @@ using Mode = ApplicationConfig::Mode;
 using S = ZENTGameState;
 
 const std::string kUrlCommand = "URL";
+const std::string kNoCommand = "NONE";
+// The server offers to move a guest's progress to an account: with or without asking for an e-mail address.
+const std::string kMigrateCodes[] = {"1044", "1045"};
+constexpr const char* kMigrationHandler = "MigrationPopupHandler";
+
+std::string Flag(bool on) { return on ? "True" : "False"; }
+
+bool IsKindOf(const Component& component, std::string_view className) {
+    for (const ClassInfo* info = component.Info(); info; info = info->base)
+        if (info->name == className) return true;
+    return false;
+}
 
 Json VersionMessage(const Json& block) {
     if (block.IsString()) return VersionMessage(Json::Parse(block.Text()));
@@ -38,6 +61,7 @@ Json VersionMessage(const Json& block) {
 void HVSplashSceneManager::Describe(Class<HVSplashSceneManager>& c) {
     c.Extends<ZentSceneManager>();
     c.Field("playIntroClipOnLaunch", &HVSplashSceneManager::playIntroClipOnLaunch);
+    c.Field("_SoundToggle", &HVSplashSceneManager::_SoundToggle);
     c.Field("player", &HVSplashSceneManager::player);
     c.Field("hvWebScreen", &HVSplashSceneManager::hvWebScreen);
     c.Field("slotScreen", &HVSplashSceneManager::slotScreen);
@@ -100,10 +124,38 @@ void HVSplashSceneManager::OnFirstFrame() {
 Task HVSplashSceneManager::StartApp() {
     ViewController::pInstance()->LoadView(&S::SplashScreen().SplashScreen, {ViewLoadProperty::CacheStateTree(false)});
     UserProperty::UpdateDataCollectionPrefs(std::nullopt, std::nullopt);
+    SetSoundToggle(!UserProperty::IsSoundEnable());
     SendAppVersion();
+    DataCollectionNotifier::LogDeviceInfo(CaptureDeviceInfo().Dump());
     if (auto listener = ZentAppEventListener::Instance()) listener->InitSocialPlugin();
     StartupNeighbours::Call(StartupNeighbours::Get().initWebView);
     co_return;
+}
+
+Json HVSplashSceneManager::CaptureDeviceInfo() {
+    // A desktop has no sensors, battery or reported graphics memory: those read as absent or zero.
+    const std::string cores = std::to_string(std::thread::hardware_concurrency());
+    const std::pair<const char*, std::string> properties[] = {
+        {"deviceModel", "Desktop"},
+        {"deviceName", "Desktop"},
+        {"deviceUniqueIdentifier", ApplicationProperty::DeviceUniqueIdentifier()},
+        {"operatingSystem", "Linux"},
+        {"processorCount", cores},
+        {"processorType", cores + " cores"},
+        {"supportsAccelerometer", Flag(false)},
+        {"supportsLocationService", Flag(true)},
+        {"supportsVibration", Flag(false)},
+        {"systemMemorySize", "0"},
+        {"graphicsDeviceID", "0"},
+        {"graphicsDeviceName", "SDL"},
+        {"graphicsDeviceVendor", "SDL"},
+        {"graphicsDeviceVendorID", "0"},
+        {"graphicsDeviceVersion", "SDL2"},
+        {"graphicsMemorySize", "0"}};
+    Json device = Json::MakeObject();
+    for (const auto& [key, value] : properties)
+        device.SetText(key, value);
+    return Json::MakeObject().Set("DeviceInfo", device);
 }
 
 UpdateViewStatus HVSplashSceneManager::UpdateView(const ViewID* view, const Value&) {
@@ -177,15 +229,77 @@ void HVSplashSceneManager::ApplySuccess(const std::string& body) {
     if (session["ZentToken"].Text().size() && geofences.IsPresent())
         StartupNeighbours::Call(StartupNeighbours::Get().configLocationPlugin, geofences.Dump(),
                                 session["ZentToken"].Text());
+    KeepAnswerBlocks(answer);
     ApplySettings(answer["userInfo"]["profile"]["settings"]);
     if (ShowVersionUpdate(answer)) return;
+    if (ShowMigration(answer)) return;
     if (!OfferSession(answer)) pIsResReceived(true);
+}
+
+void HVSplashSceneManager::KeepDrawAndPrivacy(const Json& answer) {
+    if (auto draw = DrawData::Parse(answer["drawInfo"])) ApplicationProperty::PrizeDrawInfo = draw;
+    if (auto policy = PrivacyPolicy::Parse(answer["privacyPolicy"]))
+        ApplicationProperty::BroadcasterPrivacyPolicyInfo = policy;
+}
+
+void HVSplashSceneManager::KeepAnswerBlocks(const Json& answer) {
+    KeepDrawAndPrivacy(answer);
+    // The landing page's block replaces the last one, and its absence clears it.
+    if (auto& keep = StartupNeighbours::Get().keepLandingPage)
+        keep(answer["hvlandingDetails"]);
+    else
+        UserProperty::LandingPageInfo.reset();
+    if (auto helpline = GamblingInfo::Parse(answer["gambling"])) UserProperty::GamblingHelplineInfo = helpline;
 }
 
 void HVSplashSceneManager::ApplySettings(const Json& settings) {
     if (!settings.HasMembers()) return;
     UserProperty::UpdateDataCollectionPrefs(settings["clickTracking"].Bool(), settings["dataCollection"].Bool());
-    UserProperty::IsSoundEnable(settings["sound"].Bool());
+    const bool sound = settings["sound"].Bool();
+    SetSoundToggle(!sound);
+    UserProperty::IsSoundEnable(sound);
+    if (!_SoundToggle || !_SoundToggle->_Toggle) return;
+    if (auto* audio = AppPlatform::Audio())
+        audio->SetListenerVolume(_SoundToggle->_Toggle->IsOn() ? _SoundToggle->lowPitch : _SoundToggle->highPitch);
+}
+
+void HVSplashSceneManager::SetSoundToggle(bool on) {
+    if (_SoundToggle && _SoundToggle->_Toggle) _SoundToggle->_Toggle->SetIsOnWithoutNotify(on);
+}
+
+bool HVSplashSceneManager::ShowMigration(const Json& answer) {
+    if (!answer["alert"].IsPresent()) return false;
+    auto alert = AlertDialogInfo::GetAlertDialogInfoFromJson(answer.Dump());
+    if (!alert || !alert->message) return false;
+    if (std::ranges::find(kMigrateCodes, alert->message->Code) == std::end(kMigrateCodes)) return false;
+    alert->actionCB = AlertResponseDelegate::Bind(this, &HVSplashSceneManager::AlertDialogActionListener);
+    auto dependencies = ApplicationConfig::Instance().Dependencies();
+    auto popups = dependencies && dependencies->_CommonAlerts
+                      ? dependencies->_CommonAlerts->LoadConfig<SlotPopupConfig>()
+                      : nullptr;
+    if (!popups) {
+        GorvikUtils::Log("SlotPopupConfig Not Available", ZENTLogType::Critical);
+        return false;
+    }
+    if (popups->_MigrationPopup.empty()) return false;
+    auto manager = ViewController::pInstance()->ZentSceneManager();
+    Ref<Object> popup =
+        Engine::Get().GetAssets().Instantiate(popups->_MigrationPopup.name, manager ? manager->Owner() : Owner());
+    for (auto& parser : popup->GetAll<AssetParser>()) {
+        if (!IsKindOf(*parser, kMigrationHandler)) continue;
+        parser->SetAsset(Value(std::string()), Args{Value(alert)});
+        StatusDialog::Hide();
+        return true;
+    }
+    return false;
+}
+
+void HVSplashSceneManager::AlertDialogActionListener(const std::shared_ptr<AlertDialogInfo>& alert) {
+    if (!alert->command.empty() && alert->command != kNoCommand) {
+        AppNeighbours::Call(AppNeighbours::Get().routeAlertCommands, alert);
+        return;
+    }
+    pIsResReceived(true);
 }
 
 bool HVSplashSceneManager::OfferSession(const Json& answer) {

@@ -7,8 +7,10 @@
 // the splash view and sends the app-version check. The answer decides:
 //   no answer / server error  -> its alert with a RETRY button that sends the check again;
 //   failure                   -> with a stored, unexpired session the automatic sign-in, else the same alert;
-//   success                   -> geofences, a forced update (its pop-up waits for the player), the session (the
-//                                session service signs in and calls LoginResponse), else routing at once.
+//   success                   -> geofences, the prize draw, privacy notice, landing page and helpline, the player's
+//                                settings, a forced update (its pop-up waits for the player), an account migration
+//                                (its pop-up takes over), the session (the session service signs in and calls
+//                                LoginResponse), else routing at once.
 // Routing waits one frame when the navigator is busy (once), then for the intro video and any push being handled,
 // and goes through the mode-switch scene to a lobby or sign-in of the notification's app mode, or to the landing
 // view when no mode was asked for.
@@ -20,6 +22,7 @@ namespace hv {
 
 struct HTTPResponse;
 class AlertDialogInfo;
+class SoundSettingHandler;
 
 class HVSplashSceneManager : public ZentSceneManager {
 public:
@@ -29,6 +32,8 @@ public:
     static void Describe(Class<HVSplashSceneManager>& c);
 
     bool playIntroClipOnLaunch = false;
+    /// The splash's sound switch; may be absent. On means sound off, as on the settings screen.
+    Ref<SoundSettingHandler> _SoundToggle;
     Ref<Object> player;
     LaunchScreenSet hvWebScreen, slotScreen, IPadScreen, ExtendedPortrait, activeScreen;
 
@@ -45,6 +50,10 @@ public:
     virtual void ValidateVersionListner(const HTTPResponse& response);
     void RetryAppVersion(const std::shared_ptr<AlertDialogInfo>& alert);
     void VersionAlertLisnter(const std::shared_ptr<AlertDialogInfo>& alert);
+    /// The migration pop-up's buttons: a command goes to the app-wide router, none starts the routing.
+    void AlertDialogActionListener(const std::shared_ptr<AlertDialogInfo>& alert);
+    /// {"DeviceInfo": {...}}: the device's properties as texts, for the analytics of the app start.
+    static Json CaptureDeviceInfo();
 
     void OnCreated() override;
     void OnFirstFrame() override;
@@ -60,6 +69,13 @@ protected:
     virtual void ApplySuccess(const std::string& body);
     /// The player's settings of a signed-in answer: the two consents and the sound choice.
     void ApplySettings(const Json& settings);
+    /// The prize draw and privacy notice, kept for the sign-in pop-ups (each only when the answer has it).
+    void KeepDrawAndPrivacy(const Json& answer);
+    /// Those two, the landing page (cleared when absent) and the helpline, kept for the screens that show them.
+    void KeepAnswerBlocks(const Json& answer);
+    /// True when the answer offers an account migration and its pop-up took over.
+    bool ShowMigration(const Json& answer);
+    void SetSoundToggle(bool on);
     bool ShowVersionUpdate(const Json& answer);
     void ShowVersionPopup(const std::shared_ptr<AlertDialogInfo>& alert);
     void LogDevice() const;

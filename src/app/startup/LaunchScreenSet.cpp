@@ -1,6 +1,6 @@
 #include "app/startup/LaunchScreenSet.h"
-#include "app/startup/IntroClipStandIn.h"
 #include "engine/Object.h"
+#include "media/video/VideoPlay.h"
 
 namespace hv {
 
@@ -22,9 +22,9 @@ bool LaunchScreenSet::Show() const {
 
 bool IntroEnded(const Ref<Object>& player) {
     if (!player) return true;
-    if (auto clip = player->Get<IntroClipStandIn>()) return clip->isVideoCompleted();
-    auto& hook = StartupNeighbours::Get().isVideoCompleted;
-    return !hook || hook(*player);
+    if (auto& hook = StartupNeighbours::Get().isVideoCompleted) return hook(*player);
+    auto video = player->Get<VideoPlay>();
+    return !video || video->isVideoCompleted;
 }
 
 bool LaunchScreenSet::VideoCompleted() const { return IntroEnded(videoPlayer); }

@@ -81,6 +81,7 @@ void SplashSceneManager::ValidateVersionListner(const HTTPResponse& response) {
 
 void SplashSceneManager::ApplySuccess(const std::string& body) {
     Json answer = Json::Parse(body);
+    KeepDrawAndPrivacy(answer); // no geofences, landing page, helpline or migration here
     ApplySettings(answer["userInfo"]["profile"]["settings"]);
     if (ShowVersionUpdate(answer)) return;
     if (!OfferSession(answer)) pIsResReceived(true);

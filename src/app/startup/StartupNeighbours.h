@@ -4,6 +4,7 @@
 // Each owner sets its hooks when it starts; an unset hook answers as a client without that subsystem would (no
 // session, a video that has already ended, nothing to wait for).
 #include "app/core/AppNeighbours.h"
+#include "base/Json.h"
 #include <functional>
 #include <memory>
 #include <string>
@@ -30,8 +31,12 @@ struct StartupNeighbours {
     /// `resultTo` with the sign-in's result).
     std::function<bool(const std::string& answer, std::function<void()> resultTo)> authResponseHandler;
 
+    // Landing page: keeps the landing-page block of an app-version answer (absent: clears it). Unset: the user
+    // state's landing page is cleared.
+    std::function<void(const Json& block)> keepLandingPage;
+
     // Media.
-    /// Whether the intro video on this object has reached its end. Unset: it has (no player).
+    /// Whether the intro video on this object has reached its end. Unset: its VideoPlay says (none: it has).
     std::function<bool(const Object& player)> isVideoCompleted;
     std::function<void()> playBackgroundSound;
     std::function<void(ScreenOrientation)> setOrientation;

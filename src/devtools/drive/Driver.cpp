@@ -7,6 +7,7 @@
 #include "engine/widgets/InputField.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/Selectable.h"
+#include "platform/plugins/LinkSocket.h"
 #include "platform/video/SavePng.h"
 #include <chrono>
 #include <cmath>
@@ -125,7 +126,9 @@ bool Driver::RunKind(const JourneyStep& step, std::string& why) {
     case K::Control:
         return Control(step, why);
     case K::Restart:
-        return Restart(why);
+        return Restart(WithServer(step.text), why);
+    case K::Link:
+        return Link(WithServer(step.text), why);
     case K::Shot:
         return Shot(step.name, why);
     case K::Dump:
@@ -157,12 +160,31 @@ bool Driver::RunUntil(const std::function<bool()>& done, double seconds) {
 
 void Driver::Send(const InputEvent& e) { mClient.GetEngine().GetUi().HandleEvent(e); }
 
+namespace {
+/// Every active object of that name, in tree order.
+void CollectNamed(const Ref<Object>& object, const std::string& name, std::vector<Ref<Object>>& out) {
+    if (!object || object->IsDestroying() || !object->ActiveSelf()) return;
+    if (object->Name() == name) out.push_back(object);
+    for (auto& child : object->Children())
+        CollectNamed(child, name, out);
+}
+} // namespace
+
 std::string Driver::WhyNotTappable(const std::string& name, Vec2& pixel) const {
     Engine& e = Engine::Get();
     auto target = e.GetWorld().FindAnywhere(name);
     if (!target) return "no visible object named '" + name + "'";
     Ui& ui = e.GetUi();
     ui.Layout();
+    // Of several objects of one name (the tiles of a row), the first that a tap reaches.
+    std::vector<Ref<Object>> named;
+    for (auto& root : e.GetWorld().Roots())
+        CollectNamed(root, name, named);
+    for (auto& candidate : named)
+        if (ui.IsReachable(candidate, &pixel)) {
+            target = candidate;
+            break;
+        }
     if (!ui.IsReachable(target, &pixel)) {
         auto top = ui.HitTest(pixel);
         if (!top) return "'" + name + "' takes no taps (nothing of it is under its centre)";
@@ -267,7 +289,7 @@ bool Driver::Control(const JourneyStep& step, std::string& why) {
     request.url = mSetup.server + "/control/" + path;
     if (!step.text.empty()) {
         request.method = "POST";
-        request.body = step.text;
+        request.body = WithServer(step.text);
         request.headers.Add("Content-Type", "application/json");
     }
     request.timeoutSeconds = kControlSeconds;
@@ -287,11 +309,26 @@ bool Driver::Control(const JourneyStep& step, std::string& why) {
     return true;
 }
 
-bool Driver::Restart(std::string& why) {
+std::string Driver::WithServer(std::string text) const {
+    constexpr std::string_view kServer = "{server}";
+    for (size_t at = text.find(kServer); at != std::string::npos; at = text.find(kServer, at))
+        text.replace(at, kServer.size(), mSetup.server);
+    return text;
+}
+
+bool Driver::Restart(const std::string& link, std::string& why) {
     mClient.Close();
     std::string error;
-    if (mClient.Open(mSetup, error)) return true;
+    ClientSetup setup = mSetup;
+    setup.deepLink = link;
+    if (mClient.Open(setup, error)) return true;
     why = "the client did not start again: " + error;
+    return false;
+}
+
+bool Driver::Link(const std::string& link, std::string& why) {
+    if (LinkSocket::SendToRunning(mClient.Folders().Data(), link)) return true;
+    why = "the running client took no link";
     return false;
 }
 

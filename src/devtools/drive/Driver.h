@@ -58,7 +58,9 @@ private:
     bool UntilText(const std::string& text, std::string& why);
     bool Expect(const JourneyStep& step, std::string& why);
     bool Control(const JourneyStep& step, std::string& why);
-    bool Restart(std::string& why);
+    bool Restart(const std::string& link, std::string& why);
+    bool Link(const std::string& link, std::string& why);
+    std::string WithServer(std::string text) const;
     bool Shot(const std::string& file, std::string& why);
     bool Resize(const JourneyStep& step);
 

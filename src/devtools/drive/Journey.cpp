@@ -94,7 +94,9 @@ void ParseStep(LineParser& p, const std::string& verb, JourneyStep& s) {
     } else if (verb == "control") {
         s.kind = K::Control, s.name = p.Word("a path"), s.text = p.Rest("JSON", false);
     } else if (verb == "restart") {
-        s.kind = K::Restart;
+        s.kind = K::Restart, s.text = p.Rest("a link", false); // with a link: the client starts with it
+    } else if (verb == "link") {
+        s.kind = K::Link, s.text = p.Rest("a link"); // handed to the running client, as a second start would
     } else if (verb == "shot") {
         s.kind = K::Shot, s.name = p.Word("a file name");
         if (!s.name.ends_with(".png")) p.Fail("a shot is a .png file");

@@ -25,12 +25,27 @@ struct JourneyError : std::runtime_error {
 };
 
 struct JourneyStep {
-    enum class Kind { Tap, Type, Key, Drag, Wait, UntilView, UntilText, Expect, Control, Restart, Shot, Dump, Size };
+    enum class Kind {
+        Tap,
+        Type,
+        Key,
+        Drag,
+        Wait,
+        UntilView,
+        UntilText,
+        Expect,
+        Control,
+        Restart,
+        Link,
+        Shot,
+        Dump,
+        Size
+    };
     Kind kind = Kind::Dump;
     int line = 0;
     std::string source; // the line as written, for reports
     std::string name;   // the object, key, path or file
-    std::string text;   // the rest of the line: typed text, expected text, JSON
+    std::string text;   // the rest of the line: typed text, expected text, JSON, a link ("{server}": the back end)
     float x = 0, y = 0; // drag offsets, seconds (x), or a size (x by y)
 };
 

@@ -2,11 +2,13 @@
 #include "account/session/AuthService.h"
 #include "app/config/EditionSettings.h"
 #include "app/core/AppPlatform.h"
+#include "app/core/NotYetAvailable.h"
 #include "app/startup/StartupNeighbours.h"
 #include "devtools/launch/CountingRenderer.h"
 #include "devtools/launch/MessageRelay.h"
 #include "devtools/launch/SessionRelay.h"
 #include "devtools/launch/StartConfig.h"
+#include "devtools/launch/WebViewRelay.h"
 #include "engine/Assets.h"
 #include "engine/Log.h"
 #include "engine/Object.h"
@@ -15,6 +17,7 @@
 #include "engine/Ui.h"
 #include "engine/widgets/DrawServices.h"
 #include "media/MediaPlatform.h"
+#include "media/location/ZtLocationServicePluginHandler.h"
 #include "media/sound/ZentSoundManager.h"
 #include "media/video/VideoPlay.h"
 #include "media/web/WebViewPlugin.h"
@@ -22,7 +25,9 @@
 #include "messages/MessagesNeighbours.h"
 #include "messages/MessagesStartup.h"
 #include "messages/links/LinksStartup.h"
+#include "messages/notifications/NotificationManager.h"
 #include "messages/notifications/NotificationsStartup.h"
+#include "messages/payloads/PayloadsStartup.h"
 #include "net/HTTPManager.h"
 #include "net/NetNeighbours.h"
 #include "net/routing/ZentNetworkManager.h"
@@ -114,7 +119,19 @@ void Client::OpenServices() {
     mHttp = std::make_shared<CurlHttp>();
     mBridge = std::make_unique<DesktopBridge>();
     FilePreferences* prefs = mPreferences.get();
-    mBridge->AddStandardPlugins({mPaths.Data(), [prefs] { return prefs->GetText(kLocationSetting); }});
+    // The location plugin reports geofence crossings itself, as a phone's would; nothing waits for the answer.
+    std::weak_ptr<IHttp> http = mHttp;
+    auto report = [http](const std::string& url, const std::string& body) {
+        auto client = http.lock();
+        if (!client) return;
+        HttpRequest request;
+        request.method = "POST";
+        request.url = url;
+        request.body = body;
+        request.headers.Add("Content-Type", "application/json");
+        client->Start(std::move(request), [](const HttpAnswer&) {});
+    };
+    mBridge->AddStandardPlugins({mPaths.Data(), [prefs] { return prefs->GetText(kLocationSetting); }, report});
     std::string browser = prefs->GetText(kBrowserSetting);
     AddWebViewPlugin(*mBridge, {browser.empty() ? kDefaultBrowser : browser, mPaths.Data(), WebViewPlugin::kBundleId});
     if (!mSetup.deepLink.empty())
@@ -167,6 +184,7 @@ void Client::HandOverServices() {
     WebViewServices::SetBridge(mBridge.get());
     WebViewServices::SetDecoder(mPictures.get());
     WebViewServices::SetDeliversMessages(false);
+    WebViewRelay::Wire();
     // Pictures, sounds, the intro clip and location reach the platform through the media layer.
     mClips = std::make_unique<FfmpegVideoDecoder>();
     MediaPlatform::SetDataFolder(mPaths.Data());
@@ -179,6 +197,7 @@ void Client::HandOverServices() {
     MessagesStartup::Start();
     NotificationsStartup::Start();
     LinksStartup::Start(mBridge.get());
+    PayloadsStartup::Start();
     // The error routing of both network clients (it registers the session too), and the browser for links.
     ZentNetworkManager::Register();
     // Links open in the desktop's browser, started directly (no shell reads the address); a helper thread
@@ -226,6 +245,20 @@ void Client::HandOverStartup() {
     };
     startup.playBackgroundSound = [] {
         if (ZentSoundManager::Exists()) ZentSoundManager::Instance()->PlayBackgroundSound();
+    };
+    // The splash starts the location plugin and hands it the geofences of a signed-in answer.
+    startup.initLocationPlugin = [] { ZtLocationServicePluginHandler::Init(); };
+    startup.configLocationPlugin = [](const std::string& geofences, const std::string& token) {
+        ZtLocationServicePluginHandler::Config(geofences, token);
+    };
+    // The store is not in this client yet: asking for it says so.
+    startup.buyChips = [] { NotYetAvailable("LOBBY_FEATURE_STORE"); };
+    // A link or push that named an app mode decides where the splash goes; a push being handled holds it.
+    startup.notificationAppMode = [] {
+        return NotificationManager::Exists() ? static_cast<int>(NotificationManager::Instance()->AppMode()) : 0;
+    };
+    startup.isProcessingPushNotification = [] {
+        return NotificationManager::Exists() && NotificationManager::Instance()->IsProcessingPushNotification();
     };
     SessionRelay::Wire();
 }

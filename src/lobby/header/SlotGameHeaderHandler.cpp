@@ -46,6 +46,7 @@ void SlotGameHeaderHandler::OnCreated() {
 void SlotGameHeaderHandler::OnDestroyed() { BroadcastManager::RemoveListener(kKeys, Ref<Component>(this)); }
 
 void SlotGameHeaderHandler::SetChipsBalance(const std::string& balance, bool animate) {
+    if (auto value = Decimal::Parse(balance)) mBalance = *value;
     if (!_ChipsBalance) return;
     auto how = std::make_shared<AnimateBalance>();
     how->PlayAnimation = animate;
@@ -71,6 +72,7 @@ void SlotGameHeaderHandler::BroadcastMessage(BroadcastKeys key, const std::optio
         auto wallet = datas->FirstAs<WalletData>();
         if (!wallet || wallet->ReceivedTime <= mLastWalletTime) return; // older than the update shown
         mLastWalletTime = wallet->ReceivedTime;
+        if (auto value = Decimal::Parse(wallet->Balance)) mBalance = *value;
         if (_ChipsBalance) _ChipsBalance->SetValue(wallet->Balance, wallet->AnimateInfo);
         return;
     }

@@ -4,6 +4,7 @@
 // the balance and flies chips from `from` (a canvas position) to the chip icon.
 #include "app/core/AssetParser.h"
 #include "app/core/IBroadcastListner.h"
+#include "slots/machine/AbstractGameHeaderHandler.h"
 #include <memory>
 #include <string>
 
@@ -15,7 +16,7 @@ class Label;
 class ProgressBar;
 struct AnimateBalance;
 
-class SlotGameHeaderHandler final : public AssetParser, public IBroadcastListner {
+class SlotGameHeaderHandler final : public AssetParser, public IBroadcastListner, public AbstractGameHeaderHandler {
 public:
     static constexpr int kNameLimit = 12;
     static constexpr int kFlyingChips = 8;
@@ -32,11 +33,12 @@ public:
     Ref<Button> _Store;    // a kit button: its label and tap are set here
     std::string _FlyingChip = "lobby/FlyingChip";
 
-    void SetChipsBalance(const std::string& balance, bool animate);
-    void SetUserName(const std::string& name);
+    Decimal ChipsBalanceInLong() const override { return mBalance; }
+    void SetChipsBalance(const std::string& balance, bool animate) override;
+    void SetUserName(const std::string& name) override;
     /// Level number and the progress in it, 0..100.
     void SetLevel(const std::string& level, double percent);
-    void SetLoyaltyTier(const std::string& tier);
+    void SetLoyaltyTier(const std::string& tier) override;
     /// Flies chips from a canvas position to the chip icon.
     void FlyChips(Vec2 from);
 
@@ -53,6 +55,7 @@ public:
 private:
     Task Fly(Vec2 offset, double delay);
     float mLastWalletTime = -1;
+    Decimal mBalance; // the balance last set or received, as the game screens read it
 };
 
 } // namespace hv

@@ -4,7 +4,9 @@
 #include "engine/Assets.h"
 #include "engine/Engine.h"
 #include "engine/widgets/InputField.h"
+#include "lobby/menus/LobbySubGameView.h"
 #include "messages/AlertDialog.h"
+#include "messages/StatusDialog.h"
 #include "net/AlertDialogInfo.h"
 #include "slots/lobby/SlotLobbyResponse.h"
 #include "slots/records/CasinoSlotRequest.h"
@@ -22,7 +24,13 @@ void SearchGameView::Describe(Class<SearchGameView>& c) {
 Ref<SearchGameView> SearchGameView::Open() {
     auto manager = ZentSceneManager::LocalInstance();
     Ref<Object> parent = manager ? manager->PopupCanvas() : nullptr;
-    return Engine::Get().GetAssets().Instantiate(kTemplate, parent)->Get<SearchGameView>();
+    // With a sub-lobby open, the search looks in its category only.
+    std::string cid;
+    if (auto subLobby = manager ? manager->SubLobbyCanvas() : nullptr)
+        if (auto row = subLobby->GetInChildren<LobbySubGameView>()) cid = row->CID();
+    auto view = Engine::Get().GetAssets().Instantiate(kTemplate, parent)->Get<SearchGameView>();
+    if (view) view->cid = cid;
+    return view;
 }
 
 void SearchGameView::OnCreated() {
@@ -36,13 +44,15 @@ void SearchGameView::OnClickSearch() {
 }
 
 void SearchGameView::Search(const std::string& key) {
+    StatusDialog::Show();
     CasinoSlotRequest::CreateSlotGameSearchRequest(
         Callback<const HTTPResponse&>::Bind(this, &SearchGameView::OnSearchAnswer), false,
-        UserProperty::LobbyType.value_or(""), false, "", key, false)
+        UserProperty::LobbyType.value_or(""), false, cid.empty() ? kAllCategories : cid, key.empty() ? " " : key, false)
         ->SendReq();
 }
 
 void SearchGameView::OnSearchAnswer(const HTTPResponse& response) {
+    StatusDialog::Hide();
     if (response.responseStatus != ResponseStatus::Success) {
         if (response.alertinfo) AlertDialog::Create(response.alertinfo);
         return;

@@ -11,10 +11,12 @@ class InputField;
 class SearchGameView final : public SlotLobbyGameCategoryHandler {
 public:
     static constexpr const char* kTemplate = "lobby/SearchPopup";
+    static constexpr const char* kAllCategories = "0";
     static void Describe(Class<SearchGameView>& c);
 
     Ref<InputField> _SearchField;
     Ref<Object> _NoResults;
+    std::string cid; // the category searched; empty for all
 
     /// Opens the pop-up on the current scene manager's pop-up canvas.
     static Ref<SearchGameView> Open();

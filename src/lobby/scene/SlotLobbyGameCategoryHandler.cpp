@@ -1,12 +1,16 @@
 #include "lobby/scene/SlotLobbyGameCategoryHandler.h"
 #include "app/core/UserProperty.h"
+#include "app/nav/ZentSceneManager.h"
 #include "engine/Assets.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/ScrollView.h"
+#include "lobby/scene/QuestStatusData.h"
 #include "messages/AlertDialog.h"
+#include "messages/StatusDialog.h"
 #include "net/AlertDialogInfo.h"
+#include "net/routing/ZentNetworkManager.h"
 #include "slots/lobby/SlotLobbyResponse.h"
 #include "slots/records/CasinoSlotRequest.h"
 
@@ -31,11 +35,30 @@ void SlotLobbyGameCategoryHandler::Describe(Class<SlotLobbyGameCategoryHandler>&
     c.Field("_LoadingStatus", &SlotLobbyGameCategoryHandler::_LoadingStatus);
     c.Field("_ItemsPerPage", &SlotLobbyGameCategoryHandler::_ItemsPerPage);
     c.Field("isVIPLobby", &SlotLobbyGameCategoryHandler::isVIPLobby);
+    c.Field("_GameListPopup", &SlotLobbyGameCategoryHandler::_GameListPopup);
+    c.Field("_GameListPopupVIP", &SlotLobbyGameCategoryHandler::_GameListPopupVIP);
+    c.Method("OnClickSeeAll", &SlotLobbyGameCategoryHandler::OnClickSeeAll);
 }
 
 void SlotLobbyGameCategoryHandler::OnCreated() {
     if (_Scroll) _Scroll->onValueChanged.Add(Callback<Vec2>::Bind(this, &SlotLobbyGameCategoryHandler::OnScrolled));
     if (_LoadingStatus) _LoadingStatus->SetActive(false);
+}
+
+std::shared_ptr<QuestStatusData> LatestGameQuest(const std::string& gameId) {
+    const auto& list = UserProperty::LobbyTallcardAndCarouselSpinAndWinList;
+    if (!list) return nullptr;
+    for (auto it = list->rbegin(); it != list->rend(); ++it)
+        if (auto quest = std::dynamic_pointer_cast<QuestStatusData>(*it); quest && quest->GameId == gameId)
+            return quest;
+    return nullptr;
+}
+
+std::string SlotLobbyGameCategoryHandler::RowLobbyType() const {
+    // The regular lobby clears the lobby type, so a type that is set means this row belongs to a VIP room: its
+    // pages must come from that room's categories, whichever row template the room uses.
+    const std::string type = UserProperty::LobbyType.value_or("");
+    return isVIPLobby || !type.empty() ? type : std::string();
 }
 
 std::string SlotLobbyGameCategoryHandler::CID() const { return mLobbyGameCategory ? mLobbyGameCategory->cid : ""; }
@@ -54,7 +77,11 @@ void SlotLobbyGameCategoryHandler::AddTiles(const std::shared_ptr<LobbyCategory>
     auto& assets = Engine::Get().GetAssets();
     for (const auto& item : *category->Items) {
         auto tile = assets.Instantiate(_TileTemplate, _Content);
-        if (auto handler = tile->Get<AssetParser>()) handler->SetAsset(Value(Ref<Component>(this)), Args{Value(item)});
+        Args data{Value(item)};
+        // The game's latest spin-quest progress goes with it, so a tile made after the notice shows it.
+        if (auto game = std::dynamic_pointer_cast<SlotGames>(item))
+            if (auto quest = LatestGameQuest(game->GameId)) data.Add(Value(quest));
+        if (auto handler = tile->Get<AssetParser>()) handler->SetAsset(Value(Ref<Component>(this)), data);
     }
 }
 
@@ -67,7 +94,7 @@ void SlotLobbyGameCategoryHandler::GetLobbyGames(int page) {
     if (isRequestingNextPage || !mLobbyGameCategory) return;
     isRequestingNextPage = true;
     if (_LoadingStatus) _LoadingStatus->SetActive(true);
-    const std::string lobby = isVIPLobby ? UserProperty::LobbyType.value_or("") : "";
+    const std::string lobby = RowLobbyType();
     CasinoSlotRequest::CreateSlotLobbyRequest(
         Callback<const HTTPResponse&>::Bind(this, &SlotLobbyGameCategoryHandler::GetLobbyGameResponse), false, lobby,
         false, CID(), page, _ItemsPerPage)
@@ -91,6 +118,44 @@ void SlotLobbyGameCategoryHandler::GetLobbyGameResponse(const HTTPResponse& resp
     }
     mLobbyGameCategory = category;
     AddTiles(category);
+}
+
+void SlotLobbyGameCategoryHandler::OnClickSeeAll() {
+    if (_GameListPopup.empty() || !mLobbyGameCategory) return;
+    StatusDialog::Show();
+    const std::string lobby = RowLobbyType();
+    // Page and items per page -1 ask for the whole category.
+    CasinoSlotRequest::CreateSlotLobbyRequest(
+        Callback<const HTTPResponse&>::Bind(this, &SlotLobbyGameCategoryHandler::GetAllLobbyGameResponse), false, lobby,
+        false, CID(), kWholeCategory, kWholeCategory)
+        ->SendReq();
+}
+
+void SlotLobbyGameCategoryHandler::GetAllLobbyGameResponse(const HTTPResponse& response) {
+    StatusDialog::Hide();
+    if (response.responseStatus != ResponseStatus::Success) {
+        if (response.alertinfo) {
+            response.alertinfo->actionCB =
+                AlertResponseDelegate::Function([](const std::shared_ptr<AlertDialogInfo>& answer) {
+                    ZentNetworkManager::AlertDialogActionListener(answer);
+                });
+            AlertDialog::Create(response.alertinfo);
+        }
+        return;
+    }
+    auto answer = GetSlotLobbyResponse::Parse(response.responseData);
+    auto category = answer ? answer->FirstCategory() : nullptr;
+    auto manager = ZentSceneManager::LocalInstance();
+    if (!category || !manager) return;
+    const bool vip = UserProperty::LobbyType.value_or("") == "VIP";
+    const std::string& name = vip ? _GameListPopupVIP : _GameListPopup;
+    auto& assets = Engine::Get().GetAssets();
+    if (!assets.HasTemplate(name)) {
+        LogWarning("Lobby", "SlotPopupConfig Not Available");
+        return;
+    }
+    auto popup = assets.Instantiate(name, manager->SubLobbyCanvas());
+    if (auto handler = popup->Get<AssetParser>()) handler->SetAsset(Value(Ref<Component>(this)), Args{Value(category)});
 }
 
 HV_COMPONENT(AbstractLobbyCategoryHandler);

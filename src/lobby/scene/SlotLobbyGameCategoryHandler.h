@@ -14,6 +14,10 @@ class ScrollView;
 struct LobbyGameCategory;
 struct LobbyCategory;
 
+struct QuestStatusData;
+/// The latest spin-quest progress the lobby heard for a game; nothing when none.
+std::shared_ptr<QuestStatusData> LatestGameQuest(const std::string& gameId);
+
 class AbstractLobbyCategoryHandler : public AssetParser {
 public:
     static void Describe(Class<AbstractLobbyCategoryHandler>& c);
@@ -25,21 +29,29 @@ public:
 class SlotLobbyGameCategoryHandler : public AbstractLobbyCategoryHandler {
 public:
     static constexpr float kEndReached = 0.98f;
+    static constexpr int kWholeCategory = -1;
     static void Describe(Class<SlotLobbyGameCategoryHandler>& c);
 
     Ref<Object> _Content; // the tiles' parent in the row's scroll view
     Ref<ScrollView> _Scroll;
     std::string _TileTemplate = "lobby/GameTile";
     Ref<Object> _LoadingStatus; // shown while a further page loads
+    /// The sub-lobby pop-up that see-all opens (the VIP one in the VIP lobby); see-all does nothing without one.
+    std::string _GameListPopup;
+    std::string _GameListPopupVIP = "lobby/SubLobbyPopupVIP";
     int _ItemsPerPage = 10;
     bool isVIPLobby = false;
     bool isRequestingNextPage = false;
     std::shared_ptr<LobbyGameCategory> mLobbyGameCategory;
 
     std::string CID() const;
+    /// The lobby type sent with this row's requests; empty in the regular lobby.
+    std::string RowLobbyType() const;
     void FillContent(const std::shared_ptr<LobbyCategory>& category) override;
     /// Asks for `page` of this row; ignored while a page request is pending.
     void GetLobbyGames(int page);
+    /// Asks for the whole category and opens it in the sub-lobby pop-up.
+    void OnClickSeeAll();
     size_t TileCount() const { return _Content ? _Content->ChildCount() : 0; }
     bool HasMorePages() const { return mHasMore; }
 
@@ -49,6 +61,7 @@ private:
     void OnScrolled(Vec2 position);
     void AddTiles(const std::shared_ptr<LobbyCategory>& category);
     void GetLobbyGameResponse(const HTTPResponse& response);
+    void GetAllLobbyGameResponse(const HTTPResponse& response);
     bool mHasMore = false;
 };
 

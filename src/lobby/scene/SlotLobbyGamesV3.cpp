@@ -1,6 +1,7 @@
 #include "lobby/scene/SlotLobbyGamesV3.h"
 #include "app/core/AssetParser.h"
 #include "app/core/BroadcastManager.h"
+#include "app/core/UserProperty.h"
 #include "engine/Assets.h"
 #include "engine/Engine.h"
 #include "lobby/scene/CarouselAndTallCardData.h"
@@ -19,7 +20,10 @@ void SlotLobbyGamesV3::Describe(Class<SlotLobbyGamesV3>& c) {
 }
 
 void SlotLobbyGamesV3::OnCreated() { BroadcastManager::AddListener(Ref<Component>(this), broadcastKeys); }
-void SlotLobbyGamesV3::OnDestroyed() { BroadcastManager::RemoveListener(broadcastKeys, Ref<Component>(this)); }
+void SlotLobbyGamesV3::OnDestroyed() {
+    BroadcastManager::RemoveListener(broadcastKeys, Ref<Component>(this));
+    UserProperty::LobbyTallcardAndCarouselSpinAndWinList = nullptr;
+}
 
 void SlotLobbyGamesV3::FillGames(const Args& dataList) {
     mSlotLobbyRes = dataList.Size() > 0 ? dataList[0].As<GetSlotLobbyResponse>() : nullptr;
@@ -35,6 +39,7 @@ void SlotLobbyGamesV3::FillExtra(const std::optional<Args>& dataList) {
 }
 
 void SlotLobbyGamesV3::BroadcastMessage(BroadcastKeys key, const std::optional<Args>& datas) {
+    if (key == BroadcastKeys::TallCardGameSpinCount) return KeepQuestStatus(datas);
     if (key != BroadcastKeys::LobbyReady) return;
     auto ready = datas ? datas->First<bool>() : std::nullopt;
     if (ready && !isLobbyReady) {
@@ -55,10 +60,9 @@ void SlotLobbyGamesV3::SetData() {
         for (const auto& item : *mSlotLobbyRes->lobbyItemCategories)
             if (auto category = std::dynamic_pointer_cast<LobbyCategory>(item)) rows.push_back(category);
     if (auto extra = carouselAndTallCardData) {
-        if (extra->carousel)
-            rows.insert(rows.begin(),
-                        rows.empty() ? extra->carousel : std::make_shared<LobbyCategory>(*extra->carousel));
-        if (extra->tallcard) rows.push_back(extra->tallcard);
+        if (auto carousel = extra->carouselCategory)
+            rows.insert(rows.begin(), rows.empty() ? carousel : std::make_shared<LobbyCategory>(*carousel));
+        if (extra->tallcardCategory) rows.push_back(extra->tallcardCategory);
     }
     if (_EmptyState) _EmptyState->SetActive(rows.empty() && RowCount() == 0);
     if (rows.empty()) return; // nothing new: what is shown stays
@@ -77,6 +81,15 @@ void SlotLobbyGamesV3::SetList(const std::vector<std::shared_ptr<LobbyCategory>>
         auto object = assets.Instantiate(name, _ListViewManager);
         if (auto handler = object->Get<AssetParser>()) handler->SetAsset(Value(Ref<Component>(this)), Args{Value(row)});
     }
+}
+
+void SlotLobbyGamesV3::KeepQuestStatus(const std::optional<Args>& datas) {
+    if (!_ListViewManager || !datas || datas->Size() == 0) return;
+    auto record = (*datas)[0].As<Record>();
+    if (!record) return;
+    auto& list = UserProperty::LobbyTallcardAndCarouselSpinAndWinList;
+    if (!list) list = std::make_shared<std::vector<std::shared_ptr<Record>>>();
+    list->push_back(record);
 }
 
 size_t SlotLobbyGamesV3::RowCount() const { return _ListViewManager ? _ListViewManager->ChildCount() : 0; }

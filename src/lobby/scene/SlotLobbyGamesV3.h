@@ -26,7 +26,7 @@ public:
     Ref<Object> _ListViewManager; // the vertical list's content: one row object per category
     std::string _RowTemplate = "lobby/CategoryRow";
     Ref<Object> _EmptyState; // shown while there is no row (a failed first request)
-    std::vector<BroadcastKeys> broadcastKeys{BroadcastKeys::LobbyReady};
+    std::vector<BroadcastKeys> broadcastKeys{BroadcastKeys::LobbyReady, BroadcastKeys::TallCardGameSpinCount};
     std::string _CarouselTemplate = "lobby/CarouselRow";
     std::string _TallCardTemplate = "lobby/TallCardRow";
     std::shared_ptr<GetSlotLobbyResponse> mSlotLobbyRes;
@@ -44,6 +44,7 @@ public:
 
 private:
     void SetData();
+    void KeepQuestStatus(const std::optional<Args>& datas);
     void SetList(const std::vector<std::shared_ptr<LobbyCategory>>& rows);
 };
 

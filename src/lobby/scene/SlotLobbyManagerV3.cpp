@@ -1,19 +1,24 @@
 #include "lobby/scene/SlotLobbyManagerV3.h"
 #include "app/config/ApplicationConfig.h"
 #include "app/core/BroadcastManager.h"
+#include "app/core/GorvikUtils.h"
 #include "app/core/NotYetAvailable.h"
 #include "app/core/UserProperty.h"
 #include "app/nav/ViewController.h"
+#include "app/nav/ViewLoadProperty.h"
 #include "app/nav/ViewSwitchInfo.h"
 #include "app/nav/ZENTGameState.h"
+#include "app/startup/StartupNeighbours.h"
 #include "base/NumberFormat.h"
 #include "engine/Engine.h"
+#include "engine/Log.h"
 #include "engine/Texts.h"
 #include "lobby/header/SlotGameHeaderHandler.h"
 #include "lobby/scene/CarouselAndTallCardData.h"
 #include "messages/AlertDialog.h"
 #include "messages/StatusDialog.h"
 #include "net/AlertDialogInfo.h"
+#include "net/routing/ZentNetworkManager.h"
 #include "slots/lobby/SlotLobbyResponse.h"
 #include "slots/records/CasinoSlotRequest.h"
 #include <cstdlib>
@@ -22,7 +27,9 @@ namespace hv {
 
 namespace {
 constexpr const char* kQuitCommand = "QUIT";
-const std::vector<BroadcastKeys> kKeys{BroadcastKeys::LobbyReady, BroadcastKeys::FavouriteGames};
+constexpr const char* kRefreshTallcard = "REFRESHTALLCARD";
+const std::vector<BroadcastKeys> kKeys{BroadcastKeys::LobbyReady, BroadcastKeys::FavouriteGames,
+                                       BroadcastKeys::RefreshTallcard};
 
 void BroadcastReady(bool ready) { BroadcastManager::BroadcastMessage(BroadcastKeys::LobbyReady, Args{Value(ready)}); }
 } // namespace
@@ -61,6 +68,7 @@ UpdateViewStatus SlotLobbyManagerV3::UpdateView(const ViewID* view, const Value&
     if (!view || !own || !own->Equals(view)) return UpdateViewStatus::Failed;
     // The regular lobby has no lobby type: a visit to the VIP lobby must not leave its type for search and back.
     UserProperty::LobbyType.reset();
+    TurnLandscape();
     PopulatedCachedData();
     RequestLobby(0, false);
     RequestExtra(lobbyType);
@@ -68,10 +76,16 @@ UpdateViewStatus SlotLobbyManagerV3::UpdateView(const ViewID* view, const Value&
     return UpdateViewStatus::InComplete;
 }
 
+void SlotLobbyManagerV3::TurnLandscape() {
+    // The lobbies are landscape screens, whichever screen came before (the sign-in and landing are portrait).
+    StartupNeighbours::Call(StartupNeighbours::Get().setOrientation, ScreenOrientation::LandscapeLeft);
+}
+
 void SlotLobbyManagerV3::PopulatedCachedData() {
     if (!_headerHandler) return;
     _headerHandler->SetChipsBalance(UserProperty::mChipBalance, false);
-    _headerHandler->SetUserName(UserProperty::UserDisplayName.value_or(""));
+    // Names longer than the header's room are cut here first; the header shortens them once more.
+    _headerHandler->SetUserName(GorvikUtils::WrapText(UserProperty::UserDisplayName.value_or(""), kNameLength));
 }
 
 void SlotLobbyManagerV3::RequestLobby(int page, bool reload) {
@@ -90,6 +104,7 @@ void SlotLobbyManagerV3::GetLobbyGamesResponseListener(const HTTPResponse& respo
     else if (response.alertinfo)
         AlertDialog::Create(response.alertinfo);
     if (answer) {
+        ZENTGameState::SlotLobby().SetViewData(Args{Value(answer)});
         UserProperty::UserLevel = answer->SlotUserInfo;
         UserProperty::mChipBalance = FormatFixed(answer->ChipBalance, 0);
         if (_headerHandler) {
@@ -136,10 +151,32 @@ void SlotLobbyManagerV3::GetLobbyExtraItemsListener(const HTTPResponse& response
 void SlotLobbyManagerV3::BroadcastMessage(BroadcastKeys key, const std::optional<Args>& datas) {
     if (key == BroadcastKeys::ReloadLobby && datas && datas->First<bool>().value_or(false)) RequestLobby(1, true);
     if (key == BroadcastKeys::FavouriteGames) RequestLobby(1, true);
-    if (key == BroadcastKeys::LobbyReady && datas && datas->First<bool>().value_or(false) && isReqBuyChips) {
+    if (key == BroadcastKeys::RefreshTallcard && datas && datas->First<std::string>() == kRefreshTallcard)
+        RequestExtra(lobbyType);
+    if (key != BroadcastKeys::LobbyReady || !datas || !datas->First<bool>().value_or(false)) return;
+    ShowPendingAlert();
+    if (isReqBuyChips) {
         isReqBuyChips = false;
         NotYetAvailable("LOBBY_FEATURE_STORE");
     }
+}
+
+void SlotLobbyManagerV3::ShowPendingAlert() {
+    // The sign-in answer's message for the lobby is shown once at most, at the first LobbyReady true.
+    auto pending = std::move(UserProperty::AlertActionsInfo);
+    UserProperty::AlertActionsInfo = nullptr;
+    if (!pending || pending->empty() || !pending->front()) return;
+    const AlertMessage& message = *pending->front();
+    if (message.MessageList.empty() || message.MessageList.front().empty() || message.Actions.empty()) return;
+    std::vector<AlertDialogAction> actions(message.Actions.begin(),
+                                           message.Actions.begin() + std::min<size_t>(message.Actions.size(), 2));
+    auto alert = AlertDialogInfo::GetSimpleAlertWithActions(
+        message.MessageList.front(), message.Title,
+        AlertResponseDelegate::Function([](const std::shared_ptr<AlertDialogInfo>& answer) {
+            ZentNetworkManager::AlertDialogActionListener(answer);
+        }),
+        actions);
+    if (alert) AlertDialog::Create(alert);
 }
 
 void SlotLobbyManagerV3::TriggerBackAction() {
@@ -155,13 +192,35 @@ void SlotLobbyManagerV3::OnExitAnswer(const std::shared_ptr<AlertDialogInfo>& an
     if (answer && answer->command == kQuitCommand) Engine::Get().RequestQuit();
 }
 
-void SlotLobbyManagerV3::OnClickVIPButtonRoom() {
-    UserProperty::LobbyType = "VIP";
-    if (auto controller = ViewController::pInstance())
-        controller->LoadView(&ZENTGameState::SlotLobbyVip().SlotLobbyVIPView, {});
+bool SlotLobbyManagerV3::RunVipButton() {
+    auto buttons = carouselAndTallCardData ? carouselAndTallCardData->vipButtonList : nullptr;
+    if (!buttons || !buttons->Items || buttons->Items->empty()) return false;
+    auto item = std::dynamic_pointer_cast<CarouselAndTallcardItemData>(buttons->Items->front());
+    if (!item || !item->ActionContent.IsObject() || item->Command.empty()) return true;
+    const std::string vid = item->ActionContent["vid"].Text();
+    if (vid.empty()) return true;
+    auto info = std::make_shared<AlertDialogInfo>();
+    info->command = vid;
+    info->data = item->ActionContent;
+    ZentNetworkManager::AlertDialogActionListener(info);
+    return true;
 }
 
-void SlotLobbyManagerV3::OnClickSocial() { NotYetAvailable("LOBBY_FEATURE_FRIENDS"); }
+void SlotLobbyManagerV3::OnClickVIPButtonRoom() {
+    if (RunVipButton()) return;
+    LogInfo("Lobby", "SlotLobbyManager : OnClickVIPButtonRoom : carouselAndTallCardData is Empty");
+    // Without the server's button (a failed carousel answer) the button still leads to the VIP room.
+    if (auto controller = ViewController::pInstance())
+        controller->LoadView(&ZENTGameState::SwitchGame().VIPLobbyView,
+                             {ViewLoadProperty::ViewSwitchData(Value(std::string(VipLobbyName)))});
+}
+
+void SlotLobbyManagerV3::OnClickSocial() { OpenFriends(); }
+
+void SlotLobbyManagerV3::OpenFriends() {
+    // The friends pop-up's entry point; the social screens are not in this version.
+    NotYetAvailable("Friends");
+}
 void SlotLobbyManagerV3::OnClickDailyBonus() { NotYetAvailable("LOBBY_FEATURE_DAILY_BONUS"); }
 void SlotLobbyManagerV3::OnClickRetry() { RequestLobby(1, true); }
 

@@ -18,6 +18,10 @@ struct CarouselAndTallCardData;
 class SlotLobbyManagerV3 : public AbstractLobbyManager, public IBroadcastListner {
 public:
     static constexpr const char* kBuyChipsCommand = "BUYCHIPS";
+    static constexpr const char* VipLobbyName = "VIP";
+    static constexpr int kNameLength = 12;
+    /// Where the friends button leads.
+    static void OpenFriends();
     static void Describe(Class<SlotLobbyManagerV3>& c);
 
     Ref<AbstractSlotLobbyGames> _slotLobbyGames;
@@ -49,6 +53,10 @@ protected:
     virtual const ViewID* OwnView() const;
     virtual std::string GamesLobbyType() const { return {}; }
     void PopulatedCachedData();
+    static void TurnLandscape();
+    void ShowPendingAlert();
+    /// Runs the command of the carousel answer's first VIP button; false when the answer has none.
+    bool RunVipButton();
     void RequestLobby(int page, bool reload);
     void GetLobbyGamesResponseListener(const HTTPResponse& response);
     void ReloadLobbyListner(const HTTPResponse& response);

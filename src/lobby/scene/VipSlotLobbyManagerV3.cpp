@@ -3,6 +3,7 @@
 #include "app/core/UserProperty.h"
 #include "app/nav/ViewController.h"
 #include "app/nav/ZENTGameState.h"
+#include "engine/Log.h"
 #include "lobby/scene/AbstractLobbyManager.h"
 
 namespace hv {
@@ -21,6 +22,7 @@ UpdateViewStatus VipSlotLobbyManagerV3::UpdateView(const ViewID* view, const Val
     if (!view || !OwnView()->Equals(view)) return UpdateViewStatus::Failed;
     if (auto type = data.Get<std::string>()) UserProperty::LobbyType = *type;
     if (!UserProperty::LobbyType || UserProperty::LobbyType->empty()) UserProperty::LobbyType = kVipLobby;
+    TurnLandscape();
     PopulatedCachedData();
     RequestLobby(1, false);
     RequestExtra(*UserProperty::LobbyType);
@@ -28,6 +30,8 @@ UpdateViewStatus VipSlotLobbyManagerV3::UpdateView(const ViewID* view, const Val
 }
 
 void VipSlotLobbyManagerV3::OnClickMainLobby() {
+    if (RunVipButton()) return;
+    LogInfo("Lobby", "VipSlotLobbyManagerV3 : OnClickMainLobby : carouselAndTallCardData is Empty");
     UserProperty::LobbyType.reset();
     if (auto controller = ViewController::pInstance())
         controller->LoadView(&ZENTGameState::SlotLobby().SlotLobbyView, {});

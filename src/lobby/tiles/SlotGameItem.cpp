@@ -1,19 +1,23 @@
 #include "lobby/tiles/SlotGameItem.h"
-#include "app/core/NotYetAvailable.h"
 #include "app/core/UserProperty.h"
 #include "app/nav/ViewController.h"
 #include "app/nav/ViewLoadProperty.h"
 #include "app/nav/ZENTGameState.h"
+#include "engine/Log.h"
+#include "engine/draw/SpriteStore.h"
 #include "engine/widgets/Button.h"
+#include "engine/widgets/DrawServices.h"
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Label.h"
+#include "engine/widgets/ProgressBar.h"
+#include "lobby/scene/QuestStatusData.h"
 #include "lobby/tiles/GameFavoritesHandler.h"
 #include "slots/lobby/SlotLobbyResponse.h"
+#include "slots/web/WebGameRequestData.h"
 
 namespace hv {
 
 namespace {
-constexpr const char* kWebGames = "LOBBY_FEATURE_WEB_GAMES";
 void SetShown(const Ref<Object>& object, bool shown) {
     if (object) object->SetActive(shown);
 }
@@ -32,16 +36,34 @@ void SlotGameItem::Describe(Class<SlotGameItem>& c) {
     c.Field("featuredGameRibbonGO", &SlotGameItem::featuredGameRibbonGO);
     c.Field("img_FavouriteIcon", &SlotGameItem::img_FavouriteIcon);
     c.Field("_Favourite", &SlotGameItem::_Favourite);
+    c.Field("spinStatusGo", &SlotGameItem::spinStatusGo);
+    c.Field("spinTotal", &SlotGameItem::spinTotal);
+    c.Field("spinCompletedLevel", &SlotGameItem::spinCompletedLevel);
+    c.Field("spinStatusMsg", &SlotGameItem::spinStatusMsg);
+    c.Field("spinProgressBar", &SlotGameItem::spinProgressBar);
     c.Method("OnClickGame", &SlotGameItem::OnClickGame);
 }
 
 void SlotGameItem::OnCreated() {
+    SetShown(spinStatusGo, false);
     if (_Btn) _Btn->onClick.Add(Callback<>::Bind(this, &SlotGameItem::OnClickGame));
 }
 
 void SlotGameItem::SetAsset(Value target, const Args& dataList) {
     for (size_t i = 0; i < dataList.Size(); ++i)
         if (auto game = dataList[i].As<SlotGames>()) Fill(game);
+    for (size_t i = 0; i < dataList.Size(); ++i)
+        if (auto quest = dataList[i].As<QuestStatusData>()) ShowQuest(*quest);
+}
+
+void SlotGameItem::ShowQuest(const QuestStatusData& quest) {
+    const bool mine = mCurrGame && quest.GameId == mCurrGame->GameId;
+    SetShown(spinStatusGo, mine);
+    if (!mine) return;
+    SetText(spinTotal, std::to_string(quest.Total));
+    SetText(spinCompletedLevel, std::to_string(quest.Complete));
+    SetText(spinStatusMsg, quest.Message);
+    if (spinProgressBar) spinProgressBar->SetValue(quest.Progress());
 }
 
 void SlotGameItem::Fill(const std::shared_ptr<SlotGames>& game) {
@@ -50,13 +72,23 @@ void SlotGameItem::Fill(const std::shared_ptr<SlotGames>& game) {
     SetShown(_Lock, isLocked);
     if (_UnlockLevel) _UnlockLevel->SetText(isLocked ? _LevelString + std::to_string(game->UnlockLevel) : "");
     if (_GameName) _GameName->SetText(game->GameName);
-    if (_LobbyIcon && !game->SlotImage.empty()) _LobbyIcon->SetSprite(game->SlotImage);
+    if (_LobbyIcon && !game->SlotImage.empty()) SetLobbyPicture(*_LobbyIcon, game->SlotImage);
     if (_LobbyIcon) _LobbyIcon->desaturate = isLocked;
     // Both ways: a tile filled again must not keep the ribbons of the game it showed before.
     SetShown(newGameRibbonGO, game->IsNewGame);
     SetShown(featuredGameRibbonGO, game->IsFeatured);
     SetShown(img_FavouriteIcon, game->IsFavourite);
     if (_Favourite) _Favourite->SetGame(game);
+}
+
+void SetLobbyPicture(Image& image, const std::string& name) {
+    // A picture the client does not have leaves the template's own art, so the tile never shows a hole.
+    auto* draw = DrawServices::Current();
+    if (draw && !draw->Sprites().Has(name)) {
+        LogInfo("Lobby", "no picture {}: the tile keeps its own", name);
+        return;
+    }
+    image.SetSprite(name);
 }
 
 void SlotGameItem::OnClickGame() {
@@ -95,9 +127,7 @@ void OpenSlotGame(const SlotGames& game, SlotGamePlayMode mode, const std::strin
         OpenNativeGame(game);
         return;
     }
-    // The web game screen comes with a later version; the tile says so instead of opening an empty view.
-    if (mode == SlotGamePlayMode::None) return;
-    NotYetAvailable(kWebGames);
+    WebGameRequestData::Open({game.GameId, game.Provider, mode});
 }
 
 HV_COMPONENT(SlotGameItem);

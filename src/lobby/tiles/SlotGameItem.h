@@ -12,6 +12,8 @@ namespace hv {
 
 class Button;
 class Image;
+class ProgressBar;
+struct QuestStatusData;
 class Label;
 class GameFavoritesHandler;
 struct SlotGames;
@@ -35,6 +37,9 @@ public:
     Ref<Object> img_FavouriteIcon;
     Ref<GameFavoritesHandler> _Favourite;
     SlotGamePlayMode defaultGamePlayType = SlotGamePlayMode::Classic;
+    Ref<Object> spinStatusGo; // the game's spin-quest progress
+    Ref<Label> spinTotal, spinCompletedLevel, spinStatusMsg;
+    Ref<ProgressBar> spinProgressBar;
 
     std::shared_ptr<SlotGames> mCurrGame;
     bool isLocked = false;
@@ -47,6 +52,11 @@ public:
 
 private:
     void Fill(const std::shared_ptr<SlotGames>& game);
+    /// A quest of this tile's game shows its progress; one of another game hides the box.
+    void ShowQuest(const QuestStatusData& quest);
 };
+
+/// Shows a lobby picture by name; one the client does not have leaves the image's art as it is.
+void SetLobbyPicture(Image& image, const std::string& name);
 
 } // namespace hv

@@ -21,6 +21,11 @@ void VideoPlayer::Describe(Class<VideoPlayer>& c) {
 }
 HV_COMPONENT(VideoPlayer);
 
+void VideoPlayer::Draw(DrawContext& ctx) {
+    if (mSpriteName.empty()) return;
+    Image::Draw(ctx);
+}
+
 void VideoPlayer::OnEnabled() {
     Image::OnEnabled();
     if (playOnAwake && !mPlaying) Play();

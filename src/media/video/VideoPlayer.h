@@ -5,7 +5,8 @@
 // - Play() prepares the clip (prepareCompleted) and starts it; frames follow the clip's own timing. At the end
 //   loopPointReached fires; a looping player then starts over and goes on playing, any other stops.
 // - A clip that cannot be opened or decoded is logged and ends at once (loopPointReached), so that screens waiting
-//   for it go on. No sound: a clip's sound is a separate clip of the sound players.
+//   for it go on. Nothing is drawn before the first frame. No sound: a clip's sound is a separate clip of the sound
+//   players.
 #include "engine/Callback.h"
 #include "engine/platform/VideoDecoder.h"
 #include "engine/widgets/Image.h"
@@ -29,6 +30,8 @@ public:
     /// Frames shown since Play().
     int FramesShown() const { return mShown; }
 
+    /// Nothing until the first frame is shown: the object is the clip, never a blank panel.
+    void Draw(DrawContext& ctx) override;
     void OnEnabled() override;
     void OnFrame() override;
     void OnDestroyed() override;

@@ -2,10 +2,8 @@
 // What the web-view screens ask of the rest of the client: the message bus, the stored balance, the chip store, the
 // navigator, requests and alerts.
 //
-// NOTE (not landed yet): the bus, the user state, the purchase engine, the navigator, the request classes and the
-// alert dialog come with the app framework and the other subsystems. Until then this is the one place where the web
-// view calls them: each hook is a function that start-up (or a test) sets, and does nothing while unset. Replace
-// the hooks with the direct calls when those classes land.
+// Each hook is a function that start-up (or a test) sets, and does nothing while unset, so that the web view needs
+// none of those subsystems to build or to be tested; the client sets them all in one place at start.
 #include "base/Decimal.h"
 #include "engine/Handle.h"
 

@@ -4,6 +4,7 @@
 //
 // Contract: at most one is open; Init while one is open (or without a parent) opens nothing. Closing asks the back
 // listener, and only a listener that answers true lets it close.
+#include "app/nav/IZentBackListener.h"
 #include "engine/Component.h"
 #include "engine/Registry.h"
 
@@ -13,12 +14,6 @@ class Label;
 class Button;
 
 /// Asked before a pop-up closes by the back key or its close button: true lets it close.
-class IZentBackListener {
-public:
-    virtual ~IZentBackListener() = default;
-    virtual bool OnClickBack() = 0;
-};
-
 class WebViewAuthHandler final : public Component {
 public:
     static constexpr const char* kTemplate = "media/WebAuthentication";

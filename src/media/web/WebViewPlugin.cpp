@@ -373,7 +373,11 @@ void WebViewPlugin::HandleNavigation(const std::optional<WebViewContent>& conten
     IWebViewCallBack* callback = Callback();
     if (!callback || !content || !content->URL || !StartsWithNoCase(*content->URL, kBundleId)) return;
     std::string data = QueryValue(*content->URL, "data");
-    if (data.empty()) return;
+    // An address of the app's scheme that is not a page message (a sign-in's call-back) is an ordinary load event.
+    if (data.empty()) {
+        callback->WebViewStartLoad(content, std::nullopt);
+        return;
+    }
     auto decoded = Base64Decode(data);
     if (!decoded) return;
     Json parsed = Json::Parse(*decoded);

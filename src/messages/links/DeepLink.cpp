@@ -103,14 +103,14 @@ void DeepLink::DeepLinkEventHandlerSync(const std::string& data) {
         return;
     }
     url = WithAppMarker(link.URL);
-    auto request = NotificationRequest::LoadShortURL(
-        url, HTTPResponseDelegate::Function([](const HTTPResponse& r) {
-            if (r.responseStatus == ResponseStatus::Success)
-                NotificationManager::Instance()->NotifcationHandler(r.responseData, NotificationOrigin::Rts);
-            else if (r.alertinfo)
-                AlertDialog::CreateAlert(r.alertinfo, AlertDialougeCategory::Default, AlertDialougeTypeID::NONE);
-            StatusDialog::Hide();
-        }));
+    auto request = NotificationRequest::LoadShortURL(url, HTTPResponseDelegate::Function([](const HTTPResponse& r) {
+                                                         if (r.responseStatus == ResponseStatus::Success)
+                                                             NotificationManager::Instance()->NotifcationHandler(
+                                                                 r.responseData, NotificationOrigin::Rts);
+                                                         else if (r.alertinfo)
+                                                             AlertDialog::CreateServerAlert(r.alertinfo);
+                                                         StatusDialog::Hide();
+                                                     }));
     request->SendReq();
 }
 

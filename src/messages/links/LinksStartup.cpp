@@ -1,7 +1,9 @@
 #include "messages/links/LinksStartup.h"
 
 #include "engine/platform/Bridge.h"
+#include "messages/MessagesNeighbours.h"
 #include "messages/links/DeepLink.h"
+#include "messages/links/PushNotificaitonReq.h"
 #include "messages/links/PushNotification.h"
 
 namespace hv {
@@ -9,6 +11,12 @@ namespace hv {
 void LinksStartup::Start(IPluginBridge* bridge) {
     DeepLink::Instance();
     PushNotification::Instance();
+    MessagesNeighbours::Get().inAppNotificationUrl = [](const std::string& data) {
+        DeepLink::Instance()->DeepLinkEventHandlerSync(data);
+    };
+    PushNotification::uploadToken = [](const std::string& token) {
+        PushNotificaitonReq::CreateUpdatePNTokenRequest(token, {})->SendReq();
+    };
     if (!bridge) return;
     bridge->Call(
         "DeepLink", "Configure",

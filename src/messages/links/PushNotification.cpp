@@ -8,6 +8,7 @@
 #include "messages/links/PushNotificationContent.h"
 #include "messages/notifications/NotificationManager.h"
 #include "messages/notifications/NotificationNeighbours.h"
+#include "net/NetNeighbours.h"
 
 namespace hv {
 
@@ -71,13 +72,17 @@ void PushNotification::OnPushToken(const std::string& text) { SetToken(Json::Par
 void PushNotification::SetToken(const std::string& value) {
     const bool blank = value.find_first_not_of(" \t") == std::string::npos;
     token = blank ? std::string() : value;
+    NetNeighbours::Get().pushToken = token; // the common body of authenticated requests carries it too
     Log(token.empty() ? "Token cleared" : "Token received");
     if (!token.empty() && NotificationNeighbours::Get().SessionActive() && uploadToken) uploadToken(token);
 }
 
 void PushNotification::BroadcastMessage(BroadcastKeys key, const std::optional<Args>& datas) {
     if (key != BroadcastKeys::NetworkStatus || !datas) return;
-    if (datas->At<int>(0) == NotificationManager::kNetworkReady && uploadToken) uploadToken(token);
+    // The upload needs a session: sent without one, its answer would end the sign-in under way.
+    if (datas->At<int>(0) == NotificationManager::kNetworkReady && uploadToken &&
+        NotificationNeighbours::Get().SessionActive())
+        uploadToken(token);
 }
 
 } // namespace hv

@@ -2,9 +2,12 @@
 
 #include "app/core/BroadcastManager.h"
 #include "app/core/GorvikUtils.h"
+#include "app/nav/ViewController.h"
 #include "engine/Log.h"
 #include "engine/Object.h"
 #include "engine/widgets/Label.h"
+#include "engine/widgets/TweenAlpha.h"
+#include "engine/widgets/TweenPosition.h"
 #include "messages/MessagesNeighbours.h"
 #include "messages/notifications/UINotificationPopupContents.h"
 #include "net/AlertDialogInfo.h"
@@ -24,6 +27,11 @@ void AbstractNotificationPopupHandler::Describe(Class<AbstractNotificationPopupH
     c.Field("_Title", &AbstractNotificationPopupHandler::_Title);
     c.Field("_PopupContents", &AbstractNotificationPopupHandler::_PopupContents);
     c.Field("mediaURLVersion", &AbstractNotificationPopupHandler::mediaURLVersion);
+    c.Field("isCloseAnimationEnabled", &AbstractNotificationPopupHandler::isCloseAnimationEnabled);
+    c.Field("isEnableDefaultAnimation", &AbstractNotificationPopupHandler::isEnableDefaultAnimation);
+    c.Field("tweenCloseSpeed", &AbstractNotificationPopupHandler::tweenCloseSpeed);
+    c.Field("_TweenPosition", &AbstractNotificationPopupHandler::_TweenPosition);
+    c.Field("_TweenAlpha", &AbstractNotificationPopupHandler::_TweenAlpha);
     c.Method("OnClickDefaultCloseButton", &AbstractNotificationPopupHandler::OnClickDefaultCloseButton);
     c.Method("ClosePopup", &AbstractNotificationPopupHandler::ClosePopup);
 }
@@ -122,7 +130,22 @@ void AbstractNotificationPopupHandler::ClosePopup() {
     if (mClosing) return;
     mClosing = true;
     BroadCast();
+    if (isCloseAnimationEnabled && StartCloseAnimation()) return;
     Destroy(Owner());
+}
+
+bool AbstractNotificationPopupHandler::StartCloseAnimation() {
+    if (_TweenAlpha) _TweenAlpha->PlayReverse();
+    if (!_TweenPosition) return false;
+    if (isEnableDefaultAnimation) {
+        _TweenPosition->from.x = -_TweenPosition->from.x;
+        _TweenPosition->duration = tweenCloseSpeed;
+    }
+    _TweenPosition->onFinished.Add(Callback<>::Function([self = Ref<AbstractNotificationPopupHandler>(this)] {
+        if (self) Destroy(self->Owner());
+    }));
+    _TweenPosition->PlayReverse();
+    return true;
 }
 
 void AbstractNotificationPopupHandler::LoadView(const std::shared_ptr<AlertDialogInfo>& info) {
@@ -131,7 +154,18 @@ void AbstractNotificationPopupHandler::LoadView(const std::shared_ptr<AlertDialo
     ClosePopup();
 }
 
-void AbstractNotificationPopupHandler::OnClickDefaultCloseButton() { ClosePopup(); }
+void AbstractNotificationPopupHandler::LoadView(const ViewID* viewId, const std::vector<ViewLoadProperty>& properties) {
+    ReleaseNavigator();
+    if (ViewController::IsActive()) ViewController::pInstance()->LoadView(viewId, properties);
+    ClosePopup();
+}
+
+void AbstractNotificationPopupHandler::OnClickDefaultCloseButton() {
+    ReleaseNavigator();
+    mClosing = true;
+    BroadCast();
+    Destroy(Owner());
+}
 
 void AbstractNotificationPopupHandler::OnDestroyed() {
     auto* listener = NotificationPopupListeners();

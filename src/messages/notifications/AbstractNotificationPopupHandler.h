@@ -20,6 +20,10 @@ namespace hv {
 
 class AlertDialogInfo;
 class Label;
+class TweenAlpha;
+class TweenPosition;
+class ViewID;
+class ViewLoadProperty;
 class UINotificationPopupContents;
 
 struct BroadCastInfo {
@@ -44,6 +48,14 @@ public:
     std::vector<Ref<Label>> _Title;
     Ref<UINotificationPopupContents> _PopupContents;
     int mediaURLVersion = 1;
+    /// Closing plays the tweens below before the pop-up goes: the fade starts, the position tween plays back (to
+    /// the mirrored side when isEnableDefaultAnimation) over tweenCloseSpeed seconds and its end destroys the pop-up.
+    /// A fade alone does not delay the destruction.
+    bool isCloseAnimationEnabled = false;
+    bool isEnableDefaultAnimation = true;
+    float tweenCloseSpeed = 0.6f;
+    Ref<TweenPosition> _TweenPosition;
+    Ref<TweenAlpha> _TweenAlpha;
 
     void SetAsset(Value target, const Args& dataList) override;
     void Reset() override {}
@@ -58,6 +70,8 @@ public:
     void ClosePopup();
     /// Runs the alert command through the router, then closes.
     void LoadView(const std::shared_ptr<AlertDialogInfo>& info);
+    /// Asks the navigator for a view, then closes.
+    void LoadView(const ViewID* viewId, const std::vector<ViewLoadProperty>& properties);
     /// For a template's close button: broadcasts and goes at once.
     void OnClickDefaultCloseButton();
 
@@ -80,6 +94,8 @@ protected:
 
 private:
     void ReleaseNavigator();
+    /// Whether an animation will destroy the pop-up later.
+    bool StartCloseAnimation();
     Ref<Component> mListener;
     std::vector<BroadCastInfo> mBroadcastInfo;
     bool mClosing = false;

@@ -327,7 +327,7 @@ Task NotificationManager::GetNotification(NotificationURL url) {
     auto request = NotificationRequest::LoadShortURL(url.Url);
     co_await HTTPRequest::SendReq_Async(request);
     if (request->aInfo) {
-        AlertDialog::Create(request->aInfo);
+        AlertDialog::CreateServerAlert(request->aInfo);
     } else if (request->notification) {
         Log("Notification Parse : Success");
         NotifcationHandler(request->RawData, url.Source);

@@ -1,7 +1,7 @@
 #pragma once
 // What the notification manager reads of neighbours whose classes do not exist yet: whether a session is active
 // and whether the network is usable. When their owners land, each member becomes a call of the class it names.
-// The defaults serve the client as it stands: a session whenever the REST client holds a token, the network usable.
+// Unset, a session counts as active and the network as usable (tests); the client sets the session hook at start.
 #include <functional>
 
 namespace hv {

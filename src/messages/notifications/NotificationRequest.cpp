@@ -32,10 +32,11 @@ bool NotificationRequest::ProcessResponse(const HttpTransfer& transfer, HTTPResp
         return true;
     }
     response = ParseHTTPResponse(transfer);
+    aInfo = response.alertinfo; // a server alert in place of the notification is shown to the player
     GorvikUtils::Log("[Shorten URL Response] : " + transfer.answer.body, ZENTLogType::Notification);
     notification = NotificationMessage::Parse(transfer.answer.body);
     RawData = transfer.answer.body;
-    if (notification) return true;
+    if (notification || aInfo) return true;
     GorvikUtils::Log("Notification Parse : Fail", ZENTLogType::Notification);
     StatusDialog::Hide();
     return false;

@@ -1,8 +1,11 @@
 #include "messages/notifications/UINotificationPopupContents.h"
 
+#include "engine/Engine.h"
 #include "engine/Object.h"
+#include "engine/Ui.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Label.h"
+#include "media/images/LazyLoader.h"
 
 namespace hv {
 
@@ -13,6 +16,7 @@ void UINotificationPopupContents::Describe(Class<UINotificationPopupContents>& c
     c.Field("_MessageLabel", &UINotificationPopupContents::_MessageLabel);
     c.Field("fillActionButton", &UINotificationPopupContents::fillActionButton);
     c.Field("_ActionButtons", &UINotificationPopupContents::_ActionButtons);
+    c.Field("imageGo", &UINotificationPopupContents::imageGo);
 }
 
 namespace {
@@ -23,17 +27,43 @@ void FillLabels(const std::vector<Ref<Label>>& labels, const std::optional<std::
         if (labels[j]) labels[j]->SetText((*texts)[j]);
 }
 
+bool Portrait() {
+    const Vec2i screen = Engine::Get().GetUi().ScreenPixels();
+    return screen.x < screen.y;
+}
+
 } // namespace
+
+void UINotificationPopupContents::FillImages(const ClickTarget& target, int content, const Container& block,
+                                             const std::string& mediaURL) {
+    if (!block.imgList || block.imgList->empty() || mediaURL.empty()) return;
+    const auto& pictures = *block.imgList;
+    const bool portrait = Portrait();
+    for (size_t j = 0; j < pictures.size() && j < imageGo.size(); ++j) {
+        const Ref<LazyLoader>& loader = imageGo[j];
+        if (!loader) continue;
+        const Action& picture = *pictures[j];
+        const std::string& name =
+            portrait && !picture.PortraitImageName.empty() ? picture.PortraitImageName : picture.name;
+        loader->Owner()->SetActive(true);
+        loader->SetAsset(Value(), Args{Value(mediaURL + name)});
+        auto button = loader->Owner()->Get<Button>();
+        if (!button || picture.cmd.empty()) continue;
+        const int action = static_cast<int>(j);
+        button->onClick.Set(Callback<>::Function([target, content, action] { target(content, action, "IMG"); }));
+    }
+}
 
 void UINotificationPopupContents::FillContent(const ClickTarget& target,
                                               const std::vector<std::shared_ptr<Container>>& contents,
-                                              const std::string&) {
+                                              const std::string& mediaURL) {
     if (!target) return;
     for (size_t i = 0; i < contents.size(); ++i) {
         const auto& block = contents[i];
         if (!block) continue;
         FillLabels(_TitleLabel, block->title);
         FillLabels(_MessageLabel, block->msgArr);
+        FillImages(target, static_cast<int>(i), *block, mediaURL);
         if (!fillActionButton || !block->btnList) continue;
         const auto& actions = *block->btnList;
         for (size_t j = 0; j < actions.size() && j < _ActionButtons.size(); ++j) {

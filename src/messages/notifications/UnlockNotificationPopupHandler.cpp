@@ -5,6 +5,7 @@
 #include "app/nav/ZENTGameState.h"
 #include "engine/Object.h"
 #include "engine/widgets/Label.h"
+#include "media/device/AnalyticsPluginHandler.h"
 #include "slots/records/SlotGamePlayMode.h"
 #include <algorithm>
 
@@ -28,23 +29,42 @@ UnlockNotificationPopupHandler::GameActionContent::Parse(const Json& node) {
 }
 
 void UnlockNotificationPopupHandler::FillContent(const Args&) {
-    const Json* data = mNotification ? mNotification->data.Get<Json>() : nullptr;
-    if (!data) return;
-    LevelupData level(*data);
-    if (level.lvl) SetText(lblLevel, *level.lvl);
+    if (const Json* data = mNotification ? mNotification->data.Get<Json>() : nullptr) FillLevel(*data);
+    const auto* blocks = mNotificationContent ? &mNotificationContent->conts : nullptr;
+    const auto first = blocks && *blocks && !(*blocks)->empty() ? (*blocks)->front() : nullptr;
+    isSingleGameEnabled = first && first->imgList && first->imgList->size() == 1;
+    HighlightGame(0);
+}
+
+void UnlockNotificationPopupHandler::FillLevel(const Json& data) {
+    LevelupData level(data);
+    if (level.lvl) {
+        SetText(lblLevel, *level.lvl);
+        AnalyticsPluginHandler::AchieveLevelEvent(*level.lvl);
+    }
     SetBroadcastMessage(BroadcastKeys::LevelXp, Value(std::make_shared<LevelupData>(level)));
     if (level.loyaltyData && level.loyaltyData->balance)
         SetBroadcastMessage(BroadcastKeys::LoyaltyBalance, Value(*level.loyaltyData->balance));
     if (level.chipsData && level.chipsData->balance)
         SetBroadcastMessage(BroadcastKeys::ChipBalance, Value(*level.chipsData->balance));
-    HighlightGame(0);
+    const auto& blocks = mNotificationContent ? mNotificationContent->conts : std::nullopt;
+    if (!blocks || blocks->empty()) return;
+    const auto& block = *blocks->front();
+    Json achievement = Json::MakeObject();
+    Json titles = Json::MakeArray(), lines = Json::MakeArray();
+    for (const auto& title : block.title.value_or(std::vector<std::string>{}))
+        titles.PushText(title);
+    for (const auto& line : block.msgArr.value_or(std::vector<std::string>{}))
+        lines.PushText(line);
+    achievement.Set("title", titles).Set("msg", lines);
+    AnalyticsPluginHandler::UnlockAchievementEvent(achievement.Dump());
 }
 
 void UnlockNotificationPopupHandler::HighlightGame(int position) {
     selectedImagePosition = position;
-    // The highlight frame sits behind the chosen game only.
+    // The highlight frame sits behind the chosen game only; a single game has no second frame.
     if (gameBg1) gameBg1->SetActive(position == 0);
-    if (gameBg2) gameBg2->SetActive(position != 0);
+    if (gameBg2) gameBg2->SetActive(position != 0 && !isSingleGameEnabled);
 }
 
 bool UnlockNotificationPopupHandler::HandleAction(int contentPosition, int actionPosition,

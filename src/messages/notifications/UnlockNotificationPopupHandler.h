@@ -5,11 +5,12 @@
 // landed; without a balance to animate the game opens at once, so the button never ends up doing nothing.
 // Further clicks are ignored once a game is opening.
 #include "messages/notifications/AbstractNotificationPopupHandler.h"
+#include "messages/notifications/IAnimationStateListener.h"
 #include "messages/notifications/RewardInfoData.h"
 
 namespace hv {
 
-class UnlockNotificationPopupHandler final : public AbstractNotificationPopupHandler {
+class UnlockNotificationPopupHandler final : public AbstractNotificationPopupHandler, public IAnimationStateListener {
 public:
     static void Describe(Class<UnlockNotificationPopupHandler>& c);
     static constexpr double kAnimationSeconds = 3.0;
@@ -25,7 +26,7 @@ public:
     Ref<Object> gameBg1, gameBg2;
 
     void HighlightGame(int position);
-    void AnimationComplete();
+    void AnimationComplete() override;
     int SelectedImagePosition() const { return selectedImagePosition; }
 
 protected:
@@ -33,6 +34,7 @@ protected:
     bool HandleAction(int contentPosition, int actionPosition, const std::string& buttonType) override;
 
 private:
+    void FillLevel(const Json& data);
     bool ChooseGame(int contentPosition, int actionPosition);
     bool LoadGame();
     void StartAnimation();
@@ -42,6 +44,7 @@ private:
     int mContentPosition = 0, mActionPosition = 0;
     std::string mButtonType;
     bool isAnimStarted = false;
+    bool isSingleGameEnabled = false;
     std::optional<GameActionContent> gameActionContent;
 };
 

@@ -131,6 +131,7 @@ void LoadUrl(const Info& info) { OpenInBrowser(DataText(info, "url")); }
 
 void InAppNotificationUrl(const Info& info) {
     if (!info.data.IsObject()) return;
+    if (auto& links = MessagesNeighbours::Get().inAppNotificationUrl) return links(info.data.Dump());
     NotYetAvailable(kLinks);
 }
 

@@ -10,7 +10,7 @@ void DesktopBridge::AddStandardPlugins(const Setup& setup) {
     Add(std::make_unique<DevicePropertiesPlugin>(mQueue, setup.dataFolder));
     Add(std::make_unique<DeepLinkPlugin>(mQueue));
     Add(std::make_unique<PushPlugin>(mQueue, setup.dataFolder));
-    Add(std::make_unique<LocationPlugin>(mQueue, setup.locationSetting));
+    Add(std::make_unique<LocationPlugin>(mQueue, setup.locationSetting, setup.geofenceReport));
 }
 
 void DesktopBridge::Add(std::unique_ptr<DesktopPlugin> plugin) {

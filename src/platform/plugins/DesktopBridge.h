@@ -4,6 +4,7 @@
 #include "engine/platform/Bridge.h"
 #include "platform/plugins/BridgeQueue.h"
 #include "platform/plugins/DesktopPlugin.h"
+#include "platform/plugins/LocationPlugin.h"
 
 #include <filesystem>
 #include <memory>
@@ -15,6 +16,7 @@ public:
     struct Setup {
         std::filesystem::path dataFolder;             // where the device id and push token are kept
         std::function<std::string()> locationSetting; // read on each location call; see LocationPlugin
+        LocationPlugin::Report geofenceReport;        // where fence crossings go; none: not reported
     };
 
     DesktopBridge() = default;

@@ -10,6 +10,17 @@ namespace {
 
 constexpr double kDefaultAccuracy = 10;
 constexpr std::string_view kAskPrefix = "ask:";
+constexpr double kEarthMetres = 6371000;
+constexpr double kPi = 3.14159265358979323846;
+
+/// Great-circle distance in metres.
+double Metres(double lat1, double lon1, double lat2, double lon2) {
+    auto rad = [](double deg) { return deg * kPi / 180; };
+    double dLat = rad(lat2 - lat1), dLon = rad(lon2 - lon1);
+    double a = std::sin(dLat / 2) * std::sin(dLat / 2) +
+               std::cos(rad(lat1)) * std::cos(rad(lat2)) * std::sin(dLon / 2) * std::sin(dLon / 2);
+    return 2 * kEarthMetres * std::asin(std::min(1.0, std::sqrt(a)));
+}
 
 std::optional<double> ParseDouble(std::string_view text) {
     while (!text.empty() && text.front() == ' ')
@@ -56,17 +67,23 @@ LocationPlugin::Setting LocationPlugin::Setting::Parse(std::string_view text) {
     return setting;
 }
 
-LocationPlugin::LocationPlugin(BridgeQueue& queue, std::function<std::string()> setting)
-    : DesktopPlugin(kClassName, queue), mSetting(std::move(setting)) {
+LocationPlugin::LocationPlugin(BridgeQueue& queue, std::function<std::string()> setting, Report report)
+    : DesktopPlugin(kClassName, queue), mSetting(std::move(setting)), mReport(std::move(report)) {
     Method("Config", [this](const Json& args) {
-        mConfiguration = args.IsObject() ? args.Clone() : Json::MakeObject();
+        // Each call adds to what earlier calls set: the service, its geofence server, then the fences and token.
+        for (auto& [key, value] : args.Members())
+            mConfiguration.Set(key, value.Clone());
+        WatchFences();
         return Json::MakeObject().SetText("status", "configured");
     });
     Method("Init", [this](const Json& args) { return Init(args); });
     Method("GetStatus", [this](const Json&) { return Json::MakeObject().SetText("status", mStatus); });
     Method("GetPermission", [this](const Json&) { return Json::MakeObject().SetText("permission", PermissionName()); });
     Method("RequestPermission", [this](const Json&) { return RequestPermission(); });
-    Method("GetLocation", [this](const Json&) { return Location(); });
+    Method("GetLocation", [this](const Json&) {
+        WatchFences();
+        return Location();
+    });
     Method("Stop", [this](const Json&) {
         SetStatus("Off");
         return Json::MakeObject().SetText("status", mStatus);
@@ -119,7 +136,36 @@ Json LocationPlugin::Init(const Json& args) {
         SetStatus("Failed", "location services are off");
         break;
     }
+    WatchFences();
     return Json::MakeObject().SetText("status", mStatus);
+}
+
+void LocationPlugin::WatchFences() {
+    const std::string server = mConfiguration["geofenceServer"].Text();
+    const std::string token = mConfiguration["token"].Text();
+    if (!mReport || server.empty() || token.empty()) return;
+    Setting where = Current();
+    bool located = where.permission == Setting::Permission::Granted; // fences are watched even while no fix is asked
+    for (const Json& fence : Json::Parse(mConfiguration["geofences"].Text())["geofence"].Elements()) {
+        const std::string id = fence["id"].Text();
+        auto lat = ParseDouble(fence["latitude"].Text()), lon = ParseDouble(fence["longitude"].Text());
+        if (id.empty() || !lat || !lon) continue;
+        double radius = ParseDouble(fence["radius"].Text()).value_or(kDefaultFenceMetres);
+        bool inside = located && Metres(where.latitude, where.longitude, *lat, *lon) <= radius;
+        if (inside == mInside.contains(id)) continue;
+        if (inside)
+            mInside.insert(id);
+        else
+            mInside.erase(id);
+        Json report = Json::MakeObject()
+                          .SetText("token", token)
+                          .SetText("fenceId", id)
+                          .SetText("fenceName", fence["fenceName"].Text())
+                          .SetText("event", inside ? "ENTER" : "EXIT")
+                          .SetText("latitude", NumberText(where.latitude))
+                          .SetText("longitude", NumberText(where.longitude));
+        mReport(server, report.Dump());
+    }
 }
 
 Json LocationPlugin::RequestPermission() {

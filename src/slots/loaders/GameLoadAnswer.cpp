@@ -35,12 +35,14 @@ void FailInvalidData() {
 }
 
 void Handle(AbstractLoadView& loader, const Value& httpResponse, bool hideStatus,
-            const std::function<void(SlotGameResponse&)>& adjust) {
+            const std::function<void(SlotGameResponse&)>& adjust,
+            const std::function<bool(const HTTPResponse&)>& failed) {
     const auto* response = httpResponse.Get<HTTPResponse>();
     if (loader.IsCleared() || !response) return;
     loader.mIsLoadViewProcessed = true;
     if (response->responseStatus != ResponseStatus::Success) {
         StatusDialog::Hide();
+        if (failed && failed(*response)) return;
         ViewController::pInstance()->LoadViewErrorHandler(LoadViewError::Server_ServerError, httpResponse);
         return;
     }

@@ -10,6 +10,7 @@ namespace hv {
 class AbstractLoadView;
 class ViewID;
 struct SlotGameResponse;
+struct HTTPResponse;
 
 namespace GameLoadAnswer {
 /// The native machine of a game id ("1", "3", "4"), or null for any other id.
@@ -22,8 +23,10 @@ void FailInvalidData();
 /// The answer callback of both loaders: a failure hides the busy dialog and ends the request as a server error; a
 /// success is parsed, `adjust` may change the record, and the navigator switches to the game's view with it. The
 /// busy dialog stays up for the navigator to hide unless `hideStatus`. The loader is marked processed in every case.
+/// `failed`, when given, may take over a failure (true) before it is reported as a server error.
 void Handle(AbstractLoadView& loader, const Value& httpResponse, bool hideStatus,
-            const std::function<void(SlotGameResponse&)>& adjust = {});
+            const std::function<void(SlotGameResponse&)>& adjust = {},
+            const std::function<bool(const HTTPResponse&)>& failed = {});
 } // namespace GameLoadAnswer
 
 } // namespace hv

@@ -1,11 +1,15 @@
 #include "slots/loaders/PellowGameLoader.h"
+#include "app/config/SlotPopupConfig.h"
 #include "app/config/ZentCasinoApplicationConfig.h"
 #include "app/core/UserProperty.h"
 #include "app/nav/ViewController.h"
 #include "app/nav/ViewLoadProperty.h"
+#include "engine/Log.h"
 #include "messages/StatusDialog.h"
+#include "net/AlertDialogInfo.h"
 #include "net/HTTPResponse.h"
 #include "slots/loaders/GameLoadAnswer.h"
+#include "slots/popups/PellowGameSelectPopup.h"
 #include "slots/records/CasinoSlotRequest.h"
 #include "slots/records/SlotGameResponse.h"
 
@@ -14,6 +18,7 @@ namespace hv {
 namespace {
 constexpr size_t kModeIndex = 2;
 constexpr size_t kImageIndex = 3;
+constexpr const char* kNotEnoughChips = "1071";
 
 const bool kRegistered = [] {
     AbstractLoadView::RegisterLoader(ZentCasinoApplicationConfig::kPellowGameLoader,
@@ -32,11 +37,12 @@ void PellowGameLoader::LoadView(const std::optional<Args>& pList) {
         url = pList->At<std::string>(kImageIndex).value_or(url);
     }
     mIsLoadViewProcessed = false;
-    if (mode == SlotGamePlayMode::Tournament) {
-        GetTournamentGame();
-        return;
-    }
-    // No choice is offered: a request without a mode plays the classic game.
+    if (mode == SlotGamePlayMode::Tournament) return GetTournamentGame();
+    if (mode == SlotGamePlayMode::Classic) return GetClassicGame();
+    auto self = std::static_pointer_cast<PellowGameLoader>(shared_from_this());
+    if (PellowGameSelectPopup::ShowGameSelectPopup(self, url)) return;
+    // Without the choice the request would wait for ever: the classic game is the one to play.
+    LogWarning("Slots", "the play-mode choice cannot be shown; the classic game is loaded");
     GetClassicGame();
 }
 
@@ -57,7 +63,25 @@ HTTPResponseDelegate PellowGameLoader::Answer() {
 
 void PellowGameLoader::LoadViewListener(const Value& httpResponse) {
     // The navigator hides the status dialog once the switch completes.
-    GameLoadAnswer::Handle(*this, httpResponse, false, [this](SlotGameResponse& game) { game.GameType = type; });
+    GameLoadAnswer::Handle(
+        *this, httpResponse, false, [this](SlotGameResponse& game) { game.GameType = type; },
+        [this](const HTTPResponse& response) { return ShowLowCredits(response); });
+}
+
+bool PellowGameLoader::ShowLowCredits(const HTTPResponse& response) {
+    const auto& alert = response.alertinfo;
+    if (!alert || !alert->message || alert->message->Code != kNotEnoughChips) return false;
+    auto config = SlotPopupConfig::Current();
+    Ref<Object> popup = config ? SlotPopupConfig::Show(config->_LowCreditsPopup.name) : Ref<Object>();
+    auto handler = popup ? popup->Get<AssetParser>() : Ref<AssetParser>();
+    if (!handler) {
+        LogWarning("Slots", " Low Credits Popup reference is null");
+    } else {
+        handler->SetAsset(Value(), Args{Value(alert->message->Value)});
+    }
+    // The pop-up says it all: the navigator ends the request without an alert of its own.
+    ViewController::pInstance()->LoadViewErrorHandler(LoadViewError::None, Value(response));
+    return true;
 }
 
 } // namespace hv

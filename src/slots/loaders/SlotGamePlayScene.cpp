@@ -2,8 +2,15 @@
 #include "app/nav/ViewController.h"
 #include "app/nav/ZENTGameState.h"
 #include "engine/Engine.h"
+#include "engine/Log.h"
 #include "engine/Texts.h"
 #include "media/sound/ZentSoundManager.h"
+#include "media/web/WebViewComponent.h"
+// The user state forward-declares the alert message with another class key than the REST client's.
+#pragma clang diagnostic push
+#pragma clang diagnostic ignored "-Wmismatched-tags"
+#include "app/core/UserProperty.h"
+#pragma clang diagnostic pop
 #include "messages/AlertDialog.h"
 #include "net/AlertDialogInfo.h"
 #include "slots/machine/AbstractGameController.h"
@@ -27,6 +34,7 @@ bool IsGameView(const ViewID* view) {
 void SlotGamePlayScene::Describe(Class<SlotGamePlayScene>& c) {
     c.Extends<ZentSceneManager>();
     c.Field("mGameController", &SlotGamePlayScene::mGameController);
+    c.Field("WebViewComponent", &SlotGamePlayScene::WebViewComponent);
 }
 
 void SlotGamePlayScene::OnCreated() {
@@ -36,12 +44,32 @@ void SlotGamePlayScene::OnCreated() {
 UpdateViewStatus SlotGamePlayScene::UpdateView(const ViewID* view, const Value& data) {
     if (!IsGameView(view) || data.IsNull()) return UpdateViewStatus::Failed;
     auto game = data.As<SlotGameResponse>();
-    // A web game needs an address; the native machines draw the answer themselves.
-    if (view->Equals(&ZENTGameState::WebCasino().WebCasino) && (!game || game->htmlUrl.empty())) {
+    if (game && !game->htmlUrl.empty()) {
+        ShowWebGame(*game);
+    } else if (view->Equals(&ZENTGameState::WebCasino().WebCasino)) {
+        // A web game needs an address; the native machines draw the answer themselves.
+        LogWarning("Slots", "********** NO URL FOUND **********");
         AlertDialog::Create(AlertDialogInfo::GetSimpleAlertDialog(Engine::Get().GetTexts().Get(kUnableToJoin)));
     }
     if (mGameController) mGameController->LoadGame(data);
     return UpdateViewStatus::Complete;
+}
+
+void SlotGamePlayScene::ShowWebGame(const SlotGameResponse& game) {
+    const bool shown = WebViewComponent && WebViewComponent->GamePath() == game.htmlUrl &&
+                       WebViewComponent->GameConfig() == game.iosegqp;
+    if (WebViewComponent && !shown) WebViewComponent->LoadURL(game.htmlUrl, game.gameId, game.provider, game.iosegqp);
+    if (!game.provider.empty()) UserProperty::GameProvider = game.provider;
+    if (!game.gameId.empty()) UserProperty::GameId = game.gameId;
+    if (!game.htmlUrl.empty()) UserProperty::GameUrl = game.htmlUrl;
+}
+
+void SlotGamePlayScene::OnPopupInit() {
+    if (WebViewComponent) WebViewComponent->OnPopupInit();
+}
+
+void SlotGamePlayScene::OnAllPopupClosed() {
+    if (WebViewComponent) WebViewComponent->OnAllPopupClosed();
 }
 
 void SlotGamePlayScene::StartState(const Value&) {

@@ -7,16 +7,22 @@
 #include "app/core/UserProperty.h"
 #pragma clang diagnostic pop
 #include "base/NumberFormat.h"
+#include "base/Text.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "engine/Texts.h"
 #include "engine/widgets/Label.h"
 #include "slots/controls/AbstractSlotGameControls.h"
+#include "slots/loaders/SlotGameActionsHandler.h"
+#include "slots/loaders/SlotLobbyExit.h"
+#include "slots/machine/AbstractGameHeaderHandler.h"
 #include "slots/machine/AbstractSlotGamePlayField.h"
 #include "slots/machine/ConfigureSlotTheme.h"
 #include "slots/machine/SlotGameState.h"
 #include "slots/machine/SlotNeighbours.h"
+#include "slots/machine/SlotPlayerInfo.h"
 #include "slots/records/CasinoSlotRequest.h"
+#include "slots/tournament/SlotLeaderBoard.h"
 
 namespace hv {
 
@@ -41,6 +47,9 @@ void SlotGameEngineController::Describe(Class<SlotGameEngineController>& c) {
     c.Field("GameControls", &SlotGameEngineController::GameControls);
     c.Field("GamePlayField", &SlotGameEngineController::GamePlayField);
     c.Field("mConfigSlot", &SlotGameEngineController::mConfigSlot);
+    c.Field("GameHeaderHandler", &SlotGameEngineController::GameHeaderHandler);
+    c.Field("mSlotLeaderBoard", &SlotGameEngineController::mSlotLeaderBoard);
+    c.Field("slotGameActionsHandler", &SlotGameEngineController::slotGameActionsHandler);
     c.Field("lblBalance", &SlotGameEngineController::lblBalance);
     c.Field("lblGameName", &SlotGameEngineController::lblGameName);
     c.Method("OnClickLobby", &SlotGameEngineController::OnClickLobby);
@@ -48,14 +57,29 @@ void SlotGameEngineController::Describe(Class<SlotGameEngineController>& c) {
 HV_COMPONENT(SlotGameEngineController);
 
 // ---- the header bar ------------------------------------------------------------------------------------------
-// The header's shown balance. These two functions are the one place that speaks to it; until its handler is in
-// the client, the controller shows the balance in its own label.
+// The header's shown balance. With a header, the balance it shows is the one spins are checked against (a bonus
+// credited meanwhile counts); without one, the controller keeps and shows it itself.
 
-Decimal SlotGameEngineController::ShownBalance() const { return mShownBalance; }
+AbstractGameHeaderHandler* SlotGameEngineController::Header() const {
+    return GameHeaderHandler ? dynamic_cast<AbstractGameHeaderHandler*>(GameHeaderHandler.Get()) : nullptr;
+}
+
+Decimal SlotGameEngineController::ShownBalance() const {
+    if (auto* header = Header()) return header->ChipsBalanceInLong();
+    return mShownBalance;
+}
 
 void SlotGameEngineController::ShowBalance(const Decimal& balance) {
     mShownBalance = balance;
+    if (auto* header = Header()) header->SetChipsBalance(balance.ToString(), false);
     if (lblBalance) lblBalance->SetText(FormatGrouped(balance));
+}
+
+void SlotGameEngineController::FillHeader(const SlotGameResponse& game) {
+    auto* header = Header();
+    if (!header) return;
+    header->SetUserName(SlotPlayerInfo::Name());
+    if (!SlotPlayerInfo::TierName().empty()) header->SetLoyaltyTier(ToUpper(SlotPlayerInfo::TierName()));
 }
 
 // ---- loading -------------------------------------------------------------------------------------------------
@@ -82,7 +106,10 @@ void SlotGameEngineController::LoadGame(Value sceneData) {
     sgSpinRes->reelSet->reelInfo = game->reelInfo;
     sgSpinRes->chipBalance = game->chipBalance;
     ShowBalance(DecimalOr(game->chipBalance, Decimal()));
+    FillHeader(*game);
     if (lblGameName) lblGameName->SetText(game->gameName);
+    if (mSlotLeaderBoard) mSlotLeaderBoard->SetGame(game);
+    if (slotGameActionsHandler) slotGameActionsHandler->SetGameInfo(game->gameId, game->provider);
 }
 
 void SlotGameEngineController::ShowPaylines(int count) {
@@ -217,7 +244,11 @@ void SlotGameEngineController::AlertActionListener(const std::shared_ptr<AlertDi
     SlotNeighbours::Get().LeaveToLobby(info);
 }
 
-void SlotGameEngineController::OnClickLobby() { SlotNeighbours::Get().LeaveToLobby(nullptr); }
+void SlotGameEngineController::OnClickLobby() {
+    // During a tournament the side panel asks first.
+    if (mSlotLeaderBoard) return mSlotLeaderBoard->OnClickBack();
+    SlotNeighbours::Get().LeaveToLobby(nullptr);
+}
 
 void SlotGameEngineController::OnDestroyed() {
     ConfigureSlotTheme::Destroy(mConfigSlot);

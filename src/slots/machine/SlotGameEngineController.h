@@ -22,7 +22,10 @@
 
 namespace hv {
 
+class AbstractGameHeaderHandler;
 class AbstractSlotGameControls;
+class SlotGameActionsHandler;
+class SlotLeaderBoard;
 class AbstractSlotGamePlayField;
 class ConfigureSlotTheme;
 class Label;
@@ -60,12 +63,18 @@ public:
     Ref<AbstractSlotGameControls> GameControls;
     Ref<AbstractSlotGamePlayField> GamePlayField;
     Ref<ConfigureSlotTheme> mConfigSlot;
-    // The header bar's balance and name, until the header's own handler takes their place.
+    /// The header bar (a component that is an AbstractGameHeaderHandler); may be absent.
+    Ref<Component> GameHeaderHandler;
+    Ref<SlotLeaderBoard> mSlotLeaderBoard;
+    Ref<SlotGameActionsHandler> slotGameActionsHandler;
+    // Without a header the controller shows the balance in its own label.
     Ref<Label> lblBalance;
     Ref<Label> lblGameName;
 
 private:
     void ShowBalance(const Decimal& balance);
+    AbstractGameHeaderHandler* Header() const;
+    void FillHeader(const SlotGameResponse& game);
     void FailSpin(std::shared_ptr<AlertDialogInfo> alert, bool toLobby);
     void ShowPaylines(int count);
     bool CanShow(const SlotGameSpinResponse& answer) const;

@@ -4,6 +4,7 @@
 #include "media/sound/AudioClip.h"
 #include "media/sound/SoundManager.h"
 #include "net/NetNeighbours.h"
+#include "slots/loaders/SlotLobbyExit.h"
 
 namespace hv {
 
@@ -40,6 +41,9 @@ void SlotNeighbours::ShowAlert(std::shared_ptr<AlertDialogInfo> info, AlertRespo
 void SlotNeighbours::LeaveToLobby(std::shared_ptr<AlertDialogInfo> info) const {
     if (leaveToLobby) return leaveToLobby(std::move(info));
     LogInfo("Slots", "back to the lobby");
+    // The alert, when there is one, stays up over the lobby.
+    if (info) ShowAlert(std::move(info), {});
+    SlotLobbyExit::Open();
 }
 
 } // namespace hv

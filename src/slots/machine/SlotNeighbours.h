@@ -17,7 +17,7 @@ struct SlotNeighbours {
     std::function<void(const std::string& sound, bool loop)> playSound;
     /// AlertDialog::Create(info) with the controller's button callback.
     std::function<void(std::shared_ptr<AlertDialogInfo>, AlertResponseDelegate)> showAlert;
-    /// ViewController::LoadViewErrorHandler with a redirection to the lobby (or sign-in) and the alert, if any.
+    /// Back to the lobby (the VIP one for its players), the alert, if any, shown over it.
     std::function<void(std::shared_ptr<AlertDialogInfo>)> leaveToLobby;
 
     void PlaySound(const std::string& sound, bool loop) const;

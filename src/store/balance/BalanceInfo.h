@@ -3,6 +3,7 @@
 // object with a member; a text field stays nothing when its member is missing.
 #include "base/Json.h"
 #include "base/Value.h"
+#include "store/balance/AnimateBalance.h"
 #include <memory>
 #include <optional>
 #include <string>
@@ -14,14 +15,6 @@ struct BalanceInfo : Record {
     std::optional<std::string> Balance, Purchased, BonusBalance;
     /// Despite its name, it reads the record from JSON text.
     static std::shared_ptr<BalanceInfo> ToJson(std::string_view jsonData);
-};
-
-/// How a balance change is shown: {"aplay", "snd"} flags.
-struct AnimateBalance : Record {
-    bool PlayAnimation = false;
-    bool PlaySound = false;
-    static std::shared_ptr<AnimateBalance> ParseJSON(const Json& node);
-    static std::shared_ptr<AnimateBalance> Parse(std::string_view text) { return ParseJSON(Json::Parse(text)); }
 };
 
 /// A chip-balance update pushed to the balance displays on the message bus.

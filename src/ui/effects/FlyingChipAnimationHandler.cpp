@@ -54,17 +54,18 @@ Task FlyingChipAnimationHandler::FlyStep(size_t index) {
     auto ref = info.animationReference;
     if (!ref) co_return;
     co_await Seconds(info.startDelay);
+    if (!ref) co_return; // removed while it waited
     ref->SetActive(true);
     float d = info.animationDuration > 0 ? info.animationDuration : 1;
     float t = 0;
-    while (t <= 1) {
+    while (t <= 1 && ref) {
         t += Engine::Get().GetClock().Delta() / d;
         float v = std::clamp(info.animationCurve.Evaluate(t), 0.f, 1.f);
         PlaceAtCanvas(*ref, {LerpUnclamped(info.startPosition.x, info.endPosition.x, v),
                              LerpUnclamped(info.startPosition.y, info.endPosition.y, v)});
         co_await NextFrame();
     }
-    ref->SetActive(false);
+    if (ref) ref->SetActive(false);
 }
 
 Task FlyingChipAnimationHandler::Spark(const ZtAnimationInfo* info, Vec2 at) {
@@ -72,10 +73,11 @@ Task FlyingChipAnimationHandler::Spark(const ZtAnimationInfo* info, Vec2 at) {
     auto ref = info->animationReference;
     if (!ref) co_return;
     co_await Seconds(info->startDelay);
+    if (!ref) co_return; // removed while it waited
     PlaceAtCanvas(*ref, at);
     ref->SetActive(true);
     co_await Seconds(info->animationDuration);
-    ref->SetActive(false);
+    if (ref) ref->SetActive(false);
 }
 
 } // namespace hv

@@ -27,10 +27,19 @@ void ShowAt(const Ref<Object>& o, Vec2 at) {
 
 void HVChipAnimationHandler::StartAnimation(Ref<Component> cb, const Args& args) {
     callback = std::move(cb);
-    if (args.Empty()) return;
-    auto props = args[0].As<ZentAnimationProperties>();
-    if (!props) return;
+    auto props = args.Empty() ? nullptr : args[0].As<ZentAnimationProperties>();
+    if (!props) {
+        // Nowhere to fly: the starter still hears the completion, once, so it shows the new balance.
+        Start(NothingToFly(), "splash");
+        return;
+    }
     Start(Splash(props->StartPosition, props->EndPosition), "splash");
+}
+
+Task HVChipAnimationHandler::NothingToFly() {
+    co_await NextFrame();
+    RaiseComplete();
+    Destroy(Owner());
 }
 
 Task HVChipAnimationHandler::Splash(Vec2 start, Vec2 end) {
@@ -42,7 +51,6 @@ Task HVChipAnimationHandler::Splash(Vec2 start, Vec2 end) {
         co_return;
     }
     if (_coinGroups.empty()) {
-        // Nothing to fly: the starter is still told, once, so that it shows the new balance.
         RaiseComplete();
         Destroy(Owner());
         co_return;
@@ -63,12 +71,13 @@ Task HVChipAnimationHandler::Fly(Ref<Object> group, Vec2 start, Vec2 end) {
     if (!group) co_return;
     ShowAt(group, start);
     float t = 0;
-    while (t < 1) {
+    // A group may be removed while it flies (with its screen, say): the flight just ends.
+    while (t < 1 && group) {
         PlaceAtCanvas(*group, {LerpUnclamped(start.x, end.x, t), LerpUnclamped(start.y, end.y, t)});
         t += Engine::Get().GetClock().Delta() / animationDuration;
         co_await NextFrame();
     }
-    group->SetActive(false);
+    if (group) group->SetActive(false);
 }
 
 Task HVChipAnimationHandler::Complete(bool removeAfter) {

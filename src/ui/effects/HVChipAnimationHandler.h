@@ -26,6 +26,7 @@ public:
 
 private:
     Task Splash(Vec2 start, Vec2 end);
+    Task NothingToFly();
     Task Fly(Ref<Object> group, Vec2 start, Vec2 end);
     Task Complete(bool removeAfter);
 };

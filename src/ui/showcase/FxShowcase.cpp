@@ -40,7 +40,8 @@ void FxShowcase::FadeComplete(bool isFadeOut) {
 }
 
 Task FxShowcase::Replay() {
-    while (true) {
+    // The sequence's panel may be taken off the page while it replays: then there is nothing left to replay.
+    while (sequence) {
         sequence->BeginSequence();
         co_await Seconds(sequenceEvery);
     }

@@ -3,6 +3,7 @@
 #include "engine/Log.h"
 #include "engine/widgets/Label.h"
 #include "media/sound/ZentSoundLoopHandler.h"
+#include <algorithm>
 #include <cmath>
 #include <fmt/format.h>
 
@@ -11,6 +12,8 @@ namespace hv {
 namespace {
 constexpr double kTickSeconds = 1;
 constexpr int64_t kMsPerSecond = 1000;
+// About 127 million years: far past any real countdown, and "now" plus this still fits in 64 bits.
+constexpr double kLongestMs = 4e18;
 } // namespace
 
 std::string_view PatternOf(DateTimeFormat format) {
@@ -63,12 +66,22 @@ HV_COMPONENT(CountDownTimer);
 
 int64_t CountDownTimer::NowMs() { return GorvikUtils::GetCurrentTimeInMilliseconds(); }
 
+int64_t CountDownTimer::ToMilliseconds(double seconds) {
+    double ms = std::round(seconds * kMsPerSecond);
+    if (std::isnan(ms)) return 0;
+    return static_cast<int64_t>(std::clamp(ms, -kLongestMs, kLongestMs));
+}
+
+double CountDownTimer::SecondsUntil(int64_t milliSeconds) {
+    return (static_cast<double>(milliSeconds) - static_cast<double>(NowMs())) / kMsPerSecond;
+}
+
 void CountDownTimer::SetTimer(int64_t milliSeconds, CountDownTimeExpired listener, bool isShowCounter) {
     if (!isShowCounter) {
         SetDateTime(GorvikUtils::ConvertUTCToLocalTime(milliSeconds));
         return;
     }
-    timeInSeconds = static_cast<double>(milliSeconds - NowMs()) / kMsPerSecond;
+    timeInSeconds = SecondsUntil(milliSeconds);
     SetTimer(timeInSeconds, std::move(listener), true);
 }
 
@@ -94,10 +107,10 @@ void CountDownTimer::SetTimer(const DateTime& aheadTime, CountDownTimeExpired li
 
 Task CountDownTimer::CountDown() {
     if (!(timeInSeconds > 0)) { // zero, negative or not a number
-        if (mListener) mListener();
+        CallListener();
         co_return;
     }
-    int64_t endMs = NowMs() + static_cast<int64_t>(std::llround(timeInSeconds * kMsPerSecond));
+    int64_t endMs = NowMs() + ToMilliseconds(timeInSeconds);
     mIsRunning = true;
     while (timeInSeconds >= 0) {
         DateTimeValue value = FormatCountDown(timeInSeconds);
@@ -110,11 +123,11 @@ Task CountDownTimer::CountDown() {
         RestartSoundHandler();
     }
     mIsRunning = false;
-    if (mListener) mListener(); // stays set afterwards
+    CallListener(); // stays set afterwards
 }
 
 DateTimeValue CountDownTimer::FormatCountDown(double t) const {
-    auto totalMs = static_cast<int64_t>(std::round(t * kMsPerSecond)); // halves away from zero
+    int64_t totalMs = ToMilliseconds(t);
     int64_t totalSeconds = totalMs / kMsPerSecond;
     int64_t days = totalSeconds / 86400, hours = totalSeconds / 3600 % 24, minutes = totalSeconds / 60 % 60,
             seconds = totalSeconds % 60;
@@ -177,6 +190,12 @@ void CountDownTimer::ResetCountDown() {
 void CountDownTimer::SetCountDownSound(ICountDownTimerSound* soundCB, double seconds) {
     mCountDownTimerSound = soundCB;
     enableSoundInSeconds = seconds;
+}
+
+void CountDownTimer::CallListener() const {
+    if (!mListener) return;
+    CountDownTimeExpired listener = mListener;
+    listener();
 }
 
 void CountDownTimer::RestartSoundHandler() const {

@@ -120,6 +120,14 @@ protected:
     /// After each one-second wait: the tick loop's sound starts again.
     void RestartSoundHandler() const;
     static int64_t NowMs();
+    /// Milliseconds of a length in seconds (halves away from zero), held to what the clock arithmetic can take;
+    /// 0 for a value that is not a number.
+    static int64_t ToMilliseconds(double seconds);
+    /// Seconds from now to a moment in milliseconds since 1970, in floating point so that no moment overflows.
+    static double SecondsUntil(int64_t milliSeconds);
+    /// Calls the expiry listener through a copy: a listener may start the timer again, which replaces the stored one
+    /// while it is still running.
+    void CallListener() const;
 
     CountDownTimeExpired mListener;
     bool mIsRunning = false;

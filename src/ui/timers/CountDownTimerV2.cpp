@@ -3,6 +3,7 @@
 #include "engine/Engine.h"
 #include "engine/Texts.h"
 #include "engine/widgets/Label.h"
+#include <algorithm>
 #include <cmath>
 #include <fmt/format.h>
 
@@ -16,6 +17,13 @@ constexpr int64_t kSecondsPerDay = 86400, kSecondsPerHour = 3600, kSecondsPerMin
 bool IsBlank(std::string_view s) { return s.find_first_not_of(" \t\r\n") == std::string_view::npos; }
 
 std::string_view Rest(std::string_view s) { return fields::Trim(s); }
+
+// The whole seconds of a span (no rounding), held to what 64 bits take; 0 for a value that is not a number.
+int64_t WholeSeconds(double seconds) {
+    constexpr double kLongestSeconds = 4e15;
+    if (std::isnan(seconds)) return 0;
+    return static_cast<int64_t>(std::clamp(std::trunc(seconds), -kLongestSeconds, kLongestSeconds));
+}
 } // namespace
 
 void FieldTraits<std::vector<ZtTimerUIReference>>::Parse(std::string_view t, std::vector<ZtTimerUIReference>& out,
@@ -66,7 +74,7 @@ void CountDownTimerV2::SetTimer(int64_t milliSeconds, CountDownTimeExpired liste
         Start(FillDate(GorvikUtils::ConvertUTCToLocalTime(milliSeconds)), "fill");
         return;
     }
-    timeInSeconds = static_cast<double>(milliSeconds - NowMs()) / kMsPerSecond;
+    timeInSeconds = SecondsUntil(milliSeconds);
     SetTimer(timeInSeconds, std::move(listener), true);
 }
 
@@ -100,10 +108,10 @@ void CountDownTimerV2::StopCountDown(bool isRemoveCountDownListener) {
 Task CountDownTimerV2::CountDown() {
     co_await NextFrame();
     if (!(timeInSeconds > 0)) { // zero, negative or not a number
-        if (mListener) mListener();
+        CallListener();
         co_return;
     }
-    int64_t endMs = NowMs() + static_cast<int64_t>(std::llround(timeInSeconds * kMsPerSecond));
+    int64_t endMs = NowMs() + ToMilliseconds(timeInSeconds);
     mIsRunning = true;
     while (timeInSeconds >= 0) {
         timeInSeconds = static_cast<double>(endMs - NowMs()) / kMsPerSecond;
@@ -114,7 +122,7 @@ Task CountDownTimerV2::CountDown() {
         RestartSoundHandler();
     }
     mIsRunning = false;
-    if (mListener) mListener();
+    CallListener();
 }
 
 Task CountDownTimerV2::FillSpan(double seconds) {
@@ -139,7 +147,7 @@ void CountDownTimerV2::WriteAll(const std::vector<std::string>& texts) const {
 }
 
 DateTimeValue CountDownTimerV2::FormatCountDown(const ZtTimerUIReference& ref, double seconds) const {
-    auto total = static_cast<int64_t>(std::trunc(seconds)); // whole seconds of the span, no rounding
+    int64_t total = WholeSeconds(seconds);
     int64_t days = total / kSecondsPerDay, hours = total / kSecondsPerHour % 24,
             minutes = total / kSecondsPerMinute % 60, secs = total % 60;
     std::string core;

@@ -8,17 +8,12 @@
 #include "base/Value.h"
 #include "engine/Component.h"
 #include "engine/Registry.h"
+#include "store/balance/AnimateBalance.h"
 
 namespace hv {
 
 class Label;
 class TweenScale;
-
-/// How a new wallet amount is to be shown: rolled rather than jumped to, and with sound.
-struct AnimateBalance : Record {
-    bool PlayAnimation = true;
-    bool PlaySound = true;
-};
 
 class UILabelIncrementEffects : public Component {
 public:

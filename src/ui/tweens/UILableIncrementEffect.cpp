@@ -4,6 +4,8 @@
 #include "engine/Engine.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/TweenScale.h"
+#include "media/sound/AudioClip.h"
+#include "media/sound/SoundManager.h"
 #include <cmath>
 
 namespace hv {
@@ -12,6 +14,7 @@ void UILableIncrementEffect::Describe(Class<UILableIncrementEffect>& c) {
     c.Field("label", &UILableIncrementEffect::_label);
     c.Field("incrementSound", &UILableIncrementEffect::_incrementSound);
     c.Field("completeSound", &UILableIncrementEffect::_completeSound);
+    c.Field("sound", &UILableIncrementEffect::_sound);
     c.Field("delay", &UILableIncrementEffect::_delay);
     c.Field("tweenScale", &UILableIncrementEffect::_TweenScale);
 }
@@ -48,6 +51,8 @@ void UILableIncrementEffect::SetChipBalance(double balance) {
 Task UILableIncrementEffect::Roll() {
     if (_delay > 0) co_await Seconds(_delay);
     if (mCurrentBalance > mPrevBalance) {
+        if (mPrevBalance != -1 && !_sound.empty())
+            if (auto sounds = SoundManager::instance()) sounds->PlaySingle(AudioClips::Find(_sound), true);
         Switch(_incrementSound, true);
         Switch(_completeSound, false);
         if (_TweenScale) _TweenScale->PlayForward();

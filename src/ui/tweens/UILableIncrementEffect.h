@@ -1,10 +1,12 @@
 #pragma once
 // A chip balance that rises over 2.2 seconds, after an optional delay, and holds still while a slot spin runs.
 // Balances set between the spin's start and stop are dropped; the next one rolls from the last shown value.
-// A lower or first balance is shown at once. Each new balance starts its own roll; a running one is not stopped.
+// A lower or first balance is shown at once. A rise rings `_sound` (a clip name) once as it starts. Each new balance
+// starts its own roll; a running one is not stopped.
 #include "app/core/IBroadcastListner.h"
 #include "engine/Component.h"
 #include "engine/Registry.h"
+#include <string>
 
 namespace hv {
 
@@ -20,6 +22,7 @@ public:
     Ref<Label> _label;
     Ref<Object> _incrementSound;
     Ref<Object> _completeSound;
+    std::string _sound;
     float _delay = 0;
     Ref<TweenScale> _TweenScale;
 

@@ -46,7 +46,7 @@ TEST_F(LaunchTest, WithSlotsStoredTheLaunchShowsTheSlotLayoutAndOpensTheSplash) 
 
 TEST_F(LaunchTest, TheIntroHoldsTheNextViewUntilItEnds) {
     Load("Loader");
-    Frames(60); // the clip runs 1.5 s
+    Frames(60); // the clip runs 1.8 s
     EXPECT_EQ(Active(), &S::LaunchScene().Launch);
     ASSERT_TRUE(ReachView(S::HVWebScreen().HVLandingView, 120));
 }

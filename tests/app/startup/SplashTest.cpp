@@ -1,17 +1,35 @@
 // The splash: the answers of the version check, the automatic sign-in, the forced update, the routing, and the
 // generic splash of the other set-up.
 #include "StartupFixture.h"
+#include "app/config/DrawData.h"
+#include "app/config/PrivacyPolicy.h"
+#include "app/core/AppPlatform.h"
+#include "app/core/AssetParser.h"
+#include "app/core/GamblingInfo.h"
 #include "app/core/UserProperty.h"
 #include "app/startup/HVSplashSceneManager.h"
 #include "app/startup/SplashSceneManager.h"
 #include "app/startup/VersionUpdatePopup.h"
 #include "engine/Object.h"
 #include "engine/World.h"
+#include "engine/widgets/Toggle.h"
+#include "media/FakeAudio.h"
+#include "media/sound/SoundSettingHandler.h"
 #include "messages/AlertDialog.h"
 #include "net/AlertDialogInfo.h"
 #include "net/HTTPResponse.h"
 
 namespace hv::test {
+
+/// Stands in for the account's migration pop-up handler: the splash finds it by its class name.
+class MigrationPopupHandler final : public AssetParser {
+public:
+    static void Describe(Class<MigrationPopupHandler>&) {}
+    void SetAsset(Value, const Args& data) override { alert = data.FirstAs<AlertDialogInfo>(); }
+    std::shared_ptr<AlertDialogInfo> alert;
+};
+HV_COMPONENT(MigrationPopupHandler);
+
 namespace {
 
 using S = ZENTGameState;
@@ -151,13 +169,90 @@ TEST_F(SplashTest, ASessionTakenByTheSessionServiceRoutesOnlyWhenTheSignInAnswer
     EXPECT_TRUE(ReachView(S::HVWebScreen().HVLandingView));
 }
 
-TEST_F(SplashTest, TheSignedInPlayersSoundChoiceIsApplied) {
-    auto splash = OpenSplash();
+TEST_F(SplashTest, TheSignedInPlayersSoundChoiceIsAppliedAndTheSwitchFollowsIt) {
+    FakeAudio audio;
+    AppPlatform::SetAudio(&audio);
     UserProperty::IsSoundEnable(true);
+    auto splash = OpenSplash();
+    ASSERT_TRUE(splash->_SoundToggle) << "the splash scene has its sound switch";
+    Ref<Toggle> toggle = splash->_SoundToggle->_Toggle;
+    EXPECT_FALSE(toggle->IsOn()) << "on means muted: the stored choice is sound on";
+    splash->_SoundToggle->lowPitch = 0.25f;
     splash->ValidateVersionListner(
         Answer(ResponseStatus::Success, R"({"userInfo": {"profile": {"settings": {"sound": "false"}}}})"));
     EXPECT_FALSE(UserProperty::IsSoundEnable());
+    EXPECT_TRUE(toggle->IsOn());
+    EXPECT_FLOAT_EQ(audio.listener, 0.25f);
     EXPECT_TRUE(splash->pIsResReceived()); // no session block: routing at once
+    Frames(2);
+    AppPlatform::SetAudio(nullptr);
+}
+
+TEST_F(SplashTest, TheAnswersRecordsAreKeptAndAnAnswerWithoutALandingPageClearsIt) {
+    auto splash = OpenSplash();
+    std::vector<std::string> landing;
+    Hooks().keepLandingPage = [&](const Json& block) { landing.push_back(block.IsPresent() ? block.Dump() : "-"); };
+    splash->ValidateVersionListner(Answer(ResponseStatus::Success, R"({
+        "drawInfo": {"title": "Weekly draw", "desc": ["one", "two"], "prizeUrl": "car.png", "enterDraw": true},
+        "privacyPolicy": {"text": "Read our notice.", "policyUrl": "https://example.com/privacy"},
+        "gambling": {"title": "Need help?", "helpLine": "800 123", "msg": ["Play for fun.", "Take breaks."]},
+        "hvlandingDetails": {"imgPath": "https://example.com/img/"}})"));
+    auto draw = ApplicationProperty::PrizeDrawInfo;
+    ASSERT_TRUE(draw);
+    EXPECT_EQ(draw->Title, "Weekly draw");
+    EXPECT_EQ(draw->Desc, (std::vector<std::string>{"one", "two"}));
+    EXPECT_TRUE(draw->EnterDraw);
+    EXPECT_FALSE(draw->AcceptDraw);
+    auto policy = ApplicationProperty::BroadcasterPrivacyPolicyInfo;
+    ASSERT_TRUE(policy);
+    EXPECT_EQ(policy->Text, "Read our notice.");
+    EXPECT_FALSE(policy->PolicyText.has_value());
+    auto helpline = UserProperty::GamblingHelplineInfo;
+    ASSERT_TRUE(helpline && helpline->Message);
+    EXPECT_EQ(helpline->Helpline, "800 123");
+    EXPECT_EQ(helpline->Message->size(), 2u);
+    // A later answer without these blocks keeps the draw, notice and helpline but clears the landing page.
+    splash->ValidateVersionListner(Answer(ResponseStatus::Success, "{}"));
+    EXPECT_EQ(ApplicationProperty::PrizeDrawInfo, draw);
+    EXPECT_EQ(UserProperty::GamblingHelplineInfo, helpline);
+    ASSERT_EQ(landing.size(), 2u);
+    EXPECT_NE(landing[0].find("example.com/img/"), std::string::npos);
+    EXPECT_EQ(landing[1], "-");
+    // Without a landing-page owner the user state's landing page is cleared.
+    Hooks().keepLandingPage = nullptr;
+    splash->ValidateVersionListner(Answer(ResponseStatus::Success, "{}"));
+    EXPECT_FALSE(UserProperty::LandingPageInfo);
+}
+
+TEST_F(SplashTest, AMigrationOfferOpensItsPopUpOnlyWhenTheModeHasOne) {
+    constexpr const char* kOffer =
+        R"({"alert": {"type": "error", "message": {"code": "1045", "value": "Keep your chips?",
+        "actions": [{"button": "Later", "command": ""}, {"button": "Save", "command": "LINK"}]}}})";
+    struct Case {
+        const char* popups; // the mode's pop-up table
+        bool shown;
+    } cases[] = {{R"(<SlotPopupConfig AssetName="SlotPopups" _MigrationPopup="test/Migration"/>)", true},
+                 {R"(<SlotPopupConfig AssetName="SlotPopups"/>)", false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.popups);
+        TearDown();
+        SetUp();
+        WriteAsset("config/SlotPopups.xml", c.popups);
+        WriteAsset("templates/test/Migration.xml",
+                   "<Object name=\"Migration\" anchor=\"fill\"><MigrationPopupHandler/></Object>");
+        auto splash = OpenSplash();
+        splash->ValidateVersionListner(Answer(ResponseStatus::Success, kOffer));
+        auto popup = W().FindRoot("Splash")->Find("Migration");
+        EXPECT_EQ(bool(popup), c.shown);
+        EXPECT_EQ(splash->pIsResReceived(), !c.shown) << "without a pop-up the answer goes on to the routing";
+        if (!popup) continue;
+        auto alert = popup->Get<MigrationPopupHandler>()->alert;
+        ASSERT_TRUE(alert && alert->message);
+        EXPECT_EQ(alert->message->Code, "1045");
+        alert->command = ""; // a button without a command lets the routing start
+        alert->actionCB(alert);
+        EXPECT_TRUE(ReachView(S::HVWebScreen().HVLandingView));
+    }
 }
 
 TEST_F(SplashTest, TheRoutingWaitsForTheIntroAndForAPushBeingHandled) {
@@ -193,6 +288,18 @@ TEST_F(SplashTest, TheGenericSplashRoutesSignedOutToTheWelcomeViewEvenAfterAServ
     splash->ValidateVersionListner(Answer(ResponseStatus::ServerError, {}, ServerAlert()));
     EXPECT_TRUE(splash->pIsResReceived());
     EXPECT_TRUE(ReachView(S::LoginPortrait().WelcomScreen, 240) || ReachView(S::Login().WelcomScreen, 10));
+}
+
+TEST_F(SplashTest, TheGenericSplashKeepsTheDrawAndNoticeButNotTheHelpline) {
+    allowErrors = true;
+    auto splash = W().Create("Generic")->Add<SplashSceneManager>();
+    ASSERT_TRUE(ReachView(S::SplashScreen().SplashScreen, 10));
+    splash->ValidateVersionListner(Answer(ResponseStatus::Success, R"({"drawInfo": {"title": "Draw"},
+        "privacyPolicy": {"text": "Notice"}, "gambling": {"title": "Help"}})"));
+    ASSERT_TRUE(ApplicationProperty::PrizeDrawInfo);
+    EXPECT_EQ(ApplicationProperty::PrizeDrawInfo->Title, "Draw");
+    ASSERT_TRUE(ApplicationProperty::BroadcasterPrivacyPolicyInfo);
+    EXPECT_FALSE(UserProperty::GamblingHelplineInfo);
 }
 
 TEST_F(SplashTest, FastLaunchOpensTheSplashFirst) {

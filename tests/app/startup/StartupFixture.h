@@ -4,6 +4,8 @@
 // (landing, lobbies, sign-in), so that a test sees where the road ends.
 #include "app/NavFixture.h"
 #include "app/startup/StartupNeighbours.h"
+#include "media/MediaPlatform.h"
+#include "platform/media/FfmpegVideoDecoder.h"
 
 namespace hv::test {
 
@@ -19,8 +21,14 @@ protected:
         fs::remove_all(root);
         fs::create_directories(root / "scenes");
         fs::path shipped = fs::absolute(AssetRoot());
-        for (auto* part : {"art", "config", "templates", "text", "theme.xml"})
+        for (auto* part : {"art", "text", "theme.xml", "video"})
             if (fs::exists(shipped / part)) fs::create_directory_symlink(shipped / part, root / part);
+        // Configuration files and template folders one by one, so that a test may replace or add one.
+        for (auto* part : {"config", "templates"}) {
+            fs::create_directories(root / part);
+            for (auto& entry : fs::directory_iterator(shipped / part))
+                fs::create_symlink(entry.path(), root / part / entry.path().filename());
+        }
         for (auto* name : kShipped)
             fs::create_symlink(shipped / "scenes" / (std::string(name) + ".xml"),
                                root / "scenes" / (std::string(name) + ".xml"));
@@ -35,11 +43,13 @@ protected:
         RecordingSceneManager::answer = UpdateViewStatus::Complete;
         RecordingSceneManager::onUpdateView = nullptr;
         AppTest::SetUp();
+        MediaPlatform::SetVideoDecoder(&clips); // the launch screens play the real intro clip
         E().GetTexts().Load();
         E().GetAssets().LoadTheme();
     }
     void TearDown() override {
         AppTest::TearDown();
+        MediaPlatform::SetVideoDecoder(nullptr);
         setenv("HALVERN_ASSETS", oldAssets.c_str(), 1);
         std::error_code ec;
         std::filesystem::remove_all(root, ec);
@@ -52,9 +62,16 @@ protected:
         return E().RunUntil([&] { return Active() == &view; }, frames);
     }
     void Load(const std::string& scene) { E().GetScenes().Load(scene); }
+    /// Writes an asset of the scratch folder ("config/X.xml"), in place of the shipped one.
+    void WriteAsset(const std::string& relative, const std::string& xml) {
+        std::filesystem::remove(root / relative);
+        std::filesystem::create_directories((root / relative).parent_path());
+        std::ofstream(root / relative) << xml;
+    }
 
     std::filesystem::path root;
     std::string oldAssets;
+    FfmpegVideoDecoder clips;
 };
 
 } // namespace hv::test

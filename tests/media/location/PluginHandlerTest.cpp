@@ -7,6 +7,7 @@
 #include "media/MediaFixture.h"
 #include "media/location/ZtLocationServicePluginHandler.h"
 #include "platform/plugins/DesktopBridge.h"
+#include "platform/plugins/LocationPlugin.h"
 
 namespace hv::test {
 namespace {
@@ -82,6 +83,16 @@ TEST_F(PluginHandlerTest, TheNetworkQueryFollowsTheFlagsAsked) {
     EXPECT_FALSE(ZtLocationServicePluginHandler::GetConnectionInfo(false, false, true).IsPresent());
     auto info = ZtLocationServicePluginHandler::GetConnectionInfo(true, false, false);
     EXPECT_EQ(info["connection"].Text(), "WIFI");
+}
+
+TEST_F(PluginHandlerTest, GeofencesAndTheirTokenJoinTheServiceSetUpInThePlugin) {
+    const std::string fences = R"({"geofence":[{"id":"7","fenceName":"Casino","latitude":"45.1","longitude":"9.2"}]})";
+    ZtLocationServicePluginHandler::Config(fences, "zt-1");
+    const Json& config = bridge.Find<LocationPlugin>(LocationPlugin::kClassName)->Configuration();
+    EXPECT_EQ(config["objectName"].Text(), ZtLocationServicePluginHandler::GoName) << "the start-up set-up stays";
+    EXPECT_NE(config["geofenceServer"].Text().find(ZtLocationServicePluginHandler::kGeofencePath), std::string::npos);
+    EXPECT_EQ(config["geofences"].Text(), fences);
+    EXPECT_EQ(config["token"].Text(), "zt-1");
 }
 
 } // namespace

@@ -56,6 +56,30 @@ TEST_F(WebViewBrowserTest, ThePageShowsInsideItsAreaAndTakesATapAndTyping) {
     EXPECT_EQ(balances.front(), "2500");
 }
 
+TEST_F(WebViewBrowserTest, TheWheelOverThePageScrollsIt) {
+    Ref<Object> screen = Screen();
+    Ref<Object> area = W().Create("Area", screen);
+    area->SetMargins(200, 100, 400, 150);
+    auto web = screen->Add<WebViewComponent>();
+    web->_webViewArea = area;
+    std::vector<std::string> balances;
+    mLinks.broadcastChipBalance = [&](const std::string& b) { balances.push_back(b); };
+    // A page far taller than its area reports how far it has scrolled.
+    web->LoadURL(DataPage(R"(<html><body style='margin:0;height:5000px;background:#203060'><script>
+        addEventListener('scroll', () => { if (scrollY > 0) halvernPost({key:'set_score', score:String(scrollY)}); });
+        halvernPost({key:'set_score', score:'ready'});
+        </script></body></html>)"),
+                 "", "", "");
+    ASSERT_TRUE(Until([&] { return !balances.empty() && Surface() && Surface()->FrameHeight() > 0; }));
+    InputEvent wheel;
+    wheel.type = InputEvent::Type::Wheel;
+    wheel.pos = {250, 150}; // inside the page's area
+    wheel.wheel = {0, -3};  // towards the player: down the page
+    E().GetUi().HandleEvent(wheel);
+    ASSERT_TRUE(Until([&] { return balances.size() > 1; }));
+    EXPECT_GT(std::stoi(balances.back()), 0);
+}
+
 TEST_F(WebViewBrowserTest, PageMessagesArriveByBridgeAndNavigationAndTheReplyReachesThePage) {
     Ref<Object> screen = Screen();
     auto web = screen->Add<WebViewComponent>();

@@ -93,14 +93,15 @@ TEST_F(WebViewPageBridgeTest, CallBacksReachTheListenerByTheirType) {
         R"({"status_code":200,"response_type":4,"content":{"url":"","jsData":{"key":"wager","token":"secret2"}}})");
     CallBack(Nav("COM.HALVERN.CASINO/x?a=1&data=" + score));
     CallBack(Nav("org.other.app/x?data=" + score));         // another prefix
-    CallBack(Nav("com.halvern.casino/x?other=1"));          // no data
+    CallBack(Nav("com.halvern.casino/x?other=1"));          // no data: a load of the app's address (a sign-in)
     CallBack(Nav("com.halvern.casino/x?data=!!notbase64")); // damaged data
     CallBack(R"({"status_code":300,"response_type":2})");   // an unknown status
     CallBack(R"({"status_code":200,"response_type":9})");   // an unknown type
     CallBack("not json");
     EXPECT_EQ(listener->heard, (std::vector<std::string>{"fail none net::ERR_FAILED", "start content url -",
-                                                         "js content -", "js content -"}));
-    EXPECT_EQ(listener->data.back()["key"].Text(), "score");
+                                                         "js content -", "js content -", "start content url -"}));
+    ASSERT_GE(listener->data.size(), 2u);
+    EXPECT_EQ(listener->data[listener->data.size() - 2]["key"].Text(), "score");
     EXPECT_EQ(mLog.find("secret"), std::string::npos) << mLog;
 }
 

@@ -7,6 +7,9 @@
 #include "messages/notifications/NotificationURL.h"
 #include "support/EngineFixture.h"
 
+#include "messages/notifications/NotificationNeighbours.h"
+#include "net/NetNeighbours.h"
+
 namespace hv::test {
 namespace {
 
@@ -75,6 +78,15 @@ TEST_F(LinksTest, ATokenPushIsStoredAndUploadedAndAnEmptyCodeIsIgnored) {
     Frames(1);
     BroadcastManager::BroadcastMessage(BroadcastKeys::NetworkStatus, Args{NotificationManager::kNetworkReady});
     EXPECT_EQ(uploaded.size(), 2u) << "uploaded again when the network is ready";
+    EXPECT_EQ(NetNeighbours::Get().pushToken, "t-2") << "authenticated requests carry it too";
+
+    // Before the session is there, an upload would be refused and end the sign-in under way: it waits.
+    NotificationNeighbours::Get().sessionActive = [] { return false; };
+    BroadcastManager::BroadcastMessage(BroadcastKeys::NetworkStatus, Args{NotificationManager::kNetworkReady});
+    push->GcmResponeHandler(R"({"code":"800","pntoken":"t-3"})");
+    EXPECT_EQ(uploaded.size(), 2u);
+    EXPECT_EQ(push->Token(), "t-3");
+    NotificationNeighbours::Reset();
 }
 
 } // namespace

@@ -13,7 +13,9 @@ namespace {
 class DesktopBridgeTest : public testing::Test {
 protected:
     DesktopBridgeTest() {
-        mBridge.AddStandardPlugins({mFolder.Path(), [this] { return mLocation; }});
+        mBridge.AddStandardPlugins(
+            {mFolder.Path(), [this] { return mLocation; },
+             [this](const std::string& url, const std::string& body) { mReports.push_back(url + " " + body); }});
     }
 
     std::vector<BridgeMessage> Drain() {
@@ -25,6 +27,7 @@ protected:
 
     test::TempFolder mFolder;
     std::string mLocation;
+    std::vector<std::string> mReports; // geofence crossings: "url body"
     DesktopBridge mBridge;
 };
 
@@ -138,6 +141,32 @@ TEST_F(DesktopBridgeTest, LocationFollowsItsSetting) {
     }
     EXPECT_EQ(statuses,
               (std::vector<std::string>{"Initializing", "Failed", "permission granted", "Initializing", "Running"}));
+}
+
+TEST_F(DesktopBridgeTest, GeofenceCrossingsAreReportedOnceEachWithTheToken) {
+    const std::string fences =
+        R"({"geofence":[{"id":"7","fenceName":"Casino","latitude":"45.4642","longitude":"9.19","radius":"500"},)"
+        R"({"id":"8","fenceName":"Far","latitude":"0","longitude":"0"}]})";
+    mLocation = "45.4650,9.19"; // about 90 m north of the casino's fence centre
+    mBridge.Call("Location", "Init", Args(R"({"objectName":"GeoHandler"})"));
+    mBridge.Call("Location", "Config", Json::MakeObject().SetText("geofenceServer", "http://auth/geo"));
+    EXPECT_TRUE(mReports.empty()) << "no fences, no token: nothing to watch";
+    mBridge.Call("Location", "Config", Json::MakeObject().SetText("geofences", fences).SetText("token", "zt-9"));
+    ASSERT_EQ(mReports.size(), 1u);
+    Json entered = Json::Parse(mReports[0].substr(mReports[0].find(' ') + 1));
+    EXPECT_EQ(mReports[0].substr(0, mReports[0].find(' ')), "http://auth/geo");
+    EXPECT_EQ(entered["fenceId"].Text(), "7");
+    EXPECT_EQ(entered["event"].Text(), "ENTER");
+    EXPECT_EQ(entered["token"].Text(), "zt-9");
+    mBridge.Call("Location", "GetLocation", Json());
+    EXPECT_EQ(mReports.size(), 1u) << "standing still reports nothing more";
+    mLocation = "45.48,9.19"; // 1.7 km away
+    mBridge.Call("Location", "GetLocation", Json());
+    ASSERT_EQ(mReports.size(), 2u);
+    EXPECT_NE(mReports[1].find(R"("event":"EXIT")"), std::string::npos);
+    mLocation = "denied";
+    mBridge.Call("Location", "Init", Json());
+    EXPECT_EQ(mReports.size(), 2u) << "without a position no fence is entered";
 }
 
 } // namespace

@@ -10,6 +10,7 @@
 #include "ui/controls/layout/MarqueeRectTransform.h"
 #include "ui/controls/layout/RichTextGUIFitter.h"
 #include "ui/controls/layout/ScreenOrientationSensor.h"
+#include <cmath>
 
 namespace hv {
 namespace {
@@ -187,8 +188,13 @@ TEST_F(LayoutTest, ACutOutLeavesOnlyTheLastHoleAndIsUndoneOnReset) {
     EXPECT_EQ(border->BorderSize(), (BorderRect{1, 1, 2, 2})); // reading gives the template's rectangle
 
     allowErrors = true;
-    border->SetBorderSize({35, 0, 5, 10}); // past the right edge: logged, nothing cut
-    EXPECT_EQ(border->AlphaAt(20, 10), 255);
+    // Past the right edge, too large for whole numbers, or not a number: logged, nothing cut.
+    const BorderRect outside[] = {{35, 0, 5, 10}, {3e9f, 0, 5, 5}, {0, 2e9f, 2e9f, 5}, {std::nanf(""), 0, 5, 5}};
+    for (const auto& rect : outside) {
+        border->SetBorderSize({20, 10, 5, 5});
+        border->SetBorderSize(rect);
+        EXPECT_EQ(border->AlphaAt(20, 10), 255) << rect.x << " " << rect.y << " " << rect.z << " " << rect.w;
+    }
     border->ResetBorder();
     EXPECT_EQ(border->AlphaAt(36, 1), 255);
 }

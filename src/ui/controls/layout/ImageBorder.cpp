@@ -4,12 +4,19 @@
 #include "engine/widgets/DrawServices.h"
 #include "engine/widgets/Image.h"
 #include <algorithm>
+#include <cmath>
 
 namespace hv {
 
 namespace {
 constexpr int kChannels = 4;
 constexpr uint8_t kOpaque = 255;
+
+// Whether the run of `length` units from `start` (both cut to whole units) lies within 0..limit; false for NaN.
+bool Fits(float start, float length, int limit) {
+    double from = std::trunc(static_cast<double>(start)), count = std::trunc(static_cast<double>(length));
+    return from >= 0 && count >= 0 && from + count <= limit;
+}
 } // namespace
 
 void FieldTraits<BorderRect>::Parse(std::string_view t, BorderRect& out, FieldContext& ctx) {
@@ -64,10 +71,12 @@ void ImageBorder::SetBorder(const BorderRect& rect) {
     if (!HasTexture()) return;
     try {
         tex2D = ccMain;
+        // Checked in whole units before any conversion: a rectangle from a template or a caller may hold values
+        // no int can take, or no number at all.
+        if (!Fits(rect.x, rect.w, mWidth) || !Fits(rect.y, rect.z, mHeight))
+            throw std::out_of_range("the cut-out lies outside the picture");
         int x0 = static_cast<int>(rect.x), y0 = static_cast<int>(rect.y);
         int h = static_cast<int>(rect.z), w = static_cast<int>(rect.w);
-        if (x0 < 0 || y0 < 0 || w < 0 || h < 0 || x0 + w > mWidth || y0 + h > mHeight)
-            throw std::out_of_range("the cut-out lies outside the picture");
         for (int y = y0; y < y0 + h; ++y)
             for (int x = x0; x < x0 + w; ++x) {
                 size_t row = static_cast<size_t>(mHeight - 1 - y); // pixels are stored from the top

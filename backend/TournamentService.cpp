@@ -1,0 +1,397 @@
+// Slot tournaments and the global leaderboard.
+//
+// The global leaderboard ranks every account and some simulated players by chips, ten a page; its first page
+// also carries the signed-in player's own place.
+//
+// Every game has a tournament in one shared rhythm: a tournament runs kDefaultRunSeconds, a pause of
+// kDefaultPauseSeconds follows, then the next one starts. A player's score is the sum of the wins of the spins they
+// play in tournament mode while it runs. Nine simulated rivals per game score at steady rates of their own (drawn
+// afresh for every tournament), so the ranking moves even between the player's spins. The prize pool goes to the
+// first kPaidRanks places by the share table; a prize is credited to the ledger when the tournament ends.
+//
+// Pushed to a playing account over the socket, as notifications the client broadcasts on its bus:
+//   TOURNAMENT_RANK    the ranking, after each tournament spin and every kRankPushSeconds while it runs;
+//   TOURNAMENT_END     the tournament has ended;
+//   TOURNAMENT_RESULT  the winners, then TOURNAMENT_BALANCE with the balance after the prizes.
+// A control route sets the rhythm, so that tests need not wait five minutes.
+#include "backend/Account.h"
+#include "backend/Answer.h"
+#include "backend/Request.h"
+#include "backend/Router.h"
+#include "backend/Service.h"
+#include "backend/ServiceContext.h"
+#include "backend/Sessions.h"
+#include "backend/SocketServer.h"
+#include "backend/Store.h"
+#include "backend/Tournaments.h"
+
+#include <algorithm>
+#include <array>
+#include <boost/asio/io_context.hpp>
+#include <boost/asio/steady_timer.hpp>
+#include <chrono>
+#include <cmath>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace hv {
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+constexpr double kDefaultRunSeconds = 300;
+constexpr double kDefaultPauseSeconds = 60;
+constexpr double kRankPushSeconds = 5;
+constexpr int64_t kPrizePool = 5'000'000;
+constexpr int kPaidRanks = 5;
+constexpr std::array<int, kPaidRanks> kSharePercent = {40, 25, 15, 10, 10};
+constexpr int kRivals = 9;
+constexpr int64_t kSlowestRival = 300;  // chips a second
+constexpr int64_t kFastestRival = 9000; // chips a second
+constexpr int kGlobalPageSize = 10;
+constexpr int kGlobalRivals = 36;
+constexpr int kBadRequest = 400;
+constexpr const char* kNotification = "Notification";
+constexpr const char* kImplicit = "1";
+constexpr const char* kCurrency = "$";
+
+constexpr std::array<const char*, kRivals> kRivalNames = {"Lucky Lou",  "Reel Queen",  "Spin Doctor",
+                                                          "Jackpot Jo", "High Roller", "Silver Sam",
+                                                          "Cherry Pop", "Diamond Di",  "Wild Card"};
+constexpr std::array<const char*, 12> kGlobalNames = {"Ace",    "Blaze", "Coral", "Dice", "Echo", "Flash",
+                                                      "Goldie", "Hex",   "Ivy",   "Jinx", "Kit",  "Lux"};
+
+/// A repeatable draw from a few numbers, so that a rival's rate is the same on every look at one tournament.
+uint64_t Mix(uint64_t a, uint64_t b) {
+    uint64_t x = a * 0x9e3779b97f4a7c15ULL ^ (b + 0x632be59bd9b4e019ULL);
+    x ^= x >> 31;
+    x *= 0xbf58476d1ce4e5b9ULL;
+    return x ^ (x >> 29);
+}
+
+std::string Text(int64_t value) { return std::to_string(value); }
+std::string Seconds(double value) { return Text(static_cast<int64_t>(std::ceil(value))); }
+
+struct Row {
+    std::string id;
+    std::string name;
+    int64_t score = 0;
+    bool player = false;
+};
+
+/// One tournament of one game: its number in the rhythm and the players' scores by account.
+struct Board {
+    std::string gameName;
+    std::map<int64_t, int64_t> scores;
+    bool settled = false;
+};
+
+class TournamentService;
+TournamentService* gService = nullptr;
+
+} // namespace
+
+namespace {
+
+class TournamentService final : public Service {
+public:
+    explicit TournamentService(ServiceContext& context) : mContext(context), mStart(Clock::now()) { gService = this; }
+    ~TournamentService() override {
+        if (gService == this) gService = nullptr;
+    }
+
+    void Register(Router& router) override {
+        router.Post("/casino/tournament-start-data", [this](const Request& r) { return StartData(r); });
+        router.Post("/leaderboard/global-leader-board", [this](const Request& r) { return Global(r); });
+        router.Post("/control/tournament", [this](const Request& r) { return Control(r); });
+    }
+
+    void Shutdown() override {
+        mStopped = true;
+        if (mTimer) mTimer->cancel();
+    }
+
+    void CountSpin(Account& account, const std::string& gameId, const std::string& gameName, int64_t win) {
+        Phase phase = Now();
+        if (!phase.running) return;
+        Board& board = mBoards[{phase.index, gameId}];
+        board.gameName = gameName;
+        board.scores[account.id] += win;
+        PushRanking(account.id, phase, gameId, board);
+        Arm();
+    }
+
+private:
+    struct Phase {
+        int64_t index = 0; // the tournament's number in the rhythm
+        bool running = false;
+        double elapsed = 0; // seconds since this tournament started (while running)
+        double remain = 0;  // running: seconds to its end; else: seconds to the next start
+    };
+
+    Phase Now() const { return At(Clock::now()); }
+
+    Phase At(Clock::time_point when) const {
+        double cycle = mRun + mPause;
+        double t = std::chrono::duration<double>(when - mStart).count();
+        Phase phase;
+        phase.index = static_cast<int64_t>(std::floor(t / cycle));
+        double inCycle = t - static_cast<double>(phase.index) * cycle;
+        phase.running = inCycle < mRun;
+        phase.elapsed = phase.running ? inCycle : mRun;
+        phase.remain = phase.running ? mRun - inCycle : cycle - inCycle;
+        return phase;
+    }
+
+    static std::string TournamentName(const std::string& gameName) {
+        return gameName.empty() ? std::string("Golden Hour") : gameName;
+    }
+
+    // ---- start details ----------------------------------------------------------------------------------------
+
+    Answer StartData(const Request& request) {
+        if (!mContext.SessionAccount(request)) return Answer::SessionLost();
+        Phase phase = Now();
+        std::string gameId = request.json["gameId"].Text();
+        auto found = mBoards.find({phase.index, gameId});
+        std::string name = found != mBoards.end() ? found->second.gameName : mGameNames[gameId];
+        Json body = Json::MakeObject();
+        body.SetText("tourName", TournamentName(name));
+        body.SetText("tourActvStatus", phase.running ? "true" : "false");
+        body.SetText("remainDur", Seconds(phase.remain));
+        body.SetText("tourDur", Seconds(mRun)).SetText("tourIntDur", Seconds(mPause));
+        body.SetText("msg", "");
+        Json titles = Json::MakeArray();
+        titles.PushText("How to play");
+        body.Set("tipTitle", titles);
+        Json rules = Json::MakeArray();
+        for (const char* line : {"Spin in tournament mode: every win adds to your score.",
+                                 "The top five share the prize pool when the clock runs out.",
+                                 "A new tournament starts after a short pause."})
+            rules.PushText(line);
+        body.Set("tipMsg", rules);
+        Json shares = Json::MakeArray();
+        for (int rank = 0; rank < kPaidRanks; ++rank) {
+            Json share = Json::MakeObject();
+            share.SetText("rank", Text(rank + 1)).SetText("winPerc", Text(kSharePercent[rank]) + "%");
+            shares.Push(share);
+        }
+        body.Set("payPerc", shares);
+        Arm();
+        return Answer::Ok(body);
+    }
+
+    // ---- rankings ---------------------------------------------------------------------------------------------
+
+    std::vector<Row> Ranking(const Phase& phase, const std::string& gameId, const Board& board) {
+        std::vector<Row> rows;
+        uint64_t salt = Mix(static_cast<uint64_t>(phase.index), std::hash<std::string>{}(gameId));
+        for (int i = 0; i < kRivals; ++i) {
+            int64_t rate = kSlowestRival + static_cast<int64_t>(Mix(salt, i) % (kFastestRival - kSlowestRival));
+            rows.push_back({"rival-" + gameId + "-" + Text(i + 1), kRivalNames[i],
+                            static_cast<int64_t>(static_cast<double>(rate) * phase.elapsed), false});
+        }
+        for (auto& [accountId, score] : board.scores) {
+            Account* account = mContext.store.Find(accountId);
+            rows.push_back(
+                {account ? account->Id() : Text(accountId), account ? account->displayName : "Player", score, true});
+        }
+        std::stable_sort(rows.begin(), rows.end(), [](const Row& a, const Row& b) { return a.score > b.score; });
+        return rows;
+    }
+
+    static int64_t Prize(size_t position) {
+        return position < kSharePercent.size() ? kPrizePool * kSharePercent[position] / 100 : 0;
+    }
+
+    Json LeaderBoardData(const std::vector<Row>& rows, int64_t forAccount, const std::string& name, size_t limit) {
+        Json ranks = Json::MakeArray();
+        for (size_t i = 0; i < rows.size() && i < limit; ++i) {
+            const Row& row = rows[i];
+            Json rank = Json::MakeObject();
+            rank.SetText("rank", Text(static_cast<int64_t>(i) + 1)).SetText("name", row.name);
+            rank.SetText("score", Text(row.score)).SetText("pays", Text(Prize(i))).SetText("id", row.id);
+            rank.SetText("imgurl", mContext.BaseUrl() + "/media/avatar/" + (row.player ? "player" : row.id) + ".svg");
+            rank.SetText("lvl", "1");
+            rank.SetText("currentuser", row.player && row.id == Text(forAccount) ? "true" : "false");
+            ranks.Push(rank);
+        }
+        Json data = Json::MakeObject();
+        data.SetText("tourName", TournamentName(name)).SetText("prizepool", Text(kPrizePool));
+        data.SetText("cs", kCurrency).SetText("pc", Text(static_cast<int64_t>(rows.size())));
+        data.SetText("mlindex", Text(std::min<int64_t>(kPaidRanks, std::min(rows.size(), limit))));
+        data.Set("ranks", ranks);
+        return data;
+    }
+
+    void Push(int64_t accountId, const char* key, const Json& data) {
+        Json notif = Json::MakeObject();
+        notif.SetText("key", key).SetText("typ", kImplicit).Set("data", data);
+        Json response = Json::MakeObject();
+        response.Set("notif", notif).SetText("uuid", Sessions::NewToken());
+        mContext.sockets.Push(accountId, kNotification, response);
+    }
+
+    void PushRanking(int64_t accountId, const Phase& phase, const std::string& gameId, const Board& board) {
+        Push(accountId, "TOURNAMENT_RANK",
+             LeaderBoardData(Ranking(phase, gameId, board), accountId, board.gameName, kRivals + 1));
+    }
+
+    // ---- the clock --------------------------------------------------------------------------------------------
+
+    /// Ticks while some tournament has players: pushes rankings and settles ended tournaments.
+    void Arm() {
+        if (mStopped || mArmed || !mContext.io) return;
+        if (!mTimer) mTimer = std::make_unique<boost::asio::steady_timer>(*mContext.io);
+        mArmed = true;
+        mTimer->expires_after(std::chrono::milliseconds(static_cast<int>(kRankPushSeconds * 1000 / 5)));
+        mTimer->async_wait([this](boost::system::error_code error) {
+            mArmed = false;
+            if (error || mStopped) return;
+            if (Tick()) Arm();
+        });
+    }
+
+    /// One step of the clock; true while there is more to do.
+    bool Tick() {
+        Phase phase = Now();
+        bool busy = false;
+        double sincePush = std::chrono::duration<double>(Clock::now() - mLastPush).count();
+        bool pushRanks = sincePush >= kRankPushSeconds;
+        if (pushRanks) mLastPush = Clock::now();
+        for (auto& [key, board] : mBoards) {
+            if (board.settled) continue;
+            const auto& [index, gameId] = key;
+            if (index == phase.index && phase.running) {
+                busy = true;
+                if (pushRanks)
+                    for (auto& [accountId, score] : board.scores)
+                        PushRanking(accountId, phase, gameId, board);
+                continue;
+            }
+            Settle(index, gameId, board);
+        }
+        return busy;
+    }
+
+    void Settle(int64_t index, const std::string& gameId, Board& board) {
+        board.settled = true;
+        Phase final;
+        final.index = index;
+        final.elapsed = mRun;
+        std::vector<Row> rows = Ranking(final, gameId, board);
+        for (size_t i = 0; i < rows.size(); ++i) {
+            if (!rows[i].player) continue;
+            Account* account = mContext.store.Find(std::stoll(rows[i].id));
+            if (!account) continue;
+            account->chips += Prize(i);
+        }
+        mContext.store.Save();
+        for (auto& [accountId, score] : board.scores) {
+            Push(accountId, "TOURNAMENT_END", Json::MakeObject());
+            Push(accountId, "TOURNAMENT_RESULT", LeaderBoardData(rows, accountId, board.gameName, kPaidRanks));
+            if (Account* account = mContext.store.Find(accountId)) {
+                Json balance = Json::MakeObject();
+                balance.SetText("balance", Text(account->chips));
+                Push(accountId, "TOURNAMENT_BALANCE", balance);
+            }
+        }
+    }
+
+    // ---- the global leaderboard -------------------------------------------------------------------------------
+
+    Answer Global(const Request& request) {
+        Account* me = mContext.SessionAccount(request);
+        if (!me) return Answer::SessionLost();
+        std::vector<Row> rows;
+        mContext.store.FindIf([&rows](const Account& account) {
+            rows.push_back({account.Id(), account.displayName, account.chips, true});
+            return false;
+        });
+        for (int i = 0; i < kGlobalRivals; ++i) {
+            std::string name = std::string(kGlobalNames[i % kGlobalNames.size()]) + " " + Text(i / 12 + 1);
+            int64_t chips = 250'000 + static_cast<int64_t>(Mix(i, 7) % 4'000'000);
+            rows.push_back({"global-" + Text(i + 1), name, chips, false});
+        }
+        std::stable_sort(rows.begin(), rows.end(), [](const Row& a, const Row& b) { return a.score > b.score; });
+        int64_t pages = (static_cast<int64_t>(rows.size()) + kGlobalPageSize - 1) / kGlobalPageSize;
+        int64_t page = std::clamp<int64_t>(request.json["cp"].Int(), 1, pages);
+        Json ranks = Json::MakeArray();
+        auto add = [&](int64_t i) {
+            const Row& row = rows[i];
+            Json rank = Json::MakeObject();
+            rank.SetText("name", row.name).SetText("rank", Text(i + 1)).SetText("score", Text(row.score));
+            rank.SetText("id", row.id).SetText("lvl", "1").SetText("friend", "false");
+            rank.SetText("imgurl", mContext.BaseUrl() + "/media/avatar/" + row.id + ".svg");
+            rank.SetText("currentuser", row.player && row.id == me->Id() ? "true" : "false");
+            ranks.Push(rank);
+        };
+        const int64_t first = (page - 1) * kGlobalPageSize;
+        const int64_t end = std::min<int64_t>(page * kGlobalPageSize, rows.size());
+        for (int64_t i = first; i < end; ++i)
+            add(i);
+        // The first page also carries the player's own place, wherever it is, for the row shown fixed below.
+        auto mine = std::find_if(rows.begin(), rows.end(), [me](const Row& r) { return r.player && r.id == me->Id(); });
+        const int64_t myIndex = mine - rows.begin();
+        if (page == 1 && mine != rows.end() && myIndex >= end) add(myIndex);
+        Json body = Json::MakeObject();
+        body.SetText("ipp", Text(kGlobalPageSize)).SetText("tp", Text(pages)).SetText("cp", Text(page));
+        body.SetText("np", Text(std::min(page + 1, pages))).SetText("pp", Text(std::max<int64_t>(page - 1, 1)));
+        body.Set("ranks", ranks);
+        return Answer::Ok(body);
+    }
+
+    // ---- control ----------------------------------------------------------------------------------------------
+
+    /// {"run": seconds, "pause": seconds, "remain": seconds}: a new rhythm whose current tournament has `remain`
+    /// seconds left (the whole run when absent). Answers the state as the start details give it.
+    Answer Control(const Request& request) {
+        double run = request.json.Has("run") ? static_cast<double>(request.json["run"].Int()) : mRun;
+        double pause = request.json.Has("pause") ? static_cast<double>(request.json["pause"].Int()) : mPause;
+        if (run <= 0 || pause < 0) return Answer::Error(kBadRequest, "run must be above 0, pause 0 or more");
+        double remain = request.json.Has("remain") ? static_cast<double>(request.json["remain"].Int()) : run;
+        for (auto& [key, board] : mBoards)
+            if (!board.settled) Settle(key.first, key.second, board);
+        mBoards.clear();
+        mRun = run;
+        mPause = pause;
+        mStart = Clock::now() - std::chrono::milliseconds(static_cast<int64_t>((run - remain) * 1000));
+        Json body = Json::MakeObject();
+        Phase phase = Now();
+        body.SetText("tourActvStatus", phase.running ? "true" : "false").SetText("remainDur", Seconds(phase.remain));
+        return Answer::Ok(body);
+    }
+
+public:
+    /// Names the tournament of a game before anyone has scored in it.
+    void NameGame(const std::string& gameId, const std::string& gameName) { mGameNames[gameId] = gameName; }
+
+private:
+    ServiceContext& mContext;
+    Clock::time_point mStart;
+    Clock::time_point mLastPush = Clock::now();
+    double mRun = kDefaultRunSeconds;
+    double mPause = kDefaultPauseSeconds;
+    std::map<std::pair<int64_t, std::string>, Board> mBoards;
+    std::map<std::string, std::string> mGameNames;
+    std::unique_ptr<boost::asio::steady_timer> mTimer;
+    bool mArmed = false;
+    bool mStopped = false;
+};
+
+const ServiceRegistration<TournamentService> kRegistration("tournaments");
+
+} // namespace
+
+void tournaments::CountSpin(Account& account, const std::string& gameId, const std::string& gameName, int64_t win) {
+    if (gService) gService->CountSpin(account, gameId, gameName, win);
+}
+
+void tournaments::NameGame(const std::string& gameId, const std::string& gameName) {
+    if (gService) gService->NameGame(gameId, gameName);
+}
+
+} // namespace hv

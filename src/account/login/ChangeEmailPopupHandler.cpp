@@ -1,0 +1,146 @@
+// The user state forward-declares the alert message with the other tag; the two headers meet here.
+#pragma clang diagnostic ignored "-Wmismatched-tags"
+#include "account/login/ChangeEmailPopupHandler.h"
+#include "account/login/InputValidator.h"
+#include "account/login/LoginViews.h"
+#include "account/login/ZentLoginRequest.h"
+#include "app/core/UserProperty.h"
+#include "engine/widgets/Button.h"
+#include "engine/widgets/InputField.h"
+#include "engine/widgets/Label.h"
+#include "engine/widgets/Toggle.h"
+#include "messages/StatusDialog.h"
+#include "net/AlertDialogInfo.h"
+#include <stdexcept>
+
+namespace hv {
+
+HV_COMPONENT(ChangeEmailPopupHandler);
+
+namespace {
+
+constexpr const char* kOtpSent = "1032";
+constexpr const char* kOtpFail = "1033";
+constexpr const char* kLinkDevice = "1034";
+constexpr const char* kForceActivate = "1035";
+constexpr const char* kEnterPassword = "1039";
+constexpr const char* kNewPassword = "1042";
+constexpr const char* kCheckEmailNewUser = "1046";
+
+void Hand(const Ref<Component>& target, LoginStatus status, std::shared_ptr<AlertDialogInfo> aInfo,
+          std::shared_ptr<AutheticationResponse> response) {
+    if (auto* handler = dynamic_cast<ILoginResponseHandler*>(target.Get()))
+        handler->LoginResponse(status, aInfo, response);
+}
+
+Ref<Component> TargetOf(const Value& target) {
+    auto ref = target.Get<Ref<Component>>();
+    return ref ? *ref : Ref<Component>();
+}
+
+} // namespace
+
+void ChangeEmailPopupHandler::Describe(Class<ChangeEmailPopupHandler>& c) {
+    c.Field("_LblOldEmail", &ChangeEmailPopupHandler::_LblOldEmail);
+    c.Field("_TxtEmail", &ChangeEmailPopupHandler::_TxtEmail);
+    c.Field("_BtnSubmit", &ChangeEmailPopupHandler::_BtnSubmit);
+    c.Field("_GoError", &ChangeEmailPopupHandler::_GoError);
+    c.Field("_GoStatus", &ChangeEmailPopupHandler::_GoStatus);
+    c.Field("_LblError", &ChangeEmailPopupHandler::_LblError);
+    c.Field("_TermsAndServiceToggle", &ChangeEmailPopupHandler::_TermsAndServiceToggle);
+    c.Method("OnChangeEmail", &ChangeEmailPopupHandler::OnChangeEmail);
+    c.Method("OnClickSubmit", &ChangeEmailPopupHandler::OnClickSubmit);
+    c.Method("OnClickClose", &ChangeEmailPopupHandler::OnClickClose);
+}
+
+void ChangeEmailPopupHandler::Reset() { throw std::logic_error("the change-e-mail pop-up cannot be reset"); }
+
+void ChangeEmailPopupHandler::SetAsset(Value opener, const Args& data) {
+    for (size_t i = 0; i < data.Size(); ++i) {
+        const std::string* email = data[i].Get<std::string>();
+        if (!email || !_LblOldEmail) continue;
+        mOldEmail = *email;
+        _LblOldEmail->SetText(loginviews::Text("LOGIN_PREVIOUS_ADDRESS") + *email);
+    }
+    if (Ref<Component> ref = TargetOf(opener)) target = ref;
+    OnChangeEmail();
+}
+
+std::string ChangeEmailPopupHandler::UserEmail() const { return _TxtEmail ? _TxtEmail->Text() : std::string(); }
+
+void ChangeEmailPopupHandler::OnChangeEmail() {
+    if (_BtnSubmit) _BtnSubmit->SetInteractable(!UserEmail().empty() && InputValidator::IsValidEmail(UserEmail()));
+}
+
+void ChangeEmailPopupHandler::ShowErrorMessage(const std::string& message) {
+    if (!_LblError || !_GoError || !_GoStatus) return;
+    _GoError->SetActive(!message.empty());
+    _GoStatus->SetActive(message.empty());
+    _LblError->SetText(message);
+}
+
+void ChangeEmailPopupHandler::OnClickSubmit() {
+    if (!_TxtEmail || !InputValidator::IsValidEmail(UserEmail())) {
+        ShowErrorMessage(loginviews::Text("LOGIN_EMAIL_INVALID"));
+        return;
+    }
+    if (_TermsAndServiceToggle && !_TermsAndServiceToggle->IsOn()) {
+        ShowErrorMessage(loginviews::Text("LOGIN_ERROR_TERMS"));
+        return;
+    }
+    ShowErrorMessage({});
+    StatusDialog::Show();
+    ZentLoginRequest::CreateRequest(true)->EmailUpdate(this, this);
+}
+
+void ChangeEmailPopupHandler::OnClickClose() {
+    loginviews::Load(ZENTGameState::Login().AgeVerificationForm);
+    Destroy(Owner());
+}
+
+void ChangeEmailPopupHandler::HandToTarget(LoginStatus status, std::shared_ptr<AlertDialogInfo> aInfo,
+                                           std::shared_ptr<AutheticationResponse> response) {
+    Hand(target, status, aInfo, response);
+}
+
+void ChangeEmailPopupHandler::LoginResponse(LoginStatus status, std::shared_ptr<AlertDialogInfo> aInfo,
+                                            std::shared_ptr<AutheticationResponse> response) {
+    bool coded = status == LoginStatus::Failed && aInfo && aInfo->message && !aInfo->message->Code.empty();
+    if (!coded) {
+        if (status == LoginStatus::Success) UserProperty::UserEmail(UserEmail());
+        HandToTarget(status, aInfo, response);
+        Destroy(Owner());
+        return;
+    }
+    const AlertMessage& message = *aInfo->message;
+    const std::string& code = message.Code;
+    if (code == kOtpFail) {
+        ShowErrorMessage(message.MessageList.empty() ? std::string() : message.MessageList.front());
+        StatusDialog::Hide();
+        return; // the pop-up stays for another try
+    }
+    if (code == kOtpSent || code == kForceActivate) {
+        loginviews::StoreCodeState(message, UserEmail());
+        loginviews::Load(ZENTGameState::Login().AgeVerificationForm);
+    } else if (code == kLinkDevice) {
+        UserProperty::OtpViewStatus(OTPViewState::LINK_DEVICE);
+        loginviews::StoreEmail(UserEmail());
+        loginviews::Load(ZENTGameState::Login().AgeVerificationForm);
+    } else if (code == kCheckEmailNewUser) {
+        UserProperty::CheckEmailProperties =
+            std::make_shared<std::vector<std::shared_ptr<Record>>>(std::vector<std::shared_ptr<Record>>{aInfo});
+        loginviews::Load(ZENTGameState::Login().Email_Conformation);
+    } else if (code == kNewPassword) {
+        loginviews::Load(ZENTGameState::Login().Set_Password);
+        HandToTarget(status, aInfo, response);
+    } else if (code == kEnterPassword) {
+        loginviews::StoreEmail(message.Email);
+        loginviews::Load(ZENTGameState::Login().Enter_Password);
+        HandToTarget(status, aInfo, response);
+    } else {
+        HandToTarget(status, aInfo, response);
+    }
+    Destroy(Owner());
+}
+
+} // namespace hv

@@ -1,0 +1,105 @@
+#include "account/login/EmailConformationPopupHandler.h"
+#include "account/login/HVLoginSceneManager.h"
+#include "account/login/LoginViews.h"
+#include "account/login/MigrateUserInfoAssetParser.h"
+#include "account/login/ZentLoginRequest.h"
+#include "app/core/UserProperty.h"
+#include "engine/Log.h"
+#include "engine/widgets/Button.h"
+#include "engine/widgets/Label.h"
+#include "messages/StatusDialog.h"
+
+namespace hv {
+
+HV_COMPONENT(EmailConformationPopupHandler);
+
+namespace {
+constexpr const char* kContinue = "CONTINUE";
+constexpr const char* kClose = "CLOSE";
+constexpr const char* kOtpSent = "1032";
+constexpr const char* kLinkDevice = "1034";
+constexpr const char* kForceActivate = "1035";
+} // namespace
+
+void EmailConformationPopupHandler::Describe(Class<EmailConformationPopupHandler>& c) {
+    c.Field("_WelcomeBackUserInfoPrefab", &EmailConformationPopupHandler::_WelcomeBackUserInfoPrefab);
+    c.Field("ActionButtons", &EmailConformationPopupHandler::ActionButtons);
+    c.Field("_Title", &EmailConformationPopupHandler::_Title);
+    c.Field("_Description", &EmailConformationPopupHandler::_Description);
+    c.Field("_Email", &EmailConformationPopupHandler::_Email);
+    c.Method("OnClickClose", &EmailConformationPopupHandler::OnClickClose);
+}
+
+void EmailConformationPopupHandler::OnEnabled() {
+    auto properties = UserProperty::CheckEmailProperties;
+    if (!properties) return;
+    for (const auto& item : *properties)
+        if (auto alert = std::dynamic_pointer_cast<AlertDialogInfo>(item)) Fill(*alert);
+    // Read once: a later showing without a new answer keeps this content.
+    UserProperty::CheckEmailProperties.reset();
+}
+
+void EmailConformationPopupHandler::Fill(const AlertDialogInfo& alert) {
+    if (!alert.message) return;
+    const AlertMessage& message = *alert.message;
+    if (!message.Email.empty()) {
+        userEmail = message.Email;
+        SetText(_Email, userEmail);
+    }
+    if (!message.Title.empty()) SetText(_Title, message.Title);
+    if (!message.Value.empty()) SetText(_Description, message.Value);
+    for (size_t i = 0; i < message.Actions.size() && i < ActionButtons.size(); ++i) {
+        Ref<Button> button = ActionButtons[i];
+        if (!button) continue;
+        AlertDialogAction action = message.Actions[i];
+        button->onClick.Clear();
+        button->onClick.Add(Callback<>::Function([self = Ref<EmailConformationPopupHandler>(this), action] {
+            if (auto* view = self.Get()) view->CheckEmailActions(action);
+        }));
+        if (auto label = button->Owner()->GetInChildren<Label>(true)) label->SetText(action.Button);
+    }
+}
+
+void EmailConformationPopupHandler::CheckEmailActions(const AlertDialogAction& action) {
+    if (action.Command == kContinue) {
+        // A consent step ("acont") belongs to the operator's screens, which this edition does not carry: the
+        // address signs in directly.
+        StatusDialog::Show();
+        ZentLoginRequest::CreateRequest(true)->Login(this, this);
+        return;
+    }
+    if (action.Command == kClose) loginviews::Load(ZENTGameState::Login().ZENTSignup);
+}
+
+void EmailConformationPopupHandler::PopupTurnedOff() { loginviews::Load(ZENTGameState::Login().ZENTSignup); }
+
+void EmailConformationPopupHandler::LoginResponse(LoginStatus status, std::shared_ptr<AlertDialogInfo> aInfo,
+                                                  std::shared_ptr<AutheticationResponse> response) {
+    if (status == LoginStatus::Failed && aInfo && aInfo->message && !aInfo->message->Code.empty()) {
+        const AlertMessage& message = *aInfo->message;
+        if (message.Code == kOtpSent || message.Code == kForceActivate) {
+            loginviews::StoreCodeState(message, userEmail);
+            auto info = MigrateUserInfo::Parse(message.Data);
+            auto manager = ZentSceneManager::LocalInstance();
+            if (info && manager && !_WelcomeBackUserInfoPrefab.empty()) {
+                MigrateUserInfoAssetParser::Open(_WelcomeBackUserInfoPrefab, manager->Owner(), Ref<Component>(this),
+                                                 info);
+                Owner()->SetActive(false);
+                StatusDialog::Hide();
+                return;
+            }
+            loginviews::Load(ZENTGameState::Login().AgeVerificationForm);
+            return;
+        }
+        if (message.Code == kLinkDevice) {
+            UserProperty::OtpViewStatus(OTPViewState::LINK_DEVICE);
+            loginviews::StoreEmail(userEmail);
+            loginviews::Load(ZENTGameState::Login().AgeVerificationForm);
+            return;
+        }
+    }
+    auto manager = Ref<HVLoginSceneManager>::Cast(ZentSceneManager::LocalInstance());
+    if (auto* handler = manager.Get()) handler->LoginResponse(status, aInfo, response);
+}
+
+} // namespace hv

@@ -1,0 +1,37 @@
+// The user state forward-declares the alert message with the other tag; the two headers meet here.
+#pragma clang diagnostic ignored "-Wmismatched-tags"
+#include "account/login/LoginViews.h"
+#include "app/core/UserProperty.h"
+#include "app/nav/ViewController.h"
+#include "engine/Engine.h"
+#include "engine/Texts.h"
+#include "net/AlertDialogInfo.h"
+
+namespace hv::loginviews {
+
+namespace {
+constexpr const char* kForceActivate = "1035";
+} // namespace
+
+void Load(const ViewID& view, const std::string& switchData) {
+    std::vector<ViewLoadProperty> properties;
+    if (!switchData.empty()) properties.push_back(ViewLoadProperty::ViewSwitchData(Value(switchData)));
+    ViewController::pInstance()->LoadView(&view, properties);
+}
+
+void StoreEmail(const std::string& email) {
+    if (!email.empty()) UserProperty::UserEmail(email);
+}
+
+void StoreCodeState(const AlertMessage& message, const std::string& email) {
+    bool forced = message.Code == kForceActivate;
+    UserProperty::OtpViewStatus(forced ? OTPViewState::FORCE_ACTIVATE : OTPViewState::NORMAL);
+    if (!forced && !message.MessageList.empty())
+        UserProperty::ActivateLaterPopupInfo = std::make_shared<std::vector<std::string>>(message.MessageList);
+    StoreEmail(email);
+    if (!message.Value.empty()) UserProperty::OTPMessage(message.Value);
+}
+
+std::string Text(const char* key) { return Engine::Get().GetTexts().Get(key); }
+
+} // namespace hv::loginviews

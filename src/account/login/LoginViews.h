@@ -1,0 +1,25 @@
+#pragma once
+// What the views of the sign-in scene share: moving to another view of the scene, and storing what the code and
+// password views read when a sign-in answer sends the player there.
+#include "app/nav/ZENTGameState.h"
+#include <string>
+
+namespace hv {
+
+class AlertMessage;
+class Object;
+
+namespace loginviews {
+
+/// Loads a view of the sign-in scene, with switch data when given.
+void Load(const ViewID& view, const std::string& switchData = {});
+/// The address a code or password view works with; an empty one keeps the stored address.
+void StoreEmail(const std::string& email);
+/// A code was sent ("1032") or activation is forced ("1035"): the code view's state, the address, the message and
+/// (for "1032") the lines the activate-later pop-up shows.
+void StoreCodeState(const AlertMessage& message, const std::string& email);
+/// A localised text of the account table.
+std::string Text(const char* key);
+
+} // namespace loginviews
+} // namespace hv

@@ -1,0 +1,298 @@
+// The user state forward-declares the alert message with the other tag; the two headers meet here.
+#pragma clang diagnostic ignored "-Wmismatched-tags"
+#include "account/login/MigrateUserPopupHandler.h"
+#include "account/login/GuestLoginRequest.h"
+#include "account/login/HVLoginSceneManager.h"
+#include "account/login/InputValidator.h"
+#include "account/login/LoginViews.h"
+#include "account/login/MigrateUserInfoAssetParser.h"
+#include "account/login/SocialLoginRequest.h"
+#include "account/login/ZentLoginRequest.h"
+#include "account/session/AuthService.h"
+#include "app/config/Constants.h"
+#include "app/core/UserProperty.h"
+#include "app/nav/ViewController.h"
+#include "engine/Engine.h"
+#include "engine/Log.h"
+#include "engine/widgets/Button.h"
+#include "engine/widgets/InputField.h"
+#include "engine/widgets/Label.h"
+#include "engine/widgets/Toggle.h"
+#include "media/web/WebViewController.h"
+#include "messages/StatusDialog.h"
+#include "net/AlertDialogInfo.h"
+
+namespace hv {
+
+HV_COMPONENT(MigrateUserPopupHandler);
+
+namespace {
+
+constexpr const char* kOtpSent = "1032";
+constexpr const char* kOtpFail = "1033";
+constexpr const char* kLinkDevice = "1034";
+constexpr const char* kForceActivate = "1035";
+constexpr const char* kEnterPassword = "1039";
+constexpr const char* kNewPassword = "1042";
+constexpr const char* kCheckEmailNewUser = "1046";
+
+void Show(const Ref<Object>& object, bool on) {
+    if (object) object->SetActive(on);
+}
+
+void ShowLabel(const Ref<Label>& label, bool on) {
+    if (label) label->Owner()->SetActive(on);
+}
+
+} // namespace
+
+void MigrateUserPopupHandler::Describe(Class<MigrateUserPopupHandler>& c) {
+    c.Field("_EmailInput", &MigrateUserPopupHandler::_EmailInput);
+    c.Field("_SigninButton", &MigrateUserPopupHandler::_SigninButton);
+    c.Field("_OtherButtons", &MigrateUserPopupHandler::_OtherButtons);
+    c.Field("_HelpButtons", &MigrateUserPopupHandler::_HelpButtons);
+    c.Field("_Title", &MigrateUserPopupHandler::_Title);
+    c.Field("_ErrorTitle", &MigrateUserPopupHandler::_ErrorTitle);
+    c.Field("_MessageGO", &MigrateUserPopupHandler::_MessageGO);
+    c.Field("_ErrorMessageGO", &MigrateUserPopupHandler::_ErrorMessageGO);
+    c.Field("_ErrorMessageSet1", &MigrateUserPopupHandler::_ErrorMessageSet1);
+    c.Field("_ErrorMessageSet2", &MigrateUserPopupHandler::_ErrorMessageSet2);
+    c.Field("_ErrorMessageSet2SubMessage", &MigrateUserPopupHandler::_ErrorMessageSet2SubMessage);
+    c.Field("_TermsAndServiceToggle", &MigrateUserPopupHandler::_TermsAndServiceToggle);
+    c.Field("_AgeVerificationToggle", &MigrateUserPopupHandler::_AgeVerificationToggle);
+    c.Field("_LblFBBonus", &MigrateUserPopupHandler::_LblFBBonus);
+    c.Field("_LblPrizeInfo", &MigrateUserPopupHandler::_LblPrizeInfo);
+    c.Field("_WelcomeBackUserInfoPrefab", &MigrateUserPopupHandler::_WelcomeBackUserInfoPrefab);
+    c.Field("_GetHelpPrefab", &MigrateUserPopupHandler::_GetHelpPrefab);
+    c.Field("_BackToWelcome", &MigrateUserPopupHandler::_BackToWelcome);
+    c.Field("_AppleSigninButton", &MigrateUserPopupHandler::_AppleSigninButton);
+    c.Method("OnClickSignInByEmail", &MigrateUserPopupHandler::OnClickSignInByEmail);
+    c.Method("OnClickShowSignin", &MigrateUserPopupHandler::OnClickShowSignin);
+    c.Method("OnClickSigninAsGuest", &MigrateUserPopupHandler::OnClickSigninAsGuest);
+    c.Method("OnClickFacebookLogin", &MigrateUserPopupHandler::OnClickFacebookLogin);
+    c.Method("OnClickAppleLogin", &MigrateUserPopupHandler::OnClickAppleLogin);
+    c.Method("OnClickHelp", &MigrateUserPopupHandler::OnClickHelp);
+    c.Method("OnClickGoBack", &MigrateUserPopupHandler::OnClickGoBack);
+    c.Method("OnClickClose", &MigrateUserPopupHandler::OnClickClose);
+    c.Method("OnClickTOS", &MigrateUserPopupHandler::OnClickTOS);
+    c.Method("OnClickPOP", &MigrateUserPopupHandler::OnClickPOP);
+}
+
+void MigrateUserPopupHandler::OnCreated() { Show(_AppleSigninButton, true); }
+
+void MigrateUserPopupHandler::OnEnabled() {
+    if (_EmailInput) _EmailInput->SetTextWithoutNotify(UserProperty::UserEmail().value_or(""));
+    if (_LblPrizeInfo) {
+        SetText(_LblPrizeInfo, UserProperty::SignUpBonusText);
+        ShowLabel(_LblPrizeInfo, !UserProperty::SignUpBonusText.empty());
+    }
+}
+
+void MigrateUserPopupHandler::SetAsset(Value, const Args& data) {
+    if (auto bonus = data.At<std::string>(0)) SetText(_LblFBBonus, *bonus);
+}
+
+std::string MigrateUserPopupHandler::UserEmail() const { return _EmailInput ? _EmailInput->Text() : emailData; }
+
+// ---- the message area ----
+
+void MigrateUserPopupHandler::ShowErrorMessage(const std::string& errorMsg, const std::string& subMessage,
+                                               bool singleMsg, bool changeTitle) {
+    ShowLabel(_ErrorTitle, changeTitle);
+    ShowLabel(_Title, !changeTitle);
+    if (errorMsg.empty()) {
+        Show(_ErrorMessageGO, false);
+        Show(_MessageGO, true);
+        return;
+    }
+    Show(_ErrorMessageGO, true);
+    Show(_MessageGO, false);
+    SetText(_ErrorMessageSet1, singleMsg ? errorMsg : std::string());
+    SetText(_ErrorMessageSet2, singleMsg ? std::string() : errorMsg);
+    ShowLabel(_ErrorMessageSet2SubMessage, !singleMsg);
+    SetText(_ErrorMessageSet2SubMessage, singleMsg ? std::string() : subMessage);
+}
+
+void MigrateUserPopupHandler::ShowHelp(bool status) {
+    Show(_HelpButtons, status);
+    Show(_OtherButtons, !status);
+}
+
+void MigrateUserPopupHandler::ResetErrorMessage() {
+    ShowErrorMessage({}, {}, true, false);
+    ShowHelp(false);
+}
+
+void MigrateUserPopupHandler::OnClickGoBack() { ResetErrorMessage(); }
+
+// ---- the buttons ----
+
+bool MigrateUserPopupHandler::CheckToggles(bool withAge) {
+    if (_TermsAndServiceToggle && !_TermsAndServiceToggle->IsOn()) {
+        ShowErrorMessage(loginviews::Text("LOGIN_ERROR_TERMS"), {}, true, false);
+        return false;
+    }
+    if (withAge && _AgeVerificationToggle && !_AgeVerificationToggle->IsOn()) {
+        ShowErrorMessage(loginviews::Text("LOGIN_ERROR_AGE"), {}, true, false);
+        return false;
+    }
+    return true;
+}
+
+void MigrateUserPopupHandler::OnClickSignInByEmail() {
+    if (!_EmailInput || !InputValidator::IsValidEmail(_EmailInput->Text())) {
+        ShowErrorMessage(loginviews::Text("LOGIN_EMAIL_INVALID"), {}, true, false);
+        return;
+    }
+    if (!CheckToggles(false)) return;
+    ResetErrorMessage();
+    UserProperty::UserEmail(std::string());
+    SignInByEmail({});
+}
+
+void MigrateUserPopupHandler::SignInByEmail(const std::string& email) {
+    if (!email.empty()) {
+        if (_EmailInput)
+            _EmailInput->SetTextWithoutNotify(email);
+        else
+            emailData = email;
+    }
+    StatusDialog::Show();
+    IsActivateUser = true;
+    loginProvider = ZentLoginRequest::kProvider;
+    ZentLoginRequest::CreateRequest(true)->Login(this, this);
+}
+
+void MigrateUserPopupHandler::OnClickShowSignin() {
+    if (!CheckToggles(true)) return;
+    ResetErrorMessage();
+    loginviews::Load(ZENTGameState::Login().ZENTSignup);
+}
+
+void MigrateUserPopupHandler::OnClickSigninAsGuest() {
+    if (!CheckToggles(true)) return;
+    ResetErrorMessage();
+    UserProperty::UserEmail(std::string());
+    StatusDialog::Show();
+    IsActivateUser = false;
+    auto request = GuestLoginRequest::CreateRequest();
+    loginProvider = request->Provider();
+    request->Login(this, this);
+}
+
+void MigrateUserPopupHandler::OnClickFacebookLogin() {
+    if (!CheckToggles(true)) return;
+    ResetErrorMessage();
+    UserProperty::UserEmail(std::string());
+    StatusDialog::Show();
+    auto request = FacebookLoginRequest::CreateRequest();
+    loginProvider = request->Provider();
+    request->Login(this, this);
+}
+
+void MigrateUserPopupHandler::OnClickAppleLogin() {
+    if (!CheckToggles(true)) return;
+    ResetErrorMessage();
+    UserProperty::UserEmail(std::string());
+    auto request = AppleLoginRequest::CreateRequest();
+    loginProvider = request->Provider();
+    request->Login(this, this);
+}
+
+void MigrateUserPopupHandler::OnClickHelp() {
+    if (_GetHelpPrefab.empty()) return;
+    auto manager = ZentSceneManager::LocalInstance();
+    if (!manager) return;
+    ResetErrorMessage();
+    Ref<Object> popup = Engine::Get().GetAssets().Instantiate(_GetHelpPrefab, manager->Owner());
+    if (auto parser = popup->GetInChildren<AssetParser>(true))
+        parser->SetAsset(Value(Ref<Component>(this)), Args{Value(UserEmail())});
+    Owner()->SetActive(false);
+}
+
+void MigrateUserPopupHandler::OnClickClose() {
+    ResetErrorMessage();
+    if (_BackToWelcome) {
+        loginviews::Load(ZENTGameState::Login().WelcomScreen);
+        return;
+    }
+    AuthService::ClearSession(false, false);
+    ViewController::pInstance()->LoadView(&ZENTGameState::HVWebScreen().HVLandingView);
+}
+
+void MigrateUserPopupHandler::OnClickTOS() {
+    WebViewController::Init(Owner(), loginviews::Text("TERMS_OF_SERVICE_TITLE"), Constants::TERMS_OF_SERVICES(),
+                            WebViewType::WebView, false, true);
+}
+
+void MigrateUserPopupHandler::OnClickPOP() {
+    WebViewController::Init(Owner(), loginviews::Text("PRIVACY_POLICY_TITLE"), Constants::PRIVACY_POLICY(),
+                            WebViewType::WebView, false, true);
+}
+
+// ---- answers ----
+
+void MigrateUserPopupHandler::HandToManager(LoginStatus status, std::shared_ptr<AlertDialogInfo> aInfo,
+                                            std::shared_ptr<AutheticationResponse> response) {
+    auto manager = Ref<HVLoginSceneManager>::Cast(ZentSceneManager::LocalInstance());
+    if (auto* handler = manager.Get()) handler->LoginResponse(status, aInfo, response);
+}
+
+void MigrateUserPopupHandler::ShowCard(const std::shared_ptr<MigrateUserInfo>& info) {
+    auto manager = ZentSceneManager::LocalInstance();
+    if (!manager || _WelcomeBackUserInfoPrefab.empty()) {
+        loginviews::Load(ZENTGameState::Login().AgeVerificationForm);
+        return;
+    }
+    MigrateUserInfoAssetParser::Open(_WelcomeBackUserInfoPrefab, manager->Owner(), Ref<Component>(this), info);
+    ResetErrorMessage();
+    Owner()->SetActive(false);
+    StatusDialog::Hide();
+}
+
+void MigrateUserPopupHandler::LoginResponse(LoginStatus status, std::shared_ptr<AlertDialogInfo> aInfo,
+                                            std::shared_ptr<AutheticationResponse> response) {
+    if (status == LoginStatus::Success && response) {
+        loginviews::StoreEmail(UserEmail());
+        HandToManager(status, aInfo, response);
+        return;
+    }
+    if (status != LoginStatus::Failed || !aInfo || !aInfo->message || aInfo->message->Code.empty()) {
+        HandToManager(status, aInfo, response);
+        return;
+    }
+    const AlertMessage& message = *aInfo->message;
+    const std::string& code = message.Code;
+    const std::string email = UserEmail();
+    if (code == kOtpFail) {
+        if (message.MessageList.size() >= 2)
+            ShowErrorMessage(message.MessageList[0], message.MessageList[1], false, true);
+        ShowHelp(true);
+        StatusDialog::Hide();
+    } else if (code == kOtpSent || code == kForceActivate) {
+        loginviews::StoreCodeState(message, email);
+        if (auto info = MigrateUserInfo::Parse(message.Data))
+            ShowCard(info);
+        else
+            loginviews::Load(ZENTGameState::Login().AgeVerificationForm);
+    } else if (code == kCheckEmailNewUser) {
+        UserProperty::CheckEmailProperties =
+            std::make_shared<std::vector<std::shared_ptr<Record>>>(std::vector<std::shared_ptr<Record>>{aInfo});
+        loginviews::Load(ZENTGameState::Login().Email_Conformation);
+    } else if (code == kLinkDevice) {
+        UserProperty::OtpViewStatus(OTPViewState::LINK_DEVICE);
+        loginviews::StoreEmail(email);
+        loginviews::Load(ZENTGameState::Login().AgeVerificationForm);
+    } else if (code == kNewPassword) {
+        loginviews::StoreEmail(email);
+        loginviews::Load(ZENTGameState::Login().Set_Password);
+    } else if (code == kEnterPassword) {
+        loginviews::StoreEmail(email);
+        loginviews::Load(ZENTGameState::Login().Enter_Password);
+    } else {
+        HandToManager(status, aInfo, response);
+    }
+    LogInfo("account", "Login Status : Failed");
+}
+
+} // namespace hv

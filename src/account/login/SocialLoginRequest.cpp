@@ -1,0 +1,183 @@
+// The user state forward-declares the alert message with the other tag; the two headers meet here.
+#pragma clang diagnostic ignored "-Wmismatched-tags"
+#include "account/login/SocialLoginRequest.h"
+#include "account/session/AuthService.h"
+#include "app/core/UserProperty.h"
+#include "app/nav/ViewController.h"
+#include "app/nav/ZENTGameState.h"
+#include "engine/Engine.h"
+#include "engine/Log.h"
+#include "engine/Texts.h"
+#include "messages/StatusDialog.h"
+#include "net/AlertDialogInfo.h"
+#include "net/HTTPRequestData.h"
+#include <stdexcept>
+
+namespace hv {
+
+namespace {
+
+constexpr const char* kChannel = "account";
+constexpr const char* kGuestProvider = "GUST";
+
+bool IsBlank(const std::string& text) { return text.find_first_not_of(" \t\r\n") == std::string::npos; }
+
+std::string Lower(std::string text) {
+    for (char& c : text)
+        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return text;
+}
+
+} // namespace
+
+void SocialLoginRequest::SignUp(LoginCredentialsRef, LoginHandlerRef) {
+    throw std::logic_error("a social sign-up is not implemented");
+}
+
+void SocialLoginRequest::AddSignInKeys() {
+    mRequestMethodKey =
+        AuthService::IsProcessingUserConversion ? URIList::CONVERT_GUEST_TO_REGISTER_USER : URIList::USER_SIGNIN;
+    AddData(std::vector<HTTPParamKey>{HTTPParamKey::ClientIdentity});
+    std::vector<HttpRequestParameter> fixed{HTTPRequestData::Udid(), HTTPRequestData::AppIdentity(),
+                                            HTTPRequestData::AppVersion(), HTTPRequestData::PushNotificationToken(),
+                                            HTTPRequestData::CampaignCode()};
+    // A conversion proves the guest with its stored auth token.
+    if (AuthService::IsProcessingUserConversion) AddData(std::vector<HTTPParamKey>{HTTPParamKey::AuthTocken});
+    AddData(fixed);
+    AddTransactionData();
+    const ILoginCredentials* credentials = mLoginCredentials.Get();
+    Json custom = Json::MakeObject();
+    custom.SetText("tos", credentials ? Lower(credentials->TOS()) : "true")
+        .SetText("checkEmail", credentials && credentials->CheckEmail() ? "True" : "False");
+    AddData(custom);
+}
+
+void SocialLoginRequest::ReportCancelled(const std::string& message) {
+    std::string text = message.empty() ? Engine::Get().GetTexts().Get("ERROR_LOGIN_CANCELLED") : message;
+    std::shared_ptr<AlertDialogInfo> alert;
+    if (AuthService::IsProcessingUserConversion && message.empty())
+        alert = AlertDialogInfo::GetSimpleAlertWithActions(
+            text, {}, {}, {AlertDialogAction(AlertButton::OK(), AlertButtonCommand::GUEST_LOGIN)});
+    else
+        alert = AlertDialogInfo::GetSimpleAlertDialog(text);
+    if (auto* handler = mRequestCallback.Get()) handler->LoginResponse(LoginStatus::Failed, alert, nullptr);
+}
+
+void SocialLoginRequest::Send() {
+    StatusDialog::Show();
+    AuthService::Instance().SendAuthRequest(std::static_pointer_cast<LoginRequest>(shared_from_this()));
+}
+
+bool SocialLoginRequest::StartConversion(const char* provider) {
+    if (!AuthService::IsSessionActive() || AuthService::Provider() != kGuestProvider) {
+        LogInfo(kChannel, "Only a guest can be converted: session active {}, provider {}",
+                AuthService::IsSessionActive() ? "True" : "False", AuthService::Provider());
+        return false;
+    }
+    AuthService::ConvertUser();
+    AuthService::ClearSession(false, false);
+    ViewController::pInstance()->LoadView(&ZENTGameState::Login().ZENTSignup,
+                                          {ViewLoadProperty::ViewSwitchData(Value(std::string(provider)))});
+    return true;
+}
+
+// ---- Facebook ----
+
+std::shared_ptr<FacebookLoginRequest> FacebookLoginRequest::CreateRequest() {
+    auto request = std::make_shared<FacebookLoginRequest>();
+    request->Init();
+    return request;
+}
+
+void FacebookLoginRequest::StartPlugin() {
+    auto self = std::static_pointer_cast<FacebookLoginRequest>(shared_from_this());
+    FacebookAuthPlugin::Login(
+        AuthPluginResult::Owned(self, &FacebookLoginRequest::ZentFacebookPluginAuthResponseListener));
+}
+
+void FacebookLoginRequest::Login(LoginCredentialsRef credentials, LoginHandlerRef handler) {
+    mLoginCredentials = credentials;
+    mRequestCallback = handler;
+    IsFBConnect = false;
+    StartPlugin();
+}
+
+void FacebookLoginRequest::ConnectFb(LoginCredentialsRef, LoginHandlerRef handler) {
+    IsFBConnect = true;
+    mRequestCallback = handler;
+    StartPlugin();
+}
+
+void FacebookLoginRequest::SetFacebbokAthCredentials(const std::string& userID, const std::string& accessToken) {
+    FacebookAuthPlugin::facebookAuthCredentials = {{"code", userID}, {"token", accessToken}};
+}
+
+void FacebookLoginRequest::ZentFacebookPluginAuthResponseListener(
+    std::shared_ptr<ThirdPartyAuthPluginResponse> response) {
+    LogInfo(kChannel, "[ZentFacebookPluginAuthResponseListener] response = ThirdPartyAuthPluginResponse");
+    if (!response || response->StatusCode != ThirdPartyAuthPluginResponse::kSuccess) {
+        ReportCancelled();
+        return;
+    }
+    if (IsFBConnect) {
+        mRequestMethodKey = URIList::CONNECT_FB;
+        AddData(std::vector<HTTPParamKey>{HTTPParamKey::ClientIdentity});
+        AddData(std::vector<HttpRequestParameter>{HTTPRequestData::Udid(), HTTPRequestData::AppIdentity(),
+                                                  HTTPRequestData::AppVersion()});
+    } else {
+        AddSignInKeys();
+    }
+    const ILoginCredentials* credentials = mLoginCredentials.Get();
+    auto& cached = FacebookAuthPlugin::facebookAuthCredentials;
+    if (credentials && credentials->cashAuthCredentials() && !cached.empty()) {
+        SetUserID(cached["code"]);
+        SetToken(cached["token"]);
+        cached.clear();
+    } else if (response->Authentication) {
+        SetUserID(response->Authentication->UserID);
+        SetToken(response->Authentication->AccessToken);
+        SetFacebbokAthCredentials(response->Authentication->UserID, response->Authentication->AccessToken);
+    }
+    Send();
+}
+
+// ---- Apple ----
+
+std::shared_ptr<AppleLoginRequest> AppleLoginRequest::CreateRequest() {
+    auto request = std::make_shared<AppleLoginRequest>();
+    request->Init();
+    return request;
+}
+
+void AppleLoginRequest::Login(LoginCredentialsRef credentials, LoginHandlerRef handler) {
+    mLoginCredentials = credentials;
+    mRequestCallback = handler;
+    auto self = std::static_pointer_cast<AppleLoginRequest>(shared_from_this());
+    AppleAuthPlugin::Login(AuthPluginResult::Owned(self, &AppleLoginRequest::AppleAuthResponseListener));
+}
+
+void AppleLoginRequest::AppleAuthResponseListener(std::shared_ptr<ThirdPartyAuthPluginResponse> response) {
+    const auto* auth = response ? response->Authentication.get() : nullptr;
+    bool accepted = auth && !IsBlank(auth->AuthorizationCode) && !IsBlank(auth->IdentityToken) &&
+                    response->StatusCode == ThirdPartyAuthPluginResponse::kSuccess;
+    if (!accepted) {
+        LogInfo(kChannel, "/!\\ AppleLoginRequest [AppleAuthResponseListener] - Apple Login Failed.");
+        ReportCancelled(response && response->Error ? response->Error->Message : std::string());
+        return;
+    }
+    AddSignInKeys();
+    const ILoginCredentials* credentials = mLoginCredentials.Get();
+    if (credentials && credentials->cashAuthCredentials()) {
+        if (auto cached = AppleAuthPlugin::appleAuthenticationCredentials) {
+            SetUserID(cached->Email);
+            SetAuthorizationCodeAndIdentityToken(cached->AuthorizationCode, cached->IdentityToken);
+            AppleAuthPlugin::appleAuthenticationCredentials.reset();
+        }
+    } else {
+        SetUserID(auth->Email);
+        SetAuthorizationCodeAndIdentityToken(auth->AuthorizationCode, auth->IdentityToken);
+    }
+    Send();
+}
+
+} // namespace hv

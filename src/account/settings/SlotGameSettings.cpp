@@ -1,0 +1,467 @@
+// The user state forward-declares the alert message with the other tag; the two headers meet here.
+#pragma clang diagnostic ignored "-Wmismatched-tags"
+#include "account/settings/SlotGameSettings.h"
+#include "account/login/SocialLoginRequest.h"
+#include "account/login/ZentLoginRequest.h"
+#include "account/session/AuthService.h"
+#include "account/settings/MenuItemIds.h"
+#include "app/config/Constants.h"
+#include "app/core/GorvikUtils.h"
+#include "app/core/UserProperty.h"
+#include "app/nav/ZentSceneManager.h"
+#include "engine/Engine.h"
+#include "engine/Log.h"
+#include "engine/Texts.h"
+#include "engine/widgets/Button.h"
+#include "engine/widgets/Image.h"
+#include "engine/widgets/Label.h"
+#include "engine/widgets/Toggle.h"
+#include "media/web/WebViewController.h"
+#include "messages/AlertDialog.h"
+#include "messages/MessagesNeighbours.h"
+#include "messages/StatusDialog.h"
+#include "net/AlertDialogInfo.h"
+#include <stdexcept>
+
+namespace hv {
+
+HV_COMPONENT(SlotGameSettings);
+HV_COMPONENT(SlotGameSettingsHandler);
+HV_COMPONENT(SlotGameSettingsItemHandler);
+
+namespace {
+
+constexpr const char* kChannel = "account";
+constexpr const char* kLoginTypeTemplate = "account/LoginType";
+constexpr const char* kChangePasswordTemplate = "account/ChangePassword";
+constexpr const char* kSupportMailbox = "support@halvern.example";
+constexpr int kSupportIdLength = 8;
+constexpr double kCloseDelaySeconds = 0.5;
+constexpr const char* kContinue = "CONTINUE";
+constexpr const char* kCancel = "CANCEL";
+
+std::string Text(const char* key) { return Engine::Get().GetTexts().Get(key); }
+
+Ref<Object> PopupCanvas() {
+    auto manager = ZentSceneManager::LocalInstance();
+    return manager ? manager->PopupCanvas() : nullptr;
+}
+
+void ShowAlertOf(const HTTPResponse& response) {
+    if (response.alertinfo) AlertDialog::Create(response.alertinfo);
+}
+
+} // namespace
+
+// ---- the entry ----
+
+void SlotGameSettings::Init(const std::string&, const std::string&) {
+    if (!Engine::Get().GetAssets().HasTemplate(kTemplate)) {
+        LogError(kChannel, "SlotPopupConfig || Settings Not available");
+        return;
+    }
+    StatusDialog::Show();
+    SettingsRequest::CreateSettingMenuLinksRequest(
+        HTTPResponseDelegate::Function(&SlotGameSettings::SettingsMenuLinksListener))
+        ->SendReq();
+}
+
+void SlotGameSettings::SettingsMenuLinksListener(const HTTPResponse& response) {
+    StatusDialog::Hide();
+    switch (response.responseStatus) {
+    case ResponseStatus::Success: {
+        Ref<Object> canvas = PopupCanvas();
+        if (response.responseData.empty() || !canvas) return;
+        Ref<Object> popup = Engine::Get().GetAssets().Instantiate(kTemplate, canvas);
+        if (auto parser = popup->GetInChildren<AssetParser>(true))
+            parser->SetAsset(Value(), Args{Value(response.responseData)});
+        return;
+    }
+    case ResponseStatus::Fail:
+    case ResponseStatus::ServerError:
+        ShowAlertOf(response);
+        return;
+    default:
+        ShowAlertOf(response);
+        LogInfo(kChannel, "default : (settings answer of {} characters)", response.responseData.size());
+    }
+}
+
+// ---- the pop-up ----
+
+void SlotGameSettingsHandler::Describe(Class<SlotGameSettingsHandler>& c) {
+    c.Field("_MenuTable", &SlotGameSettingsHandler::_MenuTable);
+    c.Field("_PlainRow", &SlotGameSettingsHandler::_PlainRow);
+    c.Field("_SwitchRow", &SlotGameSettingsHandler::_SwitchRow);
+    c.Field("_SoundRow", &SlotGameSettingsHandler::_SoundRow);
+    c.Field("_ActivateNowRow", &SlotGameSettingsHandler::_ActivateNowRow);
+    c.Field("_LoginRow", &SlotGameSettingsHandler::_LoginRow);
+    c.Field("_RegisterRow", &SlotGameSettingsHandler::_RegisterRow);
+    c.Field("_HelplineRow", &SlotGameSettingsHandler::_HelplineRow);
+    c.Field("_UUID", &SlotGameSettingsHandler::_UUID);
+    c.Field("_UUIDMaxLength", &SlotGameSettingsHandler::_UUIDMaxLength);
+    c.Field("_AppVersion", &SlotGameSettingsHandler::_AppVersion);
+    c.Field("_UserInfoDesc", &SlotGameSettingsHandler::_UserInfoDesc);
+    c.Field("_UserInfoID", &SlotGameSettingsHandler::_UserInfoID);
+    c.Field("isShowUserMailId", &SlotGameSettingsHandler::isShowUserMailId);
+    c.Field("fb_icon", &SlotGameSettingsHandler::fb_icon);
+    c.Field("apple_icon", &SlotGameSettingsHandler::apple_icon);
+    c.Field("faqGo", &SlotGameSettingsHandler::faqGo);
+    c.Field("showlogoutForGuest", &SlotGameSettingsHandler::showlogoutForGuest);
+    c.Field("isFromRemote", &SlotGameSettingsHandler::isFromRemote);
+    c.Field("_playerTermsLink", &SlotGameSettingsHandler::_playerTermsLink);
+    c.Method("OnClickTOS", &SlotGameSettingsHandler::OnClickTOS);
+    c.Method("OnClickPrivacyPolicy", &SlotGameSettingsHandler::OnClickPrivacyPolicy);
+    c.Method("OnClickFAQ", &SlotGameSettingsHandler::OnClickFAQ);
+    c.Method("OnClickClose", &SlotGameSettingsHandler::OnClickClose);
+    c.Method("OnClickBack", &SlotGameSettingsHandler::OnClickBack);
+}
+
+void SlotGameSettingsHandler::Reset() { throw std::logic_error("the settings pop-up cannot be reset"); }
+void SlotGameSettingsHandler::DeInit() { throw std::logic_error("the settings pop-up closes, it is not ended"); }
+
+void SlotGameSettingsHandler::SetAsset(Value, const Args& data) {
+    for (size_t i = 0; i < data.Size(); ++i)
+        if (const std::string* text = data[i].Get<std::string>()) FillSettingMenu(*text);
+}
+
+void SlotGameSettingsHandler::OnFirstFrame() {
+    if (!isShowUserMailId && _UUID) {
+        int length = _UUIDMaxLength >= 1 && _UUIDMaxLength <= kMaxUuidLength ? _UUIDMaxLength : kMaxUuidLength;
+        _UUID->SetText(_UUID->Text() + GorvikUtils::Truncate(UserProperty::UDID_EXTERNAL(), length));
+    }
+    if (_AppVersion) _AppVersion->SetText(_AppVersion->Text() + kVersion);
+}
+
+void SlotGameSettingsHandler::FillUserEmail(const std::string& name) {
+    if (isShowUserMailId && _UUID && !name.empty()) _UUID->SetText(name);
+}
+
+void SlotGameSettingsHandler::FillSettingMenu(const std::string& text) {
+    if (!_MenuTable || _PlainRow.empty()) return;
+    try {
+        auto menu = MenuResponse::Parse(text);
+        if (!menu || !menu->Menu || _MenuTable->ChildCount() > 0) return;
+        BuildRows(*menu);
+    } catch (const std::exception& failure) {
+        // The menu text is the server's settings and carries no secret; the failure says which part broke.
+        LogWarning(kChannel, "JSON Parsing Failed : {}\nDATA : {}", failure.what(), text);
+    }
+}
+
+const std::string* SlotGameSettingsHandler::RowTemplate(const std::string& id, bool guestSeen) const {
+    auto optional = [](const std::string& name) { return name.empty() ? nullptr : &name; };
+    if (id == MenuItemIds::Support || id == MenuItemIds::Change_password) return &_PlainRow;
+    if (id == MenuItemIds::Sound) return optional(_SoundRow);
+    if (id == MenuItemIds::Notification) {
+        if (_SwitchRow.empty()) throw std::runtime_error("no switch row template for \"pushnotif\"");
+        return &_SwitchRow;
+    }
+    if (id == MenuItemIds::Authenticate_now_Btn) return optional(_ActivateNowRow);
+    if (id == MenuItemIds::Login_Btn) return optional(_LoginRow);
+    if (id == MenuItemIds::Register_Btn) return optional(_RegisterRow);
+    if (id == MenuItemIds::Brokvale_Responsible_Gaming) return optional(_HelplineRow);
+    if (id == MenuItemIds::Logout) return !guestSeen || showlogoutForGuest ? &_PlainRow : nullptr;
+    if (id == MenuItemIds::TOS || id == MenuItemIds::FAQ || id == MenuItemIds::PRP)
+        return isFromRemote ? &_PlainRow : nullptr;
+    return nullptr;
+}
+
+void SlotGameSettingsHandler::AddRow(const std::string& templateName, Args data) {
+    Ref<Object> row = Engine::Get().GetAssets().Instantiate(templateName, _MenuTable);
+    if (auto parser = row->GetInChildren<AssetParser>(true)) parser->SetAsset(Value(Ref<Component>(this)), data);
+}
+
+void SlotGameSettingsHandler::BuildRows(const MenuResponse& menu) {
+    if (!menu.TosUrl.empty()) termsUrl = menu.TosUrl;
+    if (!menu.PrivacyUrl.empty()) privacyUrl = menu.PrivacyUrl;
+    if (!menu.FaqUrl.empty()) {
+        faqUrl = menu.FaqUrl;
+        if (faqGo) faqGo->SetActive(true);
+    }
+    bool guestSeen = false;
+    for (const auto& group : *menu.Menu) {
+        const std::string id = group->ID.value_or("");
+        const std::string name = group->DisplayName.value_or("");
+        if (id == MenuItemIds::Guest) guestSeen = true;
+        if (id == MenuItemIds::Guest || id == MenuItemIds::NotAuth || id == MenuItemIds::Email ||
+            id == MenuItemIds::Facebook || id == MenuItemIds::AppleID_Signin)
+            FillUserEmail(name);
+        if (id == MenuItemIds::Facebook && fb_icon) fb_icon->SetActive(true);
+        if (id == MenuItemIds::AppleID_Signin && apple_icon) apple_icon->SetActive(true);
+        if (!group->Items) continue;
+        for (const auto& item : *group->Items) {
+            const std::string itemId = item->ID.value_or("");
+            if (itemId.empty()) continue;
+            const std::string* row = RowTemplate(itemId, guestSeen);
+            if (!row) continue;
+            Args data{Value(item)};
+            if (itemId == MenuItemIds::Register_Btn) data.Add(Value(menu.GuestUserInfo));
+            AddRow(*row, data);
+        }
+    }
+    if (!isFromRemote)
+        for (const std::string& entry : _playerTermsLink) {
+            auto link = std::make_shared<PlayerTermsLink>();
+            size_t colon = entry.find(':');
+            link->Id = entry.substr(0, colon);
+            link->Name = colon == std::string::npos ? link->Id : Text(entry.substr(colon + 1).c_str());
+            if (link->Id == MenuItemIds::TOS || link->Id == MenuItemIds::FAQ || link->Id == MenuItemIds::PRP)
+                AddRow(_PlainRow, Args{Value(link)});
+        }
+    if (menu.UserInfo && _UserInfoDesc && _UserInfoID) {
+        _UserInfoDesc->SetText(menu.UserInfo->Desc.value_or(""));
+        _UserInfoID->SetText(menu.UserInfo->ID.value_or(""));
+        const std::string skin = menu.UserInfo->Skin.value_or("");
+        if (skin == MenuItemIds::Facebook && fb_icon) fb_icon->SetActive(true);
+        if (skin == MenuItemIds::AppleID_Signin && apple_icon) apple_icon->SetActive(true);
+    }
+}
+
+void SlotGameSettingsHandler::OnClickTOS() {
+    if (termsUrl.empty()) termsUrl = Constants::TERMS_OF_SERVICES();
+    WebViewController::Init(Owner(), Text("TERMS_OF_USE_TITLE"), termsUrl, WebViewType::WebView, false, false);
+}
+
+void SlotGameSettingsHandler::OnClickPrivacyPolicy() {
+    if (privacyUrl.empty()) privacyUrl = Constants::PRIVACY_POLICY();
+    WebViewController::Init(Owner(), Text("PRIVACY_POLICY_TITLE"), privacyUrl, WebViewType::WebView, false, false);
+}
+
+void SlotGameSettingsHandler::OnClickFAQ() {
+    if (faqUrl.empty()) return;
+    if (auto& open = MessagesNeighbours::Get().openUrl) open(faqUrl);
+}
+
+void SlotGameSettingsHandler::OnClickClose() { DestroyNow(Owner()); }
+
+void SlotGameSettingsHandler::OnClickBack() { Start(ClosePopUp()); }
+
+Task SlotGameSettingsHandler::ClosePopUp() {
+    co_await Seconds(kCloseDelaySeconds);
+    DestroyNow(Owner());
+}
+
+// ---- a row ----
+
+void SlotGameSettingsItemHandler::Describe(Class<SlotGameSettingsItemHandler>& c) {
+    c.Field("_Title", &SlotGameSettingsItemHandler::_Title);
+    c.Field("_Toggle", &SlotGameSettingsItemHandler::_Toggle);
+    c.Field("_Button", &SlotGameSettingsItemHandler::_Button);
+    c.Field("_StatusLabel", &SlotGameSettingsItemHandler::_StatusLabel);
+    c.Field("_EnableValue", &SlotGameSettingsItemHandler::_EnableValue);
+    c.Field("_DisableValue", &SlotGameSettingsItemHandler::_DisableValue);
+    c.Field("_GamblingHelpline", &SlotGameSettingsItemHandler::_GamblingHelpline);
+    c.Field("_SettingsMenuImage", &SlotGameSettingsItemHandler::_SettingsMenuImage);
+    c.Field("isFromRemote", &SlotGameSettingsItemHandler::isFromRemote);
+    c.Method("SetSound", &SlotGameSettingsItemHandler::SetSound);
+    c.Method("SetPushNotification", &SlotGameSettingsItemHandler::SetPushNotification);
+    c.Method("OnClickEmail", &SlotGameSettingsItemHandler::OnClickEmail);
+    c.Method("OnClickLogOut", &SlotGameSettingsItemHandler::OnClickLogOut);
+    c.Method("OnClickGuestConversion", &SlotGameSettingsItemHandler::OnClickGuestConversion);
+}
+
+void SlotGameSettingsItemHandler::Reset() { throw std::logic_error("a settings row cannot be reset"); }
+void SlotGameSettingsItemHandler::DeInit() { throw std::logic_error("a settings row goes with its pop-up"); }
+
+void SlotGameSettingsItemHandler::OnDestroyed() {
+    if (_Button) _Button->onClick.Clear();
+}
+
+void SlotGameSettingsItemHandler::SetAsset(Value target, const Args& data) {
+    if (auto ref = target.Get<Ref<Component>>()) settingHandler = Ref<SlotGameSettingsHandler>::Cast(*ref);
+    for (size_t i = 0; i < data.Size(); ++i) {
+        if (auto content = data[i].As<GuestUserContent>()) gContent = content;
+        if (auto item = data[i].As<MenuItemResponse>()) SetUp(*item);
+        if (auto link = data[i].As<PlayerTermsLink>()) SetUpLink(link->Id, link->Name);
+    }
+}
+
+void SlotGameSettingsItemHandler::OnClick(Callback<> action) {
+    if (_Button) _Button->onClick.Add(std::move(action));
+}
+
+void SlotGameSettingsItemHandler::SetUp(const MenuItemResponse& item) {
+    rowId = item.ID.value_or("");
+    SetText(_Title, item.DisplayName.value_or(""));
+    // Rows are found by their id (by a player's script too), never by their place in the list.
+    Owner()->SetName("SettingsRow_" + rowId);
+    if (_Toggle) _Toggle->Owner()->SetName("SettingsSwitch_" + rowId);
+    if (_StatusLabel) _StatusLabel->Owner()->SetName("SettingsState_" + rowId);
+    using Self = SlotGameSettingsItemHandler;
+    if (rowId == MenuItemIds::Support) {
+        csEmail = item.CsEmail.value_or("");
+        OnClick(Callback<>::Bind(this, &Self::OnClickCustomerSupport));
+    } else if (rowId == MenuItemIds::Sound) {
+        SetSoundField(item.Switch());
+        if (_Toggle) _Toggle->onValueChanged.Add(Callback<bool>::Bind(this, &Self::SetSound));
+    } else if (rowId == MenuItemIds::Notification) {
+        SetNotificationField(item.Switch());
+        if (_Toggle) _Toggle->onValueChanged.Add(Callback<bool>::Bind(this, &Self::SetPushNotification));
+    } else if (rowId == MenuItemIds::Authenticate_now_Btn) {
+        OnClick(Callback<>::Bind(this, &Self::OnClickActivateNow));
+    } else if (rowId == MenuItemIds::Login_Btn) {
+        OnClick(Callback<>::Bind(this, &Self::LoginFromSettings));
+    } else if (rowId == MenuItemIds::Register_Btn) {
+        OnClick(Callback<>::Bind(this, &Self::RegisterFromSettings));
+    } else if (rowId == MenuItemIds::Brokvale_Responsible_Gaming) {
+        if (_GamblingHelpline) _GamblingHelpline->SetActive(true);
+        std::string url = item.Value;
+        OnClick(Callback<>::Function([self = Ref<Self>(this), url] {
+            if (auto* row = self.Get()) row->OnClickBrokvaleResponsibleGaming(url);
+        }));
+    } else if (rowId == MenuItemIds::Change_password) {
+        OnClick(Callback<>::Bind(this, &Self::ChangePassword));
+    } else if (rowId == MenuItemIds::Logout) {
+        OnClick(Callback<>::Bind(this, &Self::OnClickLogOut));
+    } else {
+        SetUpLink(rowId, item.DisplayName.value_or(""));
+    }
+}
+
+void SlotGameSettingsItemHandler::SetUpLink(const std::string& id, const std::string& caption) {
+    rowId = id;
+    SetText(_Title, caption);
+    auto handler = settingHandler;
+    auto method = id == MenuItemIds::TOS   ? &SlotGameSettingsHandler::OnClickTOS
+                  : id == MenuItemIds::FAQ ? &SlotGameSettingsHandler::OnClickFAQ
+                  : id == MenuItemIds::PRP ? &SlotGameSettingsHandler::OnClickPrivacyPolicy
+                                           : nullptr;
+    if (method && handler) OnClick(Callback<>::Bind(handler.Get(), method));
+}
+
+// ---- switches ----
+
+void SlotGameSettingsItemHandler::ShowSwitch(bool on) {
+    if (_Toggle) _Toggle->SetIsOnWithoutNotify(on);
+    if (_StatusLabel) _StatusLabel->SetText(on ? _EnableValue : _DisableValue);
+}
+
+void SlotGameSettingsItemHandler::SetSoundField(bool on) {
+    ShowSwitch(on);
+    UserProperty::IsSoundEnable(on);
+}
+
+void SlotGameSettingsItemHandler::SetNotificationField(bool on) { ShowSwitch(on); }
+void SlotGameSettingsItemHandler::SetEmailField(bool on) { ShowSwitch(on); }
+
+void SlotGameSettingsItemHandler::SendSwitch(SettingsRequest::RequestParameterType type, bool on,
+                                             void (SlotGameSettingsItemHandler::*listener)(const HTTPResponse&)) {
+    mRequested = on;
+    StatusDialog::Show();
+    SettingsRequest::CreateSetUserSettingsRequest({type, on ? "True" : "False"},
+                                                  HTTPResponseDelegate::Bind(this, listener))
+        ->SendReq();
+}
+
+// The echoed row sets the switch; a refusal, or an answer that echoes something else, moves it back to where it
+// was before the player changed it.
+void SlotGameSettingsItemHandler::ApplySwitchAnswer(const HTTPResponse& response, const char* id,
+                                                    void (SlotGameSettingsItemHandler::*apply)(bool)) {
+    StatusDialog::Hide();
+    if (response.responseStatus == ResponseStatus::Success) {
+        auto item = MenuItemResponse::Parse(response.responseData);
+        if (item && item->ID == id) {
+            (this->*apply)(item->Switch());
+            return;
+        }
+    } else {
+        ShowAlertOf(response);
+    }
+    (this->*apply)(!mRequested);
+}
+
+void SlotGameSettingsItemHandler::SetSound(bool on) {
+    if (!_Toggle) {
+        LogWarning(kChannel, "/!\\ Reference Missing in sound setting:[SlotGameSettingsItemHandler] _Toggle");
+        return;
+    }
+    SendSwitch(SettingsRequest::RequestParameterType::Sound, on, &SlotGameSettingsItemHandler::SoundListener);
+}
+
+void SlotGameSettingsItemHandler::SoundListener(const HTTPResponse& response) {
+    ApplySwitchAnswer(response, MenuItemIds::Sound, &SlotGameSettingsItemHandler::SetSoundField);
+}
+
+void SlotGameSettingsItemHandler::SetPushNotification(bool on) {
+    if (!_Toggle) {
+        LogWarning(kChannel, "/!\\ Reference Missing in Notification setting:[SlotGameSettingsItemHandler] _Toggle");
+        return;
+    }
+    SendSwitch(SettingsRequest::RequestParameterType::PushNotification, on,
+               &SlotGameSettingsItemHandler::PushNotificationListener);
+}
+
+void SlotGameSettingsItemHandler::PushNotificationListener(const HTTPResponse& response) {
+    ApplySwitchAnswer(response, MenuItemIds::Notification, &SlotGameSettingsItemHandler::SetNotificationField);
+}
+
+void SlotGameSettingsItemHandler::OnClickEmail(bool on) {
+    if (!_Toggle) return;
+    SendSwitch(SettingsRequest::RequestParameterType::LEmail, on, &SlotGameSettingsItemHandler::LemailListner);
+}
+
+void SlotGameSettingsItemHandler::LemailListner(const HTTPResponse& response) {
+    ApplySwitchAnswer(response, MenuItemIds::LEmail, &SlotGameSettingsItemHandler::SetEmailField);
+}
+
+// ---- account rows ----
+
+void SlotGameSettingsItemHandler::OnClickCustomerSupport() {
+    std::string id = GorvikUtils::Truncate(UserProperty::UDID_EXTERNAL(), kSupportIdLength);
+    std::string subject = Text("CUSTOMER_SUPPORT_SUBJECT");
+    if (subject.empty()) {
+        subject = id;
+    } else if (size_t marker = subject.find("#EU_ID#"); marker != std::string::npos) {
+        subject.replace(marker, 7, id);
+    }
+    std::string address = csEmail.empty() ? kSupportMailbox : csEmail;
+    if (auto& open = MessagesNeighbours::Get().openUrl) open(GorvikUtils::FormEmailTemplate(address, subject, {}));
+}
+
+void SlotGameSettingsItemHandler::OnClickActivateNow() { ZentLoginRequest::ActivateUser(); }
+
+void SlotGameSettingsItemHandler::LoginFromSettings() {
+    StatusDialog::Show();
+    AuthService::LogoutApp(false);
+}
+
+void SlotGameSettingsItemHandler::RegisterFromSettings() {
+    Ref<Object> canvas = PopupCanvas();
+    if (!canvas || !Engine::Get().GetAssets().HasTemplate(kLoginTypeTemplate)) {
+        LogError(kChannel, "SlotPopupConfig Not Available");
+        return;
+    }
+    Ref<Object> chooser = Engine::Get().GetAssets().Instantiate(kLoginTypeTemplate, canvas);
+    if (auto parser = chooser->GetInChildren<AssetParser>(true))
+        parser->SetAsset(Value(Ref<Component>(this)), Args{Value(gContent)});
+}
+
+void SlotGameSettingsItemHandler::ChangePassword() {
+    Ref<Object> canvas = PopupCanvas();
+    if (canvas && Engine::Get().GetAssets().HasTemplate(kChangePasswordTemplate))
+        Engine::Get().GetAssets().Instantiate(kChangePasswordTemplate, canvas);
+}
+
+void SlotGameSettingsItemHandler::OnClickBrokvaleResponsibleGaming(const std::string& url) {
+    if (url.empty()) return;
+    if (auto& open = MessagesNeighbours::Get().openUrl) open(url);
+}
+
+void SlotGameSettingsItemHandler::OnClickLogOut() {
+    std::vector<AlertDialogAction> actions{{AlertButton::CONTINUE(), kContinue}, {AlertButton::CANCEL(), kCancel}};
+    auto alert = AlertDialogInfo::GetSimpleAlertWithActions(
+        Text("LOGOUT_THE_APP"), Text("COMMON_LABEL_LOGOUT"),
+        AlertResponseDelegate::Bind(this, &SlotGameSettingsItemHandler::AlertDialogActionListener_AppQuit), actions);
+    if (alert) AlertDialog::Create(alert);
+}
+
+void SlotGameSettingsItemHandler::AlertDialogActionListener_AppQuit(const std::shared_ptr<AlertDialogInfo>& alert) {
+    if (!alert || alert->command != kContinue) return;
+    StatusDialog::Show();
+    AuthService::LogoutApp(false);
+}
+
+void SlotGameSettingsItemHandler::OnClickGuestConversion() { FacebookLoginRequest::ConvertUser(); }
+
+} // namespace hv

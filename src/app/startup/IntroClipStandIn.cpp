@@ -1,7 +1,0 @@
-#include "app/startup/IntroClipStandIn.h"
-
-namespace hv {
-
-HV_COMPONENT(IntroClipStandIn);
-
-} // namespace hv

@@ -1,0 +1,82 @@
+#include "lobby/drawer/HvLeftDrawerItemHandler.h"
+#include "engine/widgets/Button.h"
+#include "engine/widgets/Image.h"
+#include "engine/widgets/Label.h"
+#include "engine/widgets/ProgressBar.h"
+#include "lobby/drawer/LeftTrayOrTallCardDetails.h"
+#include "lobby/scene/QuestStatusData.h"
+#include "lobby/tiles/SlotGameItem.h"
+#include "messages/notifications/NotificationContent.h"
+#include "net/AlertDialogInfo.h"
+#include "net/routing/ZentNetworkManager.h"
+#include <stdexcept>
+
+namespace hv {
+
+void HvLeftDrawerItemHandler::Describe(Class<HvLeftDrawerItemHandler>& c) {
+    c.Extends<AssetParser>();
+    c.Field("traySlotLoder", &HvLeftDrawerItemHandler::traySlotLoder);
+    c.Field("_Btn", &HvLeftDrawerItemHandler::_Btn);
+    c.Field("spinStatusGo", &HvLeftDrawerItemHandler::spinStatusGo);
+    c.Field("spinTotal", &HvLeftDrawerItemHandler::spinTotal);
+    c.Field("spinCompletedLevel", &HvLeftDrawerItemHandler::spinCompletedLevel);
+    c.Field("spinStatusMsg", &HvLeftDrawerItemHandler::spinStatusMsg);
+    c.Field("spinProgressBar", &HvLeftDrawerItemHandler::spinProgressBar);
+    c.Field("animateContent", &HvLeftDrawerItemHandler::animateContent);
+    c.Method("OnClickImage", &HvLeftDrawerItemHandler::OnClickImage);
+}
+
+void HvLeftDrawerItemHandler::OnCreated() {
+    if (_Btn) _Btn->onClick.Add(Callback<>::Bind(this, &HvLeftDrawerItemHandler::OnClickImage));
+    if (spinStatusGo) spinStatusGo->SetActive(false);
+}
+
+void HvLeftDrawerItemHandler::DeInit() { throw std::logic_error("a drawer slot is never ended on its own"); }
+
+void HvLeftDrawerItemHandler::SetAsset(Value target, const Args& dataList) {
+    for (const Value& item : dataList) {
+        if (auto slot = item.As<LeftTraySlot>()) notifItem = slot->detail;
+        if (auto status = item.As<QuestStatusData>()) questData = status;
+    }
+    if (!notifItem || !notifItem->conts) return;
+    for (const auto& block : *notifItem->conts) {
+        if (!block) continue;
+        FillItemContent(notifItem->url, block->imgList.value_or(std::vector<std::shared_ptr<Action>>{}),
+                        notifItem->AnimateContent);
+        if (!spinStatusGo) continue;
+        const std::string quest = LeftTrayOrTallCardDetails::QuestIdOf(*notifItem);
+        const bool shown = questData && !quest.empty() && quest == questData->QuestId;
+        spinStatusGo->SetActive(shown);
+        if (!shown) continue;
+        SetText(spinTotal, std::to_string(questData->Total));
+        SetText(spinCompletedLevel, std::to_string(questData->Complete));
+        SetText(spinStatusMsg, questData->Message);
+        if (spinProgressBar) spinProgressBar->SetValue(questData->Progress());
+    }
+}
+
+void HvLeftDrawerItemHandler::FillItemContent(const std::string& mainUrl,
+                                              const std::vector<std::shared_ptr<Action>>& imageActions,
+                                              bool isAnimateBorder) {
+    if (!imageActions.empty() && imageActions.front()) {
+        imgActions = imageActions.front();
+        if (traySlotLoder && !mainUrl.empty() && !imgActions->name.empty())
+            SetLobbyPicture(*traySlotLoder, mainUrl + imgActions->name);
+        const Json& content = imgActions->content;
+        if (imgActions->cmd == kLoadView && content.IsObject() && !content["vid"].Text().empty())
+            imgActions->cmd = content["vid"].Text();
+    }
+    if (animateContent) animateContent->SetActive(isAnimateBorder);
+}
+
+void HvLeftDrawerItemHandler::OnClickImage() {
+    if (!imgActions) return;
+    auto info = std::make_shared<AlertDialogInfo>();
+    info->command = imgActions->cmd;
+    if (imgActions->content.IsPresent()) info->data = imgActions->content;
+    ZentNetworkManager::AlertDialogActionListener(info);
+}
+
+HV_COMPONENT(HvLeftDrawerItemHandler);
+
+} // namespace hv

@@ -1,0 +1,219 @@
+#include "lobby/menus/SlotMenuHandler.h"
+#include "account/session/AuthService.h"
+#include "app/core/AppNeighbours.h"
+#include "app/core/BroadcastManager.h"
+#include "app/core/NotYetAvailable.h"
+#include "app/core/UserProperty.h"
+#include "app/nav/ViewController.h"
+#include "app/nav/ViewLoadProperty.h"
+#include "app/nav/ZENTGameState.h"
+#include "app/nav/ZentSceneManager.h"
+#include "app/startup/StartupNeighbours.h"
+#include "engine/Assets.h"
+#include "engine/Engine.h"
+#include "engine/Log.h"
+#include "engine/Texts.h"
+#include "lobby/landing/LandingPageInfo.h"
+#include "lobby/menus/HowToLoader.h"
+#include "messages/AlertDialog.h"
+#include "messages/StatusDialog.h"
+#include "net/AlertDialogInfo.h"
+
+namespace hv {
+
+namespace {
+constexpr const char* kContinue = "CONTINUE";
+constexpr const char* kCancel = "CANCEL";
+constexpr const char* kDefaultLobby = "DEFAULT";
+
+void Load(const ViewID* view, const std::vector<ViewLoadProperty>& properties = {}) {
+    if (auto controller = ViewController::pInstance()) controller->LoadView(view, properties);
+}
+bool SessionActive() {
+    const auto& hook = AppNeighbours::Get().isSessionActive;
+    return hook ? hook() : AuthService::IsSessionActive();
+}
+} // namespace
+
+void SlotMenuHandler::Describe(Class<SlotMenuHandler>& c) {
+    c.Extends<AbstractMenuListHandler>();
+    c.Field("mIsLineBustingEnabled", &SlotMenuHandler::mIsLineBustingEnabled);
+    c.Field("_BroadcastKeys", &SlotMenuHandler::_BroadcastKeys);
+    c.Method("OnClickQuickMenu", &SlotMenuHandler::OnClickQuickMenu);
+    c.Method("OnClickContextMenu", &SlotMenuHandler::OnClickContextMenu);
+}
+
+void SlotMenuHandler::OnCreated() { Init(); }
+void SlotMenuHandler::OnDestroyed() { DeInit(); }
+
+void SlotMenuHandler::Init() {
+    if (!_BroadcastKeys.empty()) BroadcastManager::AddListener(Ref<Component>(this), _BroadcastKeys);
+    if (_ContextMenuButtonGo) _ContextMenuButtonGo->SetActive(false);
+    if (_ContextPanel) _ContextPanel->SetActive(false);
+}
+
+void SlotMenuHandler::DeInit() {
+    if (!_BroadcastKeys.empty()) BroadcastManager::RemoveListener(_BroadcastKeys, Ref<Component>(this));
+}
+
+void SlotMenuHandler::OnEnabled() {
+    if (requestOnEnable) RequestMenu(_MenuType, false);
+}
+
+void SlotMenuHandler::OnFirstFrame() {
+    if (!requestOnEnable) RequestMenu(_MenuType, false);
+}
+
+void SlotMenuHandler::BroadcastMessage(BroadcastKeys key, const std::optional<Args>& datas) {
+    if (key != BroadcastKeys::ShowLineBusting || !datas || datas->Size() == 0) return;
+    if (auto show = datas->First<bool>()) mIsLineBustingEnabled = *show;
+    if (_MenuType == MenuType::FOOTER) SendMenuRequest(MenuType::FOOTER);
+}
+
+void SlotMenuHandler::OnClickQuickMenu() {
+    StatusDialog::Show();
+    SendMenuRequest(MenuType::QUICKMENU);
+}
+
+void SlotMenuHandler::SendMenuRequest(MenuType menuType) {
+    HTTPResponseDelegate listener;
+    if (menuType == MenuType::QUICKMENU)
+        listener = Callback<const HTTPResponse&>::Bind(this, &SlotMenuHandler::QuickMenuListResponseListener);
+    RequestMenu(menuType, mIsLineBustingEnabled, std::move(listener));
+}
+
+void SlotMenuHandler::QuickMenuListResponseListener(const HTTPResponse& response) {
+    StatusDialog::Hide();
+    if (response.responseStatus != ResponseStatus::Success) {
+        if (response.alertinfo) AlertDialog::Create(response.alertinfo);
+        return;
+    }
+    auto data = QuickMenuData::Parse(response.responseData);
+    auto manager = ZentSceneManager::LocalInstance();
+    if (!data || _PrefabQuickMenu.empty() || !manager) {
+        LogWarning("Menu", "quick menu prefab is null");
+        return;
+    }
+    auto popup = Engine::Get().GetAssets().Instantiate(_PrefabQuickMenu, manager->PopupCanvas());
+    if (auto menu = popup->Get<AbstractMenuListHandler>()) menu->ProcessMenuData(data, _ActivePageName);
+}
+
+void SlotMenuHandler::OnClickContextMenu() { SetContextMenu(!mIsContextMenuOpen); }
+
+void SlotMenuHandler::SetContextMenu(bool open) {
+    const size_t limit = static_cast<size_t>(std::max(0, _NumberOfItemsToShowInFooter));
+    if (open && (!mQuickMenuData || mQuickMenuData->Count() < limit)) open = false;
+    ClearRows(_ContextListViewManager);
+    if (open) FillRows(_ContextListViewManager, limit, mQuickMenuData->Count());
+    if (_ContextPanel) _ContextPanel->SetActive(open);
+    mIsContextMenuOpen = open;
+}
+
+void SlotMenuHandler::ItemClicked(const std::shared_ptr<MenuItem>& menuItem) {
+    if (!menuItem) return;
+    const int id = static_cast<int>(menuItem->ID);
+    if (id >= static_cast<int>(MenuItemId::home) && id <= static_cast<int>(MenuItemId::website))
+        UserProperty::ReturnToTrellisScene = false;
+    ProcessMenuItemAction(menuItem);
+    if (_MenuType == MenuType::QUICKMENU) Destroy(Owner());
+    if (mIsContextMenuOpen) SetContextMenu(false);
+}
+
+void SlotMenuHandler::ProcessMenuItemAction(const std::shared_ptr<MenuItem>& menuItem) {
+    switch (menuItem->ID) {
+    case MenuItemId::none:
+        return;
+    case MenuItemId::home:
+        return OnClickHome();
+    case MenuItemId::casino:
+        return OnClickCasino();
+    case MenuItemId::howto:
+        return OnClickHowTo();
+    case MenuItemId::logout:
+        return OnClickLogout();
+    case MenuItemId::login:
+        StatusDialog::Show();
+        return AuthService::LogoutApp(false);
+    case MenuItemId::social:
+    case MenuItemId::gift:
+    case MenuItemId::profile:
+        return NotYetAvailable("Friends");
+    case MenuItemId::store:
+        return NotYetAvailable("LOBBY_FEATURE_STORE");
+    case MenuItemId::sportsbook:
+        return Load(SessionActive() ? &ZENTGameState::SwitchGame().HVSportsWebView
+                                    : &ZENTGameState::SwitchGame().LoginPortraitView);
+    default:
+        // The screens of the other ids belong to other parts of the casino; the server offers them only where
+        // they exist.
+        LogInfo("Menu", "no action here for menu item {}", menuItem->MenuItemID);
+        return;
+    }
+}
+
+void SlotMenuHandler::OnClickHome() {
+    StartupNeighbours::Call(StartupNeighbours::Get().setOrientation, ScreenOrientation::Portrait);
+    Load(&ZENTGameState::HVWebScreen().HVLandingView);
+}
+
+void SlotMenuHandler::OnClickCasino() {
+    if (!SessionActive()) return Load(&ZENTGameState::SwitchGame().LoginLandscapeView);
+    const std::string type = UserProperty::LobbyType.value_or("");
+    const bool regular = type.empty() || type == kDefaultLobby;
+    Load(regular ? &ZENTGameState::SwitchGame().Slot : &ZENTGameState::SwitchGame().VIPLobbyView,
+         {ViewLoadProperty::ProgressBarStaus(true)});
+}
+
+void SlotMenuHandler::OnClickHowTo() { HowToLoader::GetHowtoTutorial(NameOf(_ActivePageName)); }
+
+void SlotMenuHandler::OnClickLogout() {
+    auto& texts = Engine::Get().GetTexts();
+    std::vector<AlertDialogAction> actions{{texts.Get("ALERT_BUTTON_CONTINUE"), kContinue},
+                                           {texts.Get("ALERT_BUTTON_CANCEL"), kCancel}};
+    auto alert = AlertDialogInfo::GetSimpleAlertWithActions(
+        texts.Get("LOGOUT_THE_APP"), texts.Get("COMMON_LABEL_LOGOUT"),
+        AlertResponseDelegate::Bind(this, &SlotMenuHandler::AlertDialogActionListener_AppQuit), actions);
+    if (alert) AlertDialog::Create(alert);
+}
+
+void SlotMenuHandler::AlertDialogActionListener_AppQuit(const std::shared_ptr<AlertDialogInfo>& answer) {
+    if (!answer || answer->command != kContinue) return;
+    StatusDialog::Show();
+    AuthService::LogoutApp(false);
+}
+
+void SlotQuickMenuHandler::Describe(Class<SlotQuickMenuHandler>& c) {
+    c.Extends<SlotMenuHandler>();
+    c.Method("OnClickCloseMenu", &SlotQuickMenuHandler::OnClickCloseMenu);
+}
+
+void SlotQuickMenuHandler::OnClickCloseMenu() { Destroy(Owner()); }
+
+void LandingPageMenuHandler::Describe(Class<LandingPageMenuHandler>& c) { c.Extends<SlotMenuHandler>(); }
+
+void LandingPageMenuHandler::OnEnabled() {
+    ClearRows(_FooterListViewManager);
+    auto info = UserProperty::LandingPageInfo;
+    if (info && info->MenuItems && _FooterListViewManager) {
+        StopTasks("LandingFill");
+        Start(FillFromLanding(), "LandingFill");
+        return;
+    }
+    RequestMenu(_MenuType, false);
+}
+
+Task LandingPageMenuHandler::FillFromLanding() {
+    co_await EndOfFrame();
+    auto info = UserProperty::LandingPageInfo;
+    if (!info || !info->MenuItems) co_return;
+    auto data = std::make_shared<QuickMenuData>();
+    data->MenuItems = std::move(info->MenuItems);
+    info->MenuItems.reset(); // used once: the next showing asks the server
+    ProcessMenuData(data, ActivePagesName::NONE);
+}
+
+HV_COMPONENT(SlotMenuHandler);
+HV_COMPONENT(LandingPageMenuHandler);
+HV_COMPONENT(SlotQuickMenuHandler);
+
+} // namespace hv

@@ -1,0 +1,66 @@
+#include "slots/popups/PellowGameSelectPopup.h"
+
+#include "app/config/ApplicationConfig.h"
+#include "app/config/SlotPopupConfig.h"
+#include "app/nav/ViewController.h"
+#include "engine/Log.h"
+#include "media/images/LazyLoader.h"
+#include "slots/loaders/PellowGameLoader.h"
+
+namespace hv {
+
+Ref<PellowGameSelectPopup> PellowGameSelectPopup::mInstance;
+
+void PellowGameSelectPopup::Describe(Class<PellowGameSelectPopup>& c) {
+    c.Extends<ZentSceneManager::PopupManager>();
+    c.Field("ClassicImage", &PellowGameSelectPopup::ClassicImage);
+    c.Field("TournamentImage", &PellowGameSelectPopup::TournamentImage);
+    c.Method("OnClickClassicGame", &PellowGameSelectPopup::OnClickClassicGame);
+    c.Method("OnClickTournamentGame", &PellowGameSelectPopup::OnClickTournamentGame);
+    c.Method("OnClickBackListener", &PellowGameSelectPopup::OnClickBackListener);
+}
+HV_COMPONENT(PellowGameSelectPopup);
+
+Ref<PellowGameSelectPopup> PellowGameSelectPopup::ShowGameSelectPopup(std::shared_ptr<PellowGameLoader> loader,
+                                                                      const std::string& url) {
+    auto config = SlotPopupConfig::Current();
+    if (!config || config->_GameTypePopup.empty()) return {};
+    Ref<Object> shown = SlotPopupConfig::Show(config->_GameTypePopup.name);
+    auto popup = shown ? shown->Get<PellowGameSelectPopup>() : Ref<PellowGameSelectPopup>();
+    if (!popup) {
+        if (shown) ::hv::Destroy(shown);
+        return {};
+    }
+    mInstance = popup;
+    popup->mLoader = loader;
+    if (!url.empty())
+        for (auto& image : {popup->ClassicImage, popup->TournamentImage})
+            if (image) image->SetAsset({}, Args{Value(url)});
+    return popup;
+}
+
+void PellowGameSelectPopup::OnClickClassicGame() {
+    if (auto loader = mLoader.lock()) loader->GetClassicGame();
+    ClosePopup();
+}
+
+void PellowGameSelectPopup::OnClickTournamentGame() {
+    if (auto loader = mLoader.lock()) loader->GetTournamentGame();
+    ClosePopup();
+}
+
+void PellowGameSelectPopup::OnClickBackListener() {
+    // Giving up the choice ends the view request: the player stays where the app's default view is.
+    mLoader.reset();
+    if (ViewController::IsActive())
+        ViewController::pInstance()->LoadViewErrorHandler(LoadViewError::Redirection,
+                                                          ApplicationConfig::Instance().DEFAULT_VIEW());
+    ClosePopup();
+}
+
+void PellowGameSelectPopup::OnDestroyed() {
+    if (mInstance.Get() == this) mInstance = {};
+    PopupManager::OnDestroyed();
+}
+
+} // namespace hv

@@ -1,0 +1,90 @@
+#include "slots/tournament/GlobalLeaderBoardHandler.h"
+
+#include "engine/Log.h"
+#include "messages/StatusDialog.h"
+#include "slots/machine/SlotNeighbours.h"
+#include "slots/records/CasinoSlotRequest.h"
+#include "slots/tournament/GlobalLeaderBoardList.h"
+#include "slots/tournament/GlobalLeaderboardItemHandler.h"
+#include "ui/lists/ListViewManager.h"
+#include <algorithm>
+
+namespace hv {
+
+void GlobalLeaderBoardHandler::Describe(Class<GlobalLeaderBoardHandler>& c) {
+    c.Extends<AssetParser>();
+    c.Field("myPlayerItem", &GlobalLeaderBoardHandler::myPlayerItem);
+    c.Field("listViewManager", &GlobalLeaderBoardHandler::listViewManager);
+    c.Method("OnToggleChanged", &GlobalLeaderBoardHandler::OnToggleChanged);
+    c.Method("OnClickClose", &GlobalLeaderBoardHandler::OnClickClose);
+}
+HV_COMPONENT(GlobalLeaderBoardHandler);
+
+void GlobalLeaderBoardHandler::OnCreated() {
+    if (listViewManager)
+        listViewManager->listViewEndCallback = Callback<int>::Function([this](int page) {
+            LogInfo("Slots", "End reached");
+            GetGlobalLeaderBoard(page);
+        });
+}
+
+void GlobalLeaderBoardHandler::SetAsset(Value, const Args& dataList) {
+    if (auto page = dataList.FirstAs<GlobalLeaderBoardList>()) SetContent(page);
+}
+
+void GlobalLeaderBoardHandler::SetContent(const std::shared_ptr<GlobalLeaderBoardList>& page) {
+    if (!page) return;
+    nextPage = page->NextPage;
+    if (!filteredGlobalDataList && isFirstTimeData) {
+        filteredGlobalDataList = std::make_shared<ListItems>(page->LeaderBoardList.value_or(ListItems{}));
+        auto mine = std::find_if(filteredGlobalDataList->begin(), filteredGlobalDataList->end(), [](const auto& row) {
+            auto data = std::dynamic_pointer_cast<GlobalLeaderboardData>(row);
+            return data && data->currentUser;
+        });
+        if (mine != filteredGlobalDataList->end() && myPlayerItem) {
+            myPlayerItem->SetAsset({}, Args{Value(std::dynamic_pointer_cast<GlobalLeaderboardData>(*mine))});
+            filteredGlobalDataList->erase(mine);
+        }
+        if (listViewManager) listViewManager->SetList(filteredGlobalDataList, page);
+        isFirstTimeData = false;
+        return;
+    }
+    if (listViewManager && page->LeaderBoardList && !page->LeaderBoardList->empty())
+        listViewManager->AppendToList(*page->LeaderBoardList, page);
+}
+
+void GlobalLeaderBoardHandler::GetGlobalLeaderBoard(int page) {
+    StatusDialog::Show();
+    CasinoSlotRequest::CreateGlobalLeaderboardRequest(
+        HTTPResponseDelegate::Bind(this, &GlobalLeaderBoardHandler::PageAnswer), std::to_string(page))
+        ->SendReq();
+}
+
+void GlobalLeaderBoardHandler::PageAnswer(const HTTPResponse& response) {
+    StatusDialog::Hide();
+    switch (response.responseStatus) {
+    case ResponseStatus::Success:
+        if (auto page = GlobalLeaderBoardList::ParseGlobalData(response.responseData)) SetContent(page);
+        return;
+    case ResponseStatus::Fail:
+    case ResponseStatus::ServerError:
+        if (listViewManager) listViewManager->NextPageCallFailed();
+        SlotNeighbours::Get().ShowAlert(response.alertinfo, {});
+        return;
+    default:
+        LogInfo("Slots", "default : {}", response.responseData.size());
+    }
+}
+
+void GlobalLeaderBoardHandler::OnToggleChanged(bool on) {
+    if (isFirstTime) {
+        isFirstTime = false;
+        return;
+    }
+    if (!on) return;
+    filteredGlobalDataList.reset();
+    isFirstTimeData = true;
+    GetGlobalLeaderBoard(1);
+}
+
+} // namespace hv

@@ -1,0 +1,88 @@
+#include "slots/tournament/LeaderBoardItemHandler.h"
+
+#include "app/core/GorvikUtils.h"
+#include "engine/Engine.h"
+#include "engine/Texts.h"
+#include "engine/widgets/Label.h"
+#include "media/images/LazyLoader.h"
+#include "slots/tournament/PlayerRank.h"
+#include <algorithm>
+
+namespace hv {
+
+namespace {
+constexpr int kOwnFrames = 3;
+
+int RankNumber(const std::string& rank) {
+    if (rank.empty() || !std::all_of(rank.begin(), rank.end(), [](char c) { return c >= '0' && c <= '9'; })) return -1;
+    return rank.size() > 9 ? -1 : std::stoi(rank);
+}
+} // namespace
+
+void LeaderBoardItemHandler::Describe(Class<LeaderBoardItemHandler>& c) {
+    c.Extends<AssetParser>();
+    c.Field("sprtImg", &LeaderBoardItemHandler::sprtImg);
+    c.Field("lblUserName", &LeaderBoardItemHandler::lblUserName);
+    c.Field("lblRank", &LeaderBoardItemHandler::lblRank);
+    c.Field("lblPays", &LeaderBoardItemHandler::lblPays);
+    c.Field("isEnableCurrentUserRankColor", &LeaderBoardItemHandler::isEnableCurrentUserRankColor);
+    c.Field("currentUserRankTextColor", &LeaderBoardItemHandler::currentUserRankTextColor);
+    c.Field("currentUserDefaultTextColor", &LeaderBoardItemHandler::currentUserDefaultTextColor);
+    c.Field("_Frame", &LeaderBoardItemHandler::_Frame);
+    c.Field("avatarOutline", &LeaderBoardItemHandler::avatarOutline);
+    c.Field("avatarOutlineVersion", &LeaderBoardItemHandler::avatarOutlineVersion);
+    c.Field("highlightMe", &LeaderBoardItemHandler::highlightMe);
+    c.Field("rankPrefixString", &LeaderBoardItemHandler::rankPrefixString);
+}
+HV_COMPONENT(LeaderBoardItemHandler);
+
+std::string LeaderBoardItemHandler::FrameAddress(const std::string& avOutLine, const std::string& version, int rank,
+                                                 bool me) {
+    if (version.empty()) return avOutLine;
+    auto slash = avOutLine.rfind('/');
+    std::string base = slash == std::string::npos ? std::string() : avOutLine.substr(0, slash + 1);
+    base += version + "/";
+    if (me) return base + "currentuser.png";
+    if (rank >= 1 && rank <= kOwnFrames) return base + "rank" + std::to_string(rank) + ".png";
+    return base + "other.png";
+}
+
+void LeaderBoardItemHandler::SetAsset(Value, const Args& dataList) {
+    for (const Value& item : dataList) {
+        auto row = item.As<PlayerRank>();
+        if (!row) continue;
+        mPlayerRank = row;
+        int rank = RankNumber(row->rank);
+        playerId = row->userUuid;
+        if (!row->score.empty() && lblPays) lblPays->SetText(GorvikUtils::ConvertWesternFormat(row->score));
+        for (auto& frame : _Frame)
+            if (frame) frame->SetActive(false);
+        if (lblRank) {
+            lblRank->SetText("");
+            if (!row->rank.empty()) {
+                if (isEnableCurrentUserRankColor)
+                    lblRank->SetColor(row->currentuser ? currentUserRankTextColor : currentUserDefaultTextColor);
+                lblRank->SetText(rankPrefixString + row->rank);
+                if (rank >= 0 && !_Frame.empty()) {
+                    rank = std::clamp(rank, 1, static_cast<int>(_Frame.size()));
+                    if (auto& frame = _Frame[rank - 1]) frame->SetActive(true);
+                }
+            }
+        }
+        if (avatarOutline) {
+            std::string frame = FrameAddress(row->avOutLine, avatarOutlineVersion, rank, row->currentuser);
+            if (!frame.empty()) avatarOutline->SetAsset({}, Args{Value(frame)});
+        }
+        if (highlightMe) highlightMe->SetActive(row->currentuser);
+        if (lblUserName) {
+            std::string name =
+                row->currentuser ? Engine::Get().GetTexts().Get("TEXT_YOU")
+                                 : (row->name.empty() ? std::string()
+                                                      : GorvikUtils::WrapText(row->name, static_cast<int>(kNameLimit)));
+            lblUserName->SetText(name);
+        }
+        if (sprtImg && !row->imgurl.empty()) sprtImg->SetAsset({}, Args{Value(row->imgurl)});
+    }
+}
+
+} // namespace hv

@@ -1,0 +1,322 @@
+#include "slots/tournament/SlotLeaderBoard.h"
+
+#include "app/core/BroadcastManager.h"
+// The user state forward-declares the alert message with another class key than the REST client's.
+#pragma clang diagnostic push
+#pragma clang diagnostic ignored "-Wmismatched-tags"
+#include "app/core/UserProperty.h"
+#pragma clang diagnostic pop
+#include "app/config/SlotPopupConfig.h"
+#include "app/core/AssetParser.h"
+#include "engine/Engine.h"
+#include "engine/Log.h"
+#include "engine/widgets/Image.h"
+#include "engine/widgets/Label.h"
+#include "slots/machine/SlotNeighbours.h"
+#include "slots/records/CasinoSlotRequest.h"
+#include "slots/records/SlotGameResponse.h"
+#include "slots/tournament/CharmsData.h"
+#include "slots/tournament/CharmsMeterHandler.h"
+#include "slots/tournament/LeaderBoardData.h"
+#include "slots/web/WebGameRequestData.h"
+#include "ui/lists/ListViewManager.h"
+#include "ui/timers/CountDownTimer.h"
+
+namespace hv {
+
+namespace {
+
+constexpr const char* kVipLobby = "VIP";
+
+void Show(const Ref<Object>& object, bool shown) {
+    if (object) object->SetActive(shown);
+}
+void Write(const Ref<Label>& label, const std::string& text) {
+    if (label) label->SetText(text);
+}
+double Now() { return Engine::Get().GetClock().Time(); }
+
+} // namespace
+
+void SlotLeaderBoard::Describe(Class<SlotLeaderBoard>& c) {
+    c.Field("_TournamentLeaderBoardListView", &SlotLeaderBoard::_TournamentLeaderBoardListView);
+    c.Field("_TournamentWinnersListView", &SlotLeaderBoard::_TournamentWinnersListView);
+    c.Field("lblTournamentName", &SlotLeaderBoard::lblTournamentName);
+    c.Field("lblPrizePool", &SlotLeaderBoard::lblPrizePool);
+    c.Field("isDollarSymbolNeed", &SlotLeaderBoard::isDollarSymbolNeed);
+    c.Field("parTournamentCountDownTimer", &SlotLeaderBoard::parTournamentCountDownTimer);
+    c.Field("parCurrentTournamentCountDownTimer", &SlotLeaderBoard::parCurrentTournamentCountDownTimer);
+    c.Field("countDownTimer", &SlotLeaderBoard::countDownTimer);
+    c.Field("parNextTournamentCountDownTimer", &SlotLeaderBoard::parNextTournamentCountDownTimer);
+    c.Field("lblNoTournament", &SlotLeaderBoard::lblNoTournament);
+    c.Field("nextTournamentCountDownTimer", &SlotLeaderBoard::nextTournamentCountDownTimer);
+    c.Field("spinnerGetTournament", &SlotLeaderBoard::spinnerGetTournament);
+    c.Field("_tournamentName", &SlotLeaderBoard::_tournamentName);
+    c.Field("_tournamentPlayerCount", &SlotLeaderBoard::_tournamentPlayerCount);
+    c.Field("goTournament", &SlotLeaderBoard::goTournament);
+    c.Field("goClassic", &SlotLeaderBoard::goClassic);
+    c.Field("_charmsGameRef", &SlotLeaderBoard::_charmsGameRef);
+    c.Field("_charmsFillSprite", &SlotLeaderBoard::_charmsFillSprite);
+    c.Field("_charmsMeter", &SlotLeaderBoard::_charmsMeter);
+    c.Field("broadcastKeys", &SlotLeaderBoard::broadcastKeys);
+    c.Field("tournamentHelpPrefab", &SlotLeaderBoard::tournamentHelpPrefab);
+    c.Field("parentActiveTournamentGo", &SlotLeaderBoard::parentActiveTournamentGo);
+    c.Field("parentLastWinnersTournament", &SlotLeaderBoard::parentLastWinnersTournament);
+    c.Field("vipFrame", &SlotLeaderBoard::vipFrame);
+    c.Method("SwitchGameToFriends", &SlotLeaderBoard::SwitchGameToFriends);
+    c.Method("SwitchGameToTournament", &SlotLeaderBoard::SwitchGameToTournament);
+    c.Method("showTournamentRules", &SlotLeaderBoard::showTournamentRules);
+    c.Method("OnClickBack", &SlotLeaderBoard::OnClickBack);
+}
+HV_COMPONENT(SlotLeaderBoard);
+
+void SlotLeaderBoard::OnCreated() {
+    if (!broadcastKeys.empty()) BroadcastManager::AddListener(Ref<Component>(this), broadcastKeys);
+}
+
+void SlotLeaderBoard::OnFirstFrame() { Init(); }
+
+void SlotLeaderBoard::OnDestroyed() {
+    if (!broadcastKeys.empty()) BroadcastManager::RemoveListener(broadcastKeys, Ref<Component>(this));
+}
+
+void SlotLeaderBoard::Init() { Show(vipFrame, UserProperty::LobbyType.value_or("") == kVipLobby); }
+
+// ---- the game -------------------------------------------------------------------------------------------------
+
+void SlotLeaderBoard::SetGame(const std::shared_ptr<SlotGameResponse>& sgRes) {
+    if (!sgRes) return;
+    Show(spinnerGetTournament, false);
+    mGameType = sgRes->GameType;
+    mGameId = sgRes->gameId;
+    mProvider = sgRes->provider;
+    if (mGameType == SlotGamePlayMode::Classic) {
+        CancelRetry();
+        ClearRunningBlock();
+        ClearNextBlock();
+        ClearWinnersBlock();
+        Show(goTournament, false);
+        Show(goClassic, true);
+    } else {
+        Show(goClassic, false);
+        Show(goTournament, true);
+        RequestStartDetails();
+    }
+    if (_charmsMeter) _charmsMeter->UpdateMeter();
+}
+
+void SlotLeaderBoard::SwitchGameToFriends() {
+    WebGameRequestData::Open({mGameId, mProvider, SlotGamePlayMode::Classic});
+}
+
+void SlotLeaderBoard::SwitchGameToTournament() {
+    WebGameRequestData::Open({mGameId, mProvider, SlotGamePlayMode::Tournament});
+}
+
+// ---- start details --------------------------------------------------------------------------------------------
+
+void SlotLeaderBoard::RequestStartDetails() {
+    Show(spinnerGetTournament, true);
+    std::string mode = ToString(mGameType);
+    for (auto& c : mode)
+        c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    CasinoSlotRequest::GetTournamentStartDetails(
+        mode, mGameId, mProvider, HTTPResponseDelegate::Bind(this, &SlotLeaderBoard::StartDetailsListener),
+        UserProperty::LobbyType.value_or(""))
+        ->SendReq();
+}
+
+void SlotLeaderBoard::StartDetailsListener(const HTTPResponse& response) {
+    Show(spinnerGetTournament, false);
+    if (response.responseStatus != ResponseStatus::Success || response.responseData.empty()) return;
+    auto data = TournamentData::Parse(Json::Parse(response.responseData));
+    if (!data) return;
+    mTournamentData = data;
+    if (mGameType == SlotGamePlayMode::Tournament) FillTournamentDetails(data);
+}
+
+void SlotLeaderBoard::FillTournamentDetails(const std::shared_ptr<TournamentData>& data) {
+    mTournamentData = data;
+    tourName = data->tourName;
+    ClearNextBlock();
+    if (data->tourActvStatus) {
+        ClearWinnersBlock();
+        Show(parentActiveTournamentGo, true);
+        Show(parTournamentCountDownTimer, true);
+        Show(parCurrentTournamentCountDownTimer, true);
+        if (countDownTimer)
+            countDownTimer->SetTimer(
+                data->remainDur, CountDownTimer::CountDownTimeExpired::Bind(this, &SlotLeaderBoard::TournamentExpired),
+                true);
+    } else {
+        ClearRunningBlock();
+        if (data->remainDur > 0) {
+            Show(parNextTournamentCountDownTimer, true);
+            Show(parTournamentCountDownTimer, true);
+            if (nextTournamentCountDownTimer)
+                nextTournamentCountDownTimer->SetTimer(data->remainDur,
+                                                       CountDownTimer::CountDownTimeExpired::Function([this] {
+                                                           LogInfo("Slots", "Next tournament started");
+                                                           RequestStartDetails();
+                                                       }),
+                                                       true);
+        }
+    }
+    // Written last: clearing the running block blanks it, and the name of the tournament to come is worth showing.
+    Write(lblTournamentName, tourName);
+    if (data->remainDur <= 0 && !data->msg.empty()) {
+        StartRetry(kRetrySeconds);
+        Show(lblNoTournament ? lblNoTournament->Owner() : Ref<Object>(), true);
+        Write(lblNoTournament, data->msg);
+        Show(parTournamentCountDownTimer, false);
+    }
+}
+
+void SlotLeaderBoard::TournamentExpired() {
+    if (!mTournamentData) return;
+    mTournamentData->Expire();
+    if (mGameType != SlotGamePlayMode::Tournament) return;
+    // The pause before the next tournament; with no pause nothing is asked until the next game load.
+    if (mTournamentData->tourIntDur > 0) FillTournamentDetails(mTournamentData);
+}
+
+void SlotLeaderBoard::ClearRunningBlock() {
+    if (_TournamentLeaderBoardListView) _TournamentLeaderBoardListView->SetList(std::make_shared<ListItems>());
+    mLiveRows.reset();
+    Show(parentActiveTournamentGo, false);
+    Write(lblTournamentName, "");
+    Write(lblPrizePool, "");
+    Show(parCurrentTournamentCountDownTimer, false);
+}
+
+void SlotLeaderBoard::ClearNextBlock() {
+    if (lblNoTournament) lblNoTournament->Owner()->SetActive(false);
+    if (nextTournamentCountDownTimer) nextTournamentCountDownTimer->StopCountDown(true);
+    Show(parNextTournamentCountDownTimer, false);
+}
+
+void SlotLeaderBoard::ClearWinnersBlock() {
+    if (_TournamentWinnersListView) _TournamentWinnersListView->SetList(std::make_shared<ListItems>());
+    Show(parentLastWinnersTournament, false);
+}
+
+// ---- retry ----------------------------------------------------------------------------------------------------
+
+void SlotLeaderBoard::StartRetry(double seconds) {
+    CancelRetry();
+    mTournamentDataPingTime = Now() + seconds;
+    mRetryTask = Start(Retry(), "tournamentRetry");
+}
+
+void SlotLeaderBoard::CancelRetry() {
+    mTournamentDataPingTime.reset();
+    StopTask(mRetryTask);
+}
+
+Task SlotLeaderBoard::Retry() {
+    co_await Until([this] { return !mTournamentDataPingTime || Now() >= *mTournamentDataPingTime; });
+    mTournamentDataPingTime.reset();
+    RequestStartDetails();
+}
+
+// ---- buttons --------------------------------------------------------------------------------------------------
+
+void SlotLeaderBoard::showTournamentRules() {
+    Ref<Object> popup = SlotPopupConfig::Show(tournamentHelpPrefab);
+    if (!popup || !mTournamentData) return;
+    if (auto handler = popup->Get<AssetParser>())
+        handler->SetAsset(Value(Ref<Component>(this)), Args{Value(mTournamentData)});
+}
+
+void SlotLeaderBoard::OnClickBack() {
+    if (!mTournamentData || !mTournamentData->tourActvStatus || mGameType != SlotGamePlayMode::Tournament)
+        return SlotNeighbours::Get().LeaveToLobby(nullptr);
+    auto config = SlotPopupConfig::Current();
+    Ref<Object> popup = config ? SlotPopupConfig::Show(config->_TournamentLeavePopup.name) : Ref<Object>();
+    auto handler = popup ? popup->Get<AssetParser>() : Ref<AssetParser>();
+    if (!handler) {
+        LogWarning("Slots", "Tournament leave popup is null");
+        return;
+    }
+    double left = countDownTimer ? std::max(0.0, countDownTimer->GetCurrentCountDownInSeconds()) : 0.0;
+    handler->SetAsset(Value(Ref<Component>(this)), Args{Value(left), Value(tourName)});
+}
+
+// ---- the bus --------------------------------------------------------------------------------------------------
+
+void SlotLeaderBoard::BroadcastMessage(BroadcastKeys key, const std::optional<Args>& datas) {
+    switch (key) {
+    case BroadcastKeys::LeaderBoard: {
+        auto data = datas ? datas->FirstAs<LeaderBoardData>() : nullptr;
+        if (!data) {
+            LogInfo("Slots", "leader board notif is null");
+            return;
+        }
+        return UpdateLeaderBoard(data);
+    }
+    case BroadcastKeys::TournamentEnd:
+        if (mGameType != SlotGamePlayMode::Tournament) return;
+        if (countDownTimer && countDownTimer->IsRunning()) countDownTimer->StopCountDown(true);
+        return TournamentExpired();
+    case BroadcastKeys::TournamentResult:
+        return ShowResult(datas ? datas->FirstAs<LeaderBoardData>() : nullptr);
+    case BroadcastKeys::SpinStart:
+        mLockLeaderBoardUpdate = true;
+        return;
+    case BroadcastKeys::SpinStop:
+        mLockLeaderBoardUpdate = false;
+        return;
+    case BroadcastKeys::ShowCharms:
+    case BroadcastKeys::UpdateCharms:
+        return ShowCharmsFill(key, datas);
+    default:
+        return;
+    }
+}
+
+void SlotLeaderBoard::UpdateLeaderBoard(const std::shared_ptr<LeaderBoardData>& data) {
+    if (mGameType != SlotGamePlayMode::Tournament || !_TournamentLeaderBoardListView) return;
+    tourName = data->tourName;
+    Write(lblTournamentName, tourName);
+    Write(lblPrizePool, (isDollarSymbolNeed ? data->cs : std::string()) + data->prizepool);
+    if (!data->HasRows()) {
+        mLiveRows.reset();
+        _TournamentLeaderBoardListView->SetList(std::make_shared<ListItems>());
+        return;
+    }
+    // A money line past the end of the rows (or before the first) cannot be placed: the list stays as it is.
+    if (data->mlindex < 0 || data->mlindex > static_cast<int>(data->Ranks->size())) {
+        LogInfo("Slots", "Money line index is greater than rank list count");
+        return;
+    }
+    auto rows = std::make_shared<ListItems>(data->Ranks->begin(), data->Ranks->end());
+    rows->insert(rows->begin() + data->mlindex, PlayerRank::MoneyLine());
+    mLiveRows = rows;
+    Show(parentActiveTournamentGo, true);
+    _TournamentLeaderBoardListView->SetList(rows, nullptr, Args{Value(data->cs)});
+}
+
+void SlotLeaderBoard::ShowResult(const std::shared_ptr<LeaderBoardData>& data) {
+    if (!data) return;
+    if (_TournamentLeaderBoardListView) _TournamentLeaderBoardListView->SetList(std::make_shared<ListItems>());
+    mLiveRows.reset();
+    Show(parentActiveTournamentGo, false);
+    Show(parentLastWinnersTournament, true);
+    Write(_tournamentName, data->tourName);
+    // The number of players who took part tells more than the payload's id.
+    Write(_tournamentPlayerCount, std::to_string(data->totalPlayerCount));
+    if (!_TournamentWinnersListView) return;
+    auto rows = std::make_shared<ListItems>();
+    if (data->HasRows()) rows->assign(data->Ranks->begin(), data->Ranks->end());
+    _TournamentWinnersListView->SetList(rows, nullptr, Args{Value(data->cs)});
+}
+
+void SlotLeaderBoard::ShowCharmsFill(BroadcastKeys key, const std::optional<Args>& datas) {
+    auto data = datas ? datas->FirstAs<CharmsData>() : nullptr;
+    if (!data || !_charmsGameRef) return;
+    if (key == BroadcastKeys::ShowCharms) _charmsGameRef->SetActive(true);
+    float ratio = data->endxp != 0 ? data->xp / data->endxp : 0;
+    if (_charmsFillSprite) _charmsFillSprite->SetFillAmount(ratio > 0 ? ratio : 0);
+}
+
+} // namespace hv

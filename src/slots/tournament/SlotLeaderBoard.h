@@ -1,0 +1,107 @@
+#pragma once
+// The side panel of a slot screen. In tournament play it shows the game's running tournament (name, prize pool,
+// countdown, live ranking with the money line, the last winners after the end) or, between tournaments, when the
+// next one starts; in classic play the classic content. It also carries the screen's spin-progress meter.
+//
+// The rhythm (tournament mode): waiting (spinner, start details requested) -> live (countdown) -> next (countdown
+// of the pause) -> waiting. A server message without any time shows the message and asks again after 40 s. A
+// failed answer leaves the panel as it was. Live ranks, the end and the winners arrive on the message bus.
+#include "app/core/IBroadcastListner.h"
+#include "engine/Component.h"
+#include "engine/Registry.h"
+#include "net/HTTPResponse.h"
+#include "slots/records/SlotGamePlayMode.h"
+#include "slots/tournament/TournamentData.h"
+#include "ui/lists/ListItemData.h"
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace hv {
+
+class CharmsMeterHandler;
+class CountDownTimer;
+class Image;
+class Label;
+class ListViewManager;
+struct LeaderBoardData;
+struct SlotGameResponse;
+
+class SlotLeaderBoard final : public Component, public IBroadcastListner {
+public:
+    static constexpr double kRetrySeconds = 40;
+    static void Describe(Class<SlotLeaderBoard>& c);
+
+    // The lists.
+    Ref<ListViewManager> _TournamentLeaderBoardListView;
+    Ref<ListViewManager> _TournamentWinnersListView;
+    // The panel's parts.
+    Ref<Label> lblTournamentName;
+    Ref<Label> lblPrizePool;
+    bool isDollarSymbolNeed = true;
+    Ref<Object> parTournamentCountDownTimer;
+    Ref<Object> parCurrentTournamentCountDownTimer;
+    Ref<CountDownTimer> countDownTimer;
+    Ref<Object> parNextTournamentCountDownTimer;
+    Ref<Label> lblNoTournament;
+    Ref<CountDownTimer> nextTournamentCountDownTimer;
+    Ref<Object> spinnerGetTournament;
+    Ref<Label> _tournamentName;
+    Ref<Label> _tournamentPlayerCount;
+    Ref<Object> goTournament;
+    Ref<Object> goClassic;
+    Ref<Object> _charmsGameRef;
+    Ref<Image> _charmsFillSprite;
+    Ref<CharmsMeterHandler> _charmsMeter;
+    std::vector<BroadcastKeys> broadcastKeys;
+    std::string tournamentHelpPrefab;
+    Ref<Object> parentActiveTournamentGo;
+    Ref<Object> parentLastWinnersTournament;
+    Ref<Object> vipFrame;
+
+    void SetGame(const std::shared_ptr<SlotGameResponse>& sgRes);
+    void Init();
+    void SwitchGameToFriends();
+    void SwitchGameToTournament();
+    void showTournamentRules();
+    void OnClickBack();
+    bool IsLeaderBoardUpdateLocked() const { return mLockLeaderBoardUpdate; }
+
+    void BroadcastMessage(BroadcastKeys key, const std::optional<Args>& datas) override;
+    void OnCreated() override;
+    void OnFirstFrame() override;
+    void OnDestroyed() override;
+
+    // Reading, for tests.
+    const std::shared_ptr<TournamentData>& Tournament() const { return mTournamentData; }
+    SlotGamePlayMode GameType() const { return mGameType; }
+    bool IsRetryPending() const { return mTournamentDataPingTime.has_value(); }
+    const ListItemsPtr& LiveRows() const { return mLiveRows; }
+
+private:
+    void RequestStartDetails();
+    void StartDetailsListener(const HTTPResponse& response);
+    void FillTournamentDetails(const std::shared_ptr<TournamentData>& data);
+    void ClearRunningBlock();
+    void ClearNextBlock();
+    void ClearWinnersBlock();
+    void TournamentExpired();
+    void StartRetry(double seconds);
+    void CancelRetry();
+    void UpdateLeaderBoard(const std::shared_ptr<LeaderBoardData>& data);
+    void ShowResult(const std::shared_ptr<LeaderBoardData>& data);
+    void ShowCharmsFill(BroadcastKeys key, const std::optional<Args>& datas);
+    Task Retry();
+
+    std::shared_ptr<TournamentData> mTournamentData;
+    std::string mGameId;
+    std::string mProvider;
+    std::optional<double> mTournamentDataPingTime; // engine time at which the start details are asked again
+    TaskHandle mRetryTask;
+    SlotGamePlayMode mGameType = SlotGamePlayMode::None;
+    std::string tourName;
+    bool mLockLeaderBoardUpdate = false;
+    ListItemsPtr mLiveRows;
+};
+
+} // namespace hv

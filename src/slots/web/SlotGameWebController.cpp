@@ -1,0 +1,54 @@
+#include "slots/web/SlotGameWebController.h"
+
+// The user state forward-declares the alert message with another class key than the REST client's.
+#pragma clang diagnostic push
+#pragma clang diagnostic ignored "-Wmismatched-tags"
+#include "app/core/UserProperty.h"
+#pragma clang diagnostic pop
+#include "app/core/GorvikUtils.h"
+#include "base/Text.h"
+#include "slots/loaders/SlotGameActionsHandler.h"
+#include "slots/machine/AbstractGameHeaderHandler.h"
+#include "slots/machine/SlotNeighbours.h"
+#include "slots/machine/SlotPlayerInfo.h"
+#include "slots/records/SlotGameResponse.h"
+#include "slots/tournament/SlotLeaderBoard.h"
+
+namespace hv {
+
+namespace {
+constexpr int kNameLimit = 12;
+}
+
+void SlotGameWebController::Describe(Class<SlotGameWebController>& c) {
+    c.Extends<AbstractGameController>();
+    c.Field("_GameHeaderHandler", &SlotGameWebController::_GameHeaderHandler);
+    c.Field("mSlotLeaderBoard", &SlotGameWebController::mSlotLeaderBoard);
+    c.Field("slotGameActionsHandler", &SlotGameWebController::slotGameActionsHandler);
+    c.Method("OnClickLobby", &SlotGameWebController::OnClickLobby);
+}
+HV_COMPONENT(SlotGameWebController);
+
+void SlotGameWebController::LoadGame(Value sceneData) {
+    auto game = sceneData.As<SlotGameResponse>();
+    if (!game) return;
+    auto* header = _GameHeaderHandler ? dynamic_cast<AbstractGameHeaderHandler*>(_GameHeaderHandler.Get()) : nullptr;
+    if (header) {
+        header->SetChipsBalance(game->chipBalance, false);
+        if (auto balance = Decimal::Parse(game->chipBalance)) UserProperty::ChipBalanceDecimal(*balance);
+        // Name and tier come with the player's level block; without it they stay as they were.
+        if (SlotPlayerInfo::HasLevel()) {
+            header->SetUserName(GorvikUtils::WrapText(SlotPlayerInfo::Name(), kNameLimit));
+            if (!SlotPlayerInfo::TierName().empty()) header->SetLoyaltyTier(ToUpper(SlotPlayerInfo::TierName()));
+        }
+    }
+    if (mSlotLeaderBoard) mSlotLeaderBoard->SetGame(game);
+    if (slotGameActionsHandler) slotGameActionsHandler->SetGameInfo(game->gameId, game->provider);
+}
+
+void SlotGameWebController::OnClickLobby() {
+    if (mSlotLeaderBoard) return mSlotLeaderBoard->OnClickBack();
+    SlotNeighbours::Get().LeaveToLobby(nullptr);
+}
+
+} // namespace hv

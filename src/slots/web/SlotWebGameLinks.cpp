@@ -1,0 +1,96 @@
+#include "slots/web/SlotWebGameLinks.h"
+
+#include "app/core/BroadcastManager.h"
+#include "app/core/NotYetAvailable.h"
+// The user state forward-declares the alert message with another class key than the REST client's.
+#pragma clang diagnostic push
+#pragma clang diagnostic ignored "-Wmismatched-tags"
+#include "app/core/UserProperty.h"
+#pragma clang diagnostic pop
+#include "app/nav/ViewController.h"
+#include "engine/Engine.h"
+#include "media/web/WebViewAppLinks.h"
+#include "messages/StatusDialog.h"
+#include "net/HTTPResponse.h"
+#include "slots/loaders/GameLoadAnswer.h"
+#include "slots/loaders/SlotLobbyExit.h"
+#include "slots/records/CasinoSlotRequest.h"
+#include "slots/records/SlotGameResponse.h"
+#include "store/balance/BalanceInfo.h"
+
+namespace hv {
+
+namespace {
+
+constexpr const char* kStore = "LOBBY_FEATURE_STORE";
+
+/// The balance as the balance displays take it: a wallet update stamped now.
+void BroadcastBalance(const std::string& balance) {
+    if (auto value = Decimal::Parse(balance)) UserProperty::ChipBalanceDecimal(*value);
+    auto wallet = std::make_shared<WalletData>();
+    wallet->Balance = balance;
+    wallet->ReceivedTime = static_cast<float>(Engine::Get().GetClock().RealSinceStart());
+    BroadcastManager::BroadcastMessage(BroadcastKeys::ChipBalance, Args{Value(wallet)});
+}
+
+WebResponseStatus StatusOf(ResponseStatus status) {
+    switch (status) {
+    case ResponseStatus::Success:
+        return WebResponseStatus::Success;
+    case ResponseStatus::ServerError:
+        return WebResponseStatus::ServerError;
+    default:
+        return WebResponseStatus::Fail;
+    }
+}
+
+/// The reload answer in the form the web view reads it.
+std::string ReloadBody(const std::string& body) {
+    auto game = SlotGameResponse::Parse(body);
+    if (!game) return "{}";
+    return Json::MakeObject()
+        .SetText("weburl", game->htmlUrl)
+        .SetText("gameid", game->gameId)
+        .SetText("provider", game->provider)
+        .SetText("iosegqp", game->iosegqp)
+        .Dump();
+}
+
+} // namespace
+
+void SlotWebGameLinks::Wire() {
+    auto& links = WebViewAppLinks::Get();
+    links.broadcastChipBalance = BroadcastBalance;
+    links.broadcastSpinStop = [](std::optional<bool> stopped) {
+        if (stopped) return BroadcastManager::BroadcastMessage(BroadcastKeys::SpinStop, Args{Value(*stopped)});
+        BroadcastManager::BroadcastMessage(BroadcastKeys::SpinStop);
+    };
+    links.storedChipBalance = [] { return UserProperty::ChipBalanceDecimal(); };
+    links.lobbyType = [] { return UserProperty::LobbyType.value_or(""); };
+    links.openChipStore = [] { NotYetAvailable(kStore); };
+    links.openLobby = [](bool) { SlotLobbyExit::Open(); };
+    links.showStatus = [](bool shown) { shown ? StatusDialog::Show() : StatusDialog::Hide(); };
+    links.sendGameReload = [](const std::string& gameId, const std::string& provider,
+                              std::function<void(WebResponseStatus, const std::string&)> answer) {
+        CasinoSlotRequest::CreateSlotGameReloadRequest(
+            gameId, provider, HTTPResponseDelegate::Function([answer](const HTTPResponse& response) {
+                if (answer) answer(StatusOf(response.responseStatus), ReloadBody(response.responseData));
+            }))
+            ->SendReq();
+    };
+    links.reportLoadError = [](const std::string& error) {
+        if (!ViewController::IsActive()) return;
+        if (error == "InvalidData") return GameLoadAnswer::FailInvalidData();
+        ViewController::pInstance()->LoadViewErrorHandler(LoadViewError::Server_ServerError);
+    };
+}
+
+namespace {
+// Wired when the client's libraries load, before any scene exists.
+const bool kWired = [] {
+    SlotWebGameLinks::Wire();
+    return true;
+}();
+} // namespace
+
+} // namespace hv

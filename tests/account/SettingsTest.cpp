@@ -1,0 +1,140 @@
+// The settings menu: its records, its requests' bodies, and the pop-up's rows against the back end (a refused
+// switch moves back).
+#include "account/AccountFixture.h"
+// The user state forward-declares the alert message with the other tag; the two headers meet here.
+#pragma clang diagnostic ignored "-Wmismatched-tags"
+#include "net/AlertDialogInfo.h"
+
+#include "account/records/GuestUserContent.h"
+#include "account/settings/HVSlotGameSettingsHandler.h"
+#include "account/settings/MenuResponse.h"
+#include "account/settings/SettingsRequest.h"
+#include "account/settings/SlotGameSettings.h"
+#include "app/core/UserProperty.h"
+#include "base/Json.h"
+#include "engine/widgets/Label.h"
+#include "engine/widgets/Toggle.h"
+
+namespace hv::test {
+namespace {
+
+TEST(SettingsRecords, TheMenuAnswerParsesAsTheScreensExpect) {
+    EXPECT_FALSE(MenuResponse::Parse(std::string(R"({"tos":"t"})"))) << "no menu, no record";
+    auto empty = MenuResponse::Parse(std::string(R"({"menu":[]})"));
+    ASSERT_TRUE(empty);
+    EXPECT_FALSE(empty->Menu);
+    EXPECT_EQ(empty->TosUrl, "");
+    ASSERT_TRUE(empty->UserInfo) << "an absent user line is an empty one";
+    EXPECT_FALSE(empty->UserInfo->Desc);
+    EXPECT_FALSE(empty->GuestUserInfo);
+    EXPECT_THROW(MenuResponse::Parse(std::string(R"({"menu":{}})")), JsonError);
+    EXPECT_THROW(MenuResponse::Parse(std::string("not json")), JsonError);
+
+    auto menu = MenuResponse::Parse(std::string(
+        R"({"menu":[{"id":"GUST","items":[{"id":"sound","value":"False"},{"name":"no id"}]},{"id":"EA","items":[]}],
+            "gucContent":{"msg":[],"btns":[{"text":"Go","cmd":"LOGIN_FB"},{}],"head":["Main"]}})"));
+    ASSERT_TRUE(menu && menu->Menu);
+    ASSERT_EQ(menu->Menu->size(), 2u);
+    ASSERT_TRUE((*menu->Menu)[0]->Items);
+    const auto& sound = *(*menu->Menu)[0]->Items->front();
+    EXPECT_FALSE(sound.Switch());
+    EXPECT_FALSE(sound.Icon);
+    EXPECT_FALSE((*menu->Menu)[1]->Items) << "a group without rows has none";
+    EXPECT_THROW(MenuItemResponse::Parse(std::string(R"({"value":"maybe"})"))->Switch(), JsonError);
+    const GuestUserContent& offer = *menu->GuestUserInfo;
+    EXPECT_FALSE(offer.Messages) << "an empty list stays absent";
+    ASSERT_TRUE(offer.Buttons);
+    EXPECT_EQ((*offer.Buttons)[0]->Command, "LOGIN_FB");
+    EXPECT_FALSE((*offer.Buttons)[1]) << "an empty button object is none";
+    EXPECT_EQ(offer.HeadMessage->size(), 1u);
+}
+
+TEST(SettingsRecords, SettingRequestsCarryTheirKeyAsText) {
+    using Type = SettingsRequest::RequestParameterType;
+    struct Case {
+        Type type;
+        const char* value;
+        const char* body;
+    } cases[] = {
+        {Type::Sound, "True", R"({"sound":"True"})"},
+        {Type::Language, "it_IT", R"({"language":"it_IT"})"},
+        {Type::PushNotification, "False", R"({"pn":"False"})"},
+        {Type::None, "x", "{}"},
+    };
+    for (const Case& c : cases) {
+        auto request = SettingsRequest::CreateSetUserSettingsRequest({c.type, c.value}, {});
+        EXPECT_EQ(Json::Parse(request->GetPostData()), Json::Parse(c.body)) << c.body;
+    }
+    auto change = SettingsRequest::CreatePasswordManagementRequest("", "a@b.c", "old", "new", {});
+    Json body = Json::Parse(change->GetPostData());
+    EXPECT_FALSE(body.Has("username"));
+    EXPECT_EQ(body["credential"][0]["newpwd"].Text(), "new");
+}
+
+class SettingsRowTest : public AccountTest {
+protected:
+    /// A switch row as the pop-up builds it, for a signed-in guest.
+    Ref<SlotGameSettingsItemHandler> SoundRow(bool on) {
+        Ref<Object> row = E().GetAssets().Instantiate("account/SettingsSwitchRow");
+        auto item = MenuItemResponse::Parse(std::string(R"({"id":"sound","name":"Sound","value":")") +
+                                            (on ? "true" : "false") + "\"}");
+        Ref<SlotGameSettingsItemHandler> handler = row->Get<SlotGameSettingsItemHandler>();
+        handler->SetAsset(Value(), Args{Value(item)});
+        return handler;
+    }
+};
+
+TEST_F(SettingsRowTest, ASwitchIsStoredOnTheServerAndARefusalMovesItBack) {
+    ASSERT_TRUE(SignInGuest(MakeForm()));
+    Ref<SlotGameSettingsItemHandler> row = SoundRow(true);
+    EXPECT_TRUE(row->_Toggle->IsOn());
+    EXPECT_TRUE(UserProperty::IsSoundEnable());
+
+    row->_Toggle->SetIsOn(false); // the player's tap
+    ASSERT_TRUE(Pump([&] { return Bodies("/auth/set-user-info").size() == 1; }));
+    ASSERT_TRUE(Pump([&] { return !UserProperty::IsSoundEnable(); }));
+    EXPECT_EQ(Bodies("/auth/set-user-info")[0]["sound"].Text(), "False");
+    EXPECT_EQ(row->_StatusLabel->Text(), "OFF");
+
+    // The server refuses the next change: the switch goes back to where it was, and the alert shows.
+    PostText("/control/fault", Json::Parse(R"({"kind":"answer","path":"/auth/set-user-info","times":"1",
+        "body":{"alert":{"type":"error","message":{"code":"1001","value":"Not now.","actions":[{"button":"OK","command":""}]}}}})"));
+    row->_Toggle->SetIsOn(true);
+    ASSERT_TRUE(Pump([&] { return Bodies("/auth/set-user-info").size() == 2; }));
+    Frames(30);
+    EXPECT_FALSE(row->_Toggle->IsOn()) << "a refused change leaves the switch as the server has it";
+    EXPECT_EQ(row->_StatusLabel->Text(), "OFF");
+    EXPECT_FALSE(UserProperty::IsSoundEnable());
+}
+
+TEST_F(SettingsRowTest, TheOlderPopupFillsOnceMenuAndAnimationAreThereAndSendsOnlyThePlayersChanges) {
+    ASSERT_TRUE(SignInGuest(MakeForm()));
+    Ref<Object> popup = E().GetAssets().Instantiate("account/SettingsClassic");
+    auto handler = popup->Get<HVSlotGameSettingsHandler>();
+    handler->SetAsset(
+        Value(), Args{Value(std::string(
+                     R"({"menu":[{"id":"GUST","name":"Guest 7","items":[{"id":"sound","value":"false","sts":"enabled"},
+            {"id":"pushnotif","value":"true","sts":"disabled"},{"id":"logout","name":"Bye","sts":"enabled"}]}]})"))});
+    EXPECT_FALSE(handler->isValuesFilled) << "the opening animation has not ended";
+    EXPECT_FALSE(handler->_GuestUserContent->ActiveSelf());
+    handler->PopupTurnedOn();
+    EXPECT_TRUE(handler->isValuesFilled);
+    EXPECT_TRUE(handler->_GuestUserContent->ActiveSelf());
+    EXPECT_EQ(handler->_udidText->Text(), "Guest 7");
+    EXPECT_FALSE(handler->_soundCheckBoxToggle->IsOn());
+    EXPECT_TRUE(handler->_notificationON->IsOn());
+    EXPECT_FALSE(handler->_notificationON->IsInteractable()) << "a disabled row's switch is not usable";
+    EXPECT_TRUE(handler->_LogoutContent->ActiveSelf());
+    Frames(5);
+    EXPECT_TRUE(Bodies("/auth/set-user-info").empty()) << "filling sends nothing";
+
+    PostText("/control/fault", Json::Parse(R"({"kind":"answer","path":"/auth/set-user-info","times":"1",
+        "body":{"alert":{"type":"error","message":{"code":"1001","value":"Not now.","actions":[{"button":"OK","command":""}]}}}})"));
+    handler->_soundCheckBoxToggle->SetIsOn(true);
+    ASSERT_TRUE(Pump([&] { return Bodies("/auth/set-user-info").size() == 1; }));
+    EXPECT_EQ(Bodies("/auth/set-user-info")[0]["sound"].Text(), "True");
+    ASSERT_TRUE(Pump([&] { return !handler->_soundCheckBoxToggle->IsOn(); })) << "a refused change moves back";
+}
+
+} // namespace
+} // namespace hv::test

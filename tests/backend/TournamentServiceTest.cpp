@@ -1,0 +1,141 @@
+#include "backend/TestBackend.h"
+
+#include <gtest/gtest.h>
+#include <thread>
+
+namespace hv {
+
+namespace {
+
+struct Player {
+    std::string id;
+    std::string token;
+};
+
+Player Guest(HttpClient& http, std::string_view udid) {
+    Json answer = SignInGuest(http, udid);
+    return {answer["userInfo"]["id"].Text(), answer["sessionInfo"]["ZentToken"].Text()};
+}
+
+Json WithToken(const Player& player, std::string_view text) {
+    Json body = MakeJson(text);
+    body.SetText("ZentToken", player.token);
+    return body;
+}
+
+/// The next pushed notification of that key, skipping the others (the spin meter's among them).
+Json NextPush(FrameClient& socket, std::string_view key) {
+    for (int i = 0; i < 20; ++i) {
+        Json message = socket.Receive();
+        if (!message.IsPresent()) return Json();
+        Json notif = message["params"]["response"]["notif"];
+        if (notif["key"].Text() == key) return notif;
+    }
+    return Json();
+}
+
+int64_t Chips(HttpClient& http, const Player& player) {
+    return http.Post("/casino/classic-game", WithToken(player, R"({"gameId":"1","provider":"HVN"})"))
+        .json["chipBal"]
+        .Int();
+}
+
+} // namespace
+
+TEST(BackendTournament, StartDetailsFollowTheRhythmAndTheControlRouteSetsIt) {
+    TestBackend backend;
+    HttpClient http(backend.HttpPort());
+    Player ann = Guest(http, "ann");
+    Json state = http.Post("/control/tournament", MakeJson(R"({"run":"60","pause":"20","remain":"30"})")).json;
+    EXPECT_EQ(state["tourActvStatus"].Text(), "true");
+
+    Json details =
+        http.Post("/casino/tournament-start-data", WithToken(ann, R"({"gameId":"1","gameType":"TOURNAMENT"})")).json;
+    EXPECT_EQ(details["tourActvStatus"].Text(), "true");
+    EXPECT_NEAR(static_cast<double>(details["remainDur"].Int()), 30, 1);
+    EXPECT_EQ(details["tourIntDur"].Text(), "20");
+    EXPECT_EQ(details["payPerc"].Count(), 5u);
+    EXPECT_FALSE(details["tipMsg"].Elements().empty());
+
+    // Between tournaments the time left is the time to the next start.
+    http.Post("/control/tournament", MakeJson(R"({"run":"60","pause":"20","remain":"0"})"));
+    details = http.Post("/casino/tournament-start-data", WithToken(ann, R"({"gameId":"1"})")).json;
+    EXPECT_EQ(details["tourActvStatus"].Text(), "false");
+    EXPECT_NEAR(static_cast<double>(details["remainDur"].Int()), 20, 1);
+
+    EXPECT_EQ(http.Post("/control/tournament", MakeJson(R"({"run":"0"})")).status, 400);
+    EXPECT_EQ(AlertCommand(http.Post("/casino/tournament-start-data", MakeJson(R"({"gameId":"1"})")).json),
+              "AUTOLOGIN");
+}
+
+TEST(BackendTournament, ATournamentSpinIsRankedLiveAndTheEndPaysThePrizeIntoTheLedger) {
+    TestBackend backend;
+    HttpClient http(backend.HttpPort());
+    Player ann = Guest(http, "ann");
+    FrameClient socket(backend.SocketPort());
+    ASSERT_EQ(socket.LogIn(ann.token)["success"].Text(), "true");
+    http.Post("/control/tournament", MakeJson(R"({"run":"3","pause":"30"})"));
+
+    // A classic spin does not count; a tournament spin ranks the player among the rivals with the money line.
+    Json spin = WithToken(ann, R"({"gameId":"1","betAmt":"10000","linesBet":"20","gameType":"CLASSIC"})");
+    ASSERT_TRUE(http.Post("/casino/slot-game-tournament", spin).json.Has("chipBal"));
+    spin.SetText("gameType", "TOURNAMENT");
+    int64_t afterSpin = http.Post("/casino/slot-game-tournament", spin).json["chipBal"].Int();
+    Json rank = NextPush(socket, "TOURNAMENT_RANK");
+    ASSERT_TRUE(rank.IsPresent());
+    EXPECT_EQ(rank["typ"].Text(), "1");
+    const Json data = rank["data"];
+    EXPECT_EQ(data["tourName"].Text(), "Royal Gems");
+    EXPECT_EQ(data["mlindex"].Text(), "5");
+    ASSERT_EQ(data["ranks"].Count(), 10u);
+    int mine = -1;
+    for (size_t i = 0; i < data["ranks"].Count(); ++i) {
+        EXPECT_EQ(data["ranks"][i]["rank"].Int(), static_cast<int64_t>(i) + 1);
+        if (data["ranks"][i]["currentuser"].Text() == "true") mine = static_cast<int>(i);
+    }
+    ASSERT_GE(mine, 0);
+    EXPECT_EQ(data["ranks"][mine]["id"].Text(), ann.id);
+
+    // The end: the end, the winners and the balance after the prizes, which the ledger holds.
+    ASSERT_TRUE(NextPush(socket, "TOURNAMENT_END").IsPresent());
+    Json result = NextPush(socket, "TOURNAMENT_RESULT");
+    ASSERT_TRUE(result.IsPresent());
+    EXPECT_EQ(result["data"]["ranks"].Count(), 5u);
+    Json balance = NextPush(socket, "TOURNAMENT_BALANCE");
+    ASSERT_TRUE(balance.IsPresent());
+    int64_t prize = mine < 5 ? std::array<int64_t, 5>{2'000'000, 1'250'000, 750'000, 500'000, 500'000}[mine] : 0;
+    EXPECT_EQ(balance["data"]["balance"].Int(), afterSpin + prize);
+    EXPECT_EQ(Chips(http, ann), afterSpin + prize);
+}
+
+TEST(BackendTournament, TheGlobalLeaderboardPagesEveryPlayerByChipsAndMarksTheSignedInOne) {
+    TestBackend backend;
+    HttpClient http(backend.HttpPort());
+    Player ann = Guest(http, "ann");
+    Json first = http.Post("/leaderboard/global-leader-board", WithToken(ann, "{}")).json;
+    EXPECT_EQ(first["cp"].Text(), "1");
+    // Ten places, and the player's own one (further down) for the fixed row.
+    ASSERT_EQ(first["ranks"].Count(), 11u);
+    EXPECT_EQ(first["ranks"][10]["currentuser"].Text(), "true");
+    EXPECT_GT(first["ranks"][10]["rank"].Int(), 10);
+    int pages = static_cast<int>(first["tp"].Int());
+    ASSERT_GT(pages, 1);
+    int64_t previous = INT64_MAX;
+    int mine = 0, rows = 0;
+    for (int page = 1; page <= pages; ++page) {
+        Json body = WithToken(ann, "{}");
+        body.SetText("cp", std::to_string(page));
+        Json answer = http.Post("/leaderboard/global-leader-board", body).json;
+        auto pageRows = answer["ranks"].Elements();
+        if (page == 1) pageRows.pop_back(); // the player's own place, repeated
+        for (const Json& row : pageRows) {
+            EXPECT_LE(row["score"].Int(), previous);
+            previous = row["score"].Int();
+            EXPECT_EQ(row["rank"].Int(), ++rows);
+            if (row["currentuser"].Text() == "true") ++mine;
+        }
+    }
+    EXPECT_EQ(mine, 1);
+}
+
+} // namespace hv

@@ -1,0 +1,208 @@
+// The lobby's server-driven parts: menus, how-to pages, carousel and quest cards, and the coach marks' stored
+// progress.
+#include "LobbyBackend.h"
+#include "app/core/BroadcastManager.h"
+#include "app/core/PlayerPrefs.h"
+#include "app/core/UserProperty.h"
+#include "engine/World.h"
+#include "engine/widgets/Button.h"
+#include "engine/widgets/Label.h"
+#include "engine/widgets/ProgressBar.h"
+#include "lobby/menus/HowToData.h"
+#include "lobby/menus/HowToPopupHandler.h"
+#include "lobby/menus/MenuRequest.h"
+#include "lobby/menus/QuickMenuItemHandler.h"
+#include "lobby/menus/SlotMenuHandler.h"
+#include "lobby/onboard/OnBoardConfig.h"
+#include "lobby/scene/CarouselAndTallCardData.h"
+#include "lobby/scene/LobbyCarouselListItemHandler.h"
+#include "lobby/scene/QuestStatusData.h"
+#include "lobby/tiles/SlotGameItem.h"
+
+namespace hv::test {
+
+namespace {
+constexpr const char* kFooter = R"(<Object name="Footer"><Canvas/>
+  <SlotMenuHandler _MenuType="FOOTER" _ActivePageName="SLOTSMAIN" _FooterListViewManager="#rows"
+                   _ContextListViewManager="#more" _ContextMenuButtonGo="#toggle" _ContextPanel="#panel"/>
+  <Object id="rows" name="Rows"/>
+  <Object id="toggle" name="Toggle"/>
+  <Object id="panel" name="Panel"><Object id="more" name="More"/></Object>
+</Object>)";
+
+std::shared_ptr<QuickMenuData> Menu(int count) {
+    static const char* kIds[] = {"casino", "howto", "social", "store", "gift", "home", "none", "profile"};
+    std::string text = R"({"items": [)";
+    for (int i = 0; i < count; ++i)
+        text += std::string(i ? "," : "") + R"({"id": ")" + kIds[i] + R"(", "name": "Item )" + std::to_string(i + 1) +
+                R"(", "ap": )" + (i == 0 ? "true" : "false") + "}";
+    return QuickMenuData::Parse(text + "]}");
+}
+
+Json Item(const std::string& name, const std::string& action) {
+    return Json::Parse(R"({"url": "lobby/", "cont": [{"img": [{"name": ")" + name +
+                       R"(", "cmd": "LOAD_VIEW", "txt": "A card", "acont": )" + action + "}]}]}");
+}
+} // namespace
+
+class LobbyParts : public LobbyBackendTest {
+protected:
+    Ref<SlotMenuHandler> MakeFooter() {
+        return E().GetAssets().Instantiate(*Assets::ParseText(kFooter, "test"))->Get<SlotMenuHandler>();
+    }
+    void TearDown() override {
+        UserProperty::LobbyTallcardAndCarouselSpinAndWinList = nullptr;
+        UserProperty::IsVIPuser = false;
+        LobbyBackendTest::TearDown();
+    }
+};
+
+TEST_F(LobbyParts, AFooterShowsItsCountAndListsTheRestBehindItsToggle) {
+    auto footer = MakeFooter();
+    footer->ProcessMenuData(Menu(7), ActivePagesName::NONE);
+    EXPECT_EQ(footer->RowCount(), 5u);
+    EXPECT_TRUE(footer->_ContextMenuButtonGo->ActiveSelf());
+    footer->OnClickContextMenu();
+    ASSERT_EQ(footer->ContextRowCount(), 2u);
+    EXPECT_EQ(footer->_ContextListViewManager->Child(0)->Name(), "MenuRow_home");
+    // A tap on an overflow item runs it and closes the list.
+    footer->_ContextListViewManager->Child(1)->Get<QuickMenuItemHandler>()->ItemClicked();
+    EXPECT_FALSE(footer->IsContextMenuOpen());
+    EXPECT_FALSE(footer->_ContextPanel->ActiveSelf());
+
+    footer->ProcessMenuData(Menu(5), ActivePagesName::NONE); // exactly the count: no toggle
+    EXPECT_EQ(footer->RowCount(), 5u);
+    EXPECT_FALSE(footer->_ContextMenuButtonGo->ActiveSelf());
+    footer->ProcessMenuData(QuickMenuData::Parse(R"({"items": []})"), ActivePagesName::NONE);
+    EXPECT_EQ(footer->RowCount(), 5u) << "an answer without items leaves the footer";
+}
+
+TEST_F(LobbyParts, TheCurrentPagesItemIsHighlightedAndCannotBeTapped) {
+    auto footer = MakeFooter();
+    footer->ProcessMenuData(Menu(2), ActivePagesName::NONE);
+    auto current = footer->_FooterListViewManager->Child(0)->Get<QuickMenuItemHandler>();
+    auto other = footer->_FooterListViewManager->Child(1)->Get<QuickMenuItemHandler>();
+    EXPECT_FALSE(current->_MenuIconButton->interactable);
+    EXPECT_TRUE(current->_HighliteBgGo->ActiveSelf());
+    EXPECT_TRUE(other->_MenuIconButton->interactable);
+    EXPECT_FALSE(other->_HighliteBgGo->ActiveSelf());
+    EXPECT_EQ(current->_MenuImage->Text(), "🎰");
+    EXPECT_EQ(MenuItemIdOf("19"), MenuItemId::howto);
+    EXPECT_EQ(MenuItemIdOf("teleport"), MenuItemId::none);
+}
+
+TEST_F(LobbyParts, TheMenuRequestNamesKindPageAndLineBookingOnlyWhenOffered) {
+    auto footer = MakeFooter();
+    footer->_ActivePageName = ActivePagesName::SLOTSVIP;
+    ASSERT_TRUE(Pump([&] { return footer->RowCount() > 0; })) << "a footer asks for its menu on its first frame";
+    footer->RequestMenu(MenuType::FOOTER, true);
+    ASSERT_TRUE(Pump([&] { return Bodies("/lobby/quick-menu").size() >= 2; }));
+    footer->RequestMenu(MenuType::QUICKMENU, false);
+    ASSERT_TRUE(Pump([&] { return Bodies("/lobby/quick-menu").size() >= 3; }));
+    auto bodies = Bodies("/lobby/quick-menu");
+    ASSERT_EQ(bodies.size(), 3u);
+    for (const Json& body : bodies)
+        EXPECT_EQ(body["page"].Text(), "SLOTSVIP");
+    EXPECT_EQ(bodies[1].Text(), R"({"menuType":"FOOTER","page":"SLOTSVIP","priorityPass":"True"})");
+    EXPECT_EQ(bodies[2].Text(), R"({"menuType":"QUICKMENU","page":"SLOTSVIP"})");
+
+    footer->_MenuType = MenuType::NONE; // a menu of no kind asks for nothing
+    footer->RequestMenu(MenuType::FOOTER, false);
+    Frames(30);
+    EXPECT_EQ(Bodies("/lobby/quick-menu").size(), 3u);
+}
+
+TEST_F(LobbyParts, HowToPagesFitTheScreensShape) {
+    auto data = HowToData::Parse(
+        R"({"uri": "lobby/", "items": {"4:3": ["a1"], "16:9": ["w1", "w2"], "19.5:9": ["t1", "t2", "t3"]}})");
+    ASSERT_TRUE(data && data->Aspect_16_9);
+    EXPECT_EQ(std::dynamic_pointer_cast<HowToImage>(data->Aspect_16_9->front())->ImageURL, "lobby/w1");
+    auto popup = E().GetAssets().Instantiate("lobby/HowToPopup")->Get<HowToPopupHandler>();
+    struct Case {
+        int width, height;
+        size_t pages;
+    };
+    for (Case c : {Case{1920, 1080, 2}, Case{2048, 1536, 1}, Case{2436, 1125, 3}, Case{2160, 1080, 2}}) {
+        popup->GetDeviceInfo(data, ZentDeviceDetail::GetResolution(c.width, c.height));
+        EXPECT_EQ(popup->PageCount(), c.pages) << c.width << "x" << c.height;
+    }
+    auto noTall = HowToData::Parse(R"({"items": {"16:9": ["w1"]}})");
+    popup->GetDeviceInfo(noTall, ZentDeviceDetail::Resolution::Nineteen_point_Five_isto_Nine);
+    EXPECT_EQ(popup->PageCount(), 0u) << "a tall screen without tall pages shows none";
+    EXPECT_EQ(std::dynamic_pointer_cast<HowToImage>(noTall->Aspect_16_9->front())->ImageURL, "w1");
+}
+
+TEST_F(LobbyParts, CarouselItemsJoinTheirPictureAndSkipEmptyOnes) {
+    auto data = CarouselAndTallCardData::Parse(
+        R"({"carouselList": [{"url": "art/", "cont": [{"img": [{"name": "b.png", "cmd": "LOAD_VIEW",
+             "acont": {"vid": "BUYCHIPS"}}]}]}, {"url": "art/", "cont": []}],
+            "vipBtnList": [], "vipUser": "true"})");
+    ASSERT_TRUE(data && data->carouselCategory);
+    EXPECT_EQ(data->carouselCategory->lType, "T1");
+    ASSERT_EQ(data->carouselCategory->Items->size(), 1u);
+    auto item = std::dynamic_pointer_cast<CarouselAndTallcardItemData>(data->carouselCategory->Items->front());
+    EXPECT_EQ(item->ImageURL, "art/b.png");
+    EXPECT_EQ(item->ActionContent["vid"].Text(), "BUYCHIPS");
+    EXPECT_FALSE(data->vipButtonList);
+    EXPECT_TRUE(UserProperty::IsVIPuser);
+    CarouselAndTallCardData::Parse(R"({"vipUser": "false"})");
+    EXPECT_TRUE(UserProperty::IsVIPuser) << "false does not clear a VIP mark";
+}
+
+TEST_F(LobbyParts, AQuestCardShowsTheLatestProgressAndAGoneCardHearsNothing) {
+    auto card = E().GetAssets().Instantiate("lobby/TallCard")->Get<LobbyTallcardListItemHandler>();
+    auto item = CarouselAndTallcardItemData::Parse(Item("tall_gems", R"({"vid": "GAME", "questId": "q1"})"));
+    card->SetAsset({}, Args{Value(item)});
+    EXPECT_FALSE(card->spinStatusGo->ActiveSelf()) << "no progress yet";
+    auto progress = [](int complete, const char* quest) {
+        auto status =
+            QuestStatusData::Parse(Json::Parse(std::string(R"({"questId": ")") + quest +
+                                               R"(", "total": 20, "complete": )" + std::to_string(complete) + "}"));
+        BroadcastManager::BroadcastMessage(BroadcastKeys::TallCardGameSpinCount, Args{Value(status)});
+    };
+    progress(5, "q1");
+    progress(10, "q1");
+    progress(15, "another quest");
+    EXPECT_TRUE(card->spinStatusGo->ActiveSelf());
+    EXPECT_EQ(card->spinCompletedAndTotalLevel->Text(), "10 / 20");
+    Frames(40);
+    EXPECT_FLOAT_EQ(card->spinProgressBar->Value(), 0.5f);
+
+    const size_t before = BroadcastManager::ListenerCount(BroadcastKeys::TallCardGameSpinCount);
+    DestroyNow(card->Owner());
+    EXPECT_EQ(BroadcastManager::ListenerCount(BroadcastKeys::TallCardGameSpinCount), before - 1);
+}
+
+TEST_F(LobbyParts, ATileShowsItsOwnGamesQuestOnly) {
+    auto tile = E().GetAssets().Instantiate("lobby/GameTile")->Get<SlotGameItem>();
+    auto game = SlotGames::Parse(R"({"gameId": "1", "gameName": "Royal Gems"})", "lobby/");
+    auto quest = [](const char* gameId) {
+        return QuestStatusData::Parse(
+            Json::Parse(std::string(R"({"questId": "q", "total": 20, "complete": 5, "gameId": ")") + gameId + "\"}"));
+    };
+    tile->SetAsset({}, Args{Value(game), Value(quest("1"))});
+    EXPECT_TRUE(tile->spinStatusGo->ActiveSelf());
+    EXPECT_EQ(tile->spinCompletedLevel->Text(), "5");
+    Frames(40);
+    EXPECT_FLOAT_EQ(tile->spinProgressBar->Value(), 0.25f);
+    tile->SetAsset({}, Args{Value(game), Value(quest("4"))});
+    EXPECT_FALSE(tile->spinStatusGo->ActiveSelf());
+}
+
+TEST(LobbyOnBoarding, RaisingTheVersionsForgetsTheOldProgress) {
+    SceneBasedOnBoarding scene;
+    scene.sceneId = 7;
+    scene.versionOld = "v1";
+    scene.versionNew = "v2";
+    PlayerPrefs::SetInt("v1_OBLP_7", 2);
+    PlayerPrefs::SetInt("v1_OBSP_7", 1);
+    EXPECT_EQ(scene.lastPlayedIndex(), -1);
+    EXPECT_FALSE(scene.isAllPlayed());
+    EXPECT_FALSE(PlayerPrefs::HasKey("v1_OBLP_7"));
+    EXPECT_FALSE(PlayerPrefs::HasKey("v1_OBSP_7"));
+    scene.SetLastPlayedIndex(1);
+    EXPECT_EQ(PlayerPrefs::GetInt("v2_OBLP_7"), 1);
+    EXPECT_EQ(scene.IndexOf(3), -1);
+}
+
+} // namespace hv::test

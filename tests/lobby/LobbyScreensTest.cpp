@@ -1,0 +1,181 @@
+// The lobby manager's own buttons, the landing page's data, the left drawer and the help pop-ups.
+#include "LobbyBackend.h"
+#include "app/config/ApplicationConfig.h"
+#include "app/core/BroadcastManager.h"
+#include "app/core/UserProperty.h"
+#include "app/nav/ZENTGameState.h"
+#include "engine/World.h"
+#include "engine/widgets/InputField.h"
+#include "engine/widgets/Label.h"
+#include "lobby/drawer/HvLeftDrawerController.h"
+#include "lobby/drawer/HvLeftDrawerItemHandler.h"
+#include "lobby/drawer/LeftTrayOrTallCardDetails.h"
+#include "lobby/help/ContactUsPopupHandler.h"
+#include "lobby/help/GetHelpPopupHandler.h"
+#include "lobby/landing/LandingPageInfo.h"
+#include "lobby/landing/WelcomePageHandler.h"
+#include "lobby/scene/QuestStatusData.h"
+#include "lobby/scene/SlotLobbyManagerV3.h"
+#include "lobby/scene/VipSlotLobbyManagerV3.h"
+#include "messages/StatusDialog.h"
+#include "messages/notifications/NotificationContent.h"
+#include "net/AlertDialogInfo.h"
+
+namespace hv::test {
+
+namespace {
+constexpr const char* kLobby = R"(<Object name="Lobby"><Canvas/>
+  <SlotLobbyManagerV3 _ToastCanvas="#toasts"/>
+  <Object id="toasts" name="Toasts" anchor="fill"/>
+</Object>)";
+} // namespace
+
+class LobbyScreens : public LobbyBackendTest {
+protected:
+    bool AnyLabelShows(const std::string& text) {
+        for (auto& root : E().GetWorld().Roots()) {
+            std::vector<Ref<Label>> labels;
+            root->GetAllInChildren(labels, false);
+            for (auto& label : labels)
+                if (label->Text() == text) return true;
+        }
+        return false;
+    }
+    Ref<SlotLobbyManagerV3> MakeLobby() {
+        return E().GetAssets().Instantiate(*Assets::ParseText(kLobby, "test"))->Get<SlotLobbyManagerV3>();
+    }
+    void TearDown() override {
+        UserProperty::LobbyType.reset();
+        LobbyBackendTest::TearDown();
+    }
+};
+
+TEST_F(LobbyScreens, TheFriendsButtonSaysSoAndLeavesNothingBusy) {
+    auto lobby = MakeLobby();
+    Frames(2);
+    lobby->OnClickSocial();
+    Frames(2);
+    EXPECT_FALSE(StatusDialog::pIsActive());
+    EXPECT_TRUE(E().GetWorld().FindAnywhere("NotYetAvailableToast"));
+}
+
+TEST_F(LobbyScreens, TheRegularLobbyDropsTheVipLobbyType) {
+    auto lobby = MakeLobby();
+    UserProperty::LobbyType = "VIP";
+    const ViewID* own = ApplicationConfig::Instance().LobbyScreen();
+    ASSERT_TRUE(own);
+    EXPECT_EQ(lobby->UpdateView(own, {}), UpdateViewStatus::InComplete);
+    EXPECT_FALSE(UserProperty::LobbyType.has_value());
+    UserProperty::LobbyType = "VIP";
+    EXPECT_EQ(lobby->UpdateView(&ZENTGameState::SlotLobbyVip().SlotLobbyVIPView, {}), UpdateViewStatus::Failed);
+    EXPECT_EQ(UserProperty::LobbyType, "VIP") << "another view's update changes nothing";
+}
+
+TEST_F(LobbyScreens, TheVipLobbyWithoutALobbyTypeStillOpensTheVipRoom) {
+    auto vip = E().GetAssets()
+                   .Instantiate(*Assets::ParseText(R"(<Object name="Vip"><Canvas/>
+      <VipSlotLobbyManagerV3/></Object>)",
+                                                   "test"))
+                   ->Get<VipSlotLobbyManagerV3>();
+    UserProperty::LobbyType.reset();
+    EXPECT_EQ(vip->UpdateView(&ZENTGameState::SlotLobbyVip().SlotLobbyVIPView, {}), UpdateViewStatus::InComplete);
+    EXPECT_EQ(UserProperty::LobbyType, "VIP");
+    ASSERT_TRUE(Pump([&] { return !Bodies("/casino/casino-lobby").empty(); }));
+    EXPECT_EQ(Bodies("/casino/casino-lobby").back()["lobby"].Text(), "VIP");
+}
+
+TEST_F(LobbyScreens, AGoneTileHearsNoFavouriteNews) {
+    auto tile = E().GetAssets().Instantiate("lobby/GameTile");
+    const size_t before = BroadcastManager::ListenerCount(BroadcastKeys::FavouriteGames);
+    DestroyNow(tile);
+    EXPECT_EQ(BroadcastManager::ListenerCount(BroadcastKeys::FavouriteGames), before - 1);
+}
+
+TEST_F(LobbyScreens, TheSignInsMessageForTheLobbyShowsOnceWhenTheLobbyIsReady) {
+    auto lobby = MakeLobby();
+    Frames(2);
+    ASSERT_TRUE(lobby);
+    auto message = AlertMessage::Parse(Json::Parse(
+        R"({"code": "2001", "msg": ["Welcome back!"], "actions": [{"button": "Later", "command": "CLOSE"},
+            {"button": "Store", "command": "BUYCHIPS"}, {"button": "Third", "command": "X"}]})"));
+    ASSERT_TRUE(message);
+    UserProperty::AlertActionsInfo = std::make_shared<std::vector<std::shared_ptr<AlertMessage>>>();
+    UserProperty::AlertActionsInfo->push_back(message);
+    BroadcastManager::BroadcastMessage(BroadcastKeys::LobbyReady, Args{Value(false)});
+    EXPECT_TRUE(UserProperty::AlertActionsInfo) << "LobbyReady false waits";
+    BroadcastManager::BroadcastMessage(BroadcastKeys::LobbyReady, Args{Value(true)});
+    Frames(2);
+    EXPECT_FALSE(UserProperty::AlertActionsInfo);
+    EXPECT_TRUE(AnyLabelShows("Welcome back!"));
+}
+
+TEST(LobbyLanding, TheLandingBlockKeepsRealTextsAndPicksPicturesByShape) {
+    auto info = LandingPageInfo::Parse(Json::Parse(R"({"imgPath": "art/", "imgName": "t169", "imgBGName": "b169",
+        "imgIpadName": "t32", "imgIpadBGName": "b32", "imgXRName": "txr", "imgXRBGName": "bxr",
+        "halvernurl": "null", "homeBtn": "", "casinoBtn": "Casino",
+        "items": [{"id": "casino", "name": "Casino"}, {}]})"));
+    ASSERT_TRUE(info);
+    EXPECT_TRUE(info->HalvernURL.empty()) << "\"null\" stays empty";
+    EXPECT_TRUE(info->HomeButtonName.empty());
+    EXPECT_EQ(info->CasinoButtonName, "Casino");
+    ASSERT_TRUE(info->MenuItems);
+    EXPECT_EQ(info->MenuItems->size(), 1u);
+    using R = ZentDeviceDetail::Resolution;
+    EXPECT_EQ(WelcomePageHandler::PicturesFor(*info, R::Nineteen_point_Five_isto_Nine).first, "art/txr");
+    EXPECT_EQ(WelcomePageHandler::PicturesFor(*info, R::Three_isto_Two).second, "art/b32");
+    EXPECT_EQ(WelcomePageHandler::PicturesFor(*info, R::Four_isto_Three).first, "art/t169") << "16:9 names first";
+
+    auto bare = LandingPageInfo::Parse(Json::Parse(R"({"imgPath": "art/"})"));
+    EXPECT_EQ(bare->ImgAvailableFullPath(), "art/") << "the path alone without any title name";
+    EXPECT_TRUE(bare->ImgFullPath().empty());
+    EXPECT_EQ(LandingPageInfo::PathJoin("a", "/b"), "/b");
+    EXPECT_EQ(LandingPageInfo::PathJoin("a", "b"), "a/b");
+    EXPECT_FALSE(LandingPageInfo::Parse(Json::Parse("{}")));
+}
+
+TEST(LobbyDrawer, TheOpenTrayUncoversAtMostItsSlotCount) {
+    EXPECT_FLOAT_EQ(HvLeftDrawerController::OpenPosition(-700, 200, 3, 5, 12, 0), -52);
+    EXPECT_FLOAT_EQ(HvLeftDrawerController::OpenPosition(-700, 200, 3, 1, 12, 0), -500);
+    EXPECT_FALSE(LeftTrayOrTallCardDetails::Parse(R"({"slots": []})")) << "only an array is a tray";
+    auto tray = LeftTrayOrTallCardDetails::Parse(
+        R"([{"url": "lobby/", "cont": [{"img": [{"name": "tray_vip", "cmd": "LOAD_VIEW",
+            "acont": {"vid": "VIPLOBBY", "questId": "q9"}}]}]}, 7])");
+    ASSERT_TRUE(tray);
+    ASSERT_EQ(tray->LeftTrayOrTallCardList.size(), 2u) << "an element that gives nothing keeps its place";
+    auto slot = std::dynamic_pointer_cast<LeftTraySlot>(tray->LeftTrayOrTallCardList[0]);
+    ASSERT_TRUE(slot && slot->detail);
+    EXPECT_EQ(LeftTrayOrTallCardDetails::QuestIdOf(*slot->detail), "q9");
+}
+
+TEST_F(LobbyScreens, ADrawerSlotRunsItsViewCommandAndShowsItsQuest) {
+    auto item = E().GetAssets().Instantiate("lobby/TraySlot")->Get<HvLeftDrawerItemHandler>();
+    auto tray = LeftTrayOrTallCardDetails::Parse(
+        R"([{"url": "lobby/", "animatedType": true, "cont": [{"img": [{"name": "tray_vip", "cmd": "LOAD_VIEW",
+            "acont": {"vid": "VIPLOBBY", "questId": "q9"}}]}]}])");
+    auto status = QuestStatusData::Parse(Json::Parse(R"({"questId": "q9", "complete": 3, "total": 4})"));
+    item->SetAsset({}, Args{Value(tray->LeftTrayOrTallCardList[0]), Value(status)});
+    ASSERT_TRUE(item->imgActions);
+    EXPECT_EQ(item->imgActions->cmd, "VIPLOBBY");
+    EXPECT_TRUE(item->spinStatusGo->ActiveSelf());
+    EXPECT_EQ(item->spinCompletedLevel->Text(), "3");
+    EXPECT_TRUE(item->animateContent->ActiveSelf());
+}
+
+TEST_F(LobbyScreens, TheHelpPopupsShowTheAddressAndKeepTheirWayBack) {
+    auto help = E().GetAssets().Instantiate(GetHelpPopupHandler::kTemplate)->Get<GetHelpPopupHandler>();
+    help->SetAsset({}, Args{Value(std::string("first@example.com")), Value(3), Value(std::string("me@example.com"))});
+    EXPECT_EQ(help->_LblEmail->Text(), "me@example.com");
+
+    auto contact = E().GetAssets().Instantiate(ContactUsPopupHandler::kTemplate)->Get<ContactUsPopupHandler>();
+    const std::string typed = contact->_Email->Text();
+    const ViewID* back = &ZENTGameState::LoginPortrait().Email_Migrate;
+    const ViewID* scene = &ZENTGameState::LoginPortrait();
+    contact->SetAsset({}, Args{Value(std::string()), Value(scene)});
+    EXPECT_EQ(contact->callbackView, nullptr) << "a scene is no view to return to";
+    EXPECT_EQ(contact->_Email->Text(), typed) << "an empty address leaves the field";
+    contact->SetAsset({}, Args{Value(std::string("me@example.com")), Value(back)});
+    EXPECT_EQ(contact->callbackView, back);
+    EXPECT_EQ(contact->_Email->Text(), "me@example.com");
+}
+
+} // namespace hv::test

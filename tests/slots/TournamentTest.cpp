@@ -1,0 +1,195 @@
+// Tournament records, the side panel against the real back end, its rows and pop-ups, and the spin meter.
+#include "app/core/BroadcastManager.h"
+#include "engine/widgets/Label.h"
+#include "slots/SlotBackend.h"
+#include "slots/records/SlotGameResponse.h"
+#include "slots/tournament/CharmsData.h"
+#include "slots/tournament/CharmsMeterHandler.h"
+#include "slots/tournament/GlobalLeaderBoardList.h"
+#include "slots/tournament/LeaderBoardData.h"
+#include "slots/tournament/LeaderBoardItemHandler.h"
+#include "slots/tournament/SlotLeaderBoard.h"
+#include "slots/tournament/SlotLeaveTournamentPopupHandler.h"
+#include "slots/tournament/TournamentData.h"
+#include "ui/timers/CountDownTimer.h"
+
+namespace hv {
+namespace {
+
+std::string LabelText(const Ref<Object>& root, std::string_view name) {
+    auto object = root->FindDeep(name, true);
+    auto label = object ? object->GetInChildren<Label>(true) : Ref<Label>();
+    return label ? label->Text() : "<none>";
+}
+
+TEST(TournamentRecords, EmptyListsAndMissingKeysReadAsTheServerMeantThem) {
+    auto data = TournamentData::Parse(Json::Parse(R"({"tourActvStatus":"false","remainDur":"0","msg":"Soon",
+                                                      "payPerc":[],"tipTitle":[]})"));
+    ASSERT_TRUE(data);
+    EXPECT_FALSE(data->tourActvStatus);
+    EXPECT_EQ(data->msg, "Soon");
+    ASSERT_TRUE(data->payPercent) << "an empty share table is a table";
+    EXPECT_TRUE(data->payPercent->empty());
+    EXPECT_FALSE(data->tipTitle) << "an empty title list is no list";
+    EXPECT_FALSE(TournamentData::Parse(Json::Parse("{}")));
+    EXPECT_FALSE(TournamentData::Parse(Json::Parse(R"({"TourName":"T"})"))->payPercent);
+
+    LeaderBoardData board(
+        Json::Parse(R"({"mlindex":"2","ranks":[{"rank":"1"},{"rank":"2"},{"rank":"3"},{"rank":"4"}]})"));
+    ASSERT_TRUE(board.HasRows());
+    std::vector<bool> paid;
+    for (auto& row : *board.Ranks)
+        paid.push_back(row->IsUnderMoneyLine);
+    EXPECT_EQ(paid, (std::vector<bool>{true, true, true, false}));
+    EXPECT_FALSE(LeaderBoardData(Json::Parse(R"({"ranks":[]})")).Ranks);
+
+    auto page = GlobalLeaderBoardList::ParseGlobalData(R"({"cp":"2","tp":"2","ranks":[{"name":"A"},{}]})");
+    ASSERT_TRUE(page && page->LeaderBoardList);
+    ASSERT_EQ(page->LeaderBoardList->size(), 2u);
+    EXPECT_EQ((*page->LeaderBoardList)[0]->index, 0);
+    EXPECT_EQ((*page->LeaderBoardList)[1]->index, 0) << "an empty row is a blank row at 0";
+    EXPECT_FALSE(page->HasMore()) << "the last page asks for no more";
+}
+
+class TournamentScreens : public test::EngineTest {
+protected:
+    void SetUp() override {
+        EngineTest::SetUp();
+        E().GetTexts().Load();
+        E().GetAssets().LoadTheme();
+    }
+};
+
+TEST_F(TournamentScreens, TheLeaveTextCountsWholeMinutesAndSeconds) {
+    const struct {
+        double seconds;
+        const char* text;
+    } cases[] = {{330, "Only 5 minutes 30 seconds left!"},
+                 {300, "Only 5 minutes left!"},
+                 {45.7, "Only 45 seconds left!"},
+                 {0, "Only left!"}};
+    for (const auto& c : cases)
+        EXPECT_EQ(SlotLeaveTournamentPopupHandler::LeaveText(c.seconds), c.text) << c.seconds;
+}
+
+TEST_F(TournamentScreens, RankingRowsTakeTheirFrameClampedToTheFramesThereAre) {
+    EXPECT_EQ(LeaderBoardItemHandler::FrameAddress("http://x/frames/a.png", "v2", 1, false),
+              "http://x/frames/v2/rank1.png");
+    EXPECT_EQ(LeaderBoardItemHandler::FrameAddress("http://x/frames/a.png", "v2", 7, false),
+              "http://x/frames/v2/other.png");
+    EXPECT_EQ(LeaderBoardItemHandler::FrameAddress("http://x/frames/a.png", "v2", 2, true),
+              "http://x/frames/v2/currentuser.png");
+    EXPECT_EQ(LeaderBoardItemHandler::FrameAddress("http://x/a.png", "", 2, false), "http://x/a.png");
+
+    // The row template has three medals: rank 7 wears the third, a rank that is no number none.
+    auto row = E().GetAssets().Instantiate("slots/LeaderBoardRow");
+    auto handler = row->Get<LeaderBoardItemHandler>();
+    auto medalShown = [&](const char* id) { return row->FindDeep(id, true)->ActiveSelf(); };
+    auto fill = [&](const char* json) { handler->SetAsset({}, Args{Value(PlayerRank::Parse(Json::Parse(json)))}); };
+    fill(R"({"rank":"7","name":"Somebody Long Named","score":"1234567"})");
+    EXPECT_TRUE(medalShown("bronze"));
+    EXPECT_FALSE(medalShown("gold"));
+    EXPECT_EQ(LabelText(row, "Name"), "Somebody ..");
+    EXPECT_EQ(LabelText(row, "Pays"), "1,234,567");
+    fill(R"({"rank":"-","name":"B","currentuser":"true"})");
+    EXPECT_FALSE(medalShown("bronze") || medalShown("gold") || medalShown("silver"));
+    EXPECT_EQ(LabelText(row, "Name"), "You");
+    EXPECT_TRUE(row->FindDeep("Me", true)->ActiveSelf());
+}
+
+TEST_F(TournamentScreens, TheMeterWritesTheCountAndIgnoresAnEmptyTarget) {
+    auto panel = E().GetAssets().Instantiate("slots/LeaderBoardPanel");
+    auto meter = panel->Get<CharmsMeterHandler>();
+    ASSERT_TRUE(meter);
+    BroadcastManager::BroadcastMessage(
+        BroadcastKeys::UpdateCharms,
+        Args{Value(std::make_shared<CharmsData>(Json::Parse(R"({"cp":"0","endcp":"0"})")))});
+    Frames(2);
+    EXPECT_FALSE(meter->Animator()) << "a target of 0 is no percentage";
+    BroadcastManager::BroadcastMessage(
+        BroadcastKeys::UpdateCharms,
+        Args{Value(std::make_shared<CharmsData>(Json::Parse(R"({"cp":"30","endcp":"120"})")))});
+    Frames(2);
+    EXPECT_EQ(LabelText(panel, "SoloCount"), "30/120");
+    EXPECT_EQ(LabelText(panel, "TourneyCount"), "30/120");
+}
+
+// ---- the panel against the back end ------------------------------------------------------------------------
+
+class TournamentPanel : public test::SlotBackendTest {
+protected:
+    void SetUp() override {
+        SlotBackendTest::SetUp();
+        E().GetTexts().Load();
+        E().GetAssets().LoadTheme();
+    }
+    Ref<Object> OpenPanel(const char* rhythm) {
+        Post("/control/tournament", Json::Parse(rhythm));
+        LedgerBalance("1"); // the game is loaded before its panel asks
+        auto panel = E().GetAssets().Instantiate("slots/LeaderBoardPanel");
+        board = panel->Get<SlotLeaderBoard>();
+        auto game = std::make_shared<SlotGameResponse>();
+        game->gameId = "1";
+        game->provider = "HVN";
+        game->GameType = SlotGamePlayMode::Tournament;
+        board->SetGame(game);
+        EXPECT_TRUE(Pump([&] { return board->Tournament() != nullptr; }));
+        return panel;
+    }
+    static void Push(BroadcastKeys key, const char* json) {
+        BroadcastManager::BroadcastMessage(key, Args{Value(std::make_shared<LeaderBoardData>(Json::Parse(json)))});
+    }
+    std::vector<std::string> Types() const {
+        std::vector<std::string> types;
+        if (board->LiveRows())
+            for (auto& row : *board->LiveRows())
+                types.push_back(row->lType.empty() ? "row" : row->lType);
+        return types;
+    }
+    Ref<SlotLeaderBoard> board;
+};
+
+TEST_F(TournamentPanel, ARunningTournamentCountsDownAndRanksWithTheMoneyLineWhereTheServerSaysOnly) {
+    auto panel = OpenPanel(R"({"run":"90","pause":"30"})");
+    EXPECT_TRUE(board->Tournament()->tourActvStatus);
+    EXPECT_TRUE(panel->FindDeep("LiveClock", true)->ActiveSelf());
+    EXPECT_EQ(LabelText(panel, "TourName"), "Royal Gems");
+
+    const char* rows = R"("ranks":[{"rank":"1","name":"A"},{"rank":"2","name":"B"},{"rank":"3","name":"C"}])";
+    const struct {
+        std::string mlindex;
+        std::vector<std::string> types;
+    } cases[] = {
+        {"1", {"row", "ML", "row", "row"}},  {"3", {"row", "row", "row", "ML"}},
+        {"4", {"row", "row", "row", "ML"}}, // past the rows: the list stays as it was
+        {"-1", {"row", "row", "row", "ML"}}, {"0", {"ML", "row", "row", "row"}},
+    };
+    for (const auto& c : cases) {
+        Push(BroadcastKeys::LeaderBoard,
+             (R"({"TourName":"Royal Gems","cs":"$","prizepool":"5000","mlindex":")" + c.mlindex + R"(",)" + rows + "}")
+                 .c_str());
+        EXPECT_EQ(Types(), c.types) << "mlindex " << c.mlindex;
+    }
+    EXPECT_EQ(LabelText(panel, "PrizePool"), "$5000");
+
+    // The end of the tournament: the pause's countdown, then the winners with the live ranking gone.
+    BroadcastManager::BroadcastMessage(BroadcastKeys::TournamentEnd);
+    EXPECT_FALSE(board->Tournament()->tourActvStatus);
+    EXPECT_EQ(board->Tournament()->remainDur, 30);
+    EXPECT_TRUE(panel->FindDeep("NextClock", true)->ActiveSelf());
+    Push(BroadcastKeys::TournamentResult, (std::string(R"({"TourName":"Royal Gems","pc":"10",)") + rows + "}").c_str());
+    EXPECT_FALSE(board->LiveRows());
+    EXPECT_TRUE(panel->FindDeep("Winners", true)->ActiveSelf());
+    EXPECT_EQ(LabelText(panel, "Players"), "10");
+}
+
+TEST_F(TournamentPanel, BetweenTournamentsTheNextOneCountsDown) {
+    auto panel = OpenPanel(R"({"run":"90","pause":"30","remain":"0"})");
+    EXPECT_FALSE(board->Tournament()->tourActvStatus);
+    EXPECT_TRUE(panel->FindDeep("NextClock", true)->ActiveSelf());
+    EXPECT_FALSE(panel->FindDeep("LiveClock", true)->ActiveSelf());
+    EXPECT_EQ(LabelText(panel, "TourName"), "Royal Gems") << "the coming tournament is named";
+}
+
+} // namespace
+} // namespace hv
