@@ -27,7 +27,7 @@ public:
         c.mBound = true;
         c.SetKey(method);
         c.mKeyPtr = target;
-        c.mFn = [target, method](A... a) { (target->*method)(a...); };
+        c.mFn = [target, method](A... a) { (target->*method)(std::forward<A>(a)...); };
         return c;
     }
     /// Binds a method of an object kept alive by the callback itself.
