@@ -19,7 +19,7 @@ namespace hv {
 namespace {
 
 constexpr int64_t kHourlyChips = 25000;
-constexpr int64_t kHourlyIntervalMs = 60 * 60 * 1000;
+constexpr int64_t kHourlyIntervalMs = int64_t{60} * 60 * 1000;
 constexpr std::string_view kTooEarly = "1080";
 
 int64_t NowMs() {

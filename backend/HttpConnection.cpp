@@ -54,6 +54,8 @@ void HttpConnection::Read() {
 void HttpConnection::OnHeader(error_code error) {
     if (error) return OnRead(error);
     // A client that waits for leave to send its body ("Expect: 100-continue") is given it at once.
+    // mParser is emplaced before each header read, and these steps only follow one.
+    // NOLINTNEXTLINE(bugprone-unchecked-optional-access)
     if (!boost::beast::iequals(mParser->get()[http::field::expect], "100-continue")) return ReadBody();
     mOut = "HTTP/1.1 100 Continue\r\n\r\n";
     asio::async_write(mSocket, asio::buffer(mOut), [self = shared_from_this()](error_code writeError, size_t) {
@@ -63,6 +65,7 @@ void HttpConnection::OnHeader(error_code error) {
 }
 
 void HttpConnection::ReadBody() {
+    // NOLINTNEXTLINE(bugprone-unchecked-optional-access): emplaced before the header read
     http::async_read(mSocket, mBuffer, *mParser,
                      [self = shared_from_this()](error_code error, size_t) { self->OnRead(error); });
 }
@@ -73,7 +76,7 @@ void HttpConnection::OnRead(error_code error) {
     if (IsParseError(error)) return Deliver(Answer::Error(kBadRequest, "malformed request"), false);
     if (error) return Close();
 
-    const auto& message = mParser->get();
+    const auto& message = mParser->get(); // NOLINT(bugprone-unchecked-optional-access): as above
     Request request = ToRequest(message);
     Answer answer = mServer.Handle(request);
     bool keepAlive = message.keep_alive();
@@ -117,8 +120,10 @@ void HttpConnection::Close() {
     if (!mSocket.is_open()) return;
     error_code ignored;
     mTimer.cancel();
+    // The returned codes are the ones that land in `ignored`.
+    // NOLINTNEXTLINE(bugprone-unused-return-value)
     mSocket.shutdown(asio::ip::tcp::socket::shutdown_both, ignored);
-    mSocket.close(ignored);
+    mSocket.close(ignored); // NOLINT(bugprone-unused-return-value)
 }
 
 } // namespace hv

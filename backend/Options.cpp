@@ -46,13 +46,15 @@ std::optional<Options> Options::Parse(const std::vector<std::string>& args, std:
         if (name == "--port" || name == "--socket-port") {
             auto port = Number<uint16_t>(value);
             if (!port) {
-                error = name + " takes a port number, not " + value;
+                error = name;
+                error += " takes a port number, not ";
+                error += value;
                 return std::nullopt;
             }
             if (name == "--port")
                 options.port = *port;
             else
-                options.socketPort = *port;
+                options.socketPort = port;
         } else if (name == "--data-dir") {
             options.dataDir = value;
         } else if (name == "--seed") {

@@ -68,10 +68,10 @@ std::vector<std::string> Router::Routes() const {
     std::vector<std::string> routes;
     for (const auto& [path, table] : mExact)
         for (const auto& [method, route] : table)
-            routes.push_back(method + " " + path);
+            routes.push_back(std::string(method).append(" ").append(path));
     for (const auto& [prefix, table] : mPrefixes)
         for (const auto& [method, route] : table)
-            routes.push_back(method + " " + prefix + "*");
+            routes.push_back(std::string(method).append(" ").append(prefix).append("*"));
     std::sort(routes.begin(), routes.end());
     return routes;
 }

@@ -42,7 +42,7 @@ void Server::Start() {
 
 void Server::Shutdown() {
     boost::system::error_code ignored;
-    mAcceptor.close(ignored);
+    mAcceptor.close(ignored); // NOLINT(bugprone-unused-return-value): the same code lands in `ignored`
     for (const auto& weak : mConnections)
         if (auto connection = weak.lock()) connection->Close();
     mConnections.clear();

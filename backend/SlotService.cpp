@@ -310,6 +310,7 @@ private:
             return Answer::Alert(kNotEnoughChips, "You do not have enough chips for this bet.");
 
         std::vector<int> stops;
+        stops.reserve(static_cast<size_t>(machine->reels));
         for (int reel = 0; reel < machine->reels; ++reel)
             stops.push_back(static_cast<int>(mContext.random.Below(StripLength(*machine))));
         std::vector<Win> wins = Evaluate(*machine, stops, lines, bet);

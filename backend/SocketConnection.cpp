@@ -145,7 +145,7 @@ void SocketConnection::OnExtension(const Json& message) {
     if (command == kKeepAlive) return; // the client expects no answer
     const Router::ExtensionHandler* handler = mServer.GetRouter().FindExtension(command);
     if (!handler) return SendError("unknown extension command: " + command);
-    Account* owner = mServer.LiveAccount(*mAccount);
+    Account* owner = mAccount ? mServer.LiveAccount(*mAccount) : nullptr; // the table lets in only logged-in sockets
     if (!owner) return SendError("the session has ended");
     std::optional<Json> response = (*handler)(*owner, message["params"]);
     if (!response) return;
@@ -200,8 +200,10 @@ void SocketConnection::Write() {
 void SocketConnection::Close() {
     if (!mSocket.is_open()) return;
     error_code ignored;
+    // The returned codes are the ones that land in `ignored`.
+    // NOLINTNEXTLINE(bugprone-unused-return-value)
     mSocket.shutdown(asio::ip::tcp::socket::shutdown_both, ignored);
-    mSocket.close(ignored);
+    mSocket.close(ignored); // NOLINT(bugprone-unused-return-value)
     mAccount.reset();
 }
 

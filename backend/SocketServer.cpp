@@ -44,7 +44,7 @@ std::vector<std::shared_ptr<SocketConnection>> SocketServer::Live() {
 
 void SocketServer::Shutdown() {
     boost::system::error_code ignored;
-    mAcceptor.close(ignored);
+    mAcceptor.close(ignored); // NOLINT(bugprone-unused-return-value): the same code lands in `ignored`
     for (const auto& connection : Live())
         connection->Close();
 }

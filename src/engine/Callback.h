@@ -9,6 +9,7 @@
 #include <functional>
 #include <memory>
 #include <typeinfo>
+#include <utility>
 #include <vector>
 
 namespace hv {
@@ -26,7 +27,7 @@ public:
         c.mBound = true;
         c.SetKey(method);
         c.mKeyPtr = target;
-        c.mFn = [target, method](A... a) { (target->*method)(a...); };
+        c.mFn = [target, method](A... a) { (target->*method)(std::forward<A>(a)...); };
         return c;
     }
     /// Binds a method of an object kept alive by the callback itself.
@@ -48,7 +49,7 @@ public:
     bool IsAlive() const { return mFn && (!mBound || handles::Alive(mTarget)); }
     explicit operator bool() const { return IsAlive(); }
     void operator()(A... a) const {
-        if (IsAlive()) mFn(a...);
+        if (IsAlive()) mFn(std::forward<A>(a)...);
     }
     bool operator==(const Callback& o) const {
         return mKeyPtr == o.mKeyPtr && mKeyPtr != nullptr && mKeyType == o.mKeyType && mKey == o.mKey &&
@@ -87,6 +88,7 @@ public:
     void Clear() { mListeners.clear(); }
     size_t Count() const { return mListeners.size(); }
     bool Empty() const { return mListeners.empty(); }
+    // NOLINTNEXTLINE(performance-unnecessary-value-param): the listeners' own parameter types; A may be a reference
     void Invoke(A... a) const {
         auto copy = mListeners; // a listener may close its screen, or change this list
         for (auto& l : copy)

@@ -40,7 +40,8 @@ struct Rect {
 struct Color {
     float r = 1, g = 1, b = 1, a = 1;
     static constexpr Color Rgb(uint32_t rgb, float a = 1) {
-        return {((rgb >> 16) & 255) / 255.f, ((rgb >> 8) & 255) / 255.f, (rgb & 255) / 255.f, a};
+        auto channel = [](uint32_t v) { return static_cast<float>(v & 255) / 255.f; };
+        return {channel(rgb >> 16), channel(rgb >> 8), channel(rgb), a};
     }
     constexpr Color operator*(Color o) const { return {r * o.r, g * o.g, b * o.b, a * o.a}; }
     constexpr Color WithAlpha(float na) const { return {r, g, b, na}; }
@@ -48,8 +49,8 @@ struct Color {
     uint32_t Packed() const {
         // Clamped to 0..255 first, so adding a half rounds to nearest (and costs less than lround per vertex).
         auto c = [](float v) {
-            return static_cast<uint32_t>(std::clamp(v, 0.f, 1.f) * 255.f +
-                                         0.5f); // NOLINT(bugprone-incorrect-roundings)
+            // NOLINTNEXTLINE(bugprone-incorrect-roundings): never negative here, so the half rounds to nearest
+            return static_cast<uint32_t>(std::clamp(v, 0.f, 1.f) * 255.f + 0.5f);
         };
         return c(r) | c(g) << 8 | c(b) << 16 | c(a) << 24;
     }

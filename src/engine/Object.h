@@ -125,7 +125,9 @@ public:
     void SetPivot(Vec2 p);
     /// Insets from the parent's edges: anchors 0..1, the rectangle inset by left, bottom, right, top.
     void SetMargins(float left, float bottom, float right, float top);
-    Vec2 Size() const { return mLocalRect.w || mLocalRect.h ? Vec2{mLocalRect.w, mLocalRect.h} : mPlace.size; }
+    Vec2 Size() const {
+        return mLocalRect.w != 0.f || mLocalRect.h != 0.f ? Vec2{mLocalRect.w, mLocalRect.h} : mPlace.size;
+    }
     /// The rectangle in the object's own space (origin at its pivot), as of the last layout.
     const Rect& LocalRect() const { return mLocalRect; }
     /// Own space to canvas space, as of the last layout.

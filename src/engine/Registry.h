@@ -224,6 +224,7 @@ template <class... A> struct FieldTraits<Event<A...>> {
         for (auto part : fields::Split(t, ';')) {
             if (fields::Trim(part).empty()) continue;
             auto cb = fields::ParseBinding(fields::Trim(part), ctx);
+            // NOLINTNEXTLINE(performance-unnecessary-value-param): must take exactly the event's parameter types
             out.Add(Callback<A...>::Function([cb](A... a) { cb(Args{Value(a)...}); }, nullptr));
         }
     }

@@ -26,7 +26,7 @@ TEST(DateTime, UtcFieldsAndBack) {
     EXPECT_EQ(DateTime::Utc(951782400000).Format("yyyy-MM-dd ddd"), "2000-02-29 Tue");
     EXPECT_EQ(DateTime::FromTicks(t.Ticks()), t);
     EXPECT_EQ(DateTime::Utc(0).Ticks(), DateTime::kTicksAtUnixEpoch);
-    EXPECT_EQ(t.AddMilliseconds(9 * 3'600'000).Format("dd HH"), "08 00");
+    EXPECT_EQ(t.AddMilliseconds(9LL * 3'600'000).Format("dd HH"), "08 00");
 }
 
 TEST(DateTime, PatternsTheClientUses) {
@@ -47,7 +47,7 @@ TEST(DateTime, PatternsTheClientUses) {
     };
     for (auto [pattern, text] : cases)
         EXPECT_EQ(t.Format(pattern), text) << pattern;
-    EXPECT_EQ(DateTime::Utc(kAfternoon - 15 * 3'600'000).Format("h tt|ss.FFF"), "12 AM|05.078");
+    EXPECT_EQ(DateTime::Utc(kAfternoon - 15LL * 3'600'000).Format("h tt|ss.FFF"), "12 AM|05.078");
     EXPECT_EQ(DateTime::Utc(kAfternoon - 78).Format("ss.FFF"), "05");
     EXPECT_EQ(t.Format(kGeneralDateTimePattern), "3/7/2026 3:04:05 PM");
 }
@@ -67,13 +67,19 @@ TEST(DateTime, LocalTimeFollowsTheZone) {
 
 TEST(DateTime, ParsesServerDates) {
     auto t = ParseDateTime("2026-03-07T15:04:05.078Z");
-    ASSERT_TRUE(t);
+    ASSERT_TRUE(t.has_value());
     EXPECT_EQ(t->ToInstant(), kAfternoon);
     auto offset = ParseDateTime("2026-03-07 17:04:05.0781+02:00");
-    ASSERT_TRUE(offset);
+    ASSERT_TRUE(offset.has_value());
     EXPECT_EQ(offset->ToInstant(), kAfternoon);
-    EXPECT_EQ(ParseDateTime("2026-03-07")->Format("yyyy MM dd HH"), "2026 03 07 00");
-    EXPECT_EQ(ParseDateTime("2026-03-07T15:04-0130")->ToInstant(), ParseDateTime("2026-03-07T16:34Z")->ToInstant());
+    auto day = ParseDateTime("2026-03-07");
+    ASSERT_TRUE(day.has_value());
+    EXPECT_EQ(day->Format("yyyy MM dd HH"), "2026 03 07 00");
+    auto west = ParseDateTime("2026-03-07T15:04-0130");
+    auto utc = ParseDateTime("2026-03-07T16:34Z");
+    ASSERT_TRUE(west.has_value());
+    ASSERT_TRUE(utc.has_value());
+    EXPECT_EQ(west->ToInstant(), utc->ToInstant());
     for (const char* bad : {"", "2026-3-7", "2026-02-29", "2026-13-01", "2026-03-07T25:00", "2026-03-07T10:00:00.",
                             "2026-03-07 x", "2026-03-07T10:00+2"})
         EXPECT_FALSE(ParseDateTime(bad).has_value()) << bad;

@@ -37,8 +37,9 @@ TEST(Decimal, ParseKeepsTheScale) {
     };
     for (auto [text, expected] : cases) {
         SCOPED_TRACE(text);
-        ASSERT_TRUE(Decimal::Parse(text).has_value());
-        EXPECT_EQ(Decimal::Parse(text)->ToString(), expected);
+        auto parsed = Decimal::Parse(text);
+        ASSERT_TRUE(parsed.has_value());
+        EXPECT_EQ(parsed->ToString(), expected);
     }
 }
 

@@ -85,14 +85,16 @@ struct Scene {
         text->Draw(list, "Halvern Casino", title, {520, 20, 300, 56}, kPpu);
         text->Draw(list, "Level 12 \xE2\xAD\x90", body, {1100, 28, 200, 40}, kPpu);
         for (int i = 0; i < 12; ++i) {
-            Rect tile{40.f + (i % 6) * 180.f, 120.f + (i / 6) * 200.f, 164, 184};
+            // NOLINTNEXTLINE(bugprone-integer-division): whole rows on purpose
+            Rect tile{40.f + static_cast<float>(i % 6) * 180.f, 120.f + static_cast<float>(i / 6) * 200.f, 164, 184};
             MeshBuilder::Image(list, panel, tile, kPpu, sliced, {});
             MeshBuilder::Image(list, coin, {tile.x + 50, tile.y + 30, 64, 64}, kPpu, simple, {});
             MeshBuilder::Image(list, glow, {tile.x + 10, tile.y + 10, 40, 40}, kPpu, simple, Color{1, 1, 1, 0.6f});
             text->Draw(list, "Game " + std::to_string(i + 1), centred, {tile.x + 8, tile.y + 110, 148, 32}, kPpu);
         }
         for (int i = 0; i < 8; ++i) {
-            Rect b{40.f + (i % 4) * 270.f, 540.f + (i / 4) * 100.f, 250, 84};
+            // NOLINTNEXTLINE(bugprone-integer-division): whole rows on purpose
+            Rect b{40.f + static_cast<float>(i % 4) * 270.f, 540.f + static_cast<float>(i / 4) * 100.f, 250, 84};
             MeshBuilder::Image(list, button, b, kPpu, sliced, {});
             text->Draw(list, i == 0 ? "<b>PLAY NOW</b>" : "Option " + std::to_string(i), centred, b, kPpu);
         }

@@ -70,6 +70,7 @@ void IdleFrame(benchmark::State& state) {
     Bench b;
     for (int i = 0; i < kIdleObjects; ++i) {
         auto o = b.engine.GetWorld().Create("Idle", b.canvas);
+        // NOLINTNEXTLINE(bugprone-integer-division): whole rows of a hundred on purpose
         o->SetPosition({static_cast<float>(i % 100) * 13, static_cast<float>(i / 100) * 7});
         o->SetSize({12, 6});
         o->Add<Image>()->color = Color::Rgb(0x6A3FC0);

@@ -20,6 +20,7 @@
 #include "engine/platform/Window.h"
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -60,7 +61,7 @@ double PeakMb() {
 double Percentile(std::vector<double> values, double p) {
     if (values.empty()) return 0;
     std::sort(values.begin(), values.end());
-    size_t at = static_cast<size_t>(p * static_cast<double>(values.size() - 1) + 0.5);
+    size_t at = static_cast<size_t>(std::llround(p * static_cast<double>(values.size() - 1)));
     return values[std::min(at, values.size() - 1)];
 }
 
@@ -152,7 +153,7 @@ public:
         Journey journey = Journey::Parse(steps, "road");
         for (const auto& step : journey.Steps())
             if (!mDriver.RunStep(step, why)) {
-                why = step.source + ": " + why;
+                why.insert(0, step.source + ": ");
                 return false;
             }
         phase = Phase::Other;

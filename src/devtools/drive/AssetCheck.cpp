@@ -45,7 +45,10 @@ void ReadStyle(const AssetNode& style, const std::string& className) {
     for (auto& [field, text] : style.attributes) {
         if (field == "name" || field == "class" || field == "base") continue;
         auto* setter = info->FindField(field);
-        if (!setter) ctx.Fail("class '" + className + "' has no field '" + field + "'");
+        if (!setter) {
+            // NOLINTNEXTLINE(performance-inefficient-string-concatenation): only on the error path
+            ctx.Fail("class '" + className + "' has no field '" + field + "'");
+        }
         (*setter)(component.get(), text, ctx);
     }
 }

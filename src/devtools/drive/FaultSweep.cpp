@@ -151,8 +151,11 @@ std::string FaultSweep::Check(Driver& driver) {
 
 std::string FaultSweep::RunOne(int nth) {
     ClientSetup setup = mSetup;
-    setup.dataDir = *mSetup.dataDir / ("run-" + std::to_string(++mRun));
-    fs::remove_all(*setup.dataDir);
+    // Each run starts from empty client data, in a folder of its own under the sweep's.
+    const fs::path root = mSetup.dataDir.value_or(fs::temp_directory_path() / "halvern-sweep");
+    const fs::path dir = root / ("run-" + std::to_string(++mRun));
+    setup.dataDir = dir;
+    fs::remove_all(dir);
     Driver driver(setup);
     driver.failOnLoggedErrors = false;
     driver.print = [](const std::string&) {};

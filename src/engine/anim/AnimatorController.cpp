@@ -145,7 +145,10 @@ private:
             const ClassInfo* info = Registry::Find(cls);
             if (!info) ctx.Fail("unknown class '" + cls + "' in a state callback");
             const ClassInfo::MethodInfo* m = info->FindMethod(method);
-            if (!m) ctx.Fail("class '" + cls + "' has no bindable method '" + method + "'");
+            if (!m) {
+                // NOLINTNEXTLINE(performance-inefficient-string-concatenation): only on the error path
+                ctx.Fail("class '" + cls + "' has no bindable method '" + method + "'");
+            }
             out.push_back({info, m, std::string(part)});
         }
         return out;

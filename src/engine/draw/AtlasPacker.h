@@ -15,7 +15,9 @@ public:
     void Reset();
     Vec2i Size() const { return {mWidth, mHeight}; }
     /// Share of the page covered by inserted rectangles, 0..1.
-    float Occupancy() const { return static_cast<float>(mUsedArea) / (static_cast<float>(mWidth) * mHeight); }
+    float Occupancy() const {
+        return static_cast<float>(mUsedArea) / (static_cast<float>(mWidth) * static_cast<float>(mHeight));
+    }
 
 private:
     struct Segment {

@@ -53,7 +53,7 @@ std::optional<AtlasEntry> TextureAtlas::Add(int w, int h, const uint8_t* rgba) {
             break;
         }
     }
-    if (!page) {
+    if (!page || !at) {
         if (PageCount() >= mMaxPages) return std::nullopt;
         std::vector<uint8_t> blank(static_cast<size_t>(mPageSize) * mPageSize * 4, 0);
         TextureId tex = mRenderer.CreateTexture(mPageSize, mPageSize, blank.data());

@@ -73,7 +73,7 @@ Vec2 LayoutElement::PreferredSizeOf(const Object& o, float width) {
         if (el->Enabled())
             if (auto p = el->Preferred()) return *p;
     if (auto label = o.Get<Label>(); label && label->Enabled()) return label->PreferredSize(width);
-    return geometry::RectInParent(o).w || geometry::RectInParent(o).h
+    return geometry::RectInParent(o).w != 0.f || geometry::RectInParent(o).h != 0.f
                ? Vec2{geometry::RectInParent(o).w, geometry::RectInParent(o).h}
                : o.Size();
 }

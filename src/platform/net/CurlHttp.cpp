@@ -154,8 +154,13 @@ struct CurlHttp::Transfer {
 
     /// The caller's headers as given; the library's own defaults for these are dropped unless the caller set them.
     void ConfigureHeaders(const HttpHeaders& headers) {
-        for (auto& [name, value] : headers.Lines())
-            AddHeader(name + (value.empty() ? ";" : ": " + value));
+        for (auto& [name, value] : headers.Lines()) {
+            // "Name;" sends a header with an empty value; "Name: value" any other.
+            std::string line = name;
+            line += value.empty() ? ";" : ": ";
+            line += value;
+            AddHeader(line);
+        }
         for (const char* dropped : {"Accept", "Content-Type", "Expect"})
             if (!headers.Get(dropped)) AddHeader(std::string(dropped) + ":");
         curl_easy_setopt(easy, CURLOPT_HTTPHEADER, headerList);
@@ -205,6 +210,8 @@ HttpRequestId CurlHttp::Start(HttpRequest request, Completion done) {
     transfer->maxAnswerBytes = request.maxAnswerBytes;
     transfer->done = std::move(done);
     transfer->Configure(request);
+    // The transfer's id rides in the handle's private pointer; it is only ever cast back, never dereferenced.
+    // NOLINTNEXTLINE(performance-no-int-to-ptr)
     curl_easy_setopt(transfer->easy, CURLOPT_PRIVATE, reinterpret_cast<void*>(static_cast<uintptr_t>(id)));
     curl_multi_add_handle(static_cast<CURLM*>(mMulti), transfer->easy);
     mTransfers.emplace(id, std::move(transfer));

@@ -20,7 +20,7 @@
 namespace hv {
 namespace {
 
-constexpr size_t kReadChunk = 64 * 1024;
+constexpr size_t kReadChunk = size_t{64} * 1024;
 
 /// Addresses to try, in order.
 struct Address {

@@ -10,6 +10,7 @@ Json DesktopPlugin::Call(std::string_view method, const Json& args) const {
 
 std::vector<std::string> DesktopPlugin::Methods() const {
     std::vector<std::string> names;
+    names.reserve(mMethods.size());
     for (auto& [name, handler] : mMethods)
         names.push_back(name);
     return names;

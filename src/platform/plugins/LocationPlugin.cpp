@@ -49,21 +49,21 @@ LocationPlugin::Setting LocationPlugin::Setting::Parse(std::string_view text) {
     }
     bool ask = text.starts_with(kAskPrefix);
     if (ask) text.remove_prefix(kAskPrefix.size());
-    std::vector<std::optional<double>> parts;
+    std::vector<double> parts;
     for (size_t start = 0;;) {
         size_t comma = text.find(',', start);
-        parts.push_back(ParseDouble(text.substr(start, comma - start)));
+        auto part = ParseDouble(text.substr(start, comma - start));
+        if (!part) return setting; // off
+        parts.push_back(*part);
         if (comma == std::string_view::npos) break;
         start = comma + 1;
     }
-    bool valid = (parts.size() == 2 || parts.size() == 3) &&
-                 std::all_of(parts.begin(), parts.end(), [](auto& p) { return p.has_value(); }) &&
-                 std::abs(*parts[0]) <= 90 && std::abs(*parts[1]) <= 180;
+    bool valid = (parts.size() == 2 || parts.size() == 3) && std::abs(parts[0]) <= 90 && std::abs(parts[1]) <= 180;
     if (!valid) return setting; // off
     setting.permission = ask ? Permission::NotDetermined : Permission::Granted;
-    setting.latitude = *parts[0];
-    setting.longitude = *parts[1];
-    setting.accuracy = parts.size() == 3 ? *parts[2] : kDefaultAccuracy;
+    setting.latitude = parts[0];
+    setting.longitude = parts[1];
+    setting.accuracy = parts.size() == 3 ? parts[2] : kDefaultAccuracy;
     return setting;
 }
 
@@ -111,7 +111,7 @@ std::string LocationPlugin::PermissionName() const {
     return "disabled";
 }
 
-void LocationPlugin::SetStatus(std::string status, std::string reason) {
+void LocationPlugin::SetStatus(std::string status, const std::string& reason) {
     if (status == mStatus) return;
     mStatus = std::move(status);
     Json message = Json::MakeObject().SetText("status", mStatus);

@@ -44,7 +44,7 @@ private:
     Json Init(const Json& args);
     Json RequestPermission();
     Json Location() const;
-    void SetStatus(std::string status, std::string reason = {});
+    void SetStatus(std::string status, const std::string& reason = {});
     void WatchFences();
 
     std::function<std::string()> mSetting;

@@ -5,7 +5,7 @@ namespace hv {
 
 constexpr const char* kTokenFile = "push-token";
 
-PushPlugin::PushPlugin(BridgeQueue& queue, std::filesystem::path dataFolder)
+PushPlugin::PushPlugin(BridgeQueue& queue, const std::filesystem::path& dataFolder)
     : DesktopPlugin(kClassName, queue), mTokenFile(dataFolder / kTokenFile) {
     Method("Configure", [this](const Json& args) { return Configure(args); });
     Method("Register", [this](const Json&) { return Register(); });

@@ -16,7 +16,7 @@ public:
     static constexpr const char* kClassName = "Push";
     static constexpr const char* kDefaultMethod = "OnPushMessage";
     static constexpr const char* kDefaultTokenMethod = "OnPushToken";
-    PushPlugin(BridgeQueue& queue, std::filesystem::path dataFolder);
+    PushPlugin(BridgeQueue& queue, const std::filesystem::path& dataFolder);
 
     void Deliver(const Json& payload);
     const Json& Configuration() const { return mConfiguration; }

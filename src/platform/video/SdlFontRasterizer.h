@@ -13,7 +13,7 @@
 #include <string>
 #include <unordered_map>
 
-typedef struct _TTF_Font TTF_Font;
+typedef struct _TTF_Font TTF_Font; // NOLINT(bugprone-reserved-identifier): the font library's own type name
 
 namespace hv {
 

@@ -13,6 +13,8 @@ SDL_Rect ToSdl(const Rect& r) {
     return {x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)};
 }
 
+// Clamped first, so never negative: adding a half rounds to nearest.
+// NOLINTNEXTLINE(bugprone-incorrect-roundings)
 Uint8 Byte(float v) { return static_cast<Uint8>(std::clamp(v, 0.f, 1.f) * 255.f + 0.5f); }
 } // namespace
 

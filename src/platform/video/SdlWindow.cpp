@@ -1,6 +1,7 @@
 #include "platform/video/SdlWindow.h"
 #include <SDL.h>
 #include <array>
+#include <cmath>
 #include <utility>
 
 namespace hv {
@@ -53,7 +54,8 @@ Vec2 SdlWindow::PixelsPerPoint() const {
 
 void SdlWindow::SetSize(Vec2i size) {
     Vec2 scale = PixelsPerPoint();
-    SDL_SetWindowSize(mWindow, static_cast<int>(size.x / scale.x + 0.5f), static_cast<int>(size.y / scale.y + 0.5f));
+    SDL_SetWindowSize(mWindow, static_cast<int>(std::lround(static_cast<float>(size.x) / scale.x)),
+                      static_cast<int>(std::lround(static_cast<float>(size.y) / scale.y)));
 }
 
 void SdlWindow::SetTitle(const std::string& title) { SDL_SetWindowTitle(mWindow, title.c_str()); }

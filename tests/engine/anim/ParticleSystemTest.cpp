@@ -103,7 +103,7 @@ TEST_F(ParticleSystemTest, SpritesComeFromTheSpriteStoreAndPlainQuadsWithout) {
     DrawServices draw(gpu, fonts, pictures, E().GetAssets().PathOf("art"));
     draw.Sprites().SetPixels("fx/spark", 4, 4, std::vector<uint8_t>(64, 255));
     auto spark = draw.Sprites().Find("fx/spark");
-    ASSERT_TRUE(spark);
+    ASSERT_TRUE(spark.has_value());
     Frames(1);
     ASSERT_EQ(Drawn().Batches().size(), 1u);
     EXPECT_EQ(Drawn().Batches()[0].texture, spark->texture);

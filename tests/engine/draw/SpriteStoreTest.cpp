@@ -49,10 +49,11 @@ protected:
 TEST_F(SpriteStoreTest, VectorArtIsRasterisedPerScaleStepAndCached) {
     SpriteStore store(gpu, decoder, dir.string());
     auto one = store.Find("icon", 1);
-    ASSERT_TRUE(one);
+    ASSERT_TRUE(one.has_value());
     EXPECT_EQ(one->pixels, (Vec2i{40, 20}));
     EXPECT_EQ(one->size, (Vec2{40, 20}));
     auto sharp = store.Find("icon", 1.6f); // rounds up to 1.75
+    ASSERT_TRUE(sharp.has_value());
     EXPECT_EQ(sharp->pixels, (Vec2i{70, 35}));
     EXPECT_EQ(sharp->size, (Vec2{40, 20})) << "units do not change with the raster";
     int decodes = decoder.decodes;
@@ -68,10 +69,10 @@ TEST_F(SpriteStoreTest, VectorArtIsRasterisedPerScaleStepAndCached) {
 TEST_F(SpriteStoreTest, BitmapsComeAtTheirOwnSizeAndLargeOnesAlone) {
     SpriteStore store(gpu, decoder, dir.string());
     auto photo = store.Find("photo", 3);
-    ASSERT_TRUE(photo);
+    ASSERT_TRUE(photo.has_value());
     EXPECT_EQ(photo->pixels, (Vec2i{30, 30}));
     auto big = store.Find("big", 1);
-    ASSERT_TRUE(big);
+    ASSERT_TRUE(big.has_value());
     EXPECT_EQ(big->uv, (Rect{0, 0, 1, 1}));
     EXPECT_EQ(gpu.TextureSize(big->texture), (Vec2i{600, 600}));
     EXPECT_EQ(store.NativeSize("big"), (Vec2{600, 600}));
@@ -81,11 +82,13 @@ TEST_F(SpriteStoreTest, GreyCopiesAreMadeOnceAndLeaveTheOriginal) {
     SpriteStore store(gpu, decoder, dir.string());
     auto colour = store.Find("photo");
     auto grey = store.Find("photo", 1, true);
-    ASSERT_TRUE(colour && grey);
+    ASSERT_TRUE(colour.has_value());
+    ASSERT_TRUE(grey.has_value());
     EXPECT_NE(colour->uv, grey->uv);
     auto pixel = [&](const Sprite& s) {
         const auto& t = gpu.textures.at(s.texture);
-        int x = static_cast<int>(s.uv.x * t.w), y = static_cast<int>(s.uv.y * t.h);
+        int x = static_cast<int>(s.uv.x * static_cast<float>(t.w));
+        int y = static_cast<int>(s.uv.y * static_cast<float>(t.h));
         const uint8_t* p = &t.pixels[(static_cast<size_t>(y) * t.w + x) * 4];
         return std::array<int, 3>{p[0], p[1], p[2]};
     };
@@ -93,7 +96,9 @@ TEST_F(SpriteStoreTest, GreyCopiesAreMadeOnceAndLeaveTheOriginal) {
     auto g = pixel(*grey);
     EXPECT_EQ(g[0], g[1]);
     EXPECT_EQ(g[1], g[2]);
-    EXPECT_EQ(store.Find("photo", 1, true)->uv, grey->uv);
+    auto again = store.Find("photo", 1, true);
+    ASSERT_TRUE(again.has_value());
+    EXPECT_EQ(again->uv, grey->uv);
 }
 
 TEST_F(SpriteStoreTest, MissingAndBrokenPicturesGiveNothing) {
@@ -110,11 +115,12 @@ TEST_F(SpriteStoreTest, PixelsHandedInReplaceAndFreeTheirTexture) {
     SpriteStore store(gpu, decoder, dir.string());
     store.SetPixels("avatar", 2, 2, std::vector<uint8_t>(16, 255));
     auto a = store.Find("avatar");
-    ASSERT_TRUE(a);
+    ASSERT_TRUE(a.has_value());
     EXPECT_EQ(a->size, (Vec2{2, 2}));
     size_t textures = gpu.textures.size();
     store.SetPixels("avatar", 4, 4, std::vector<uint8_t>(64, 255));
     auto b = store.Find("avatar");
+    ASSERT_TRUE(b.has_value());
     EXPECT_EQ(b->size, (Vec2{4, 4}));
     EXPECT_EQ(gpu.textures.size(), textures);
     store.Remove("avatar");

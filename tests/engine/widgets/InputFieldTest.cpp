@@ -27,9 +27,10 @@ protected:
         name = Find<InputField>(root, "name");
         pass = Find<InputField>(root, "pass");
         mail = Find<InputField>(root, "mail");
-        name->onValueChanged.Add(Callback<std::string>::Function([this](std::string s) { changes.push_back(s); }));
-        name->onSubmit.Add(Callback<std::string>::Function([this](std::string s) { submitted = s; }));
-        name->onEndEdit.Add(Callback<std::string>::Function([this](std::string) { ++endEdits; }));
+        name->onValueChanged.Add(
+            Callback<std::string>::Function([this](const std::string& s) { changes.push_back(s); }));
+        name->onSubmit.Add(Callback<std::string>::Function([this](const std::string& s) { submitted = s; }));
+        name->onEndEdit.Add(Callback<std::string>::Function([this](const std::string&) { ++endEdits; }));
     }
     std::string Shown(const char* labelName) { return Find<Label>(root, labelName)->Text(); }
 

@@ -88,8 +88,10 @@ TEST_F(LayoutTest, GridFillsRowsFromItsStartCorner) {
     Frames(1);
     ExpectRect(root->Find("g0"), {110, 295, 100, 50}); // the block stays at the top left
     ExpectRect(root->Find("g3"), {0, 350, 100, 50});
-    EXPECT_NEAR(grid->Preferred()->x, 210, 0.01);
-    EXPECT_NEAR(grid->Preferred()->y, 105, 0.01);
+    auto preferred = grid->Preferred();
+    ASSERT_TRUE(preferred.has_value());
+    EXPECT_NEAR(preferred->x, 210, 0.01);
+    EXPECT_NEAR(preferred->y, 105, 0.01);
 }
 
 } // namespace

@@ -102,6 +102,7 @@ TEST_F(SdlAudioTest, EveryVoiceBusyTheOldestGivesWay) {
     ASSERT_TRUE(audio.HasDevice()) << audio.DeviceProblem();
     ClipId clip = audio.LoadClip(Clip("long.wav", 3));
     std::vector<VoiceId> voices;
+    voices.reserve(SdlAudio::kVoices + 3);
     for (int i = 0; i < SdlAudio::kVoices + 3; ++i)
         voices.push_back(audio.PlayOneShot(clip));
     for (VoiceId v : voices)

@@ -7,7 +7,9 @@ namespace {
 
 std::string Frame(std::string_view text) {
     std::string error;
-    return FrameCodec::Encode(text, error).value();
+    auto frame = FrameCodec::Encode(text, error);
+    EXPECT_TRUE(frame.has_value()) << error;
+    return frame.value_or(std::string{});
 }
 
 TEST(FrameCodec, FramesComeWholeFromAnyPieces) {

@@ -42,7 +42,7 @@ TEST(Art, EveryPictureDecodesAndUsesOnlyWhatTheReaderDraws) {
             << path.filename() << " has a fractional gradient coordinate";
         std::span<const uint8_t> bytes(reinterpret_cast<const uint8_t*>(text.data()), text.size());
         auto image = decoder.Decode(bytes);
-        ASSERT_TRUE(image) << path.filename();
+        ASSERT_TRUE(image.has_value()) << path.filename();
         EXPECT_GT(image->w, 0);
         size_t opaque = 0;
         for (size_t i = 3; i < image->rgba.size(); i += 4)
@@ -63,7 +63,7 @@ TEST(Art, BordersNameRealPicturesAndLeaveAMiddle) {
     for (pugi::xml_node n : doc.child("borders").children("sprite")) {
         std::string name = n.attribute("name").as_string();
         auto sprite = store.Find(name, 2);
-        ASSERT_TRUE(sprite) << name;
+        ASSERT_TRUE(sprite.has_value()) << name;
         const SpriteBorders& b = sprite->borders;
         EXPECT_TRUE(b.Any()) << name;
         EXPECT_LT(b.left + b.right, sprite->size.x) << name;

@@ -32,7 +32,8 @@ std::string FindOnPath(const std::string& name) {
         std::string dir(rest.substr(0, colon));
         rest = colon == std::string_view::npos ? std::string_view() : rest.substr(colon + 1);
         if (dir.empty()) continue;
-        std::string candidate = dir + "/" + name;
+        std::string candidate = dir;
+        candidate.append("/").append(name);
         if (access(candidate.c_str(), X_OK) == 0) return candidate;
     }
     return {};

@@ -13,7 +13,7 @@ int ArgInt(const Json& args, int i) { return static_cast<int>(args[i].Int()); }
 
 } // namespace
 
-WebViewDesktopPlugin::WebViewDesktopPlugin(BridgeQueue& queue, ChromiumPage::Settings settings)
+WebViewDesktopPlugin::WebViewDesktopPlugin(BridgeQueue& queue, const ChromiumPage::Settings& settings)
     : DesktopPlugin(kClassName, queue), mPage(settings), mDataFolder(settings.dataFolder) {
     Method("Instance", [](const Json&) { return Json::MakeObject().Set("available", Json::FromBool(true)); });
     Method("_WebViewPluginSetCallBack", [this](const Json& args) { return SetCallBack(args); });

@@ -32,7 +32,7 @@ public:
     enum StatusCode { kSuccess = 200, kInitialized = 201, kFailed = 800 };
     enum ResponseType { kStartLoad = 1, kFinishLoad = 2, kFailLoad = 3, kJsCallback = 4, kShouldStart = 5 };
 
-    WebViewDesktopPlugin(BridgeQueue& queue, ChromiumPage::Settings settings);
+    WebViewDesktopPlugin(BridgeQueue& queue, const ChromiumPage::Settings& settings);
 
     ChromiumPage& Page() { return mPage; }
     bool Visible() const { return mVisible; }
