@@ -136,10 +136,10 @@ private:
         return Answer::Ok(AccountView(*account));
     }
 
-    // {"id" or "email", "chips"?, "coins"?}: sets a balance, for tests that need a poor or a rich player.
+    // {"id", "email" or "udid", "chips"?, "coins"?}: sets a balance, for tests that need a poor or a rich player.
     Answer SetAccount(const Request& request) {
         const Json& body = request.json;
-        Account* account = FindAccount(body["id"].Text(), body["email"].Text());
+        Account* account = FindAccount(body["id"].Text(), body["email"].Text(), body["udid"].Text());
         if (!account) return Answer::Error(kNotFound, "no such account");
         if (body.Has("chips")) account->chips = body["chips"].Int();
         if (body.Has("coins")) account->coins = body["coins"].Int();

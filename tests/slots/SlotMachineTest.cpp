@@ -131,6 +131,8 @@ TEST_F(SlotMachineTest, EverySpinShowsTheServersStopsAndTheLedgersBalance) {
     int spins = 0, wins = 0;
     for (const auto& machine : machines) {
         SCOPED_TRACE(machine.scene);
+        // Each machine starts rich, so that an unlucky run of the one before cannot leave too little to bet.
+        Post("/control/account", Json::Parse(R"({"udid":"slots-1","chips":"1000000"})"));
         Open(machine, false);
         ASSERT_EQ(controller->ShownBalance(), *Decimal::Parse(game->chipBalance));
         // Lines as many as offered, the second bet value.
