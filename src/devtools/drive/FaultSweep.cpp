@@ -20,15 +20,16 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// The road, one step a line. The last steps play a spin and let it settle.
+// The road, one step a line. The last steps play a spin and let it settle. Steps after "? " are the player's
+// only when they come about: a session kept over a restart skips the guest button, and the coach marks show once.
 constexpr const char* kRoad = "until view PlayButton\n"
                               "tap PlayButton\n"
-                              "until view GuestButton\n"
-                              "tap GuestButton\n"
+                              "? until view GuestButton\n"
+                              "? tap GuestButton\n"
                               "until text Top Games\n"
                               "until view GameTile\n"
-                              "until view CoachMark\n"
-                              "tap SkipButton\n"
+                              "? until view CoachMark\n"
+                              "? tap SkipButton\n"
                               "tap Picture\n"
                               "until view GameTypePopup\n"
                               "tap Classic\n"
@@ -41,7 +42,24 @@ constexpr int kSettleWallMs = 250;
 constexpr const char* kBusyDialog = "StatusDialog_Default";
 constexpr const char* kBalance = "Amount";
 // What a player taps to get past an alert: its main button.
-constexpr const char* kAlertButtons[] = {"OkFull", "Ok"};
+constexpr const char* kAlertButtons[] = {"OkFull", "Ok", "SkipButton"};
+constexpr std::string_view kOptional = "? ";
+
+/// The road's steps, and which of them may not come about.
+Journey RoadSteps(std::vector<bool>& optional) {
+    std::string text;
+    std::string_view rest = kRoad;
+    optional.clear();
+    while (!rest.empty()) {
+        auto end = rest.find('\n');
+        std::string_view line = rest.substr(0, end);
+        rest = end == std::string_view::npos ? std::string_view() : rest.substr(end + 1);
+        optional.push_back(line.starts_with(kOptional));
+        if (optional.back()) line.remove_prefix(kOptional.size());
+        text += std::string(line) + "\n";
+    }
+    return Journey::Parse(text, "road");
+}
 
 std::string Digits(const std::string& text) {
     std::string digits;
@@ -99,11 +117,13 @@ bool FaultSweep::Recover(Driver& driver, size_t step, std::string& why) {
 }
 
 bool FaultSweep::Road(Driver& driver, int dropAfterStep, std::string& why) {
-    Journey road = Journey::Parse(kRoad, "road");
+    std::vector<bool> optional;
+    Journey road = RoadSteps(optional);
     const auto& steps = road.Steps();
     for (size_t i = 0; i < steps.size(); ++i) {
         int tries = 0;
         while (!driver.RunStep(steps[i], why)) {
+            if (optional[i]) break;
             if (++tries > kRecoveries) return false;
             Recover(driver, i, why);
         }
@@ -201,7 +221,8 @@ SweepResult FaultSweep::Run() {
         result.failures.push_back(why);
         return result;
     }
-    const int count = mKind == "socket" ? static_cast<int>(Journey::Parse(kRoad, "road").Steps().size()) : requests;
+    std::vector<bool> ignoredFlags;
+    const int count = mKind == "socket" ? static_cast<int>(RoadSteps(ignoredFlags).Steps().size()) : requests;
     for (int nth = mOnly ? mOnly : 1; nth <= (mOnly ? mOnly : count); ++nth) {
         ++result.runs;
         std::string error = RunOne(nth);
