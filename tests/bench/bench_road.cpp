@@ -195,8 +195,9 @@ private:
     bool mSawFirst = false;
 };
 
-constexpr const char* kSignIn = "until view PlayButton\ntap PlayButton\nuntil text Top Games\nuntil view GameTile\n";
-constexpr const char* kOpenMachine = "tap Picture\nuntil view Spin\nwait 1\n";
+constexpr const char* kSignIn = "until view PlayButton\ntap PlayButton\nuntil view GuestButton\ntap GuestButton\n"
+                                "until text Top Games\nuntil view GameTile\nuntil view CoachMark\ntap SkipButton\n";
+constexpr const char* kOpenMachine = "tap Picture\nuntil view GameTypePopup\ntap Classic\nuntil view Spin\nwait 1\n";
 constexpr const char* kSpin = "tap Spin\nwait 2.5\n";
 constexpr const char* kQuickSpin = "tap Spin\nwait 0.4\ntap Spin\nwait 0.6\n";
 constexpr const char* kBackToLobby = "tap Lobby\nuntil view GameTile\nwait 0.5\n";
