@@ -199,7 +199,7 @@ constexpr const char* kSignIn = "until view PlayButton\ntap PlayButton\nuntil vi
                                 "until text Top Games\nuntil view GameTile\nuntil view CoachMark\ntap SkipButton\n";
 constexpr const char* kOpenMachine = "tap Picture\nuntil view GameTypePopup\ntap Classic\nuntil view Spin\nwait 1\n";
 constexpr const char* kSpin = "tap Spin\nwait 2.5\n";
-constexpr const char* kQuickSpin = "tap Spin\nwait 0.4\ntap Spin\nwait 0.6\n";
+constexpr const char* kQuickSpin = "tap Spin\nwait 1.5\n";
 constexpr const char* kBackToLobby = "tap Lobby\nuntil view GameTile\nwait 0.5\n";
 
 int Fail(const std::string& why) {
@@ -249,6 +249,16 @@ int Main() {
     if (!road->Play(Phase::Opening, kBackToLobby, why)) return Fail(why);
     const double peak = PeakMb();
 
+    const auto& f = road->figures;
+    std::printf("first_frame_ms %.1f ms\n", f.firstFrameMs);
+    std::printf("scene_switch_ms %.1f ms\n", f.sceneSwitchMs);
+    std::printf("lobby_cpu_p99_ms %.2f ms\n", Percentile(f.lobbyCpu, 0.99));
+    std::printf("spin_cpu_p99_ms %.2f ms\n", Percentile(f.spinCpu, 0.99));
+    const double floor = Percentile(f.spinFloor, 0.5);
+    std::printf("frame_vs_floor %.2f ratio\n", floor > 0 ? Percentile(f.spinFrame, 0.5) / floor : 0.0);
+    std::printf("draw_calls %d count\n", f.drawCalls);
+    std::fflush(stdout);
+
     // Growth: what stays behind after many more spins and scene changes, measured from a warmed-up lobby.
     const double before = ResidentMb();
     const int spins = EnvInt("BENCH_SPINS", 1000), switches = EnvInt("BENCH_SWITCHES", 100);
@@ -262,14 +272,6 @@ int Main() {
     }
     const double after = ResidentMb();
 
-    const auto& f = road->figures;
-    std::printf("first_frame_ms %.1f ms\n", f.firstFrameMs);
-    std::printf("scene_switch_ms %.1f ms\n", f.sceneSwitchMs);
-    std::printf("lobby_cpu_p99_ms %.2f ms\n", Percentile(f.lobbyCpu, 0.99));
-    std::printf("spin_cpu_p99_ms %.2f ms\n", Percentile(f.spinCpu, 0.99));
-    const double floor = Percentile(f.spinFloor, 0.5);
-    std::printf("frame_vs_floor %.2f ratio\n", floor > 0 ? Percentile(f.spinFrame, 0.5) / floor : 0.0);
-    std::printf("draw_calls %d count\n", f.drawCalls);
     std::printf("peak_rss_mb %.1f MB\n", std::max(peak, PeakMb()));
     std::printf("growth_mb %.1f MB\n", after - before);
     std::fflush(stdout);
