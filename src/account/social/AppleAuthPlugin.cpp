@@ -57,7 +57,8 @@ void AppleAuthPlugin::RequestAppleAuthentication(const std::string&, const std::
     Start(LoadWatchdog());
 }
 
-// The page loads in the browser's time, the pop-up waits in the game's: whichever runs out first ends the wait.
+// The page loads in the browser's time, the pop-up waits in the game's: the wait ends when both have run out, so
+// that a game running faster than the clock (a scripted run) still gives the browser its time.
 Task AppleAuthPlugin::LoadWatchdog() {
     const Clock& clock = Engine::Get().GetClock();
     const double started = clock.UnscaledTime();
@@ -65,7 +66,7 @@ Task AppleAuthPlugin::LoadWatchdog() {
     auto browserSeconds = [&] {
         return std::chrono::duration<double>(std::chrono::steady_clock::now() - browserStarted).count();
     };
-    while (!mPageLoaded && clock.UnscaledTime() - started < kPageLoadSeconds && browserSeconds() < kPageLoadSeconds)
+    while (!mPageLoaded && (clock.UnscaledTime() - started < kPageLoadSeconds || browserSeconds() < kPageLoadSeconds))
         co_await NextFrame();
     if (mPageLoaded) co_return;
     LogWarning(kChannel, "the Apple sign-in page did not load");
