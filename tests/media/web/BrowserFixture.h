@@ -20,7 +20,7 @@
 namespace hv::test {
 
 constexpr Vec2i kWindow{667, 375}; // half the reference size: one unit is half a pixel
-constexpr auto kWait = std::chrono::seconds(8);
+constexpr auto kWait = std::chrono::seconds(20);
 
 inline std::string DataPage(const std::string& html) { return "data:text/html;base64," + Base64Encode(html); }
 

@@ -75,8 +75,17 @@ TEST_F(WebViewBrowserTest, TheWheelOverThePageScrollsIt) {
     wheel.type = InputEvent::Type::Wheel;
     wheel.pos = {250, 150}; // inside the page's area
     wheel.wheel = {0, -3};  // towards the player: down the page
-    E().GetUi().HandleEvent(wheel);
-    ASSERT_TRUE(Until([&] { return balances.size() > 1; }));
+    // A wheel that reaches the browser before its first layout scrolls nothing, so the wheel is turned
+    // again every half second until the page says it moved.
+    auto lastTurn = std::chrono::steady_clock::now() - std::chrono::seconds(1);
+    ASSERT_TRUE(Until([&] {
+        if (balances.size() > 1) return true;
+        if (std::chrono::steady_clock::now() - lastTurn >= std::chrono::milliseconds(500)) {
+            E().GetUi().HandleEvent(wheel);
+            lastTurn = std::chrono::steady_clock::now();
+        }
+        return false;
+    }));
     EXPECT_GT(std::stoi(balances.back()), 0);
 }
 
