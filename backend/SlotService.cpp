@@ -220,6 +220,8 @@ public:
         router.Post("/casino/slot-game-tournament",
                     [this](const Request& r) { return r.json.Has("betAmt") ? Spin(r) : Load(r); });
         router.Post("/casino/slot-game-reload", [this](const Request& r) { return Load(r); });
+        // Requests that name no service of their own: the load of a machine played without a choice of mode.
+        router.Post("/casino/play", [this](const Request& r) { return Load(r); });
     }
 
 private:
