@@ -6,12 +6,14 @@
 #include "app/core/AppPlatform.h"
 #include "app/core/AssetParser.h"
 #include "app/core/GamblingInfo.h"
+#include "app/core/PlayerPrefs.h"
 #include "app/core/UserProperty.h"
 #include "app/startup/HVSplashSceneManager.h"
 #include "app/startup/SplashSceneManager.h"
 #include "app/startup/VersionUpdatePopup.h"
 #include "engine/Object.h"
 #include "engine/World.h"
+#include "engine/platform/Bridge.h"
 #include "engine/widgets/Toggle.h"
 #include "media/FakeAudio.h"
 #include "media/sound/SoundSettingHandler.h"
@@ -68,6 +70,37 @@ protected:
         return nullptr;
     }
 };
+
+/// The phone's link and push plugins: keeps the calls, "Class.Method args" a line.
+class PluginRecorder final : public IPluginBridge {
+public:
+    std::vector<std::string> calls;
+    bool pushSwitchWhenRegistered = false;
+    bool HasPlugin(std::string_view name) const override { return name == "DeepLink" || name == "Push"; }
+    Json Call(std::string_view plugin, std::string_view method, const Json& args) override {
+        if (method == "Register") pushSwitchWhenRegistered = PlayerPrefs::GetString("PNSE") == "True";
+        calls.push_back(std::string(plugin) + "." + std::string(method) + " " + args.Dump());
+        return Json::MakeObject();
+    }
+    void DrainMessages(std::vector<BridgeMessage>&) override {}
+};
+
+TEST_F(SplashTest, TheSplashBindsLinksSwitchesThePushServiceOnAndRegistersForPushes) {
+    PluginRecorder plugins;
+    MediaPlatform::SetBridge(&plugins);
+    EXPECT_FALSE(HVSplashSceneManager::IsPushServiceEnabled()) << "off until the splash has run";
+    OpenSplash();
+    MediaPlatform::SetBridge(nullptr);
+    EXPECT_EQ(PlayerPrefs::GetString("PNSE"), "True");
+    EXPECT_TRUE(HVSplashSceneManager::IsPushServiceEnabled());
+    EXPECT_TRUE(plugins.pushSwitchWhenRegistered) << "the switch is stored before the registration";
+    ASSERT_EQ(plugins.calls.size(), 2u);
+    EXPECT_EQ(plugins.calls[0], R"(DeepLink.Configure {"objectName":"DeepLink","method":"DeepLinkEventHandler"})");
+    EXPECT_EQ(plugins.calls[1], "Push.Register {}");
+    // The receivers the plugins name live across scenes.
+    EXPECT_TRUE(W().FindRoot("DeepLink"));
+    EXPECT_TRUE(W().FindRoot("PushNotificationGCM"));
+}
 
 TEST_F(SplashTest, NoAnswerShowsTheAlertWithRetryThatAsksAgain) {
     auto splash = OpenSplash();
@@ -253,6 +286,23 @@ TEST_F(SplashTest, AMigrationOfferOpensItsPopUpOnlyWhenTheModeHasOne) {
         alert->actionCB(alert);
         EXPECT_TRUE(ReachView(S::HVWebScreen().HVLandingView));
     }
+}
+
+TEST_F(SplashTest, ClosingTheMigrationPromptWithoutAnAnswerLetsTheRoadGoOn) {
+    WriteAsset("config/SlotPopups.xml",
+               R"(<SlotPopupConfig AssetName="SlotPopups" _MigrationPopup="test/Migration"/>)");
+    WriteAsset("templates/test/Migration.xml",
+               "<Object name=\"Migration\" anchor=\"fill\"><MigrationPopupHandler/></Object>");
+    auto splash = OpenSplash();
+    splash->ValidateVersionListner(Answer(ResponseStatus::Success, R"({"alert": {"type": "info", "message": {
+        "code": "1044", "actions": [{"button": "Link", "command": "LINK"}]}}})"));
+    auto popup = W().FindRoot("Splash")->Find("Migration");
+    ASSERT_TRUE(popup);
+    Frames(30);
+    EXPECT_EQ(Active(), &S::SplashScreen().SplashScreen) << "the prompt holds the road while it shows";
+    EXPECT_FALSE(splash->pIsResReceived());
+    Destroy(popup); // its close button
+    EXPECT_TRUE(ReachView(S::HVWebScreen().HVLandingView));
 }
 
 TEST_F(SplashTest, TheRoutingWaitsForTheIntroAndForAPushBeingHandled) {
