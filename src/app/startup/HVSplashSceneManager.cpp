@@ -27,6 +27,7 @@
 #include "media/analytics/DataCollectionNotifier.h"
 #include "media/sound/SoundSettingHandler.h"
 #include "messages/AlertDialog.h"
+#include "messages/MessagesNeighbours.h"
 #include "messages/StatusDialog.h"
 #include "messages/links/DeepLink.h"
 #include "messages/links/PushNotification.h"
@@ -345,7 +346,7 @@ Task HVSplashSceneManager::WhileMigrationShows(Ref<Object> holder) {
 
 void HVSplashSceneManager::AlertDialogActionListener(const std::shared_ptr<AlertDialogInfo>& alert) {
     if (!alert->command.empty() && alert->command != kNoCommand) {
-        AppNeighbours::Call(AppNeighbours::Get().routeAlertCommands, alert);
+        RouteCommand(alert);
         return;
     }
     pIsResReceived(true);
@@ -397,7 +398,12 @@ void HVSplashSceneManager::VersionAlertLisnter(const std::shared_ptr<AlertDialog
         }
         return;
     }
-    AppNeighbours::Call(AppNeighbours::Get().routeAlertCommands, alert);
+    RouteCommand(alert);
+}
+
+void HVSplashSceneManager::RouteCommand(const std::shared_ptr<AlertDialogInfo>& alert) {
+    // The button was pressed: its command goes to the app-wide router now.
+    if (auto& router = MessagesNeighbours::Get().alertDialogActionListener) router(alert);
 }
 
 void HVSplashSceneManager::pIsResReceived(bool value) {

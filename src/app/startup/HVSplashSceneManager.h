@@ -67,6 +67,8 @@ protected:
     /// The alert of a failed check, with RETRY on its first button.
     void ShowRetryAlert(const std::shared_ptr<AlertDialogInfo>& alert);
     void StartAutoLogin();
+    /// A pressed button's command, for the app-wide router.
+    static void RouteCommand(const std::shared_ptr<AlertDialogInfo>& alert);
     bool HasLiveStoredSession() const;
     /// True when the session service took the answer (it calls LoginResponse later).
     bool OfferSession(const Json& answer);

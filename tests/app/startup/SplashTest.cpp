@@ -18,6 +18,7 @@
 #include "media/FakeAudio.h"
 #include "media/sound/SoundSettingHandler.h"
 #include "messages/AlertDialog.h"
+#include "messages/MessagesNeighbours.h"
 #include "net/AlertDialogInfo.h"
 #include "net/HTTPResponse.h"
 
@@ -179,6 +180,15 @@ TEST_F(SplashTest, AForcedUpdateWaitsForThePlayerAndItsButtonsDoWhatTheySay) {
     Frames(2);
     ASSERT_TRUE(Popup()) << "the pop-up stays on screen after URL";
     EXPECT_FALSE(splash->pIsResReceived());
+    // A command of neither kind goes to the app-wide router at once.
+    std::vector<std::string> routed;
+    MessagesNeighbours::Get().alertDialogActionListener = [&](const std::shared_ptr<AlertDialogInfo>& pressed) {
+        routed.push_back(pressed->command);
+    };
+    auto other = AlertDialogInfo::GetSimpleAlertDialog("Elsewhere");
+    other->command = "LOGIN";
+    splash->VersionAlertLisnter(other);
+    EXPECT_EQ(routed, std::vector<std::string>{"LOGIN"});
     Popup()->OnClickSecond(); // CLOSE
     EXPECT_TRUE(splash->pIsResReceived());
     EXPECT_TRUE(ReachView(S::HVWebScreen().HVLandingView));
@@ -282,6 +292,14 @@ TEST_F(SplashTest, AMigrationOfferOpensItsPopUpOnlyWhenTheModeHasOne) {
         auto alert = popup->Get<MigrationPopupHandler>()->alert;
         ASSERT_TRUE(alert && alert->message);
         EXPECT_EQ(alert->message->Code, "1045");
+        std::vector<std::string> routed;
+        MessagesNeighbours::Get().alertDialogActionListener = [&](const std::shared_ptr<AlertDialogInfo>& pressed) {
+            routed.push_back(pressed->command);
+        };
+        alert->command = "LINK"; // a button with a command: the router acts on it now, the splash waits
+        alert->actionCB(alert);
+        EXPECT_EQ(routed, std::vector<std::string>{"LINK"});
+        EXPECT_FALSE(splash->pIsResReceived());
         alert->command = ""; // a button without a command lets the routing start
         alert->actionCB(alert);
         EXPECT_TRUE(ReachView(S::HVWebScreen().HVLandingView));
