@@ -1,6 +1,7 @@
 // The splash: the answers of the version check, the automatic sign-in, the forced update, the routing, and the
 // generic splash of the other set-up.
 #include "StartupFixture.h"
+#include "app/config/ApplicationConfig.h"
 #include "app/config/DrawData.h"
 #include "app/config/PrivacyPolicy.h"
 #include "app/core/AppPlatform.h"
@@ -368,6 +369,29 @@ TEST_F(SplashTest, TheGenericSplashKeepsTheDrawAndNoticeButNotTheHelpline) {
     EXPECT_EQ(ApplicationProperty::PrizeDrawInfo->Title, "Draw");
     ASSERT_TRUE(ApplicationProperty::BroadcasterPrivacyPolicyInfo);
     EXPECT_FALSE(UserProperty::GamblingHelplineInfo);
+}
+
+TEST_F(SplashTest, TheOtherSetUpStartsOnTheGenericSplashAndGoesToTheWelcomeView) {
+    allowErrors = true; // its version check finds no back end here
+    WriteAsset("scenes/Common_SplashScreen.xml", R"(<Scene>
+  <Object name="Splash">
+    <Canvas/>
+    <SplashSceneManager _PopupCanvas="#popups" _AlertCanvas="#alerts" _StatusDialog_Canvas="#status"/>
+    <Object name="Popups" id="popups" anchor="fill"/>
+    <Object name="Alerts" id="alerts" anchor="fill"/>
+    <Object name="Status" id="status" anchor="fill"/>
+  </Object>
+</Scene>
+)");
+    std::ofstream(root / "scenes" / "FastStart.xml")
+        << "<Scene>\n  <Object name=\"Fast\">\n    <FastLaunch/>\n  </Object>\n</Scene>\n";
+    Load("FastStart");
+    ASSERT_TRUE(ReachView(S::SplashScreen().SplashScreen, 10));
+    auto splash = W().FindRoot("Splash")->Get<SplashSceneManager>();
+    ASSERT_TRUE(splash);
+    // Signed out, whatever the check answered: the default mode is stored and its welcome view opens.
+    EXPECT_TRUE(ReachView(S::LoginPortrait().WelcomScreen, 1200));
+    EXPECT_EQ(UserProperty::LastPlayedGame(), ApplicationConfig::Mode::SLOTS);
 }
 
 TEST_F(SplashTest, FastLaunchOpensTheSplashFirst) {
