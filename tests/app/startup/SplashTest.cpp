@@ -276,7 +276,8 @@ TEST_F(SplashTest, AMigrationOfferOpensItsPopUpOnlyWhenTheModeHasOne) {
         const char* popups; // the mode's pop-up table
         bool shown;
     } cases[] = {{R"(<SlotPopupConfig AssetName="SlotPopups" _MigrationPopup="test/Migration"/>)", true},
-                 {R"(<SlotPopupConfig AssetName="SlotPopups"/>)", false}};
+                 {R"(<SlotPopupConfig AssetName="SlotPopups"/>)", false},
+                 {R"(<SlotPopupConfig AssetName="SlotPopups" _MigrationPopup="test/Gone"/>)", false}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.popups);
         TearDown();
