@@ -68,6 +68,22 @@ TEST_F(LocationManagerTest, RequestsThatArriveWhileOneWaitsShareItsAnswer) {
     EXPECT_FALSE(ZentLocationManager::Instance()->IsProcessing());
 }
 
+TEST_F(LocationManagerTest, AListenerThatThrowsNeitherCostsTheOthersTheirAnswerNorStallsLaterRequests) {
+    setting = "ask:1,2";
+    Ask(true); // waits for the player's answer, so the next two join its pass
+    auto failing = std::make_shared<LocationRequest>();
+    failing->locationInfoListner = [](const LocationResponse&) { throw std::runtime_error("listener broke"); };
+    ZentLocationManager::Instance()->GetLocation(failing);
+    Ask();
+    ASSERT_TRUE(Answered(2));
+    Frames(2);
+    EXPECT_EQ(answers.size(), 2u) << "the request after the broken listener is answered in the same pass";
+    EXPECT_EQ(ZentLocationManager::Instance()->Waiting(), 0u);
+    EXPECT_FALSE(ZentLocationManager::Instance()->IsProcessing());
+    Ask();
+    EXPECT_TRUE(Answered(3)) << "a later request gets a pass of its own";
+}
+
 TEST_F(LocationManagerTest, OutcomesByPermissionAndRequest) {
     struct Case {
         const char* setting;
