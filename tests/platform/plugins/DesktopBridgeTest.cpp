@@ -89,15 +89,26 @@ TEST_F(DesktopBridgeTest, DeepLinksAreHeldUntilConfigured) {
     ASSERT_TRUE(links);
     links->Deliver("halvern://lobby?promo=1");
     EXPECT_TRUE(Drain().empty());
-    mBridge.Call("DeepLink", "Configure", Args(R"({"objectName":"Router","scheme":"halvern"})"));
+    EXPECT_TRUE(mBridge.Call("DeepLink", "Instance", Json::MakeArray())["available"].Bool());
+    mBridge.Call("DeepLink", "InitService", Args(R"(["Router","OnLink"])"));
     links->Deliver("halvern://slots/7");
     auto messages = Drain();
     ASSERT_EQ(messages.size(), 2u);
     EXPECT_EQ(messages[0].objectName, "Router");
-    EXPECT_EQ(messages[0].method, DeepLinkPlugin::kDefaultMethod);
+    EXPECT_EQ(messages[0].method, "OnLink");
     EXPECT_EQ(Json::Parse(messages[0].text)["url"].Text(), "halvern://lobby?promo=1");
     EXPECT_EQ(Json::Parse(messages[1].text)["url"].Text(), "halvern://slots/7");
-    EXPECT_EQ(mBridge.Call("DeepLink", "GetConfiguration", Json())["scheme"].Text(), "halvern");
+    EXPECT_EQ(mBridge.Call("DeepLink", "GetConfiguration", Json())["objectName"].Text(), "Router");
+
+    // Stopped, the service holds links again until the next listener; without a method name it uses its own.
+    mBridge.Call("DeepLink", "DeInitService", Json::MakeArray());
+    links->Deliver("halvern://later");
+    EXPECT_TRUE(Drain().empty());
+    mBridge.Call("DeepLink", "InitService", Args(R"(["Router"])"));
+    messages = Drain();
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_EQ(messages[0].method, DeepLinkPlugin::kDefaultMethod);
+    EXPECT_EQ(Json::Parse(messages[0].text)["url"].Text(), "halvern://later");
 }
 
 TEST_F(DesktopBridgeTest, LocationFollowsItsSetting) {
