@@ -2,6 +2,7 @@
 // requests that share one answer; and the REST request whose endpoint asks for location.
 #include "app/core/ProcessStatics.h"
 #include "engine/Object.h"
+#include "engine/anim/Messages.h"
 #include "media/MediaFixture.h"
 #include "media/location/ZentLocationManager.h"
 #include "media/location/ZtLocationConfig.h"
@@ -20,8 +21,10 @@ protected:
         MediaTest::SetUp();
         bridge.AddStandardPlugins({dataDir, [this] { return setting; }});
         MediaPlatform::SetBridge(&bridge);
+        Messages::AttachBridge(&bridge); // the plugin's results come back as messages
     }
     void TearDown() override {
+        Messages::AttachBridge(nullptr);
         MediaTest::TearDown();
         MediaPlatform::SetBridge(nullptr);
         ZtLocationConfig::Override(nullptr);
