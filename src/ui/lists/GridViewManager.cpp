@@ -3,6 +3,7 @@
 #include "engine/Engine.h"
 #include "engine/World.h"
 #include "engine/widgets/ScrollView.h"
+#include <algorithm>
 #include <cmath>
 
 namespace hv {
@@ -11,6 +12,7 @@ namespace {
 constexpr float kNearEndForward = 0.7f;
 constexpr float kNearEndBackward = 0.3f;
 constexpr float kMarginSlack = 2;
+constexpr float kSameWidth = 1e-5f; // widths this close (relative) count as the design width
 } // namespace
 
 template <> struct EnumFieldNames<ContentDirection> {
@@ -31,7 +33,13 @@ void GridViewManager::Describe(Class<GridViewManager>& c) {
     c.Field("paddingTop", &GridViewManager::_paddingTop);
     c.Field("paddingRight", &GridViewManager::_paddingRight);
     c.Field("paddingBottom", &GridViewManager::_paddingBottom);
+    c.Field("spacing", &GridViewManager::_spacing);
     c.Field("rows", &GridViewManager::listViewItemConfig);
+    c.Field("numberOfItemsForScrollLimit", &GridViewManager::_NumberOfItemsForScrollLimit);
+    c.Field("defaultWidth", &GridViewManager::_DefaultWidth);
+    c.Field("autoAlignAtEnds", &GridViewManager::_AutoAlignAtEndsWithRespectToSpacingX);
+    c.Field("autoAlignItemSpace", &GridViewManager::_AutoAlignItemSpaceWithRespectToPaddingLeft);
+    c.Field("autoColumnAlignment", &GridViewManager::_AutoColumnAlignment);
     c.Field("isRound", &GridViewManager::isRound);
     c.Field("snapItemIndex", &GridViewManager::_SnapItemIndex);
 }
@@ -118,8 +126,31 @@ float GridViewManager::LineStart(int line) const {
     return Lead() + static_cast<float>(line) * (LineLength() + AlongSpacing());
 }
 
+// A grid laid out on a screen wider or narrower than it was designed for keeps its cells in place across: centred
+// between equal margins, or spread by wider gaps.
+void GridViewManager::AutoAlign() {
+    if (_DefaultWidth <= 0) return;
+    float width = Obj().LocalRect().w;
+    if (std::abs(_DefaultWidth - width) <= kSameWidth * std::max({1.f, std::abs(_DefaultWidth), std::abs(width)}))
+        return;
+    Vec2 anchorMax = Obj().Place().anchorMax;
+    if (anchorMax != Vec2{1, 1} && anchorMax != Vec2{1, 0}) return;
+    float widest = 0;
+    for (auto& t : listViewItemConfig)
+        widest = std::max(widest, t.width);
+    auto n = static_cast<float>(columnOrRowCount);
+    if (_AutoAlignAtEndsWithRespectToSpacingX) {
+        float x = (width - (widest * n + static_cast<float>(_SpacingX) * (n - 1))) * 0.5f;
+        if (x > 0) _paddingLeft = x;
+    } else if (_AutoAlignItemSpaceWithRespectToPaddingLeft) {
+        float x = (width - (widest * n + _paddingLeft * (n - 1))) * 0.5f;
+        if (x > 0) _SpacingX = static_cast<int>(std::ceil(x));
+    }
+}
+
 void GridViewManager::ProcessData(float keepAt) {
     if (mDead || !mListItemSourceData) return;
+    AutoAlign();
     int rows = TotalItems();
     totalRowOrColumnCount = (rows + columnOrRowCount - 1) / columnOrRowCount;
     float len = LineLength();
