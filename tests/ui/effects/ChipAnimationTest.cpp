@@ -89,7 +89,8 @@ TEST_F(ChipAnimationTest, AFlightWhosePiecesAreRemovedEndsQuietly) {
 }
 
 TEST_F(ChipAnimationTest, ACoinBurstSpraysThenIsPulledToItsTargetAndGoes) {
-    // The burst's own pop starts it; the pull comes on 0.8 seconds after the burst was made.
+    // The burst's own pop starts it (its system, made after the handler, does not play when enabled); the pull
+    // comes on 0.8 seconds after the burst was made.
     auto burst = Make(R"(<Object size="600 400"><Include template="ui/CoinBurst" id="burst"/>
   <Object id="chip" pos="250 150" size="10 10"/></Object>)");
     auto coins = burst->FindDeep("coins");
