@@ -291,5 +291,37 @@ TEST_F(GridViewManagerTest, AStretchedGridCentresItsLinesOrSpreadsItsCellsWhenIt
     }
 }
 
+TEST_F(GridViewManagerTest, EachLineIsAsLongAsItsLongestCell) {
+    // Cells of 100 (untyped) and 84 (type B) along the axis, three to a line, 8 between lines; lines 0 and 3 are
+    // of B cells only.
+    root = Make(R"(<Object size="420 350"><Image/><Clip/>
+  <ScrollView content="#content" inertia="false" elastic="false"/>
+  <GridViewManager rows=":ui/GridCell:6;B:ui/GridTile:6" columnOrRowCount="3" spacingX="10" spacingY="8"
+                   paddingBottom="7"/>
+  <Object id="content" anchor="hfill-top" pivot="0.5 1" size="0 0"/>
+</Object>)");
+    grid = root->Get<GridViewManager>();
+    content = root->Find("content");
+    auto rows = Rows(30);
+    for (int i : {0, 1, 2, 9, 10, 11})
+        (*rows)[static_cast<size_t>(i)]->lType = "B";
+    grid->SetList(rows);
+    Frames(1);
+    const float starts[] = {0, 84 + 8, 84 + 8 + 100 + 8, 84 + 8 + 100 + 8 + 100 + 8,
+                            84 + 8 + 100 + 8 + 100 + 8 + 84 + 8};
+    for (int l = 0; l < 5; ++l)
+        EXPECT_FLOAT_EQ(grid->LineStart(l), starts[l]) << l;
+    EXPECT_FLOAT_EQ(content->Place().size.y, 2 * 84 + 8 * 100 + 9 * 8 + 7);
+    ExpectRightCells();
+    grid->MoveScrollToSelectedIndex(13); // line 4
+    EXPECT_FLOAT_EQ(Scrolled(), starts[4]);
+    for (int i = 0; i < 40; ++i) { // and back to the top, line by line
+        Wheel(Centre(root), 1);
+        ExpectRightCells();
+        if (HasFatalFailure()) return;
+    }
+    EXPECT_FLOAT_EQ(Scrolled(), 0);
+}
+
 } // namespace
 } // namespace hv

@@ -9,7 +9,7 @@
 //   it keeps the rows and lays them out again at the same place.
 // - Near the end of a paged grid, with the last line shown, listViewEndCallback gets NextPage and the grid freezes
 //   until the next SetList or ClearAll.
-// - Lines are as long as the longest cell template along the axis.
+// - Each line is as long as the longest of its cells along the axis.
 // - Automatic alignment: a grid whose design width `_DefaultWidth` differs from its own width, and which stretches
 //   with its parent's right edge (anchorMax (1, 1) or (1, 0)), either centres its lines by setting `_paddingLeft`
 //   (`_AutoAlignAtEndsWithRespectToSpacingX`) or, without that, spreads its cells by setting `_SpacingX`
@@ -84,6 +84,9 @@ private:
     ListViewItem* TemplateFor(const ListItemData& row);
     void ResizeContent();
     float LineLength() const;
+    float ShortestTemplate() const;
+    float LengthOfLine(int line) const;
+    void MeasureLines();
     bool Horizontal() const;
     float Along(Vec2 v) const;
     float ContentPosition() const;
@@ -96,6 +99,8 @@ private:
     Ref<Object> mContentRect;
     Ref<Object> parentGoPoolList;
     std::deque<std::vector<ListViewInfo>> mScrollListItems;
+    const std::vector<ListViewInfo>* mBinding = nullptr; // the line being bound, out of the deque meanwhile
+    std::vector<float> mLineStarts; // start of each line along the axis, and one spacing past the last
     ListItemsPtr mListItemSourceData;
     std::shared_ptr<Page> mPage;
     Args mExtraData;
