@@ -116,6 +116,8 @@ public:
     IWindow* Window() const { return mWindow; }
     /// The window size in pixels (the reference size when there is no window).
     Vec2i ScreenPixels() const;
+    /// Where the pointer was last pressed, moved or released, in canvas units of `canvas`.
+    Vec2 PointerPosition(const Ref<Canvas>& canvas) const { return MakeEvent(canvas, mLastPixel).position; }
     void SetScreenPixels(Vec2i size); // without a window: tests and the headless driver
 
     void HandleEvent(const InputEvent& e);
