@@ -1,3 +1,4 @@
+#include "engine/Ui.h"
 #include "messages/notifications/NotificationFixture.h"
 
 namespace hv::test {
@@ -110,7 +111,16 @@ TEST_F(NotificationManagerTest, AToastShowsDuringASpinAndClosesItself) {
     ASSERT_TRUE(toast);
     EXPECT_EQ(toast->FindDeep("Level")->Get<Label>()->Shown(), "12");
     EXPECT_EQ(Navigator(), ViewControllerStatus::Free) << "toasts do not hold the navigator";
-    Frames(6 * 60);
+    auto group = toast->Get<CanvasGroup>();
+    Frames(10);
+    EXPECT_GT(toast->Place().position.y, 0.f) << "rising into view";
+    EXPECT_LT(group->alpha, 1.f);
+    Frames(5 * 60 + 10);
+    ASSERT_TRUE(toast) << "after its five seconds it sinks away before it goes";
+    EXPECT_LT(toast->Place().position.y, 40.f);
+    EXPECT_GT(group->alpha, 0.f);
+    EXPECT_LT(group->alpha, 1.f);
+    Frames(60);
     EXPECT_FALSE(canvas->FindDeep("LevelToast", false));
     EXPECT_EQ(manager->AutoNotificationState(), NotificationState::FREE);
 }
