@@ -253,5 +253,63 @@ TEST_F(NotificationPopupTest, PagedNewsShowsEachBlockOnItsOwnPageAndAPageButtonR
     EXPECT_FALSE(canvas->FindDeep("LobbyUpdatePages", false));
 }
 
+TEST_F(NotificationPopupTest, ASessionAlertShowsItsNotificationAndRunsOnlyTheSharedActions) {
+    MessagesNeighbours::Get().openUrl = [this](const std::string& url) { opened.push_back(url); };
+    auto open = [&](const std::string& detail) {
+        Push(Text("SESSION_ALERT", 0, R"("detail":)" + detail));
+        Frames(30);
+        return canvas->FindDeep("SessionAlert", false);
+    };
+    auto popup = open(R"({"title":["Still there?"],"cont":[{"msg":["You have played for an hour.","Take a break?"],
+        "btn":[{"txt":"Rules","cmd":"LOAD_URL","acont":{"vid":"TOS","url":"https://example.org/rules"}},
+               {"txt":"Keep playing","cmd":"CLOSE"}]}]})");
+    ASSERT_TRUE(popup);
+    auto shown = [&](const char* name) { return popup->FindDeep(name)->GetInChildren<Label>()->Shown(); };
+    EXPECT_EQ(shown("Title"), "STILL THERE?");
+    EXPECT_EQ(shown("Message"), "You have played for an hour.");
+    EXPECT_EQ(shown("Message2"), "Take a break?");
+    EXPECT_EQ(shown("Second"), "KEEP PLAYING");
+    EXPECT_NE(Navigator(), ViewControllerStatus::Free) << "held while it is open";
+    Tap(popup->FindDeep("First"));
+    Frames(30);
+    EXPECT_EQ(opened, std::vector<std::string>{"https://example.org/rules"});
+    EXPECT_TRUE(routed.empty()) << "no command of its own: the content's vid is not run";
+    ASSERT_TRUE(popup) << "a link leaves it open";
+    Tap(popup->FindDeep("Second"));
+    Frames(30);
+    EXPECT_FALSE(popup);
+    EXPECT_EQ(Navigator(), ViewControllerStatus::Free);
+
+    popup = open(R"({"cont":[{"btn":[{"txt":"Go","cmd":"SOMETHING_NEW"}]}]})");
+    ASSERT_TRUE(popup);
+    EXPECT_FALSE(popup->FindDeep("Second")->ActiveSelf()) << "one action, one button";
+    Tap(popup->FindDeep("First"));
+    Frames(30);
+    EXPECT_FALSE(popup) << "an unknown command closes";
+}
+
+TEST_F(NotificationPopupTest, OneButtonSitsInTheMiddleAndTwoShareTheRowEvenly) {
+    for (const char* name : {"LobbyUpdatePopup", "LowCreditsPopup", "MarketingPopup"}) {
+        const std::string key = std::string(name) == "LobbyUpdatePopup"  ? "LOBBY_UPDATE"
+                                : std::string(name) == "LowCreditsPopup" ? "LOW_CREDITS"
+                                                                         : "MARKETING";
+        Push(Text(key, 0, R"("detail":{"cont":[{"btn":[{"txt":"Only","cmd":"CLOSE"}]}]})"));
+        Frames(30);
+        auto popup = canvas->FindDeep(name, false);
+        ASSERT_TRUE(popup) << name;
+        const float middle = popup->FindDeep("Panel")->CanvasCenter().x;
+        EXPECT_NEAR(popup->FindDeep("Action1")->CanvasCenter().x, middle, 1) << name;
+        popup->Get<AbstractNotificationPopupHandler>()->OnClickDefaultCloseButton();
+        Frames(2);
+    }
+    auto popup = Open(R"([{"txt":"A","cmd":"CLOSE"},{"txt":"B","cmd":"CLOSE"}])");
+    Frames(30);
+    const float middle = popup->FindDeep("Panel")->CanvasCenter().x;
+    const float left = popup->FindDeep("Action1")->CanvasCenter().x,
+                right = popup->FindDeep("Action2")->CanvasCenter().x;
+    EXPECT_LT(left, middle);
+    EXPECT_NEAR(middle - left, right - middle, 1);
+}
+
 } // namespace
 } // namespace hv::test
