@@ -40,6 +40,7 @@ void AbstractNotificationPopupHandler::Describe(Class<AbstractNotificationPopupH
     c.Field("_MenuAnimHelper", &AbstractNotificationPopupHandler::_MenuAnimHelper);
     c.Field("_ToastAnimation", &AbstractNotificationPopupHandler::_ToastAnimation);
     c.Field("AnimationEndDuration", &AbstractNotificationPopupHandler::AnimationEndDuration);
+    c.Field("_PopupLaunchBackgroundMusic", &AbstractNotificationPopupHandler::_PopupLaunchBackgroundMusic);
     c.Method("OnClickDefaultCloseButton", &AbstractNotificationPopupHandler::OnClickDefaultCloseButton);
     c.Method("ClosePopup", &AbstractNotificationPopupHandler::ClosePopup);
 }

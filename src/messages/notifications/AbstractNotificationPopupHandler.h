@@ -73,6 +73,8 @@ public:
     /// A toast's animator: closing sets its bools "PlayForward" false and "PlayReverse" true.
     Ref<Animator> _ToastAnimation;
     float AnimationEndDuration = 1;
+    /// A sound clip's name that pop-ups which announce themselves play once when they start; empty: silent.
+    std::string _PopupLaunchBackgroundMusic;
 
     void SetAsset(Value target, const Args& dataList) override;
     void Reset() override {}

@@ -80,6 +80,27 @@ TEST_F(NotificationManagerTest, WithoutASessionOnlyMessagesThatNeedNoneGo) {
     EXPECT_EQ(recorder->heard.size(), 2u);
 }
 
+TEST_F(NotificationManagerTest, WithoutASessionNewsThatNeedsNoneFollowsTheClosingPopupAndTheRestWaits) {
+    bool session = false;
+    NotificationNeighbours::Get().sessionActive = [&] { return session; };
+    auto news = [](const std::string& heading, bool auth) {
+        return Text("LOBBY_UPDATE", 0,
+                    std::string(R"("auth":)") + (auth ? "true" : "false") + R"(,"detail":{"cont":[{"title":[")" +
+                        heading + R"("]}]})");
+    };
+    Push(news("First", false));
+    Frames(1);
+    EXPECT_EQ(OnScreen(), "First");
+    Push(news("Signed in only", true));
+    Push(news("Second", false));
+    EXPECT_EQ(manager->QueuedCount(NotificationType::Explicit), 2u) << "behind the open pop-up";
+    CloseNews();
+    EXPECT_EQ(OnScreen(), "Second") << "it needs no session: it follows at once";
+    CloseNews();
+    EXPECT_EQ(OnScreen(), "<none>");
+    EXPECT_EQ(manager->QueuedCount(NotificationType::Explicit), 1u) << "the other waits for a session";
+}
+
 TEST_F(NotificationManagerTest, ASceneThatHoldsNotificationsBackStillLetsItsListedKeysThrough) {
     scene->AllowAll(false);
     scene->_AllowNotifications = {BroadcastKeys::LevelXp};
