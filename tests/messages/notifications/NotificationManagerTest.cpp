@@ -48,7 +48,10 @@ TEST_F(NotificationManagerTest, BadTextsAreDroppedAndTheQueueGoesOn) {
     Push("{broken");
     Push(Text("NO_SUCH_KEY", 0));
     Push(R"({"notif":{"key":"LOBBY_UPDATE","vtyp":"T1"}})"); // no kind: dropped
+    Push(Text("WALLET", 1, R"("data":"not an object")"));    // a malformed payload: passed on as it reads
     Push(News("Kept"));
+    ASSERT_EQ(recorder->heard.size(), 1u);
+    EXPECT_EQ(recorder->heard[0].key, BroadcastKeys::SpinWallet);
     EXPECT_EQ(manager->QueuedCount(NotificationType::Explicit), 1u);
     Broadcast(BroadcastKeys::LobbyReady, Args{true});
     Frames(1);
