@@ -8,6 +8,7 @@
 #include "account/login/LoginPasswordHandler.h"
 #include "account/login/MigrationPopupHandler.h"
 #include "account/login/ZentLoginRequest.h"
+#include "account/records/AutheticationResponse.h"
 #include "account/session/AuthService.h"
 #include "account/session/SessionNetwork.h"
 #include "account/session/ValidationService.h"
@@ -73,6 +74,9 @@ protected:
         Type("CodeOtp", MailedCode(email));
         Tap("CodeSubmit");
         ASSERT_TRUE(Pump([] { return SessionNetwork::State() == NetworkState::READY; }));
+        // A new account is welcomed with its starter chips before the lobby.
+        ASSERT_TRUE(Pump([&] { return Shown("StarterBonusCollect"); }));
+        Tap("StarterBonusCollect");
     }
 };
 
@@ -94,6 +98,54 @@ TEST_F(LoginSceneTest, ANewAccountSignsInWithItsEmail) {
     ASSERT_EQ(bodies.size(), 1u);
     EXPECT_EQ(bodies[0]["useremail"].Text(), "ann@example.com");
     EXPECT_EQ(LogText().find("long-secret-1"), std::string::npos) << "the password reached the log";
+}
+
+TEST_F(LoginSceneTest, TheWelcomePopUpIsChosenByTheOffersAndCollectingSignsInOnce) {
+    allowErrors = true; // the success moves on to the lobby, whose scene lives elsewhere
+    using Bonus = HVLoginSceneManager::NewAccountBonus;
+    struct Case {
+        size_t offers;
+        std::optional<bool> migrated;
+        Bonus kind;
+        const char* shown; // the pop-up's name; none when the answer goes straight on
+    };
+    const Case cases[] = {
+        {1, {}, Bonus::Plain, "StarterBonus1"},        {3, {}, Bonus::Activated, "StarterBonus3"},
+        {2, {}, Bonus::Activated, "StarterBonus2"},    {0, true, Bonus::Plain, "StarterBonus2"},
+        {0, false, Bonus::Activated, "StarterBonus3"}, {0, {}, Bonus::Plain, nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.offers << " offers, kind " << static_cast<int>(c.kind));
+        auto answer = std::make_shared<AutheticationResponse>();
+        if (c.offers) answer->StarterChips = std::vector<StarterChipsList>(c.offers, {"Welcome", "Enjoy", 25000});
+        if (c.migrated)
+            answer->StarterData = StarterData{.Chits = 4000, .Title = "Back again", .MigratedUser = *c.migrated};
+        Ref<Object> canvas = Manager()->PopupCanvas();
+        size_t before = canvas->ChildCount();
+        EXPECT_EQ(Manager()->OfferStarterBonus(answer, c.kind, canvas), c.shown != nullptr);
+        if (!c.shown) {
+            EXPECT_EQ(canvas->ChildCount(), before);
+            continue;
+        }
+        ASSERT_EQ(canvas->ChildCount(), before + 1);
+        Ref<Object> popup = canvas->Child(before);
+        EXPECT_EQ(popup->Name(), c.shown);
+        EXPECT_EQ(popup->FindDeep("OfferAmount1")->Get<Label>()->Text(), c.offers ? "25,000" : "4,000");
+        EXPECT_EQ(popup->FindDeep("OfferTitle1")->Get<Label>()->Text(), c.offers ? "Welcome" : "Back again");
+        DestroyNow(popup);
+    }
+
+    // Collecting hands the kept answer back as a success, once however often it is tapped.
+    auto answer = std::make_shared<AutheticationResponse>();
+    answer->StarterChips = std::vector<StarterChipsList>(1, {"Welcome", "Enjoy", 25000});
+    ASSERT_TRUE(Manager()->OfferStarterBonus(answer, Bonus::Plain, Manager()->PopupCanvas()));
+    Frames(2);
+    Tap("StarterBonusCollect");
+    Tap("StarterBonusCollect");
+    std::string log = LogText();
+    size_t first = log.find("Login Status : Success");
+    ASSERT_NE(first, std::string::npos);
+    EXPECT_EQ(log.find("Login Status : Success", first + 1), std::string::npos);
 }
 
 TEST_F(LoginSceneTest, AWrongCodeIsShownBesideTheFieldAndKeptAndTheMailedCodeSignsIn) {

@@ -254,6 +254,14 @@ void MigrateUserPopupHandler::LoginResponse(LoginStatus status, std::shared_ptr<
                                             std::shared_ptr<AutheticationResponse> response) {
     if (status == LoginStatus::Success && response) {
         loginviews::StoreEmail(UserEmail());
+        auto manager = Ref<HVLoginSceneManager>::Cast(ZentSceneManager::LocalInstance());
+        using Bonus = HVLoginSceneManager::NewAccountBonus;
+        if (auto* handler = manager.Get();
+            handler && handler->OfferStarterBonus(response, IsActivateUser ? Bonus::Activated : Bonus::Plain,
+                                                  handler->PopupCanvas())) {
+            Owner()->SetActive(false);
+            return;
+        }
         HandToManager(status, aInfo, response);
         return;
     }

@@ -30,6 +30,7 @@ public:
 
 protected:
     bool IsFieldCode(const std::string& code) const override;
+    bool BonusOverPopups() const override { return true; }
 };
 
 } // namespace hv
