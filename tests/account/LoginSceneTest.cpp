@@ -6,9 +6,13 @@
 
 #include "account/login/HVLoginSceneManager.h"
 #include "account/login/LoginPasswordHandler.h"
+#include "account/login/LoginViews.h"
+#include "account/login/MigrateUserPopupHandler.h"
 #include "account/login/MigrationPopupHandler.h"
+#include "account/login/SelfExcludeConfirmationHandler.h"
 #include "account/login/ZentLoginRequest.h"
 #include "account/records/AutheticationResponse.h"
+#include "account/records/SelfExcludeConfirmationPopupInfo.h"
 #include "account/session/AuthService.h"
 #include "account/session/SessionNetwork.h"
 #include "account/session/ValidationService.h"
@@ -20,6 +24,7 @@
 #include "engine/widgets/Button.h"
 #include "engine/widgets/InputField.h"
 #include "engine/widgets/Label.h"
+#include "engine/widgets/Toggle.h"
 #include "messages/StatusDialog.h"
 #include "net/NetNeighbours.h"
 #include <filesystem>
@@ -146,6 +151,65 @@ TEST_F(LoginSceneTest, TheWelcomePopUpIsChosenByTheOffersAndCollectingSignsInOnc
     size_t first = log.find("Login Status : Success");
     ASSERT_NE(first, std::string::npos);
     EXPECT_EQ(log.find("Login Status : Success", first + 1), std::string::npos);
+}
+
+TEST_F(LoginSceneTest, AConsentRequestLeadsToTheConsentStepWhichRepeatsTheSignInOnceBothAreTicked) {
+    allowErrors = true; // the success moves on to the lobby, whose scene lives elsewhere
+    auto answerWith = [&](const char* code, const char* text) {
+        Json message = Json::Parse(R"({"msg": ["First agreement", "Second agreement"],
+                                       "actions": [{"button": "OK", "command": "CONTINUE"}]})");
+        message.SetText("code", code).SetText("value", text);
+        Json alert = Json::MakeObject();
+        alert.SetText("type", "error").Set("message", message);
+        Json body = Json::MakeObject();
+        body.Set("alert", alert);
+        Json fault = Json::MakeObject();
+        fault.SetText("kind", "answer").SetText("path", "/auth/signin").Set("body", body);
+        PostText("/control/fault", fault);
+    };
+    answerWith("1058", "Please confirm");
+    Type("WelcomeEmail", "ivy@example.com");
+    Tap("EmailButton");
+    ASSERT_TRUE(Pump([&] { return Shown("ConsentConfirm"); }));
+    auto gate = Find("ConsentView")->Get<SelfExcludeConfirmationHandler>();
+    EXPECT_EQ(gate->loginProvider, "HVQT");
+    EXPECT_EQ(Manager()->_EmailSignInMigrationScreenGO->Get<MigrateUserPopupHandler>()->loginProvider, "")
+        << "the entry view hands its provider over";
+    EXPECT_EQ(Error("ConsentEmailsText"), "First agreement");
+    EXPECT_EQ(Error("ConsentNoExclusionText"), "Second agreement");
+    EXPECT_FALSE(Shown("ConsentHelpline")) << "no helpline page is known";
+
+    // Each agreement that is not ticked is named, and nothing is sent.
+    size_t sent = Bodies("/auth/signin").size();
+    Tap("ConsentConfirm");
+    EXPECT_EQ(Error("ConsentError"), NetText("CONSENT_ERROR_EMAILS"));
+    Find("ConsentEmails")->Get<Toggle>()->SetIsOn(true);
+    Tap("ConsentConfirm");
+    EXPECT_EQ(Error("ConsentError"), NetText("CONSENT_ERROR_SELF_EXCLUSION"));
+    EXPECT_EQ(Bodies("/auth/signin").size(), sent);
+
+    // A refusal of the repeated sign-in stays on the step with the server's text.
+    Find("ConsentNoExclusion")->Get<Toggle>()->SetIsOn(true);
+    answerWith("1002", "That did not work.");
+    Tap("ConsentConfirm");
+    ASSERT_TRUE(Pump([&] { return Error("ConsentError") == "That did not work."; }));
+    EXPECT_EQ(Bodies("/auth/signin").back()["useremail"].Text(), "ivy@example.com");
+    EXPECT_TRUE(Shown("ConsentConfirm"));
+
+    // Shown again, the step starts unticked and without the error; a guest's consent signs the guest in.
+    auto consent = std::make_shared<SelfExcludeConfirmationPopupInfo>();
+    consent->loginProvider = "GUST";
+    loginviews::Load(ZENTGameState::Login().WelcomScreen);
+    loginviews::LoadWith(ZENTGameState::Login().SelfExcludeConfirmation, Value(consent));
+    ASSERT_TRUE(Pump([&] { return Shown("ConsentConfirm"); }));
+    EXPECT_FALSE(Find("ConsentEmails")->Get<Toggle>()->IsOn());
+    EXPECT_FALSE(Find("ConsentNoExclusion")->Get<Toggle>()->IsOn());
+    EXPECT_FALSE(Shown("ConsentError"));
+    Find("ConsentEmails")->Get<Toggle>()->SetIsOn(true);
+    Find("ConsentNoExclusion")->Get<Toggle>()->SetIsOn(true);
+    Tap("ConsentConfirm");
+    ASSERT_TRUE(Pump([] { return SessionNetwork::State() == NetworkState::READY; }));
+    EXPECT_EQ(AuthService::Provider(), "GUST");
 }
 
 TEST_F(LoginSceneTest, AWrongCodeIsShownBesideTheFieldAndKeptAndTheMailedCodeSignsIn) {

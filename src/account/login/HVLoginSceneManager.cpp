@@ -84,7 +84,11 @@ UpdateViewStatus HVLoginSceneManager::UpdateView(const ViewID* view, const Value
     Show(_SetPassword, IsView(view, p.Set_Password, l.Set_Password));
     Show(_EnterPassword, IsView(view, p.Enter_Password, l.Enter_Password));
     Show(_ForgotPassword, IsView(view, p.Forgot_Password, l.Forgot_Password));
-    Show(_SelfExcludeConfirmation, IsView(view, p.SelfExcludeConfirmation, l.SelfExcludeConfirmation));
+    bool consent = IsView(view, p.SelfExcludeConfirmation, l.SelfExcludeConfirmation);
+    Show(_SelfExcludeConfirmation, consent);
+    if (consent && _SelfExcludeConfirmation && !data.IsNull())
+        if (auto parser = _SelfExcludeConfirmation->Get<AssetParser>())
+            parser->SetAsset(Value(Ref<Component>(this)), Args{data});
     // The form that asked for this view waited behind the busy dialog; the view it wanted is here.
     StatusDialog::Hide();
     return UpdateViewStatus::Complete;
