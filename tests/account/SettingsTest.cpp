@@ -12,6 +12,7 @@
 #include "account/settings/SlotGameSettings.h"
 #include "app/core/UserProperty.h"
 #include "base/Json.h"
+#include "engine/widgets/Image.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/Toggle.h"
 
@@ -105,6 +106,30 @@ TEST_F(SettingsRowTest, ASwitchIsStoredOnTheServerAndARefusalMovesItBack) {
     EXPECT_FALSE(row->_Toggle->IsOn()) << "a refused change leaves the switch as the server has it";
     EXPECT_EQ(row->_StatusLabel->Text(), "OFF");
     EXPECT_FALSE(UserProperty::IsSoundEnable());
+}
+
+TEST_F(SettingsRowTest, EachRowShowsThePictureOfItsIdAndARowWithoutOneKeepsTheTemplates) {
+    auto row = [&](const char* json) {
+        Ref<Object> object = E().GetAssets().Instantiate("account/SettingsRow");
+        Ref<SlotGameSettingsItemHandler> handler = object->Get<SlotGameSettingsItemHandler>();
+        handler->SetAsset(Value(), Args{Value(MenuItemResponse::Parse(std::string(json)))});
+        return handler;
+    };
+    const std::string kept = row(R"({"id":"settings"})")->_SettingsMenuImage->sprite.name;
+    for (const char* id : {"support", "logout", "cngpwd", "register", "login"}) {
+        auto handler = row((std::string(R"({"id":")") + id + R"("})").c_str());
+        EXPECT_EQ(handler->_SettingsMenuImage->sprite.name, std::string("settings/") + id);
+        EXPECT_NE(handler->_SettingsMenuImage->sprite.name, kept) << id;
+    }
+    // A local link row takes its picture from the table too, whatever the row's setting.
+    Ref<Object> object = E().GetAssets().Instantiate("account/SettingsRow");
+    Ref<SlotGameSettingsItemHandler> link = object->Get<SlotGameSettingsItemHandler>();
+    link->isFromRemote = true;
+    auto terms = std::make_shared<PlayerTermsLink>();
+    terms->Id = "prp";
+    terms->Name = "Privacy";
+    link->SetAsset(Value(), Args{Value(terms)});
+    EXPECT_EQ(link->_SettingsMenuImage->sprite.name, "settings/prp");
 }
 
 TEST_F(SettingsRowTest, TheOlderPopupFillsOnceMenuAndAnimationAreThereAndSendsOnlyThePlayersChanges) {

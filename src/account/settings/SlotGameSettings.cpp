@@ -16,6 +16,7 @@
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/Toggle.h"
+#include "media/images/LazyLoader.h"
 #include "media/web/WebViewController.h"
 #include "messages/AlertDialog.h"
 #include "messages/MessagesNeighbours.h"
@@ -52,6 +53,16 @@ void ShowAlertOf(const HTTPResponse& response) {
 }
 
 } // namespace
+
+void FieldTraits<SettingsIconMap>::Parse(std::string_view t, SettingsIconMap& out, FieldContext& ctx) {
+    auto parts = fields::Split(t, '|');
+    if (parts.size() < 2) ctx.Fail("a settings icon row is 'id|icon[|pressedIcon]': '" + std::string(t) + "'");
+    std::string_view id = fields::Trim(parts[0]);
+    out.smenuId = SettingsItemFromName(id);
+    if (out.smenuId == SettingsItemIds::none) ctx.Fail("unknown settings row id '" + std::string(id) + "'");
+    FieldTraits<SpriteName>::Parse(fields::Trim(parts[1]), out.normalIcon, ctx);
+    if (parts.size() > 2) FieldTraits<SpriteName>::Parse(fields::Trim(parts[2]), out.pressedIcon, ctx);
+}
 
 // ---- the entry ----
 
@@ -254,6 +265,7 @@ void SlotGameSettingsItemHandler::Describe(Class<SlotGameSettingsItemHandler>& c
     c.Field("_GamblingHelpline", &SlotGameSettingsItemHandler::_GamblingHelpline);
     c.Field("_SettingsMenuImage", &SlotGameSettingsItemHandler::_SettingsMenuImage);
     c.Field("isFromRemote", &SlotGameSettingsItemHandler::isFromRemote);
+    c.Field("_SettingsIconMap", &SlotGameSettingsItemHandler::_SettingsIconMap);
     c.Method("SetSound", &SlotGameSettingsItemHandler::SetSound);
     c.Method("SetPushNotification", &SlotGameSettingsItemHandler::SetPushNotification);
     c.Method("OnClickEmail", &SlotGameSettingsItemHandler::OnClickEmail);
@@ -273,7 +285,10 @@ void SlotGameSettingsItemHandler::SetAsset(Value target, const Args& data) {
     for (size_t i = 0; i < data.Size(); ++i) {
         if (auto content = data[i].As<GuestUserContent>()) gContent = content;
         if (auto item = data[i].As<MenuItemResponse>()) SetUp(*item);
-        if (auto link = data[i].As<PlayerTermsLink>()) SetUpLink(link->Id, link->Name);
+        if (auto link = data[i].As<PlayerTermsLink>()) {
+            SetUpLink(link->Id, link->Name);
+            SetIcon(link->Id, std::nullopt); // local link rows always take the local table's picture
+        }
     }
 }
 
@@ -281,9 +296,29 @@ void SlotGameSettingsItemHandler::OnClick(Callback<> action) {
     if (_Button) _Button->onClick.Add(std::move(action));
 }
 
+void SlotGameSettingsItemHandler::SetIcon(const std::string& id, const std::optional<std::string>& remoteIcon) {
+    if (!isFromRemote || !remoteIcon) {
+        SettingsItemIds key = SettingsItemFromName(id);
+        for (const SettingsIconMap& entry : _SettingsIconMap) {
+            if (entry.smenuId != key || key == SettingsItemIds::none) continue;
+            if (_SettingsMenuImage) {
+                _SettingsMenuImage->SetSprite(entry.normalIcon.name);
+                _SettingsMenuImage->SetNativeSize();
+            }
+            if (_Button && !entry.pressedIcon.Empty()) _Button->pressedSprite = entry.pressedIcon;
+            return;
+        }
+        return; // a row without an entry keeps the template's picture
+    }
+    if (remoteIcon->empty() || !_SettingsMenuImage) return;
+    _lazyLoader = _SettingsMenuImage->Owner()->Get<LazyLoader>();
+    if (_lazyLoader) _lazyLoader->SetAsset(Value(Ref<Component>(this)), Args{Value(*remoteIcon)});
+}
+
 void SlotGameSettingsItemHandler::SetUp(const MenuItemResponse& item) {
     rowId = item.ID.value_or("");
     SetText(_Title, item.DisplayName.value_or(""));
+    SetIcon(rowId, item.Icon);
     // Rows are found by their id (by a player's script too), never by their place in the list.
     Owner()->SetName("SettingsRow_" + rowId);
     if (_Toggle) _Toggle->Owner()->SetName("SettingsSwitch_" + rowId);

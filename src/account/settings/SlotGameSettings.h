@@ -5,9 +5,11 @@
 // the switch back), sign-out and sign-in go through the session service, a guest's register row opens the
 // login-type chooser, the policy pages open in the web view.
 #include "account/records/GuestUserContent.h"
+#include "account/settings/MenuItemIds.h"
 #include "account/settings/MenuResponse.h"
 #include "account/settings/SettingsRequest.h"
 #include "app/core/AssetParser.h"
+#include "engine/widgets/WidgetFields.h"
 #include "net/HTTPResponse.h"
 #include <vector>
 
@@ -16,8 +18,18 @@ namespace hv {
 class Button;
 class Image;
 class Label;
+class LazyLoader;
 class Toggle;
 class AlertDialogInfo;
+
+/// One row of a settings row's icon table, written "id|icon[|pressedIcon]": the pictures a row of that id shows.
+struct SettingsIconMap {
+    SettingsItemIds smenuId = SettingsItemIds::none;
+    SpriteName normalIcon, pressedIcon;
+};
+template <> struct FieldTraits<SettingsIconMap> {
+    static void Parse(std::string_view t, SettingsIconMap& out, FieldContext& ctx);
+};
 
 /// The entry: opens the settings pop-up once the server's menu has arrived.
 class SlotGameSettings final : public Component {
@@ -82,6 +94,8 @@ public:
     Ref<Object> _GamblingHelpline;
     Ref<Image> _SettingsMenuImage;
     bool isFromRemote = true;
+    std::vector<SettingsIconMap> _SettingsIconMap;
+    Ref<LazyLoader> _lazyLoader;
 
     Ref<SlotGameSettingsHandler> settingHandler;
     std::string csEmail;
@@ -115,6 +129,8 @@ public:
 private:
     void SetUp(const MenuItemResponse& item);
     void SetUpLink(const std::string& id, const std::string& caption);
+    /// The row's picture: the local table's entry for the id, or the server's address when icons come from it.
+    void SetIcon(const std::string& id, const std::optional<std::string>& remoteIcon);
     void OnClick(Callback<> action);
     void ShowSwitch(bool on);
     /// Sends one switch; the answer's echo of `id` sets it, anything else moves it back.
