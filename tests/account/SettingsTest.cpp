@@ -132,6 +132,42 @@ TEST_F(SettingsRowTest, EachRowShowsThePictureOfItsIdAndARowWithoutOneKeepsTheTe
     EXPECT_EQ(link->_SettingsMenuImage->sprite.name, "settings/prp");
 }
 
+TEST_F(SettingsRowTest, TheTemplatesOwnRowsShowWhenTheMenuListsThemAndSendTheirChanges) {
+    ASSERT_TRUE(SignInGuest(MakeForm()));
+    Ref<Object> popup = E().GetAssets().Instantiate("account/Settings");
+    auto handler = popup->Get<SlotGameSettingsHandler>();
+    handler->FillSettingMenu(R"({"menu":[{"id":"EA","name":"a@b.c","items":[
+        {"id":"sound","name":"Sound","value":"true"},{"id":"lemail","name":"News","value":"false"},
+        {"id":"clsacct","name":"Close it"}]}]})");
+    auto row = [&](const char* name) { return popup->FindDeep(name); };
+    EXPECT_EQ(handler->_MenuTable->ChildCount(), 1u) << "only the sound row is built";
+    ASSERT_TRUE(row("SettingsRow_lemail")->ActiveSelf());
+    EXPECT_TRUE(row("SettingsRow_clsacct")->ActiveSelf());
+    EXPECT_FALSE(row("SettingsRow_selfex")->ActiveSelf()) << "a row the menu does not list stays hidden";
+    auto news = row("SettingsRow_lemail")->Get<SlotGameSettingsItemHandler>();
+    EXPECT_FALSE(news->_Toggle->IsOn());
+    EXPECT_EQ(news->_Title->Text(), "News");
+
+    news->_Toggle->SetIsOn(true); // the template binds the switch to the e-mail setting
+    ASSERT_TRUE(Pump([&] { return Bodies("/auth/set-user-info").size() == 1; }));
+    EXPECT_EQ(Bodies("/auth/set-user-info")[0]["lemail"].Text(), "True");
+    ASSERT_TRUE(Pump([&] { return news->_StatusLabel->Text() == "ON"; }));
+
+    // Each confirmation of the close-account question sends one request; cancelling sends none.
+    auto close = row("SettingsRow_clsacct")->Get<SlotGameSettingsItemHandler>();
+    auto answer = [&](const char* command) {
+        auto alert = AlertDialogInfo::GetSimpleAlertDialog("Close?");
+        alert->command = command;
+        close->CloseRealMoneyCallBack(alert);
+    };
+    answer("CANCEL");
+    answer("CONTINUE");
+    ASSERT_TRUE(Pump([&] { return Bodies("/auth/close-rmg-account").size() == 1; }));
+    Frames(30);
+    EXPECT_EQ(Bodies("/auth/close-rmg-account").size(), 1u);
+    EXPECT_FALSE(Bodies("/auth/close-rmg-account")[0]["ZentToken"].Text().empty()) << "the session token goes along";
+}
+
 TEST_F(SettingsRowTest, TheOlderPopupFillsOnceMenuAndAnimationAreThereAndSendsOnlyThePlayersChanges) {
     ASSERT_TRUE(SignInGuest(MakeForm()));
     Ref<Object> popup = E().GetAssets().Instantiate("account/SettingsClassic");

@@ -7,6 +7,7 @@
 #include "account/settings/MenuItemIds.h"
 #include "app/config/Constants.h"
 #include "app/core/GorvikUtils.h"
+#include "app/core/NotYetAvailable.h"
 #include "app/core/UserProperty.h"
 #include "app/nav/ZentSceneManager.h"
 #include "engine/Engine.h"
@@ -40,6 +41,8 @@ constexpr int kSupportIdLength = 8;
 constexpr double kCloseDelaySeconds = 0.5;
 constexpr const char* kContinue = "CONTINUE";
 constexpr const char* kCancel = "CANCEL";
+constexpr const char* kSelfExclusionFeature = "SETTINGS_FEATURE_SELF_EXCLUSION";
+constexpr const char* kLoyaltyCardFeature = "ROUTER_FEATURE_LOYALTY_CARD";
 
 std::string Text(const char* key) { return Engine::Get().GetTexts().Get(key); }
 
@@ -121,11 +124,13 @@ void SlotGameSettingsHandler::Describe(Class<SlotGameSettingsHandler>& c) {
     c.Field("showlogoutForGuest", &SlotGameSettingsHandler::showlogoutForGuest);
     c.Field("isFromRemote", &SlotGameSettingsHandler::isFromRemote);
     c.Field("_playerTermsLink", &SlotGameSettingsHandler::_playerTermsLink);
+    c.Field("_BoundRows", &SlotGameSettingsHandler::_BoundRows);
     c.Method("OnClickTOS", &SlotGameSettingsHandler::OnClickTOS);
     c.Method("OnClickPrivacyPolicy", &SlotGameSettingsHandler::OnClickPrivacyPolicy);
     c.Method("OnClickFAQ", &SlotGameSettingsHandler::OnClickFAQ);
     c.Method("OnClickClose", &SlotGameSettingsHandler::OnClickClose);
     c.Method("OnClickBack", &SlotGameSettingsHandler::OnClickBack);
+    c.Method("OnClickViewTrellisCard", &SlotGameSettingsHandler::OnClickViewTrellisCard);
 }
 
 void SlotGameSettingsHandler::Reset() { throw std::logic_error("the settings pop-up cannot be reset"); }
@@ -178,6 +183,14 @@ const std::string* SlotGameSettingsHandler::RowTemplate(const std::string& id, b
     return nullptr;
 }
 
+void SlotGameSettingsHandler::FillBoundRow(const std::shared_ptr<MenuItemResponse>& item) {
+    for (const Ref<SlotGameSettingsItemHandler>& bound : _BoundRows) {
+        if (!bound || bound->rowId != item->ID.value_or("")) continue;
+        bound->Owner()->SetActive(true);
+        bound->SetAsset(Value(Ref<Component>(this)), Args{Value(item)});
+    }
+}
+
 void SlotGameSettingsHandler::AddRow(const std::string& templateName, Args data) {
     Ref<Object> row = Engine::Get().GetAssets().Instantiate(templateName, _MenuTable);
     if (auto parser = row->GetInChildren<AssetParser>(true)) parser->SetAsset(Value(Ref<Component>(this)), data);
@@ -205,7 +218,10 @@ void SlotGameSettingsHandler::BuildRows(const MenuResponse& menu) {
             const std::string itemId = item->ID.value_or("");
             if (itemId.empty()) continue;
             const std::string* row = RowTemplate(itemId, guestSeen);
-            if (!row) continue;
+            if (!row) {
+                FillBoundRow(item);
+                continue;
+            }
             Args data{Value(item)};
             if (itemId == MenuItemIds::Register_Btn) data.Add(Value(menu.GuestUserInfo));
             AddRow(*row, data);
@@ -246,6 +262,9 @@ void SlotGameSettingsHandler::OnClickFAQ() {
 
 void SlotGameSettingsHandler::OnClickClose() { DestroyNow(Owner()); }
 
+// The loyalty card is the operator's screen.
+void SlotGameSettingsHandler::OnClickViewTrellisCard() { NotYetAvailable(kLoyaltyCardFeature); }
+
 void SlotGameSettingsHandler::OnClickBack() { Start(ClosePopUp()); }
 
 Task SlotGameSettingsHandler::ClosePopUp() {
@@ -271,6 +290,9 @@ void SlotGameSettingsItemHandler::Describe(Class<SlotGameSettingsItemHandler>& c
     c.Method("OnClickEmail", &SlotGameSettingsItemHandler::OnClickEmail);
     c.Method("OnClickLogOut", &SlotGameSettingsItemHandler::OnClickLogOut);
     c.Method("OnClickGuestConversion", &SlotGameSettingsItemHandler::OnClickGuestConversion);
+    c.Method("OncloseRealMoneyAccount", &SlotGameSettingsItemHandler::OncloseRealMoneyAccount);
+    c.Method("SelfExclusion", &SlotGameSettingsItemHandler::SelfExclusion);
+    c.Field("rowId", &SlotGameSettingsItemHandler::rowId);
 }
 
 void SlotGameSettingsItemHandler::Reset() { throw std::logic_error("a settings row cannot be reset"); }
@@ -349,6 +371,10 @@ void SlotGameSettingsItemHandler::SetUp(const MenuItemResponse& item) {
         OnClick(Callback<>::Bind(this, &Self::ChangePassword));
     } else if (rowId == MenuItemIds::Logout) {
         OnClick(Callback<>::Bind(this, &Self::OnClickLogOut));
+    } else if (rowId == MenuItemIds::LEmail) {
+        SetEmailField(item.Switch()); // the template binds the switch's change to OnClickEmail
+    } else if (rowId == MenuItemIds::Self_exclusion || rowId == MenuItemIds::Close_real_money_account) {
+        // The template binds the row's control.
     } else {
         SetUpLink(rowId, item.DisplayName.value_or(""));
     }
@@ -498,5 +524,31 @@ void SlotGameSettingsItemHandler::AlertDialogActionListener_AppQuit(const std::s
 }
 
 void SlotGameSettingsItemHandler::OnClickGuestConversion() { FacebookLoginRequest::ConvertUser(); }
+
+// ---- responsible-gaming rows ----
+
+void SlotGameSettingsItemHandler::OncloseRealMoneyAccount() {
+    std::vector<AlertDialogAction> actions{{kContinue, kContinue}, {kCancel, kCancel}};
+    auto alert = AlertDialogInfo::GetSimpleAlertWithActions(
+        Text("CLOSE_REALMONEY_ACCOUNT"), {},
+        AlertResponseDelegate::Bind(this, &SlotGameSettingsItemHandler::CloseRealMoneyCallBack), actions);
+    if (alert) AlertDialog::Create(alert);
+}
+
+void SlotGameSettingsItemHandler::CloseRealMoneyCallBack(const std::shared_ptr<AlertDialogInfo>& alert) {
+    if (!alert || !alert->message || alert->command != kContinue) return;
+    StatusDialog::Show();
+    SettingsRequest::CreateCloseRealMoneyAccountRequest(
+        HTTPResponseDelegate::Bind(this, &SlotGameSettingsItemHandler::CloseRealMoneyAccountListner))
+        ->SendReq();
+}
+
+void SlotGameSettingsItemHandler::CloseRealMoneyAccountListner(const HTTPResponse& response) {
+    StatusDialog::Hide();
+    ShowAlertOf(response);
+}
+
+// The self-exclusion screen is the operator's.
+void SlotGameSettingsItemHandler::SelfExclusion() { NotYetAvailable(kSelfExclusionFeature); }
 
 } // namespace hv

@@ -43,6 +43,8 @@ public:
     static void SettingsMenuLinksListener(const HTTPResponse& response);
 };
 
+class SlotGameSettingsItemHandler;
+
 class SlotGameSettingsHandler final : public AssetParser {
 public:
     static constexpr const char* kVersion = "2.0.0.29";
@@ -58,6 +60,9 @@ public:
     bool showlogoutForGuest = false;
     bool isFromRemote = true;
     std::vector<std::string> _playerTermsLink; // "id:caption key" pairs of local link rows
+    // Rows the template lays out and binds itself (e-mail notices, self exclusion, closing the account): hidden
+    // until the menu lists their id, then filled with that item.
+    std::vector<Ref<SlotGameSettingsItemHandler>> _BoundRows;
 
     std::string termsUrl, privacyUrl, faqUrl;
 
@@ -74,10 +79,12 @@ public:
     void OnClickFAQ();
     void OnClickClose();
     void OnClickBack();
+    void OnClickViewTrellisCard();
 
 private:
     void BuildRows(const MenuResponse& menu);
     void AddRow(const std::string& templateName, Args data);
+    void FillBoundRow(const std::shared_ptr<MenuItemResponse>& item);
     const std::string* RowTemplate(const std::string& id, bool guestSeen) const;
     Task ClosePopUp();
 };
@@ -100,7 +107,7 @@ public:
     Ref<SlotGameSettingsHandler> settingHandler;
     std::string csEmail;
     std::shared_ptr<GuestUserContent> gContent;
-    std::string rowId;
+    std::string rowId; // set by the template on a bound row, else by the item
 
     void SetAsset(Value target, const Args& data) override;
     void Reset() override;
@@ -125,6 +132,10 @@ public:
     void OnClickLogOut();
     void AlertDialogActionListener_AppQuit(const std::shared_ptr<AlertDialogInfo>& alert);
     void OnClickGuestConversion();
+    void OncloseRealMoneyAccount();
+    void CloseRealMoneyCallBack(const std::shared_ptr<AlertDialogInfo>& alert);
+    void CloseRealMoneyAccountListner(const HTTPResponse& response);
+    void SelfExclusion();
 
 private:
     void SetUp(const MenuItemResponse& item);
