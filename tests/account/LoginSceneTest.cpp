@@ -212,6 +212,52 @@ TEST_F(LoginSceneTest, AConsentRequestLeadsToTheConsentStepWhichRepeatsTheSignIn
     EXPECT_EQ(AuthService::Provider(), "GUST");
 }
 
+TEST_F(LoginSceneTest, TheCodeViewFollowsItsStoredStateAndClosingGoesWhereTheStateSays) {
+    auto openCodeView = [&](OTPViewState state) {
+        UserProperty::OtpViewStatus(state);
+        UserProperty::UserEmail(std::string("kim@example.com"));
+        UserProperty::MigrateUserLevel("12");
+        loginviews::Load(ZENTGameState::Login().WelcomScreen);
+        loginviews::Load(ZENTGameState::Login().AgeVerificationForm);
+        ASSERT_TRUE(Pump([&] { return Shown("CodeSubmit"); }));
+    };
+    struct Case {
+        OTPViewState state;
+        bool later;        // the activate-later button, else the help button
+        const char* title; // text key
+    } cases[] = {{OTPViewState::NORMAL, true, "LOGIN_CODE_TITLE"},
+                 {OTPViewState::FORCE_ACTIVATE, false, "LOGIN_CODE_TITLE"},
+                 {OTPViewState::LINK_DEVICE, false, "LOGIN_CODE_LINK_TITLE"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.state));
+        openCodeView(c.state);
+        EXPECT_EQ(Shown("CodeLater"), c.later);
+        EXPECT_EQ(Shown("CodeHelp"), !c.later);
+        EXPECT_EQ(Error("CodeTitle"), NetText(c.title));
+    }
+
+    // Six characters make the code sendable, five do not.
+    auto submit = Find("CodeSubmit")->Get<Button>();
+    Find("CodeOtp")->Get<InputField>()->SetText("12345");
+    EXPECT_FALSE(submit->IsInteractable());
+    Find("CodeOtp")->Get<InputField>()->SetText("123456");
+    EXPECT_TRUE(submit->IsInteractable());
+
+    // Closing an insisted activation outside a conversion starts over at the e-mail entry, with nothing sent.
+    size_t sent = Control("/control/requests")["requests"].Count();
+    Tap("CodeBack");
+    ASSERT_TRUE(Pump([&] { return Shown("EmailButton"); }));
+    EXPECT_EQ(UserProperty::OtpViewStatus(), OTPViewState::NORMAL);
+    EXPECT_EQ(UserProperty::MigrateUserLevel(), "?");
+
+    // Closing a new account's code view offers to activate later instead, again without a request.
+    openCodeView(OTPViewState::NORMAL);
+    Tap("CodeBack");
+    Frames(2);
+    EXPECT_EQ(Manager()->PopupCanvas()->ChildCount(), 1u) << "the activate-later pop-up";
+    EXPECT_EQ(Control("/control/requests")["requests"].Count(), sent);
+}
+
 TEST_F(LoginSceneTest, AWrongCodeIsShownBesideTheFieldAndKeptAndTheMailedCodeSignsIn) {
     allowErrors = true; // the success moves on to the lobby, whose scene lives elsewhere
     AskForAccount("dora@example.com", "long-secret-2");

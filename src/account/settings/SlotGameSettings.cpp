@@ -1,6 +1,7 @@
 // The user state forward-declares the alert message with the other tag; the two headers meet here.
 #pragma clang diagnostic ignored "-Wmismatched-tags"
 #include "account/settings/SlotGameSettings.h"
+#include "account/login/LoginViews.h"
 #include "account/login/SocialLoginRequest.h"
 #include "account/login/ZentLoginRequest.h"
 #include "account/session/AuthService.h"
@@ -36,7 +37,6 @@ namespace {
 constexpr const char* kChannel = "account";
 constexpr const char* kLoginTypeTemplate = "account/LoginType";
 constexpr const char* kChangePasswordTemplate = "account/ChangePassword";
-constexpr const char* kSupportMailbox = "support@halvern.example";
 constexpr int kSupportIdLength = 8;
 constexpr double kCloseDelaySeconds = 0.5;
 constexpr const char* kContinue = "CONTINUE";
@@ -476,7 +476,7 @@ void SlotGameSettingsItemHandler::OnClickCustomerSupport() {
     } else if (size_t marker = subject.find("#EU_ID#"); marker != std::string::npos) {
         subject.replace(marker, 7, id);
     }
-    std::string address = csEmail.empty() ? kSupportMailbox : csEmail;
+    std::string address = csEmail.empty() ? loginviews::kSupportMailbox : csEmail;
     if (auto& open = MessagesNeighbours::Get().openUrl) open(GorvikUtils::FormEmailTemplate(address, subject, {}));
 }
 
