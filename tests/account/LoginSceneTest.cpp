@@ -4,6 +4,7 @@
 #pragma clang diagnostic ignored "-Wmismatched-tags"
 #include "net/AlertDialogInfo.h"
 
+#include "account/login/EmailConformationPopupHandler.h"
 #include "account/login/HVLoginSceneManager.h"
 #include "account/login/LoginPasswordHandler.h"
 #include "account/login/LoginViews.h"
@@ -256,6 +257,23 @@ TEST_F(LoginSceneTest, TheCodeViewFollowsItsStoredStateAndClosingGoesWhereTheSta
     Frames(2);
     EXPECT_EQ(Manager()->PopupCanvas()->ChildCount(), 1u) << "the activate-later pop-up";
     EXPECT_EQ(Control("/control/requests")["requests"].Count(), sent);
+}
+
+TEST_F(LoginSceneTest, AConfirmationWhoseContinueCarriesConsentTextsGoesToTheConsentStepFirst) {
+    loginviews::Load(ZENTGameState::Login().Email_Conformation);
+    ASSERT_TRUE(Pump([&] { return Shown("ConfirmContinue"); }));
+    auto view = Find("ConfirmView")->Get<EmailConformationPopupHandler>();
+    view->userEmail = "lou@example.com";
+    AlertDialogAction action("CONTINUE", "CONTINUE");
+    action.Content = Json::Parse(R"({"msg": ["Mails, please", "Not excluded"], "title": "Consent"})");
+    size_t sent = Bodies("/auth/signin").size();
+    view->CheckEmailActions(action);
+    ASSERT_TRUE(Pump([&] { return Shown("ConsentConfirm"); }));
+    auto gate = Find("ConsentView")->Get<SelfExcludeConfirmationHandler>();
+    EXPECT_EQ(gate->loginProvider, "HVQT");
+    EXPECT_EQ(gate->userEmail, "lou@example.com");
+    EXPECT_EQ(Error("ConsentEmailsText"), "Mails, please");
+    EXPECT_EQ(Bodies("/auth/signin").size(), sent) << "the address signs in only after the consent";
 }
 
 TEST_F(LoginSceneTest, AWrongCodeIsShownBesideTheFieldAndKeptAndTheMailedCodeSignsIn) {
