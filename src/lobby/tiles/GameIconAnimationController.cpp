@@ -28,6 +28,12 @@ void GameIconAnimationController::OnFirstFrame() {
     }
     if (_Emission) _Emission->SetActive(false);
     if (_Blast) _Blast->SetActive(false);
+    // Tiles are placed by the layout at the end of their first frame; only then can they tell whether they show.
+    Start(FirstLook(), "look");
+}
+
+Task GameIconAnimationController::FirstLook() {
+    co_await EndOfFrame();
     OnDragFinished();
 }
 
@@ -60,6 +66,7 @@ bool GameIconAnimationController::GetIsVisible() const {
             bottom = std::min(bottom, c.y);
             top = std::max(top, c.y);
         }
+        if (right <= left || top <= bottom) return false; // not laid out yet
         if (centre.x < left || centre.x > right || centre.y < bottom || centre.y > top) return false;
     }
     return true;
@@ -93,7 +100,7 @@ void GameIconAnimationController::StartCycle() {
 
 Task GameIconAnimationController::GlowCycle(float delay) {
     co_await Seconds(delay);
-    if (!IsAnimating() && _Emission) {
+    if (!IsAnimating() && _Emission && GetIsVisible()) {
         PushAnimation();
         IsEmissionStarted = true;
         _Emission->SetActive(true);

@@ -43,6 +43,7 @@ public:
 private:
     void StartCycle();
     void StopGlow();
+    Task FirstLook();
     Task GlowCycle(float delay);
     Task Burst();
 
