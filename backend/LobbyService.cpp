@@ -136,6 +136,7 @@ public:
         router.Post("/casino/slot-game-search", [this](const Request& r) { return Search(r); });
         router.Post("/casino/update-games", [this](const Request& r) { return UpdateFavourites(r); });
         router.Post("/lobby/carousel-tallcard", [this](const Request& r) { return CarouselAndTallCards(r); });
+        router.Post("/lobby/tall-card", [this](const Request& r) { return TallCards(r); });
     }
 
 private:
@@ -338,6 +339,23 @@ private:
         body.SetText("tallCardTitle", "Featured").Set("tallCardList", tall);
         body.SetText("vipBtnLabel", vip ? "Lobby" : "VIP").Set("vipBtnList", vipButtons);
         body.SetText("vipUser", "true");
+        return Answer::Ok(body);
+    }
+
+    /// The side panel's cards: the VIP club first (its details pop-up shows the picture named by "url"), then the
+    /// spin quests.
+    Answer TallCards(const Request& request) {
+        Account* account = mContext.SessionAccount(request);
+        if (!account) return Answer::SessionLost();
+        Json details = Json::MakeObject();
+        details.SetText("vid", "VIPDETAILS").SetText("url", std::string(kPictureFolder) + "vip_details");
+        Json primary = Json::MakeArray();
+        primary.Push(Card("panel_vip", "VIP Club", details));
+        Json secondary = Json::MakeArray();
+        secondary.Push(Card("banner_gems", "Spin Royal Gems 20 times", Quest("1", kGemsQuest)));
+        secondary.Push(Card("banner_fruit", "Play Fruit Garden", Quest("4", kFruitQuest)));
+        Json body = Json::MakeObject();
+        body.Set("primaryTallCardList", primary).Set("secondaryTallCardList", secondary);
         return Answer::Ok(body);
     }
 

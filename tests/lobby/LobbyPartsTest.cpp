@@ -17,6 +17,7 @@
 #include "lobby/scene/CarouselAndTallCardData.h"
 #include "lobby/scene/LobbyCarouselListItemHandler.h"
 #include "lobby/scene/QuestStatusData.h"
+#include "lobby/scene/TallCardHandler.h"
 #include "lobby/tiles/SlotGameItem.h"
 
 namespace hv::test {
@@ -187,6 +188,44 @@ TEST_F(LobbyParts, ATileShowsItsOwnGamesQuestOnly) {
     EXPECT_FLOAT_EQ(tile->spinProgressBar->Value(), 0.25f);
     tile->SetAsset({}, Args{Value(game), Value(quest("4"))});
     EXPECT_FALSE(tile->spinStatusGo->ActiveSelf());
+}
+
+TEST_F(LobbyParts, TheSidePanelShowsTheServersCardsOnceTheLobbyIsReadyAndFollowsAQuest) {
+    // The request names the lobby only when there is one; the answer keeps an empty quest list apart from none.
+    EXPECT_EQ(Json::Parse(LobbyAuthDependentRequest::CreateTallCardRequest({}, "")->GetPostData()).Has("lobbyType"),
+              false);
+    EXPECT_EQ(
+        Json::Parse(LobbyAuthDependentRequest::CreateTallCardRequest({}, "VIP")->GetPostData())["lobbyType"].Text(),
+        "VIP");
+    auto empty = TallCardListDetails::Parse(R"({"primaryTallCardList": [], "secondaryTallCardList": []})");
+    ASSERT_TRUE(empty);
+    EXPECT_FALSE(empty->primaryTallCardList);
+    EXPECT_TRUE(empty->secondaryTallCardList && empty->secondaryTallCardList->empty());
+    EXPECT_FALSE(TallCardListDetails::Parse("[]"));
+
+    auto panel = E().GetAssets()
+                     .Instantiate(*Assets::ParseText(R"(<Object name="Panel"><Canvas/>
+  <TallCardHandler isLobbyReady="true" primaryTcListViewManager="#primary" secondaryTcListViewManager="#quests"/>
+  <Object id="primary" name="Primary"/><Object id="quests" name="Quests"/></Object>)",
+                                                     "test"))
+                     ->Get<TallCardHandler>();
+    BroadcastManager::BroadcastMessage(BroadcastKeys::LobbyReady, Args{Value(false)});
+    ASSERT_TRUE(Pump([&] { return panel->tallCardListData != nullptr; }));
+    EXPECT_EQ(panel->secondaryTcListViewManager->ChildCount(), 0u) << "nothing before the lobby is ready";
+    BroadcastManager::BroadcastMessage(BroadcastKeys::LobbyReady, Args{Value(true)});
+    ASSERT_EQ(panel->primaryTcListViewManager->ChildCount(), 1u);
+    ASSERT_EQ(panel->secondaryTcListViewManager->ChildCount(), 2u);
+
+    auto status = QuestStatusData::Parse(Json::Parse(R"({"questId": "quest-fruit", "total": 10, "complete": 4})"));
+    BroadcastManager::BroadcastMessage(BroadcastKeys::TallCardGameSpinCount, Args{Value(status)});
+    auto questBox = [&](size_t i) { return panel->secondaryTcListViewManager->Child(i)->FindDeep("Quest"); };
+    EXPECT_FALSE(questBox(0)->ActiveSelf());
+    EXPECT_TRUE(questBox(1)->ActiveSelf());
+    EXPECT_EQ(panel->secondaryTcListViewManager->Child(1)->FindDeep("Done")->Get<Label>()->Text(), "4");
+
+    const size_t before = BroadcastManager::ListenerCount(BroadcastKeys::LobbyReady);
+    DestroyNow(panel->Owner());
+    EXPECT_EQ(BroadcastManager::ListenerCount(BroadcastKeys::LobbyReady), before - 1);
 }
 
 TEST(LobbyOnBoarding, RaisingTheVersionsForgetsTheOldProgress) {

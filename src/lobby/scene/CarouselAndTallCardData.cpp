@@ -72,4 +72,17 @@ LobbyAuthDependentRequest::CreateLeftTrayRequest(HTTPResponseDelegate responseCB
     return request;
 }
 
+std::shared_ptr<LobbyAuthDependentRequest>
+LobbyAuthDependentRequest::CreateTallCardRequest(HTTPResponseDelegate responseCB, const std::string& lobbyType) {
+    auto request = std::make_shared<LobbyAuthDependentRequest>();
+    request->mRequestMethodKey = URIList::GET_TALL_CARD;
+    request->Initialize(RequestType::POST, std::move(responseCB), {}, HttpRequestPriority::DEFAULT);
+    if (!lobbyType.empty()) {
+        Json body = Json::MakeObject();
+        body.SetText("lobbyType", lobbyType);
+        request->AddData(body);
+    }
+    return request;
+}
+
 } // namespace hv
