@@ -19,6 +19,9 @@
 #include "lobby/scene/QuestStatusData.h"
 #include "lobby/scene/TallCardHandler.h"
 #include "lobby/tiles/SlotGameItem.h"
+#include "messages/badges/NotificationBubbleCountHandler.h"
+#include "messages/notifications/NotificationCountData.h"
+#include "net/rts/RtsManager.h"
 
 namespace hv::test {
 
@@ -90,6 +93,47 @@ TEST_F(LobbyParts, TheCurrentPagesItemIsHighlightedAndCannotBeTapped) {
     EXPECT_EQ(current->_MenuImage->Text(), "🎰");
     EXPECT_EQ(MenuItemIdOf("19"), MenuItemId::howto);
     EXPECT_EQ(MenuItemIdOf("teleport"), MenuItemId::none);
+}
+
+TEST_F(LobbyParts, ARowsBubbleShowsItsFeaturesUnreadCountAndATapClearsIt) {
+    auto footer = MakeFooter();
+    auto row = E().GetAssets().Instantiate("lobby/MenuRow")->Get<QuickMenuItemHandler>();
+    MenuIconMap entry;
+    entry.menuId = MenuItemId::none;
+    entry.normalIcon = "x";
+    entry.broadcastKey = BroadcastKeys::Inbox;
+    entry.shouldListenToUnreadMessageCount = true;
+    entry.hideNotificationBubbleAfterClicked = true;
+    row->_MenuIconMap = {entry};
+    UserProperty::NotificationBubbleCountList = std::make_shared<std::map<std::string, int>>();
+    (*UserProperty::NotificationBubbleCountList)["Inbox"] = 3;
+
+    auto item = MenuItem::Parse(Json::Parse(R"({"id": "none", "name": "Inbox"})"));
+    row->SetAsset({}, Args{Value(item), Value(Ref<Component>(footer.Get()))});
+    auto& bubble = *row->notificationBubbleHandler;
+    EXPECT_TRUE(bubble.parentNotificationCount->ActiveSelf()) << "the count cached before the row was made";
+    EXPECT_EQ(bubble.lblNotificationCount->Text(), "3");
+    BroadcastManager::BroadcastMessage(
+        BroadcastKeys::Inbox,
+        Args{Value(std::make_shared<NotificationCountData>("Inbox", Json::Parse(R"({"count": 5})")))});
+    EXPECT_EQ(bubble.lblNotificationCount->Text(), "5");
+
+    row->ItemClicked();
+    EXPECT_FALSE(bubble.parentNotificationCount->ActiveSelf());
+    EXPECT_FALSE(UserProperty::NotificationBubbleCountList->contains("Inbox")) << "the cache goes with the bubble";
+}
+
+TEST_F(LobbyParts, SettingsWaitForTheRealTimeLobbyData) {
+    auto footer = MakeFooter();
+    ASSERT_TRUE(Pump([&] { return footer->RowCount() > 0; }));
+    RtsManager::LobbyData.clear();
+    footer->ItemClicked(MenuItem::Parse(Json::Parse(R"({"id": "settings"})")));
+    Frames(30);
+    EXPECT_TRUE(Bodies("/auth/settings").empty()) << "nothing before the lobby data";
+    RtsManager::LobbyData = "{}";
+    footer->ItemClicked(MenuItem::Parse(Json::Parse(R"({"id": "settings"})")));
+    EXPECT_TRUE(Pump([&] { return !Bodies("/auth/settings").empty(); }));
+    RtsManager::LobbyData.clear();
 }
 
 TEST_F(LobbyParts, TheMenuRequestNamesKindPageAndLineBookingOnlyWhenOffered) {
