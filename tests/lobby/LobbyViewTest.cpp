@@ -168,6 +168,14 @@ TEST_F(LobbyView, ASearchWithoutHitsClearsTheEarlierOnes) {
     search->Search("no such game");
     ASSERT_TRUE(Pump([&] { return search->TileCount() == 0; }));
     EXPECT_TRUE(search->_NoResults->ActiveSelf());
+
+    // A failed search clears what an earlier one found, and the server's alert says why.
+    search->Search("garden");
+    ASSERT_TRUE(Pump([&] { return search->TileCount() == 1; }));
+    AddFault(R"({"kind": "fail", "path": "/casino/slot-game-search", "status": "500"})");
+    search->Search("garden");
+    ASSERT_TRUE(Pump([&] { return search->TileCount() == 0; }));
+    EXPECT_FALSE(search->_NoResults->ActiveSelf());
 }
 
 } // namespace hv::test

@@ -137,8 +137,9 @@ void SlotMenuHandler::ProcessMenuItemAction(const std::shared_ptr<MenuItem>& men
     case MenuItemId::casino:
         return OnClickCasino();
     case MenuItemId::sportsbook:
-        return Load(SessionActive() ? &ZENTGameState::SwitchGame().HVSportsWebView
-                                    : &ZENTGameState::SwitchGame().LoginPortraitView);
+        // The sports book is not in this version; without a session the player signs in first.
+        if (!SessionActive()) return Load(&ZENTGameState::SwitchGame().LoginPortraitView);
+        return NotYetAvailable("LOBBY_FEATURE_SPORTS");
     case MenuItemId::website:
         return OnClickWebSite();
     case MenuItemId::trellis:
