@@ -246,6 +246,8 @@ TEST_F(LobbyParts, TheSidePanelShowsTheServersCardsOnceTheLobbyIsReadyAndFollows
     EXPECT_FALSE(empty->primaryTallCardList);
     EXPECT_TRUE(empty->secondaryTallCardList && empty->secondaryTallCardList->empty());
     EXPECT_FALSE(TallCardListDetails::Parse("[]"));
+    EXPECT_TRUE(LobbyAuthDependentRequest::GetCarouselAndTallCardData({}, "")->HasFlag(RequestPropertyKey::PARALLEL))
+        << "the carousel goes beside the games request";
 
     auto panel = E().GetAssets()
                      .Instantiate(*Assets::ParseText(R"(<Object name="Panel"><Canvas/>

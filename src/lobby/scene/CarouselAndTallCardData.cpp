@@ -58,6 +58,8 @@ LobbyAuthDependentRequest::GetCarouselAndTallCardData(HTTPResponseDelegate respo
     auto request = std::make_shared<LobbyAuthDependentRequest>();
     request->mRequestMethodKey = URIList::GET_CAROUSEL_TALLCARD;
     request->Initialize(RequestType::POST, std::move(responseCB), {}, HttpRequestPriority::DEFAULT);
+    // It goes beside the lobby's games request, not behind it.
+    request->AddFlag(RequestPropertyKey::PARALLEL);
     Json body = Json::MakeObject();
     if (!lobbyType.empty()) body.SetText("lobbyType", lobbyType);
     request->AddData(body);
