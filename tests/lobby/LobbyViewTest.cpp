@@ -106,15 +106,19 @@ TEST_F(LobbyView, AGoneViewHearsNothing) {
 TEST_F(LobbyView, ARefilledTileTakesTheNewGamesRibbonsAndLock) {
     auto tile = E().GetAssets().Instantiate("lobby/GameTile")->Get<SlotGameItem>();
     auto fresh = SlotGames::Parse(
-        R"({"gameId": "106", "newGame": "true", "locked": "true", "unlockLvl": "6", "favourite": "true"})", "lobby/");
+        R"({"gameId": "106", "newGame": "true", "featured": "true", "locked": "true", "unlockLvl": "6",
+            "favourite": "true"})",
+        "lobby/");
     auto plain = SlotGames::Parse(R"({"gameId": "1", "gameName": "Royal Gems"})", "lobby/");
     tile->SetAsset({}, Args{Value(fresh)});
     EXPECT_TRUE(tile->newGameRibbonGO->ActiveSelf());
+    EXPECT_TRUE(tile->featuredGameRibbonGO->ActiveSelf());
     EXPECT_TRUE(tile->_Lock->ActiveSelf());
     EXPECT_TRUE(tile->img_FavouriteIcon->ActiveSelf());
     EXPECT_TRUE(tile->_Favourite->IsFavourite());
     tile->SetAsset({}, Args{Value(plain)});
     EXPECT_FALSE(tile->newGameRibbonGO->ActiveSelf());
+    EXPECT_FALSE(tile->featuredGameRibbonGO->ActiveSelf());
     EXPECT_FALSE(tile->_Lock->ActiveSelf());
     EXPECT_FALSE(tile->img_FavouriteIcon->ActiveSelf());
     EXPECT_FALSE(tile->_Favourite->IsFavourite());
