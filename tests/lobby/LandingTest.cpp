@@ -173,7 +173,9 @@ TEST_F(Landing, TheComingSoonPanelLeavesOncePerShowing) {
     EXPECT_FALSE(soon->pActionFlag);
     page->OnClickShowLandingView();
     EXPECT_FALSE(Child(page, "Soon")->ActiveSelf());
-    page->OnClickShowComingSoon();
+    page->ShowSportsScreen();
+    EXPECT_TRUE(Child(page, "Soon")->ActiveSelf()) << "the sports lobby is not here yet: the panel says so";
+    EXPECT_FALSE(Child(page, "View")->ActiveSelf());
     EXPECT_TRUE(soon->pActionFlag) << "shown again, its buttons work again";
 }
 

@@ -2,7 +2,6 @@
 #include "app/config/Constants.h"
 #include "app/core/AppNeighbours.h"
 #include "app/core/GorvikUtils.h"
-#include "app/core/NotYetAvailable.h"
 #include "app/core/UserProperty.h"
 #include "app/nav/ViewController.h"
 #include "app/nav/ZENTGameState.h"
@@ -183,8 +182,12 @@ void WelcomePageHandler::ShowSlotsScreen() {
     Load(SessionActive() ? &ZENTGameState::SwitchGame().Slot : &ZENTGameState::SwitchGame().LoginLandscapeView);
 }
 
-// The sports lobby is not part of this client yet.
-void WelcomePageHandler::ShowSportsScreen() { NotYetAvailable("LANDING_SPORTS_FEATURE"); }
+// The sports lobby is not part of this client yet: its way in shows the coming-soon panel, which leads to the
+// resort's site or to the casino instead.
+void WelcomePageHandler::ShowSportsScreen() {
+    ShowWebView(false);
+    OnClickShowComingSoon();
+}
 
 void WelcomePageHandler::OnClickHome() {
     if (_WebView) {
