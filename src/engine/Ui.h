@@ -67,6 +67,9 @@ public:
     static void Describe(Class<Canvas>& c);
     int sortingOrder = 0;
     Vec2 reference{1334, 750};
+    /// Keeps the reference's shape whatever the window's: a portrait screen in a landscape window is fitted to
+    /// the window's height, with the sides widened, instead of being laid out as a landscape screen.
+    bool keepShape = false;
     float Scale() const { return mScale; }
     Vec2 SizeUnits() const { return mUnits; }
     void OnEnabled() override;
