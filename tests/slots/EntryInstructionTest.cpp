@@ -67,7 +67,7 @@ TEST_F(EntryInstruction, ThePopupShowsTheProvidersTextsAndOnlyContinueTellsTheOp
 
     auto popup = E().GetAssets().Instantiate("slots/SlotGameEntryInstructionPopup");
     popup->Get<SlotGameEntryInstructionPopupHandler>()->SetAsset(Value(Ref<Component>(opener.Get())),
-                                                                   Args{Value(entry)});
+                                                                 Args{Value(entry)});
     EXPECT_EQ(TextOf(popup, "Title"), "Partner") << "the first title";
     EXPECT_EQ(TextOf(popup, "Line1"), "One");
     EXPECT_EQ(TextOf(popup, "Line4"), "Four") << "as many lines as the template has";

@@ -10,6 +10,7 @@
 #include "slots/tournament/LeaderBoardItemHandler.h"
 #include "slots/tournament/SlotLeaderBoard.h"
 #include "slots/tournament/SlotLeaveTournamentPopupHandler.h"
+#include "slots/tournament/SlotTournamentHandler.h"
 #include "slots/tournament/TournamentData.h"
 #include "ui/timers/CountDownTimer.h"
 
@@ -189,6 +190,101 @@ TEST_F(TournamentPanel, BetweenTournamentsTheNextOneCountsDown) {
     EXPECT_TRUE(panel->FindDeep("NextClock", true)->ActiveSelf());
     EXPECT_FALSE(panel->FindDeep("LiveClock", true)->ActiveSelf());
     EXPECT_EQ(LabelText(panel, "TourName"), "Royal Gems") << "the coming tournament is named";
+}
+
+// ---- the web game's tournament panel -------------------------------------------------------------------------
+
+class WebTournamentPanel : public TournamentPanel {
+protected:
+    Ref<Object> Open(const char* rhythm, SlotGamePlayMode mode = SlotGamePlayMode::Tournament) {
+        Post("/control/tournament", Json::Parse(rhythm));
+        LedgerBalance("1");
+        auto panel = E().GetAssets().Instantiate("slots/TournamentPanel");
+        handler = panel->Get<SlotTournamentHandler>();
+        Load(mode);
+        return panel;
+    }
+    void Load(SlotGamePlayMode mode) {
+        auto game = std::make_shared<SlotGameResponse>();
+        game->gameId = "101";
+        game->provider = "HVW";
+        game->GameType = mode;
+        handler->GetGameDetails(game);
+    }
+    size_t Asked() { return Received("/casino/tournament-start-data").size(); }
+    std::vector<std::string> HandlerTypes() const {
+        std::vector<std::string> types;
+        if (handler->LiveRows())
+            for (auto& row : *handler->LiveRows())
+                types.push_back(row->lType.empty() ? "row" : row->lType);
+        return types;
+    }
+    Ref<SlotTournamentHandler> handler;
+};
+
+TEST_F(WebTournamentPanel, ALiveTournamentRanksEndsIntoThePauseAndShowsItsWinners) {
+    auto panel = Open(R"({"run":"90","pause":"30"})");
+    ASSERT_TRUE(Pump([&] { return handler->Tournament() != nullptr; }));
+    EXPECT_TRUE(panel->FindDeep("LiveClock", true)->ActiveSelf());
+    EXPECT_EQ(LabelText(panel, "Status"), "Live");
+    EXPECT_FALSE(panel->FindDeep("TournamentState", true)->ActiveInHierarchy()) << "no indicator in tournament play";
+
+    const char* rows = R"("ranks":[{"rank":"1","name":"A","id":"7"},{"rank":"2","name":"B","id":"8"}])";
+    for (const auto& [mlindex, types] :
+         std::vector<std::pair<std::string, std::vector<std::string>>>{{"1", {"row", "ML", "row"}},
+                                                                       {"2", {"row", "row", "ML"}},
+                                                                       {"3", {"row", "row", "ML"}},
+                                                                       {"-2", {"row", "row", "ML"}}}) {
+        Push(BroadcastKeys::LeaderBoard,
+             (R"({"TourName":"Dragon Cup","cs":"$","prizepool":"900","mlindex":")" + mlindex + R"(",)" + rows + "}")
+                 .c_str());
+        EXPECT_EQ(HandlerTypes(), types) << "mlindex " << mlindex;
+    }
+    EXPECT_EQ(LabelText(panel, "PrizePool"), "$900");
+    EXPECT_TRUE(panel->FindDeep("Live", true)->ActiveSelf());
+
+    BroadcastManager::BroadcastMessage(BroadcastKeys::TournamentEnd);
+    EXPECT_FALSE(handler->Tournament()->tourActvStatus);
+    EXPECT_EQ(handler->Tournament()->remainDur, 30);
+    EXPECT_TRUE(panel->FindDeep("NextClock", true)->ActiveSelf());
+    EXPECT_EQ(LabelText(panel, "Status"), "Coming up");
+    EXPECT_FALSE(handler->LiveRows()) << "the live ranking goes with the tournament";
+    BroadcastManager::BroadcastMessage(BroadcastKeys::TournamentEnd);
+    EXPECT_EQ(handler->Tournament()->remainDur, 30) << "a second end while no countdown runs changes nothing";
+
+    Push(BroadcastKeys::LeaderBoard, (std::string(R"({"TourName":"Late","mlindex":"1",)") + rows + "}").c_str());
+    EXPECT_FALSE(handler->LiveRows()) << "ranks of a tournament that is over are not shown";
+    Push(BroadcastKeys::TournamentResult, (std::string(R"({"TourName":"Dragon Cup",)") + rows + "}").c_str());
+    EXPECT_TRUE(panel->FindDeep("Winners", true)->ActiveSelf());
+
+    // A reload in the same screen keeps the tournament; classic play shows the indicator of the coming one.
+    const size_t asked = Asked();
+    Load(SlotGamePlayMode::Tournament);
+    Load(SlotGamePlayMode::Classic);
+    Frames(2);
+    EXPECT_EQ(Asked(), asked);
+    EXPECT_TRUE(panel->FindDeep("Classic", true)->ActiveSelf());
+    EXPECT_TRUE(panel->FindDeep("TournamentState", true)->ActiveInHierarchy());
+}
+
+TEST_F(WebTournamentPanel, AFailedOrTimelessAnswerIsAskedAgainAfterFortySeconds) {
+    AddFault(R"({"kind":"fail","path":"/casino/tournament-start-data"})");
+    auto panel = Open(R"({"run":"90","pause":"30"})");
+    ASSERT_TRUE(Pump([&] { return handler->IsRetryPending(); }));
+    EXPECT_FALSE(handler->Tournament());
+    EXPECT_FALSE(panel->FindDeep("Spinner", true)->ActiveSelf()) << "no spinner while waiting to ask again";
+
+    // Running, but with no time left: no countdown, and again after 40 s.
+    AddFault(R"({"kind":"answer","path":"/casino/tournament-start-data",
+                 "body":{"tourActvStatus":"true","remainDur":"0","tourName":"Dragon Cup"}})");
+    const double failedAt = E().GetClock().Time();
+    ASSERT_TRUE(Pump([&] { return handler->Tournament() != nullptr; }, 60));
+    EXPECT_GE(E().GetClock().Time() - failedAt, SlotTournamentHandler::kRetrySeconds - 1);
+    EXPECT_FALSE(panel->FindDeep("LiveClock", true)->ActiveSelf());
+    EXPECT_EQ(LabelText(panel, "Status"), "");
+    EXPECT_TRUE(handler->IsRetryPending());
+    ASSERT_TRUE(Pump([&] { return handler->Tournament()->remainDur > 0; }, 60)) << "the next answer has a time";
+    EXPECT_TRUE(panel->FindDeep("LiveClock", true)->ActiveSelf());
 }
 
 } // namespace
