@@ -1,21 +1,61 @@
 // Tournament records, the side panel against the real back end, its rows and pop-ups, and the spin meter.
 #include "app/core/BroadcastManager.h"
 #include "engine/widgets/Label.h"
+#include "engine/widgets/WidgetFixture.h"
 #include "slots/SlotBackend.h"
 #include "slots/records/SlotGameResponse.h"
+#include "slots/tournament/CharmMeterSpritehandler.h"
 #include "slots/tournament/CharmsData.h"
 #include "slots/tournament/CharmsMeterHandler.h"
+#include "slots/tournament/CharmsMeterObj.h"
 #include "slots/tournament/GlobalLeaderBoardList.h"
 #include "slots/tournament/LeaderBoardData.h"
 #include "slots/tournament/LeaderBoardItemHandler.h"
 #include "slots/tournament/SlotLeaderBoard.h"
 #include "slots/tournament/SlotLeaveTournamentPopupHandler.h"
 #include "slots/tournament/SlotTournamentHandler.h"
+#include "slots/tournament/SlotTournamentWinnersPopupHandler.h"
+#include "slots/tournament/SlotTournamentWonPopupHandler.h"
 #include "slots/tournament/TournamentData.h"
+#include "store/balance/BalanceInfo.h"
+#include "ui/effects/ZentAbstractAnimation.h"
+#include "ui/lists/ListViewManager.h"
 #include "ui/timers/CountDownTimer.h"
 
 namespace hv {
 namespace {
+
+/// Stands in for the notification manager that fills a pop-up.
+class PopupOwner final : public Component, public INotificationPopupListener {
+public:
+    void ReleaseViewController() override { ++released; }
+    void PopupClosed(NotificationType) override {}
+    int released = 0;
+};
+HV_COMPONENT(PopupOwner);
+
+/// Every chip balance sent on the bus: the wallet's figure, and whether a flight's start came with it.
+class WalletWatch final : public Component, public IBroadcastListner {
+public:
+    void BroadcastMessage(BroadcastKeys, const std::optional<Args>& datas) override {
+        auto wallet = datas ? datas->FirstAs<WalletData>() : nullptr;
+        if (!wallet) return;
+        balances.push_back(wallet->Balance);
+        hinted.push_back(datas->FirstAs<ZentAnimationProperties>() != nullptr);
+    }
+    std::vector<std::string> balances;
+    std::vector<bool> hinted;
+};
+HV_COMPONENT(WalletWatch);
+
+std::shared_ptr<NotificationMessage> TournamentNotification(const char* data) {
+    auto message = std::make_shared<NotificationMessage>();
+    message->notifType = NotificationType::Explicit;
+    message->data = Value(Json::Parse(data));
+    message->detail = NotificationDetail::Parse(Json::Parse(
+        R"({"title":["Winners"],"cont":[{"title":["Royal Gems"],"msg":["Well played"],"btn":[{"name":"Great","cmd":"CLOSE"}]}]})"));
+    return message;
+}
 
 std::string LabelText(const Ref<Object>& root, std::string_view name) {
     auto object = root->FindDeep(name, true);
@@ -113,6 +153,77 @@ TEST_F(TournamentScreens, TheMeterWritesTheCountAndIgnoresAnEmptyTarget) {
     Frames(2);
     EXPECT_EQ(LabelText(panel, "SoloCount"), "30/120");
     EXPECT_EQ(LabelText(panel, "TourneyCount"), "30/120");
+}
+
+TEST_F(TournamentScreens, TheWinnersPopupListsTheWinnersAndSendsTheBalanceOnceWhateverIsTapped) {
+    auto owner = W().Create("manager")->Add<PopupOwner>();
+    auto watch = W().Create("watch")->Add<WalletWatch>();
+    BroadcastManager::AddListener(BroadcastKeys::ChipBalance, Ref<Component>(watch));
+    auto popup = E().GetAssets().Instantiate("slots/TournamentWinnersPopup");
+    auto handler = popup->Get<SlotTournamentWinnersPopupHandler>();
+    handler->SetAsset(Value(Ref<Component>(owner.Get())),
+                      Args{Value(TournamentNotification(R"({"balance":"1500","winnerList":{"ranks":[
+                          {"rank":"1","name":"Ann","pays":"2,000,000","currentuser":"true"},{"rank":"2","name":"Bo"}]}})"))});
+    Frames(2);
+    ASSERT_TRUE(handler->_ListViewManager->ListViewData());
+    EXPECT_EQ(handler->_ListViewManager->ListViewData()->size(), 2u);
+    EXPECT_EQ(LabelText(popup, "Heading"), "Royal Gems");
+    EXPECT_TRUE(popup->FindDeep("Shine", true)->ActiveSelf());
+
+    // The first tap sends the balance with the flight's start and waits; the second does nothing.
+    handler->OnClickActionButton(0, 0, ActionType::Button);
+    handler->OnClickActionButton(0, 0, ActionType::Button);
+    EXPECT_EQ(watch->balances, std::vector<std::string>{"1500"});
+    EXPECT_EQ(watch->hinted, std::vector<bool>{true});
+    Frames(60);
+    EXPECT_TRUE(popup) << "the pop-up waits for the chips to land";
+    Frames(3 * 60);
+    EXPECT_FALSE(popup);
+    EXPECT_EQ(owner->released, 1);
+    // Closing sends the same wallet again, which a header that has it already drops by its time.
+    ASSERT_EQ(watch->balances.size(), 2u);
+
+    // Without animations the button acts at once, and the pop-up sends nothing of its own.
+    auto plain = E().GetAssets().Instantiate("slots/TournamentWinnersPopup");
+    auto plainHandler = plain->Get<SlotTournamentWinnersPopupHandler>();
+    plainHandler->isAnimationEnabled = false;
+    plainHandler->SetAsset(Value(Ref<Component>(owner.Get())),
+                           Args{Value(TournamentNotification(R"({"balance":"9"})"))});
+    plainHandler->OnClickActionButton(0, 0, ActionType::Button);
+    Frames(1);
+    EXPECT_FALSE(plain);
+    EXPECT_EQ(watch->balances.back(), "9");
+    EXPECT_EQ(watch->hinted.back(), false);
+
+    // The won pop-up hands its balance over when it closes.
+    auto won = E().GetAssets().Instantiate("slots/TournamentWonPopup");
+    won->Get<SlotTournamentWonPopupHandler>()->SetAsset(Value(Ref<Component>(owner.Get())),
+                                                        Args{Value(TournamentNotification(R"({"balance":"777"})"))});
+    const size_t before = watch->balances.size();
+    won->Get<SlotTournamentWonPopupHandler>()->OnClickActionButton(0, 0, ActionType::Button);
+    EXPECT_EQ(watch->balances.size(), before + 1);
+    EXPECT_EQ(watch->balances.back(), "777");
+}
+
+using MeterLooks = test::WidgetTest;
+
+TEST_F(MeterLooks, TheMeterFillsItsTubeToTheCountAndKeepsItsWidth) {
+    auto screen = canvas;
+    auto panel = E().GetAssets().Instantiate("slots/LeaderBoardPanel", screen);
+    auto animator = E().GetAssets().Instantiate("slots/CharmsMeterAnimator", screen)->Get<CharmMeterSpritehandler>();
+    auto solo = panel->FindDeep("SoloMeter", true)->Get<CharmsMeterObj>();
+    solo->Owner()->Parent()->SetActive(true); // classic play: the solo meter is the one shown
+    auto tourney = panel->FindDeep("TourneyMeter", true)->Get<CharmsMeterObj>();
+    animator->SetAsset({}, Args{Value(solo), Value(tourney)});
+    Frames(2);
+    const float tube = solo->heightRef->Size().x;
+    ASSERT_GT(tube, 6);
+    animator->AnimateCharms(50);
+    Frames(90);
+    EXPECT_FALSE(animator->IsAnimating());
+    EXPECT_FLOAT_EQ(solo->liquidFillSprite->Size().y, std::nearbyint(solo->heightRef->Size().y / 2));
+    EXPECT_FLOAT_EQ(solo->liquidFillSprite->Size().x, tube - 6) << "the liquid stays inside its tube";
+    EXPECT_FLOAT_EQ(tourney->liquidFillSprite->Size().y, 0) << "the hidden meter is not moved";
 }
 
 // ---- the panel against the back end ------------------------------------------------------------------------
