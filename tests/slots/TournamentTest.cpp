@@ -1,6 +1,8 @@
 // Tournament records, the side panel against the real back end, its rows and pop-ups, and the spin meter.
 #include "app/core/BroadcastManager.h"
+#include "engine/widgets/Image.h"
 #include "engine/widgets/Label.h"
+#include "engine/widgets/TweenAlpha.h"
 #include "engine/widgets/WidgetFixture.h"
 #include "slots/SlotBackend.h"
 #include "slots/records/SlotGameResponse.h"
@@ -8,6 +10,7 @@
 #include "slots/tournament/CharmsData.h"
 #include "slots/tournament/CharmsMeterHandler.h"
 #include "slots/tournament/CharmsMeterObj.h"
+#include "slots/tournament/CharmsMeterSpriteHandlerWithFillAmount.h"
 #include "slots/tournament/GlobalLeaderBoardList.h"
 #include "slots/tournament/LeaderBoardData.h"
 #include "slots/tournament/LeaderBoardItemHandler.h"
@@ -224,6 +227,44 @@ TEST_F(MeterLooks, TheMeterFillsItsTubeToTheCountAndKeepsItsWidth) {
     EXPECT_FLOAT_EQ(solo->liquidFillSprite->Size().y, std::nearbyint(solo->heightRef->Size().y / 2));
     EXPECT_FLOAT_EQ(solo->liquidFillSprite->Size().x, tube - 6) << "the liquid stays inside its tube";
     EXPECT_FLOAT_EQ(tourney->liquidFillSprite->Size().y, 0) << "the hidden meter is not moved";
+}
+
+TEST_F(MeterLooks, TheFillAmountMeterResetsThroughFullAndEmptyWithItsCaptionsWhenANewCountBegins) {
+    auto panel = E().GetAssets().Instantiate("slots/TournamentPanel", canvas);
+    auto animator = E().GetAssets()
+                        .Instantiate("slots/CharmsMeterFillAnimator", canvas)
+                        ->Get<CharmsMeterSpriteHandlerWithFillAmount>();
+    auto solo = panel->FindDeep("SoloMeter", true)->Get<CharmsMeterObj>();
+    auto tourney = panel->FindDeep("TourneyMeter", true)->Get<CharmsMeterObj>();
+    solo->Owner()->Parent()->SetActive(true);
+    animator->SetAsset({}, Args{Value(solo), Value(tourney)});
+    Frames(30); // the captions settle as the panel shows
+    auto liquid = solo->liquidFillSprite->Get<Image>();
+    auto earn = solo->earnCasesTween->Owner()->GetInChildren<Label>(true);
+    auto use = solo->useCasesTween->Owner()->GetInChildren<Label>(true);
+    auto visible = [](const Ref<Label>& label) { return label->color.a > 0.5f; };
+    EXPECT_FALSE(visible(earn));
+    EXPECT_TRUE(visible(use));
+
+    animator->AnimateCharms(60);
+    Frames(90);
+    EXPECT_FLOAT_EQ(liquid->fillAmount, 0.6f);
+
+    // A lower count while idle: full, then the earn caption while it drains, then the new count.
+    animator->AnimateCharms(20);
+    bool wasFull = false, earnShown = false;
+    for (int frame = 0; frame < 300 && animator->IsAnimating(); ++frame) {
+        Frames(1);
+        wasFull = wasFull || liquid->fillAmount == 1.0f;
+        earnShown = earnShown || visible(earn);
+    }
+    EXPECT_TRUE(wasFull);
+    EXPECT_TRUE(earnShown);
+    Frames(30);
+    EXPECT_FLOAT_EQ(liquid->fillAmount, 0.2f);
+    EXPECT_FALSE(visible(earn));
+    EXPECT_TRUE(visible(use));
+    EXPECT_FLOAT_EQ(tourney->liquidFillSprite->Get<Image>()->fillAmount, 0) << "the hidden meter is not moved";
 }
 
 // ---- the panel against the back end ------------------------------------------------------------------------
