@@ -344,6 +344,32 @@ TEST_F(TournamentPanel, BetweenTournamentsTheNextOneCountsDown) {
     EXPECT_EQ(LabelText(panel, "TourName"), "Royal Gems") << "the coming tournament is named";
 }
 
+TEST_F(TournamentPanel, ClassicPlayShowsTheLiveTournamentAndThenTheCountdownToTheNext) {
+    Post("/control/tournament", Json::Parse(R"({"run":"90","pause":"30","remain":"2"})"));
+    LedgerBalance("1");
+    auto panel = E().GetAssets().Instantiate("slots/LeaderBoardPanel");
+    board = panel->Get<SlotLeaderBoard>();
+    auto game = std::make_shared<SlotGameResponse>();
+    game->gameId = "1";
+    game->provider = "HVN";
+    game->GameType = SlotGamePlayMode::Classic;
+    board->SetGame(game);
+    ASSERT_TRUE(Pump([&] { return board->Tournament() != nullptr; }));
+    EXPECT_TRUE(panel->FindDeep("LiveTourney", true)->ActiveSelf());
+    EXPECT_FALSE(panel->FindDeep("NextTourney", true)->ActiveSelf());
+    EXPECT_FALSE(panel->FindDeep("Tournament", true)->ActiveSelf()) << "classic play keeps its own content";
+
+    // The running one ends by its own clock: the next one's countdown takes the button's place.
+    BroadcastManager::BroadcastMessage(BroadcastKeys::TournamentEnd);
+    EXPECT_TRUE(board->Tournament()->tourActvStatus) << "classic play waits for the clock, not the message";
+    ASSERT_TRUE(Pump([&] { return !board->Tournament()->tourActvStatus; }));
+    EXPECT_EQ(board->Tournament()->remainDur, 30);
+    EXPECT_FALSE(panel->FindDeep("LiveTourney", true)->ActiveSelf());
+    EXPECT_TRUE(panel->FindDeep("NextTourney", true)->ActiveSelf());
+    EXPECT_TRUE(panel->FindDeep("NextCounter", true)->ActiveSelf());
+    EXPECT_FALSE(board->IsRetryPending());
+}
+
 // ---- the web game's tournament panel -------------------------------------------------------------------------
 
 class WebTournamentPanel : public TournamentPanel {
