@@ -361,7 +361,8 @@ void SlotLeaderBoard::UpdateLeaderBoard(const std::shared_ptr<LeaderBoardData>& 
     rows->insert(rows->begin() + data->mlindex, PlayerRank::MoneyLine());
     mLiveRows = rows;
     Show(parentActiveTournamentGo, true);
-    _TournamentLeaderBoardListView->SetList(rows, nullptr, Args{Value(data->cs)});
+    // In place: the rows already shown are refilled, so the ranking does not jump back to its top.
+    _TournamentLeaderBoardListView->UpdateToList(rows, nullptr, Args{Value(data->cs)});
 }
 
 void SlotLeaderBoard::ShowResult(const std::shared_ptr<LeaderBoardData>& data) {
