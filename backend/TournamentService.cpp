@@ -224,7 +224,8 @@ private:
             ranks.Push(rank);
         }
         Json data = Json::MakeObject();
-        data.SetText("tourName", TournamentName(name)).SetText("prizepool", Text(kPrizePool));
+        // The pool is shown as sent: grouped for reading.
+        data.SetText("tourName", TournamentName(name)).SetText("prizepool", Grouped(kPrizePool));
         data.SetText("cs", kCurrency).SetText("pc", Text(static_cast<int64_t>(rows.size())));
         data.SetText("mlindex", Text(std::min<int64_t>(kPaidRanks, std::min(rows.size(), limit))));
         data.Set("ranks", ranks);
