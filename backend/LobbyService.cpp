@@ -25,6 +25,10 @@ namespace {
 constexpr const char* kPictureFolder = "lobby/";
 constexpr const char* kNativeProvider = "HVN";
 constexpr const char* kWebProvider = "HVW";
+// One web game comes from a partner studio that asks its players to read a few lines before they play; the lobby
+// answer carries those lines as the partner's entry instructions.
+constexpr const char* kPartnerProvider = "HVP";
+constexpr const char* kPartnerGame = "119";
 constexpr const char* kFavouritesCategory = "fav";
 constexpr int kDefaultItemsPerPage = 10;
 constexpr const char* kGemsQuest = "quest-gems";
@@ -156,11 +160,36 @@ private:
         account.data["lobby"].Set("favourites", array);
     }
 
+    static const char* ProviderOf(const Game& game) {
+        if (game.native) return kNativeProvider;
+        return std::string_view(game.id) == kPartnerGame ? kPartnerProvider : kWebProvider;
+    }
+
+    /// The partner's entry instructions: a title, the lines to read and the button that goes on into the game.
+    static Json Confirmations() {
+        Json entry = Json::MakeObject();
+        entry.SetText("provider", kPartnerProvider);
+        Json title = Json::MakeArray();
+        title.PushText("Arctic Wolf Studio");
+        Json lines = Json::MakeArray();
+        lines.PushText("This game is run by our partner studio.");
+        lines.PushText("Your chips and level carry over as usual.");
+        lines.PushText("Wins are paid into your balance after every spin.");
+        Json button = Json::MakeObject();
+        button.SetText("name", "Let's play").SetText("cmd", "CONTINUE");
+        Json buttons = Json::MakeArray();
+        buttons.Push(button);
+        entry.Set("title", title).Set("msg", lines).Set("btn", buttons);
+        Json list = Json::MakeArray();
+        list.Push(entry);
+        return list;
+    }
+
     static Json Tile(const Game& game, const std::vector<std::string>& favourites) {
         const bool favourite = std::find(favourites.begin(), favourites.end(), game.id) != favourites.end();
         Json tile = Json::MakeObject();
         tile.SetText("gameId", game.id).SetText("gameName", game.name).SetText("img", game.picture);
-        tile.SetText("provider", game.native ? kNativeProvider : kWebProvider);
+        tile.SetText("provider", ProviderOf(game));
         tile.SetText("gameMode", game.native ? "STA" : "WEB").SetText("slotType", game.slotType);
         tile.SetText("gameBroderTemplate", "T1");
         tile.SetText("newGame", game.isNew ? "true" : "false");
@@ -214,7 +243,7 @@ private:
         level.SetText("lylt", "Bronze");
         Json body = Json::MakeObject();
         body.SetText("chipBal", std::to_string(account.chips)).SetText("url", kPictureFolder);
-        body.Set("userLvl", level).Set("category", categories);
+        body.Set("userLvl", level).Set("category", categories).Set("confirmation", Confirmations());
         return body;
     }
 
