@@ -1,5 +1,8 @@
+#include "engine/Scenes.h"
 #include "engine/Ui.h"
 #include "messages/notifications/NotificationFixture.h"
+#include "messages/notifications/NotificationsStartup.h"
+#include "net/rts/RtsNeighbours.h"
 
 namespace hv::test {
 
@@ -147,6 +150,38 @@ TEST_F(NotificationManagerTest, AToastShowsDuringASpinAndClosesItself) {
     Frames(60);
     EXPECT_FALSE(canvas->FindDeep("LevelToast", false));
     EXPECT_EQ(manager->AutoNotificationState(), NotificationState::FREE);
+}
+
+// The client's own start-up, before any notification arrived: the manager must already hear the first spin.
+class NotificationStartupTest : public MessagesTest {
+protected:
+    void TearDown() override {
+        RtsNeighbours::Reset();
+        NotificationNeighbours::Reset();
+        NotificationMessage::ResetConfig();
+        MessagesTest::TearDown();
+    }
+};
+
+TEST_F(NotificationStartupTest, TheManagerIsThereForTheFirstSpinSoAPushDuringItWaitsForTheReels) {
+    NotificationMessage::ResetConfig();
+    NotificationsStartup::Start();
+    NotificationNeighbours::Get().sessionActive = [] { return true; };
+    auto scene = W().Create("SceneManager")->Add<NotifySceneManager>();
+    scene->_PopupCanvas = canvas;
+    ASSERT_FALSE(NotificationManager::Exists());
+    E().GetScenes().onLoaded.Invoke("Lobby");
+    EXPECT_TRUE(NotificationManager::Exists()) << "made once a scene with the navigator is up";
+
+    BroadcastManager::BroadcastMessage(BroadcastKeys::LobbyReady, Args{Value(true)});
+    BroadcastManager::BroadcastMessage(BroadcastKeys::SpinStart);
+    RtsNeighbours::Get().notificationHandler(
+        R"({"notif":{"key":"LOBBY_UPDATE","typ":0,"vtyp":"T1","detail":{"cont":[{"title":["Pushed"]}]}}})");
+    Frames(1);
+    EXPECT_FALSE(canvas->FindDeep("LobbyUpdatePopup", false)) << "the reels are still turning";
+    BroadcastManager::BroadcastMessage(BroadcastKeys::SpinStop);
+    Frames(1);
+    EXPECT_TRUE(canvas->FindDeep("LobbyUpdatePopup", false));
 }
 
 } // namespace
