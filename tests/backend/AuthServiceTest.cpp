@@ -288,11 +288,13 @@ TEST(BackendAuth, TokensAreCheckedOnEveryRouteThatNeedsThem) {
     EXPECT_EQ(http.Post("/auth/lobby-connect", WithToken("{}", "ZentToken", token)).json["lobby"]["port"].Text(),
               std::to_string(backend.SocketPort()));
 
-    // Start-up with the kept tokens signs in at once; with others it answers nothing.
+    // Start-up with the kept tokens signs in at once; with others it only describes the landing page.
     Json startUp = WithToken(R"({"appversion":"2.0.0.29"})", "ZentToken", token);
     startUp.SetText("authToken", auth);
     EXPECT_EQ(http.Post("/auth/app-version", startUp).json["sessionInfo"]["ZentToken"].Text(), token);
-    EXPECT_EQ(http.Post("/auth/app-version", Body(R"({"appversion":"2.0.0.29"})")).json.Dump(), "{}");
+    Json signedOut = http.Post("/auth/app-version", Body(R"({"appversion":"2.0.0.29"})")).json;
+    EXPECT_FALSE(signedOut.Has("sessionInfo")) << "without the kept tokens nobody is signed in";
+    EXPECT_TRUE(signedOut.Has("hvlandingDetails")) << "the landing page is described all the same";
 
     // The automatic sign-in trades the auth token for a new session.
     EXPECT_EQ(AlertCommand(http.Post("/auth/verify-token", WithToken("{}", "authToken", "bad")).json), "LOGIN");
