@@ -281,11 +281,23 @@ TEST(BackendAuth, TokensAreCheckedOnEveryRouteThatNeedsThem) {
     EXPECT_EQ(http.Post("/auth/lobby-connect", WithToken("{}", "ZentToken", token)).json["lobby"]["port"].Text(),
               std::to_string(backend.SocketPort()));
 
-    // Start-up with the kept tokens signs in at once; with others it answers nothing.
+    // Start-up with the kept tokens signs in at once; with others it answers no session. Both carry the landing
+    // page's block, whose pictures are served.
     Json startUp = WithToken(R"({"appversion":"2.0.0.29"})", "ZentToken", token);
     startUp.SetText("authToken", auth);
-    EXPECT_EQ(http.Post("/auth/app-version", startUp).json["sessionInfo"]["ZentToken"].Text(), token);
-    EXPECT_EQ(http.Post("/auth/app-version", Body(R"({"appversion":"2.0.0.29"})")).json.Dump(), "{}");
+    Json kept = http.Post("/auth/app-version", startUp).json;
+    EXPECT_EQ(kept["sessionInfo"]["ZentToken"].Text(), token);
+    Json anonymous = http.Post("/auth/app-version", Body(R"({"appversion":"2.0.0.29"})")).json;
+    EXPECT_FALSE(anonymous["sessionInfo"].IsPresent());
+    for (const Json& answer : {kept, anonymous}) {
+        const Json landing = answer["hvlandingDetails"];
+        EXPECT_FALSE(landing["gambling"]["helpLine"].Text().empty());
+        std::string picture = landing["imgPath"].Text() + landing["imgXRBGName"].Text();
+        HttpReply reply = http.Get(picture.substr(picture.find("/landing/")));
+        EXPECT_EQ(reply.status, 200) << picture;
+        EXPECT_NE(reply.body.find("<svg"), std::string::npos) << picture;
+    }
+    EXPECT_EQ(http.Get("/landing/title_4x3.svg").status, 404);
 
     // The automatic sign-in trades the auth token for a new session.
     EXPECT_EQ(AlertCommand(http.Post("/auth/verify-token", WithToken("{}", "authToken", "bad")).json), "LOGIN");
