@@ -4,6 +4,7 @@
 // the registration service; both use the account rules of Account.h.
 #include "backend/Account.h"
 #include "backend/Answer.h"
+#include "backend/Landing.h"
 #include "backend/Log.h"
 #include "backend/Request.h"
 #include "backend/Router.h"
@@ -126,11 +127,15 @@ public:
 
 private:
     // At start-up the client sends the tokens it kept: when they still name a live session it is signed in at
-    // once; otherwise it gets nothing and shows its sign-in screens.
+    // once; otherwise it gets only the landing page's block and shows its sign-in screens. Both carry that block.
     Answer AppVersion(const Request& request) {
         Account* account = mContext.SessionAccount(request);
-        if (!account || account->authToken != request.json["authToken"].Text()) return Answer::Empty();
-        return accounts::SignedIn(mContext, *account, request);
+        const bool live = account && account->authToken == request.json["authToken"].Text();
+        Answer answer = live ? accounts::SignedIn(mContext, *account, request) : Answer::Empty();
+        Json body = Json::Parse(answer.body);
+        body.Set("hvlandingDetails", landing::Details(mContext));
+        answer.body = body.Dump();
+        return answer;
     }
 
     Answer SignIn(const Request& request) {

@@ -208,7 +208,8 @@ void MigrateUserPopupHandler::OnClickHelp() {
     ResetErrorMessage();
     Ref<Object> popup = Engine::Get().GetAssets().Instantiate(_GetHelpPrefab, manager->Owner());
     if (auto parser = popup->GetInChildren<AssetParser>(true))
-        parser->SetAsset(Value(Ref<Component>(this)), Args{Value(UserEmail())});
+        parser->SetAsset(Value(Ref<Component>(this)),
+                         Args{Value(UserEmail()), Value(&ZENTGameState::Login().Email_Migrate)});
     Owner()->SetActive(false);
 }
 

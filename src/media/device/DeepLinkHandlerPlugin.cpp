@@ -25,13 +25,22 @@ void DeepLinkHandlerPlugin::ConfigDeepLink(const std::string& objectName, const 
     plugin->mMethodName = methodName;
     auto* bridge = MediaPlatform::Bridge();
     if (!bridge || !bridge->HasPlugin(kPluginClass)) return; // no native service: links never come
-    LogDebug("deeplink", "DeepLinkContext : Object Initialized");
-    bridge->Call(kPluginClass, "Configure",
-                 Json::MakeObject().SetText("objectName", objectName).SetText("method", methodName));
+    if (!DeepLinkContext) {
+        DeepLinkContext = bridge->Call(kPluginClass, "Instance", Json::MakeArray())["available"].Bool();
+        if (DeepLinkContext) LogDebug("deeplink", "DeepLinkContext : Object Initialized");
+    }
+    if (!DeepLinkContext) return;
+    auto args = Json::MakeArray();
+    args.PushText(objectName);
+    args.PushText(methodName);
+    bridge->Call(kPluginClass, "InitService", args);
 }
 
 void DeepLinkHandlerPlugin::OnDestroyed() {
-    // The desktop service has no way to stop: it keeps links for whoever configures it next.
+    // The service itself stays for the process, so that a later configuration finds it again.
+    auto* bridge = MediaPlatform::Bridge();
+    if (DeepLinkContext && bridge && bridge->HasPlugin(kPluginClass))
+        bridge->Call(kPluginClass, "DeInitService", Json::MakeArray());
 }
 
 } // namespace hv

@@ -1,6 +1,7 @@
 #pragma once
 // Starts the native deep-link service and names the scene object and method that hear of opened links. The first
-// configuration stays for the process; the native service is told once.
+// configuration stays while its object lives; the service is found once per process and told to stop listening when
+// the object goes.
 #include "engine/Component.h"
 
 #include <string>
@@ -16,6 +17,9 @@ public:
     static bool IsConfigured();
 
     void OnDestroyed() override;
+
+    /// Whether the native service answered; found once per process.
+    static inline bool DeepLinkContext = false;
 
     std::string mObjectName;
     std::string mMethodName;

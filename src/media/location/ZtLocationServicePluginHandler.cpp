@@ -27,8 +27,10 @@ AppLocationConfigDetail Detail() {
     return config ? config->_AppLocationConfigDetail : AppLocationConfigDetail{};
 }
 
-Json StatusText(PluginStatus status) {
-    return Json::MakeObject().Set("status_code", Json::FromNumber(static_cast<int>(status)));
+template <class... T> Json Array(T... values) {
+    Json a = Json::MakeArray();
+    (a.Push(values), ...);
+    return a;
 }
 } // namespace
 
@@ -98,13 +100,10 @@ void ZtLocationServicePluginHandler::InitLocationPlugin() {
     if (mStarted || !HasPlugin()) return;
     mStarted = true;
     auto detail = Detail();
-    Json init = Json::MakeObject()
-                    .SetText("objectName", GoName)
-                    .SetText("method", PluginCallbackListenerMethodName)
-                    .SetText("isGeoFenceRequired", YesNo(detail.isGeoFenceRequired))
-                    .SetText("isGPSStateRequired", YesNo(detail.isGPSStateRequired));
-    CallPlugin("Config", init);
-    if (detail.isGeoFenceRequired) CallPlugin("Config", Json::MakeObject().SetText("geofenceServer", address));
+    CallPlugin("_InitZtLS",
+               Array(Json::FromText(GoName), Json::FromText(PluginCallbackListenerMethodName),
+                     Json::FromBool(detail.isGeoFenceRequired), Json::FromBool(detail.isGPSStateRequired)));
+    if (detail.isGeoFenceRequired) CallPlugin("_ServerInstanceZtLS", Array(Json::FromText(address)));
 }
 
 void ZtLocationServicePluginHandler::SetLocationCallBack(Ref<Component> callback) {
@@ -122,12 +121,10 @@ void ZtLocationServicePluginHandler::Config(const std::string& geoFenceList, con
         LogInfo(kChannel, "geofences not handed over: no location service or geofences not required");
         return;
     }
-    handler->CallPlugin("Config", Json::MakeObject().SetText("geofences", geoFenceList).SetText("token", ZentToken));
+    handler->CallPlugin("_ConfigZtLS", Array(Json::FromText(geoFenceList), Json::FromText(ZentToken)));
 }
 
 // ---- checks and requests ------------------------------------------------------------------------------------
-// The desktop plugin answers in its own words: "permission" granted|denied|notDetermined|disabled, where disabled
-// means location services are off (access, not permission).
 
 PluginStatus ZtLocationServicePluginHandler::CheckLocationPermission() {
     if (!IsInitialized()) {
@@ -136,9 +133,7 @@ PluginStatus ZtLocationServicePluginHandler::CheckLocationPermission() {
     }
     auto handler = GetInstance();
     if (!handler->HasPlugin()) return PluginStatus::UNKNOWN;
-    auto permission = handler->CallPlugin("GetPermission")["permission"].Text();
-    return permission == "granted" || permission == "disabled" ? PluginStatus::PermissionGranted
-                                                               : PluginStatus::PermissionDenied;
+    return static_cast<PluginStatus>(handler->CallPlugin("_CheckLocationPermission").Int());
 }
 
 PluginStatus ZtLocationServicePluginHandler::CheckLocationAccess() {
@@ -148,8 +143,7 @@ PluginStatus ZtLocationServicePluginHandler::CheckLocationAccess() {
     }
     auto handler = GetInstance();
     if (!handler->HasPlugin()) return PluginStatus::UNKNOWN;
-    auto permission = handler->CallPlugin("GetPermission")["permission"].Text();
-    return permission == "disabled" ? PluginStatus::LocationAccessDenied : PluginStatus::LocationAccessGranted;
+    return static_cast<PluginStatus>(handler->CallPlugin("_CheckLocationAccess").Int());
 }
 
 void ZtLocationServicePluginHandler::RequestLocationAccess() {
@@ -168,24 +162,13 @@ void ZtLocationServicePluginHandler::OpenAppPermissionSettings() {
     GetInstance()->CallPluginToOpenAppPermissionSettings();
 }
 
-void ZtLocationServicePluginHandler::ReportPermission(const std::string& permission) {
-    Json report;
-    if (permission == "granted")
-        report = StatusText(PluginStatus::LocationAccessGranted).SetText("preciseLoc", "True");
-    else if (permission == "disabled")
-        report = StatusText(PluginStatus::LocationAccessDenied);
-    else
-        report = StatusText(PluginStatus::PermissionDenied);
-    SendMessage(GoName, PluginCallbackListenerMethodName, report.Dump());
-}
-
 void ZtLocationServicePluginHandler::CallPluginToRequestLocationAccess() {
     if (!HasPlugin() || mRequesting) {
         LogInfo(kChannel, "already requested for loation access : {}", YesNo(mRequesting));
         return;
     }
     mRequesting = true;
-    ReportPermission(CallPlugin("RequestPermission")["permission"].Text());
+    CallPlugin("_RequestLocationAccess"); // the outcome comes back as a call-back
 }
 
 void ZtLocationServicePluginHandler::CallPluginToOpenAppPermissionSettings() {
@@ -194,21 +177,19 @@ void ZtLocationServicePluginHandler::CallPluginToOpenAppPermissionSettings() {
         return;
     }
     mRequesting = true;
-    // On desktop the "settings" are the location setting itself: the player comes back with what it says now.
-    ReportPermission(CallPlugin("GetPermission")["permission"].Text());
+    CallPlugin("_RequestOpenAppPermissionSettings"); // the outcome comes back when the player returns
 }
 
 Json ZtLocationServicePluginHandler::GetConnectionInfo(bool isFetchWifiInfo, bool isFetchCellInfo, bool) {
     auto detail = Detail();
     bool allowed = detail.shouldGetActiveWifiDetails || detail.shouldGetDeviceCellularDetails;
     if (!(isFetchWifiInfo || isFetchCellInfo) || !allowed || !IsInitialized()) return Json();
-    // A desktop has no cell towers, and its network is what the client's reachability says.
-    auto& net = NetNeighbours::Get();
-    std::string kind = net.networkKind ? net.networkKind() : "WIFI";
-    Json info =
-        Json::MakeObject().SetText("connection", kind).SetText("mockGPS", "false").SetText("haveMockApp", "false");
-    if (isFetchWifiInfo && kind == "WIFI") info.Set("wifi", Json::MakeObject().SetText("ssid", "desktop"));
-    return info;
+    auto* bridge = MediaPlatform::Bridge();
+    if (!bridge || !bridge->HasPlugin(kNetworkClass)) return Json();
+    auto text = bridge->Call(kNetworkClass, "GetNetworkInfo",
+                             Array(Json::FromBool(isFetchWifiInfo), Json::FromBool(isFetchCellInfo)));
+    Json info = Json::Parse(text.Text());
+    return info.IsObject() && info.HasMembers() ? info : Json();
 }
 
 // ---- results ------------------------------------------------------------------------------------------------

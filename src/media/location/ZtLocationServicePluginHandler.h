@@ -35,6 +35,7 @@ public:
     static constexpr const char* GoName = "ZtLocationServicePluginHandler";
     static constexpr const char* PluginCallbackListenerMethodName = "PluginCallbackListener";
     static constexpr const char* kPluginClass = "Location";
+    static constexpr const char* kNetworkClass = "VerifyUserDeviceNetwork";
     static constexpr const char* kGeofencePath = "quillogames-auth/geofence/publish/push/notif";
 
     static void Describe(Class<ZtLocationServicePluginHandler>& c);
@@ -63,8 +64,7 @@ public:
 private:
     void InitLocationPlugin();
     bool HasPlugin() const;
-    Json CallPlugin(const char* method, const Json& args = Json::MakeObject()) const;
-    void ReportPermission(const std::string& permission);
+    Json CallPlugin(const char* method, const Json& args = Json::MakeArray()) const;
     static void BroadcastProvider(bool enabled);
 
     static inline bool sGpsEnabled = false;

@@ -25,9 +25,11 @@ void LogLoad(const char* what, const std::optional<WebViewContent>& result, cons
 } // namespace
 
 void ScreenMargins(const Object& area, int (&out)[4]) {
+    Ui& ui = Engine::Get().GetUi();
+    // A screen made this frame has not been laid out yet: its corners would all sit at the origin.
+    ui.Layout();
     Vec2 corners[4]; // canvas units: lower left, upper left, upper right, lower right
     area.CanvasCorners(corners);
-    Ui& ui = Engine::Get().GetUi();
     float scale = ui.PixelsPerUnit();
     Vec2i screen = ui.ScreenPixels();
     out[0] = static_cast<int>(std::lround(corners[0].x * scale));

@@ -74,7 +74,7 @@ private:
     std::string mGameUrl, mGameId, mGameProvider, mGameConfig;
 };
 
-/// Margins in window pixels (left, top, right, bottom) of an object's rectangle as last laid out.
+/// Margins in window pixels (left, top, right, bottom) of an object's rectangle, laid out first when anything moved.
 void ScreenMargins(const Object& area, int (&out)[4]);
 
 } // namespace hv

@@ -419,7 +419,10 @@ void WebViewPlugin::PlaceSurface() {
         mFrameShown = 0;
     }
     mSurface->Place(leftMargin, topMargin, rightMargin, bottomMargin);
-    mSurface->Owner()->SetActive(visibility && pluginInit);
+    // Margins that leave no room (an area measured before it was laid out) show nothing and take no taps.
+    Vec2i screen = Engine::Get().GetUi().ScreenPixels();
+    bool room = leftMargin + rightMargin < screen.x && topMargin + bottomMargin < screen.y;
+    mSurface->Owner()->SetActive(visibility && pluginInit && room);
 }
 
 } // namespace hv

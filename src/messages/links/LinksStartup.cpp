@@ -1,6 +1,7 @@
 #include "messages/links/LinksStartup.h"
 
 #include "engine/platform/Bridge.h"
+#include "media/device/DeepLinkHandlerPlugin.h"
 #include "messages/MessagesNeighbours.h"
 #include "messages/links/DeepLink.h"
 #include "messages/links/PushNotificaitonReq.h"
@@ -18,9 +19,7 @@ void LinksStartup::Start(IPluginBridge* bridge) {
         PushNotificaitonReq::CreateUpdatePNTokenRequest(token, {})->SendReq();
     };
     if (!bridge) return;
-    bridge->Call(
-        "DeepLink", "Configure",
-        Json::MakeObject().SetText("objectName", DeepLink::kObjectName).SetText("method", DeepLink::kHandlerMethod));
+    DeepLinkHandlerPlugin::ConfigDeepLink(DeepLink::kObjectName, DeepLink::kHandlerMethod);
     bridge->Call("Push", "Configure",
                  Json::MakeObject()
                      .SetText("objectName", PushNotification::kObjectName)

@@ -1,7 +1,8 @@
 #pragma once
-// Deep links on desktop. "Configure" {objectName, method} names who hears of links; the program hands links in with
-// Deliver() (from its arguments or its local socket). A link that comes before anyone listens is held and sent on
-// Configure. Each link goes out as {"url": ...}.
+// Deep links on desktop. "Instance" says the service is there ({"available": true}); "InitService" [objectName,
+// methodName] names who hears of links and "DeInitService" [] stops telling them. The program hands links in with
+// Deliver() (from its arguments or its local socket). A link that comes while nobody listens is held and sent on the
+// next InitService. Each link goes out as {"url": ...}.
 #include "platform/plugins/DesktopPlugin.h"
 
 namespace hv {
@@ -13,10 +14,12 @@ public:
     explicit DeepLinkPlugin(BridgeQueue& queue);
 
     void Deliver(std::string url);
+    /// {"objectName", "method"} of the listener, empty while nobody listens.
     const Json& Configuration() const { return mConfiguration; }
 
 private:
-    Json Configure(const Json& args);
+    Json InitService(const Json& args);
+    Json DeInitService();
 
     Json mConfiguration = Json::MakeObject();
     Target mTarget;

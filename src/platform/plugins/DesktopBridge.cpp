@@ -11,6 +11,7 @@ void DesktopBridge::AddStandardPlugins(const Setup& setup) {
     Add(std::make_unique<DeepLinkPlugin>(mQueue));
     Add(std::make_unique<PushPlugin>(mQueue, setup.dataFolder));
     Add(std::make_unique<LocationPlugin>(mQueue, setup.locationSetting, setup.geofenceReport));
+    Add(std::make_unique<NetworkInfoPlugin>(mQueue));
 }
 
 void DesktopBridge::Add(std::unique_ptr<DesktopPlugin> plugin) {

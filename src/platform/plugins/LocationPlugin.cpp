@@ -69,17 +69,9 @@ LocationPlugin::Setting LocationPlugin::Setting::Parse(std::string_view text) {
 
 LocationPlugin::LocationPlugin(BridgeQueue& queue, std::function<std::string()> setting, Report report)
     : DesktopPlugin(kClassName, queue), mSetting(std::move(setting)), mReport(std::move(report)) {
-    Method("Config", [this](const Json& args) {
-        // Each call adds to what earlier calls set: the service, its geofence server, then the fences and token.
-        for (auto& [key, value] : args.Members())
-            mConfiguration.Set(key, value.Clone());
-        WatchFences();
-        return Json::MakeObject().SetText("status", "configured");
-    });
     Method("Init", [this](const Json& args) { return Init(args); });
     Method("GetStatus", [this](const Json&) { return Json::MakeObject().SetText("status", mStatus); });
     Method("GetPermission", [this](const Json&) { return Json::MakeObject().SetText("permission", PermissionName()); });
-    Method("RequestPermission", [this](const Json&) { return RequestPermission(); });
     Method("GetLocation", [this](const Json&) {
         WatchFences();
         return Location();
@@ -87,6 +79,80 @@ LocationPlugin::LocationPlugin(BridgeQueue& queue, std::function<std::string()> 
     Method("Stop", [this](const Json&) {
         SetStatus("Off");
         return Json::MakeObject().SetText("status", mStatus);
+    });
+
+    Method("Instance", [](const Json&) { return Json::MakeObject().Set("available", Json::FromBool(true)); });
+    Method("_InitZtLS", [this](const Json& args) { return InitPlugin(args); });
+    Method("_ServerInstanceZtLS", [this](const Json& args) {
+        Configure("geofenceServer", args[0]);
+        return Json();
+    });
+    Method("_ConfigZtLS", [this](const Json& args) {
+        Configure("geofences", args[0]);
+        Configure("token", args[1]);
+        return Json();
+    });
+    Method("_CheckLocationPermission", [this](const Json&) { return Json::FromInt(PermissionCode()); });
+    Method("_CheckLocationAccess", [this](const Json&) { return Json::FromInt(AccessCode()); });
+    Method("_RequestLocationAccess", [this](const Json&) {
+        if (Setting::Parse(mSetting ? mSetting() : "").permission == Setting::Permission::NotDetermined) mAsked = true;
+        ReportAccess();
+        return Json();
+    });
+    // The desktop's "settings" are the location setting itself: the player comes back with what it says now.
+    Method("_RequestOpenAppPermissionSettings", [this](const Json&) {
+        ReportAccess();
+        return Json();
+    });
+}
+
+Json LocationPlugin::InitPlugin(const Json& args) {
+    mPluginTarget = Target{args[0].Text(), args[1].Text()};
+    if (mPluginTarget.method.empty()) mPluginTarget.method = kDefaultMethod;
+    mConfiguration.SetText("objectName", mPluginTarget.objectName);
+    mConfiguration.SetText("method", mPluginTarget.method);
+    mConfiguration.Set("isGeoFenceRequired", Json::FromBool(args[2].Bool()));
+    mConfiguration.Set("isGPSStateRequired", Json::FromBool(args[3].Bool()));
+    return Json();
+}
+
+void LocationPlugin::Configure(const char* key, const Json& value) {
+    mConfiguration.SetText(key, value.Text());
+    WatchFences();
+}
+
+// Codes of the plugin's statuses: permission granted 0, denied 1; access granted 3, denied 4.
+int LocationPlugin::PermissionCode() const {
+    auto permission = Current().permission;
+    // Location switched off is a matter of access, not of the app's permission.
+    return permission == Setting::Permission::Granted || permission == Setting::Permission::Disabled ? 0 : 1;
+}
+
+int LocationPlugin::AccessCode() const { return Current().permission == Setting::Permission::Disabled ? 4 : 3; }
+
+void LocationPlugin::ReportAccess() {
+    Json report = Json::MakeObject();
+    switch (Current().permission) {
+    case Setting::Permission::Granted:
+        report.Set("status_code", Json::FromInt(3)).SetText("preciseLoc", "True");
+        break;
+    case Setting::Permission::Disabled:
+        report.Set("status_code", Json::FromInt(4));
+        break;
+    default:
+        report.Set("status_code", Json::FromInt(1));
+        break;
+    }
+    Send(mPluginTarget, report);
+}
+
+NetworkInfoPlugin::NetworkInfoPlugin(BridgeQueue& queue) : DesktopPlugin(kClassName, queue) {
+    Method("GetNetworkInfo", [](const Json& args) {
+        bool wifi = args[0].Bool();
+        Json info = Json::MakeObject().SetText("connection", "WIFI");
+        if (wifi) info.Set("wifi", Json::MakeObject().SetText("ssid", "desktop"));
+        info.SetText("mockGPS", "false").SetText("haveMockApp", "false");
+        return Json::FromText(info.Dump());
     });
 }
 
@@ -166,13 +232,6 @@ void LocationPlugin::WatchFences() {
                           .SetText("longitude", NumberText(where.longitude));
         mReport(server, report.Dump());
     }
-}
-
-Json LocationPlugin::RequestPermission() {
-    if (Setting::Parse(mSetting ? mSetting() : "").permission == Setting::Permission::NotDetermined) mAsked = true;
-    Json answer = Json::MakeObject().SetText("permission", PermissionName());
-    Send(mTarget, answer);
-    return answer;
 }
 
 Json LocationPlugin::Location() const {

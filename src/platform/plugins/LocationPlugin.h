@@ -3,17 +3,23 @@
 //   ""              location services off
 //   "denied"        the player refused permission
 //   "LAT,LON[,ACC]" permission given, the machine stands there (accuracy in metres, 10 by default)
-//   "ask:LAT,LON"   permission not asked yet; "RequestPermission" gives it
-// Methods: "Config" (its members are kept, each call adding to the last), "Init" {objectName, method} starts the
-// service and reports each status change as
-// {"status": Off|Initializing|Running|Failed, "reason"}; "GetStatus"; "GetPermission" and "RequestPermission"
-// answer {"permission": granted|denied|notDetermined|disabled}; "GetLocation" answers {latitude, longitude,
-// accuracy, timestamp} while running, else {"error"}; "Stop" turns the service off.
+//   "ask:LAT,LON"   permission not asked yet; asking for access gives it
 //
-// Geofences: once "Config" has given the report address ("geofenceServer"), the fences ("geofences", the list as JSON
-// text: [{id, fenceName, latitude, longitude, radius in metres}]) and the session "token", the plugin watches the
-// machine's position at each set-up and location call and reports each fence it enters or leaves to that address,
-// {"token", "fenceId", "fenceName", "event": ENTER|EXIT, "latitude", "longitude"}, once a crossing.
+// Two parts, as on a phone. The device's location service: "Init" {objectName, method} starts it and reports each
+// status change as {"status": Off|Initializing|Running|Failed, "reason"}; "GetStatus"; "GetPermission" answers
+// {"permission": granted|denied|notDetermined|disabled}; "GetLocation" answers {latitude, longitude, accuracy,
+// timestamp} while running, else {"error"}; "Stop" turns it off.
+// The location plugin, by its own method names and arguments (arrays): "Instance" {"available"}; "_InitZtLS"
+// [objectName, method, isGeoFenceRequired, isGPSStateRequired] names who hears its results; "_ServerInstanceZtLS"
+// [report address]; "_ConfigZtLS" [fence list as JSON text, session token]; "_CheckLocationPermission" and
+// "_CheckLocationAccess" [] answer a status code; "_RequestLocationAccess" and "_RequestOpenAppPermissionSettings" []
+// answer nothing and report the outcome as {"status_code", "preciseLoc"}. VerifyUserDeviceNetwork's
+// "GetNetworkInfo" [wifi, cell] answers the network data as JSON text.
+//
+// Geofences: once the report address, the fences ([{id, fenceName, latitude, longitude, radius in metres}]) and the
+// session token are known, the plugin watches the machine's position at each set-up and location call and reports
+// each fence it enters or leaves to that address, {"token", "fenceId", "fenceName", "event": ENTER|EXIT, "latitude",
+// "longitude"}, once a crossing.
 #include "platform/plugins/DesktopPlugin.h"
 
 #include <optional>
@@ -42,18 +48,31 @@ private:
     Setting Current() const;
     std::string PermissionName() const;
     Json Init(const Json& args);
-    Json RequestPermission();
+    Json InitPlugin(const Json& args);
+    void Configure(const char* key, const Json& value);
+    int PermissionCode() const;
+    int AccessCode() const;
+    /// Reports the outcome of a request for access to whoever "_InitZtLS" named.
+    void ReportAccess();
     Json Location() const;
     void SetStatus(std::string status, const std::string& reason = {});
     void WatchFences();
 
     std::function<std::string()> mSetting;
     Json mConfiguration = Json::MakeObject();
-    Target mTarget;
+    Target mTarget;       // hears the service's status
+    Target mPluginTarget; // hears the plugin's results
     std::string mStatus = "Off";
-    bool mAsked = false; // "RequestPermission" answered yes to an "ask:" setting
+    bool mAsked = false; // a request for access answered yes to an "ask:" setting
     Report mReport;
     std::set<std::string> mInside; // ids of the fences the machine stands in, as last reported
+};
+
+/// The network data of the machine: it has no cell towers, and is taken to be on Wi-Fi.
+class NetworkInfoPlugin final : public DesktopPlugin {
+public:
+    static constexpr const char* kClassName = "VerifyUserDeviceNetwork";
+    explicit NetworkInfoPlugin(BridgeQueue& queue);
 };
 
 } // namespace hv

@@ -144,6 +144,13 @@ TEST_F(DataCollectionTest, ADamagedWaitingFileEndsTheCollectorAndNothingElse) {
     auto collector = manager->Collector(NotificationLog);
     EXPECT_FALSE(collector && collector->IsActive());
     EXPECT_TRUE(manager->Collector(ClickLog)->IsActive());
+    // The damaged file goes with it, so that it cannot end every later collector of its kind.
+    EXPECT_FALSE(fs::exists(Folder() / "bad.ntf"));
+    Pump(3);
+    DataCollectionNotifier::Init({NotificationLog});
+    Pump(3);
+    collector = manager->Collector(NotificationLog);
+    EXPECT_TRUE(collector && collector->IsActive()) << "the next collector of that kind runs";
 }
 
 TEST_F(DataCollectionTest, StoppingRefusesNewRecordsAndEndsOnceTheQueuesAreEmpty) {

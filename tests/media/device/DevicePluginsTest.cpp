@@ -42,6 +42,13 @@ TEST_F(DevicePluginsTest, TheFirstDeepLinkConfigurationStays) {
     auto object = E().GetWorld().FindRoot(DeepLinkHandlerPlugin::GoName);
     ASSERT_TRUE(object);
     EXPECT_TRUE(object->IsPersistent());
+
+    // When the component goes the service stops telling anyone, and a new configuration takes its place.
+    DestroyNow(object);
+    EXPECT_FALSE(links->Configuration().Has("objectName"));
+    DeepLinkHandlerPlugin::ConfigDeepLink("Other", "Elsewhere");
+    EXPECT_EQ(links->Configuration()["objectName"].Text(), "Other");
+    EXPECT_EQ(links->Configuration()["method"].Text(), "Elsewhere");
 }
 
 TEST_F(DevicePluginsTest, SystemPropertiesLeaveOutWhatIsEmptyButAlwaysSayDebug) {

@@ -2,6 +2,7 @@
 // requests that share one answer; and the REST request whose endpoint asks for location.
 #include "app/core/ProcessStatics.h"
 #include "engine/Object.h"
+#include "engine/anim/Messages.h"
 #include "media/MediaFixture.h"
 #include "media/location/ZentLocationManager.h"
 #include "media/location/ZtLocationConfig.h"
@@ -20,8 +21,10 @@ protected:
         MediaTest::SetUp();
         bridge.AddStandardPlugins({dataDir, [this] { return setting; }});
         MediaPlatform::SetBridge(&bridge);
+        Messages::AttachBridge(&bridge); // the plugin's results come back as messages
     }
     void TearDown() override {
+        Messages::AttachBridge(nullptr);
         MediaTest::TearDown();
         MediaPlatform::SetBridge(nullptr);
         ZtLocationConfig::Override(nullptr);
@@ -66,6 +69,22 @@ TEST_F(LocationManagerTest, RequestsThatArriveWhileOneWaitsShareItsAnswer) {
     ASSERT_EQ(answers.size(), 3u);
     EXPECT_EQ(answers[0].LocationInfo, answers[2].LocationInfo) << "one fix for the whole pass";
     EXPECT_FALSE(ZentLocationManager::Instance()->IsProcessing());
+}
+
+TEST_F(LocationManagerTest, AListenerThatThrowsNeitherCostsTheOthersTheirAnswerNorStallsLaterRequests) {
+    setting = "ask:1,2";
+    Ask(true); // waits for the player's answer, so the next two join its pass
+    auto failing = std::make_shared<LocationRequest>();
+    failing->locationInfoListner = [](const LocationResponse&) { throw std::runtime_error("listener broke"); };
+    ZentLocationManager::Instance()->GetLocation(failing);
+    Ask();
+    ASSERT_TRUE(Answered(2));
+    Frames(2);
+    EXPECT_EQ(answers.size(), 2u) << "the request after the broken listener is answered in the same pass";
+    EXPECT_EQ(ZentLocationManager::Instance()->Waiting(), 0u);
+    EXPECT_FALSE(ZentLocationManager::Instance()->IsProcessing());
+    Ask();
+    EXPECT_TRUE(Answered(3)) << "a later request gets a pass of its own";
 }
 
 TEST_F(LocationManagerTest, OutcomesByPermissionAndRequest) {

@@ -4,6 +4,7 @@
 #include "app/core/IBroadcastListner.h"
 #include "app/core/ProcessStatics.h"
 #include "engine/Object.h"
+#include "engine/anim/Messages.h"
 #include "media/MediaFixture.h"
 #include "media/location/ZtLocationServicePluginHandler.h"
 #include "platform/plugins/DesktopBridge.h"
@@ -37,12 +38,14 @@ protected:
         MediaTest::SetUp();
         bridge.AddStandardPlugins({dataDir, [this] { return setting; }});
         MediaPlatform::SetBridge(&bridge);
+        Messages::AttachBridge(&bridge); // the plugin's results come back as messages
         handler = ZtLocationServicePluginHandler::GetInstance();
         recorder = W().Create("purchase")->Add<Recorder>();
         ZtLocationServicePluginHandler::SetLocationCallBack(Ref<Component>(recorder));
         BroadcastManager::AddListener(BroadcastKeys::LocationProvider, Ref<Component>(recorder));
     }
     void TearDown() override {
+        Messages::AttachBridge(nullptr);
         MediaTest::TearDown();
         MediaPlatform::SetBridge(nullptr);
         ProcessStatics::ResetAll();
@@ -83,6 +86,40 @@ TEST_F(PluginHandlerTest, TheNetworkQueryFollowsTheFlagsAsked) {
     EXPECT_FALSE(ZtLocationServicePluginHandler::GetConnectionInfo(false, false, true).IsPresent());
     auto info = ZtLocationServicePluginHandler::GetConnectionInfo(true, false, false);
     EXPECT_EQ(info["connection"].Text(), "WIFI");
+    EXPECT_EQ(info["wifi"]["ssid"].Text(), "desktop");
+    EXPECT_FALSE(ZtLocationServicePluginHandler::GetConnectionInfo(false, true, false).Has("wifi"));
+}
+
+TEST_F(PluginHandlerTest, ChecksAndRequestsTravelAsThePluginsOwnCallsAndCallBacks) {
+    using S = LocationService::Plugin::LocationStatus;
+    struct Case {
+        const char* setting;
+        S permission, access;
+        std::vector<std::string> afterRequest;
+    } cases[] = {
+        {"45,9", S::PermissionGranted, S::LocationAccessGranted, {"Precise:True", "LocationAccessGranted"}},
+        {"denied", S::PermissionDenied, S::LocationAccessGranted, {"Broadcast:off", "PermissionDenied"}},
+        {"", S::PermissionGranted, S::LocationAccessDenied, {"Broadcast:off", "LocationAccessDenied"}},
+        {"ask:45,9", S::PermissionDenied, S::LocationAccessGranted, {"Precise:True", "LocationAccessGranted"}},
+    };
+    for (auto& c : cases) {
+        SCOPED_TRACE(c.setting);
+        setting = c.setting;
+        EXPECT_EQ(ZtLocationServicePluginHandler::CheckLocationPermission(), c.permission);
+        EXPECT_EQ(ZtLocationServicePluginHandler::CheckLocationAccess(), c.access);
+        recorder->calls.clear();
+        ZtLocationServicePluginHandler::RequestLocationAccess();
+        Frames(2);
+        EXPECT_EQ(recorder->calls, c.afterRequest);
+        EXPECT_FALSE(handler->IsRequestingLocationAccess());
+    }
+    // Asked once, an "ask:" setting stays granted.
+    EXPECT_EQ(ZtLocationServicePluginHandler::CheckLocationPermission(), S::PermissionGranted);
+    recorder->calls.clear();
+    setting = "";
+    ZtLocationServicePluginHandler::OpenAppPermissionSettings();
+    Frames(2);
+    EXPECT_EQ(recorder->calls, (std::vector<std::string>{"Broadcast:off", "LocationAccessDenied"}));
 }
 
 TEST_F(PluginHandlerTest, GeofencesAndTheirTokenJoinTheServiceSetUpInThePlugin) {
@@ -90,6 +127,7 @@ TEST_F(PluginHandlerTest, GeofencesAndTheirTokenJoinTheServiceSetUpInThePlugin) 
     ZtLocationServicePluginHandler::Config(fences, "zt-1");
     const Json& config = bridge.Find<LocationPlugin>(LocationPlugin::kClassName)->Configuration();
     EXPECT_EQ(config["objectName"].Text(), ZtLocationServicePluginHandler::GoName) << "the start-up set-up stays";
+    EXPECT_EQ(config["method"].Text(), ZtLocationServicePluginHandler::PluginCallbackListenerMethodName);
     EXPECT_NE(config["geofenceServer"].Text().find(ZtLocationServicePluginHandler::kGeofencePath), std::string::npos);
     EXPECT_EQ(config["geofences"].Text(), fences);
     EXPECT_EQ(config["token"].Text(), "zt-1");

@@ -1,5 +1,6 @@
 // The web view in the client with the real browser: drawn inside its margins, taking input, carrying page
 // messages both ways, failing and recovering, and leaving no browser behind. Waits are bounded to a few seconds.
+#include "engine/widgets/Image.h"
 #include "media/web/BrowserFixture.h"
 #include "media/web/WebViewComponent.h"
 
@@ -87,6 +88,41 @@ TEST_F(WebViewBrowserTest, TheWheelOverThePageScrollsIt) {
         return false;
     }));
     EXPECT_GT(std::stoi(balances.back()), 0);
+}
+
+TEST_F(WebViewBrowserTest, ThePageHidesBehindAPopUpAndComesBackWhenTheLastOneCloses) {
+    Ref<Object> screen = Screen();
+    Ref<Object> area = W().Create("Area", screen);
+    area->SetMargins(200, 100, 400, 150);
+    auto web = screen->Add<WebViewComponent>();
+    web->_webViewArea = area;
+    bool popupOpen = false;
+    mLinks.hasOpenPopup = [&] { return popupOpen; };
+    web->LoadURL(DataPage("<html><body style='margin:0;background:#1f8f3f'></body></html>"), "", "", "");
+    auto green = [&] { return Pixel(250, 150)[1] > 120 && Pixel(250, 150)[0] < 80; };
+    ASSERT_TRUE(Until([&] { return Surface() && Surface()->FrameWidth() > 0 && green(); }));
+
+    // A red pop-up over the whole screen, on a canvas below the page's.
+    Ref<Object> popup = W().Create("Popup");
+    popup->Add<Canvas>()->sortingOrder = 500;
+    popup->Add<Image>()->SetColor(Color{1, 0, 0, 1});
+    popupOpen = true;
+    web->OnPopupInit();
+    ASSERT_TRUE(Until([&] { return Pixel(250, 150)[0] > 200 && Pixel(250, 150)[1] < 60; }))
+        << "the pop-up shows where the page was";
+    Vec2i pixel{250, 150};
+    Ref<Object> hit = E().GetUi().HitTest({static_cast<float>(pixel.x), static_cast<float>(pixel.y)});
+    ASSERT_TRUE(hit);
+    EXPECT_EQ(hit, popup) << "and takes the taps there";
+    // A load that finishes while the pop-up is open leaves the page hidden.
+    web->WebViewFinishLoad(WebViewContent{std::string("about:blank"), Json()}, std::nullopt);
+    Frames(2);
+    EXPECT_FALSE(WebViewPlugin::IsVisible());
+
+    DestroyNow(popup);
+    popupOpen = false;
+    web->OnAllPopupClosed();
+    ASSERT_TRUE(Until(green)) << "the page is back when the last pop-up has closed";
 }
 
 TEST_F(WebViewBrowserTest, PageMessagesArriveByBridgeAndNavigationAndTheReplyReachesThePage) {

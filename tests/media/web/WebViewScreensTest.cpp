@@ -6,6 +6,7 @@
 #include "engine/widgets/Toggle.h"
 #include "media/web/RecordingBridge.h"
 #include "media/web/WebViewAuthHandler.h"
+#include "media/web/WebViewComponent.h"
 #include "media/web/WebViewController.h"
 #include "media/web/WebViewLoader.h"
 #include "media/web/WebViewServices.h"
@@ -179,6 +180,37 @@ TEST_F(WebViewScreensTest, TheSignInPopupIsAloneAndClosesOnlyWhenItsBackListener
     Frames(2);
     EXPECT_FALSE(WebViewAuthHandler::Instance());
     EXPECT_FALSE(WebViewPlugin::Instance());
+}
+
+TEST_F(WebViewScreensTest, TheSignInPageSitsInsideItsAreaAndLeavesTheCloseButtonTappable) {
+    Ref<Object> screen = W().Create("Screen");
+    screen->Add<Canvas>();
+    auto popup = WebViewAuthHandler::Init(screen, "Sign in", "http://127.0.0.1:1/auth/web", nullptr, nullptr, false);
+    ASSERT_TRUE(popup);
+    Frames(2);
+    // The area is measured once laid out: the margins sent are those of its rectangle, and leave room for a page.
+    Ui& ui = E().GetUi();
+    ui.Layout();
+    int m[4] = {};
+    ScreenMargins(*popup->_WebViewArea, m);
+    Vec2i px = ui.ScreenPixels();
+    EXPECT_GT(m[1], 0) << "the title bar stays above the page";
+    EXPECT_LT(m[0] + m[2], px.x);
+    EXPECT_LT(m[1] + m[3], px.y);
+    std::string sent = "_WebViewPluginSetMargins [" + std::to_string(m[0]) + "," + std::to_string(m[1]) + "," +
+                       std::to_string(m[2]) + "," + std::to_string(m[3]) + "]";
+    EXPECT_TRUE(mBridge.Saw(sent)) << sent;
+    EXPECT_FALSE(
+        mBridge.Saw("_WebViewPluginSetMargins [0," + std::to_string(px.y) + "," + std::to_string(px.x) + ",0]"))
+        << "no margins of an area not yet laid out";
+
+    // The page takes taps inside the area only; the close button above it takes its own.
+    Vec2 centre = popup->_WebViewArea->CanvasCenter();
+    float s = ui.PixelsPerUnit();
+    Ref<Object> atCentre = ui.HitTest({centre.x * s, px.y - centre.y * s});
+    ASSERT_TRUE(atCentre);
+    EXPECT_EQ(atCentre->Name(), "WebView");
+    EXPECT_TRUE(ui.IsReachable(popup->_CloseBtn->Owner())) << "the close button is not under the page";
 }
 
 TEST_F(WebViewScreensTest, ThePageComponentFollowsItsFlagWhenALoadFinishes) {

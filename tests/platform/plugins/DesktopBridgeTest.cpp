@@ -32,7 +32,7 @@ protected:
 };
 
 TEST_F(DesktopBridgeTest, OnlyRegisteredClassesAndMethodsAnswer) {
-    for (const char* name : {"DeviceProperties", "DeepLink", "Push", "Location"})
+    for (const char* name : {"DeviceProperties", "DeepLink", "Push", "Location", "VerifyUserDeviceNetwork"})
         EXPECT_TRUE(mBridge.HasPlugin(name));
     EXPECT_FALSE(mBridge.HasPlugin("WebView"));
     EXPECT_THROW(mBridge.Call("java.lang.Runtime", "exec", Json()), BridgeError);
@@ -89,15 +89,26 @@ TEST_F(DesktopBridgeTest, DeepLinksAreHeldUntilConfigured) {
     ASSERT_TRUE(links);
     links->Deliver("halvern://lobby?promo=1");
     EXPECT_TRUE(Drain().empty());
-    mBridge.Call("DeepLink", "Configure", Args(R"({"objectName":"Router","scheme":"halvern"})"));
+    EXPECT_TRUE(mBridge.Call("DeepLink", "Instance", Json::MakeArray())["available"].Bool());
+    mBridge.Call("DeepLink", "InitService", Args(R"(["Router","OnLink"])"));
     links->Deliver("halvern://slots/7");
     auto messages = Drain();
     ASSERT_EQ(messages.size(), 2u);
     EXPECT_EQ(messages[0].objectName, "Router");
-    EXPECT_EQ(messages[0].method, DeepLinkPlugin::kDefaultMethod);
+    EXPECT_EQ(messages[0].method, "OnLink");
     EXPECT_EQ(Json::Parse(messages[0].text)["url"].Text(), "halvern://lobby?promo=1");
     EXPECT_EQ(Json::Parse(messages[1].text)["url"].Text(), "halvern://slots/7");
-    EXPECT_EQ(mBridge.Call("DeepLink", "GetConfiguration", Json())["scheme"].Text(), "halvern");
+    EXPECT_EQ(mBridge.Call("DeepLink", "GetConfiguration", Json())["objectName"].Text(), "Router");
+
+    // Stopped, the service holds links again until the next listener; without a method name it uses its own.
+    mBridge.Call("DeepLink", "DeInitService", Json::MakeArray());
+    links->Deliver("halvern://later");
+    EXPECT_TRUE(Drain().empty());
+    mBridge.Call("DeepLink", "InitService", Args(R"(["Router"])"));
+    messages = Drain();
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_EQ(messages[0].method, DeepLinkPlugin::kDefaultMethod);
+    EXPECT_EQ(Json::Parse(messages[0].text)["url"].Text(), "halvern://later");
 }
 
 TEST_F(DesktopBridgeTest, LocationFollowsItsSetting) {
@@ -124,7 +135,13 @@ TEST_F(DesktopBridgeTest, LocationFollowsItsSetting) {
     mLocation = "ask:45.5,9.25,30";
     EXPECT_EQ(mBridge.Call("Location", "Init", target)["status"].Text(), "Failed");
     EXPECT_TRUE(mBridge.Call("Location", "GetLocation", Json())["error"].IsPresent());
-    EXPECT_EQ(mBridge.Call("Location", "RequestPermission", Json())["permission"].Text(), "granted");
+    // The plugin's request for access answers the "ask:" setting; its outcome goes to whoever the plugin's set-up
+    // named.
+    mBridge.Call("Location", "_InitZtLS", Args(R"(["LocationHandler","OnResult",false,false])"));
+    EXPECT_EQ(mBridge.Call("Location", "_CheckLocationPermission", Json::MakeArray()).Int(), 1);
+    mBridge.Call("Location", "_RequestLocationAccess", Json::MakeArray());
+    EXPECT_EQ(mBridge.Call("Location", "_CheckLocationPermission", Json::MakeArray()).Int(), 0);
+    EXPECT_EQ(mBridge.Call("Location", "_CheckLocationAccess", Json::MakeArray()).Int(), 3);
     mBridge.Call("Location", "Init", target);
     Json where = mBridge.Call("Location", "GetLocation", Json());
     EXPECT_EQ(where["latitude"].Text(), "45.5");
@@ -134,13 +151,19 @@ TEST_F(DesktopBridgeTest, LocationFollowsItsSetting) {
 
     std::vector<std::string> statuses;
     for (auto& message : Drain()) {
-        EXPECT_EQ(message.objectName, "GeoHandler");
         Json body = Json::Parse(message.text);
-        statuses.push_back(body["status"].IsPresent() ? body["status"].Text()
-                                                      : "permission " + body["permission"].Text());
+        statuses.push_back(message.objectName + "." + message.method + " " +
+                           (body["status"].IsPresent() ? body["status"].Text()
+                                                       : body["status_code"].Dump() + body["preciseLoc"].Text()));
     }
-    EXPECT_EQ(statuses,
-              (std::vector<std::string>{"Initializing", "Failed", "permission granted", "Initializing", "Running"}));
+    EXPECT_EQ(statuses, (std::vector<std::string>{"GeoHandler.OnStatus Initializing", "GeoHandler.OnStatus Failed",
+                                                  "LocationHandler.OnResult 3True", "GeoHandler.OnStatus Initializing",
+                                                  "GeoHandler.OnStatus Running"}));
+
+    // The network data, as text; a desktop has no cell towers.
+    Json network = Json::Parse(mBridge.Call("VerifyUserDeviceNetwork", "GetNetworkInfo", Args("[true,true]")).Text());
+    EXPECT_EQ(network["wifi"]["ssid"].Text(), "desktop");
+    EXPECT_FALSE(network.Has("cellInfo"));
 }
 
 TEST_F(DesktopBridgeTest, GeofenceCrossingsAreReportedOnceEachWithTheToken) {
@@ -149,9 +172,12 @@ TEST_F(DesktopBridgeTest, GeofenceCrossingsAreReportedOnceEachWithTheToken) {
         R"({"id":"8","fenceName":"Far","latitude":"0","longitude":"0"}]})";
     mLocation = "45.4650,9.19"; // about 90 m north of the casino's fence centre
     mBridge.Call("Location", "Init", Args(R"({"objectName":"GeoHandler"})"));
-    mBridge.Call("Location", "Config", Json::MakeObject().SetText("geofenceServer", "http://auth/geo"));
+    mBridge.Call("Location", "_ServerInstanceZtLS", Args(R"(["http://auth/geo"])"));
     EXPECT_TRUE(mReports.empty()) << "no fences, no token: nothing to watch";
-    mBridge.Call("Location", "Config", Json::MakeObject().SetText("geofences", fences).SetText("token", "zt-9"));
+    auto config = Json::MakeArray();
+    config.PushText(fences);
+    config.PushText("zt-9");
+    mBridge.Call("Location", "_ConfigZtLS", config);
     ASSERT_EQ(mReports.size(), 1u);
     Json entered = Json::Parse(mReports[0].substr(mReports[0].find(' ') + 1));
     EXPECT_EQ(mReports[0].substr(0, mReports[0].find(' ')), "http://auth/geo");
