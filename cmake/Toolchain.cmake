@@ -15,6 +15,9 @@ find_program(MOLD mold)
 if(MOLD)
   add_link_options(-fuse-ld=mold)
 endif()
+# Every test program carries the debug information of the whole client; compressed, a build tree takes a third of
+# the disk.
+add_link_options(-Wl,--compress-debug-sections=zlib)
 
 option(HALVERN_SANITIZE "Build with address and undefined-behaviour sanitizers" OFF)
 option(HALVERN_WERROR "Treat warnings as errors" OFF)

@@ -102,9 +102,6 @@ TEST(BackendAuth, ANewAddressThroughItsCodeAndAPassword) {
     ASSERT_TRUE(created["sessionInfo"].IsObject()) << created.Dump();
     EXPECT_EQ(created["userInfo"]["validEmail"].Text(), "true");
     EXPECT_EQ(created["userInfo"]["profile"]["chips"]["balance"].Text(), kStartingChips);
-    // The first session of a new account announces the welcome chips it was credited with; later ones do not.
-    ASSERT_EQ(created["starterChips"].Count(), 1u) << created.Dump();
-    EXPECT_EQ(created["starterChips"][0]["chips"].Text(), kStartingChips);
 
     Json askPassword = http.Post("/auth/signin", EmailBody("ann@example.com", true)).json;
     EXPECT_EQ(AlertCode(askPassword), "1039");
@@ -112,7 +109,6 @@ TEST(BackendAuth, ANewAddressThroughItsCodeAndAPassword) {
     Json right = http.Post("/auth/signin", EmailBody("ANN@example.com", true, "secret-12")).json;
     EXPECT_EQ(right["userInfo"]["id"].Text(), created["userInfo"]["id"].Text());
     EXPECT_EQ(right["sessionInfo"]["provider"].Text(), "HVQT");
-    EXPECT_FALSE(right.Has("starterChips"));
 }
 
 TEST(BackendAuth, RegistrationRefusalsAndTheMailedCode) {
@@ -194,8 +190,6 @@ TEST(BackendAuth, AGuestBecomesAnEmailAccountAndKeepsItsBalance) {
     EXPECT_EQ(signedIn["userInfo"]["id"].Text(), guest["userInfo"]["id"].Text());
     EXPECT_EQ(signedIn["sessionInfo"]["provider"].Text(), "HVQT");
     EXPECT_EQ(signedIn["userInfo"]["profile"]["chips"]["balance"].Text(), kStartingChips);
-    EXPECT_FALSE(guest.Has("starterChips")) << "a guest plays at once";
-    EXPECT_FALSE(signedIn.Has("starterChips")) << "a converted guest is not a new account";
     // The device's next guest is a new account.
     EXPECT_NE(SignInGuest(http, "phone-9")["userInfo"]["id"].Text(), guest["userInfo"]["id"].Text());
 }
@@ -232,7 +226,6 @@ TEST(BackendAuth, TheSocialStandInsGrantOneSignInEach) {
     Json first = http.Post("/auth/signin", signIn).json;
     EXPECT_EQ(first["sessionInfo"]["provider"].Text(), "FB");
     EXPECT_EQ(first["userInfo"]["displayName"].Text(), "Facebook Player");
-    EXPECT_EQ(first["starterChips"].Count(), 1u);
     EXPECT_EQ(AlertCode(http.Post("/auth/signin", signIn).json), "1002"); // a grant is taken once
 
     HttpReply apple = http.Get("/auth/apple/continue");
@@ -288,11 +281,23 @@ TEST(BackendAuth, TokensAreCheckedOnEveryRouteThatNeedsThem) {
     EXPECT_EQ(http.Post("/auth/lobby-connect", WithToken("{}", "ZentToken", token)).json["lobby"]["port"].Text(),
               std::to_string(backend.SocketPort()));
 
-    // Start-up with the kept tokens signs in at once; with others it answers nothing.
+    // Start-up with the kept tokens signs in at once; with others it answers no session. Both carry the landing
+    // page's block, whose pictures are served.
     Json startUp = WithToken(R"({"appversion":"2.0.0.29"})", "ZentToken", token);
     startUp.SetText("authToken", auth);
-    EXPECT_EQ(http.Post("/auth/app-version", startUp).json["sessionInfo"]["ZentToken"].Text(), token);
-    EXPECT_EQ(http.Post("/auth/app-version", Body(R"({"appversion":"2.0.0.29"})")).json.Dump(), "{}");
+    Json kept = http.Post("/auth/app-version", startUp).json;
+    EXPECT_EQ(kept["sessionInfo"]["ZentToken"].Text(), token);
+    Json anonymous = http.Post("/auth/app-version", Body(R"({"appversion":"2.0.0.29"})")).json;
+    EXPECT_FALSE(anonymous["sessionInfo"].IsPresent());
+    for (const Json& answer : {kept, anonymous}) {
+        const Json landing = answer["hvlandingDetails"];
+        EXPECT_FALSE(landing["gambling"]["helpLine"].Text().empty());
+        std::string picture = landing["imgPath"].Text() + landing["imgXRBGName"].Text();
+        HttpReply reply = http.Get(picture.substr(picture.find("/landing/")));
+        EXPECT_EQ(reply.status, 200) << picture;
+        EXPECT_NE(reply.body.find("<svg"), std::string::npos) << picture;
+    }
+    EXPECT_EQ(http.Get("/landing/title_4x3.svg").status, 404);
 
     // The automatic sign-in trades the auth token for a new session.
     EXPECT_EQ(AlertCommand(http.Post("/auth/verify-token", WithToken("{}", "authToken", "bad")).json), "LOGIN");

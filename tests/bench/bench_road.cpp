@@ -199,7 +199,8 @@ constexpr const char* kSignIn = "until view PlayButton\ntap PlayButton\nuntil vi
                                 "until text Top Games\nuntil view GameTile\nuntil view CoachMark\ntap SkipButton\n";
 constexpr const char* kOpenMachine = "tap Picture\nuntil view GameTypePopup\ntap Classic\nuntil view Spin\nwait 1\n";
 constexpr const char* kSpin = "tap Spin\nwait 2.5\n";
-constexpr const char* kQuickSpin = "tap Spin\nwait 1.5\n";
+// A spin with anticipation or a big win keeps the stop button up for longer: wait for the spin button's return.
+constexpr const char* kQuickSpin = "tap Spin\nwait 1.5\nuntil view Spin\n";
 constexpr const char* kBackToLobby = "tap Lobby\nuntil view GameTile\nwait 0.5\n";
 
 int Fail(const std::string& why) {

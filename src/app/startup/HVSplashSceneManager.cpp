@@ -25,6 +25,7 @@
 #include "engine/widgets/Toggle.h"
 #include "media/MediaPlatform.h"
 #include "media/analytics/DataCollectionNotifier.h"
+#include "media/device/DeepLinkHandlerPlugin.h"
 #include "media/sound/SoundSettingHandler.h"
 #include "messages/AlertDialog.h"
 #include "messages/MessagesNeighbours.h"
@@ -51,7 +52,6 @@ const std::string kMigrateCodes[] = {"1044", "1045"};
 constexpr const char* kMigrationHandler = "MigrationPopupHandler";
 // The stored switch of the push service.
 constexpr const char* kPushServiceEnabled = "PNSE";
-constexpr const char* kLinkPlugin = "DeepLink";
 constexpr const char* kPushPlugin = "Push";
 
 std::string Flag(bool on) { return on ? "True" : "False"; }
@@ -118,11 +118,7 @@ void HVSplashSceneManager::StartLinksAndPush() {
     IPluginBridge* bridge = MediaPlatform::Bridge();
     // The link receiver lives across scenes; its plugin hears whom to tell of links.
     DeepLink::Instance();
-    if (bridge && bridge->HasPlugin(kLinkPlugin))
-        bridge->Call(kLinkPlugin, "Configure",
-                     Json::MakeObject()
-                         .SetText("objectName", DeepLink::kObjectName)
-                         .SetText("method", DeepLink::kHandlerMethod));
+    DeepLinkHandlerPlugin::ConfigDeepLink(DeepLink::kObjectName, DeepLink::kHandlerMethod);
     IsPushServiceEnabled(true);
     if (!IsPushServiceEnabled()) return; // a store that cannot keep the switch: no registration
     PushNotification::Instance();

@@ -56,10 +56,18 @@ void InputField::OnCreated() {
         textLabel->wrap = false;
         auto caret = textLabel->Obj().Add<InputCaret>();
         caret->field = this;
-        mLabelPlace = textLabel->Obj().Place();
     }
     mCaret = mAnchor = Length();
     Show();
+}
+
+// A scene being loaded may place the label after the field is created: its placement is read once the whole
+// screen stands.
+void InputField::OnFirstFrame() {
+    if (!textLabel) return;
+    mLabelPlace = textLabel->Obj().Place();
+    mLabelPlaceKnown = true;
+    KeepCaretInView();
 }
 
 void InputField::OnDisabled() {
@@ -82,7 +90,7 @@ void InputField::Show() {
 }
 
 void InputField::KeepCaretInView() {
-    if (!textLabel) return;
+    if (!textLabel || !mLabelPlaceKnown) return;
     Object& o = textLabel->Obj();
     Placement p = mLabelPlace;
     Rect box = geometry::RectOf(mLabelPlace, Obj().LocalRect());

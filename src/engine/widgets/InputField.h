@@ -62,6 +62,7 @@ public:
     std::string Shown() const;
 
     void OnCreated() override;
+    void OnFirstFrame() override;
     void OnDisabled() override;
     void OnPointerDown(const PointerEvent& e) override;
     bool OnBeginDrag(const PointerEvent& e) override;
@@ -92,8 +93,9 @@ private:
     void SetClipboard(const std::string& s) const;
 
     size_t mCaret = 0, mAnchor = 0;
-    Placement mLabelPlace; // the text label as the template placed it
-    float mScroll = 0;     // how far the text has slid left, in units
+    Placement mLabelPlace; // the text label as the template placed it, known from the first frame on
+    bool mLabelPlaceKnown = false;
+    float mScroll = 0; // how far the text has slid left, in units
     bool mBlinkOn = true;
 };
 

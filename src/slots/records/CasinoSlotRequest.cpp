@@ -64,6 +64,11 @@ CasinoSlotRequest::Ptr CasinoSlotRequest::CreateSlotGameRequest(const std::optio
     if (!bonus && mode == SlotGamePlayMode::Tournament) key = URIList::GET_SLOT_GAME_TOURNAMENT;
     auto request = Make(key, std::move(callback), bonus, body);
     if (bonus) request->mRequestMethod = kBonusGamePath;
+    // Requests without an address of their own have no entry to add the session, which the load needs.
+    if (key == URIList::NONE && !bonus) {
+        request->mRequestMethod = kPlainGamePath;
+        request->AddData(std::vector{HTTPParamKey::ZentTocken});
+    }
     return request;
 }
 

@@ -15,6 +15,8 @@ public:
     /// Kept in mRequestMethod by the bonus requests; they go by the "NONE" entry all the same.
     static constexpr const char* kBonusGamePath = "/slots/bonusgame";
     static constexpr const char* kBonusSpinPath = "/slots/bonusspin";
+    /// A machine opened without a choice of mode has no address of its own; its load goes here, with the session.
+    static constexpr const char* kPlainGamePath = "/casino/play";
 
     std::string SERVER_URL() const override;
     RequestProperty REQUEST_PROPERTY() const override { return RequestProperty::SEQ_OVERRIDE; }

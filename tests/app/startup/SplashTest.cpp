@@ -17,6 +17,7 @@
 #include "engine/platform/Bridge.h"
 #include "engine/widgets/Toggle.h"
 #include "media/FakeAudio.h"
+#include "media/device/DeepLinkHandlerPlugin.h"
 #include "media/sound/SoundSettingHandler.h"
 #include "messages/AlertDialog.h"
 #include "messages/MessagesNeighbours.h"
@@ -96,9 +97,9 @@ TEST_F(SplashTest, TheSplashBindsLinksSwitchesThePushServiceOnAndRegistersForPus
     EXPECT_EQ(PlayerPrefs::GetString("PNSE"), "True");
     EXPECT_TRUE(HVSplashSceneManager::IsPushServiceEnabled());
     EXPECT_TRUE(plugins.pushSwitchWhenRegistered) << "the switch is stored before the registration";
-    ASSERT_EQ(plugins.calls.size(), 2u);
-    EXPECT_EQ(plugins.calls[0], R"(DeepLink.Configure {"objectName":"DeepLink","method":"DeepLinkEventHandler"})");
-    EXPECT_EQ(plugins.calls[1], "Push.Register {}");
+    ASSERT_FALSE(plugins.calls.empty());
+    EXPECT_EQ(plugins.calls.back(), "Push.Register {}");
+    EXPECT_TRUE(DeepLinkHandlerPlugin::IsConfigured()) << "the link service hears of the receiver";
     // The receivers the plugins name live across scenes.
     EXPECT_TRUE(W().FindRoot("DeepLink"));
     EXPECT_TRUE(W().FindRoot("PushNotificationGCM"));

@@ -188,6 +188,28 @@ TEST_F(InputFieldTest, LongTextSlidesToKeepTheCaretInView) {
     EXPECT_NEAR(text->CanvasCenter().x - text->LocalRect().w / 2, fieldLeft + 16, 0.5);
 }
 
+TEST_F(InputFieldTest, ALabelPlacedAfterTheFieldWasCreatedKeepsThatPlace) {
+    // A scene being loaded can create the field before it places the field's label.
+    auto field = W().Create("Late", canvas);
+    field->SetSize({400, 72});
+    field->SetActive(false);
+    auto text = W().Create("LateText", field);
+    text->Add<Label>();
+    auto input = field->Add<InputField>();
+    input->textLabel = text->Get<Label>();
+    field->SetActive(true);
+    Placement fill;
+    fill.anchorMin = {0, 0};
+    fill.anchorMax = {1, 1};
+    fill.size = {-32, 0};
+    text->SetPlacement(fill);
+    Frames(1);
+    input->SetText("zed@example.com");
+    Frames(1);
+    EXPECT_NEAR(text->LocalRect().w, 368, 0.5) << "the label keeps the place it was given, not its first one";
+    EXPECT_NEAR(text->CanvasCenter().x, field->CanvasCenter().x, 0.5);
+}
+
 TEST_F(InputFieldTest, TheCaretBlinksWhileFocused) {
     Tap(root->Find("name"));
     EXPECT_TRUE(name->CaretVisible());
