@@ -141,9 +141,12 @@ TEST_F(LoginSceneTest, TheWelcomePopUpIsChosenByTheOffersAndCollectingSignsInOnc
         DestroyNow(popup);
     }
 
-    // Collecting hands the kept answer back as a success, once however often it is tapped.
+    // Collecting hands the kept answer back as a success, once however often it is tapped; the answer's message
+    // for the player is kept for the lobby.
     auto answer = std::make_shared<AutheticationResponse>();
     answer->StarterChips = std::vector<StarterChipsList>(1, {"Welcome", "Enjoy", 25000});
+    answer->ActionInfoList = std::vector<Json>{
+        Json::Parse(R"({"code": "", "value": "Hello", "msg": ["Hello"], "actions": [{"button": "OK"}]})")};
     ASSERT_TRUE(Manager()->OfferStarterBonus(answer, Bonus::Plain, Manager()->PopupCanvas()));
     Frames(2);
     Tap("StarterBonusCollect");
@@ -152,6 +155,8 @@ TEST_F(LoginSceneTest, TheWelcomePopUpIsChosenByTheOffersAndCollectingSignsInOnc
     size_t first = log.find("Login Status : Success");
     ASSERT_NE(first, std::string::npos);
     EXPECT_EQ(log.find("Login Status : Success", first + 1), std::string::npos);
+    ASSERT_TRUE(UserProperty::AlertActionsInfo && UserProperty::AlertActionsInfo->size() == 1);
+    EXPECT_EQ(UserProperty::AlertActionsInfo->front()->MessageList.front(), "Hello");
 }
 
 TEST_F(LoginSceneTest, AConsentRequestLeadsToTheConsentStepWhichRepeatsTheSignInOnceBothAreTicked) {
@@ -274,6 +279,20 @@ TEST_F(LoginSceneTest, AConfirmationWhoseContinueCarriesConsentTextsGoesToTheCon
     EXPECT_EQ(gate->userEmail, "lou@example.com");
     EXPECT_EQ(Error("ConsentEmailsText"), "Mails, please");
     EXPECT_EQ(Bodies("/auth/signin").size(), sent) << "the address signs in only after the consent";
+}
+
+TEST_F(LoginSceneTest, ClosingTheSignInFormDuringAConversionSignsTheGuestBackIn) {
+    allowErrors = true; // the success moves on to the lobby, whose scene lives elsewhere
+    Tap("GuestButton");
+    ASSERT_TRUE(Pump([] { return SessionNetwork::State() == NetworkState::READY; }));
+    std::string guest = UserProperty::UDID_EXTERNAL();
+    ASSERT_TRUE(ZentLoginRequest::ConvertUserHVSignin());
+    ASSERT_TRUE(Pump([&] { return Shown("SigninSubmit"); }));
+    EXPECT_FALSE(AuthService::IsSessionActive());
+    Tap("SigninBack");
+    ASSERT_TRUE(Pump([] { return SessionNetwork::State() == NetworkState::READY; }));
+    EXPECT_EQ(AuthService::Provider(), "GUST");
+    EXPECT_EQ(UserProperty::UDID_EXTERNAL(), guest) << "the same guest, not a new one";
 }
 
 TEST_F(LoginSceneTest, AWrongCodeIsShownBesideTheFieldAndKeptAndTheMailedCodeSignsIn) {

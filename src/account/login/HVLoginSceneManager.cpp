@@ -153,6 +153,13 @@ void HVLoginSceneManager::OnRegistrationComplete(const std::string& provider) {
 void HVLoginSceneManager::LoginResponse(LoginStatus status, std::shared_ptr<AlertDialogInfo> aInfo,
                                         std::shared_ptr<AutheticationResponse> response) {
     if (status == LoginStatus::Success) {
+        // The answer's messages for the player wait for the lobby, which shows them once it is ready.
+        if (response && response->ActionInfoList && !response->ActionInfoList->empty()) {
+            auto messages = std::make_shared<std::vector<std::shared_ptr<AlertMessage>>>();
+            for (const Json& node : *response->ActionInfoList)
+                messages->push_back(AlertMessage::Parse(node));
+            UserProperty::AlertActionsInfo = messages;
+        }
         Start(LoginSuccessAction());
     } else {
         if (aInfo && aInfo->message) {

@@ -1,4 +1,6 @@
 #include "account/login/ZentSignninPopupHandler.h"
+#include "account/login/GuestLoginRequest.h"
+#include "account/login/LoginViews.h"
 #include "account/login/ZentLoginRequest.h"
 #include "app/core/AssetParser.h"
 #include "app/nav/ZentSceneManager.h"
@@ -17,10 +19,12 @@ HV_COMPONENT(ZentSignninPopupHandler);
 
 void ZentSignninPopupHandler::Describe(Class<ZentSignninPopupHandler>& c) {
     c.Extends<AccountForm>();
+    c.Field("_BackToWelcome", &ZentSignninPopupHandler::_BackToWelcome);
     c.Field("_HelpButton", &ZentSignninPopupHandler::_HelpButton);
     c.Field("_GetHelpPrefab", &ZentSignninPopupHandler::_GetHelpPrefab);
     c.Method("OnClickSignIn", &ZentSignninPopupHandler::OnClickSignIn);
     c.Method("OnClickHelp", &ZentSignninPopupHandler::OnClickHelp);
+    c.Method("OnClickClose", &ZentSignninPopupHandler::OnClickClose);
 }
 
 void ZentSignninPopupHandler::OnEnabled() {
@@ -30,6 +34,19 @@ void ZentSignninPopupHandler::OnEnabled() {
 
 void ZentSignninPopupHandler::ShowHelp(bool shown) {
     if (_HelpButton) _HelpButton->SetActive(shown);
+}
+
+void ZentSignninPopupHandler::OnClickClose() {
+    ShowError({});
+    ShowHelp(false);
+    auto manager = Ref<HVLoginSceneManager>::Cast(ZentSceneManager::LocalInstance());
+    if (!manager || manager->UserConversion().empty()) {
+        const auto& views = ZENTGameState::Login();
+        loginviews::Load(_BackToWelcome ? views.WelcomScreen : views.ZENTSignup);
+        return;
+    }
+    StatusDialog::Show();
+    GuestLoginRequest::CreateRequest()->Login(this, this);
 }
 
 void ZentSignninPopupHandler::OnClickSignIn() {

@@ -1,6 +1,7 @@
 #pragma once
 // The e-mail sign-in form: address and password. When the server refuses the address, the form offers its help
-// pop-up, which shows the address typed and leads back to the e-mail entry.
+// pop-up, which shows the address typed and leads back to the e-mail entry. Closing it while a guest is turning
+// into an e-mail account signs the guest back in, so that the player is never left without a session.
 #include "account/login/AccountForm.h"
 
 namespace hv {
@@ -11,10 +12,12 @@ public:
 
     Ref<Object> _HelpButton;
     std::string _GetHelpPrefab;
+    bool _BackToWelcome = true; // where closing leads outside a conversion: the welcome view, else registration
 
     void OnClickSignIn();
     /// Opens the help pop-up over the scene with the address typed; nothing without its template.
     void OnClickHelp();
+    void OnClickClose();
     void LoginResponse(LoginStatus status, std::shared_ptr<AlertDialogInfo> aInfo,
                        std::shared_ptr<AutheticationResponse> response) override;
     void OnEnabled() override;
