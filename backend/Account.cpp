@@ -107,6 +107,7 @@ namespace accounts {
 
 namespace {
 constexpr int64_t kStartingChips = 1000000;
+constexpr const char* kStarterKey = "starter"; // the welcome chips are yet to be announced
 constexpr const char* kDefaultSkin = "HVQT";
 constexpr const char* kSocialMode = "SOC";
 
@@ -191,7 +192,9 @@ void MailCode(ServiceContext& context, Account& account, const std::string& subj
 Answer OpenSession(ServiceContext& context, Account& account, const Request& request) {
     if (request.json["tos"].Text() == "true") account.tos = true;
     context.sessions.Open(account);
-    return SignedIn(context, account, request);
+    Answer answer = SignedIn(context, account, request);
+    if (account.data.Remove(kStarterKey)) context.store.Save();
+    return answer;
 }
 
 bool ResetRequested(const Account& account) { return account.data["registration"]["reset"].Bool(); }
@@ -222,6 +225,19 @@ std::optional<SocialGrant> TakeGrant(const std::string& token, std::string_view 
     return grant;
 }
 
+namespace {
+// The welcome chips are credited when an account is made; the sign-in answer of its first session tells the player.
+Json StarterOffers() {
+    Json offer = Json::MakeObject();
+    offer.SetText("title", "Starter chips")
+        .SetText("subTitle", "Free chips to start you off")
+        .SetText("chips", std::to_string(kStartingChips));
+    Json offers = Json::MakeArray();
+    offers.Push(offer);
+    return offers;
+}
+} // namespace
+
 Answer SignedIn(ServiceContext& context, const Account& account, const Request& request) {
     std::string skin = request.json["skin"].Text();
     Json session = Json::MakeObject();
@@ -233,6 +249,7 @@ Answer SignedIn(ServiceContext& context, const Account& account, const Request& 
         .Set("userAccess", UserAccess());
     Json body = Json::MakeObject();
     body.Set("sessionInfo", session).Set("userInfo", account.UserInfo()).Set("lobby", context.LobbyBlock());
+    if (account.data[kStarterKey].Bool()) body.Set("starterChips", StarterOffers());
     Answer answer = Answer::Ok(body);
     answer.headers.emplace_back("Set-Cookie", "JSESSIONID=" + Sessions::NewToken() + "; Path=/; HttpOnly");
     return answer;
@@ -244,6 +261,8 @@ Account& NewAccount(ServiceContext& context, const char* provider, const Request
     account.udid = request.json["udid"].Text();
     account.chips = kStartingChips;
     account.tos = request.json["tos"].Text() == "true";
+    // A guest plays with the chips at once; an account made with an address or a social sign-in is welcomed.
+    if (std::string_view(provider) != provider::kGuest) account.data.SetText(kStarterKey, "true");
     Log::Line("AUTH new {} account {}", provider, account.id);
     return account;
 }

@@ -4,6 +4,7 @@
 // the registration service; both use the account rules of Account.h.
 #include "backend/Account.h"
 #include "backend/Answer.h"
+#include "backend/Landing.h"
 #include "backend/Log.h"
 #include "backend/Request.h"
 #include "backend/Router.h"
@@ -19,6 +20,7 @@ namespace {
 constexpr const char* kCheckEmailTitle = "New here?";
 constexpr const char* kCallbackScheme = "com.halvern.casino";
 constexpr std::string_view kDeviceCode = "1037";
+constexpr std::string_view kRealMoneyClosed = "1060";
 constexpr const char* kHtml = "text/html; charset=utf-8";
 
 Answer Html(const std::string& page) {
@@ -51,6 +53,9 @@ constexpr Caption kCaptions[] = {
     {"login", "Sign in", "Accedi"},
     {"logout", "Sign out", "Esci"},
     {"desc", "Player ID", "ID giocatore"},
+    {"lemail", "E-mail news", "Novità via e-mail"},
+    {"selfex", "Self exclusion", "Autoesclusione"},
+    {"clsacct", "Close real-money account", "Chiudi il conto con denaro reale"},
 };
 
 const char* CaptionOf(const char* id, const std::string& language) {
@@ -113,6 +118,7 @@ public:
         router.Post("/auth/settings", [this](const Request& r) { return Settings(r); });
         router.Post("/auth/set-user-info", [this](const Request& r) { return SetUserInfo(r); });
         router.Get("/auth/get-device-otp", [this](const Request& r) { return DeviceCode(r); });
+        router.Post("/auth/close-rmg-account", [this](const Request& r) { return CloseRealMoneyAccount(r); });
         router.Get("/auth/facebook/", [this](const Request& r) { return FacebookPage(r); });
         router.Get("/auth/facebook/continue", [this](const Request& r) { return Grant(r, provider::kFacebook); });
         router.Get("/auth/apple/index.html", [this](const Request& r) { return ApplePage(r); });
@@ -121,11 +127,15 @@ public:
 
 private:
     // At start-up the client sends the tokens it kept: when they still name a live session it is signed in at
-    // once; otherwise it gets nothing and shows its sign-in screens.
+    // once; otherwise it gets only the landing page's block and shows its sign-in screens. Both carry that block.
     Answer AppVersion(const Request& request) {
         Account* account = mContext.SessionAccount(request);
-        if (!account || account->authToken != request.json["authToken"].Text()) return Answer::Empty();
-        return accounts::SignedIn(mContext, *account, request);
+        const bool live = account && account->authToken == request.json["authToken"].Text();
+        Answer answer = live ? accounts::SignedIn(mContext, *account, request) : Answer::Empty();
+        Json body = Json::Parse(answer.body);
+        body.Set("hvlandingDetails", landing::Details(mContext));
+        answer.body = body.Dump();
+        return answer;
     }
 
     Answer SignIn(const Request& request) {
@@ -296,6 +306,12 @@ private:
         items.Push(SwitchItem("pushnotif", caption("pushnotif"), account->Setting("pushnotif")));
         if (guest) items.Push(Item("register", caption("register")));
         if (account->provider == provider::kEmail) items.Push(Item("cngpwd", caption("cngpwd")));
+        // The operator's responsible-gaming rows belong to accounts that are not guests.
+        if (!guest) {
+            items.Push(SwitchItem("lemail", caption("lemail"), account->Setting("lemail")));
+            items.Push(Item("selfex", caption("selfex")));
+            items.Push(Item("clsacct", caption("clsacct")));
+        }
         Json support = Item("support", caption("support"));
         support.SetText("email", "support@halvern.example");
         items.Push(support);
@@ -321,7 +337,7 @@ private:
     Answer SetUserInfo(const Request& request) {
         Account* account = mContext.SessionAccount(request);
         if (!account) return Answer::SessionLost();
-        for (auto [key, id] : {std::pair{"sound", "sound"}, {"pn", "pushnotif"}}) {
+        for (auto [key, id] : {std::pair{"sound", "sound"}, {"pn", "pushnotif"}, {"lemail", "lemail"}}) {
             if (!request.json.Has(key)) continue;
             account->Setting(id, request.json[key].Bool());
             mContext.store.Save();
@@ -335,6 +351,16 @@ private:
             return Answer::Empty();
         }
         return Answer::Alert(alertcode::kSystemFail, "Nothing to change.");
+    }
+
+    // A social casino keeps no real money: closing that account only records the wish and says so.
+    Answer CloseRealMoneyAccount(const Request& request) {
+        Account* account = mContext.SessionAccount(request);
+        if (!account) return Answer::SessionLost();
+        account->data.SetText("realMoneyClosed", "true");
+        mContext.store.Save();
+        Log::Line("AUTH real-money account of {} closed", account->id);
+        return Answer::Notice(kRealMoneyClosed, "Your real-money account is closed. You can keep playing with chips.");
     }
 
     Answer DeviceCode(const Request& request) {

@@ -25,6 +25,10 @@ namespace {
 constexpr const char* kPictureFolder = "lobby/";
 constexpr const char* kNativeProvider = "HVN";
 constexpr const char* kWebProvider = "HVW";
+// One web game comes from a partner studio that asks its players to read a few lines before they play; the lobby
+// answer carries those lines as the partner's entry instructions.
+constexpr const char* kPartnerProvider = "HVP";
+constexpr const char* kPartnerGame = "119";
 constexpr const char* kFavouritesCategory = "fav";
 constexpr int kDefaultItemsPerPage = 10;
 constexpr const char* kGemsQuest = "quest-gems";
@@ -40,6 +44,7 @@ struct Game {
     bool isNew;
     int unlockLevel;
     const char* slotType; // VIDEO or CLASSIC
+    bool featured = false;
 };
 
 // The catalogue, in lobby order. Native machine ids are the slot service's.
@@ -49,7 +54,7 @@ const std::vector<Game>& Catalogue() {
         {"4", "Fruit Garden", "fruit_garden", "top", true, false, 0, "CLASSIC"},
         {"3", "Lucky Sevens", "lucky_sevens", "top", true, false, 0, "CLASSIC"},
         {"101", "Dragon Gold", "dragon_gold", "top", false, true, 0, "VIDEO"},
-        {"102", "Neon Nights", "neon_nights", "top", false, false, 0, "VIDEO"},
+        {"102", "Neon Nights", "neon_nights", "top", false, false, 0, "VIDEO", true},
         {"103", "Pharaoh's Fortune", "pharaoh", "top", false, false, 5, "VIDEO"},
         {"104", "Ocean Pearls", "ocean_pearls", "top", false, false, 0, "VIDEO"},
         {"105", "Wild Buffalo", "wild_buffalo", "top", false, false, 8, "VIDEO"},
@@ -64,7 +69,7 @@ const std::vector<Game>& Catalogue() {
         {"114", "Diamond Line", "diamond_line", "classic", false, false, 4, "CLASSIC"},
         {"115", "Hot Sevens", "hot_sevens", "classic", false, false, 0, "CLASSIC"},
         {"116", "Lucky Clover", "lucky_clover", "classic", false, false, 0, "CLASSIC"},
-        {"117", "Moon Princess", "moon_princess", "video", false, false, 0, "VIDEO"},
+        {"117", "Moon Princess", "moon_princess", "video", false, false, 0, "VIDEO", true},
         {"118", "Samurai Spirit", "samurai", "video", false, false, 7, "VIDEO"},
         {"119", "Arctic Wolf", "arctic_wolf", "video", false, false, 0, "VIDEO"},
         {"120", "Mystic Forest", "mystic_forest", "video", false, false, 0, "VIDEO"},
@@ -136,6 +141,7 @@ public:
         router.Post("/casino/slot-game-search", [this](const Request& r) { return Search(r); });
         router.Post("/casino/update-games", [this](const Request& r) { return UpdateFavourites(r); });
         router.Post("/lobby/carousel-tallcard", [this](const Request& r) { return CarouselAndTallCards(r); });
+        router.Post("/lobby/tall-card", [this](const Request& r) { return TallCards(r); });
     }
 
 private:
@@ -154,14 +160,40 @@ private:
         account.data["lobby"].Set("favourites", array);
     }
 
+    static const char* ProviderOf(const Game& game) {
+        if (game.native) return kNativeProvider;
+        return std::string_view(game.id) == kPartnerGame ? kPartnerProvider : kWebProvider;
+    }
+
+    /// The partner's entry instructions: a title, the lines to read and the button that goes on into the game.
+    static Json Confirmations() {
+        Json entry = Json::MakeObject();
+        entry.SetText("provider", kPartnerProvider);
+        Json title = Json::MakeArray();
+        title.PushText("Arctic Wolf Studio");
+        Json lines = Json::MakeArray();
+        lines.PushText("This game is run by our partner studio.");
+        lines.PushText("Your chips and level carry over as usual.");
+        lines.PushText("Wins are paid into your balance after every spin.");
+        Json button = Json::MakeObject();
+        button.SetText("name", "Let's play").SetText("cmd", "CONTINUE");
+        Json buttons = Json::MakeArray();
+        buttons.Push(button);
+        entry.Set("title", title).Set("msg", lines).Set("btn", buttons);
+        Json list = Json::MakeArray();
+        list.Push(entry);
+        return list;
+    }
+
     static Json Tile(const Game& game, const std::vector<std::string>& favourites) {
         const bool favourite = std::find(favourites.begin(), favourites.end(), game.id) != favourites.end();
         Json tile = Json::MakeObject();
         tile.SetText("gameId", game.id).SetText("gameName", game.name).SetText("img", game.picture);
-        tile.SetText("provider", game.native ? kNativeProvider : kWebProvider);
+        tile.SetText("provider", ProviderOf(game));
         tile.SetText("gameMode", game.native ? "STA" : "WEB").SetText("slotType", game.slotType);
         tile.SetText("gameBroderTemplate", "T1");
         tile.SetText("newGame", game.isNew ? "true" : "false");
+        tile.SetText("featured", game.featured ? "true" : "false");
         tile.SetText("favourite", favourite ? "true" : "false");
         tile.SetText("locked", game.unlockLevel > kAccountLevel ? "true" : "false");
         tile.SetText("unlockLvl", std::to_string(game.unlockLevel));
@@ -211,7 +243,7 @@ private:
         level.SetText("lylt", "Bronze");
         Json body = Json::MakeObject();
         body.SetText("chipBal", std::to_string(account.chips)).SetText("url", kPictureFolder);
-        body.Set("userLvl", level).Set("category", categories);
+        body.Set("userLvl", level).Set("category", categories).Set("confirmation", Confirmations());
         return body;
     }
 
@@ -338,6 +370,23 @@ private:
         body.SetText("tallCardTitle", "Featured").Set("tallCardList", tall);
         body.SetText("vipBtnLabel", vip ? "Lobby" : "VIP").Set("vipBtnList", vipButtons);
         body.SetText("vipUser", "true");
+        return Answer::Ok(body);
+    }
+
+    /// The side panel's cards: the VIP club first (its details pop-up shows the picture named by "url"), then the
+    /// spin quests.
+    Answer TallCards(const Request& request) {
+        Account* account = mContext.SessionAccount(request);
+        if (!account) return Answer::SessionLost();
+        Json details = Json::MakeObject();
+        details.SetText("vid", "VIPDETAILS").SetText("url", std::string(kPictureFolder) + "vip_details");
+        Json primary = Json::MakeArray();
+        primary.Push(Card("panel_vip", "VIP Club", details));
+        Json secondary = Json::MakeArray();
+        secondary.Push(Card("banner_gems", "Spin Royal Gems 20 times", Quest("1", kGemsQuest)));
+        secondary.Push(Card("banner_fruit", "Play Fruit Garden", Quest("4", kFruitQuest)));
+        Json body = Json::MakeObject();
+        body.Set("primaryTallCardList", primary).Set("secondaryTallCardList", secondary);
         return Answer::Ok(body);
     }
 

@@ -9,9 +9,9 @@
 // step, and is refused with alert 1071 when the bet is above the balance. Resting positions are kept per account and
 // machine, so a game loads where it stopped.
 //
-// Every other game of the lobby (provider kWebProvider) is the web slot page: its load answers the page's address
-// with the player's session, and the page plays against the pages service. A spin in tournament mode counts for
-// the game's running tournament.
+// Every other game of the lobby (provider kWebProvider, or the partner studio's kPartnerProvider) is the web slot page:
+// its load answers the page's address with the player's session, and the page plays against the pages service. A spin
+// in tournament mode counts for the game's running tournament.
 #include "backend/Account.h"
 #include "backend/Answer.h"
 #include "backend/Random.h"
@@ -36,6 +36,7 @@ namespace {
 constexpr std::string_view kNotEnoughChips = "1071";
 constexpr const char* kProvider = "HVN";
 constexpr const char* kWebProvider = "HVW";
+constexpr const char* kPartnerProvider = "HVP"; // a partner studio's web games, played in the same page
 constexpr const char* kWebPage = "/pages/slot";
 /// The web page's settings as its load answers them; the client reloads the page when they change.
 constexpr const char* kWebPageConfig = "reels=3";
@@ -220,6 +221,8 @@ public:
         router.Post("/casino/slot-game-tournament",
                     [this](const Request& r) { return r.json.Has("betAmt") ? Spin(r) : Load(r); });
         router.Post("/casino/slot-game-reload", [this](const Request& r) { return Load(r); });
+        // Requests that name no service of their own: the load of a machine played without a choice of mode.
+        router.Post("/casino/play", [this](const Request& r) { return Load(r); });
     }
 
 private:
@@ -252,7 +255,8 @@ private:
     Answer Load(const Request& request) {
         Account* account = mContext.SessionAccount(request);
         if (!account) return Answer::SessionLost();
-        if (request.json["provider"].Text() == kWebProvider) return LoadWebGame(request, *account);
+        const std::string provider = request.json["provider"].Text();
+        if (provider == kWebProvider || provider == kPartnerProvider) return LoadWebGame(request, *account);
         const Machine* machine = FindMachine(request.json["gameId"].Text());
         if (!machine) return Answer::Alert(alertcode::kSystemFail, "This game is not available.");
         if (account->chips < SmallestTotalBet(*machine))
@@ -286,7 +290,8 @@ private:
         if (gameId.empty()) return Answer::Alert(alertcode::kSystemFail, "This game is not available.");
         std::string token = request.json["ZentToken"].Text();
         Json sl = Json::MakeObject();
-        sl.SetText("gameId", gameId).SetText("provider", kWebProvider).SetText("gameName", "Golden Reels");
+        sl.SetText("gameId", gameId).SetText("provider", request.json["provider"].Text());
+        sl.SetText("gameName", "Golden Reels");
         tournaments::NameGame(gameId, "Golden Reels");
         Json body = Json::MakeObject();
         body.SetText("gameUrl", mContext.BaseUrl() + kWebPage + "?ZentToken=" + token);

@@ -12,7 +12,9 @@
 // Pushed to a playing account over the socket, as notifications the client broadcasts on its bus:
 //   TOURNAMENT_RANK    the ranking, after each tournament spin and every kRankPushSeconds while it runs;
 //   TOURNAMENT_END     the tournament has ended;
-//   TOURNAMENT_RESULT  the winners, then TOURNAMENT_BALANCE with the balance after the prizes.
+//   TOURNAMENT_RESULT  the winners, for the panel;
+//   TOURNAMENT_WON     a pop-up for a player who won a prize, with the balance after it;
+//   TOURNAMENT_WINNERS a pop-up with the winners and the player's balance after the prizes.
 // A control route sets the rhythm, so that tests need not wait five minutes.
 #include "backend/Account.h"
 #include "backend/Answer.h"
@@ -56,6 +58,8 @@ constexpr int kGlobalRivals = 36;
 constexpr int kBadRequest = 400;
 constexpr const char* kNotification = "Notification";
 constexpr const char* kImplicit = "1";
+constexpr const char* kPopup = "0";
+constexpr const char* kPopupLayout = "T1";
 constexpr const char* kCurrency = "$";
 
 constexpr std::array<const char*, kRivals> kRivalNames = {"Lucky Lou",  "Reel Queen",  "Spin Doctor",
@@ -220,7 +224,8 @@ private:
             ranks.Push(rank);
         }
         Json data = Json::MakeObject();
-        data.SetText("tourName", TournamentName(name)).SetText("prizepool", Text(kPrizePool));
+        // The pool is shown as sent: grouped for reading.
+        data.SetText("tourName", TournamentName(name)).SetText("prizepool", Grouped(kPrizePool));
         data.SetText("cs", kCurrency).SetText("pc", Text(static_cast<int64_t>(rows.size())));
         data.SetText("mlindex", Text(std::min<int64_t>(kPaidRanks, std::min(rows.size(), limit))));
         data.Set("ranks", ranks);
@@ -233,6 +238,69 @@ private:
         Json response = Json::MakeObject();
         response.Set("notif", notif).SetText("uuid", Sessions::NewToken());
         mContext.sockets.Push(accountId, kNotification, response);
+    }
+
+    /// A pop-up notification: the data, and the titles, lines and button that the pop-up shows.
+    void PushPopup(int64_t accountId, const char* key, const Json& data, const std::string& title,
+                   const std::string& heading, const std::string& line, const std::string& button) {
+        Json block = Json::MakeObject();
+        Json headings = Json::MakeArray(), lines = Json::MakeArray(), buttons = Json::MakeArray();
+        headings.PushText(heading);
+        lines.PushText(line);
+        Json close = Json::MakeObject();
+        close.SetText("name", button).SetText("txt", button).SetText("cmd", "CLOSE");
+        buttons.Push(close);
+        block.Set("title", headings).Set("msg", lines).Set("btn", buttons);
+        Json titles = Json::MakeArray(), blocks = Json::MakeArray();
+        titles.PushText(title);
+        blocks.Push(block);
+        Json detail = Json::MakeObject();
+        detail.Set("title", titles).Set("cont", blocks);
+        Json notif = Json::MakeObject();
+        notif.SetText("key", key).SetText("typ", kPopup).SetText("vtyp", kPopupLayout).Set("data", data);
+        notif.Set("detail", detail);
+        Json response = Json::MakeObject();
+        response.Set("notif", notif).SetText("uuid", Sessions::NewToken());
+        mContext.sockets.Push(accountId, kNotification, response);
+    }
+
+    void PushWon(int64_t accountId, const std::string& gameName, size_t place, const std::string& balance) {
+        Json data = Json::MakeObject();
+        data.SetText("balance", balance);
+        PushPopup(accountId, "TOURNAMENT_WON", data, "You won!", TournamentName(gameName),
+                  "You finished " + Ordinal(place + 1) + " and won " + Grouped(Prize(place)) + " chips.", "Collect");
+    }
+
+    /// The paid places with their prizes grouped for reading, and the player's balance after the prizes.
+    void PushWinners(int64_t accountId, const Json& result, const std::string& gameName, const std::string& balance) {
+        Json ranks = Json::MakeArray();
+        for (const Json& rank : result["ranks"].Elements()) {
+            Json row = rank;
+            row.SetText("pays", Grouped(rank["pays"].Int())).SetText("score", Grouped(rank["score"].Int()));
+            ranks.Push(row);
+        }
+        Json winners = Json::MakeObject();
+        winners.Set("ranks", ranks);
+        Json data = Json::MakeObject();
+        data.SetText("balance", balance).Set("winnerList", winners);
+        PushPopup(accountId, "TOURNAMENT_WINNERS", data, "Tournament winners", TournamentName(gameName),
+                  "Your balance: " + Grouped(std::stoll(balance)) + " chips", "Great");
+    }
+
+    static std::string Grouped(int64_t value) {
+        std::string digits = Text(value < 0 ? -value : value);
+        for (int i = static_cast<int>(digits.size()) - 3; i > 0; i -= 3)
+            digits.insert(static_cast<size_t>(i), ",");
+        return value < 0 ? "-" + digits : digits;
+    }
+
+    static std::string Ordinal(size_t n) {
+        const char* suffix = (n % 100 >= 11 && n % 100 <= 13) ? "th"
+                             : n % 10 == 1                    ? "st"
+                             : n % 10 == 2                    ? "nd"
+                             : n % 10 == 3                    ? "rd"
+                                                              : "th";
+        return Text(static_cast<int64_t>(n)) + suffix;
     }
 
     void PushRanking(int64_t accountId, const Phase& phase, const std::string& gameId, const Board& board) {
@@ -292,12 +360,16 @@ private:
         mContext.store.Save();
         for (auto& [accountId, score] : board.scores) {
             Push(accountId, "TOURNAMENT_END", Json::MakeObject());
-            Push(accountId, "TOURNAMENT_RESULT", LeaderBoardData(rows, accountId, board.gameName, kPaidRanks));
-            if (Account* account = mContext.store.Find(accountId)) {
-                Json balance = Json::MakeObject();
-                balance.SetText("balance", Text(account->chips));
-                Push(accountId, "TOURNAMENT_BALANCE", balance);
-            }
+            Json result = LeaderBoardData(rows, accountId, board.gameName, kPaidRanks);
+            Push(accountId, "TOURNAMENT_RESULT", result);
+            Account* account = mContext.store.Find(accountId);
+            if (!account) continue;
+            const std::string balance = Text(account->chips);
+            const auto mine = std::find_if(rows.begin(), rows.end(),
+                                           [accountId](const Row& r) { return r.player && r.id == Text(accountId); });
+            const size_t place = static_cast<size_t>(mine - rows.begin());
+            if (mine != rows.end() && Prize(place) > 0) PushWon(accountId, board.gameName, place, balance);
+            PushWinners(accountId, result, board.gameName, balance);
         }
     }
 

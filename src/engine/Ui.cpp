@@ -40,6 +40,7 @@ Rect PixelBounds(const Vec2 (&q)[4]) {
 void Canvas::Describe(Class<Canvas>& c) {
     c.Field("sortingOrder", &Canvas::sortingOrder);
     c.Field("reference", &Canvas::reference);
+    c.Field("keepShape", &Canvas::keepShape);
 }
 void Canvas::OnEnabled() {
     Placement p = Obj().Place();
@@ -128,7 +129,7 @@ void Ui::Layout(bool force) {
     auto& hits = mHits;
     hits.clear();
     for (auto& c : canvases) {
-        bool portrait = px.y > px.x;
+        bool portrait = c->keepShape ? c->reference.y > c->reference.x : px.y > px.x;
         Vec2 ref = portrait ? Vec2{std::min(c->reference.x, c->reference.y), std::max(c->reference.x, c->reference.y)}
                             : Vec2{std::max(c->reference.x, c->reference.y), std::min(c->reference.x, c->reference.y)};
         c->mScale = std::min(px.x / ref.x, px.y / ref.y);

@@ -67,6 +67,9 @@ public:
     static void Describe(Class<Canvas>& c);
     int sortingOrder = 0;
     Vec2 reference{1334, 750};
+    /// Keeps the reference's shape whatever the window's: a portrait screen in a landscape window is fitted to
+    /// the window's height, with the sides widened, instead of being laid out as a landscape screen.
+    bool keepShape = false;
     float Scale() const { return mScale; }
     Vec2 SizeUnits() const { return mUnits; }
     void OnEnabled() override;
@@ -116,6 +119,8 @@ public:
     IWindow* Window() const { return mWindow; }
     /// The window size in pixels (the reference size when there is no window).
     Vec2i ScreenPixels() const;
+    /// Where the pointer was last pressed, moved or released, in canvas units of `canvas`.
+    Vec2 PointerPosition(const Ref<Canvas>& canvas) const { return MakeEvent(canvas, mLastPixel).position; }
     void SetScreenPixels(Vec2i size); // without a window: tests and the headless driver
 
     void HandleEvent(const InputEvent& e);

@@ -4,10 +4,16 @@
 #pragma clang diagnostic ignored "-Wmismatched-tags"
 #include "net/AlertDialogInfo.h"
 
+#include "account/login/EmailConformationPopupHandler.h"
 #include "account/login/HVLoginSceneManager.h"
 #include "account/login/LoginPasswordHandler.h"
+#include "account/login/LoginViews.h"
+#include "account/login/MigrateUserPopupHandler.h"
 #include "account/login/MigrationPopupHandler.h"
+#include "account/login/SelfExcludeConfirmationHandler.h"
 #include "account/login/ZentLoginRequest.h"
+#include "account/records/AutheticationResponse.h"
+#include "account/records/SelfExcludeConfirmationPopupInfo.h"
 #include "account/session/AuthService.h"
 #include "account/session/SessionNetwork.h"
 #include "account/session/ValidationService.h"
@@ -19,6 +25,7 @@
 #include "engine/widgets/Button.h"
 #include "engine/widgets/InputField.h"
 #include "engine/widgets/Label.h"
+#include "engine/widgets/Toggle.h"
 #include "messages/StatusDialog.h"
 #include "net/NetNeighbours.h"
 #include <filesystem>
@@ -73,6 +80,9 @@ protected:
         Type("CodeOtp", MailedCode(email));
         Tap("CodeSubmit");
         ASSERT_TRUE(Pump([] { return SessionNetwork::State() == NetworkState::READY; }));
+        // A new account is welcomed with its starter chips before the lobby.
+        ASSERT_TRUE(Pump([&] { return Shown("StarterBonusCollect"); }));
+        Tap("StarterBonusCollect");
     }
 };
 
@@ -94,6 +104,176 @@ TEST_F(LoginSceneTest, ANewAccountSignsInWithItsEmail) {
     ASSERT_EQ(bodies.size(), 1u);
     EXPECT_EQ(bodies[0]["useremail"].Text(), "ann@example.com");
     EXPECT_EQ(LogText().find("long-secret-1"), std::string::npos) << "the password reached the log";
+}
+
+TEST_F(LoginSceneTest, TheWelcomePopUpIsChosenByTheOffersAndCollectingSignsInOnce) {
+    allowErrors = true; // the success moves on to the lobby, whose scene lives elsewhere
+    using Bonus = HVLoginSceneManager::NewAccountBonus;
+    struct Case {
+        size_t offers;
+        std::optional<bool> migrated;
+        Bonus kind;
+        const char* shown; // the pop-up's name; none when the answer goes straight on
+    };
+    const Case cases[] = {
+        {1, {}, Bonus::Plain, "StarterBonus1"},        {3, {}, Bonus::Activated, "StarterBonus3"},
+        {2, {}, Bonus::Activated, "StarterBonus2"},    {0, true, Bonus::Plain, "StarterBonus2"},
+        {0, false, Bonus::Activated, "StarterBonus3"}, {0, {}, Bonus::Plain, nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.offers << " offers, kind " << static_cast<int>(c.kind));
+        auto answer = std::make_shared<AutheticationResponse>();
+        if (c.offers) answer->StarterChips = std::vector<StarterChipsList>(c.offers, {"Welcome", "Enjoy", 25000});
+        if (c.migrated)
+            answer->StarterData = StarterData{.Chits = 4000, .Title = "Back again", .MigratedUser = *c.migrated};
+        Ref<Object> canvas = Manager()->PopupCanvas();
+        size_t before = canvas->ChildCount();
+        EXPECT_EQ(Manager()->OfferStarterBonus(answer, c.kind, canvas), c.shown != nullptr);
+        if (!c.shown) {
+            EXPECT_EQ(canvas->ChildCount(), before);
+            continue;
+        }
+        ASSERT_EQ(canvas->ChildCount(), before + 1);
+        Ref<Object> popup = canvas->Child(before);
+        EXPECT_EQ(popup->Name(), c.shown);
+        EXPECT_EQ(popup->FindDeep("OfferAmount1")->Get<Label>()->Text(), c.offers ? "25,000" : "4,000");
+        EXPECT_EQ(popup->FindDeep("OfferTitle1")->Get<Label>()->Text(), c.offers ? "Welcome" : "Back again");
+        DestroyNow(popup);
+    }
+
+    // Collecting hands the kept answer back as a success, once however often it is tapped.
+    auto answer = std::make_shared<AutheticationResponse>();
+    answer->StarterChips = std::vector<StarterChipsList>(1, {"Welcome", "Enjoy", 25000});
+    ASSERT_TRUE(Manager()->OfferStarterBonus(answer, Bonus::Plain, Manager()->PopupCanvas()));
+    Frames(2);
+    Tap("StarterBonusCollect");
+    Tap("StarterBonusCollect");
+    std::string log = LogText();
+    size_t first = log.find("Login Status : Success");
+    ASSERT_NE(first, std::string::npos);
+    EXPECT_EQ(log.find("Login Status : Success", first + 1), std::string::npos);
+}
+
+TEST_F(LoginSceneTest, AConsentRequestLeadsToTheConsentStepWhichRepeatsTheSignInOnceBothAreTicked) {
+    allowErrors = true; // the success moves on to the lobby, whose scene lives elsewhere
+    auto answerWith = [&](const char* code, const char* text) {
+        Json message = Json::Parse(R"({"msg": ["First agreement", "Second agreement"],
+                                       "actions": [{"button": "OK", "command": "CONTINUE"}]})");
+        message.SetText("code", code).SetText("value", text);
+        Json alert = Json::MakeObject();
+        alert.SetText("type", "error").Set("message", message);
+        Json body = Json::MakeObject();
+        body.Set("alert", alert);
+        Json fault = Json::MakeObject();
+        fault.SetText("kind", "answer").SetText("path", "/auth/signin").Set("body", body);
+        PostText("/control/fault", fault);
+    };
+    answerWith("1058", "Please confirm");
+    Type("WelcomeEmail", "ivy@example.com");
+    Tap("EmailButton");
+    ASSERT_TRUE(Pump([&] { return Shown("ConsentConfirm"); }));
+    auto gate = Find("ConsentView")->Get<SelfExcludeConfirmationHandler>();
+    EXPECT_EQ(gate->loginProvider, "HVQT");
+    EXPECT_EQ(Manager()->_EmailSignInMigrationScreenGO->Get<MigrateUserPopupHandler>()->loginProvider, "")
+        << "the entry view hands its provider over";
+    EXPECT_EQ(Error("ConsentEmailsText"), "First agreement");
+    EXPECT_EQ(Error("ConsentNoExclusionText"), "Second agreement");
+    EXPECT_FALSE(Shown("ConsentHelpline")) << "no helpline page is known";
+
+    // Each agreement that is not ticked is named, and nothing is sent.
+    size_t sent = Bodies("/auth/signin").size();
+    Tap("ConsentConfirm");
+    EXPECT_EQ(Error("ConsentError"), NetText("CONSENT_ERROR_EMAILS"));
+    Find("ConsentEmails")->Get<Toggle>()->SetIsOn(true);
+    Tap("ConsentConfirm");
+    EXPECT_EQ(Error("ConsentError"), NetText("CONSENT_ERROR_SELF_EXCLUSION"));
+    EXPECT_EQ(Bodies("/auth/signin").size(), sent);
+
+    // A refusal of the repeated sign-in stays on the step with the server's text.
+    Find("ConsentNoExclusion")->Get<Toggle>()->SetIsOn(true);
+    answerWith("1002", "That did not work.");
+    Tap("ConsentConfirm");
+    ASSERT_TRUE(Pump([&] { return Error("ConsentError") == "That did not work."; }));
+    EXPECT_EQ(Bodies("/auth/signin").back()["useremail"].Text(), "ivy@example.com");
+    EXPECT_TRUE(Shown("ConsentConfirm"));
+
+    // Shown again, the step starts unticked and without the error; a guest's consent signs the guest in.
+    auto consent = std::make_shared<SelfExcludeConfirmationPopupInfo>();
+    consent->loginProvider = "GUST";
+    loginviews::Load(ZENTGameState::Login().WelcomScreen);
+    loginviews::LoadWith(ZENTGameState::Login().SelfExcludeConfirmation, Value(consent));
+    ASSERT_TRUE(Pump([&] { return Shown("ConsentConfirm"); }));
+    EXPECT_FALSE(Find("ConsentEmails")->Get<Toggle>()->IsOn());
+    EXPECT_FALSE(Find("ConsentNoExclusion")->Get<Toggle>()->IsOn());
+    EXPECT_FALSE(Shown("ConsentError"));
+    Find("ConsentEmails")->Get<Toggle>()->SetIsOn(true);
+    Find("ConsentNoExclusion")->Get<Toggle>()->SetIsOn(true);
+    Tap("ConsentConfirm");
+    ASSERT_TRUE(Pump([] { return SessionNetwork::State() == NetworkState::READY; }));
+    EXPECT_EQ(AuthService::Provider(), "GUST");
+}
+
+TEST_F(LoginSceneTest, TheCodeViewFollowsItsStoredStateAndClosingGoesWhereTheStateSays) {
+    auto openCodeView = [&](OTPViewState state) {
+        UserProperty::OtpViewStatus(state);
+        UserProperty::UserEmail(std::string("kim@example.com"));
+        UserProperty::MigrateUserLevel("12");
+        loginviews::Load(ZENTGameState::Login().WelcomScreen);
+        loginviews::Load(ZENTGameState::Login().AgeVerificationForm);
+        ASSERT_TRUE(Pump([&] { return Shown("CodeSubmit"); }));
+    };
+    struct Case {
+        OTPViewState state;
+        bool later;        // the activate-later button, else the help button
+        const char* title; // text key
+    } cases[] = {{OTPViewState::NORMAL, true, "LOGIN_CODE_TITLE"},
+                 {OTPViewState::FORCE_ACTIVATE, false, "LOGIN_CODE_TITLE"},
+                 {OTPViewState::LINK_DEVICE, false, "LOGIN_CODE_LINK_TITLE"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.state));
+        openCodeView(c.state);
+        EXPECT_EQ(Shown("CodeLater"), c.later);
+        EXPECT_EQ(Shown("CodeHelp"), !c.later);
+        EXPECT_EQ(Error("CodeTitle"), NetText(c.title));
+    }
+
+    // Six characters make the code sendable, five do not.
+    auto submit = Find("CodeSubmit")->Get<Button>();
+    Find("CodeOtp")->Get<InputField>()->SetText("12345");
+    EXPECT_FALSE(submit->IsInteractable());
+    Find("CodeOtp")->Get<InputField>()->SetText("123456");
+    EXPECT_TRUE(submit->IsInteractable());
+
+    // Closing an insisted activation outside a conversion starts over at the e-mail entry, with nothing sent.
+    size_t sent = Control("/control/requests")["requests"].Count();
+    Tap("CodeBack");
+    ASSERT_TRUE(Pump([&] { return Shown("EmailButton"); }));
+    EXPECT_EQ(UserProperty::OtpViewStatus(), OTPViewState::NORMAL);
+    EXPECT_EQ(UserProperty::MigrateUserLevel(), "?");
+
+    // Closing a new account's code view offers to activate later instead, again without a request.
+    openCodeView(OTPViewState::NORMAL);
+    Tap("CodeBack");
+    Frames(2);
+    EXPECT_EQ(Manager()->PopupCanvas()->ChildCount(), 1u) << "the activate-later pop-up";
+    EXPECT_EQ(Control("/control/requests")["requests"].Count(), sent);
+}
+
+TEST_F(LoginSceneTest, AConfirmationWhoseContinueCarriesConsentTextsGoesToTheConsentStepFirst) {
+    loginviews::Load(ZENTGameState::Login().Email_Conformation);
+    ASSERT_TRUE(Pump([&] { return Shown("ConfirmContinue"); }));
+    auto view = Find("ConfirmView")->Get<EmailConformationPopupHandler>();
+    view->userEmail = "lou@example.com";
+    AlertDialogAction action("CONTINUE", "CONTINUE");
+    action.Content = Json::Parse(R"({"msg": ["Mails, please", "Not excluded"], "title": "Consent"})");
+    size_t sent = Bodies("/auth/signin").size();
+    view->CheckEmailActions(action);
+    ASSERT_TRUE(Pump([&] { return Shown("ConsentConfirm"); }));
+    auto gate = Find("ConsentView")->Get<SelfExcludeConfirmationHandler>();
+    EXPECT_EQ(gate->loginProvider, "HVQT");
+    EXPECT_EQ(gate->userEmail, "lou@example.com");
+    EXPECT_EQ(Error("ConsentEmailsText"), "Mails, please");
+    EXPECT_EQ(Bodies("/auth/signin").size(), sent) << "the address signs in only after the consent";
 }
 
 TEST_F(LoginSceneTest, AWrongCodeIsShownBesideTheFieldAndKeptAndTheMailedCodeSignsIn) {

@@ -16,6 +16,8 @@
 #include "account/session/ValidationService.h"
 #include "app/config/Constants.h"
 #include "app/core/PlayerPrefs.h"
+#include "bonus/BonusInfo.h"
+#include "bonus/BonusRewardManager.h"
 #include "engine/Log.h"
 #include "engine/platform/Storage.h"
 #include "net/NetNeighbours.h"
@@ -123,8 +125,10 @@ TEST_F(SessionTest, PendingReceiptsAreDroppedOnlyBySignInsThatCarriedThem) {
 
 TEST_F(SessionTest, SignOutEndsTheSessionAtTheServerAndForgetsTheTokens) {
     ASSERT_TRUE(SignInGuest(MakeForm()));
+    BonusRewardManager::Instance().HourlyBonusInfo = BonusInfo::Parse(R"({"hourlyBonus":{"chips":"25000"}})");
     AuthService::LogoutApp(false);
     ASSERT_TRUE(Pump([] { return SessionNetwork::State() == NetworkState::INACTIVE; }));
+    EXPECT_FALSE(BonusRewardManager::Instance().HourlyBonusInfo) << "the next player starts without this one's bonus";
 
     EXPECT_FALSE(AuthService::IsSessionActive());
     EXPECT_FALSE(ValidationService::Exists());

@@ -12,6 +12,7 @@
 #include "account/settings/SlotGameSettings.h"
 #include "app/core/UserProperty.h"
 #include "base/Json.h"
+#include "engine/widgets/Image.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/Toggle.h"
 
@@ -105,6 +106,66 @@ TEST_F(SettingsRowTest, ASwitchIsStoredOnTheServerAndARefusalMovesItBack) {
     EXPECT_FALSE(row->_Toggle->IsOn()) << "a refused change leaves the switch as the server has it";
     EXPECT_EQ(row->_StatusLabel->Text(), "OFF");
     EXPECT_FALSE(UserProperty::IsSoundEnable());
+}
+
+TEST_F(SettingsRowTest, EachRowShowsThePictureOfItsIdAndARowWithoutOneKeepsTheTemplates) {
+    auto row = [&](const char* json) {
+        Ref<Object> object = E().GetAssets().Instantiate("account/SettingsRow");
+        Ref<SlotGameSettingsItemHandler> handler = object->Get<SlotGameSettingsItemHandler>();
+        handler->SetAsset(Value(), Args{Value(MenuItemResponse::Parse(std::string(json)))});
+        return handler;
+    };
+    const std::string kept = row(R"({"id":"settings"})")->_SettingsMenuImage->sprite.name;
+    for (const char* id : {"support", "logout", "cngpwd", "register", "login"}) {
+        auto handler = row((std::string(R"({"id":")") + id + R"("})").c_str());
+        EXPECT_EQ(handler->_SettingsMenuImage->sprite.name, std::string("settings/") + id);
+        EXPECT_NE(handler->_SettingsMenuImage->sprite.name, kept) << id;
+    }
+    // A local link row takes its picture from the table too, whatever the row's setting.
+    Ref<Object> object = E().GetAssets().Instantiate("account/SettingsRow");
+    Ref<SlotGameSettingsItemHandler> link = object->Get<SlotGameSettingsItemHandler>();
+    link->isFromRemote = true;
+    auto terms = std::make_shared<PlayerTermsLink>();
+    terms->Id = "prp";
+    terms->Name = "Privacy";
+    link->SetAsset(Value(), Args{Value(terms)});
+    EXPECT_EQ(link->_SettingsMenuImage->sprite.name, "settings/prp");
+}
+
+TEST_F(SettingsRowTest, TheTemplatesOwnRowsShowWhenTheMenuListsThemAndSendTheirChanges) {
+    ASSERT_TRUE(SignInGuest(MakeForm()));
+    Ref<Object> popup = E().GetAssets().Instantiate("account/Settings");
+    auto handler = popup->Get<SlotGameSettingsHandler>();
+    handler->FillSettingMenu(R"({"menu":[{"id":"EA","name":"a@b.c","items":[
+        {"id":"sound","name":"Sound","value":"true"},{"id":"lemail","name":"News","value":"false"},
+        {"id":"clsacct","name":"Close it"}]}]})");
+    auto row = [&](const char* name) { return popup->FindDeep(name); };
+    EXPECT_EQ(handler->_MenuTable->ChildCount(), 1u) << "only the sound row is built";
+    ASSERT_TRUE(row("SettingsRow_lemail")->ActiveSelf());
+    EXPECT_TRUE(row("SettingsRow_clsacct")->ActiveSelf());
+    EXPECT_FALSE(row("SettingsRow_selfex")->ActiveSelf()) << "a row the menu does not list stays hidden";
+    auto news = row("SettingsRow_lemail")->Get<SlotGameSettingsItemHandler>();
+    EXPECT_FALSE(news->_Toggle->IsOn());
+    EXPECT_EQ(news->_Title->Text(), "News");
+
+    news->_Toggle->SetIsOn(true); // the template binds the switch to the e-mail setting
+    ASSERT_TRUE(Pump([&] { return Bodies("/auth/set-user-info").size() == 1; }));
+    EXPECT_EQ(Bodies("/auth/set-user-info")[0]["lemail"].Text(), "True");
+    ASSERT_TRUE(Pump([&] { return news->_StatusLabel->Text() == "ON"; }));
+
+    // Each confirmation of the close-account question sends one request; cancelling sends none.
+    auto close = row("SettingsRow_clsacct")->Get<SlotGameSettingsItemHandler>();
+    auto answer = [&](const char* command) {
+        auto alert = AlertDialogInfo::GetSimpleAlertDialog("Close?");
+        alert->command = command;
+        close->CloseRealMoneyCallBack(alert);
+    };
+    answer("CANCEL");
+    answer("CONTINUE");
+    ASSERT_TRUE(Pump([&] { return Bodies("/auth/close-rmg-account").size() == 1; }));
+    Frames(30);
+    EXPECT_EQ(Bodies("/auth/close-rmg-account").size(), 1u);
+    EXPECT_FALSE(Bodies("/auth/close-rmg-account")[0]["ZentToken"].Text().empty()) << "the session token goes along";
 }
 
 TEST_F(SettingsRowTest, TheOlderPopupFillsOnceMenuAndAnimationAreThereAndSendsOnlyThePlayersChanges) {

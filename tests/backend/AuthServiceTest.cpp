@@ -102,6 +102,9 @@ TEST(BackendAuth, ANewAddressThroughItsCodeAndAPassword) {
     ASSERT_TRUE(created["sessionInfo"].IsObject()) << created.Dump();
     EXPECT_EQ(created["userInfo"]["validEmail"].Text(), "true");
     EXPECT_EQ(created["userInfo"]["profile"]["chips"]["balance"].Text(), kStartingChips);
+    // The first session of a new account announces the welcome chips it was credited with; later ones do not.
+    ASSERT_EQ(created["starterChips"].Count(), 1u) << created.Dump();
+    EXPECT_EQ(created["starterChips"][0]["chips"].Text(), kStartingChips);
 
     Json askPassword = http.Post("/auth/signin", EmailBody("ann@example.com", true)).json;
     EXPECT_EQ(AlertCode(askPassword), "1039");
@@ -109,6 +112,7 @@ TEST(BackendAuth, ANewAddressThroughItsCodeAndAPassword) {
     Json right = http.Post("/auth/signin", EmailBody("ANN@example.com", true, "secret-12")).json;
     EXPECT_EQ(right["userInfo"]["id"].Text(), created["userInfo"]["id"].Text());
     EXPECT_EQ(right["sessionInfo"]["provider"].Text(), "HVQT");
+    EXPECT_FALSE(right.Has("starterChips"));
 }
 
 TEST(BackendAuth, RegistrationRefusalsAndTheMailedCode) {
@@ -190,6 +194,8 @@ TEST(BackendAuth, AGuestBecomesAnEmailAccountAndKeepsItsBalance) {
     EXPECT_EQ(signedIn["userInfo"]["id"].Text(), guest["userInfo"]["id"].Text());
     EXPECT_EQ(signedIn["sessionInfo"]["provider"].Text(), "HVQT");
     EXPECT_EQ(signedIn["userInfo"]["profile"]["chips"]["balance"].Text(), kStartingChips);
+    EXPECT_FALSE(guest.Has("starterChips")) << "a guest plays at once";
+    EXPECT_FALSE(signedIn.Has("starterChips")) << "a converted guest is not a new account";
     // The device's next guest is a new account.
     EXPECT_NE(SignInGuest(http, "phone-9")["userInfo"]["id"].Text(), guest["userInfo"]["id"].Text());
 }
@@ -226,6 +232,7 @@ TEST(BackendAuth, TheSocialStandInsGrantOneSignInEach) {
     Json first = http.Post("/auth/signin", signIn).json;
     EXPECT_EQ(first["sessionInfo"]["provider"].Text(), "FB");
     EXPECT_EQ(first["userInfo"]["displayName"].Text(), "Facebook Player");
+    EXPECT_EQ(first["starterChips"].Count(), 1u);
     EXPECT_EQ(AlertCode(http.Post("/auth/signin", signIn).json), "1002"); // a grant is taken once
 
     HttpReply apple = http.Get("/auth/apple/continue");

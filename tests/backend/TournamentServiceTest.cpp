@@ -101,10 +101,22 @@ TEST(BackendTournament, ATournamentSpinIsRankedLiveAndTheEndPaysThePrizeIntoTheL
     Json result = NextPush(socket, "TOURNAMENT_RESULT");
     ASSERT_TRUE(result.IsPresent());
     EXPECT_EQ(result["data"]["ranks"].Count(), 5u);
-    Json balance = NextPush(socket, "TOURNAMENT_BALANCE");
-    ASSERT_TRUE(balance.IsPresent());
+    // A prize brings its own pop-up first; every player then gets the winners with the balance after the prizes.
     int64_t prize = mine < 5 ? std::array<int64_t, 5>{2'000'000, 1'250'000, 750'000, 500'000, 500'000}[mine] : 0;
-    EXPECT_EQ(balance["data"]["balance"].Int(), afterSpin + prize);
+    Json next = socket.Receive()["params"]["response"]["notif"];
+    if (prize > 0) {
+        EXPECT_EQ(next["key"].Text(), "TOURNAMENT_WON");
+        EXPECT_EQ(next["typ"].Text(), "0");
+        EXPECT_EQ(next["data"]["balance"].Int(), afterSpin + prize);
+        next = socket.Receive()["params"]["response"]["notif"];
+    }
+    ASSERT_EQ(next["key"].Text(), "TOURNAMENT_WINNERS");
+    EXPECT_EQ(next["typ"].Text(), "0");
+    EXPECT_EQ(next["vtyp"].Text(), "T1");
+    EXPECT_EQ(next["data"]["balance"].Int(), afterSpin + prize);
+    EXPECT_EQ(next["data"]["winnerList"]["ranks"].Count(), 5u);
+    EXPECT_EQ(next["data"]["winnerList"]["ranks"][0]["pays"].Text(), "2,000,000");
+    ASSERT_EQ(next["detail"]["cont"][0]["btn"].Count(), 1u);
     EXPECT_EQ(Chips(http, ann), afterSpin + prize);
 }
 

@@ -66,7 +66,7 @@ TEST(JourneyTest, ALineThatIsNotAStepIsNamedByFileAndLine) {
         {"drag List ten 3", "DX is not a number"},
         {"wait soon", "seconds is not a number"},
         {"wait -1", "cannot be negative"},
-        {"until seen X", "until takes 'view NAME' or 'text TEXT'"},
+        {"until seen X", "until takes 'view NAME', 'text TEXT' or 'quit'"},
         {"until text", "needs text"},
         {"shot picture.jpg", "a shot is a .png file"},
         {"size 100", "a size is WIDTHxHEIGHT"},

@@ -17,7 +17,11 @@
 #include "lobby/scene/CarouselAndTallCardData.h"
 #include "lobby/scene/LobbyCarouselListItemHandler.h"
 #include "lobby/scene/QuestStatusData.h"
+#include "lobby/scene/TallCardHandler.h"
 #include "lobby/tiles/SlotGameItem.h"
+#include "messages/badges/NotificationBubbleCountHandler.h"
+#include "messages/notifications/NotificationCountData.h"
+#include "net/rts/RtsManager.h"
 
 namespace hv::test {
 
@@ -89,6 +93,47 @@ TEST_F(LobbyParts, TheCurrentPagesItemIsHighlightedAndCannotBeTapped) {
     EXPECT_EQ(current->_MenuImage->Text(), "🎰");
     EXPECT_EQ(MenuItemIdOf("19"), MenuItemId::howto);
     EXPECT_EQ(MenuItemIdOf("teleport"), MenuItemId::none);
+}
+
+TEST_F(LobbyParts, ARowsBubbleShowsItsFeaturesUnreadCountAndATapClearsIt) {
+    auto footer = MakeFooter();
+    auto row = E().GetAssets().Instantiate("lobby/MenuRow")->Get<QuickMenuItemHandler>();
+    MenuIconMap entry;
+    entry.menuId = MenuItemId::none;
+    entry.normalIcon = "x";
+    entry.broadcastKey = BroadcastKeys::Inbox;
+    entry.shouldListenToUnreadMessageCount = true;
+    entry.hideNotificationBubbleAfterClicked = true;
+    row->_MenuIconMap = {entry};
+    UserProperty::NotificationBubbleCountList = std::make_shared<std::map<std::string, int>>();
+    (*UserProperty::NotificationBubbleCountList)["Inbox"] = 3;
+
+    auto item = MenuItem::Parse(Json::Parse(R"({"id": "none", "name": "Inbox"})"));
+    row->SetAsset({}, Args{Value(item), Value(Ref<Component>(footer.Get()))});
+    auto& bubble = *row->notificationBubbleHandler;
+    EXPECT_TRUE(bubble.parentNotificationCount->ActiveSelf()) << "the count cached before the row was made";
+    EXPECT_EQ(bubble.lblNotificationCount->Text(), "3");
+    BroadcastManager::BroadcastMessage(
+        BroadcastKeys::Inbox,
+        Args{Value(std::make_shared<NotificationCountData>("Inbox", Json::Parse(R"({"count": 5})")))});
+    EXPECT_EQ(bubble.lblNotificationCount->Text(), "5");
+
+    row->ItemClicked();
+    EXPECT_FALSE(bubble.parentNotificationCount->ActiveSelf());
+    EXPECT_FALSE(UserProperty::NotificationBubbleCountList->contains("Inbox")) << "the cache goes with the bubble";
+}
+
+TEST_F(LobbyParts, SettingsWaitForTheRealTimeLobbyData) {
+    auto footer = MakeFooter();
+    ASSERT_TRUE(Pump([&] { return footer->RowCount() > 0; }));
+    RtsManager::LobbyData.clear();
+    footer->ItemClicked(MenuItem::Parse(Json::Parse(R"({"id": "settings"})")));
+    Frames(30);
+    EXPECT_TRUE(Bodies("/auth/settings").empty()) << "nothing before the lobby data";
+    RtsManager::LobbyData = "{}";
+    footer->ItemClicked(MenuItem::Parse(Json::Parse(R"({"id": "settings"})")));
+    EXPECT_TRUE(Pump([&] { return !Bodies("/auth/settings").empty(); }));
+    RtsManager::LobbyData.clear();
 }
 
 TEST_F(LobbyParts, TheMenuRequestNamesKindPageAndLineBookingOnlyWhenOffered) {
@@ -187,6 +232,46 @@ TEST_F(LobbyParts, ATileShowsItsOwnGamesQuestOnly) {
     EXPECT_FLOAT_EQ(tile->spinProgressBar->Value(), 0.25f);
     tile->SetAsset({}, Args{Value(game), Value(quest("4"))});
     EXPECT_FALSE(tile->spinStatusGo->ActiveSelf());
+}
+
+TEST_F(LobbyParts, TheSidePanelShowsTheServersCardsOnceTheLobbyIsReadyAndFollowsAQuest) {
+    // The request names the lobby only when there is one; the answer keeps an empty quest list apart from none.
+    EXPECT_EQ(Json::Parse(LobbyAuthDependentRequest::CreateTallCardRequest({}, "")->GetPostData()).Has("lobbyType"),
+              false);
+    EXPECT_EQ(
+        Json::Parse(LobbyAuthDependentRequest::CreateTallCardRequest({}, "VIP")->GetPostData())["lobbyType"].Text(),
+        "VIP");
+    auto empty = TallCardListDetails::Parse(R"({"primaryTallCardList": [], "secondaryTallCardList": []})");
+    ASSERT_TRUE(empty);
+    EXPECT_FALSE(empty->primaryTallCardList);
+    EXPECT_TRUE(empty->secondaryTallCardList && empty->secondaryTallCardList->empty());
+    EXPECT_FALSE(TallCardListDetails::Parse("[]"));
+    EXPECT_TRUE(LobbyAuthDependentRequest::GetCarouselAndTallCardData({}, "")->HasFlag(RequestPropertyKey::PARALLEL))
+        << "the carousel goes beside the games request";
+
+    auto panel = E().GetAssets()
+                     .Instantiate(*Assets::ParseText(R"(<Object name="Panel"><Canvas/>
+  <TallCardHandler isLobbyReady="true" primaryTcListViewManager="#primary" secondaryTcListViewManager="#quests"/>
+  <Object id="primary" name="Primary"/><Object id="quests" name="Quests"/></Object>)",
+                                                     "test"))
+                     ->Get<TallCardHandler>();
+    BroadcastManager::BroadcastMessage(BroadcastKeys::LobbyReady, Args{Value(false)});
+    ASSERT_TRUE(Pump([&] { return panel->tallCardListData != nullptr; }));
+    EXPECT_EQ(panel->secondaryTcListViewManager->ChildCount(), 0u) << "nothing before the lobby is ready";
+    BroadcastManager::BroadcastMessage(BroadcastKeys::LobbyReady, Args{Value(true)});
+    ASSERT_EQ(panel->primaryTcListViewManager->ChildCount(), 1u);
+    ASSERT_EQ(panel->secondaryTcListViewManager->ChildCount(), 2u);
+
+    auto status = QuestStatusData::Parse(Json::Parse(R"({"questId": "quest-fruit", "total": 10, "complete": 4})"));
+    BroadcastManager::BroadcastMessage(BroadcastKeys::TallCardGameSpinCount, Args{Value(status)});
+    auto questBox = [&](size_t i) { return panel->secondaryTcListViewManager->Child(i)->FindDeep("Quest"); };
+    EXPECT_FALSE(questBox(0)->ActiveSelf());
+    EXPECT_TRUE(questBox(1)->ActiveSelf());
+    EXPECT_EQ(panel->secondaryTcListViewManager->Child(1)->FindDeep("Done")->Get<Label>()->Text(), "4");
+
+    const size_t before = BroadcastManager::ListenerCount(BroadcastKeys::LobbyReady);
+    DestroyNow(panel->Owner());
+    EXPECT_EQ(BroadcastManager::ListenerCount(BroadcastKeys::LobbyReady), before - 1);
 }
 
 TEST(LobbyOnBoarding, RaisingTheVersionsForgetsTheOldProgress) {

@@ -106,15 +106,19 @@ TEST_F(LobbyView, AGoneViewHearsNothing) {
 TEST_F(LobbyView, ARefilledTileTakesTheNewGamesRibbonsAndLock) {
     auto tile = E().GetAssets().Instantiate("lobby/GameTile")->Get<SlotGameItem>();
     auto fresh = SlotGames::Parse(
-        R"({"gameId": "106", "newGame": "true", "locked": "true", "unlockLvl": "6", "favourite": "true"})", "lobby/");
+        R"({"gameId": "106", "newGame": "true", "featured": "true", "locked": "true", "unlockLvl": "6",
+            "favourite": "true"})",
+        "lobby/");
     auto plain = SlotGames::Parse(R"({"gameId": "1", "gameName": "Royal Gems"})", "lobby/");
     tile->SetAsset({}, Args{Value(fresh)});
     EXPECT_TRUE(tile->newGameRibbonGO->ActiveSelf());
+    EXPECT_TRUE(tile->featuredGameRibbonGO->ActiveSelf());
     EXPECT_TRUE(tile->_Lock->ActiveSelf());
     EXPECT_TRUE(tile->img_FavouriteIcon->ActiveSelf());
     EXPECT_TRUE(tile->_Favourite->IsFavourite());
     tile->SetAsset({}, Args{Value(plain)});
     EXPECT_FALSE(tile->newGameRibbonGO->ActiveSelf());
+    EXPECT_FALSE(tile->featuredGameRibbonGO->ActiveSelf());
     EXPECT_FALSE(tile->_Lock->ActiveSelf());
     EXPECT_FALSE(tile->img_FavouriteIcon->ActiveSelf());
     EXPECT_FALSE(tile->_Favourite->IsFavourite());
@@ -168,6 +172,14 @@ TEST_F(LobbyView, ASearchWithoutHitsClearsTheEarlierOnes) {
     search->Search("no such game");
     ASSERT_TRUE(Pump([&] { return search->TileCount() == 0; }));
     EXPECT_TRUE(search->_NoResults->ActiveSelf());
+
+    // A failed search clears what an earlier one found, and the server's alert says why.
+    search->Search("garden");
+    ASSERT_TRUE(Pump([&] { return search->TileCount() == 1; }));
+    AddFault(R"({"kind": "fail", "path": "/casino/slot-game-search", "status": "500"})");
+    search->Search("garden");
+    ASSERT_TRUE(Pump([&] { return search->TileCount() == 0; }));
+    EXPECT_FALSE(search->_NoResults->ActiveSelf());
 }
 
 } // namespace hv::test

@@ -9,7 +9,6 @@
 #include "messages/AlertDialog.h"
 #include "messages/AppMaintenance.h"
 #include "messages/MessagesNeighbours.h"
-#include "messages/SessionAlertHandler.h"
 #include "messages/StatusDialog.h"
 #include "messages/inbox/InboxMessageData.h"
 #include "messages/inbox/InboxPopupHandler.h"
@@ -164,15 +163,6 @@ TEST_P(MessagesGalleryTest, EveryPopup) {
              AppMaintenance::Show(
                  AlertDialogInfo::ParseFromJSONData(R"({"type":"error","message":{"code":"0503","value":""}})"));
          }},
-        {"session_alert",
-         [this] {
-             auto popup = E().GetAssets().Instantiate("messages/SessionAlert", canvas);
-             popup->Get<SessionAlertHandler>()->SetAsset(
-                 Value(),
-                 Args{Value(Json::Parse(
-                     R"({"title":["Still there?"],"cont":[{"msg":["You have been playing for an hour.","Time for a short break?"],
-                    "btn":[{"txt":"Keep playing","cmd":"CLOSE"},{"txt":"Take a break","cmd":"CLOSE"}]}]})"))});
-         }},
     };
     for (auto& shot : shots) {
         shot.open();
@@ -184,7 +174,6 @@ TEST_P(MessagesGalleryTest, EveryPopup) {
         if (auto alert = AlertDialog::Current()) DestroyNow(alert->Owner());
         StatusDialog::ReloadInstance();
         AppMaintenance::Hide();
-        if (auto session = canvas->FindDeep("SessionAlert")) DestroyNow(session);
         Frames(1);
     }
 }
@@ -210,6 +199,15 @@ TEST_P(MessagesGalleryTest, EveryNotificationInboxAndRatingPopup) {
          R"({"notif":{"key":"GAME_UNLOCK","typ":0,"vtyp":"T1","data":{"lvl":"8"},"detail":{"cont":[{
              "title":["Two new games for you"],"msg":["Pick one and play it now."],
              "btn":[{"txt":"Play","cmd":"LOAD_VIEW","acont":{}}]}]}}})"},
+        {"notif_news_pages",
+         R"({"notif":{"key":"LOBBY_UPDATE","typ":0,"vtyp":"T2","detail":{"cont":[{
+             "title":["New this week"],"msg":["Two machines joined the lobby.","Both pay on twenty lines."],
+             "btn":[{"txt":"Play now","cmd":"CLOSE"},{"txt":"Later","cmd":"CLOSE"}]},
+             {"title":["Weekend bonus"],"msg":["Spin on Saturday for double level points."]}]}}})"},
+        {"notif_session",
+         R"({"notif":{"key":"SESSION_ALERT","typ":0,"vtyp":"T1","detail":{"title":["Still there?"],"cont":[{
+             "msg":["You have been playing for an hour.","Time for a short break?"],
+             "btn":[{"txt":"Keep playing","cmd":"CLOSE"},{"txt":"Take a break","cmd":"CLOSE"}]}]}}})"},
         {"notif_toast",
          R"({"notif":{"key":"LEVEL_TOAST","typ":2,"vtyp":"T1","data":{"lvl":"12","displayName":"Ada Lovelace"}}})"},
         {"notif_rate",

@@ -1,20 +1,64 @@
 // Tournament records, the side panel against the real back end, its rows and pop-ups, and the spin meter.
 #include "app/core/BroadcastManager.h"
+#include "engine/widgets/Image.h"
 #include "engine/widgets/Label.h"
+#include "engine/widgets/TweenAlpha.h"
+#include "engine/widgets/WidgetFixture.h"
 #include "slots/SlotBackend.h"
 #include "slots/records/SlotGameResponse.h"
+#include "slots/tournament/CharmMeterSpritehandler.h"
 #include "slots/tournament/CharmsData.h"
 #include "slots/tournament/CharmsMeterHandler.h"
+#include "slots/tournament/CharmsMeterObj.h"
+#include "slots/tournament/CharmsMeterSpriteHandlerWithFillAmount.h"
 #include "slots/tournament/GlobalLeaderBoardList.h"
 #include "slots/tournament/LeaderBoardData.h"
 #include "slots/tournament/LeaderBoardItemHandler.h"
 #include "slots/tournament/SlotLeaderBoard.h"
 #include "slots/tournament/SlotLeaveTournamentPopupHandler.h"
+#include "slots/tournament/SlotTournamentHandler.h"
+#include "slots/tournament/SlotTournamentWinnersPopupHandler.h"
+#include "slots/tournament/SlotTournamentWonPopupHandler.h"
 #include "slots/tournament/TournamentData.h"
+#include "store/balance/BalanceInfo.h"
+#include "ui/effects/ZentAbstractAnimation.h"
+#include "ui/lists/ListViewManager.h"
 #include "ui/timers/CountDownTimer.h"
 
 namespace hv {
 namespace {
+
+/// Stands in for the notification manager that fills a pop-up.
+class PopupOwner final : public Component, public INotificationPopupListener {
+public:
+    void ReleaseViewController() override { ++released; }
+    void PopupClosed(NotificationType) override {}
+    int released = 0;
+};
+HV_COMPONENT(PopupOwner);
+
+/// Every chip balance sent on the bus: the wallet's figure, and whether a flight's start came with it.
+class WalletWatch final : public Component, public IBroadcastListner {
+public:
+    void BroadcastMessage(BroadcastKeys, const std::optional<Args>& datas) override {
+        auto wallet = datas ? datas->FirstAs<WalletData>() : nullptr;
+        if (!wallet) return;
+        balances.push_back(wallet->Balance);
+        hinted.push_back(datas->FirstAs<ZentAnimationProperties>() != nullptr);
+    }
+    std::vector<std::string> balances;
+    std::vector<bool> hinted;
+};
+HV_COMPONENT(WalletWatch);
+
+std::shared_ptr<NotificationMessage> TournamentNotification(const char* data) {
+    auto message = std::make_shared<NotificationMessage>();
+    message->notifType = NotificationType::Explicit;
+    message->data = Value(Json::Parse(data));
+    message->detail = NotificationDetail::Parse(Json::Parse(
+        R"({"title":["Winners"],"cont":[{"title":["Royal Gems"],"msg":["Well played"],"btn":[{"name":"Great","cmd":"CLOSE"}]}]})"));
+    return message;
+}
 
 std::string LabelText(const Ref<Object>& root, std::string_view name) {
     auto object = root->FindDeep(name, true);
@@ -114,6 +158,115 @@ TEST_F(TournamentScreens, TheMeterWritesTheCountAndIgnoresAnEmptyTarget) {
     EXPECT_EQ(LabelText(panel, "TourneyCount"), "30/120");
 }
 
+TEST_F(TournamentScreens, TheWinnersPopupListsTheWinnersAndSendsTheBalanceOnceWhateverIsTapped) {
+    auto owner = W().Create("manager")->Add<PopupOwner>();
+    auto watch = W().Create("watch")->Add<WalletWatch>();
+    BroadcastManager::AddListener(BroadcastKeys::ChipBalance, Ref<Component>(watch));
+    auto popup = E().GetAssets().Instantiate("slots/TournamentWinnersPopup");
+    auto handler = popup->Get<SlotTournamentWinnersPopupHandler>();
+    handler->SetAsset(Value(Ref<Component>(owner.Get())),
+                      Args{Value(TournamentNotification(R"({"balance":"1500","winnerList":{"ranks":[
+                          {"rank":"1","name":"Ann","pays":"2,000,000","currentuser":"true"},{"rank":"2","name":"Bo"}]}})"))});
+    Frames(2);
+    ASSERT_TRUE(handler->_ListViewManager->ListViewData());
+    EXPECT_EQ(handler->_ListViewManager->ListViewData()->size(), 2u);
+    EXPECT_EQ(LabelText(popup, "Heading"), "Royal Gems");
+    EXPECT_TRUE(popup->FindDeep("Shine", true)->ActiveSelf());
+
+    // The first tap sends the balance with the flight's start and waits; the second does nothing.
+    handler->OnClickActionButton(0, 0, ActionType::Button);
+    handler->OnClickActionButton(0, 0, ActionType::Button);
+    EXPECT_EQ(watch->balances, std::vector<std::string>{"1500"});
+    EXPECT_EQ(watch->hinted, std::vector<bool>{true});
+    Frames(60);
+    EXPECT_TRUE(popup) << "the pop-up waits for the chips to land";
+    Frames(3 * 60);
+    EXPECT_FALSE(popup);
+    EXPECT_EQ(owner->released, 1);
+    // Closing sends the same wallet again, which a header that has it already drops by its time.
+    ASSERT_EQ(watch->balances.size(), 2u);
+
+    // Without animations the button acts at once, and the pop-up sends nothing of its own.
+    auto plain = E().GetAssets().Instantiate("slots/TournamentWinnersPopup");
+    auto plainHandler = plain->Get<SlotTournamentWinnersPopupHandler>();
+    plainHandler->isAnimationEnabled = false;
+    plainHandler->SetAsset(Value(Ref<Component>(owner.Get())),
+                           Args{Value(TournamentNotification(R"({"balance":"9"})"))});
+    plainHandler->OnClickActionButton(0, 0, ActionType::Button);
+    Frames(1);
+    EXPECT_FALSE(plain);
+    EXPECT_EQ(watch->balances.back(), "9");
+    EXPECT_EQ(watch->hinted.back(), false);
+
+    // The won pop-up hands its balance over when it closes.
+    auto won = E().GetAssets().Instantiate("slots/TournamentWonPopup");
+    won->Get<SlotTournamentWonPopupHandler>()->SetAsset(Value(Ref<Component>(owner.Get())),
+                                                        Args{Value(TournamentNotification(R"({"balance":"777"})"))});
+    const size_t before = watch->balances.size();
+    won->Get<SlotTournamentWonPopupHandler>()->OnClickActionButton(0, 0, ActionType::Button);
+    EXPECT_EQ(watch->balances.size(), before + 1);
+    EXPECT_EQ(watch->balances.back(), "777");
+}
+
+using MeterLooks = test::WidgetTest;
+
+TEST_F(MeterLooks, TheMeterFillsItsTubeToTheCountAndKeepsItsWidth) {
+    auto screen = canvas;
+    auto panel = E().GetAssets().Instantiate("slots/LeaderBoardPanel", screen);
+    auto animator = E().GetAssets().Instantiate("slots/CharmsMeterAnimator", screen)->Get<CharmMeterSpritehandler>();
+    auto solo = panel->FindDeep("SoloMeter", true)->Get<CharmsMeterObj>();
+    solo->Owner()->Parent()->SetActive(true); // classic play: the solo meter is the one shown
+    auto tourney = panel->FindDeep("TourneyMeter", true)->Get<CharmsMeterObj>();
+    animator->SetAsset({}, Args{Value(solo), Value(tourney)});
+    Frames(2);
+    const float tube = solo->heightRef->Size().x;
+    ASSERT_GT(tube, 6);
+    animator->AnimateCharms(50);
+    Frames(90);
+    EXPECT_FALSE(animator->IsAnimating());
+    EXPECT_FLOAT_EQ(solo->liquidFillSprite->Size().y, std::nearbyint(solo->heightRef->Size().y / 2));
+    EXPECT_FLOAT_EQ(solo->liquidFillSprite->Size().x, tube - 6) << "the liquid stays inside its tube";
+    EXPECT_FLOAT_EQ(tourney->liquidFillSprite->Size().y, 0) << "the hidden meter is not moved";
+}
+
+TEST_F(MeterLooks, TheFillAmountMeterResetsThroughFullAndEmptyWithItsCaptionsWhenANewCountBegins) {
+    auto panel = E().GetAssets().Instantiate("slots/TournamentPanel", canvas);
+    auto animator = E().GetAssets()
+                        .Instantiate("slots/CharmsMeterFillAnimator", canvas)
+                        ->Get<CharmsMeterSpriteHandlerWithFillAmount>();
+    auto solo = panel->FindDeep("SoloMeter", true)->Get<CharmsMeterObj>();
+    auto tourney = panel->FindDeep("TourneyMeter", true)->Get<CharmsMeterObj>();
+    solo->Owner()->Parent()->SetActive(true);
+    animator->SetAsset({}, Args{Value(solo), Value(tourney)});
+    Frames(30); // the captions settle as the panel shows
+    auto liquid = solo->liquidFillSprite->Get<Image>();
+    auto earn = solo->earnCasesTween->Owner()->GetInChildren<Label>(true);
+    auto use = solo->useCasesTween->Owner()->GetInChildren<Label>(true);
+    auto visible = [](const Ref<Label>& label) { return label->color.a > 0.5f; };
+    EXPECT_FALSE(visible(earn));
+    EXPECT_TRUE(visible(use));
+
+    animator->AnimateCharms(60);
+    Frames(90);
+    EXPECT_FLOAT_EQ(liquid->fillAmount, 0.6f);
+
+    // A lower count while idle: full, then the earn caption while it drains, then the new count.
+    animator->AnimateCharms(20);
+    bool wasFull = false, earnShown = false;
+    for (int frame = 0; frame < 300 && animator->IsAnimating(); ++frame) {
+        Frames(1);
+        wasFull = wasFull || liquid->fillAmount == 1.0f;
+        earnShown = earnShown || visible(earn);
+    }
+    EXPECT_TRUE(wasFull);
+    EXPECT_TRUE(earnShown);
+    Frames(30);
+    EXPECT_FLOAT_EQ(liquid->fillAmount, 0.2f);
+    EXPECT_FALSE(visible(earn));
+    EXPECT_TRUE(visible(use));
+    EXPECT_FLOAT_EQ(tourney->liquidFillSprite->Get<Image>()->fillAmount, 0) << "the hidden meter is not moved";
+}
+
 // ---- the panel against the back end ------------------------------------------------------------------------
 
 class TournamentPanel : public test::SlotBackendTest {
@@ -189,6 +342,127 @@ TEST_F(TournamentPanel, BetweenTournamentsTheNextOneCountsDown) {
     EXPECT_TRUE(panel->FindDeep("NextClock", true)->ActiveSelf());
     EXPECT_FALSE(panel->FindDeep("LiveClock", true)->ActiveSelf());
     EXPECT_EQ(LabelText(panel, "TourName"), "Royal Gems") << "the coming tournament is named";
+}
+
+TEST_F(TournamentPanel, ClassicPlayShowsTheLiveTournamentAndThenTheCountdownToTheNext) {
+    Post("/control/tournament", Json::Parse(R"({"run":"90","pause":"30","remain":"2"})"));
+    LedgerBalance("1");
+    auto panel = E().GetAssets().Instantiate("slots/LeaderBoardPanel");
+    board = panel->Get<SlotLeaderBoard>();
+    auto game = std::make_shared<SlotGameResponse>();
+    game->gameId = "1";
+    game->provider = "HVN";
+    game->GameType = SlotGamePlayMode::Classic;
+    board->SetGame(game);
+    ASSERT_TRUE(Pump([&] { return board->Tournament() != nullptr; }));
+    EXPECT_TRUE(panel->FindDeep("LiveTourney", true)->ActiveSelf());
+    EXPECT_FALSE(panel->FindDeep("NextTourney", true)->ActiveSelf());
+    EXPECT_FALSE(panel->FindDeep("Tournament", true)->ActiveSelf()) << "classic play keeps its own content";
+
+    // The running one ends by its own clock: the next one's countdown takes the button's place.
+    BroadcastManager::BroadcastMessage(BroadcastKeys::TournamentEnd);
+    EXPECT_TRUE(board->Tournament()->tourActvStatus) << "classic play waits for the clock, not the message";
+    ASSERT_TRUE(Pump([&] { return !board->Tournament()->tourActvStatus; }));
+    EXPECT_EQ(board->Tournament()->remainDur, 30);
+    EXPECT_FALSE(panel->FindDeep("LiveTourney", true)->ActiveSelf());
+    EXPECT_TRUE(panel->FindDeep("NextTourney", true)->ActiveSelf());
+    EXPECT_TRUE(panel->FindDeep("NextCounter", true)->ActiveSelf());
+    EXPECT_FALSE(board->IsRetryPending());
+}
+
+// ---- the web game's tournament panel -------------------------------------------------------------------------
+
+class WebTournamentPanel : public TournamentPanel {
+protected:
+    Ref<Object> Open(const char* rhythm, SlotGamePlayMode mode = SlotGamePlayMode::Tournament) {
+        Post("/control/tournament", Json::Parse(rhythm));
+        LedgerBalance("1");
+        auto panel = E().GetAssets().Instantiate("slots/TournamentPanel");
+        handler = panel->Get<SlotTournamentHandler>();
+        Load(mode);
+        return panel;
+    }
+    void Load(SlotGamePlayMode mode) {
+        auto game = std::make_shared<SlotGameResponse>();
+        game->gameId = "101";
+        game->provider = "HVW";
+        game->GameType = mode;
+        handler->GetGameDetails(game);
+    }
+    size_t Asked() { return Received("/casino/tournament-start-data").size(); }
+    std::vector<std::string> HandlerTypes() const {
+        std::vector<std::string> types;
+        if (handler->LiveRows())
+            for (auto& row : *handler->LiveRows())
+                types.push_back(row->lType.empty() ? "row" : row->lType);
+        return types;
+    }
+    Ref<SlotTournamentHandler> handler;
+};
+
+TEST_F(WebTournamentPanel, ALiveTournamentRanksEndsIntoThePauseAndShowsItsWinners) {
+    auto panel = Open(R"({"run":"90","pause":"30"})");
+    ASSERT_TRUE(Pump([&] { return handler->Tournament() != nullptr; }));
+    EXPECT_TRUE(panel->FindDeep("LiveClock", true)->ActiveSelf());
+    EXPECT_EQ(LabelText(panel, "Status"), "Live");
+    EXPECT_FALSE(panel->FindDeep("TournamentState", true)->ActiveInHierarchy()) << "no indicator in tournament play";
+
+    const char* rows = R"("ranks":[{"rank":"1","name":"A","id":"7"},{"rank":"2","name":"B","id":"8"}])";
+    for (const auto& [mlindex, types] :
+         std::vector<std::pair<std::string, std::vector<std::string>>>{{"1", {"row", "ML", "row"}},
+                                                                       {"2", {"row", "row", "ML"}},
+                                                                       {"3", {"row", "row", "ML"}},
+                                                                       {"-2", {"row", "row", "ML"}}}) {
+        Push(BroadcastKeys::LeaderBoard,
+             (R"({"TourName":"Dragon Cup","cs":"$","prizepool":"900","mlindex":")" + mlindex + R"(",)" + rows + "}")
+                 .c_str());
+        EXPECT_EQ(HandlerTypes(), types) << "mlindex " << mlindex;
+    }
+    EXPECT_EQ(LabelText(panel, "PrizePool"), "$900");
+    EXPECT_TRUE(panel->FindDeep("Live", true)->ActiveSelf());
+
+    BroadcastManager::BroadcastMessage(BroadcastKeys::TournamentEnd);
+    EXPECT_FALSE(handler->Tournament()->tourActvStatus);
+    EXPECT_EQ(handler->Tournament()->remainDur, 30);
+    EXPECT_TRUE(panel->FindDeep("NextClock", true)->ActiveSelf());
+    EXPECT_EQ(LabelText(panel, "Status"), "Coming up");
+    EXPECT_FALSE(handler->LiveRows()) << "the live ranking goes with the tournament";
+    BroadcastManager::BroadcastMessage(BroadcastKeys::TournamentEnd);
+    EXPECT_EQ(handler->Tournament()->remainDur, 30) << "a second end while no countdown runs changes nothing";
+
+    Push(BroadcastKeys::LeaderBoard, (std::string(R"({"TourName":"Late","mlindex":"1",)") + rows + "}").c_str());
+    EXPECT_FALSE(handler->LiveRows()) << "ranks of a tournament that is over are not shown";
+    Push(BroadcastKeys::TournamentResult, (std::string(R"({"TourName":"Dragon Cup",)") + rows + "}").c_str());
+    EXPECT_TRUE(panel->FindDeep("Winners", true)->ActiveSelf());
+
+    // A reload in the same screen keeps the tournament; classic play shows the indicator of the coming one.
+    const size_t asked = Asked();
+    Load(SlotGamePlayMode::Tournament);
+    Load(SlotGamePlayMode::Classic);
+    Frames(2);
+    EXPECT_EQ(Asked(), asked);
+    EXPECT_TRUE(panel->FindDeep("Classic", true)->ActiveSelf());
+    EXPECT_TRUE(panel->FindDeep("TournamentState", true)->ActiveInHierarchy());
+}
+
+TEST_F(WebTournamentPanel, AFailedOrTimelessAnswerIsAskedAgainAfterFortySeconds) {
+    AddFault(R"({"kind":"fail","path":"/casino/tournament-start-data"})");
+    auto panel = Open(R"({"run":"90","pause":"30"})");
+    ASSERT_TRUE(Pump([&] { return handler->IsRetryPending(); }));
+    EXPECT_FALSE(handler->Tournament());
+    EXPECT_FALSE(panel->FindDeep("Spinner", true)->ActiveSelf()) << "no spinner while waiting to ask again";
+
+    // Running, but with no time left: no countdown, and again after 40 s.
+    AddFault(R"({"kind":"answer","path":"/casino/tournament-start-data",
+                 "body":{"tourActvStatus":"true","remainDur":"0","tourName":"Dragon Cup"}})");
+    const double failedAt = E().GetClock().Time();
+    ASSERT_TRUE(Pump([&] { return handler->Tournament() != nullptr; }, 60));
+    EXPECT_GE(E().GetClock().Time() - failedAt, SlotTournamentHandler::kRetrySeconds - 1);
+    EXPECT_FALSE(panel->FindDeep("LiveClock", true)->ActiveSelf());
+    EXPECT_EQ(LabelText(panel, "Status"), "");
+    EXPECT_TRUE(handler->IsRetryPending());
+    ASSERT_TRUE(Pump([&] { return handler->Tournament()->remainDur > 0; }, 60)) << "the next answer has a time";
+    EXPECT_TRUE(panel->FindDeep("LiveClock", true)->ActiveSelf());
 }
 
 } // namespace

@@ -246,5 +246,82 @@ TEST_F(GridViewManagerTest, CellsOfTwoTemplatesAreReplacedOnTheWayAndNeverShareA
     }
 }
 
+TEST_F(GridViewManagerTest, AStretchedGridCentresItsLinesOrSpreadsItsCellsWhenItsWidthIsNotTheDesignWidth) {
+    // Cells are 120 wide, three to a line, in a grid that stretches across a 600-wide parent.
+    struct Case {
+        const char* settings;
+        const char* place;
+        float firstX, gap; // of the cells of a line
+    };
+    const Case cases[] = {
+        {R"(defaultWidth="400" autoAlignAtEnds="true")", R"(anchor="fill" size="0 0")", 110,
+         10}, // (600 - 380) / 2 on each side
+        {R"(defaultWidth="400" autoAlignItemSpace="true")", R"(anchor="fill" size="0 0")", 20,
+         100}, // (600 - (360 + 40)) / 2 between
+        {R"(defaultWidth="400" autoAlignAtEnds="true" autoAlignItemSpace="true")",
+         R"(anchor="0 0 1 0" pivot="0.5 0" size="0 350")", 110, 10},
+        {R"(defaultWidth="600" autoAlignAtEnds="true")", R"(anchor="fill" size="0 0")", 20,
+         10}, // laid out at its design width
+        {R"(defaultWidth="400" autoAlignAtEnds="true")", R"(anchor="0 0 0.9 1" size="0 0")", 20,
+         10}, // not held by the right edge
+        {R"(autoAlignAtEnds="true" autoAlignItemSpace="true")", R"(anchor="fill" size="0 0")", 20,
+         10}, // no design width
+        {R"(defaultWidth="400" autoAlignItemSpace="true" paddingLeft="200")", R"(anchor="fill" size="0 0")", 200,
+         10}, // no room to spread
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.settings);
+        root = Make(std::string(R"(<Object size="600 350"><Object )") + c.place + R"(>
+  <Image/><Clip/><ScrollView content="#content" inertia="false" elastic="false"/>
+  <GridViewManager rows=":ui/GridCell:6" columnOrRowCount="3" spacingX="10" spacingY="8" paddingLeft="20" )" +
+                    c.settings + R"(/>
+  <Object id="content" anchor="hfill-top" pivot="0.5 1" size="0 0"/></Object></Object>)");
+        auto view = root->Children().front();
+        grid = view->Get<GridViewManager>();
+        grid->SetList(Rows(9));
+        Frames(1);
+        ASSERT_EQ(grid->Lines().size(), 3u);
+        for (auto& line : grid->Lines())
+            for (size_t j = 0; j < line.size(); ++j)
+                EXPECT_FLOAT_EQ(line[j].rectTx->Place().position.x, c.firstX + static_cast<float>(j) * (120 + c.gap));
+        grid->SetList(Rows(9)); // laid out again, it lands on the same place
+        Frames(1);
+        EXPECT_FLOAT_EQ(grid->Lines().front()[1].rectTx->Place().position.x, c.firstX + 120 + c.gap);
+        DestroyNow(root);
+    }
+}
+
+TEST_F(GridViewManagerTest, EachLineIsAsLongAsItsLongestCell) {
+    // Cells of 100 (untyped) and 84 (type B) along the axis, three to a line, 8 between lines; lines 0 and 3 are
+    // of B cells only.
+    root = Make(R"(<Object size="420 350"><Image/><Clip/>
+  <ScrollView content="#content" inertia="false" elastic="false"/>
+  <GridViewManager rows=":ui/GridCell:6;B:ui/GridTile:6" columnOrRowCount="3" spacingX="10" spacingY="8"
+                   paddingBottom="7"/>
+  <Object id="content" anchor="hfill-top" pivot="0.5 1" size="0 0"/>
+</Object>)");
+    grid = root->Get<GridViewManager>();
+    content = root->Find("content");
+    auto rows = Rows(30);
+    for (int i : {0, 1, 2, 9, 10, 11})
+        (*rows)[static_cast<size_t>(i)]->lType = "B";
+    grid->SetList(rows);
+    Frames(1);
+    const float starts[] = {0, 84 + 8, 84 + 8 + 100 + 8, 84 + 8 + 100 + 8 + 100 + 8,
+                            84 + 8 + 100 + 8 + 100 + 8 + 84 + 8};
+    for (int l = 0; l < 5; ++l)
+        EXPECT_FLOAT_EQ(grid->LineStart(l), starts[l]) << l;
+    EXPECT_FLOAT_EQ(content->Place().size.y, 2 * 84 + 8 * 100 + 9 * 8 + 7);
+    ExpectRightCells();
+    grid->MoveScrollToSelectedIndex(13); // line 4
+    EXPECT_FLOAT_EQ(Scrolled(), starts[4]);
+    for (int i = 0; i < 40; ++i) { // and back to the top, line by line
+        Wheel(Centre(root), 1);
+        ExpectRightCells();
+        if (HasFatalFailure()) return;
+    }
+    EXPECT_FLOAT_EQ(Scrolled(), 0);
+}
+
 } // namespace
 } // namespace hv

@@ -10,11 +10,12 @@ namespace {
 
 class UIInputValidatorTest : public test::WidgetTest {
 protected:
-    Ref<UIInputValidator> MakeValidator(const char* type) {
+    Ref<UIInputValidator> MakeValidator(const char* type, const char* field = "") {
         root = Make(std::string(R"(<Object size="500 160">
   <UIInputValidator inputType=")") +
                     type + R"(" inputField="#field" errorLabel="#error"/>
-  <Object id="field" anchor="top" size="460 60"><Image/><InputField/></Object>
+  <Object id="field" anchor="top" size="460 60"><Image/><InputField )" +
+                    field + R"(/></Object>
   <Object id="error" anchor="bottom" size="460 40"><Label/></Object>
 </Object>)");
         return root->Get<UIInputValidator>();
@@ -84,7 +85,7 @@ TEST_F(UIInputValidatorTest, EachRuleAcceptsAndRejectsAsItShould) {
 }
 
 TEST_F(UIInputValidatorTest, ReadsRaiseTheEventTheReturnKeySubmitsAndClearKeepsTheValue) {
-    auto v = MakeValidator("UserNameField");
+    auto v = MakeValidator("UserNameField", R"(returnKey="Done")"); // the validator makes the return key submit
     std::vector<std::string> validated;
     v->_OnInputValidated.Add(Callback<std::string>::Function([&](std::string s) { validated.push_back(s); }));
     Tap(root->Find("field"));
@@ -105,16 +106,35 @@ TEST_F(UIInputValidatorTest, ReadsRaiseTheEventTheReturnKeySubmitsAndClearKeepsT
 }
 
 TEST_F(UIInputValidatorTest, ADateOfBirthValidatorHooksAndTestsNothing) {
-    auto v = MakeValidator("DOBField");
+    auto v = MakeValidator("DOBField", R"(returnKey="Done")");
     Find<Label>(root, "error")->SetText("old");
     Tap(root->Find("field"));
     Type("x");
     Key("Return");
     Frames(1);
     EXPECT_EQ(Error(), "old");
+    EXPECT_EQ(Find<InputField>(root, "field")->returnKey, ReturnKeyType::Done); // left as the template set it
     v->SetValue("12/12/1990");
     EXPECT_EQ(Error(), "");
     EXPECT_FALSE(v->Value());
+}
+
+TEST_F(UIInputValidatorTest, WritingTheValueWithoutAFieldOnlyKeepsIt) {
+    root = Make(R"(<Object><UIInputValidator inputType="EmailField"/></Object>)");
+    auto v = root->Get<UIInputValidator>();
+    std::vector<std::string> validated;
+    v->_OnInputValidated.Add(Callback<std::string>::Function([&](std::string s) { validated.push_back(s); }));
+    v->Value(std::string("not an address"));
+    Frames(1);
+    EXPECT_TRUE(validated.empty()); // kept, not tested
+    v->SetValue("a@b.com");         // the same through SetValue tests the (missing) field's empty text
+    EXPECT_TRUE(validated.empty());
+    EXPECT_EQ(v->ErrorText(), Msg("COMMON_MESSAGE_ENTER_EMAIL"));
+
+    auto withField = MakeValidator("EmailField");
+    withField->Value(std::string("a@b.com"));
+    EXPECT_EQ(Find<InputField>(root, "field")->Text(), "a@b.com");
+    EXPECT_EQ(withField->Value(), std::optional<std::string>("a@b.com"));
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "account/guest/GuestUserConversionPopupHandler.h"
 #include "account/login/SocialLoginRequest.h"
+#include "messages/notifications/INotificationPopupListener.h"
 #include "messages/notifications/NotificationContent.h"
 
 namespace hv {
@@ -14,6 +15,8 @@ bool GuestUserConversionPopupHandler::HandleAction(int contentPosition, int acti
                                                    const std::string& buttonType) {
     auto action = ActionAt(contentPosition, actionPosition, buttonType);
     if (!action || action->cmd != "LOGIN_FB") return false;
+    // The conversion leaves the lobby for the sign-in scene: the navigator must not wait for this pop-up.
+    if (auto* listener = NotificationPopupListeners()) listener->ReleaseViewController();
     FacebookLoginRequest::ConvertUser();
     ClosePopup();
     return true;

@@ -67,7 +67,16 @@ void AccountForm::LoginResponse(LoginStatus status, std::shared_ptr<AlertDialogI
         return;
     }
     auto manager = Ref<HVLoginSceneManager>::Cast(ZentSceneManager::LocalInstance());
-    if (auto* handler = manager.Get()) handler->LoginResponse(status, aInfo, response);
+    auto* handler = manager.Get();
+    if (!handler) return;
+    if (status == LoginStatus::Success && response) {
+        Ref<Object> parent = BonusOverPopups() ? handler->PopupCanvas() : handler->Owner();
+        if (handler->OfferStarterBonus(response, StarterBonusKind(), parent)) {
+            Owner()->SetActive(false);
+            return;
+        }
+    }
+    handler->LoginResponse(status, aInfo, response);
 }
 
 } // namespace hv

@@ -2,6 +2,7 @@
 // What the e-mail forms of the sign-in scene share: the e-mail and password fields, the message beside them, and
 // the hand-over of every answer the form does not handle itself to the scene's manager. Input problems and the
 // server's refusals of what was typed are shown beside the fields, and the fields keep what was typed.
+#include "account/login/HVLoginSceneManager.h"
 #include "account/login/ILoginResponseHandler.h"
 #include "engine/Component.h"
 #include "engine/Registry.h"
@@ -36,6 +37,11 @@ protected:
     void ShowError(const std::string& text);
     /// Result codes whose message belongs beside the fields of this form.
     virtual bool IsFieldCode(const std::string& code) const;
+    /// The welcome pop-up a new account signed in through this form gets, and where it opens.
+    virtual HVLoginSceneManager::NewAccountBonus StarterBonusKind() const {
+        return HVLoginSceneManager::NewAccountBonus::Activated;
+    }
+    virtual bool BonusOverPopups() const { return false; }
 };
 
 } // namespace hv

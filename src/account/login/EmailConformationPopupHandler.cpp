@@ -3,6 +3,7 @@
 #include "account/login/LoginViews.h"
 #include "account/login/MigrateUserInfoAssetParser.h"
 #include "account/login/ZentLoginRequest.h"
+#include "account/records/SelfExcludeConfirmationPopupInfo.h"
 #include "app/core/UserProperty.h"
 #include "engine/Log.h"
 #include "engine/widgets/Button.h"
@@ -61,9 +62,16 @@ void EmailConformationPopupHandler::Fill(const AlertDialogInfo& alert) {
 }
 
 void EmailConformationPopupHandler::CheckEmailActions(const AlertDialogAction& action) {
+    if (action.Command == kContinue && action.Content.IsObject()) {
+        // The server wants the player's consent first: the consent step signs the address in afterwards.
+        auto consent = std::make_shared<SelfExcludeConfirmationPopupInfo>();
+        consent->content = action.Content;
+        consent->loginProvider = ZentLoginRequest::kProvider;
+        UserProperty::UserEmail(userEmail);
+        loginviews::LoadWith(ZENTGameState::Login().SelfExcludeConfirmation, Value(consent));
+        return;
+    }
     if (action.Command == kContinue) {
-        // A consent step ("acont") belongs to the operator's screens, which this edition does not carry: the
-        // address signs in directly.
         StatusDialog::Show();
         ZentLoginRequest::CreateRequest(true)->Login(this, this);
         return;

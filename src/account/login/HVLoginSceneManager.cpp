@@ -11,7 +11,9 @@
 #include "app/nav/ViewController.h"
 #include "app/nav/ZENTGameState.h"
 #include "app/startup/StartupNeighbours.h"
+#include "engine/Engine.h"
 #include "engine/Log.h"
+#include "media/device/AnalyticsPluginHandler.h"
 #include "messages/AlertDialog.h"
 #include "messages/StatusDialog.h"
 #include "net/AlertDialogInfo.h"
@@ -42,6 +44,9 @@ void HVLoginSceneManager::Describe(Class<HVLoginSceneManager>& c) {
     c.Field("_EnterPassword", &HVLoginSceneManager::_EnterPassword);
     c.Field("_ForgotPassword", &HVLoginSceneManager::_ForgotPassword);
     c.Field("_SelfExcludeConfirmation", &HVLoginSceneManager::_SelfExcludeConfirmation);
+    c.Field("_StarterBonus1", &HVLoginSceneManager::_StarterBonus1);
+    c.Field("_StarterBonus2", &HVLoginSceneManager::_StarterBonus2);
+    c.Field("_StarterBonus3", &HVLoginSceneManager::_StarterBonus3);
     c.Method("OnClickGuest", &HVLoginSceneManager::OnClickGuest);
     c.Method("OnClickSignInView", &HVLoginSceneManager::OnClickSignInView);
     c.Method("OnClickRegisterView", &HVLoginSceneManager::OnClickRegisterView);
@@ -79,7 +84,11 @@ UpdateViewStatus HVLoginSceneManager::UpdateView(const ViewID* view, const Value
     Show(_SetPassword, IsView(view, p.Set_Password, l.Set_Password));
     Show(_EnterPassword, IsView(view, p.Enter_Password, l.Enter_Password));
     Show(_ForgotPassword, IsView(view, p.Forgot_Password, l.Forgot_Password));
-    Show(_SelfExcludeConfirmation, IsView(view, p.SelfExcludeConfirmation, l.SelfExcludeConfirmation));
+    bool consent = IsView(view, p.SelfExcludeConfirmation, l.SelfExcludeConfirmation);
+    Show(_SelfExcludeConfirmation, consent);
+    if (consent && _SelfExcludeConfirmation && !data.IsNull())
+        if (auto parser = _SelfExcludeConfirmation->Get<AssetParser>())
+            parser->SetAsset(Value(Ref<Component>(this)), Args{data});
     // The form that asked for this view waited behind the busy dialog; the view it wanted is here.
     StatusDialog::Hide();
     return UpdateViewStatus::Complete;
@@ -109,6 +118,36 @@ void HVLoginSceneManager::OnClickWelcomeView() {
 void HVLoginSceneManager::GueslLogin() {
     StatusDialog::Show();
     GuestLoginRequest::CreateRequest()->Login(this, this);
+}
+
+bool HVLoginSceneManager::OfferStarterBonus(const std::shared_ptr<AutheticationResponse>& response,
+                                            NewAccountBonus newAccount, Ref<Object> parent) {
+    if (!response) return false;
+    const std::string* chosen = nullptr;
+    const std::string& newAccountTemplate = newAccount == NewAccountBonus::Activated ? _StarterBonus3 : _StarterBonus1;
+    if (response->StarterChips && !response->StarterChips->empty())
+        chosen = response->StarterChips->size() == 2 ? &_StarterBonus2 : &newAccountTemplate;
+    else if (response->StarterData)
+        chosen = response->StarterData->MigratedUser ? &_StarterBonus2 : &newAccountTemplate;
+    if (!chosen) return false;
+    if (chosen == &newAccountTemplate)
+        OnRegistrationComplete(response->SessionInfo ? response->SessionInfo->Provider : std::string());
+    if (chosen->empty() || !parent) return false;
+    Ref<Object> popup = Engine::Get().GetAssets().Instantiate(*chosen, parent);
+    if (auto parser = popup->GetInChildren<AssetParser>(true))
+        parser->SetAsset(Value(Ref<Component>(this)), Args{Value(response)});
+    StatusDialog::Hide();
+    return true;
+}
+
+void HVLoginSceneManager::OnRegistrationComplete(const std::string& provider) {
+    if (provider.empty()) return;
+    static constexpr std::pair<const char*, const char*> kMethods[] = {
+        {"HVQT", "Email"}, {"FB", "Facebook"}, {"GUST", "Guest"}, {"APL", "Apple"}};
+    std::string method;
+    for (auto [code, name] : kMethods)
+        if (provider == code) method = name;
+    AnalyticsPluginHandler::CompletedRegistrationEvent(method);
 }
 
 void HVLoginSceneManager::LoginResponse(LoginStatus status, std::shared_ptr<AlertDialogInfo> aInfo,

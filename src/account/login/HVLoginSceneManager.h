@@ -18,12 +18,24 @@ public:
     // The scene's view objects; one that is not set is skipped.
     Ref<Object> _SignInScreenGO, _EmailSignInMigrationScreenGO, _ZentSighUpScreen, _AgeVerification, _EmailConformation,
         _SetPassword, _EnterPassword, _ForgotPassword, _SelfExcludeConfirmation;
+    // The welcome pop-ups: a new account, a migrated one (or two offers), an account activated by code or password.
+    std::string _StarterBonus1, _StarterBonus2, _StarterBonus3;
 
     void OnCreated() override;
     UpdateViewStatus UpdateView(const ViewID* view, const Value& data) override;
     void LoginResponse(LoginStatus status, std::shared_ptr<AlertDialogInfo> aInfo,
                        std::shared_ptr<AutheticationResponse> response) override;
     std::string TOS() const override { return "True"; }
+
+    /// Which welcome pop-up a new account gets: the plain one, or the one after an activation.
+    enum class NewAccountBonus { Plain, Activated };
+    /// The welcome-bonus hand-off of a successful answer: two starter offers or a migrated account take the second
+    /// pop-up, any other starter offer the new-account one (and reports the registration). Returns true when a
+    /// pop-up opened under `parent` and took the answer; false when the answer should go on to LoginResponse.
+    bool OfferStarterBonus(const std::shared_ptr<AutheticationResponse>& response, NewAccountBonus newAccount,
+                           Ref<Object> parent);
+    /// The registration analytics event, by provider code.
+    void OnRegistrationComplete(const std::string& provider);
 
     /// The guest buttons of the scene.
     void OnClickGuest() { GueslLogin(); }

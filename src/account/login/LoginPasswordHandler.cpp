@@ -131,6 +131,13 @@ void LoginPasswordHandler::HandOn(LoginStatus status, std::shared_ptr<AlertDialo
     if (!Owner()->ActiveSelf()) Owner()->SetActive(true);
     auto manager = Ref<HVLoginSceneManager>::Cast(ZentSceneManager::LocalInstance());
     if (auto* handler = manager.Get()) {
+        using Bonus = HVLoginSceneManager::NewAccountBonus;
+        if (status == LoginStatus::Success &&
+            handler->OfferStarterBonus(response, IsActivateUser ? Bonus::Activated : Bonus::Plain,
+                                       handler->PopupCanvas())) {
+            Owner()->SetActive(false);
+            return;
+        }
         handler->LoginResponse(status, aInfo, response);
         return;
     }

@@ -19,6 +19,10 @@ void Load(const ViewID& view, const std::string& switchData) {
     ViewController::pInstance()->LoadView(&view, properties);
 }
 
+void LoadWith(const ViewID& view, Value switchData) {
+    ViewController::pInstance()->LoadView(&view, {ViewLoadProperty::ViewSwitchData(std::move(switchData))});
+}
+
 void StoreEmail(const std::string& email) {
     if (!email.empty()) UserProperty::UserEmail(email);
 }

@@ -2,6 +2,7 @@
 // What the views of the sign-in scene share: moving to another view of the scene, and storing what the code and
 // password views read when a sign-in answer sends the player there.
 #include "app/nav/ZENTGameState.h"
+#include "base/Value.h"
 #include <string>
 
 namespace hv {
@@ -11,8 +12,13 @@ class Object;
 
 namespace loginviews {
 
+/// The edition's support mailbox, for the help buttons of the sign-in views and the settings.
+inline constexpr const char* kSupportMailbox = "support@halvern.example";
+
 /// Loads a view of the sign-in scene, with switch data when given.
 void Load(const ViewID& view, const std::string& switchData = {});
+/// Loads a view of the sign-in scene with a record as its switch data.
+void LoadWith(const ViewID& view, Value switchData);
 /// The address a code or password view works with; an empty one keeps the stored address.
 void StoreEmail(const std::string& email);
 /// A code was sent ("1032") or activation is forced ("1035"): the code view's state, the address, the message and

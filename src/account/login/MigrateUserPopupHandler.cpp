@@ -8,6 +8,7 @@
 #include "account/login/MigrateUserInfoAssetParser.h"
 #include "account/login/SocialLoginRequest.h"
 #include "account/login/ZentLoginRequest.h"
+#include "account/records/SelfExcludeConfirmationPopupInfo.h"
 #include "account/session/AuthService.h"
 #include "app/config/Constants.h"
 #include "app/core/UserProperty.h"
@@ -35,6 +36,7 @@ constexpr const char* kForceActivate = "1035";
 constexpr const char* kEnterPassword = "1039";
 constexpr const char* kNewPassword = "1042";
 constexpr const char* kCheckEmailNewUser = "1046";
+constexpr const char* kSelfExcludeConfirmation = "1058";
 
 void Show(const Ref<Object>& object, bool on) {
     if (object) object->SetActive(on);
@@ -206,7 +208,8 @@ void MigrateUserPopupHandler::OnClickHelp() {
     ResetErrorMessage();
     Ref<Object> popup = Engine::Get().GetAssets().Instantiate(_GetHelpPrefab, manager->Owner());
     if (auto parser = popup->GetInChildren<AssetParser>(true))
-        parser->SetAsset(Value(Ref<Component>(this)), Args{Value(UserEmail())});
+        parser->SetAsset(Value(Ref<Component>(this)),
+                         Args{Value(UserEmail()), Value(&ZENTGameState::Login().Email_Migrate)});
     Owner()->SetActive(false);
 }
 
@@ -254,6 +257,14 @@ void MigrateUserPopupHandler::LoginResponse(LoginStatus status, std::shared_ptr<
                                             std::shared_ptr<AutheticationResponse> response) {
     if (status == LoginStatus::Success && response) {
         loginviews::StoreEmail(UserEmail());
+        auto manager = Ref<HVLoginSceneManager>::Cast(ZentSceneManager::LocalInstance());
+        using Bonus = HVLoginSceneManager::NewAccountBonus;
+        if (auto* handler = manager.Get();
+            handler && handler->OfferStarterBonus(response, IsActivateUser ? Bonus::Activated : Bonus::Plain,
+                                                  handler->PopupCanvas())) {
+            Owner()->SetActive(false);
+            return;
+        }
         HandToManager(status, aInfo, response);
         return;
     }
@@ -279,6 +290,14 @@ void MigrateUserPopupHandler::LoginResponse(LoginStatus status, std::shared_ptr<
         UserProperty::CheckEmailProperties =
             std::make_shared<std::vector<std::shared_ptr<Record>>>(std::vector<std::shared_ptr<Record>>{aInfo});
         loginviews::Load(ZENTGameState::Login().Email_Conformation);
+    } else if (code == kSelfExcludeConfirmation) {
+        auto consent = std::make_shared<SelfExcludeConfirmationPopupInfo>();
+        consent->contentList = message.MessageList;
+        consent->loginProvider = loginProvider;
+        loginProvider.clear();
+        // The step repeats this sign-in and reads the address from the stored one, which the sign-in cleared.
+        loginviews::StoreEmail(email);
+        loginviews::LoadWith(ZENTGameState::Login().SelfExcludeConfirmation, Value(consent));
     } else if (code == kLinkDevice) {
         UserProperty::OtpViewStatus(OTPViewState::LINK_DEVICE);
         loginviews::StoreEmail(email);

@@ -11,6 +11,11 @@ public:
     /// "1032": the code is on its way; the one-time-code view takes over. Everything else as every form.
     void LoginResponse(LoginStatus status, std::shared_ptr<AlertDialogInfo> aInfo,
                        std::shared_ptr<AutheticationResponse> response) override;
+
+protected:
+    HVLoginSceneManager::NewAccountBonus StarterBonusKind() const override {
+        return HVLoginSceneManager::NewAccountBonus::Plain;
+    }
 };
 
 } // namespace hv

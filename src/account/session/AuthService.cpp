@@ -15,6 +15,7 @@
 #include "app/core/UserProperty.h"
 #include "app/nav/ViewController.h"
 #include "app/nav/ZENTGameState.h"
+#include "bonus/BonusRewardManager.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "messages/AlertDialog.h"
@@ -390,7 +391,11 @@ void AuthService::ClearSession(bool switchToLogin, bool clearTocken) {
     SessionNetwork::State(NetworkState::INACTIVE);
     UserProperty::ClearUserProperty();
     UserPlayModeInfo.reset();
-    if (clearTocken) service.ClearTocken();
+    if (clearTocken) {
+        service.ClearTocken();
+        // The next player must not be offered this one's hourly bonus before the lobby says what it is.
+        BonusRewardManager::Instance().HourlyBonusInfo = nullptr;
+    }
     if (clearTocken && NotificationManager::Exists()) NotificationManager::Instance()->ClearNotificationQueue();
     if (!switchToLogin) return;
     UserProperty::ClearUserPropertyWhenSwitchToLogin();

@@ -1,12 +1,14 @@
 // The user state forward-declares the alert message with the other tag; the two headers meet here.
 #pragma clang diagnostic ignored "-Wmismatched-tags"
 #include "account/settings/SlotGameSettings.h"
+#include "account/login/LoginViews.h"
 #include "account/login/SocialLoginRequest.h"
 #include "account/login/ZentLoginRequest.h"
 #include "account/session/AuthService.h"
 #include "account/settings/MenuItemIds.h"
 #include "app/config/Constants.h"
 #include "app/core/GorvikUtils.h"
+#include "app/core/NotYetAvailable.h"
 #include "app/core/UserProperty.h"
 #include "app/nav/ZentSceneManager.h"
 #include "engine/Engine.h"
@@ -16,6 +18,7 @@
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/Toggle.h"
+#include "media/images/LazyLoader.h"
 #include "media/web/WebViewController.h"
 #include "messages/AlertDialog.h"
 #include "messages/MessagesNeighbours.h"
@@ -34,11 +37,12 @@ namespace {
 constexpr const char* kChannel = "account";
 constexpr const char* kLoginTypeTemplate = "account/LoginType";
 constexpr const char* kChangePasswordTemplate = "account/ChangePassword";
-constexpr const char* kSupportMailbox = "support@halvern.example";
 constexpr int kSupportIdLength = 8;
 constexpr double kCloseDelaySeconds = 0.5;
 constexpr const char* kContinue = "CONTINUE";
 constexpr const char* kCancel = "CANCEL";
+constexpr const char* kSelfExclusionFeature = "SETTINGS_FEATURE_SELF_EXCLUSION";
+constexpr const char* kLoyaltyCardFeature = "ROUTER_FEATURE_LOYALTY_CARD";
 
 std::string Text(const char* key) { return Engine::Get().GetTexts().Get(key); }
 
@@ -52,6 +56,16 @@ void ShowAlertOf(const HTTPResponse& response) {
 }
 
 } // namespace
+
+void FieldTraits<SettingsIconMap>::Parse(std::string_view t, SettingsIconMap& out, FieldContext& ctx) {
+    auto parts = fields::Split(t, '|');
+    if (parts.size() < 2) ctx.Fail("a settings icon row is 'id|icon[|pressedIcon]': '" + std::string(t) + "'");
+    std::string_view id = fields::Trim(parts[0]);
+    out.smenuId = SettingsItemFromName(id);
+    if (out.smenuId == SettingsItemIds::none) ctx.Fail("unknown settings row id '" + std::string(id) + "'");
+    FieldTraits<SpriteName>::Parse(fields::Trim(parts[1]), out.normalIcon, ctx);
+    if (parts.size() > 2) FieldTraits<SpriteName>::Parse(fields::Trim(parts[2]), out.pressedIcon, ctx);
+}
 
 // ---- the entry ----
 
@@ -110,11 +124,13 @@ void SlotGameSettingsHandler::Describe(Class<SlotGameSettingsHandler>& c) {
     c.Field("showlogoutForGuest", &SlotGameSettingsHandler::showlogoutForGuest);
     c.Field("isFromRemote", &SlotGameSettingsHandler::isFromRemote);
     c.Field("_playerTermsLink", &SlotGameSettingsHandler::_playerTermsLink);
+    c.Field("_BoundRows", &SlotGameSettingsHandler::_BoundRows);
     c.Method("OnClickTOS", &SlotGameSettingsHandler::OnClickTOS);
     c.Method("OnClickPrivacyPolicy", &SlotGameSettingsHandler::OnClickPrivacyPolicy);
     c.Method("OnClickFAQ", &SlotGameSettingsHandler::OnClickFAQ);
     c.Method("OnClickClose", &SlotGameSettingsHandler::OnClickClose);
     c.Method("OnClickBack", &SlotGameSettingsHandler::OnClickBack);
+    c.Method("OnClickViewTrellisCard", &SlotGameSettingsHandler::OnClickViewTrellisCard);
 }
 
 void SlotGameSettingsHandler::Reset() { throw std::logic_error("the settings pop-up cannot be reset"); }
@@ -167,6 +183,14 @@ const std::string* SlotGameSettingsHandler::RowTemplate(const std::string& id, b
     return nullptr;
 }
 
+void SlotGameSettingsHandler::FillBoundRow(const std::shared_ptr<MenuItemResponse>& item) {
+    for (const Ref<SlotGameSettingsItemHandler>& bound : _BoundRows) {
+        if (!bound || bound->rowId != item->ID.value_or("")) continue;
+        bound->Owner()->SetActive(true);
+        bound->SetAsset(Value(Ref<Component>(this)), Args{Value(item)});
+    }
+}
+
 void SlotGameSettingsHandler::AddRow(const std::string& templateName, Args data) {
     Ref<Object> row = Engine::Get().GetAssets().Instantiate(templateName, _MenuTable);
     if (auto parser = row->GetInChildren<AssetParser>(true)) parser->SetAsset(Value(Ref<Component>(this)), data);
@@ -194,7 +218,10 @@ void SlotGameSettingsHandler::BuildRows(const MenuResponse& menu) {
             const std::string itemId = item->ID.value_or("");
             if (itemId.empty()) continue;
             const std::string* row = RowTemplate(itemId, guestSeen);
-            if (!row) continue;
+            if (!row) {
+                FillBoundRow(item);
+                continue;
+            }
             Args data{Value(item)};
             if (itemId == MenuItemIds::Register_Btn) data.Add(Value(menu.GuestUserInfo));
             AddRow(*row, data);
@@ -235,6 +262,9 @@ void SlotGameSettingsHandler::OnClickFAQ() {
 
 void SlotGameSettingsHandler::OnClickClose() { DestroyNow(Owner()); }
 
+// The loyalty card is the operator's screen.
+void SlotGameSettingsHandler::OnClickViewTrellisCard() { NotYetAvailable(kLoyaltyCardFeature); }
+
 void SlotGameSettingsHandler::OnClickBack() { Start(ClosePopUp()); }
 
 Task SlotGameSettingsHandler::ClosePopUp() {
@@ -254,11 +284,15 @@ void SlotGameSettingsItemHandler::Describe(Class<SlotGameSettingsItemHandler>& c
     c.Field("_GamblingHelpline", &SlotGameSettingsItemHandler::_GamblingHelpline);
     c.Field("_SettingsMenuImage", &SlotGameSettingsItemHandler::_SettingsMenuImage);
     c.Field("isFromRemote", &SlotGameSettingsItemHandler::isFromRemote);
+    c.Field("_SettingsIconMap", &SlotGameSettingsItemHandler::_SettingsIconMap);
     c.Method("SetSound", &SlotGameSettingsItemHandler::SetSound);
     c.Method("SetPushNotification", &SlotGameSettingsItemHandler::SetPushNotification);
     c.Method("OnClickEmail", &SlotGameSettingsItemHandler::OnClickEmail);
     c.Method("OnClickLogOut", &SlotGameSettingsItemHandler::OnClickLogOut);
     c.Method("OnClickGuestConversion", &SlotGameSettingsItemHandler::OnClickGuestConversion);
+    c.Method("OncloseRealMoneyAccount", &SlotGameSettingsItemHandler::OncloseRealMoneyAccount);
+    c.Method("SelfExclusion", &SlotGameSettingsItemHandler::SelfExclusion);
+    c.Field("rowId", &SlotGameSettingsItemHandler::rowId);
 }
 
 void SlotGameSettingsItemHandler::Reset() { throw std::logic_error("a settings row cannot be reset"); }
@@ -273,7 +307,10 @@ void SlotGameSettingsItemHandler::SetAsset(Value target, const Args& data) {
     for (size_t i = 0; i < data.Size(); ++i) {
         if (auto content = data[i].As<GuestUserContent>()) gContent = content;
         if (auto item = data[i].As<MenuItemResponse>()) SetUp(*item);
-        if (auto link = data[i].As<PlayerTermsLink>()) SetUpLink(link->Id, link->Name);
+        if (auto link = data[i].As<PlayerTermsLink>()) {
+            SetUpLink(link->Id, link->Name);
+            SetIcon(link->Id, std::nullopt); // local link rows always take the local table's picture
+        }
     }
 }
 
@@ -281,9 +318,29 @@ void SlotGameSettingsItemHandler::OnClick(Callback<> action) {
     if (_Button) _Button->onClick.Add(std::move(action));
 }
 
+void SlotGameSettingsItemHandler::SetIcon(const std::string& id, const std::optional<std::string>& remoteIcon) {
+    if (!isFromRemote || !remoteIcon) {
+        SettingsItemIds key = SettingsItemFromName(id);
+        for (const SettingsIconMap& entry : _SettingsIconMap) {
+            if (entry.smenuId != key || key == SettingsItemIds::none) continue;
+            if (_SettingsMenuImage) {
+                _SettingsMenuImage->SetSprite(entry.normalIcon.name);
+                _SettingsMenuImage->SetNativeSize();
+            }
+            if (_Button && !entry.pressedIcon.Empty()) _Button->pressedSprite = entry.pressedIcon;
+            return;
+        }
+        return; // a row without an entry keeps the template's picture
+    }
+    if (remoteIcon->empty() || !_SettingsMenuImage) return;
+    _lazyLoader = _SettingsMenuImage->Owner()->Get<LazyLoader>();
+    if (_lazyLoader) _lazyLoader->SetAsset(Value(Ref<Component>(this)), Args{Value(*remoteIcon)});
+}
+
 void SlotGameSettingsItemHandler::SetUp(const MenuItemResponse& item) {
     rowId = item.ID.value_or("");
     SetText(_Title, item.DisplayName.value_or(""));
+    SetIcon(rowId, item.Icon);
     // Rows are found by their id (by a player's script too), never by their place in the list.
     Owner()->SetName("SettingsRow_" + rowId);
     if (_Toggle) _Toggle->Owner()->SetName("SettingsSwitch_" + rowId);
@@ -314,6 +371,10 @@ void SlotGameSettingsItemHandler::SetUp(const MenuItemResponse& item) {
         OnClick(Callback<>::Bind(this, &Self::ChangePassword));
     } else if (rowId == MenuItemIds::Logout) {
         OnClick(Callback<>::Bind(this, &Self::OnClickLogOut));
+    } else if (rowId == MenuItemIds::LEmail) {
+        SetEmailField(item.Switch()); // the template binds the switch's change to OnClickEmail
+    } else if (rowId == MenuItemIds::Self_exclusion || rowId == MenuItemIds::Close_real_money_account) {
+        // The template binds the row's control.
     } else {
         SetUpLink(rowId, item.DisplayName.value_or(""));
     }
@@ -415,7 +476,7 @@ void SlotGameSettingsItemHandler::OnClickCustomerSupport() {
     } else if (size_t marker = subject.find("#EU_ID#"); marker != std::string::npos) {
         subject.replace(marker, 7, id);
     }
-    std::string address = csEmail.empty() ? kSupportMailbox : csEmail;
+    std::string address = csEmail.empty() ? loginviews::kSupportMailbox : csEmail;
     if (auto& open = MessagesNeighbours::Get().openUrl) open(GorvikUtils::FormEmailTemplate(address, subject, {}));
 }
 
@@ -463,5 +524,31 @@ void SlotGameSettingsItemHandler::AlertDialogActionListener_AppQuit(const std::s
 }
 
 void SlotGameSettingsItemHandler::OnClickGuestConversion() { FacebookLoginRequest::ConvertUser(); }
+
+// ---- responsible-gaming rows ----
+
+void SlotGameSettingsItemHandler::OncloseRealMoneyAccount() {
+    std::vector<AlertDialogAction> actions{{kContinue, kContinue}, {kCancel, kCancel}};
+    auto alert = AlertDialogInfo::GetSimpleAlertWithActions(
+        Text("CLOSE_REALMONEY_ACCOUNT"), {},
+        AlertResponseDelegate::Bind(this, &SlotGameSettingsItemHandler::CloseRealMoneyCallBack), actions);
+    if (alert) AlertDialog::Create(alert);
+}
+
+void SlotGameSettingsItemHandler::CloseRealMoneyCallBack(const std::shared_ptr<AlertDialogInfo>& alert) {
+    if (!alert || !alert->message || alert->command != kContinue) return;
+    StatusDialog::Show();
+    SettingsRequest::CreateCloseRealMoneyAccountRequest(
+        HTTPResponseDelegate::Bind(this, &SlotGameSettingsItemHandler::CloseRealMoneyAccountListner))
+        ->SendReq();
+}
+
+void SlotGameSettingsItemHandler::CloseRealMoneyAccountListner(const HTTPResponse& response) {
+    StatusDialog::Hide();
+    ShowAlertOf(response);
+}
+
+// The self-exclusion screen is the operator's.
+void SlotGameSettingsItemHandler::SelfExclusion() { NotYetAvailable(kSelfExclusionFeature); }
 
 } // namespace hv

@@ -5,9 +5,11 @@
 // the switch back), sign-out and sign-in go through the session service, a guest's register row opens the
 // login-type chooser, the policy pages open in the web view.
 #include "account/records/GuestUserContent.h"
+#include "account/settings/MenuItemIds.h"
 #include "account/settings/MenuResponse.h"
 #include "account/settings/SettingsRequest.h"
 #include "app/core/AssetParser.h"
+#include "engine/widgets/WidgetFields.h"
 #include "net/HTTPResponse.h"
 #include <vector>
 
@@ -16,8 +18,18 @@ namespace hv {
 class Button;
 class Image;
 class Label;
+class LazyLoader;
 class Toggle;
 class AlertDialogInfo;
+
+/// One row of a settings row's icon table, written "id|icon[|pressedIcon]": the pictures a row of that id shows.
+struct SettingsIconMap {
+    SettingsItemIds smenuId = SettingsItemIds::none;
+    SpriteName normalIcon, pressedIcon;
+};
+template <> struct FieldTraits<SettingsIconMap> {
+    static void Parse(std::string_view t, SettingsIconMap& out, FieldContext& ctx);
+};
 
 /// The entry: opens the settings pop-up once the server's menu has arrived.
 class SlotGameSettings final : public Component {
@@ -30,6 +42,8 @@ public:
     static void Init(const std::string& data = {}, const std::string& version = {});
     static void SettingsMenuLinksListener(const HTTPResponse& response);
 };
+
+class SlotGameSettingsItemHandler;
 
 class SlotGameSettingsHandler final : public AssetParser {
 public:
@@ -46,6 +60,9 @@ public:
     bool showlogoutForGuest = false;
     bool isFromRemote = true;
     std::vector<std::string> _playerTermsLink; // "id:caption key" pairs of local link rows
+    // Rows the template lays out and binds itself (e-mail notices, self exclusion, closing the account): hidden
+    // until the menu lists their id, then filled with that item.
+    std::vector<Ref<SlotGameSettingsItemHandler>> _BoundRows;
 
     std::string termsUrl, privacyUrl, faqUrl;
 
@@ -62,10 +79,12 @@ public:
     void OnClickFAQ();
     void OnClickClose();
     void OnClickBack();
+    void OnClickViewTrellisCard();
 
 private:
     void BuildRows(const MenuResponse& menu);
     void AddRow(const std::string& templateName, Args data);
+    void FillBoundRow(const std::shared_ptr<MenuItemResponse>& item);
     const std::string* RowTemplate(const std::string& id, bool guestSeen) const;
     Task ClosePopUp();
 };
@@ -82,11 +101,13 @@ public:
     Ref<Object> _GamblingHelpline;
     Ref<Image> _SettingsMenuImage;
     bool isFromRemote = true;
+    std::vector<SettingsIconMap> _SettingsIconMap;
+    Ref<LazyLoader> _lazyLoader;
 
     Ref<SlotGameSettingsHandler> settingHandler;
     std::string csEmail;
     std::shared_ptr<GuestUserContent> gContent;
-    std::string rowId;
+    std::string rowId; // set by the template on a bound row, else by the item
 
     void SetAsset(Value target, const Args& data) override;
     void Reset() override;
@@ -111,10 +132,16 @@ public:
     void OnClickLogOut();
     void AlertDialogActionListener_AppQuit(const std::shared_ptr<AlertDialogInfo>& alert);
     void OnClickGuestConversion();
+    void OncloseRealMoneyAccount();
+    void CloseRealMoneyCallBack(const std::shared_ptr<AlertDialogInfo>& alert);
+    void CloseRealMoneyAccountListner(const HTTPResponse& response);
+    void SelfExclusion();
 
 private:
     void SetUp(const MenuItemResponse& item);
     void SetUpLink(const std::string& id, const std::string& caption);
+    /// The row's picture: the local table's entry for the id, or the server's address when icons come from it.
+    void SetIcon(const std::string& id, const std::optional<std::string>& remoteIcon);
     void OnClick(Callback<> action);
     void ShowSwitch(bool on);
     /// Sends one switch; the answer's echo of `id` sets it, anything else moves it back.

@@ -10,6 +10,7 @@
 #include "app/core/AssetParser.h"
 #include "app/core/GamblingInfo.h"
 #include "app/core/GorvikUtils.h"
+#include "app/core/PlayerPrefs.h"
 #include "app/core/UserProperty.h"
 #include "app/nav/ViewController.h"
 #include "app/nav/ZENTGameState.h"
@@ -20,11 +21,16 @@
 #include "engine/Engine.h"
 #include "engine/Object.h"
 #include "engine/platform/Audio.h"
+#include "engine/platform/Bridge.h"
 #include "engine/widgets/Toggle.h"
+#include "media/MediaPlatform.h"
 #include "media/analytics/DataCollectionNotifier.h"
 #include "media/sound/SoundSettingHandler.h"
 #include "messages/AlertDialog.h"
+#include "messages/MessagesNeighbours.h"
 #include "messages/StatusDialog.h"
+#include "messages/links/DeepLink.h"
+#include "messages/links/PushNotification.h"
 #include "net/AlertDialogInfo.h"
 #include "net/HTTPResponse.h"
 #include <algorithm>
@@ -43,6 +49,10 @@ const std::string kNoCommand = "NONE";
 // The server offers to move a guest's progress to an account: with or without asking for an e-mail address.
 const std::string kMigrateCodes[] = {"1044", "1045"};
 constexpr const char* kMigrationHandler = "MigrationPopupHandler";
+// The stored switch of the push service.
+constexpr const char* kPushServiceEnabled = "PNSE";
+constexpr const char* kLinkPlugin = "DeepLink";
+constexpr const char* kPushPlugin = "Push";
 
 std::string Flag(bool on) { return on ? "True" : "False"; }
 
@@ -94,8 +104,29 @@ void HVSplashSceneManager::OnCreated() {
     LogDevice();
     GorvikUtils::LogLastCrashLog();
     ViewController::pInstance()->ZentSceneManager(Ref<hv::ZentSceneManager>(this));
+    // A desktop has no multi-touch to switch off.
+    StartLinksAndPush();
     ZentAppEventListener::Init();
     ChooseLayout();
+}
+
+bool HVSplashSceneManager::IsPushServiceEnabled() { return PlayerPrefs::GetFlag(kPushServiceEnabled, false); }
+
+void HVSplashSceneManager::IsPushServiceEnabled(bool on) { PlayerPrefs::SetFlag(kPushServiceEnabled, on); }
+
+void HVSplashSceneManager::StartLinksAndPush() {
+    IPluginBridge* bridge = MediaPlatform::Bridge();
+    // The link receiver lives across scenes; its plugin hears whom to tell of links.
+    DeepLink::Instance();
+    if (bridge && bridge->HasPlugin(kLinkPlugin))
+        bridge->Call(kLinkPlugin, "Configure",
+                     Json::MakeObject()
+                         .SetText("objectName", DeepLink::kObjectName)
+                         .SetText("method", DeepLink::kHandlerMethod));
+    IsPushServiceEnabled(true);
+    if (!IsPushServiceEnabled()) return; // a store that cannot keep the switch: no registration
+    PushNotification::Instance();
+    if (bridge && bridge->HasPlugin(kPushPlugin)) bridge->Call(kPushPlugin, "Register", Json::MakeObject());
 }
 
 void HVSplashSceneManager::ChooseLayout() {
@@ -289,14 +320,33 @@ bool HVSplashSceneManager::ShowMigration(const Json& answer) {
         if (!IsKindOf(*parser, kMigrationHandler)) continue;
         parser->SetAsset(Value(std::string()), Args{Value(alert)});
         StatusDialog::Hide();
+        Start(WhileMigrationShows(popup->Parent()), "Migration");
         return true;
     }
     return false;
 }
 
+bool HVSplashSceneManager::MigrationShows(const Ref<Object>& holder) {
+    if (!holder) return false;
+    for (const Ref<Object>& child : holder->Children()) {
+        if (!child || child->IsDestroying()) continue;
+        for (auto& parser : child->GetAll<AssetParser>())
+            if (IsKindOf(*parser, kMigrationHandler)) return true;
+    }
+    return false;
+}
+
+Task HVSplashSceneManager::WhileMigrationShows(Ref<Object> holder) {
+    // The prompt may replace itself with a new one (a second offer); closing it without an answer goes on as a
+    // button without a command would, so the player is never left on the splash.
+    while (!mIsResRecived && MigrationShows(holder))
+        co_await NextFrame();
+    if (!mIsResRecived) pIsResReceived(true);
+}
+
 void HVSplashSceneManager::AlertDialogActionListener(const std::shared_ptr<AlertDialogInfo>& alert) {
     if (!alert->command.empty() && alert->command != kNoCommand) {
-        AppNeighbours::Call(AppNeighbours::Get().routeAlertCommands, alert);
+        RouteCommand(alert);
         return;
     }
     pIsResReceived(true);
@@ -348,7 +398,12 @@ void HVSplashSceneManager::VersionAlertLisnter(const std::shared_ptr<AlertDialog
         }
         return;
     }
-    AppNeighbours::Call(AppNeighbours::Get().routeAlertCommands, alert);
+    RouteCommand(alert);
+}
+
+void HVSplashSceneManager::RouteCommand(const std::shared_ptr<AlertDialogInfo>& alert) {
+    // The button was pressed: its command goes to the app-wide router now.
+    if (auto& router = MessagesNeighbours::Get().alertDialogActionListener) router(alert);
 }
 
 void HVSplashSceneManager::pIsResReceived(bool value) {

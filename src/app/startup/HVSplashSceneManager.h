@@ -1,7 +1,8 @@
 #pragma once
 // The splash scene's manager: the first place the client talks to the back end.
 //
-// Created: logs the device and the last crash, registers with the navigator, starts the app event listener and
+// Created: logs the device and the last crash, registers with the navigator, binds the link plugin, switches the
+// push service on and registers for pushes, starts the app event listener and
 // shows the launch-screen layout of the screen's aspect class. Before its first frame (its own start step: no
 // pop-up stack, the back key always asks whether to quit): cleans up after a client update, then StartApp asks for
 // the splash view and sends the app-version check. The answer decides:
@@ -52,6 +53,9 @@ public:
     void VersionAlertLisnter(const std::shared_ptr<AlertDialogInfo>& alert);
     /// The migration pop-up's buttons: a command goes to the app-wide router, none starts the routing.
     void AlertDialogActionListener(const std::shared_ptr<AlertDialogInfo>& alert);
+    /// The stored switch of the push service ("PNSE"); off until the splash first turns it on.
+    static bool IsPushServiceEnabled();
+    static void IsPushServiceEnabled(bool on);
     /// {"DeviceInfo": {...}}: the device's properties as texts, for the analytics of the app start.
     static Json CaptureDeviceInfo();
 
@@ -63,6 +67,8 @@ protected:
     /// The alert of a failed check, with RETRY on its first button.
     void ShowRetryAlert(const std::shared_ptr<AlertDialogInfo>& alert);
     void StartAutoLogin();
+    /// A pressed button's command, for the app-wide router.
+    static void RouteCommand(const std::shared_ptr<AlertDialogInfo>& alert);
     bool HasLiveStoredSession() const;
     /// True when the session service took the answer (it calls LoginResponse later).
     bool OfferSession(const Json& answer);
@@ -75,10 +81,15 @@ protected:
     void KeepAnswerBlocks(const Json& answer);
     /// True when the answer offers an account migration and its pop-up took over.
     bool ShowMigration(const Json& answer);
+    /// Whether a migration prompt is among the holder's children.
+    static bool MigrationShows(const Ref<Object>& holder);
+    Task WhileMigrationShows(Ref<Object> holder);
     void SetSoundToggle(bool on);
     bool ShowVersionUpdate(const Json& answer);
     void ShowVersionPopup(const std::shared_ptr<AlertDialogInfo>& alert);
     void LogDevice() const;
+    /// Binds the link plugin to the link receiver, switches the push service on and registers for pushes.
+    void StartLinksAndPush();
     void ChooseLayout();
     virtual Task StartApp();
     virtual Task OnResponseRecivedAction();

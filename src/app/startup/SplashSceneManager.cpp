@@ -7,6 +7,7 @@
 #include "app/nav/ZENTGameState.h"
 #include "app/startup/TimeOut.h"
 #include "app/startup/ZentAppEventListener.h"
+#include "media/analytics/DataCollectionNotifier.h"
 #include "messages/AlertDialog.h"
 #include "messages/StatusDialog.h"
 #include "net/AlertDialogInfo.h"
@@ -40,6 +41,7 @@ void SplashSceneManager::OnCreated() {
     GorvikUtils::Log(bar + "\nApplication Launch\n" + bar);
     GorvikUtils::LogLastCrashLog();
     ViewController::pInstance()->ZentSceneManager(Ref<hv::ZentSceneManager>(this));
+    StartLinksAndPush();
     ZentAppEventListener::Init();
 }
 
@@ -48,6 +50,7 @@ Task SplashSceneManager::StartApp() {
                                           {ViewLoadProperty::CacheStateTree(false)});
     UserProperty::UpdateDataCollectionPrefs(std::nullopt, std::nullopt);
     SendAppVersion();
+    DataCollectionNotifier::LogDeviceInfo(CaptureDeviceInfo().Dump());
     if (auto listener = ZentAppEventListener::Instance()) listener->InitSocialPlugin();
     TimeOut limit(kAnimationWait);
     while (!mIsAnimCompleted && !limit.mIsTimeExceeded())

@@ -36,7 +36,10 @@ void ZentAppEventListener::Init() {
     Ref<Object> object = Engine::Get().GetWorld().Create(Name);
     object->MakePersistent();
     Newest() = object->Add<ZentAppEventListener>();
-    ZentSystemPropertyPluginHandler::_RequestSystemProperties(ZentSystemProperty::FromApp().ToJSON());
+    ZentSystemProperty properties = ZentSystemProperty::FromApp();
+    // The session token lives in protected storage, with the session service; plain preferences never hold it.
+    properties.ZentToken = StartupNeighbours::Text(StartupNeighbours::Get().sessionToken);
+    ZentSystemPropertyPluginHandler::_RequestSystemProperties(properties.ToJSON());
 }
 
 Ref<ZentAppEventListener> ZentAppEventListener::Instance() { return Newest(); }

@@ -1,8 +1,9 @@
 // halvern-drive: plays a journey on the real client without a display, or shoots the gallery.
-//   halvern-drive [--server URL] [--data-dir DIR] [--size WxH] FILE
+//   halvern-drive [--server URL] [--data-dir DIR] [--size WxH] [--window] FILE
 //   halvern-drive [--size WxH] --gallery DIR
 //   halvern-drive [--server URL] [--data-dir DIR] [--size WxH] --monkey SEED [--steps N]
 //   halvern-drive [--server URL] [--data-dir DIR] --sweep fail|stall|truncate|session|socket
+// With --window the journey is played in a real window on $DISPLAY, its input sent through the window system.
 // Without --server it starts a back end of its own from beside this program, if one is there. Exits 0 when every
 // step passed; otherwise prints the failing line, a dump of the screen and where its screenshot went, and exits 1.
 #include "devtools/drive/BackendProcess.h"
@@ -24,7 +25,7 @@ constexpr int kFailed = 1;
 constexpr int kBadUsage = 2;
 
 const char* kUsage =
-    "usage: halvern-drive [--server URL] [--data-dir DIR] [--size WxH] FILE\n"
+    "usage: halvern-drive [--server URL] [--data-dir DIR] [--size WxH] [--window] FILE\n"
     "       halvern-drive [--size WxH] --gallery DIR\n"
     "       halvern-drive [--server URL] [--data-dir DIR] [--size WxH] --monkey SEED [--steps N]\n"
     "       halvern-drive [--server URL] [--data-dir DIR] --sweep fail|stall|truncate|session|socket\n";
@@ -33,6 +34,7 @@ constexpr int kMonkeySteps = 20'000;
 struct DriveOptions {
     std::string server, dataDir, file, gallery, sweep;
     std::optional<uint32_t> monkey;
+    bool window = false;
     int steps = kMonkeySteps;
     hv::Vec2i size{1334, 750};
 };
@@ -59,6 +61,8 @@ bool Parse(int argc, char** argv, DriveOptions& o) {
             o.monkey = static_cast<uint32_t>(std::strtoul(argv[++i], nullptr, 10));
         else if (a == "--sweep" && hasValue)
             o.sweep = argv[++i];
+        else if (a == "--window")
+            o.window = true;
         else if (a == "--steps" && hasValue)
             o.steps = std::atoi(argv[++i]);
         else if (a == "--size" && hasValue) {
@@ -68,6 +72,7 @@ bool Parse(int argc, char** argv, DriveOptions& o) {
         else
             return false;
     }
+    if (o.window && o.file.empty()) return false;
     return (o.file.empty() ? 0 : 1) + (o.gallery.empty() ? 0 : 1) + (o.monkey ? 1 : 0) + (o.sweep.empty() ? 0 : 1) ==
                1 &&
            o.steps > 0;
@@ -101,7 +106,7 @@ int Gallery(hv::ClientSetup setup, const std::string& folder) {
     return failures.empty() ? 0 : kFailed;
 }
 
-int Play(hv::ClientSetup setup, const std::string& file) {
+int Play(hv::ClientSetup setup, const std::string& file, bool window) {
     hv::Journey journey;
     try {
         journey = hv::Journey::Load(file);
@@ -110,6 +115,7 @@ int Play(hv::ClientSetup setup, const std::string& file) {
         return kBadUsage;
     }
     hv::Driver driver(std::move(setup));
+    if (window) driver.UseWindowInput();
     std::string error;
     if (!driver.Start(error)) {
         std::fprintf(stderr, "halvern-drive: %s\n", error.c_str());
@@ -158,8 +164,8 @@ int main(int argc, char** argv) {
         std::fputs(kUsage, stderr);
         return kBadUsage;
     }
-    // The client runs without a display and without a sound device.
-    setenv("SDL_VIDEODRIVER", "offscreen", 1);
+    // The client runs without a sound device, and without a display unless the run asks for a real window.
+    if (!o.window) setenv("SDL_VIDEODRIVER", "offscreen", 1);
     setenv("SDL_AUDIODRIVER", "dummy", 0);
 
     fs::path run = MakeRunFolder();
@@ -187,7 +193,7 @@ int main(int argc, char** argv) {
     }
     int code = !o.sweep.empty()    ? Sweep(setup, o.sweep)
                : o.monkey          ? PlayMonkey(setup, *o.monkey, o.steps)
-               : o.gallery.empty() ? Play(setup, o.file)
+               : o.gallery.empty() ? Play(setup, o.file, o.window)
                                    : Gallery(setup, o.gallery);
     backend.Stop();
     if (code == 0)

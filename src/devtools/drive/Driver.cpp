@@ -1,4 +1,5 @@
 #include "devtools/drive/Driver.h"
+#include "base/Json.h"
 #include "devtools/drive/SceneDump.h"
 #include "engine/Log.h"
 #include "engine/Ui.h"
@@ -13,6 +14,7 @@
 #include <cmath>
 #include <cstdio>
 #include <thread>
+#include <utility>
 
 namespace hv {
 
@@ -111,7 +113,7 @@ bool Driver::RunKind(const JourneyStep& step, std::string& why) {
     case K::Type:
         return Type(step.text, why);
     case K::Key:
-        return Key(step.name);
+        return Key(step.name, why);
     case K::Drag:
         return Drag(step, why);
     case K::Wait:
@@ -121,6 +123,8 @@ bool Driver::RunKind(const JourneyStep& step, std::string& why) {
         return UntilView(step.name, why);
     case K::UntilText:
         return UntilText(step.text, why);
+    case K::UntilQuit:
+        return UntilQuit(why);
     case K::Expect:
         return Expect(step, why);
     case K::Control:
@@ -135,7 +139,10 @@ bool Driver::RunKind(const JourneyStep& step, std::string& why) {
         print(SceneDump::Describe());
         return true;
     case K::Size:
-        return Resize(step);
+        return Resize(step, why);
+    case K::Balance:
+        why = LedgerMismatch();
+        return why.empty();
     }
     return true;
 }
@@ -159,6 +166,18 @@ bool Driver::RunUntil(const std::function<bool()>& done, double seconds) {
 }
 
 void Driver::Send(const InputEvent& e) { mClient.GetEngine().GetUi().HandleEvent(e); }
+
+bool Driver::SendPointer(InputEvent::Type type, Vec2 pixel, std::string& why) {
+    if (!mWindowInput) {
+        Send(Pointer(type, pixel));
+        return true;
+    }
+    using B = WindowInput::Button;
+    B what = type == InputEvent::Type::PointerDown ? B::Press
+             : type == InputEvent::Type::PointerUp ? B::Release
+                                                   : B::Move;
+    return mWindowInput->Pointer(what, pixel, why);
+}
 
 namespace {
 /// Every active object of that name, in tree order.
@@ -199,9 +218,10 @@ bool Driver::Tap(const std::string& name, std::string& why) {
     Vec2 pixel;
     RunUntil([&] { return (why = WhyNotTappable(name, pixel)).empty(); }, kTapSeconds);
     if (!why.empty()) return false;
-    Send(Pointer(InputEvent::Type::PointerMove, pixel));
-    Send(Pointer(InputEvent::Type::PointerDown, pixel));
-    Send(Pointer(InputEvent::Type::PointerUp, pixel));
+    using T = InputEvent::Type;
+    if (!SendPointer(T::PointerMove, pixel, why) || !SendPointer(T::PointerDown, pixel, why) ||
+        !SendPointer(T::PointerUp, pixel, why))
+        return false;
     Frames(1);
     return true;
 }
@@ -213,13 +233,13 @@ bool Driver::Drag(const JourneyStep& step, std::string& why) {
     // Reference units with y up, turned into window pixels with y down.
     float ppu = mClient.GetEngine().GetUi().PixelsPerUnit();
     Vec2 by{step.x * ppu, -step.y * ppu};
-    Send(Pointer(InputEvent::Type::PointerMove, from));
-    Send(Pointer(InputEvent::Type::PointerDown, from));
+    using T = InputEvent::Type;
+    if (!SendPointer(T::PointerMove, from, why) || !SendPointer(T::PointerDown, from, why)) return false;
     for (int i = 1; i <= kDragMoves; ++i) {
-        Send(Pointer(InputEvent::Type::PointerMove, from + by * (static_cast<float>(i) / kDragMoves)));
+        if (!SendPointer(T::PointerMove, from + by * (static_cast<float>(i) / kDragMoves), why)) return false;
         Frames(1);
     }
-    Send(Pointer(InputEvent::Type::PointerUp, from + by));
+    if (!SendPointer(T::PointerUp, from + by, why)) return false;
     Frames(1);
     return true;
 }
@@ -229,6 +249,11 @@ bool Driver::Type(const std::string& text, std::string& why) {
         why = "no field has the focus (tap one first)";
         return false;
     }
+    if (mWindowInput) {
+        if (!mWindowInput->Type(text, why)) return false;
+        Frames(1);
+        return true;
+    }
     InputEvent e;
     e.type = InputEvent::Type::Text;
     e.text = text;
@@ -237,7 +262,12 @@ bool Driver::Type(const std::string& text, std::string& why) {
     return true;
 }
 
-bool Driver::Key(const std::string& name) {
+bool Driver::Key(const std::string& name, std::string& why) {
+    if (mWindowInput) {
+        if (!mWindowInput->Key(name, why)) return false;
+        Frames(1);
+        return true;
+    }
     InputEvent e;
     e.type = InputEvent::Type::KeyDown;
     e.key = name;
@@ -275,6 +305,46 @@ bool Driver::Expect(const JourneyStep& step, std::string& why) {
     if (*shown == step.text) return true;
     why = "'" + step.name + "' shows '" + *shown + "'";
     return false;
+}
+
+namespace {
+std::string Digits(const std::string& text) {
+    std::string digits;
+    for (char c : text)
+        if (c >= '0' && c <= '9') digits += c;
+    return digits;
+}
+} // namespace
+
+std::string Driver::ControlAnswer(const std::string& path, std::string& why) {
+    JourneyStep step;
+    step.kind = JourneyStep::Kind::Control;
+    step.name = path;
+    std::string body;
+    auto printer = std::exchange(print, [&body](const std::string& text) { body += text; });
+    bool ok = Control(step, why);
+    print = std::move(printer);
+    return ok ? body : std::string();
+}
+
+std::string Driver::LedgerMismatch() {
+    std::string why;
+    std::string udid;
+    for (const auto& request : Json::Parse(ControlAnswer("requests", why))["requests"].Elements())
+        if (auto id = Json::Parse(request["body"].Text())["udid"].Text(); !id.empty()) udid = id;
+    if (udid.empty()) return "no request named the device" + (why.empty() ? "" : ": " + why);
+    // A spin's answer may still be on its way on a busy machine: give the reels and the roll-up time to settle.
+    std::string mismatch;
+    for (int attempt = 0; attempt < kSettleTries; ++attempt) {
+        Json account = Json::Parse(ControlAnswer("account?udid=" + udid, why));
+        auto label = mClient.GetEngine().GetWorld().FindAnywhere(kBalanceLabel);
+        auto text = label ? label->GetInChildren<Label>() : nullptr;
+        if (text && Digits(text->Text()) == account["chips"].Text()) return "";
+        mismatch = "the balance shows " + (text ? text->Text() : std::string("nothing")) + ", the ledger holds " +
+                   account["chips"].Text();
+        RunUntil([] { return false; }, kSettleSeconds);
+    }
+    return mismatch;
 }
 
 bool Driver::Control(const JourneyStep& step, std::string& why) {
@@ -316,8 +386,15 @@ std::string Driver::WithServer(std::string text) const {
     return text;
 }
 
+bool Driver::UntilQuit(std::string& why) {
+    if (RunUntil([&] { return mClient.GetEngine().QuitRequested(); }, kUntilSeconds)) return true;
+    why = "the game did not ask to close";
+    return false;
+}
+
 bool Driver::Restart(const std::string& link, std::string& why) {
     mClient.Close();
+    if (mWindowInput) mWindowInput->Forget();
     std::string error;
     ClientSetup setup = mSetup;
     setup.deepLink = link;
@@ -340,10 +417,18 @@ bool Driver::Shot(const std::string& file, std::string& why) {
     return false;
 }
 
-bool Driver::Resize(const JourneyStep& step) {
-    mClient.GetEngine().GetUi().SetScreenPixels({static_cast<int>(step.x), static_cast<int>(step.y)});
-    Frames(1);
-    return true;
+bool Driver::Resize(const JourneyStep& step, std::string& why) {
+    Vec2i size{static_cast<int>(step.x), static_cast<int>(step.y)};
+    if (!mWindowInput) {
+        mClient.GetEngine().GetUi().SetScreenPixels(size);
+        Frames(1);
+        return true;
+    }
+    // The window system tells the client of its new size in its own time.
+    if (!mWindowInput->Resize(size.x, size.y, why)) return false;
+    if (RunUntil([&] { return mClient.GetEngine().GetUi().ScreenPixels() == size; }, kTapSeconds)) return true;
+    why = "the window did not take the size " + std::to_string(size.x) + "x" + std::to_string(size.y);
+    return false;
 }
 
 } // namespace hv

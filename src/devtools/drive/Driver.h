@@ -10,14 +10,16 @@
 //  - Run() stops at the first failing step and returns its report: "file:line: step: reason", then a dump of the
 //    screen; the screenshot of that moment goes to `failureShot` when one is given.
 #include "devtools/drive/Journey.h"
+#include "devtools/drive/WindowInput.h"
 #include "devtools/launch/Client.h"
+#include "engine/platform/Window.h"
 #include <functional>
+#include <optional>
 #include <string>
 
 namespace hv {
 
 class Object;
-struct InputEvent;
 
 struct DriveResult {
     bool passed = true;
@@ -30,6 +32,9 @@ public:
     static constexpr double kUntilSeconds = 15;
     static constexpr int kDragMoves = 12;
     static constexpr double kControlSeconds = 10;
+    static constexpr int kSettleTries = 20;
+    static constexpr double kSettleSeconds = 0.5;
+    static constexpr const char* kBalanceLabel = "Amount";
 
     explicit Driver(ClientSetup setup);
     ~Driver();
@@ -43,8 +48,13 @@ public:
     bool RunStep(const JourneyStep& step, std::string& why);
 
     Client& GetClient() { return mClient; }
+    /// Empty when the header's balance shows what the back end's ledger holds for this device's player (allowing
+    /// a few seconds for a spin to settle); else what each shows.
+    std::string LedgerMismatch();
     /// A step fails when the game logged an error while it ran; runs that provoke refusals on purpose turn it off.
     bool failOnLoggedErrors = true;
+    /// Plays input through the window system instead of handing it to the UI: for a run in a real window.
+    void UseWindowInput() { mWindowInput.emplace(Client::kTitle); }
     /// Where dumps and control answers are written (standard output by default).
     std::function<void(const std::string&)> print;
 
@@ -53,16 +63,19 @@ private:
     bool Tap(const std::string& name, std::string& why);
     bool Drag(const JourneyStep& step, std::string& why);
     bool Type(const std::string& text, std::string& why);
-    bool Key(const std::string& name);
+    bool Key(const std::string& name, std::string& why);
+    bool UntilQuit(std::string& why);
     bool UntilView(const std::string& name, std::string& why);
     bool UntilText(const std::string& text, std::string& why);
     bool Expect(const JourneyStep& step, std::string& why);
     bool Control(const JourneyStep& step, std::string& why);
+    /// The answer of a control route, or empty with `why` set.
+    std::string ControlAnswer(const std::string& path, std::string& why);
     bool Restart(const std::string& link, std::string& why);
     bool Link(const std::string& link, std::string& why);
     std::string WithServer(std::string text) const;
     bool Shot(const std::string& file, std::string& why);
-    bool Resize(const JourneyStep& step);
+    bool Resize(const JourneyStep& step, std::string& why);
 
     /// Runs frames until `done` or `seconds` of game time have passed.
     bool RunUntil(const std::function<bool()>& done, double seconds);
@@ -70,11 +83,14 @@ private:
     /// Why a tap at the object's centre would not reach it, or empty when it would; `pixel` gets the centre.
     std::string WhyNotTappable(const std::string& name, Vec2& pixel) const;
     void Send(const InputEvent& e);
+    /// A pointer event, by the window system when the run has a real window.
+    bool SendPointer(InputEvent::Type type, Vec2 pixel, std::string& why);
 
     ClientSetup mSetup;
     Client mClient;
     int mErrors = 0;
     std::string mLastError;
+    std::optional<WindowInput> mWindowInput;
 };
 
 } // namespace hv

@@ -37,10 +37,7 @@ constexpr const char* kRoad = "until view PlayButton\n"
                               "wait 1\n"
                               "tap Spin\n"
                               "wait 4\n";
-constexpr int kSettleTries = 20;
-constexpr int kSettleWallMs = 250;
 constexpr const char* kBusyDialog = "StatusDialog_Default";
-constexpr const char* kBalance = "Amount";
 // What a player taps to get past an alert: its main button.
 constexpr const char* kAlertButtons[] = {"OkFull", "Ok", "SkipButton"};
 constexpr std::string_view kOptional = "? ";
@@ -59,13 +56,6 @@ Journey RoadSteps(std::vector<bool>& optional) {
         text += std::string(line) + "\n";
     }
     return Journey::Parse(text, "road");
-}
-
-std::string Digits(const std::string& text) {
-    std::string digits;
-    for (char c : text)
-        if (c >= '0' && c <= '9') digits += c;
-    return digits;
 }
 
 bool Step(Driver& driver, const std::string& line, std::string& why) {
@@ -148,25 +138,7 @@ std::string FaultSweep::Check(Driver& driver) {
     }
     if (!usable) return "nothing on screen can be tapped";
 
-    std::string why;
-    std::string journal = Control(driver, "requests", why);
-    std::string udid;
-    for (const auto& request : Json::Parse(journal)["requests"].Elements())
-        if (auto id = Json::Parse(request["body"].Text())["udid"].Text(); !id.empty()) udid = id;
-    if (udid.empty()) return "no request named the device";
-    // A spin's answer may still be on its way on a busy machine: give the reels and the roll-up time to settle.
-    std::string mismatch;
-    for (int attempt = 0; attempt < kSettleTries; ++attempt) {
-        Json account = Json::Parse(Control(driver, "account?udid=" + udid, why));
-        auto label = world.FindAnywhere(kBalance);
-        auto text = label ? label->GetInChildren<Label>() : nullptr;
-        if (text && Digits(text->Text()) == account["chips"].Text()) return "";
-        mismatch = "the balance shows " + (text ? text->Text() : std::string("nothing")) + ", the ledger holds " +
-                   account["chips"].Text();
-        Step(driver, "wait 0.5", why);
-        std::this_thread::sleep_for(std::chrono::milliseconds(kSettleWallMs));
-    }
-    return mismatch;
+    return driver.LedgerMismatch();
 }
 
 std::string FaultSweep::RunOne(int nth) {

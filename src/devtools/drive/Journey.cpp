@@ -82,13 +82,15 @@ void ParseStep(LineParser& p, const std::string& verb, JourneyStep& s) {
         s.kind = K::Wait, s.x = p.Number("seconds");
         if (s.x < 0) p.Fail("a wait cannot be negative");
     } else if (verb == "until") {
-        std::string what = p.Word("'view NAME' or 'text TEXT'");
-        if (what == "view")
+        std::string what = p.Word("'view NAME', 'text TEXT' or 'quit'");
+        if (what == "quit")
+            s.kind = K::UntilQuit;
+        else if (what == "view")
             s.kind = K::UntilView, s.name = p.Word("an object name");
         else if (what == "text")
             s.kind = K::UntilText, s.text = p.Rest("text");
         else
-            p.Fail("until takes 'view NAME' or 'text TEXT', not '" + what + "'");
+            p.Fail("until takes 'view NAME', 'text TEXT' or 'quit', not '" + what + "'");
     } else if (verb == "expect") {
         s.kind = K::Expect, s.name = p.Word("an object name"), s.text = p.Rest("text", false);
     } else if (verb == "control") {
@@ -102,6 +104,8 @@ void ParseStep(LineParser& p, const std::string& verb, JourneyStep& s) {
         if (!s.name.ends_with(".png")) p.Fail("a shot is a .png file");
     } else if (verb == "dump") {
         s.kind = K::Dump;
+    } else if (verb == "balance") {
+        s.kind = K::Balance;
     } else if (verb == "size") {
         s.kind = K::Size;
         if (!ParseSize(p.Word("WxH"), s.x, s.y)) p.Fail("a size is WIDTHxHEIGHT, e.g. 1334x750");

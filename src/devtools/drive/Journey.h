@@ -8,7 +8,9 @@
 //   wait SECONDS        let the game run
 //   until view NAME     run until an object NAME is visible
 //   until text TEXT     run until a visible label shows TEXT
+//   until quit          run until the game asks to close (the player confirmed leaving)
 //   expect NAME TEXT    the label at or below NAME shows exactly TEXT
+//   balance             the header's balance settles on what the back end's ledger holds for this player
 //   control PATH [JSON] a request to the back end's /control/PATH: POST with JSON, else GET
 //   restart             close the client and start it again on the same data folder
 //   shot FILE.png       a screenshot
@@ -33,13 +35,15 @@ struct JourneyStep {
         Wait,
         UntilView,
         UntilText,
+        UntilQuit,
         Expect,
         Control,
         Restart,
         Link,
         Shot,
         Dump,
-        Size
+        Size,
+        Balance
     };
     Kind kind = Kind::Dump;
     int line = 0;

@@ -16,6 +16,7 @@
 #include "engine/Texts.h"
 #include "engine/Ui.h"
 #include "engine/widgets/DrawServices.h"
+#include "lobby/landing/LandingPageInfo.h"
 #include "media/MediaPlatform.h"
 #include "media/location/ZtLocationServicePluginHandler.h"
 #include "media/sound/ZentSoundManager.h"
@@ -198,6 +199,8 @@ void Client::HandOverServices() {
     NotificationsStartup::Start();
     LinksStartup::Start(mBridge.get());
     PayloadsStartup::Start();
+    // The landing page reads what the start-up check said about it.
+    LandingPageInfo::Register();
     // The error routing of both network clients (it registers the session too), and the browser for links.
     ZentNetworkManager::Register();
     // Links open in the desktop's browser, started directly (no shell reads the address); a helper thread

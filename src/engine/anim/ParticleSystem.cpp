@@ -156,6 +156,17 @@ void ParticleSystem::Simulate(float seconds) {
     if (had || !mParticles.empty()) Engine::Get().GetWorld().MarkDirty();
 }
 
+void ParticleSystem::Attract(Vec2 point, float distance) {
+    if (mParticles.empty() || distance <= 0) return;
+    for (auto& p : mParticles) {
+        Vec2 to = point - p.position;
+        float left = std::hypot(to.x, to.y);
+        p.position = left <= distance ? point : p.position + to * (distance / left);
+        p.velocity = {};
+    }
+    Engine::Get().GetWorld().MarkDirty();
+}
+
 Color ParticleSystem::ColorAt(float u) const { return color * Lerp(startColor, endColor, u); }
 
 void ParticleSystem::Draw(DrawContext& ctx) {

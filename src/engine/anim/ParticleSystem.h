@@ -76,6 +76,9 @@ public:
     bool IsAlive() const { return mEmitting || !mParticles.empty(); }
     size_t ParticleCount() const { return mParticles.size(); }
     const std::vector<Particle>& Particles() const { return mParticles; }
+    /// Moves every live particle up to `distance` units straight towards `point` (in the emitter's space), never past
+    /// it. A pulled particle loses its own speed, so the pull alone moves it from then on.
+    void Attract(Vec2 point, float distance);
     /// Moves the simulation on by `seconds`; the frame step calls it with the frame time.
     void Simulate(float seconds);
 

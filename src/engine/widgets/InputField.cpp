@@ -38,6 +38,7 @@ void InputField::Describe(Class<InputField>& c) {
     c.Field("placeholder", &InputField::placeholder);
     c.Field("contentType", &InputField::contentType);
     c.Field("characterLimit", &InputField::characterLimit);
+    c.Field("returnKey", &InputField::returnKey);
     c.Field("caretColor", &InputField::caretColor);
     c.Field("selectionColor", &InputField::selectionColor);
     c.Field("next", &InputField::next);
@@ -274,7 +275,7 @@ bool InputField::OnKey(const InputEvent& e) {
         Insert(Clipboard());
     } else if (k == "Return" || k == "KP_Enter") {
         auto self = Ref<InputField>(this);
-        onSubmit.Invoke(text);
+        if (returnKey == ReturnKeyType::Submit) onSubmit.Invoke(text);
         if (self) Unfocus();
     } else if (k == "Tab") {
         FocusNext(e.shift);

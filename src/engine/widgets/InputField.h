@@ -6,7 +6,8 @@
 /// - `text` is what was typed; `textLabel` shows it (bullets for Password) and `placeholder` shows while it is empty.
 /// - Standard and Password take any printable text; Email takes the characters of an address, no spaces.
 ///   `characterLimit` > 0 caps the length in characters; pasted text is cut to fit.
-/// - onValueChanged fires on every change, also from SetText; onSubmit on Enter; onEndEdit when focus leaves.
+/// - onValueChanged fires on every change, also from SetText; onEndEdit when focus leaves. Enter leaves the field,
+///   and with the Submit return key (the default) raises onSubmit first; with Done it only leaves.
 /// - Password text is never copied or cut to the clipboard.
 /// - Text longer than the field slides sideways so that the caret stays in view (put a Clip on the field).
 #include "engine/Ui.h"
@@ -19,6 +20,10 @@ class Label;
 enum class ContentType : uint8_t { Standard, Password, Email };
 HV_ENUM_NAMES(ContentType, Standard, Password, Email)
 
+/// What the return key does in a field.
+enum class ReturnKeyType : uint8_t { Submit, Done };
+HV_ENUM_NAMES(ReturnKeyType, Submit, Done)
+
 class InputField : public Selectable, public IKeyHandler {
 public:
     static constexpr double kBlinkSeconds = 0.5;
@@ -29,6 +34,7 @@ public:
     Ref<Label> placeholder;
     ContentType contentType = ContentType::Standard;
     int characterLimit = 0;
+    ReturnKeyType returnKey = ReturnKeyType::Submit;
     Color caretColor = Color::Rgb(0xFFFFFF);
     Color selectionColor = Color::Rgb(0x7A5CFF, 0.55f);
     Ref<InputField> next; // Tab goes here; else to the next field on the screen

@@ -5,6 +5,7 @@
 #include "engine/widgets/ProgressBar.h"
 #include "lobby/drawer/LeftTrayOrTallCardDetails.h"
 #include "lobby/scene/QuestStatusData.h"
+#include "lobby/scene/TallCardHandler.h"
 #include "lobby/tiles/SlotGameItem.h"
 #include "messages/notifications/NotificationContent.h"
 #include "net/AlertDialogInfo.h"
@@ -71,6 +72,12 @@ void HvLeftDrawerItemHandler::FillItemContent(const std::string& mainUrl,
 
 void HvLeftDrawerItemHandler::OnClickImage() {
     if (!imgActions) return;
+    // The VIP club's card opens its details here; every other command goes to the router.
+    if (imgActions->cmd == TallCardHandler::kVipDetails) {
+        const Json& content = imgActions->content;
+        TallCardHandler::ShowVIPDetails(content.IsObject() ? content["url"].Text() : std::string());
+        return;
+    }
     auto info = std::make_shared<AlertDialogInfo>();
     info->command = imgActions->cmd;
     if (imgActions->content.IsPresent()) info->data = imgActions->content;

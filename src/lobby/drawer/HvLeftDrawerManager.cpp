@@ -35,13 +35,11 @@ void HvLeftDrawerManager::OnDestroyed() {
 }
 
 void HvLeftDrawerManager::OnFirstFrame() {
-    if (isTallCard) {
-        LogInfo(kChannel, "this drawer lists the left tray; tall cards are the lobby's own row");
-        return;
-    }
-    LobbyAuthDependentRequest::CreateLeftTrayRequest(
-        Callback<const HTTPResponse&>::Bind(this, &HvLeftDrawerManager::LeftDrawerResponseListner))
-        ->SendReq();
+    auto listener = Callback<const HTTPResponse&>::Bind(this, &HvLeftDrawerManager::LeftDrawerResponseListner);
+    if (isTallCard)
+        LobbyAuthDependentRequest::CreateTallCardRequest(std::move(listener), "")->SendReq();
+    else
+        LobbyAuthDependentRequest::CreateLeftTrayRequest(std::move(listener))->SendReq();
 }
 
 void HvLeftDrawerManager::LeftDrawerResponseListner(const HTTPResponse& response) {

@@ -1,7 +1,9 @@
 #include "lobby/header/SlotGameHeaderHandler.h"
+#include "app/config/SlotPopupConfig.h"
 #include "app/core/BroadcastManager.h"
 #include "app/core/GorvikUtils.h"
 #include "app/core/NotYetAvailable.h"
+#include "app/nav/ZentSceneManager.h"
 #include "base/Text.h"
 #include "engine/Assets.h"
 #include "engine/Engine.h"
@@ -109,7 +111,10 @@ Task SlotGameHeaderHandler::Fly(Vec2 offset, double delay) {
 }
 
 void SlotGameHeaderHandler::OnClickStore() { NotYetAvailable("LOBBY_FEATURE_STORE"); }
-void SlotGameHeaderHandler::OnClickMenu() { NotYetAvailable("LOBBY_FEATURE_MENU"); }
+void SlotGameHeaderHandler::OnClickMenu() {
+    if (auto manager = ZentSceneManager::LocalInstance())
+        SlotPopupConfig::Open(&SlotPopupConfig::_HamburgerMainMenu, manager->PopupCanvas());
+}
 void SlotGameHeaderHandler::OnClickProfile() { NotYetAvailable("LOBBY_FEATURE_PROFILE"); }
 void SlotGameHeaderHandler::OnClickSearch() { SearchGameView::Open(); }
 

@@ -1,4 +1,6 @@
 #include "lobby/landing/LandingPageInfo.h"
+#include "app/core/UserProperty.h"
+#include "app/startup/StartupNeighbours.h"
 #include "lobby/menus/MenuItem.h"
 
 namespace hv {
@@ -31,12 +33,20 @@ std::shared_ptr<LandingPageInfo> LandingPageInfo::Parse(const Json& node) {
     Keep(node, "kxHalvernBtn", info->KXAttachedHalvernButtonName);
     Keep(node, "kxHalvernurl", info->KXAttachedHalvernURL);
     Keep(node, "homeBtn", info->HomeButtonName);
-    if (node["gambling"].IsPresent()) info->GamblingHelpline = node["gambling"];
+    if (node["gambling"].IsPresent()) info->GamblingHelpline = GamblingInfo::Parse(node["gambling"]);
     std::vector<std::shared_ptr<ListItemData>> items;
     for (const Json& element : node["items"].Elements())
         if (auto item = MenuItem::Parse(element)) items.push_back(item);
     if (!items.empty()) info->MenuItems = std::move(items);
     return info;
+}
+
+void LandingPageInfo::Register() {
+    StartupNeighbours::Get().keepLandingPage = [](const Json& block) { UserProperty::LandingPageInfo = Parse(block); };
+}
+
+std::string LandingPageInfo::HalvernURLByUser() const {
+    return UserProperty::IsTrellisCardAttached() ? KXAttachedHalvernURL : HalvernURL;
 }
 
 std::string LandingPageInfo::PathJoin(const std::string& first, const std::string& second) {

@@ -1,21 +1,26 @@
 #include "lobby/landing/WelcomePageHandler.h"
+#include "app/config/Constants.h"
 #include "app/core/AppNeighbours.h"
+#include "app/core/GorvikUtils.h"
 #include "app/core/UserProperty.h"
 #include "app/nav/ViewController.h"
 #include "app/nav/ZENTGameState.h"
 #include "app/startup/StartupNeighbours.h"
 #include "engine/Engine.h"
 #include "engine/Texts.h"
-#include "engine/widgets/Image.h"
 #include "lobby/landing/LandingPageInfo.h"
+#include "lobby/menus/SlotMenuHandler.h"
+#include "media/images/LazyLoader.h"
+#include "media/sound/ZentSoundManager.h"
+#include "media/web/WebViewLoader.h"
 #include "messages/AlertDialog.h"
-#include "messages/StatusDialog.h"
 #include "net/AlertDialogInfo.h"
 
 namespace hv {
 
 namespace {
 constexpr const char* kQuitCommand = "QUIT";
+constexpr double kMarginDelay = 1.0; // the web view's area has its final size by then
 
 bool SessionActive() {
     const auto& hook = AppNeighbours::Get().isSessionActive;
@@ -24,20 +29,34 @@ bool SessionActive() {
 void SetShown(const Ref<Object>& object, bool shown) {
     if (object) object->SetActive(shown);
 }
+bool Landscape(DeviceOrientation orientation) {
+    return orientation == DeviceOrientation::LandscapeLeft || orientation == DeviceOrientation::LandscapeRight;
+}
+void Load(const ViewID* view) {
+    if (auto controller = ViewController::pInstance()) controller->LoadView(view);
+}
 } // namespace
 
 void WelcomePageHandler::Describe(Class<WelcomePageHandler>& c) {
     c.Extends<ZentSceneManager>();
     c.Field("_LandingGo", &WelcomePageHandler::_LandingGo);
     c.Field("_StatusDialogGo", &WelcomePageHandler::_StatusDialogGo);
+    c.Field("_WebView", &WelcomePageHandler::_WebView);
+    c.Field("orientationOnBoard", &WelcomePageHandler::orientationOnBoard);
     c.Field("_ComingSoonGo", &WelcomePageHandler::_ComingSoonGo);
     c.Field("_GamblingHelplineGo", &WelcomePageHandler::_GamblingHelplineGo);
     c.Field("_ImgBG", &WelcomePageHandler::_ImgBG);
     c.Field("_ImgMain", &WelcomePageHandler::_ImgMain);
+    c.Field("_LandingPageMenuHandler", &WelcomePageHandler::_LandingPageMenuHandler);
     c.Method("OnClickPlaySlots", &WelcomePageHandler::OnClickPlaySlots);
     c.Method("onClickBack", &WelcomePageHandler::OnClickPlaySlots);
+    c.Method("ShowSlotsScreen", &WelcomePageHandler::ShowSlotsScreen);
+    c.Method("ShowSportsScreen", &WelcomePageHandler::ShowSportsScreen);
+    c.Method("OnClickHome", &WelcomePageHandler::OnClickHome);
+    c.Method("OnClickGoToHalvern", &WelcomePageHandler::OnClickGoToHalvern);
     c.Method("OnClickShowComingSoon", &WelcomePageHandler::OnClickShowComingSoon);
     c.Method("OnClickShowLandingView", &WelcomePageHandler::OnClickShowLandingView);
+    c.Method("ChangeInstance", &WelcomePageHandler::ChangeInstance);
 }
 
 void WelcomePageHandler::OnCreated() {
@@ -45,12 +64,59 @@ void WelcomePageHandler::OnCreated() {
     UserProperty::LastPlayedGame(ApplicationConfig::Mode::NONE);
 }
 
+void WelcomePageHandler::OnDestroyed() {
+    ScreenOrientationSensor::DeRegisterCallback(OrientationCallback());
+    ZentSceneManager::OnDestroyed();
+}
+
 UpdateViewStatus WelcomePageHandler::UpdateView(const ViewID* view, const Value&) {
-    // The landing page is a portrait screen, whichever screen came before.
+    // Both views are portrait screens, whichever screen came before.
     StartupNeighbours::Call(StartupNeighbours::Get().setOrientation, ScreenOrientation::Portrait);
-    ShowLandingView(true);
+    if (ViewID::AreEqual(view, &ZENTGameState::HVWebScreen().HVWebView)) {
+        ShowWebView(true);
+        ShowLandingView(false);
+    } else if (ViewID::AreEqual(view, &ZENTGameState::HVWebScreen().HVLandingView)) {
+        ShowWebView(false);
+        ShowLandingView(true);
+    }
+    // The coming-soon panel belongs to neither view: whichever view opens, it is put away.
+    SetShown(_ComingSoonGo, false);
+    SetShown(orientationOnBoard, false);
     SetShown(_StatusDialogGo, false);
     return UpdateViewStatus::Complete;
+}
+
+std::string WelcomePageHandler::SiteAddress() {
+    if (auto info = UserProperty::LandingPageInfo) {
+        std::string address = info->HalvernURLByUser();
+        if (!address.empty()) return address;
+    }
+    return UserProperty::IsTrellisCardAttached() ? Constants::TRELLIS_CARD_USER_URL()
+                                                 : Constants::NON_TRELLIS_CARD_USER_URL();
+}
+
+void WelcomePageHandler::ShowWebView(bool state) {
+    if (!_WebView) return;
+    if (!state) {
+        _WebView->Hide();
+        _WebView->Owner()->SetActive(false);
+        return;
+    }
+    _WebView->Owner()->SetActive(true);
+    StopTasks("WebMargins");
+    Start(MarginsLater(), "WebMargins");
+    Start(LoadSite(), "WebLoad");
+}
+
+Task WelcomePageHandler::MarginsLater() {
+    co_await Seconds(kMarginDelay);
+    if (_WebView) _WebView->SetMarigins();
+}
+
+Task WelcomePageHandler::LoadSite() {
+    co_await NextFrame(); // the browser learns the screen's size first
+    co_await NextFrame();
+    if (_WebView && _WebView->Owner()->ActiveSelf()) _WebView->LoadURL(SiteAddress());
 }
 
 std::pair<std::string, std::string> WelcomePageHandler::PicturesFor(const LandingPageInfo& info,
@@ -71,23 +137,71 @@ std::pair<std::string, std::string> WelcomePageHandler::PicturesFor(const Landin
 void WelcomePageHandler::ShowLandingView(bool status) {
     if (!_LandingGo) return;
     _LandingGo->SetActive(status);
-    auto info = UserProperty::LandingPageInfo;
+    auto info = UserProperty::LandingPageInfo; // read afresh on every showing
     if (!status || !info) return;
     auto [title, background] = PicturesFor(*info, ZentDeviceDetail::GetResolution());
-    if (_ImgMain && !title.empty()) _ImgMain->SetSprite(title);
-    if (_ImgBG && !background.empty()) _ImgBG->SetSprite(background);
-    SetShown(_GamblingHelplineGo, info->GamblingHelpline.IsPresent());
+    if (_ImgMain && !title.empty()) _ImgMain->SetAsset(Value(Ref<Component>(this)), Args{Value(title)});
+    if (_ImgBG && !background.empty()) _ImgBG->SetAsset(Value(Ref<Component>(this)), Args{Value(background)});
+    if (_GamblingHelplineGo && info->GamblingHelpline) {
+        _GamblingHelplineGo->SetActive(true);
+        if (auto panel = _GamblingHelplineGo->GetInChildren<AssetParser>(true))
+            panel->SetAsset(Value(Ref<Component>(this)), Args{Value(info->GamblingHelpline)});
+    }
 }
 
-void WelcomePageHandler::OnClickPlaySlots() { ShowSlotsScreen(); }
+ScreenOrientationSensor::DeviceOrientationCallback WelcomePageHandler::OrientationCallback() {
+    return ScreenOrientationSensor::DeviceOrientationCallback::Bind(this,
+                                                                    &WelcomePageHandler::DeviceOrientationCallback);
+}
+
+void WelcomePageHandler::OrientationLandscape() {
+    const DeviceOrientation orientation = ScreenOrientationSensor::GetDeviceOrientation();
+    GorvikUtils::Log("OpenWebViewPortrait : " + ToString(orientation));
+    if (Landscape(orientation) || !orientationOnBoard) return ShowSlotsScreen();
+    ShowWebView(false);
+    orientationOnBoard->SetActive(true);
+    ScreenOrientationSensor::DeRegisterCallback(OrientationCallback()); // a second tap waits once
+    ScreenOrientationSensor::SetDeviceOrientationCallback(OrientationCallback());
+}
+
+void WelcomePageHandler::DeviceOrientationCallback(DeviceOrientation orientation) {
+    if (!Landscape(orientation)) return;
+    ScreenOrientationSensor::DeRegisterCallback(OrientationCallback());
+    GorvikUtils::Log("DeviceOrientationCallback mode detected : lands : " + ToString(orientation));
+    GorvikUtils::Log("Trigger port scene : " + ToString(orientation));
+    ShowSlotsScreen();
+}
 
 void WelcomePageHandler::ShowSlotsScreen() {
-    auto controller = ViewController::pInstance();
-    if (!actionFlag || !controller) return;
+    if (!actionFlag) return;
     actionFlag = false; // the page is left once
     SetShown(_StatusDialogGo, true);
-    controller->LoadView(SessionActive() ? &ZENTGameState::SwitchGame().Slot
-                                         : &ZENTGameState::SwitchGame().LoginLandscapeView);
+    ScreenOrientationSensor::DeRegisterCallback(OrientationCallback());
+    if (UserProperty::IsSoundEnable() && ZentSoundManager::Exists())
+        ZentSoundManager::Instance()->PlayBackgroundSound();
+    Load(SessionActive() ? &ZENTGameState::SwitchGame().Slot : &ZENTGameState::SwitchGame().LoginLandscapeView);
+}
+
+// The sports lobby is not part of this client yet: its way in shows the coming-soon panel, which leads to the
+// resort's site or to the casino instead.
+void WelcomePageHandler::ShowSportsScreen() {
+    ShowWebView(false);
+    OnClickShowComingSoon();
+}
+
+void WelcomePageHandler::OnClickHome() {
+    if (_WebView) {
+        _WebView->Hide();
+        _WebView->Owner()->SetActive(false);
+    }
+    StartupNeighbours::Call(StartupNeighbours::Get().setOrientation, ScreenOrientation::Portrait);
+    Load(&ZENTGameState::HVWebScreen().HVLandingView);
+}
+
+void WelcomePageHandler::OnClickGoToHalvern() {
+    ShowWebView(true);
+    SetShown(_ComingSoonGo, false);
+    SetShown(_LandingGo, false);
 }
 
 void WelcomePageHandler::OnClickShowComingSoon() {
@@ -98,6 +212,12 @@ void WelcomePageHandler::OnClickShowComingSoon() {
 void WelcomePageHandler::OnClickShowLandingView() {
     ShowLandingView(true);
     SetShown(_ComingSoonGo, false);
+}
+
+void WelcomePageHandler::ChangeInstance() {
+    // Choosing another back-end instance is a developer's screen that this edition leaves out.
+    if (!Constants::ENABLE_CHANGE_INSTANCE) return;
+    GorvikUtils::Log("the instance chooser is not part of this client");
 }
 
 void WelcomePageHandler::TriggerBackAction() {

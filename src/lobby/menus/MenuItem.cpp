@@ -71,7 +71,7 @@ std::shared_ptr<QuickMenuData> QuickMenuData::Parse(std::string_view text) {
 void FieldTraits<MenuIconMap>::Parse(std::string_view t, MenuIconMap& out, FieldContext& ctx) {
     auto parts = fields::Split(t, '|');
     if (parts.size() < 2)
-        ctx.Fail("a menu icon row is 'id|icon[|pressed|onBoardKey|bubbleKey]': '" + std::string(t) + "'");
+        ctx.Fail("a menu icon row is 'id|icon[|pressed|onBoardKey|bubbleKey|hide]': '" + std::string(t) + "'");
     out.menuId = MenuItemIdOf(fields::Trim(parts[0]));
     out.normalIcon = std::string(fields::Trim(parts[1]));
     out.pressedIcon = parts.size() > 2 ? std::string(fields::Trim(parts[2])) : "";
@@ -83,6 +83,8 @@ void FieldTraits<MenuIconMap>::Parse(std::string_view t, MenuIconMap& out, Field
         FieldTraits<BroadcastKeys>::Parse(fields::Trim(parts[4]), out.broadcastKey, ctx);
         out.shouldListenToUnreadMessageCount = out.broadcastKey != BroadcastKeys::None;
     }
+    // "hide": a tap on the row clears its bubble.
+    out.hideNotificationBubbleAfterClicked = parts.size() > 5 && fields::Trim(parts[5]) == "hide";
 }
 
 } // namespace hv

@@ -86,6 +86,7 @@ struct MenuIconMap {
     int onBoardKey = 0;
     bool shouldListenToUnreadMessageCount = false;
     BroadcastKeys broadcastKey = BroadcastKeys::None;
+    bool hideNotificationBubbleAfterClicked = false;
 };
 
 template <> struct FieldTraits<MenuIconMap> {

@@ -4,6 +4,7 @@
 #include "engine/widgets/Label.h"
 #include "lobby/menus/AbstractMenuListHandler.h"
 #include "lobby/onboard/ComponentStateListener.h"
+#include "messages/badges/NotificationBubbleCountHandler.h"
 
 namespace hv {
 
@@ -13,6 +14,7 @@ void QuickMenuItemHandler::Describe(Class<QuickMenuItemHandler>& c) {
     c.Field("_MenuImage", &QuickMenuItemHandler::_MenuImage);
     c.Field("_MenuIconButton", &QuickMenuItemHandler::_MenuIconButton);
     c.Field("_HighliteBgGo", &QuickMenuItemHandler::_HighliteBgGo);
+    c.Field("notificationBubbleHandler", &QuickMenuItemHandler::notificationBubbleHandler);
     c.Field("_defaultColor", &QuickMenuItemHandler::_defaultColor);
     c.Field("_highLightColor", &QuickMenuItemHandler::_highLightColor);
     c.Field("_MenuIconMap", &QuickMenuItemHandler::_MenuIconMap);
@@ -57,11 +59,21 @@ void QuickMenuItemHandler::SetAsset(Value target, const Args& dataList) {
     if (_MenuIconButton) _MenuIconButton->SetInteractable(!current);
     if (_HighliteBgGo) _HighliteBgGo->SetActive(current);
     if (_Name) _Name->color = current ? _highLightColor : _defaultColor;
+    auto& bubble = notificationBubbleHandler;
+    if (menuIconMap->shouldListenToUnreadMessageCount && menuIconMap->broadcastKey != BroadcastKeys::None && bubble) {
+        bubble->broadcastKey = menuIconMap->broadcastKey;
+        if (!bubble->broadcastKeyListForPopupTabs.empty())
+            bubble->broadcastKeyListForPopupTabs.front() = menuIconMap->broadcastKey;
+        bubble->Init();
+    }
 }
 
 void QuickMenuItemHandler::ItemClicked() {
     auto* listener = mOwner ? dynamic_cast<IMenuItemClickListener*>(mOwner.Get()) : nullptr;
-    if (listener && mMenuItem) listener->ItemClicked(mMenuItem);
+    if (!listener || !mMenuItem) return;
+    listener->ItemClicked(mMenuItem);
+    if (notificationBubbleHandler && menuIconMap && menuIconMap->hideNotificationBubbleAfterClicked)
+        notificationBubbleHandler->HideNotification();
 }
 
 HV_COMPONENT(QuickMenuItemHandler);

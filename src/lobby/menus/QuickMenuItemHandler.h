@@ -1,7 +1,8 @@
 #pragma once
 // One menu row: caption, icon from the row template's icon table (by item id), and the tap that runs the item on
 // its menu. The item of the page the menu sits on shows its pressed icon and highlight and cannot be tapped. A row
-// whose table entry names an onboarding key becomes a coach-mark anchor that is ready once the lobby is.
+// whose table entry names an onboarding key becomes a coach-mark anchor that is ready once the lobby is; one whose
+// entry names a bus key shows that feature's unread count in its bubble, which a tap may clear.
 #include "app/core/AssetParser.h"
 #include "engine/Math.h"
 #include "lobby/menus/MenuItem.h"
@@ -11,6 +12,7 @@
 namespace hv {
 
 class IMenuItemClickListener;
+class NotificationBubbleCountHandler;
 
 class QuickMenuItemHandler final : public AssetParser {
 public:
@@ -20,6 +22,7 @@ public:
     Ref<Label> _MenuImage; // the icon glyph
     Ref<Button> _MenuIconButton;
     Ref<Object> _HighliteBgGo;
+    Ref<NotificationBubbleCountHandler> notificationBubbleHandler;
     Color _defaultColor{};
     Color _highLightColor{};
     std::vector<MenuIconMap> _MenuIconMap;

@@ -54,7 +54,11 @@ void SearchGameView::Search(const std::string& key) {
 void SearchGameView::OnSearchAnswer(const HTTPResponse& response) {
     StatusDialog::Hide();
     if (response.responseStatus != ResponseStatus::Success) {
-        if (response.alertinfo) AlertDialog::Create(response.alertinfo);
+        if (!response.alertinfo) return;
+        // The earlier results no longer answer what was asked: clear them and say why.
+        FillContent(nullptr);
+        if (_NoResults) _NoResults->SetActive(false);
+        AlertDialog::Create(response.alertinfo);
         return;
     }
     auto answer = GetSlotLobbyResponse::Parse(response.responseData);

@@ -1,6 +1,11 @@
 #include "lobby/menus/SlotMenuHandler.h"
+#include "account/login/ZentLoginRequest.h"
+#include "account/records/GuestUserContent.h"
 #include "account/session/AuthService.h"
+#include "account/settings/SlotGameSettings.h"
+#include "app/config/SlotPopupConfig.h"
 #include "app/core/AppNeighbours.h"
+#include "app/core/AssetParser.h"
 #include "app/core/BroadcastManager.h"
 #include "app/core/NotYetAvailable.h"
 #include "app/core/UserProperty.h"
@@ -15,9 +20,13 @@
 #include "engine/Texts.h"
 #include "lobby/landing/LandingPageInfo.h"
 #include "lobby/menus/HowToLoader.h"
+#include "media/sound/ZentSoundManager.h"
 #include "messages/AlertDialog.h"
 #include "messages/StatusDialog.h"
+#include "messages/inbox/InboxLoader.h"
 #include "net/AlertDialogInfo.h"
+#include "net/rts/RtsManager.h"
+#include "slots/tournament/GlobalLeaderboardLoader.h"
 
 namespace hv {
 
@@ -127,41 +136,90 @@ void SlotMenuHandler::ProcessMenuItemAction(const std::shared_ptr<MenuItem>& men
         return OnClickHome();
     case MenuItemId::casino:
         return OnClickCasino();
-    case MenuItemId::howto:
-        return OnClickHowTo();
+    case MenuItemId::sportsbook:
+        // The sports book is not in this version; without a session the player signs in first.
+        if (!SessionActive()) return Load(&ZENTGameState::SwitchGame().LoginPortraitView);
+        return NotYetAvailable("LOBBY_FEATURE_SPORTS");
+    case MenuItemId::website:
+        return OnClickWebSite();
+    case MenuItemId::trellis:
+    case MenuItemId::prioritypass:
+        return NotYetAvailable("ROUTER_FEATURE_LOYALTY_CARD");
+    case MenuItemId::inbox:
+        return OnClickInbox();
+    case MenuItemId::leaderboard:
+        return OnClickLeaderboard();
+    case MenuItemId::goals:
+        return NotYetAvailable("ROUTER_FEATURE_DAILY_GOALS");
+    case MenuItemId::social:
+        return NotYetAvailable("LOBBY_FEATURE_FRIENDS");
+    case MenuItemId::gift:
+        return NotYetAvailable("ROUTER_FEATURE_GIFTS");
+    case MenuItemId::settings:
+        return OnClickSettings();
+    case MenuItemId::store:
+        return NotYetAvailable("LOBBY_FEATURE_STORE");
+    case MenuItemId::profile:
+        return NotYetAvailable("LOBBY_FEATURE_PROFILE");
+    case MenuItemId::register_:
+        return OnClickRegister();
     case MenuItemId::logout:
         return OnClickLogout();
     case MenuItemId::login:
         StatusDialog::Show();
         return AuthService::LogoutApp(false);
-    case MenuItemId::social:
-    case MenuItemId::gift:
-    case MenuItemId::profile:
-        return NotYetAvailable("Friends");
-    case MenuItemId::store:
-        return NotYetAvailable("LOBBY_FEATURE_STORE");
-    case MenuItemId::sportsbook:
-        return Load(SessionActive() ? &ZENTGameState::SwitchGame().HVSportsWebView
-                                    : &ZENTGameState::SwitchGame().LoginPortraitView);
-    default:
-        // The screens of the other ids belong to other parts of the casino; the server offers them only where
-        // they exist.
-        LogInfo("Menu", "no action here for menu item {}", menuItem->MenuItemID);
+    case MenuItemId::authenticate_now:
+        ZentLoginRequest::ActivateUser();
         return;
+    case MenuItemId::howto:
+        return OnClickHowTo();
     }
 }
 
 void SlotMenuHandler::OnClickHome() {
+    PlayMusic();
     StartupNeighbours::Call(StartupNeighbours::Get().setOrientation, ScreenOrientation::Portrait);
     Load(&ZENTGameState::HVWebScreen().HVLandingView);
 }
 
 void SlotMenuHandler::OnClickCasino() {
+    PlayMusic();
     if (!SessionActive()) return Load(&ZENTGameState::SwitchGame().LoginLandscapeView);
     const std::string type = UserProperty::LobbyType.value_or("");
     const bool regular = type.empty() || type == kDefaultLobby;
     Load(regular ? &ZENTGameState::SwitchGame().Slot : &ZENTGameState::SwitchGame().VIPLobbyView,
          {ViewLoadProperty::ProgressBarStaus(true)});
+}
+
+void SlotMenuHandler::OnClickWebSite() {
+    if (auto sound = ZentSoundManager::Instance()) sound->StopBackgroundSound(UserProperty::IsSoundEnable());
+    StatusDialog::Show();
+    StartupNeighbours::Call(StartupNeighbours::Get().setOrientation, ScreenOrientation::Portrait);
+    Load(&ZENTGameState::HVWebScreen().HVWebView);
+}
+
+void SlotMenuHandler::OnClickInbox() { InboxLoader::GetInbox(); }
+
+void SlotMenuHandler::OnClickLeaderboard() { GlobalLeaderboardLoader::GetGlobalLeaderBoard(); }
+
+void SlotMenuHandler::OnClickSettings() {
+    // The settings come with the real-time lobby data; before it has arrived there is nothing to show.
+    if (RtsManager::LobbyData.empty()) return;
+    SlotGameSettings::Init(RtsManager::SettingsData);
+}
+
+void SlotMenuHandler::OnClickRegister() {
+    auto manager = ZentSceneManager::LocalInstance();
+    if (!manager) return;
+    auto popup = SlotPopupConfig::Open(&SlotPopupConfig::_LoginType, manager->PopupCanvas());
+    if (!popup) return;
+    Args data;
+    if (auto content = GuestUserContent::Parse(mGuestUserContent)) data.Add(Value(content));
+    if (auto handler = popup->Get<AssetParser>()) handler->SetAsset(Value(Ref<Component>(this)), data);
+}
+
+void SlotMenuHandler::PlayMusic() {
+    if (auto sound = ZentSoundManager::Instance()) sound->PlayBackgroundSound();
 }
 
 void SlotMenuHandler::OnClickHowTo() { HowToLoader::GetHowtoTutorial(NameOf(_ActivePageName)); }

@@ -33,6 +33,13 @@ public:
 
     void OnClickHome();
     void OnClickCasino();
+    void OnClickWebSite();
+    void OnClickInbox();
+    void OnClickLeaderboard();
+    /// Opens the settings once the real-time lobby data has come; before that it does nothing.
+    void OnClickSettings();
+    /// The guest's way to keep the account: the sign-in type chooser, with the menu's guest texts.
+    void OnClickRegister();
     void OnClickHowTo();
     void OnClickLogout();
     void AlertDialogActionListener_AppQuit(const std::shared_ptr<AlertDialogInfo>& answer);
@@ -44,6 +51,7 @@ public:
 
 protected:
     void SetContextMenu(bool open);
+    static void PlayMusic();
 };
 
 /// The quick-menu pop-up: filled by the menu that opened it, closed by its close button or after any tap.

@@ -58,6 +58,8 @@ LobbyAuthDependentRequest::GetCarouselAndTallCardData(HTTPResponseDelegate respo
     auto request = std::make_shared<LobbyAuthDependentRequest>();
     request->mRequestMethodKey = URIList::GET_CAROUSEL_TALLCARD;
     request->Initialize(RequestType::POST, std::move(responseCB), {}, HttpRequestPriority::DEFAULT);
+    // It goes beside the lobby's games request, not behind it.
+    request->AddFlag(RequestPropertyKey::PARALLEL);
     Json body = Json::MakeObject();
     if (!lobbyType.empty()) body.SetText("lobbyType", lobbyType);
     request->AddData(body);
@@ -69,6 +71,19 @@ LobbyAuthDependentRequest::CreateLeftTrayRequest(HTTPResponseDelegate responseCB
     auto request = std::make_shared<LobbyAuthDependentRequest>();
     request->mRequestMethodKey = URIList::GET_LEFT_TRAY;
     request->Initialize(RequestType::GET, std::move(responseCB), {}, HttpRequestPriority::DEFAULT);
+    return request;
+}
+
+std::shared_ptr<LobbyAuthDependentRequest>
+LobbyAuthDependentRequest::CreateTallCardRequest(HTTPResponseDelegate responseCB, const std::string& lobbyType) {
+    auto request = std::make_shared<LobbyAuthDependentRequest>();
+    request->mRequestMethodKey = URIList::GET_TALL_CARD;
+    request->Initialize(RequestType::POST, std::move(responseCB), {}, HttpRequestPriority::DEFAULT);
+    if (!lobbyType.empty()) {
+        Json body = Json::MakeObject();
+        body.SetText("lobbyType", lobbyType);
+        request->AddData(body);
+    }
     return request;
 }
 

@@ -44,6 +44,9 @@ public:
                                                                                  const std::string& lobbyType);
     /// The left tray's slots: a GET without a body.
     static std::shared_ptr<LobbyAuthDependentRequest> CreateLeftTrayRequest(HTTPResponseDelegate responseCB);
+    /// The tall-card panel's cards: {"lobbyType": type}, or no body at all for an empty type.
+    static std::shared_ptr<LobbyAuthDependentRequest> CreateTallCardRequest(HTTPResponseDelegate responseCB,
+                                                                            const std::string& lobbyType);
 };
 
 } // namespace hv

@@ -13,6 +13,7 @@
 #include "lobby/scene/QuestStatusData.h"
 #include "lobby/tiles/GameFavoritesHandler.h"
 #include "slots/lobby/SlotLobbyResponse.h"
+#include "slots/popups/GameEntryInstruction.h"
 #include "slots/web/WebGameRequestData.h"
 
 namespace hv {
@@ -93,8 +94,15 @@ void SetLobbyPicture(Image& image, const std::string& name) {
 
 void SlotGameItem::OnClickGame() {
     if (!mCurrGame || isLocked) return;
+    // With instructions to read, the game waits for the player to continue; it never opens past them.
+    if (auto entry = GameEntryInstruction::For(mCurrGame->Provider)) {
+        GameEntryInstruction::Show(entry, Ref<Component>(this));
+        return;
+    }
     LoadGame();
 }
+
+void SlotGameItem::OnClickContinue(const std::string&) { LoadGame(); }
 
 void SlotGameItem::LoadGame() {
     if (mCurrGame) OpenSlotGame(*mCurrGame, defaultGamePlayType, mImageURL);

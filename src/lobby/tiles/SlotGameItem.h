@@ -4,6 +4,7 @@
 // by the web casino view. A tile may be filled again with another game (rows reuse their tiles), so every ribbon and
 // mark is set both ways on each fill.
 #include "app/core/AssetParser.h"
+#include "slots/popups/IGameEntryInstructionActionListener.h"
 #include "slots/records/SlotGamePlayMode.h"
 #include <memory>
 #include <string>
@@ -22,7 +23,8 @@ struct SlotGames;
 /// unless `mode` is None. Records the game as the last one played.
 void OpenSlotGame(const SlotGames& game, SlotGamePlayMode mode, const std::string& imageUrl);
 
-class SlotGameItem final : public AssetParser {
+/// A provider that asks for its entry instructions to be read gets them first; the game opens on continue.
+class SlotGameItem final : public AssetParser, public IGameEntryInstructionActionListener {
 public:
     static void Describe(Class<SlotGameItem>& c);
 
@@ -48,6 +50,7 @@ public:
     void SetAsset(Value target, const Args& dataList) override;
     void OnClickGame();
     void LoadGame();
+    void OnClickContinue(const std::string& command) override;
     void OnCreated() override;
 
 private:

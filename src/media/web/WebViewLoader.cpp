@@ -46,6 +46,7 @@ Task WebViewLoader::SetUpTask() {
 }
 
 Task WebViewLoader::MarginTask() {
+    co_await EndOfFrame(); // the area is laid out by then
     LogInfo(kChannel, "[WebViewComponent] SetMarigins");
     int m[4] = {0, 0, 0, 0};
     if (_WebViewArea) ScreenMargins(*_WebViewArea, m);

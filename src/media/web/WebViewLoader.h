@@ -14,6 +14,8 @@ public:
 
     void LoadURL(const std::string& url);
     void Hide();
+    /// Applies the area's margins again (once the screen around it has settled).
+    void SetMarigins() { Start(MarginTask()); }
     void OnChange();
     void InvokeWebView() { OnChange(); }
     bool EnableWebview() const { return enableWebview; }

@@ -5,18 +5,22 @@
 #include "app/nav/ViewController.h"
 #include "engine/Log.h"
 #include "engine/Object.h"
+#include "engine/anim/Animator.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/TweenAlpha.h"
 #include "engine/widgets/TweenPosition.h"
 #include "messages/MessagesNeighbours.h"
 #include "messages/notifications/UINotificationPopupContents.h"
+#include "messages/popups/MenuAnimHelper.h"
 #include "net/AlertDialogInfo.h"
+#include "ui/lists/SwipeViewHandler.h"
 
 namespace hv {
 
 void AbstractNotificationPopupHandler::Describe(Class<AbstractNotificationPopupHandler>& c) {
     c.Extends<AssetParser>();
     c.Field("_NotificationType", &AbstractNotificationPopupHandler::_NotificationType);
+    c.Field("contentSize", &AbstractNotificationPopupHandler::contentSize);
     c.Field("_AllowParentToFillContents", &AbstractNotificationPopupHandler::_AllowParentToFillContents);
     c.Field("_BroadcastKeys", &AbstractNotificationPopupHandler::_BroadcastKeys);
     c.Field("_BroadcastMessages", &AbstractNotificationPopupHandler::_BroadcastMessages);
@@ -26,12 +30,17 @@ void AbstractNotificationPopupHandler::Describe(Class<AbstractNotificationPopupH
     c.Field("AutoDestroyDuration", &AbstractNotificationPopupHandler::AutoDestroyDuration);
     c.Field("_Title", &AbstractNotificationPopupHandler::_Title);
     c.Field("_PopupContents", &AbstractNotificationPopupHandler::_PopupContents);
+    c.Field("_MultiContentSwipeViewHandler", &AbstractNotificationPopupHandler::_MultiContentSwipeViewHandler);
     c.Field("mediaURLVersion", &AbstractNotificationPopupHandler::mediaURLVersion);
     c.Field("isCloseAnimationEnabled", &AbstractNotificationPopupHandler::isCloseAnimationEnabled);
     c.Field("isEnableDefaultAnimation", &AbstractNotificationPopupHandler::isEnableDefaultAnimation);
     c.Field("tweenCloseSpeed", &AbstractNotificationPopupHandler::tweenCloseSpeed);
     c.Field("_TweenPosition", &AbstractNotificationPopupHandler::_TweenPosition);
     c.Field("_TweenAlpha", &AbstractNotificationPopupHandler::_TweenAlpha);
+    c.Field("_MenuAnimHelper", &AbstractNotificationPopupHandler::_MenuAnimHelper);
+    c.Field("_ToastAnimation", &AbstractNotificationPopupHandler::_ToastAnimation);
+    c.Field("AnimationEndDuration", &AbstractNotificationPopupHandler::AnimationEndDuration);
+    c.Field("_PopupLaunchBackgroundMusic", &AbstractNotificationPopupHandler::_PopupLaunchBackgroundMusic);
     c.Method("OnClickDefaultCloseButton", &AbstractNotificationPopupHandler::OnClickDefaultCloseButton);
     c.Method("ClosePopup", &AbstractNotificationPopupHandler::ClosePopup);
 }
@@ -57,16 +66,39 @@ void AbstractNotificationPopupHandler::SetAsset(Value target, const Args& dataLi
     mNotification = dataList.FirstAs<NotificationMessage>();
     mNotificationContent = mNotification ? mNotification->detail : nullptr;
     if (_AllowParentToFillContents && mNotificationContent) {
-        FillTitle(mNotificationContent->titleList);
-        if (_PopupContents && mNotificationContent->conts)
-            _PopupContents->FillContent(
-                [self = Ref<AbstractNotificationPopupHandler>(this)](int c, int a, const std::string& type) {
-                    if (self) self->OnClickActionButton(c, a, type);
-                },
-                *mNotificationContent->conts,
-                mediaURLVersion == 1 ? mNotificationContent->url : mNotificationContent->MediaURLV2);
+        if (contentSize == NotificationContentSize::One) {
+            FillTitle(mNotificationContent->titleList);
+            if (_PopupContents && mNotificationContent->conts)
+                _PopupContents->FillContent(ClickTarget(), *mNotificationContent->conts, MediaURL());
+        } else if (_MultiContentSwipeViewHandler && mNotificationContent->conts) {
+            // One page per block, in order; each page's handler fills itself from its block.
+            const auto& blocks = *mNotificationContent->conts;
+            for (size_t k = 0; k < blocks.size(); ++k)
+                _MultiContentSwipeViewHandler->AddItem(static_cast<int>(k) + 1, Args{blocks[k]}); // named k
+            _MultiContentSwipeViewHandler->Init(static_cast<int>(blocks.size()));
+            _MultiContentSwipeViewHandler->Refresh();
+        }
     }
     FillContent(Args{Value(dataList), Value(_NotificationType)});
+}
+
+UINotificationPopupContents::ClickTarget AbstractNotificationPopupHandler::ClickTarget() {
+    return [self = Ref<AbstractNotificationPopupHandler>(this)](int c, int a, const std::string& type) {
+        if (self) self->OnClickActionButton(c, a, type);
+    };
+}
+
+std::string AbstractNotificationPopupHandler::MediaURL() const {
+    if (!mNotificationContent) return {};
+    return mediaURLVersion == 1 ? mNotificationContent->url : mNotificationContent->MediaURLV2;
+}
+
+int AbstractNotificationPopupHandler::ContentPosition(const std::shared_ptr<Container>& block) const {
+    if (!block || !mNotificationContent || !mNotificationContent->conts) return -1;
+    const auto& blocks = *mNotificationContent->conts;
+    for (size_t k = 0; k < blocks.size(); ++k)
+        if (blocks[k] == block) return static_cast<int>(k);
+    return -1;
 }
 
 void AbstractNotificationPopupHandler::FillTitle(const std::optional<std::vector<std::string>>& titleList) {
@@ -135,17 +167,47 @@ void AbstractNotificationPopupHandler::ClosePopup() {
 }
 
 bool AbstractNotificationPopupHandler::StartCloseAnimation() {
-    if (_TweenAlpha) _TweenAlpha->PlayReverse();
-    if (!_TweenPosition) return false;
-    if (isEnableDefaultAnimation) {
-        _TweenPosition->from.x = -_TweenPosition->from.x;
-        _TweenPosition->duration = tweenCloseSpeed;
+    if (_MenuAnimHelper && !mTurnedOff) {
+        // The animator plays the turn-off; its end (PopupTurnedOff) destroys the pop-up.
+        _MenuAnimHelper->TurnOff();
+        return true;
     }
-    _TweenPosition->onFinished.Add(Callback<>::Function([self = Ref<AbstractNotificationPopupHandler>(this)] {
-        if (self) Destroy(self->Owner());
-    }));
-    _TweenPosition->PlayReverse();
-    return true;
+    if (_TweenAlpha) _TweenAlpha->PlayReverse();
+    bool later = false;
+    if (_TweenPosition) {
+        if (isEnableDefaultAnimation) {
+            _TweenPosition->from.x = -_TweenPosition->from.x;
+            _TweenPosition->duration = tweenCloseSpeed;
+        }
+        _TweenPosition->onFinished.Add(Callback<>::Function([self = Ref<AbstractNotificationPopupHandler>(this)] {
+            if (self) Destroy(self->Owner());
+        }));
+        _TweenPosition->PlayReverse();
+        later = true;
+    }
+    if (_ToastAnimation) {
+        _ToastAnimation->SetBool("PlayForward", false);
+        _ToastAnimation->SetBool("PlayReverse", true);
+        Start(CloseAnimatorAnimationComplete());
+        later = true;
+    }
+    return later;
+}
+
+Task AbstractNotificationPopupHandler::CloseAnimatorAnimationComplete() {
+    co_await Seconds(AnimationEndDuration);
+    Destroy(Owner());
+}
+
+void AbstractNotificationPopupHandler::PopupTurnedOff() {
+    // A close that is already under way only waited for the animation: finishing it must not start another close
+    // (a second turn-off would never end, and the manager's slot would stay taken).
+    if (mClosing) {
+        OnClickDefaultCloseButton();
+        return;
+    }
+    mTurnedOff = true; // the animation has played: closing from here on goes at once
+    TurnedOff();
 }
 
 void AbstractNotificationPopupHandler::LoadView(const std::shared_ptr<AlertDialogInfo>& info) {

@@ -9,7 +9,7 @@ namespace hv {
 class LobbyUpdateNotificationPopupHandler final : public AbstractNotificationPopupHandler {
 public:
     static void Describe(Class<LobbyUpdateNotificationPopupHandler>& c);
-    void PopupTurnedOff() override { ClosePopup(); }
+    void TurnedOff() override { ClosePopup(); }
 
 protected:
     void FillContent(const Args&) override {}

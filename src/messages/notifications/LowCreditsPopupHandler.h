@@ -19,7 +19,7 @@ public:
     /// With the notification manager as target, a notification pop-up; with anything else, the alert mode:
     /// data holds the AlertMessage (or an AlertDialogInfo carrying one).
     void SetAsset(Value target, const Args& dataList) override;
-    void PopupTurnedOff() override { OnClickClose(std::nullopt); }
+    void TurnedOff() override { OnClickClose(std::nullopt); }
     void OnClickBuy();
     void OnClickClose(const std::optional<ViewSwitchInfo>& info);
     /// For the template's close button.

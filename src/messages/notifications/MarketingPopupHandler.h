@@ -17,7 +17,7 @@ public:
     // Set in the template: the terms link, with a label and a button among its children.
     Ref<Object> _TosGo;
 
-    void PopupTurnedOff() override { ClosePopup(); }
+    void TurnedOff() override { ClosePopup(); }
     void OnClickTOS();
     /// Bound where a template wants a plain close: closes the offer.
     void DeinitPopup() { ClosePopup(); }

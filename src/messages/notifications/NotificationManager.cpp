@@ -252,9 +252,26 @@ void NotificationManager::PopupClosed(NotificationType type) {
         Log("Toast says closing");
     } else if (type == NotificationType::Explicit) {
         mNotificationState = NotificationState::FREE;
-        if (NavigatorFree()) ProcessPendingNotification();
+        if (!NotificationNeighbours::Get().SessionActive())
+            ShowNextWithoutSession();
+        else if (NavigatorFree())
+            ProcessPendingNotification();
         Log("Popup says closing");
     }
+}
+
+// Without a session the queue is not worked off, but a message that needs none was only queued because a pop-up
+// was still on screen (closing pop-ups animate away): it follows now rather than waiting for a sign-in.
+void NotificationManager::ShowNextWithoutSession() {
+    for (auto& [priority, list] : mExplicitNotificationList)
+        for (auto it = list.begin(); it != list.end(); ++it) {
+            if ((*it)->isAuthRequired) continue;
+            auto message = *it;
+            list.erase(it);
+            if (list.empty()) mExplicitNotificationList.erase(int(priority));
+            SetDisplayExplicitNotification(message);
+            return;
+        }
 }
 
 void NotificationManager::OnViewControllerStatusUpdated(ViewControllerStatus status, const ViewID*) {

@@ -50,6 +50,8 @@ public:
     void ProcessPendingAutoNotification();
     /// Sign-out: empties the three queues (states, flags and addresses stay).
     void ClearNotificationQueue();
+    /// Without a session: the first queued explicit message that needs none, shown now.
+    void ShowNextWithoutSession();
     void SetAppMode(const std::string& appMode);
 
     /// Queues a short address; the queue is fetched one address at a time, in arrival order. Addresses that are

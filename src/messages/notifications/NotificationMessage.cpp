@@ -29,7 +29,11 @@ Value MakePayload(const NotificationItem& item, const Json& data) {
     else
         arguments = Args{Value(keyName), Value(item.notificationCountType), Value(data)};
     auto record = GorvikUtils::CreateInstance(item.classNameForData, arguments);
-    if (!record) return {};
+    if (!record) {
+        // Delivered all the same: listeners take an empty payload.
+        Log("Unable to make the payload record " + item.classNameForData + " of " + item._Category);
+        return {};
+    }
     return Value(record);
 }
 

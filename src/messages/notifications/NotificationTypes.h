@@ -9,6 +9,10 @@ namespace hv {
 enum class NotificationType { None = -1, Explicit = 0, Implicit = 1, Auto = 2 };
 HV_ENUM_NAMES(NotificationType, None, Explicit, Implicit, Auto)
 
+/// How a pop-up lays out the content blocks: all into one layout, or one swipe page each.
+enum class NotificationContentSize { One = 0, Many = 1 };
+HV_ENUM_NAMES(NotificationContentSize, One, Many)
+
 /// Stamped by whoever hands a text to the manager.
 enum class NotificationOrigin { NONE = 0, DEEPLINK = 1, PUSHNOTIFICATION = 2, Rts = 3 };
 HV_ENUM_NAMES(NotificationOrigin, NONE, DEEPLINK, PUSHNOTIFICATION, Rts)

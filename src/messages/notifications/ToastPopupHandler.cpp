@@ -1,6 +1,10 @@
 #include "messages/notifications/ToastPopupHandler.h"
 
 #include "engine/widgets/Label.h"
+#include "media/images/LazyLoader.h"
+#include "media/sound/AudioClip.h"
+#include "media/sound/SoundManager.h"
+#include "messages/notifications/RewardInfoData.h"
 
 namespace hv {
 
@@ -10,13 +14,30 @@ void ToastPopupHandler::Describe(Class<ToastPopupHandler>& c) {
     c.Extends<AbstractNotificationPopupHandler>();
     c.Field("lblLevel", &ToastPopupHandler::lblLevel);
     c.Field("displayName", &ToastPopupHandler::displayName);
+    c.Field("sprtUserAvatar", &ToastPopupHandler::sprtUserAvatar);
+    c.Field("sprtUserAvatarOutline", &ToastPopupHandler::sprtUserAvatarOutline);
+    c.Field("sprtVip", &ToastPopupHandler::sprtVip);
+}
+
+void ToastPopupHandler::OnFirstFrame() {
+    if (_PopupLaunchBackgroundMusic.empty()) return;
+    auto clip = AudioClips::Find(_PopupLaunchBackgroundMusic);
+    auto sound = SoundManager::instance();
+    if (clip && sound) sound->PlaySingle(clip, true);
 }
 
 void ToastPopupHandler::FillContent(const Args&) {
     const Json* data = mNotification ? mNotification->data.Get<Json>() : nullptr;
-    if (data && data->IsObject()) {
-        if ((*data)["lvl"].IsPresent()) SetText(lblLevel, (*data)["lvl"].Text());
-        if (!(*data)["displayName"].Text().empty()) SetText(displayName, (*data)["displayName"].Text());
+    if (data && !data->IsNull()) {
+        LevelupData level(*data);
+        if (level.lvl) SetText(lblLevel, *level.lvl);
+        auto load = [](const Ref<LazyLoader>& loader, const std::optional<std::string>& url) {
+            if (loader && url) loader->SetAsset(Value(std::string()), Args{Value(*url)});
+        };
+        load(sprtUserAvatar, level.avUrl);
+        load(sprtVip, level.lyltImg);
+        load(sprtUserAvatarOutline, level.avOutline);
+        if (level.displayName && !level.displayName->empty()) SetText(displayName, *level.displayName);
     }
     for (size_t i = 0; i < _BroadcastKeys.size(); ++i)
         if (_BroadcastKeys[i] == BroadcastKeys::OnlineStatus)

@@ -1,9 +1,12 @@
 #pragma once
 // A short toast (a level reached, a friend online) that closes itself after AutoDestroyDuration seconds. Its
-// data is a level record: the level, the display name; clicks on it do nothing.
+// data is a level record: the level, the avatar with its outline, the loyalty picture and the display name; clicks
+// on it do nothing. It plays its launch sound once when it starts.
 #include "messages/notifications/AbstractNotificationPopupHandler.h"
 
 namespace hv {
+
+class LazyLoader;
 
 class ToastPopupHandler final : public AbstractNotificationPopupHandler {
 public:
@@ -12,6 +15,9 @@ public:
     // Set in the template.
     Ref<Label> lblLevel;
     Ref<Label> displayName;
+    Ref<LazyLoader> sprtUserAvatar, sprtUserAvatarOutline, sprtVip;
+
+    void OnFirstFrame() override;
 
 protected:
     void FillContent(const Args& dataList) override;

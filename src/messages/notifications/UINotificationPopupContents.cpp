@@ -6,6 +6,7 @@
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Label.h"
 #include "media/images/LazyLoader.h"
+#include "ui/lists/SwipeViewHandler.h"
 
 namespace hv {
 
@@ -16,6 +17,7 @@ void UINotificationPopupContents::Describe(Class<UINotificationPopupContents>& c
     c.Field("_MessageLabel", &UINotificationPopupContents::_MessageLabel);
     c.Field("fillActionButton", &UINotificationPopupContents::fillActionButton);
     c.Field("_ActionButtons", &UINotificationPopupContents::_ActionButtons);
+    c.Field("_ImageSwipeViewHandler", &UINotificationPopupContents::_ImageSwipeViewHandler);
     c.Field("imageGo", &UINotificationPopupContents::imageGo);
 }
 
@@ -39,12 +41,27 @@ void UINotificationPopupContents::FillImages(const ClickTarget& target, int cont
     if (!block.imgList || block.imgList->empty() || mediaURL.empty()) return;
     const auto& pictures = *block.imgList;
     const bool portrait = Portrait();
+    auto nameOf = [portrait](const Action& picture) -> const std::string& {
+        return portrait && !picture.PortraitImageName.empty() ? picture.PortraitImageName : picture.name;
+    };
+    if (_ImageSwipeViewHandler) {
+        for (size_t k = 0; k < pictures.size(); ++k) {
+            const Action& picture = *pictures[k];
+            auto item =
+                _ImageSwipeViewHandler->AddItem(static_cast<int>(k) + 1, Args{Value(mediaURL + nameOf(picture))});
+            auto button = item ? item->Get<Button>() : nullptr;
+            if (!button || picture.cmd.empty()) continue;
+            const int action = static_cast<int>(k);
+            button->onClick.Set(Callback<>::Function([target, content, action] { target(content, action, "IMG"); }));
+        }
+        _ImageSwipeViewHandler->Refresh();
+        return;
+    }
     for (size_t j = 0; j < pictures.size() && j < imageGo.size(); ++j) {
         const Ref<LazyLoader>& loader = imageGo[j];
         if (!loader) continue;
         const Action& picture = *pictures[j];
-        const std::string& name =
-            portrait && !picture.PortraitImageName.empty() ? picture.PortraitImageName : picture.name;
+        const std::string& name = nameOf(picture);
         loader->Owner()->SetActive(true);
         loader->SetAsset(Value(), Args{Value(mediaURL + name)});
         auto button = loader->Owner()->Get<Button>();
@@ -73,6 +90,9 @@ void UINotificationPopupContents::FillContent(const ClickTarget& target,
             // Set, not Add: a button filled again must run only the newest block's action.
             button->onClick.Set(Callback<>::Function([target, content, action] { target(content, action, "BTN"); }));
             button->Owner()->SetActive(true);
+            if (!actions[j]->ButtonImage.empty())
+                if (auto picture = button->Owner()->Get<LazyLoader>())
+                    picture->SetAsset(Value(std::string()), Args{Value(mediaURL + actions[j]->ButtonImage)});
             if (auto caption = button->Owner()->GetInChildren<Label>(true)) caption->SetText(actions[j]->text);
         }
     }

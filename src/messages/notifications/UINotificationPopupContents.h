@@ -5,6 +5,7 @@
 // OnClickActionButton(block, picture, "IMG"). Pictures load the media address followed by their name (the portrait
 // name on a screen taller than wide); without a media address no picture is filled. A button keeps exactly one click
 // listener however often it is filled: rows and pop-ups that are filled again never run an old block's action.
+// With an image swipe view, each picture of a block becomes a swipe item of its own (ordered from 1) instead.
 #include "engine/Component.h"
 #include "engine/Registry.h"
 #include "messages/notifications/NotificationContent.h"
@@ -17,6 +18,7 @@ namespace hv {
 class Button;
 class Label;
 class LazyLoader;
+class SwipeViewHandler;
 
 class UINotificationPopupContents final : public Component {
 public:
@@ -27,8 +29,9 @@ public:
     std::vector<Ref<Label>> _TitleLabel;
     std::vector<Ref<Label>> _MessageLabel;
     bool fillActionButton = true;
-    std::vector<Ref<Button>> _ActionButtons; // each with its caption label among its children
-    std::vector<Ref<LazyLoader>> imageGo;    // pictures of a block's image list; a picture with a Button is tappable
+    std::vector<Ref<Button>> _ActionButtons;      // each with its caption label among its children
+    Ref<SwipeViewHandler> _ImageSwipeViewHandler; // optional: one item per picture, tappable when it has a Button
+    std::vector<Ref<LazyLoader>> imageGo; // pictures of a block's image list; a picture with a Button is tappable
 
     void FillContent(const ClickTarget& target, const std::vector<std::shared_ptr<Container>>& contents,
                      const std::string& mediaURL);

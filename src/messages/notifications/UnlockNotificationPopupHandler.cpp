@@ -6,6 +6,7 @@
 #include "engine/Object.h"
 #include "engine/widgets/Label.h"
 #include "media/device/AnalyticsPluginHandler.h"
+#include "slots/popups/GameEntryInstruction.h"
 #include "slots/records/SlotGamePlayMode.h"
 #include <algorithm>
 
@@ -81,6 +82,7 @@ bool UnlockNotificationPopupHandler::HandleAction(int contentPosition, int actio
     mActionPosition = actionPosition;
     mButtonType = buttonType;
     ChooseGame(contentPosition, actionPosition);
+    if (ShowEntryInstruction()) return true;
     if (!isAnimationEnabled) return LoadGame();
     StartAnimation();
     return true;
@@ -92,6 +94,19 @@ bool UnlockNotificationPopupHandler::ChooseGame(int contentPosition, int actionP
         action = ActionAt(contentPosition, selectedImagePosition, ActionType::Image);
     gameActionContent = action ? GameActionContent::Parse(action->content) : std::nullopt;
     return gameActionContent.has_value();
+}
+
+bool UnlockNotificationPopupHandler::ShowEntryInstruction() {
+    auto entry = gameActionContent ? GameEntryInstruction::For(gameActionContent->Provider) : nullptr;
+    if (!entry || !GameEntryInstruction::Show(entry, Ref<Component>(this))) return false;
+    // The pop-up stays usable: closing the instructions leaves the choice to the player again.
+    isActionBlocked = false;
+    return true;
+}
+
+void UnlockNotificationPopupHandler::OnClickContinue(const std::string&) {
+    if (isAnimationEnabled) return StartAnimation();
+    if (!LoadGame()) ProceedAction(mContentPosition, mActionPosition, mButtonType);
 }
 
 void UnlockNotificationPopupHandler::StartAnimation() {

@@ -3,14 +3,18 @@
 // highlighted game (a "LOAD_VIEW" button) or its own game in the web casino view, tournament mode unless the
 // action says "CLASSIC". With the reward animation on, the chip balance flies first and the game opens once it has
 // landed; without a balance to animate the game opens at once, so the button never ends up doing nothing.
-// Further clicks are ignored once a game is opening.
+// Further clicks are ignored once a game is opening. A game whose provider has entry instructions shows them
+// first; continuing goes on as the play button would have.
 #include "messages/notifications/AbstractNotificationPopupHandler.h"
 #include "messages/notifications/IAnimationStateListener.h"
 #include "messages/notifications/RewardInfoData.h"
+#include "slots/popups/IGameEntryInstructionActionListener.h"
 
 namespace hv {
 
-class UnlockNotificationPopupHandler final : public AbstractNotificationPopupHandler, public IAnimationStateListener {
+class UnlockNotificationPopupHandler final : public AbstractNotificationPopupHandler,
+                                             public IAnimationStateListener,
+                                             public IGameEntryInstructionActionListener {
 public:
     static void Describe(Class<UnlockNotificationPopupHandler>& c);
     static constexpr double kAnimationSeconds = 3.0;
@@ -27,6 +31,7 @@ public:
 
     void HighlightGame(int position);
     void AnimationComplete() override;
+    void OnClickContinue(const std::string& command) override;
     int SelectedImagePosition() const { return selectedImagePosition; }
 
 protected:
@@ -36,6 +41,7 @@ protected:
 private:
     void FillLevel(const Json& data);
     bool ChooseGame(int contentPosition, int actionPosition);
+    bool ShowEntryInstruction();
     bool LoadGame();
     void StartAnimation();
     Task WaitForAnimation();

@@ -1,4 +1,9 @@
 #include "slots/lobby/SlotLobbyResponse.h"
+// The user state forward-declares the alert message with another class key than the REST client's.
+#pragma clang diagnostic push
+#pragma clang diagnostic ignored "-Wmismatched-tags"
+#include "app/core/UserProperty.h"
+#pragma clang diagnostic pop
 #include "slots/records/JsonReading.h"
 
 namespace hv {
@@ -114,6 +119,14 @@ std::shared_ptr<GetSlotLobbyResponse> GetSlotLobbyResponse::Parse(std::string_vi
         }
     }
     if (node["chipBal"].IsPresent()) answer->ChipBalance = node["chipBal"].Number();
+    Json confirmations = node["confirmation"];
+    if (confirmations.IsArray() && confirmations.Count() > 0) {
+        auto stored = std::make_shared<hv::GameEntryPopupInfoList>();
+        for (const Json& element : confirmations.Elements())
+            stored->entries.push_back(GameEntryPopupInfo::Parse(element));
+        answer->GameEntryPopupInfoList = stored->entries;
+        UserProperty::SlotGameEntryInstruction = stored;
+    }
     return answer;
 }
 

@@ -7,6 +7,7 @@
 // and empty when the answer has no "url". Categories without a tile are dropped.
 #include "base/Json.h"
 #include "base/Value.h"
+#include "slots/lobby/GameEntryPopupInfo.h"
 #include "ui/lists/ListItemData.h"
 #include <memory>
 #include <optional>
@@ -72,6 +73,9 @@ struct GetSlotLobbyResponse : Record {
     std::vector<std::shared_ptr<SlotGames>> SltGames; // never filled: the tiles are in SlotGamesList
     std::optional<std::vector<std::shared_ptr<ListItemData>>> SlotGamesList;
     std::optional<std::vector<std::shared_ptr<ListItemData>>> lobbyItemCategories;
+    /// The providers' entry instructions ("confirmation"); a non-empty list is also kept in the user state,
+    /// replacing the one kept before.
+    std::optional<std::vector<std::shared_ptr<GameEntryPopupInfo>>> GameEntryPopupInfoList;
 
     static std::shared_ptr<GetSlotLobbyResponse> Parse(std::string_view text);
     /// The first category, or nothing.

@@ -25,6 +25,9 @@ void Glow(const Ref<CharmsMeterObj>& meter, float percentage) {
         Color::Rgb(0xFFFF00 | kGlowBlue, static_cast<float>(std::clamp(alpha, 0, 200)) / 255.f));
 }
 
+/// The liquid's width as placed: a liquid stretched across its tube keeps its insets, not its laid-out width.
+float KeptWidth(const Ref<CharmsMeterObj>& meter) { return meter->liquidFillSprite->Place().size.x; }
+
 float HeightFor(const Ref<CharmsMeterObj>& meter, float percentage) {
     return std::nearbyint(meter->heightRef->Size().y * percentage / kFull);
 }
@@ -58,8 +61,7 @@ void CharmMeterSpritehandler::CoinRotate(bool gold, const Ref<CharmsMeterObj>& m
 
 void CharmMeterSpritehandler::SetFill(const Ref<CharmsMeterObj>& meter, float percentage) {
     if (!meter || !meter->heightRef || !meter->liquidFillSprite) return;
-    Vec2 size = meter->liquidFillSprite->Size();
-    meter->liquidFillSprite->SetSize({size.x, HeightFor(meter, percentage)});
+    meter->liquidFillSprite->SetSize({KeptWidth(meter), HeightFor(meter, percentage)});
     Glow(meter, percentage);
 }
 
@@ -100,7 +102,7 @@ Task CharmMeterSpritehandler::FillCharms(Ref<CharmsMeterObj> meter, float fillPe
     isCharmsAnimating = true;
     const float from = meter->liquidFillSprite->Size().y;
     const float to = HeightFor(meter, fillPercentage);
-    const float width = meter->liquidFillSprite->Size().x;
+    const float width = KeptWidth(meter);
     if (meter->charmRefillSound) meter->charmRefillSound->SetActive(sound && fillPercentage == 0);
     const float step = time > 0 ? Engine::Get().GetClock().Delta() / time : 1;
     for (float timer = 0; timer < 1; timer += step) {

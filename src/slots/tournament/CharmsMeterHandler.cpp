@@ -46,6 +46,7 @@ void CharmsMeterHandler::Describe(Class<CharmsMeterHandler>& c) {
     c.Field("TourneySpinToValue", &CharmsMeterHandler::TourneySpinToValue);
     c.Field("TourneySpinFromAndToValue", &CharmsMeterHandler::TourneySpinFromAndToValue);
     c.Field("_TourneyAnimationObj", &CharmsMeterHandler::_TourneyAnimationObj);
+    c.Field("_AnimatorTemplate", &CharmsMeterHandler::_AnimatorTemplate);
 }
 HV_COMPONENT(CharmsMeterHandler);
 
@@ -120,7 +121,10 @@ void CharmsMeterHandler::BroadcastMessage(BroadcastKeys key, const std::optional
 Task CharmsMeterHandler::LoadCharmsAnimator(float percentage) {
     mLoading = true;
     auto config = SlotPopupConfig::Current();
-    Ref<Object> shown = config ? SlotPopupConfig::Show(config->_CharmsMeterAnimator.name) : Ref<Object>();
+    const std::string name = !_AnimatorTemplate.empty() ? _AnimatorTemplate
+                             : config                   ? config->_CharmsMeterAnimator.name
+                                                        : std::string();
+    Ref<Object> shown = config && !name.empty() ? SlotPopupConfig::Show(name) : Ref<Object>();
     auto animator = shown ? shown->Get<CharmsAbstractHandler>() : Ref<CharmsAbstractHandler>();
     if (animator) {
         mCharmsMeterAnimator = animator;

@@ -1,10 +1,12 @@
 #pragma once
 // The spin-progress meter of a slot screen: the count towards the target as text on the solo and tournament
 // panels, and the meters, moved by an animator made from the common pop-up configuration on first use. It follows
-// ShowCharms and UpdateCharms, whose payload is the count and the target.
+// ShowCharms and UpdateCharms, whose payload is the count and the target. The screen's meters decide the animator:
+// the edition's (liquid heights) unless the screen names another template (fill amounts).
 #include "app/core/IBroadcastListner.h"
 #include "engine/Component.h"
 #include "engine/Registry.h"
+#include <string>
 #include <vector>
 
 namespace hv {
@@ -24,6 +26,8 @@ public:
     Ref<Object> _SoloAnimationObj;
     Ref<Label> TourneySpinFromValue, TourneySpinToValue, TourneySpinFromAndToValue;
     Ref<Object> _TourneyAnimationObj;
+    /// The animator's template for meters of another kind than the edition's; empty: the common pop-up table's.
+    std::string _AnimatorTemplate;
 
     void UpdateMeter();
     void ShowCharms();

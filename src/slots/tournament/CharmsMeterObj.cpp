@@ -1,6 +1,7 @@
 #include "slots/tournament/CharmsMeterObj.h"
 
 #include "engine/widgets/Image.h"
+#include "engine/widgets/TweenAlpha.h"
 
 namespace hv {
 
@@ -11,6 +12,8 @@ void CharmsMeterObj::Describe(Class<CharmsMeterObj>& c) {
     c.Field("innerCoinAntic", &CharmsMeterObj::innerCoinAntic);
     c.Field("innerCoinGold", &CharmsMeterObj::innerCoinGold);
     c.Field("charmRefillSound", &CharmsMeterObj::charmRefillSound);
+    c.Field("useCasesTween", &CharmsMeterObj::useCasesTween);
+    c.Field("earnCasesTween", &CharmsMeterObj::earnCasesTween);
 }
 HV_COMPONENT(CharmsMeterObj);
 

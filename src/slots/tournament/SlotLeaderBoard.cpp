@@ -10,8 +10,10 @@
 #include "app/core/AssetParser.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
+#include "engine/widgets/Button.h"
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Label.h"
+#include "engine/widgets/TweenPosition.h"
 #include "slots/machine/SlotNeighbours.h"
 #include "slots/records/CasinoSlotRequest.h"
 #include "slots/records/SlotGameResponse.h"
@@ -58,6 +60,13 @@ void SlotLeaderBoard::Describe(Class<SlotLeaderBoard>& c) {
     c.Field("_charmsGameRef", &SlotLeaderBoard::_charmsGameRef);
     c.Field("_charmsFillSprite", &SlotLeaderBoard::_charmsFillSprite);
     c.Field("_charmsMeter", &SlotLeaderBoard::_charmsMeter);
+    c.Field("_tweenPositionCharmsMeter", &SlotLeaderBoard::_tweenPositionCharmsMeter);
+    c.Field("isUpdateTourneyStateInFriends", &SlotLeaderBoard::isUpdateTourneyStateInFriends);
+    c.Field("btnLiveTourney", &SlotLeaderBoard::btnLiveTourney);
+    c.Field("btnNextTourney", &SlotLeaderBoard::btnNextTourney);
+    c.Field("NextTourneyCounterGoForSolo", &SlotLeaderBoard::NextTourneyCounterGoForSolo);
+    c.Field("NoTourneyCounterGoForSolo", &SlotLeaderBoard::NoTourneyCounterGoForSolo);
+    c.Field("nextTourneyCounterInButton", &SlotLeaderBoard::nextTourneyCounterInButton);
     c.Field("broadcastKeys", &SlotLeaderBoard::broadcastKeys);
     c.Field("tournamentHelpPrefab", &SlotLeaderBoard::tournamentHelpPrefab);
     c.Field("parentActiveTournamentGo", &SlotLeaderBoard::parentActiveTournamentGo);
@@ -97,10 +106,18 @@ void SlotLeaderBoard::SetGame(const std::shared_ptr<SlotGameResponse>& sgRes) {
         ClearWinnersBlock();
         Show(goTournament, false);
         Show(goClassic, true);
+        if (isUpdateTourneyStateInFriends) RequestStartDetails();
+        if (_tweenPositionCharmsMeter) _tweenPositionCharmsMeter->PlayReverse();
     } else {
         Show(goClassic, false);
         Show(goTournament, true);
+        if (isUpdateTourneyStateInFriends) {
+            CancelExpiryWait();
+            CancelRetry();
+            ShowTourneyButtons(false, false);
+        }
         RequestStartDetails();
+        if (_tweenPositionCharmsMeter) _tweenPositionCharmsMeter->PlayForward();
     }
     if (_charmsMeter) _charmsMeter->UpdateMeter();
 }
@@ -132,7 +149,55 @@ void SlotLeaderBoard::StartDetailsListener(const HTTPResponse& response) {
     auto data = TournamentData::Parse(Json::Parse(response.responseData));
     if (!data) return;
     mTournamentData = data;
-    if (mGameType == SlotGamePlayMode::Tournament) FillTournamentDetails(data);
+    if (mGameType == SlotGamePlayMode::Tournament)
+        FillTournamentDetails(data);
+    else if (isUpdateTourneyStateInFriends)
+        FillOtherModesDetails(data);
+}
+
+void SlotLeaderBoard::ShowTourneyButtons(bool live, bool next) {
+    if (btnLiveTourney) btnLiveTourney->Owner()->SetActive(live);
+    if (btnNextTourney) btnNextTourney->Owner()->SetActive(next);
+}
+
+void SlotLeaderBoard::FillOtherModesDetails(const std::shared_ptr<TournamentData>& data) {
+    const bool running = data->tourActvStatus;
+    if (running && data->remainDur > 0) {
+        CancelExpiryWait();
+        mExpiryTask = Start(ExpireAfter(data->remainDur), "tournamentExpiry");
+    } else if (running) {
+        LogInfo("Slots", "Tourney state is active, but remain duration is {}", data->remainDur);
+    }
+    if (btnLiveTourney) btnLiveTourney->Owner()->SetActive(running);
+    if (!data->msg.empty() && NoTourneyCounterGoForSolo) {
+        Show(NoTourneyCounterGoForSolo, true);
+        Show(NextTourneyCounterGoForSolo, false);
+        if (btnNextTourney) btnNextTourney->Owner()->SetActive(!running);
+    } else if (btnNextTourney) {
+        Show(NextTourneyCounterGoForSolo, true);
+        Show(NoTourneyCounterGoForSolo, false);
+        btnNextTourney->Owner()->SetActive(!running);
+        if (!running) {
+            LogInfo("Slots", "*** Tourney pause duration in seconds : {}", data->tourIntDur);
+            if (data->remainDur > 0 && nextTourneyCounterInButton)
+                nextTourneyCounterInButton->SetTimer(data->remainDur,
+                                                     CountDownTimer::CountDownTimeExpired::Function([this] {
+                                                         LogInfo("Slots", "Next tournament started");
+                                                         RequestStartDetails();
+                                                     }),
+                                                     true);
+            else
+                LogInfo("Slots", "next tourney remain duration is {}", data->remainDur);
+        }
+    }
+    if (data->remainDur <= 0) StartRetry(kClassicRetrySeconds);
+}
+
+void SlotLeaderBoard::CancelExpiryWait() { StopTask(mExpiryTask); }
+
+Task SlotLeaderBoard::ExpireAfter(double seconds) {
+    co_await Seconds(seconds);
+    TournamentExpired();
 }
 
 void SlotLeaderBoard::FillTournamentDetails(const std::shared_ptr<TournamentData>& data) {
@@ -175,7 +240,10 @@ void SlotLeaderBoard::FillTournamentDetails(const std::shared_ptr<TournamentData
 void SlotLeaderBoard::TournamentExpired() {
     if (!mTournamentData) return;
     mTournamentData->Expire();
-    if (mGameType != SlotGamePlayMode::Tournament) return;
+    if (mGameType != SlotGamePlayMode::Tournament) {
+        if (isUpdateTourneyStateInFriends) FillOtherModesDetails(mTournamentData);
+        return;
+    }
     // The pause before the next tournament; with no pause nothing is asked until the next game load.
     if (mTournamentData->tourIntDur > 0) FillTournamentDetails(mTournamentData);
 }
@@ -293,7 +361,8 @@ void SlotLeaderBoard::UpdateLeaderBoard(const std::shared_ptr<LeaderBoardData>& 
     rows->insert(rows->begin() + data->mlindex, PlayerRank::MoneyLine());
     mLiveRows = rows;
     Show(parentActiveTournamentGo, true);
-    _TournamentLeaderBoardListView->SetList(rows, nullptr, Args{Value(data->cs)});
+    // In place: the rows already shown are refilled, so the ranking does not jump back to its top.
+    _TournamentLeaderBoardListView->UpdateToList(rows, nullptr, Args{Value(data->cs)});
 }
 
 void SlotLeaderBoard::ShowResult(const std::shared_ptr<LeaderBoardData>& data) {

@@ -6,6 +6,10 @@
 // The rhythm (tournament mode): waiting (spinner, start details requested) -> live (countdown) -> next (countdown
 // of the pause) -> waiting. A server message without any time shows the message and asks again after 40 s. A
 // failed answer leaves the panel as it was. Live ranks, the end and the winners arrive on the message bus.
+//
+// In classic play, when the template asks for it (isUpdateTourneyStateInFriends), the panel follows the tournament
+// too: a button while one is live, and while it is not, a button with the countdown to the next (or the server's
+// word that none is coming); without any time it asks again after 30 s.
 #include "app/core/IBroadcastListner.h"
 #include "engine/Component.h"
 #include "engine/Registry.h"
@@ -19,8 +23,10 @@
 
 namespace hv {
 
+class Button;
 class CharmsMeterHandler;
 class CountDownTimer;
+class TweenPosition;
 class Image;
 class Label;
 class ListViewManager;
@@ -30,6 +36,7 @@ struct SlotGameResponse;
 class SlotLeaderBoard final : public Component, public IBroadcastListner {
 public:
     static constexpr double kRetrySeconds = 40;
+    static constexpr double kClassicRetrySeconds = 30;
     static void Describe(Class<SlotLeaderBoard>& c);
 
     // The lists.
@@ -53,7 +60,15 @@ public:
     Ref<Object> _charmsGameRef;
     Ref<Image> _charmsFillSprite;
     Ref<CharmsMeterHandler> _charmsMeter;
+    Ref<TweenPosition> _tweenPositionCharmsMeter;
     std::vector<BroadcastKeys> broadcastKeys;
+    // Classic play's view of the tournament.
+    bool isUpdateTourneyStateInFriends = false;
+    Ref<Button> btnLiveTourney;
+    Ref<Button> btnNextTourney;
+    Ref<Object> NextTourneyCounterGoForSolo;
+    Ref<Object> NoTourneyCounterGoForSolo;
+    Ref<CountDownTimer> nextTourneyCounterInButton;
     std::string tournamentHelpPrefab;
     Ref<Object> parentActiveTournamentGo;
     Ref<Object> parentLastWinnersTournament;
@@ -86,6 +101,10 @@ private:
     void ClearNextBlock();
     void ClearWinnersBlock();
     void TournamentExpired();
+    void FillOtherModesDetails(const std::shared_ptr<TournamentData>& data);
+    void ShowTourneyButtons(bool live, bool next);
+    void CancelExpiryWait();
+    Task ExpireAfter(double seconds);
     void StartRetry(double seconds);
     void CancelRetry();
     void UpdateLeaderBoard(const std::shared_ptr<LeaderBoardData>& data);
@@ -98,6 +117,7 @@ private:
     std::string mProvider;
     std::optional<double> mTournamentDataPingTime; // engine time at which the start details are asked again
     TaskHandle mRetryTask;
+    TaskHandle mExpiryTask;
     SlotGamePlayMode mGameType = SlotGamePlayMode::None;
     std::string tourName;
     bool mLockLeaderBoardUpdate = false;

@@ -13,6 +13,8 @@
 #include "slots/machine/SlotPlayerInfo.h"
 #include "slots/records/SlotGameResponse.h"
 #include "slots/tournament/SlotLeaderBoard.h"
+#include "slots/tournament/SlotSoloHandler.h"
+#include "slots/tournament/SlotTournamentHandler.h"
 
 namespace hv {
 
@@ -25,6 +27,8 @@ void SlotGameWebController::Describe(Class<SlotGameWebController>& c) {
     c.Field("_GameHeaderHandler", &SlotGameWebController::_GameHeaderHandler);
     c.Field("mSlotLeaderBoard", &SlotGameWebController::mSlotLeaderBoard);
     c.Field("slotGameActionsHandler", &SlotGameWebController::slotGameActionsHandler);
+    c.Field("_SlotTournamentHandler", &SlotGameWebController::_SlotTournamentHandler);
+    c.Field("_SlotSoloHandler", &SlotGameWebController::_SlotSoloHandler);
     c.Method("OnClickLobby", &SlotGameWebController::OnClickLobby);
 }
 HV_COMPONENT(SlotGameWebController);
@@ -42,11 +46,14 @@ void SlotGameWebController::LoadGame(Value sceneData) {
             if (!SlotPlayerInfo::TierName().empty()) header->SetLoyaltyTier(ToUpper(SlotPlayerInfo::TierName()));
         }
     }
+    if (_SlotTournamentHandler) _SlotTournamentHandler->GetGameDetails(game);
+    if (_SlotSoloHandler) _SlotSoloHandler->SetGame(game);
     if (mSlotLeaderBoard) mSlotLeaderBoard->SetGame(game);
     if (slotGameActionsHandler) slotGameActionsHandler->SetGameInfo(game->gameId, game->provider);
 }
 
 void SlotGameWebController::OnClickLobby() {
+    if (_SlotTournamentHandler) return _SlotTournamentHandler->OnClickBack();
     if (mSlotLeaderBoard) return mSlotLeaderBoard->OnClickBack();
     SlotNeighbours::Get().LeaveToLobby(nullptr);
 }

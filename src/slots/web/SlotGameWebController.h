@@ -8,6 +8,8 @@ namespace hv {
 
 class SlotGameActionsHandler;
 class SlotLeaderBoard;
+class SlotSoloHandler;
+class SlotTournamentHandler;
 
 class SlotGameWebController final : public AbstractGameController {
 public:
@@ -17,13 +19,15 @@ public:
     Ref<Component> _GameHeaderHandler;
     Ref<SlotLeaderBoard> mSlotLeaderBoard;
     Ref<SlotGameActionsHandler> slotGameActionsHandler;
+    Ref<SlotTournamentHandler> _SlotTournamentHandler;
+    Ref<SlotSoloHandler> _SlotSoloHandler;
 
     void LoadGame(Value sceneData) override;
     void GameEvents(Value) override {}
     void PauseGame() override {}
     void ResumeGame() override {}
     void DeInit() override {}
-    /// The screen's way back to the lobby: through the side panel, which asks first during a tournament.
+    /// The screen's way back to the lobby: through the tournament panel, which asks first during a tournament.
     void OnClickLobby();
 };
 

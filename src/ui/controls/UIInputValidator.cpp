@@ -178,9 +178,11 @@ bool UIInputValidator::IsValidZipCode(const std::string& inputTxt, std::string& 
 
 void UIInputValidator::OnFirstFrame() {
     if (_InputType == InputType::DOBField) return;
-    if (_InputField)
+    if (_InputField) {
+        _InputField->returnKey = ReturnKeyType::Submit; // the return key validates
         ComponentExt::AttachTo(Callback<std::string>::Bind(this, &UIInputValidator::OnSubmitted),
                                &_InputField->onSubmit);
+    }
     if (_ErrorTextLabel) {
         _ErrorTextLabel->SetText("");
         _ErrorTextLabel->SetColor(kErrorColour);
@@ -229,6 +231,14 @@ void UIInputValidator::OnValueSubmit() {
 std::optional<std::string> UIInputValidator::Value() {
     OnValueSubmit();
     return mValue;
+}
+
+void UIInputValidator::Value(const std::string& value) {
+    if (!_InputField) {
+        mValue = value;
+        return;
+    }
+    SetValue(value);
 }
 
 void UIInputValidator::SetValue(const std::string& value) {

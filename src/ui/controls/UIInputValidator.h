@@ -34,6 +34,9 @@ template <> struct EnumFieldNames<InputType> {
     static std::optional<InputType> Parse(std::string_view t) { return hv::Parse<InputType>(t); }
 };
 
+/// The validator's event: the accepted text.
+using UiValidatedInput = Event<std::string>;
+
 class UIInputValidator : public Component {
 public:
     static void Describe(Class<UIInputValidator>& c);
@@ -42,10 +45,13 @@ public:
     Ref<InputField> _InputField;
     Ref<Label> _ErrorTextLabel;
     int _Minlenghth = 6;
-    Event<std::string> _OnInputValidated;
+    UiValidatedInput _OnInputValidated;
 
     /// Validates now, then gives the accepted text (nothing when rejected).
     std::optional<std::string> Value();
+    /// Puts the text into the field and validates it; without a field only keeps it as the value.
+    void Value(const std::string& value);
+    /// Puts the text into the field (when there is one) and validates it.
     void SetValue(const std::string& value);
     virtual void Clear();
     void SerCustomError(const std::string& text);

@@ -12,7 +12,11 @@ HV_COMPONENT(CoinParticle_Handler);
 
 void CoinParticle_Handler::OnCreated() {
     if (!_coinBlast) _coinBlast = Get<ParticleSystem>();
-    if (_coinBlast) _coinBlast->Stop(true);
+    if (!_coinBlast) return;
+    // Held until the template's animation starts it, also when the system is made after this handler (on a child,
+    // or further down the object) and would otherwise play as soon as it is enabled.
+    _coinBlast->playOnEnable = false;
+    _coinBlast->Stop(true);
 }
 
 void CoinParticle_Handler::Blast() {

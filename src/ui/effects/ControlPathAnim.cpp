@@ -1,4 +1,5 @@
 #include "ui/effects/ControlPathAnim.h"
+#include "engine/anim/ParticleAttractor.h"
 
 namespace hv {
 

@@ -6,12 +6,14 @@
 
 namespace hv {
 
+class ParticleAttractor;
+
 class ControlPathAnim : public Component {
 public:
     static void Describe(Class<ControlPathAnim>& c);
     float delayTime = 0.5f;
-    Ref<Component> attractorScript;
-    Ref<Component> subattractorScript;
+    Ref<ParticleAttractor> attractorScript;
+    Ref<ParticleAttractor> subattractorScript;
     void OnFirstFrame() override;
 
 private:

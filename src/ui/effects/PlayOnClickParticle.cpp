@@ -2,6 +2,7 @@
 #include "engine/anim/Animator.h"
 #include "engine/anim/ParticleSystem.h"
 #include "ui/effects/UIClickParticleManager.h"
+#include "ui/effects/ZentAbstractAnimation.h"
 
 namespace hv {
 
@@ -27,7 +28,7 @@ void PlayOnClickParticle::OnCreated() {
 }
 
 void PlayOnClickParticle::OnClicked() {
-    if (auto manager = UIClickParticleManager::Instance()) manager->PlayParticleSystemAtTouchPos(Obj().CanvasCenter());
+    if (auto manager = UIClickParticleManager::Instance()) manager->PlayParticleSystemAtTouchPos(TouchPointOn(Obj()));
 }
 
 void PlayOnClickParticle::CheckForAndSendAnimatorMessages(AnimatorStates state) {

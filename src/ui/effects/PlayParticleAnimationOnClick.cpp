@@ -45,7 +45,7 @@ void PlayParticleAnimationOnClick::OnToggleChanged(bool isSelected) {
 
 void PlayParticleAnimationOnClick::OnClick() {
     if (clickEffect) {
-        PlaceAtCanvas(*clickEffect, Obj().CanvasCenter());
+        PlaceAtCanvas(*clickEffect, TouchPointOn(Obj()));
         std::vector<Ref<ParticleSystem>> systems;
         clickEffect->GetAllInChildren<ParticleSystem>(systems, true);
         for (auto& ps : systems)

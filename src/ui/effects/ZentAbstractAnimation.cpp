@@ -1,4 +1,6 @@
 #include "ui/effects/ZentAbstractAnimation.h"
+#include "engine/Engine.h"
+#include "engine/Ui.h"
 #include <stdexcept>
 
 namespace hv {
@@ -19,6 +21,11 @@ void PlaceAtCanvas(Object& o, Vec2 canvasPoint) {
 }
 
 Vec2 CanvasPositionOf(const Object& o) { return o.ToCanvas().Apply({}); }
+
+Vec2 TouchPointOn(const Object& o) {
+    Vec2 touch = Engine::Get().GetUi().PointerPosition(o.GetInParent<Canvas>());
+    return o.LocalRect().Contains(o.ToCanvas().Inverse().Apply(touch)) ? touch : o.CanvasCenter();
+}
 
 void ZentAbstractAnimation::StopAnimation() { throw std::logic_error("a chip animation cannot be stopped"); }
 

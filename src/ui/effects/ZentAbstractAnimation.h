@@ -33,6 +33,9 @@ struct ZentAnimationProperties : Record {
 void PlaceAtCanvas(Object& o, Vec2 canvasPoint);
 /// The canvas point of an object's pivot, as of the last layout.
 Vec2 CanvasPositionOf(const Object& o);
+/// Where the pointer touched an object, as a canvas point: the pointer's last place when it lies on the object,
+/// else (a click made without the pointer) the object's centre.
+Vec2 TouchPointOn(const Object& o);
 
 class ZentAbstractAnimation : public Component {
 public:

@@ -3,6 +3,7 @@
 #include "engine/Engine.h"
 #include "engine/World.h"
 #include "engine/widgets/ScrollView.h"
+#include <algorithm>
 #include <cmath>
 
 namespace hv {
@@ -11,6 +12,7 @@ namespace {
 constexpr float kNearEndForward = 0.7f;
 constexpr float kNearEndBackward = 0.3f;
 constexpr float kMarginSlack = 2;
+constexpr float kSameWidth = 1e-5f; // widths this close (relative) count as the design width
 } // namespace
 
 template <> struct EnumFieldNames<ContentDirection> {
@@ -31,7 +33,13 @@ void GridViewManager::Describe(Class<GridViewManager>& c) {
     c.Field("paddingTop", &GridViewManager::_paddingTop);
     c.Field("paddingRight", &GridViewManager::_paddingRight);
     c.Field("paddingBottom", &GridViewManager::_paddingBottom);
+    c.Field("spacing", &GridViewManager::_spacing);
     c.Field("rows", &GridViewManager::listViewItemConfig);
+    c.Field("numberOfItemsForScrollLimit", &GridViewManager::_NumberOfItemsForScrollLimit);
+    c.Field("defaultWidth", &GridViewManager::_DefaultWidth);
+    c.Field("autoAlignAtEnds", &GridViewManager::_AutoAlignAtEndsWithRespectToSpacingX);
+    c.Field("autoAlignItemSpace", &GridViewManager::_AutoAlignItemSpaceWithRespectToPaddingLeft);
+    c.Field("autoColumnAlignment", &GridViewManager::_AutoColumnAlignment);
     c.Field("isRound", &GridViewManager::isRound);
     c.Field("snapItemIndex", &GridViewManager::_SnapItemIndex);
 }
@@ -98,6 +106,7 @@ void GridViewManager::ClearAll() {
         mScrollRect->SetVerticalNormalized(scrollDirection == 1 ? 0.f : 1.f);
     isUpdating = false;
     mScrollListItems.clear();
+    mLineStarts.clear();
     if (mListItemSourceData) {
         mListItemSourceData->clear(); // the owner's list: the owner finds it empty
         mListItemSourceData.reset();
@@ -114,21 +123,82 @@ float GridViewManager::LineLength() const {
     return len;
 }
 
+float GridViewManager::ShortestTemplate() const {
+    float len = 0;
+    for (auto& t : listViewItemConfig) {
+        float l = Horizontal() ? t.width : t.height;
+        if (l > 0 && (len == 0 || l < len)) len = l;
+    }
+    return len;
+}
+
+float GridViewManager::LengthOfLine(int line) const {
+    int rows = TotalItems();
+    float len = 0;
+    for (int r = line * columnOrRowCount; r < std::min((line + 1) * columnOrRowCount, rows); ++r) {
+        const ListItemData& row = *(*mListItemSourceData)[static_cast<size_t>(r)];
+        for (auto& t : listViewItemConfig)
+            if (row.lType.empty() ? &t == &listViewItemConfig.front() : t.key == row.lType) {
+                len = std::max(len, Horizontal() ? t.width : t.height);
+                break;
+            }
+    }
+    return len;
+}
+
+// Each line is as long as the longest of its cells; the starts of all lines are kept, so that placing a line and
+// finding the line at a place cost nothing while scrolling.
+void GridViewManager::MeasureLines() {
+    mLineStarts.assign(static_cast<size_t>(totalRowOrColumnCount) + 1, 0);
+    float u = Lead();
+    for (int l = 0; l < totalRowOrColumnCount; ++l) {
+        mLineStarts[static_cast<size_t>(l)] = u;
+        u += LengthOfLine(l) + AlongSpacing();
+    }
+    mLineStarts.back() = u;
+}
+
 float GridViewManager::LineStart(int line) const {
+    if (line >= 0 && static_cast<size_t>(line) < mLineStarts.size()) return mLineStarts[static_cast<size_t>(line)];
     return Lead() + static_cast<float>(line) * (LineLength() + AlongSpacing());
+}
+
+// A grid laid out on a screen wider or narrower than it was designed for keeps its cells in place across: centred
+// between equal margins, or spread by wider gaps.
+void GridViewManager::AutoAlign() {
+    if (_DefaultWidth <= 0) return;
+    float width = Obj().LocalRect().w;
+    if (std::abs(_DefaultWidth - width) <= kSameWidth * std::max({1.f, std::abs(_DefaultWidth), std::abs(width)}))
+        return;
+    Vec2 anchorMax = Obj().Place().anchorMax;
+    if (anchorMax != Vec2{1, 1} && anchorMax != Vec2{1, 0}) return;
+    float widest = 0;
+    for (auto& t : listViewItemConfig)
+        widest = std::max(widest, t.width);
+    auto n = static_cast<float>(columnOrRowCount);
+    if (_AutoAlignAtEndsWithRespectToSpacingX) {
+        float x = (width - (widest * n + static_cast<float>(_SpacingX) * (n - 1))) * 0.5f;
+        if (x > 0) _paddingLeft = x;
+    } else if (_AutoAlignItemSpaceWithRespectToPaddingLeft) {
+        float x = (width - (widest * n + _paddingLeft * (n - 1))) * 0.5f;
+        if (x > 0) _SpacingX = static_cast<int>(std::ceil(x));
+    }
 }
 
 void GridViewManager::ProcessData(float keepAt) {
     if (mDead || !mListItemSourceData) return;
+    AutoAlign();
     int rows = TotalItems();
     totalRowOrColumnCount = (rows + columnOrRowCount - 1) / columnOrRowCount;
+    MeasureLines();
     float len = LineLength();
     int build = totalRowOrColumnCount;
     if (isRecycleViewEnabled && len > 0) {
         float view = Horizontal() ? Obj().LocalRect().w : Obj().LocalRect().h;
         float q = len <= view ? view / len : len / view;
         float window = len * (std::ceil(q) + 2);
-        build = std::min(build, static_cast<int>(std::ceil(window / len)));
+        // Enough lines to fill the window wherever it stands, also where every line is of the shortest cells.
+        build = std::min(build, static_cast<int>(std::ceil(window / ShortestTemplate())));
     }
     ResizeContent();
     int first = 0;
@@ -162,7 +232,15 @@ ListViewInfo GridViewManager::NewCell(int row) {
     auto& data = *(*mListItemSourceData)[static_cast<size_t>(row)];
     auto* tmpl = TemplateFor(data);
     if (!tmpl) return {};
-    auto object = mObjectPool.GetObjectFromPool(*tmpl);
+    // The hidden spare cells of an incomplete last line are inactive but still the grid's: never hand them out.
+    std::vector<const Object*> held;
+    for (auto& line : mScrollListItems)
+        for (auto& cell : line)
+            if (cell.rectTx && !cell.rectTx->ActiveSelf()) held.push_back(cell.rectTx.Get());
+    if (mBinding)
+        for (auto& cell : *mBinding)
+            if (cell.rectTx && !cell.rectTx->ActiveSelf()) held.push_back(cell.rectTx.Get());
+    auto object = mObjectPool.GetObjectFromPool(*tmpl, held);
     object->SetParent(mContentRect, false);
     object->SetActive(true);
     return {object->Get<AssetParser>(), object, data.lType};
@@ -172,6 +250,11 @@ ListViewInfo GridViewManager::NewCell(int row) {
 // past the last row are hidden (the last line always has all its cells).
 void GridViewManager::BindLine(std::vector<ListViewInfo>& line, int lineIndex) {
     line.resize(static_cast<size_t>(columnOrRowCount));
+    mBinding = &line;
+    struct Done {
+        const std::vector<ListViewInfo>*& binding;
+        ~Done() { binding = nullptr; } // also when a cell's handler throws
+    } done{mBinding};
     int rows = TotalItems();
     bool h = Horizontal();
     float sd = static_cast<float>(scrollDirection);
@@ -187,8 +270,9 @@ void GridViewManager::BindLine(std::vector<ListViewInfo>& line, int lineIndex) {
         auto& cell = line[static_cast<size_t>(j)];
         auto& data = (*mListItemSourceData)[static_cast<size_t>(row)];
         if (!cell.rectTx || cell.listViewType != data->lType) {
-            if (cell.rectTx) cell.rectTx->SetActive(false);
+            Ref<Object> old = cell.rectTx; // given back once its successor is taken, so it is not that one
             cell = NewCell(row);
+            if (old) old->SetActive(false);
         }
         if (!cell.rectTx) continue;
         cell.rectTx->SetActive(true);
@@ -211,9 +295,8 @@ void GridViewManager::BindLine(std::vector<ListViewInfo>& line, int lineIndex) {
 
 void GridViewManager::ResizeContent() {
     int lines = totalRowOrColumnCount;
-    float length = static_cast<float>(lines) * LineLength() +
-                   AlongSpacing() * static_cast<float>(std::max(lines - 1, 0)) + Lead() +
-                   (Horizontal() ? _paddingRight : _paddingBottom);
+    float length =
+        (lines > 0 ? LineStart(lines) - AlongSpacing() : Lead()) + (Horizontal() ? _paddingRight : _paddingBottom);
     Vec2 size = mContentRect->Place().size;
     (Horizontal() ? size.x : size.y) = length;
     mContentRect->SetSize(size);
@@ -228,8 +311,7 @@ float GridViewManager::ScrollEndPosition() const {
 
 void GridViewManager::MoveScrollToSelectedIndex(int index) {
     if (index < 0 || index >= TotalItems()) return;
-    float d =
-        std::min(static_cast<float>(index / columnOrRowCount) * (LineLength() + AlongSpacing()), ScrollEndPosition());
+    float d = std::min(LineStart(index / columnOrRowCount) - Lead(), ScrollEndPosition());
     SetContentPosition(-d * static_cast<float>(scrollDirection));
 }
 
@@ -252,14 +334,14 @@ void GridViewManager::OnScroll(Vec2 normalized) {
     bool nearEnd = scrollDirection == 1 ? at >= kNearEndForward : at <= kNearEndBackward;
     if (nearEnd && RequestNextPage()) return;
     float s = std::abs(ContentPosition());
-    float margin = LineLength() + AlongSpacing() + kMarginSlack;
     bool moved = false;
-    // Catch up in one go: a fling may pass several lines in a frame.
+    // Catch up in one go: a fling may pass several lines in a frame. The first line of views moves to the end once
+    // the place has gone a little past the next line's start, and back when it comes before its own.
     while (true) {
         int lines = static_cast<int>(mScrollListItems.size());
         float prev = recycledRowOrColummnCount == 0 ? 0 : LineStart(recycledRowOrColummnCount);
-        float m = margin + (recycledRowOrColummnCount == 0 ? Lead() : 0);
-        if (s - prev > m && recycledRowOrColummnCount + lines < totalRowOrColumnCount) {
+        if (s > LineStart(recycledRowOrColummnCount + 1) + kMarginSlack &&
+            recycledRowOrColummnCount + lines < totalRowOrColumnCount) {
             auto line = std::move(mScrollListItems.front());
             mScrollListItems.pop_front();
             BindLine(line, recycledRowOrColummnCount + lines);

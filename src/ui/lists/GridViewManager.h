@@ -9,7 +9,12 @@
 //   it keeps the rows and lays them out again at the same place.
 // - Near the end of a paged grid, with the last line shown, listViewEndCallback gets NextPage and the grid freezes
 //   until the next SetList or ClearAll.
-// - Lines are as long as the longest cell template along the axis.
+// - Each line is as long as the longest of its cells along the axis.
+// - Automatic alignment: a grid whose design width `_DefaultWidth` differs from its own width, and which stretches
+//   with its parent's right edge (anchorMax (1, 1) or (1, 0)), either centres its lines by setting `_paddingLeft`
+//   (`_AutoAlignAtEndsWithRespectToSpacingX`) or, without that, spreads its cells by setting `_SpacingX`
+//   (`_AutoAlignItemSpaceWithRespectToPaddingLeft`), at every layout. Nothing changes when the result is not
+//   positive.
 #include "engine/Callback.h"
 #include "engine/Component.h"
 #include "engine/Registry.h"
@@ -33,7 +38,13 @@ public:
     ContentDirection _ContetnDirection = ContentDirection::Normal;
     int _SpacingX = 0, _SpacingY = 0;
     float _paddingLeft = 0, _paddingTop = 0, _paddingRight = 0, _paddingBottom = 0;
+    float _spacing = 0; // kept for templates that set it; the grid does not read it
     std::vector<ListViewItem> listViewItemConfig;
+    int _NumberOfItemsForScrollLimit = 2; // kept for templates that set it; the grid does not read it
+    float _DefaultWidth = 0;              // the width the grid was designed for; above 0 allows automatic alignment
+    bool _AutoAlignAtEndsWithRespectToSpacingX = false;
+    bool _AutoAlignItemSpaceWithRespectToPaddingLeft = false;
+    bool _AutoColumnAlignment = false; // kept for templates that set it; the grid does not read it
     bool isRound = true;
     /// A row to open the grid on after its first layout; SetList's scrollToIndex only fills it while it is not set.
     int _SnapItemIndex = 0;
@@ -65,6 +76,7 @@ public:
 private:
     Task WaitUntilGUIRendered(ListItemsPtr rows, std::shared_ptr<Page> page, Args extras, float keepAt);
     void ProcessData(float keepAt);
+    void AutoAlign();
     void OnScroll(Vec2 normalized);
     bool RequestNextPage();
     void BindLine(std::vector<ListViewInfo>& line, int lineIndex);
@@ -72,6 +84,9 @@ private:
     ListViewItem* TemplateFor(const ListItemData& row);
     void ResizeContent();
     float LineLength() const;
+    float ShortestTemplate() const;
+    float LengthOfLine(int line) const;
+    void MeasureLines();
     bool Horizontal() const;
     float Along(Vec2 v) const;
     float ContentPosition() const;
@@ -84,6 +99,8 @@ private:
     Ref<Object> mContentRect;
     Ref<Object> parentGoPoolList;
     std::deque<std::vector<ListViewInfo>> mScrollListItems;
+    const std::vector<ListViewInfo>* mBinding = nullptr; // the line being bound, out of the deque meanwhile
+    std::vector<float> mLineStarts; // start of each line along the axis, and one spacing past the last
     ListItemsPtr mListItemSourceData;
     std::shared_ptr<Page> mPage;
     Args mExtraData;

@@ -1,7 +1,7 @@
 #include "ui/lists/ListViewAnimation.h"
+#include "app/core/GorvikUtils.h"
 #include "engine/Assets.h"
 #include "engine/Engine.h"
-#include "engine/Log.h"
 #include "ui/effects/ZtAnimationAsset.h"
 #include <algorithm>
 
@@ -14,17 +14,21 @@ void ListViewAnimation::Describe(Class<ListViewAnimation>& c) {
 }
 HV_COMPONENT(ListViewAnimation);
 
+// Every step of the sheen leaves a line in the debug log, so that a sheen that does not show can be followed.
 void ListViewAnimation::ListViewScrollState(bool isScroll) {
     if (isScroll == mIsScrolling) return;
-    LogDebug("ui", "[Animation] ScrollStateChange : {}", isScroll ? "True" : "False");
+    GorvikUtils::Log(std::string("[Animation] ScrollStateChange : ") + (isScroll ? "True" : "False"));
     mIsScrolling = isScroll;
     StopAnimation();
     if (!mIsScrolling) mCycle = Start(Cycle(), "sheen");
 }
 
 void ListViewAnimation::AnimateListView(const std::vector<Ref<Object>>& rectTransforms) {
+    GorvikUtils::Log("[Animation] rectTransforms Length : " + std::to_string(rectTransforms.size()));
+    GorvikUtils::Log("[Animation] UpdateAnimationList");
     StopAnimation();
     AnimationAssetInfos.clear();
+    GorvikUtils::Log("[Animation] Reset");
     if (rectTransforms.empty()) return;
     for (auto& row : rectTransforms)
         if (auto found = SheenOf(row)) AnimationAssetInfos.push_back(found);
@@ -51,13 +55,18 @@ Ref<Object> ListViewAnimation::SheenOf(const Ref<Object>& row) const {
 }
 
 void ListViewAnimation::StopAnimation() {
+    GorvikUtils::Log("[Animation] StopAnimation");
     if (mCycle) StopTask(mCycle);
     mCycle = {};
     for (auto& s : AnimationAssetInfos)
-        if (s) s->SetActive(false);
+        if (s) {
+            s->SetActive(false);
+            GorvikUtils::Log("[Animation] stopAnimation for all items");
+        }
 }
 
 Task ListViewAnimation::Cycle() {
+    GorvikUtils::Log("[Animation] StartAnimation");
     co_await NextFrame();
     if (AnimationAssetInfos.empty()) co_return;
     size_t i = 0, previous = AnimationAssetInfos.size() - 1;

@@ -1,6 +1,7 @@
 #include "ui/lists/ManageObjectPool.h"
 #include "engine/Assets.h"
 #include "engine/Engine.h"
+#include <algorithm>
 #include <stdexcept>
 
 namespace hv {
@@ -29,21 +30,22 @@ void ManageObjectPool::AddToPool(const std::string& templateName, Ref<Object> ob
     mObjectPoolMap[templateName].goList.push_back(object);
 }
 
-Ref<Object> ManageObjectPool::FirstFree(const std::string& templateName) {
+Ref<Object> ManageObjectPool::FirstFree(const std::string& templateName, const std::vector<const Object*>& held) {
     auto it = mObjectPoolMap.find(templateName);
     if (it == mObjectPoolMap.end()) return nullptr;
     for (auto& o : it->second.goList)
-        if (o && !o->IsDestroying() && !o->ActiveSelf()) return o;
+        if (o && !o->IsDestroying() && !o->ActiveSelf() && std::find(held.begin(), held.end(), o.Get()) == held.end())
+            return o;
     return nullptr;
 }
 
-Ref<Object> ManageObjectPool::GetObjectFromPool(const ObjectPoolItem& item) {
+Ref<Object> ManageObjectPool::GetObjectFromPool(const ObjectPoolItem& item, const std::vector<const Object*>& held) {
     if (item.prefab.empty()) throw std::invalid_argument("a row template without a name");
-    auto found = FirstFree(item.prefab);
+    auto found = FirstFree(item.prefab, held);
     if (!found) {
         for (auto* known : mObjectPoolItemList)
             if (known->prefab == item.prefab) Populate(*known);
-        found = FirstFree(item.prefab);
+        found = FirstFree(item.prefab, held);
     }
     if (!found) throw std::runtime_error("no pooled object of template '" + item.prefab + "'");
     Placement p = found->Place();

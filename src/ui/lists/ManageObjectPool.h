@@ -17,7 +17,8 @@ public:
     void AddToPool(const std::string& templateName, Ref<Object> object);
     /// A free object of the template, still inactive, with its placement reset; a new batch when none is free.
     /// Throws for a template the pool was not given.
-    Ref<Object> GetObjectFromPool(const ObjectPoolItem& item);
+    /// `held` names inactive objects that are not free all the same (a grid's hidden spare cells).
+    Ref<Object> GetObjectFromPool(const ObjectPoolItem& item, const std::vector<const Object*>& held = {});
     /// Deactivates every object and puts it back under the parent, or destroys them all.
     void ClearAll(bool isRemoveCompletePool);
 
@@ -27,7 +28,7 @@ public:
     size_t Count() const;
 
 private:
-    Ref<Object> FirstFree(const std::string& templateName);
+    Ref<Object> FirstFree(const std::string& templateName, const std::vector<const Object*>& held);
 
     bool isInit = false;
     std::map<std::string, ObjectPool> mObjectPoolMap;

@@ -33,6 +33,7 @@ void ListsShowcase::Describe(Class<ListsShowcase>& c) {
     c.Field("pageSize", &ListsShowcase::pageSize);
     c.Field("grid", &ListsShowcase::grid);
     c.Field("gridRows", &ListsShowcase::gridRows);
+    c.Field("grids", &ListsShowcase::grids);
     c.Field("flexibleGrid", &ListsShowcase::flexibleGrid);
     c.Field("flexibleCells", &ListsShowcase::flexibleCells);
     c.Field("pager", &ListsShowcase::pager);
@@ -56,6 +57,8 @@ void ListsShowcase::OnFirstFrame() {
         pagedList->SetList(Rows(0, std::min(pageSize, rows), rows, texts.Get("LISTS_ROW") + " "), page);
     }
     if (grid) grid->SetList(Rows(0, gridRows, 0, ""));
+    for (auto& g : grids)
+        if (g) g->SetList(Rows(0, gridRows, 0, ""));
     if (flexibleGrid) {
         auto cells = Rows(0, flexibleCells, 0, "");
         for (size_t i = 0; i < cells->size(); ++i)

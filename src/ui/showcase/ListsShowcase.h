@@ -1,9 +1,10 @@
 #pragma once
 // Drives the gallery pages of the lists: a paged list that answers its page requests, a grid of ten thousand
-// cells, a wrapping grid of mixed cells, a snap pager with its dots and buttons, a row sheen, a bet picker and an
-// endless strip. Every field is optional.
+// cells, grids that fit their width, a wrapping grid of mixed cells, a snap pager with its dots and buttons, a row
+// sheen, a bet picker and an endless strip. Every field is optional.
 #include "engine/Component.h"
 #include "engine/Registry.h"
+#include <vector>
 
 namespace hv {
 
@@ -22,6 +23,7 @@ public:
     int pageSize = 500;
     Ref<GridViewManager> grid;
     int gridRows = 10000;
+    std::vector<Ref<GridViewManager>> grids; // more grids, `gridRows` cells each
     Ref<FlexibleGridViewManager> flexibleGrid;
     int flexibleCells = 18;
     Ref<ListViewManager> pager; // cards of a snap pager

@@ -1,6 +1,7 @@
 #include "ui/showcase/ToolkitShowcase.h"
 #include "engine/Assets.h"
 #include "engine/Engine.h"
+#include "engine/anim/ParticleAttractor.h"
 #include "ui/effects/ZentAbstractAnimation.h"
 #include "ui/lists/ListItemHandler.h"
 #include "ui/lists/ListViewManager.h"
@@ -22,6 +23,8 @@ void ToolkitShowcase::Describe(Class<ToolkitShowcase>& c) {
     c.Field("chipFrom", &ToolkitShowcase::chipFrom);
     c.Field("chipTo", &ToolkitShowcase::chipTo);
     c.Field("chipEvery", &ToolkitShowcase::chipEvery);
+    c.Field("coinTemplate", &ToolkitShowcase::coinTemplate);
+    c.Field("coinDelay", &ToolkitShowcase::coinDelay);
 }
 HV_COMPONENT(ToolkitShowcase);
 
@@ -39,6 +42,7 @@ void ToolkitShowcase::OnFirstFrame() {
     if (countdown) countdown->SetTimer(static_cast<double>(countdownSeconds), {}, true);
     Start(Roll(), "roll");
     if (!chipTemplate.empty() && chipParent) Start(SendChips(), "chips");
+    if (!coinTemplate.empty() && chipParent) Start(BurstCoins(), "coins");
 }
 
 Task ToolkitShowcase::Roll() {
@@ -58,6 +62,20 @@ Task ToolkitShowcase::SendChips() {
         if (chipTo) props->EndPosition = CanvasPositionOf(*chipTo);
         if (auto anim = splash ? splash->Get<ZentAbstractAnimation>() : nullptr)
             anim->StartAnimation(nullptr, Args{props});
+        co_await Seconds(chipEvery);
+    }
+}
+
+Task ToolkitShowcase::BurstCoins() {
+    co_await Seconds(coinDelay);
+    while (true) {
+        if (auto burst = Engine::Get().GetAssets().Instantiate(coinTemplate, chipParent)) {
+            if (chipFrom) PlaceAtCanvas(*burst, CanvasPositionOf(*chipFrom));
+            std::vector<Ref<ParticleAttractor>> pulls;
+            burst->GetAllInChildren(pulls, true);
+            for (auto& pull : pulls)
+                pull->target = chipTo;
+        }
         co_await Seconds(chipEvery);
     }
 }

@@ -1,6 +1,7 @@
 #include "ui/tweens/UIAnimHelper.h"
 #include "engine/anim/Animator.h"
 #include "ui/effects/UIClickParticleManager.h"
+#include "ui/effects/ZentAbstractAnimation.h"
 
 namespace hv {
 
@@ -63,7 +64,7 @@ void UIAnimHelper::Trigger(const std::string& name) {
 }
 
 void UIAnimHelper::OnClicked() {
-    if (auto manager = UIClickParticleManager::Instance()) manager->PlayParticleSystemAtTouchPos(Obj().CanvasCenter());
+    if (auto manager = UIClickParticleManager::Instance()) manager->PlayParticleSystemAtTouchPos(TouchPointOn(Obj()));
 }
 
 void UIAnimHelper::CheckForAndSendAnimatorMessages(AnimatorStates stateEntered) {

@@ -1,21 +1,25 @@
 // The splash: the answers of the version check, the automatic sign-in, the forced update, the routing, and the
 // generic splash of the other set-up.
 #include "StartupFixture.h"
+#include "app/config/ApplicationConfig.h"
 #include "app/config/DrawData.h"
 #include "app/config/PrivacyPolicy.h"
 #include "app/core/AppPlatform.h"
 #include "app/core/AssetParser.h"
 #include "app/core/GamblingInfo.h"
+#include "app/core/PlayerPrefs.h"
 #include "app/core/UserProperty.h"
 #include "app/startup/HVSplashSceneManager.h"
 #include "app/startup/SplashSceneManager.h"
 #include "app/startup/VersionUpdatePopup.h"
 #include "engine/Object.h"
 #include "engine/World.h"
+#include "engine/platform/Bridge.h"
 #include "engine/widgets/Toggle.h"
 #include "media/FakeAudio.h"
 #include "media/sound/SoundSettingHandler.h"
 #include "messages/AlertDialog.h"
+#include "messages/MessagesNeighbours.h"
 #include "net/AlertDialogInfo.h"
 #include "net/HTTPResponse.h"
 
@@ -68,6 +72,37 @@ protected:
         return nullptr;
     }
 };
+
+/// The phone's link and push plugins: keeps the calls, "Class.Method args" a line.
+class PluginRecorder final : public IPluginBridge {
+public:
+    std::vector<std::string> calls;
+    bool pushSwitchWhenRegistered = false;
+    bool HasPlugin(std::string_view name) const override { return name == "DeepLink" || name == "Push"; }
+    Json Call(std::string_view plugin, std::string_view method, const Json& args) override {
+        if (method == "Register") pushSwitchWhenRegistered = PlayerPrefs::GetString("PNSE") == "True";
+        calls.push_back(std::string(plugin) + "." + std::string(method) + " " + args.Dump());
+        return Json::MakeObject();
+    }
+    void DrainMessages(std::vector<BridgeMessage>&) override {}
+};
+
+TEST_F(SplashTest, TheSplashBindsLinksSwitchesThePushServiceOnAndRegistersForPushes) {
+    PluginRecorder plugins;
+    MediaPlatform::SetBridge(&plugins);
+    EXPECT_FALSE(HVSplashSceneManager::IsPushServiceEnabled()) << "off until the splash has run";
+    OpenSplash();
+    MediaPlatform::SetBridge(nullptr);
+    EXPECT_EQ(PlayerPrefs::GetString("PNSE"), "True");
+    EXPECT_TRUE(HVSplashSceneManager::IsPushServiceEnabled());
+    EXPECT_TRUE(plugins.pushSwitchWhenRegistered) << "the switch is stored before the registration";
+    ASSERT_EQ(plugins.calls.size(), 2u);
+    EXPECT_EQ(plugins.calls[0], R"(DeepLink.Configure {"objectName":"DeepLink","method":"DeepLinkEventHandler"})");
+    EXPECT_EQ(plugins.calls[1], "Push.Register {}");
+    // The receivers the plugins name live across scenes.
+    EXPECT_TRUE(W().FindRoot("DeepLink"));
+    EXPECT_TRUE(W().FindRoot("PushNotificationGCM"));
+}
 
 TEST_F(SplashTest, NoAnswerShowsTheAlertWithRetryThatAsksAgain) {
     auto splash = OpenSplash();
@@ -146,6 +181,15 @@ TEST_F(SplashTest, AForcedUpdateWaitsForThePlayerAndItsButtonsDoWhatTheySay) {
     Frames(2);
     ASSERT_TRUE(Popup()) << "the pop-up stays on screen after URL";
     EXPECT_FALSE(splash->pIsResReceived());
+    // A command of neither kind goes to the app-wide router at once.
+    std::vector<std::string> routed;
+    MessagesNeighbours::Get().alertDialogActionListener = [&](const std::shared_ptr<AlertDialogInfo>& pressed) {
+        routed.push_back(pressed->command);
+    };
+    auto other = AlertDialogInfo::GetSimpleAlertDialog("Elsewhere");
+    other->command = "LOGIN";
+    splash->VersionAlertLisnter(other);
+    EXPECT_EQ(routed, std::vector<std::string>{"LOGIN"});
     Popup()->OnClickSecond(); // CLOSE
     EXPECT_TRUE(splash->pIsResReceived());
     EXPECT_TRUE(ReachView(S::HVWebScreen().HVLandingView));
@@ -232,7 +276,8 @@ TEST_F(SplashTest, AMigrationOfferOpensItsPopUpOnlyWhenTheModeHasOne) {
         const char* popups; // the mode's pop-up table
         bool shown;
     } cases[] = {{R"(<SlotPopupConfig AssetName="SlotPopups" _MigrationPopup="test/Migration"/>)", true},
-                 {R"(<SlotPopupConfig AssetName="SlotPopups"/>)", false}};
+                 {R"(<SlotPopupConfig AssetName="SlotPopups"/>)", false},
+                 {R"(<SlotPopupConfig AssetName="SlotPopups" _MigrationPopup="test/Gone"/>)", false}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.popups);
         TearDown();
@@ -249,10 +294,35 @@ TEST_F(SplashTest, AMigrationOfferOpensItsPopUpOnlyWhenTheModeHasOne) {
         auto alert = popup->Get<MigrationPopupHandler>()->alert;
         ASSERT_TRUE(alert && alert->message);
         EXPECT_EQ(alert->message->Code, "1045");
+        std::vector<std::string> routed;
+        MessagesNeighbours::Get().alertDialogActionListener = [&](const std::shared_ptr<AlertDialogInfo>& pressed) {
+            routed.push_back(pressed->command);
+        };
+        alert->command = "LINK"; // a button with a command: the router acts on it now, the splash waits
+        alert->actionCB(alert);
+        EXPECT_EQ(routed, std::vector<std::string>{"LINK"});
+        EXPECT_FALSE(splash->pIsResReceived());
         alert->command = ""; // a button without a command lets the routing start
         alert->actionCB(alert);
         EXPECT_TRUE(ReachView(S::HVWebScreen().HVLandingView));
     }
+}
+
+TEST_F(SplashTest, ClosingTheMigrationPromptWithoutAnAnswerLetsTheRoadGoOn) {
+    WriteAsset("config/SlotPopups.xml",
+               R"(<SlotPopupConfig AssetName="SlotPopups" _MigrationPopup="test/Migration"/>)");
+    WriteAsset("templates/test/Migration.xml",
+               "<Object name=\"Migration\" anchor=\"fill\"><MigrationPopupHandler/></Object>");
+    auto splash = OpenSplash();
+    splash->ValidateVersionListner(Answer(ResponseStatus::Success, R"({"alert": {"type": "info", "message": {
+        "code": "1044", "actions": [{"button": "Link", "command": "LINK"}]}}})"));
+    auto popup = W().FindRoot("Splash")->Find("Migration");
+    ASSERT_TRUE(popup);
+    Frames(30);
+    EXPECT_EQ(Active(), &S::SplashScreen().SplashScreen) << "the prompt holds the road while it shows";
+    EXPECT_FALSE(splash->pIsResReceived());
+    Destroy(popup); // its close button
+    EXPECT_TRUE(ReachView(S::HVWebScreen().HVLandingView));
 }
 
 TEST_F(SplashTest, TheRoutingWaitsForTheIntroAndForAPushBeingHandled) {
@@ -300,6 +370,29 @@ TEST_F(SplashTest, TheGenericSplashKeepsTheDrawAndNoticeButNotTheHelpline) {
     EXPECT_EQ(ApplicationProperty::PrizeDrawInfo->Title, "Draw");
     ASSERT_TRUE(ApplicationProperty::BroadcasterPrivacyPolicyInfo);
     EXPECT_FALSE(UserProperty::GamblingHelplineInfo);
+}
+
+TEST_F(SplashTest, TheOtherSetUpStartsOnTheGenericSplashAndGoesToTheWelcomeView) {
+    allowErrors = true; // its version check finds no back end here
+    WriteAsset("scenes/Common_SplashScreen.xml", R"(<Scene>
+  <Object name="Splash">
+    <Canvas/>
+    <SplashSceneManager _PopupCanvas="#popups" _AlertCanvas="#alerts" _StatusDialog_Canvas="#status"/>
+    <Object name="Popups" id="popups" anchor="fill"/>
+    <Object name="Alerts" id="alerts" anchor="fill"/>
+    <Object name="Status" id="status" anchor="fill"/>
+  </Object>
+</Scene>
+)");
+    std::ofstream(root / "scenes" / "FastStart.xml")
+        << "<Scene>\n  <Object name=\"Fast\">\n    <FastLaunch/>\n  </Object>\n</Scene>\n";
+    Load("FastStart");
+    ASSERT_TRUE(ReachView(S::SplashScreen().SplashScreen, 10));
+    auto splash = W().FindRoot("Splash")->Get<SplashSceneManager>();
+    ASSERT_TRUE(splash);
+    // Signed out, whatever the check answered: the default mode is stored and its welcome view opens.
+    EXPECT_TRUE(ReachView(S::LoginPortrait().WelcomScreen, 1200));
+    EXPECT_EQ(UserProperty::LastPlayedGame(), ApplicationConfig::Mode::SLOTS);
 }
 
 TEST_F(SplashTest, FastLaunchOpensTheSplashFirst) {

@@ -4,6 +4,7 @@
 #include "app/config/ApplicationProperty.h"
 #include "app/core/AppPlatform.h"
 #include "app/core/BroadcastManager.h"
+#include "app/core/PlayerPrefs.h"
 #include "app/startup/AppLaunchRequest.h"
 #include "app/startup/TimeOut.h"
 #include "app/startup/ZentAppEventListener.h"
@@ -11,6 +12,9 @@
 #include "app/startup/ZentLogoHandler.h"
 #include "engine/Object.h"
 #include "engine/World.h"
+#include "engine/platform/Bridge.h"
+#include "media/MediaPlatform.h"
+#include "media/device/ZentSystemProperty.h"
 
 namespace hv::test {
 
@@ -112,6 +116,34 @@ TEST_F(PiecesTest, TheListenerNeedsDataAndKeepsOnlyANonBlankCampaign) {
     EXPECT_EQ(ApplicationProperty::Campaign_Code(), "SPRING");
     BroadcastManager::BroadcastMessage(BroadcastKeys::CAMPAIGN, Args{Value(std::string("  "))});
     EXPECT_EQ(ApplicationProperty::Campaign_Code(), "SPRING");
+}
+
+/// The native device-properties plugin: keeps what it was handed.
+class PropertiesPlugin final : public IPluginBridge {
+public:
+    std::vector<Json> received;
+    bool HasPlugin(std::string_view name) const override {
+        return name == ZentSystemPropertyPluginHandler::kPluginClass;
+    }
+    Json Call(std::string_view, std::string_view, const Json& args) override {
+        received.push_back(args.Clone());
+        return Json::MakeObject();
+    }
+    void DrainMessages(std::vector<BridgeMessage>&) override {}
+};
+
+TEST_F(PiecesTest, TheListenersSystemPropertiesCarryTheProtectedSessionTokenOnly) {
+    PropertiesPlugin plugin;
+    MediaPlatform::SetBridge(&plugin);
+    PlayerPrefs::SetString("SESID", "plain-copy"); // a plain preference of that name is not the session's token
+    ZentAppEventListener::Init();
+    StartupNeighbours::Get().sessionToken = [] { return std::string("zt-live"); };
+    ZentAppEventListener::Init();
+    MediaPlatform::SetBridge(nullptr);
+    ASSERT_EQ(plugin.received.size(), 2u);
+    EXPECT_FALSE(plugin.received[0].Has("zenttoken")) << plugin.received[0].Dump();
+    EXPECT_EQ(plugin.received[0]["debug"].Text(), "false");
+    EXPECT_EQ(plugin.received[1]["zenttoken"].Text(), "zt-live");
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 // over life, sprites from the sprite source, and clearing on disable.
 #include "engine/anim/ParticleSystem.h"
 #include "engine/Assets.h"
+#include "engine/anim/ParticleAttractor.h"
 #include "engine/draw/DrawFakes.h"
 #include "engine/draw/SpriteStore.h"
 #include "engine/widgets/DrawServices.h"
@@ -135,6 +136,39 @@ TEST_F(ParticleSystemTest, ABadBurstNamesTheFileAndLine) {
     } catch (const AssetError& e) {
         EXPECT_NE(std::string(e.what()).find("fx.xml:1: not a number: 'soon'"), std::string::npos) << e.what();
     }
+}
+
+TEST_F(ParticleSystemTest, AnAttractorDrawsLiveParticlesToItsTargetOnlyWhileEnabled) {
+    // Ten particles flying upwards in an emitter scaled by two; the target sits 300 canvas units to the right of it
+    // and 100 below, which is (150, -50) in the emitter's own space.
+    auto root = E().GetAssets().Instantiate(*Assets::ParseText(R"(<Object name="Canvas"><Canvas/>
+  <Object scale="2"><Object id="fx" size="10 10"><ParticleSystem seed="3" rate="0" bursts="0 10" loop="false"
+      lifetime="60" speed="100" angle="90" spread="0"/>
+    <ParticleAttractor target="#chip" speed="120" enabled="false"/></Object></Object>
+  <Object id="chip" pos="300 -100" size="10 10"/></Object>)",
+                                                               "fx.xml"));
+    auto fx = root->FindDeep("fx")->Get<ParticleSystem>();
+    auto pull = root->FindDeep("fx")->Get<ParticleAttractor>();
+    Frames(30);
+    ASSERT_EQ(fx->ParticleCount(), 10u);
+    for (auto& p : fx->Particles())
+        EXPECT_GT(p.position.y, 40); // flying up on their own: the attractor is off
+    pull->SetEnabled(true);
+    Frames(1);
+    Vec2 before = fx->Particles()[0].position;
+    Frames(1);
+    Vec2 step = fx->Particles()[0].position - before;
+    EXPECT_NEAR(std::hypot(step.x, step.y), 2, 0.01f); // 120 units a second, and no speed of its own left
+    EXPECT_GT(step.x, 0);
+    EXPECT_LT(step.y, 0);
+    Frames(60 * 4);
+    for (auto& p : fx->Particles()) { // arrived, and held there
+        EXPECT_NEAR(p.position.x, 150, 0.01f);
+        EXPECT_NEAR(p.position.y, -50, 0.01f);
+    }
+    DestroyNow(root->FindDeep("chip")); // the target gone: the particles stay where they are
+    Frames(2);
+    EXPECT_NEAR(fx->Particles()[0].position.x, 150, 0.01f);
 }
 
 } // namespace

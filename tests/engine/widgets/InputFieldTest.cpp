@@ -141,6 +141,14 @@ TEST_F(InputFieldTest, TabEnterEscapeAndTappingElsewhereEndEditing) {
     Key("Return");
     EXPECT_EQ(submitted, "Ann");
     EXPECT_FALSE(name->IsFocused());
+    submitted.clear();
+    name->returnKey = ReturnKeyType::Done; // Enter only leaves the field
+    int ended = endEdits;
+    Tap(root->Find("name"));
+    Key("Return");
+    EXPECT_EQ(submitted, "");
+    EXPECT_FALSE(name->IsFocused());
+    EXPECT_EQ(endEdits, ended + 1);
 
     int backs = 0;
     E().GetUi().onBack.Add(Callback<>::Function([&] { ++backs; }));

@@ -54,6 +54,31 @@ TEST_F(LayoutTest, HorizontalAndVerticalGroupsPlaceTheirChildren) {
     EXPECT_FALSE(E().GetUi().Draw());
 }
 
+TEST_F(LayoutTest, ACanvasThatKeepsItsShapeFitsAPortraitScreenIntoALandscapeWindow) {
+    struct Case {
+        bool keepShape;
+        Vec2i window;
+        float scale;
+        Vec2 units;
+    } cases[] = {
+        {false, {1334, 750}, 1, {1334, 750}}, // turned with the window: laid out as a landscape screen
+        {true, {1334, 750}, 750.f / 1334, {1334 * 1334.f / 750, 1334}}, // the portrait height fits, sides widen
+        {true, {750, 1334}, 1, {750, 1334}},
+    };
+    for (const Case& c : cases) {
+        auto root = W().Create("Portrait");
+        auto canvas = root->Add<Canvas>();
+        canvas->reference = {750, 1334};
+        canvas->keepShape = c.keepShape;
+        E().GetUi().SetScreenPixels(c.window);
+        E().GetUi().Layout(true);
+        EXPECT_NEAR(canvas->Scale(), c.scale, 1e-4) << c.keepShape << " " << c.window.x;
+        EXPECT_NEAR(canvas->SizeUnits().x, c.units.x, 0.1) << c.keepShape << " " << c.window.x;
+        EXPECT_NEAR(canvas->SizeUnits().y, c.units.y, 0.1) << c.keepShape << " " << c.window.x;
+        DestroyNow(root);
+    }
+}
+
 TEST_F(LayoutTest, FitterSizesContentToItsGroupAndLabels) {
     auto root = Make(R"(<Object anchor="bottomleft" pivot="0 0" size="400 600">
   <Object id="list" anchor="hfill-top" pivot="0.5 1" size="0 10">

@@ -1,3 +1,4 @@
+#include "engine/Ui.h"
 #include "messages/notifications/NotificationFixture.h"
 
 namespace hv::test {
@@ -47,7 +48,10 @@ TEST_F(NotificationManagerTest, BadTextsAreDroppedAndTheQueueGoesOn) {
     Push("{broken");
     Push(Text("NO_SUCH_KEY", 0));
     Push(R"({"notif":{"key":"LOBBY_UPDATE","vtyp":"T1"}})"); // no kind: dropped
+    Push(Text("WALLET", 1, R"("data":"not an object")"));    // a malformed payload: passed on as it reads
     Push(News("Kept"));
+    ASSERT_EQ(recorder->heard.size(), 1u);
+    EXPECT_EQ(recorder->heard[0].key, BroadcastKeys::SpinWallet);
     EXPECT_EQ(manager->QueuedCount(NotificationType::Explicit), 1u);
     Broadcast(BroadcastKeys::LobbyReady, Args{true});
     Frames(1);
@@ -77,6 +81,27 @@ TEST_F(NotificationManagerTest, WithoutASessionOnlyMessagesThatNeedNoneGo) {
     session = true;
     Broadcast(BroadcastKeys::LobbyReady, Args{true});
     EXPECT_EQ(recorder->heard.size(), 2u);
+}
+
+TEST_F(NotificationManagerTest, WithoutASessionNewsThatNeedsNoneFollowsTheClosingPopupAndTheRestWaits) {
+    bool session = false;
+    NotificationNeighbours::Get().sessionActive = [&] { return session; };
+    auto news = [](const std::string& heading, bool auth) {
+        return Text("LOBBY_UPDATE", 0,
+                    std::string(R"("auth":)") + (auth ? "true" : "false") + R"(,"detail":{"cont":[{"title":[")" +
+                        heading + R"("]}]})");
+    };
+    Push(news("First", false));
+    Frames(1);
+    EXPECT_EQ(OnScreen(), "First");
+    Push(news("Signed in only", true));
+    Push(news("Second", false));
+    EXPECT_EQ(manager->QueuedCount(NotificationType::Explicit), 2u) << "behind the open pop-up";
+    CloseNews();
+    EXPECT_EQ(OnScreen(), "Second") << "it needs no session: it follows at once";
+    CloseNews();
+    EXPECT_EQ(OnScreen(), "<none>");
+    EXPECT_EQ(manager->QueuedCount(NotificationType::Explicit), 1u) << "the other waits for a session";
 }
 
 TEST_F(NotificationManagerTest, ASceneThatHoldsNotificationsBackStillLetsItsListedKeysThrough) {
@@ -110,7 +135,16 @@ TEST_F(NotificationManagerTest, AToastShowsDuringASpinAndClosesItself) {
     ASSERT_TRUE(toast);
     EXPECT_EQ(toast->FindDeep("Level")->Get<Label>()->Shown(), "12");
     EXPECT_EQ(Navigator(), ViewControllerStatus::Free) << "toasts do not hold the navigator";
-    Frames(6 * 60);
+    auto group = toast->Get<CanvasGroup>();
+    Frames(10);
+    EXPECT_GT(toast->Place().position.y, 0.f) << "rising into view";
+    EXPECT_LT(group->alpha, 1.f);
+    Frames(5 * 60 + 10);
+    ASSERT_TRUE(toast) << "after its five seconds it sinks away before it goes";
+    EXPECT_LT(toast->Place().position.y, 40.f);
+    EXPECT_GT(group->alpha, 0.f);
+    EXPECT_LT(group->alpha, 1.f);
+    Frames(60);
     EXPECT_FALSE(canvas->FindDeep("LevelToast", false));
     EXPECT_EQ(manager->AutoNotificationState(), NotificationState::FREE);
 }

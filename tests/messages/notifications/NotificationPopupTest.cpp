@@ -1,4 +1,7 @@
 #include "app/nav/ZENTGameState.h"
+#include "engine/Ui.h"
+#include "engine/anim/Animator.h"
+#include "engine/widgets/Image.h"
 #include "engine/widgets/TweenAlpha.h"
 #include "engine/widgets/TweenPosition.h"
 #include "messages/notifications/LowCreditsPopupHandler.h"
@@ -6,7 +9,9 @@
 #include "messages/notifications/NotificationFixture.h"
 #include "messages/notifications/UINotificationPopupContents.h"
 #include "messages/notifications/UnlockNotificationPopupHandler.h"
+#include "messages/popups/MenuAnimHelper.h"
 #include "net/AlertDialogInfo.h"
+#include "ui/lists/SwipeViewHandler.h"
 
 namespace hv::test {
 namespace {
@@ -32,19 +37,60 @@ TEST_F(NotificationPopupTest, AButtonRunsItsCommandAndALinkOpensWithoutClosing) 
     EXPECT_TRUE(canvas->FindDeep("LobbyUpdatePopup", false)) << "LOAD_URL without an address does nothing";
 
     Tap(popup->FindDeep("Action1"));
-    Frames(2);
+    Frames(30);
     EXPECT_EQ(routed, std::vector<std::string>{"TOS"}) << "the content's vid goes to the router";
     EXPECT_EQ(opened, std::vector<std::string>{"https://example.test/t"});
     EXPECT_FALSE(canvas->FindDeep("LobbyUpdatePopup", false));
     EXPECT_EQ(Navigator(), ViewControllerStatus::Free);
 }
 
-TEST_F(NotificationPopupTest, AFadeAloneClosesAtOnceAndASlideOutClosesWhenItEnds) {
+TEST_F(NotificationPopupTest, ThePopupOpensAndClosesThroughItsAnimatorAndGoesWhenTheTurnOffEnds) {
+    auto popup = Open(R"([{"txt":"A","cmd":"CLOSE"}])");
+    ASSERT_TRUE(popup);
+    auto animator = popup->Get<Animator>();
+    auto group = popup->Get<CanvasGroup>();
+    auto panel = popup->FindDeep("Panel");
+    ASSERT_TRUE(animator && group && panel);
+    Frames(8);
+    EXPECT_EQ(animator->StateName(), "TurnOn");
+    EXPECT_GT(group->alpha, 0.05f) << "mid-way through the opening";
+    EXPECT_LT(group->alpha, 0.99f);
+    EXPECT_LT(panel->Place().scale.x, 1.1f);
+    EXPECT_NE(panel->Place().scale.x, 1.f);
+    Frames(30);
+    EXPECT_EQ(animator->StateName(), "On");
+    EXPECT_FLOAT_EQ(group->alpha, 1);
+    EXPECT_FLOAT_EQ(panel->Place().scale.x, 1);
+
+    Push(News("Next"));
+    Tap(popup->FindDeep("Action1"));
+    EXPECT_EQ(Navigator(), ViewControllerStatus::Free) << "the navigator goes back as the closing starts";
+    Frames(6);
+    EXPECT_EQ(animator->StateName(), "TurnOff");
+    EXPECT_LT(group->alpha, 0.95f) << "mid-way through the closing";
+    EXPECT_GT(group->alpha, 0.05f);
+    EXPECT_LT(panel->Place().scale.x, 1.f);
+    EXPECT_EQ(OnScreen(), "News") << "the pop-up on screen is still the closing one, not the next";
+    Frames(30);
+    EXPECT_FALSE(popup) << "the end of the turn-off destroyed it";
+    EXPECT_EQ(OnScreen(), "Next") << "and freed the manager for the queued news";
+
+    // The turn-off played as the player's own way of closing (a template may bind its close to it): the
+    // pop-up's close runs then and goes at once, rather than waiting for a second turn-off that never comes.
+    auto next = canvas->FindDeep("LobbyUpdatePopup", false);
+    Frames(30);
+    next->Get<MenuAnimHelper>()->TurnOff();
+    Frames(30);
+    EXPECT_FALSE(next);
+    EXPECT_EQ(manager->State(), NotificationState::FREE);
+}
+
+TEST_F(NotificationPopupTest, WithoutAnAnimatorAFadeAloneClosesAtOnceAndASlideOutClosesWhenItEnds) {
     auto popup = Open(R"([{"txt":"A","cmd":"CLOSE"}])");
     ASSERT_TRUE(popup);
     auto handler = popup->Get<LobbyUpdateNotificationPopupHandler>();
-    handler->isCloseAnimationEnabled = true;
-    handler->_TweenAlpha = popup->Get<TweenAlpha>();
+    handler->_MenuAnimHelper = nullptr;
+    handler->_TweenAlpha = popup->Add<TweenAlpha>();
     handler->ClosePopup();
     Frames(1);
     EXPECT_FALSE(canvas->FindDeep("LobbyUpdatePopup", false)) << "a fade does not hold the pop-up";
@@ -53,7 +99,7 @@ TEST_F(NotificationPopupTest, AFadeAloneClosesAtOnceAndASlideOutClosesWhenItEnds
     popup = Open(R"([{"txt":"A","cmd":"CLOSE"}])");
     ASSERT_TRUE(popup);
     handler = popup->Get<LobbyUpdateNotificationPopupHandler>();
-    handler->isCloseAnimationEnabled = true;
+    handler->_MenuAnimHelper = nullptr;
     handler->_TweenPosition = popup->FindDeep("Panel")->Add<TweenPosition>();
     handler->_TweenPosition->from = {400, 0};
     handler->_TweenPosition->SetFactor(1); // it slid in when the pop-up opened
@@ -106,7 +152,7 @@ TEST_F(NotificationPopupTest, TheUnlockPlayButtonOpensTheHighlightedGameEvenWith
     EXPECT_TRUE(canvas->FindDeep("UnlockPopup", false)) << "a picture only highlights";
 
     Tap(popup->FindDeep("Play"));
-    Frames(2);
+    Frames(30);
     ASSERT_TRUE(casino.ViewData) << "no chips to fly: the game opens at once";
     EXPECT_EQ(casino.ViewData->At<std::string>(0), "4");
     EXPECT_FALSE(canvas->FindDeep("UnlockPopup", false));
@@ -168,9 +214,101 @@ TEST_F(NotificationPopupTest, AnOfferShowsItsTermsLinkAndOnlyItsPurchaseAndTerms
     ASSERT_TRUE(second) << "the queued offer shows once the first is gone";
     EXPECT_FALSE(second->Get<MarketingPopupHandler>()->_TosGo->ActiveSelf()) << "no terms: no link";
     Tap(second->FindDeep("Action1"));
-    Frames(2);
+    Frames(30);
     EXPECT_EQ(routed.back(), "LOBBY");
     EXPECT_FALSE(canvas->FindDeep("MarketingPopup", false));
+}
+
+TEST_F(NotificationPopupTest, PagedNewsShowsEachBlockOnItsOwnPageAndAPageButtonRunsItsOwnBlock) {
+    Push(R"({"notif":{"key":"LOBBY_UPDATE","typ":0,"vtyp":"T2","detail":{"cont":[
+        {"title":["First"],"msg":["One"],"btn":[{"txt":"A","cmd":"CLOSE","acont":{"vid":"FIRST"}}]},
+        {"title":["Second"],"msg":["Two"],"btn":[{"txt":"B","cmd":"CLOSE","acont":{"vid":"SECOND"}}]},
+        {"title":["Third"],"msg":["Three"]}]}}})");
+    Frames(1);
+    auto popup = canvas->FindDeep("LobbyUpdatePages", false);
+    ASSERT_TRUE(popup);
+    auto pages = popup->FindDeep("Pages")->Children();
+    ASSERT_EQ(pages.size(), 3u) << "one page per block";
+    const std::vector<std::string> headings{"First", "Second", "Third"};
+    for (size_t k = 0; k < pages.size(); ++k)
+        EXPECT_EQ(pages[k]->FindDeep("Heading")->Get<Label>()->Shown(), headings[k]);
+    EXPECT_FALSE(pages[2]->FindDeep("Action1")->ActiveSelf()) << "a block without buttons shows none";
+    EXPECT_EQ(popup->FindDeep("Dots")->ChildCount(), 3u);
+
+    Frames(30);
+    auto dots = popup->FindDeep("Dots")->Children();
+    auto lit = [&] {
+        std::string on;
+        for (auto& dot : dots)
+            on += dot->Child(0)->Get<Image>()->color.a > 0.5f ? "*" : ".";
+        return on;
+    };
+    EXPECT_EQ(lit(), "*..");
+    Tap(popup->FindDeep("PageNext"));
+    Frames(60);
+    EXPECT_EQ(lit(), ".*.") << "one page on, and its dot lit";
+    Tap(pages[1]->FindDeep("Action1"));
+    Frames(30);
+    EXPECT_EQ(routed, std::vector<std::string>{"SECOND"}) << "the second page's button is the second block's";
+    EXPECT_FALSE(canvas->FindDeep("LobbyUpdatePages", false));
+}
+
+TEST_F(NotificationPopupTest, ASessionAlertShowsItsNotificationAndRunsOnlyTheSharedActions) {
+    MessagesNeighbours::Get().openUrl = [this](const std::string& url) { opened.push_back(url); };
+    auto open = [&](const std::string& detail) {
+        Push(Text("SESSION_ALERT", 0, R"("detail":)" + detail));
+        Frames(30);
+        return canvas->FindDeep("SessionAlert", false);
+    };
+    auto popup = open(R"({"title":["Still there?"],"cont":[{"msg":["You have played for an hour.","Take a break?"],
+        "btn":[{"txt":"Rules","cmd":"LOAD_URL","acont":{"vid":"TOS","url":"https://example.org/rules"}},
+               {"txt":"Keep playing","cmd":"CLOSE"}]}]})");
+    ASSERT_TRUE(popup);
+    auto shown = [&](const char* name) { return popup->FindDeep(name)->GetInChildren<Label>()->Shown(); };
+    EXPECT_EQ(shown("Title"), "STILL THERE?");
+    EXPECT_EQ(shown("Message"), "You have played for an hour.");
+    EXPECT_EQ(shown("Message2"), "Take a break?");
+    EXPECT_EQ(shown("Second"), "KEEP PLAYING");
+    EXPECT_NE(Navigator(), ViewControllerStatus::Free) << "held while it is open";
+    Tap(popup->FindDeep("First"));
+    Frames(30);
+    EXPECT_EQ(opened, std::vector<std::string>{"https://example.org/rules"});
+    EXPECT_TRUE(routed.empty()) << "no command of its own: the content's vid is not run";
+    ASSERT_TRUE(popup) << "a link leaves it open";
+    Tap(popup->FindDeep("Second"));
+    Frames(30);
+    EXPECT_FALSE(popup);
+    EXPECT_EQ(Navigator(), ViewControllerStatus::Free);
+
+    popup = open(R"({"cont":[{"btn":[{"txt":"Go","cmd":"SOMETHING_NEW"}]}]})");
+    ASSERT_TRUE(popup);
+    EXPECT_FALSE(popup->FindDeep("Second")->ActiveSelf()) << "one action, one button";
+    Tap(popup->FindDeep("First"));
+    Frames(30);
+    EXPECT_FALSE(popup) << "an unknown command closes";
+}
+
+TEST_F(NotificationPopupTest, OneButtonSitsInTheMiddleAndTwoShareTheRowEvenly) {
+    for (const char* name : {"LobbyUpdatePopup", "LowCreditsPopup", "MarketingPopup"}) {
+        const std::string key = std::string(name) == "LobbyUpdatePopup"  ? "LOBBY_UPDATE"
+                                : std::string(name) == "LowCreditsPopup" ? "LOW_CREDITS"
+                                                                         : "MARKETING";
+        Push(Text(key, 0, R"("detail":{"cont":[{"btn":[{"txt":"Only","cmd":"CLOSE"}]}]})"));
+        Frames(30);
+        auto popup = canvas->FindDeep(name, false);
+        ASSERT_TRUE(popup) << name;
+        const float middle = popup->FindDeep("Panel")->CanvasCenter().x;
+        EXPECT_NEAR(popup->FindDeep("Action1")->CanvasCenter().x, middle, 1) << name;
+        popup->Get<AbstractNotificationPopupHandler>()->OnClickDefaultCloseButton();
+        Frames(2);
+    }
+    auto popup = Open(R"([{"txt":"A","cmd":"CLOSE"},{"txt":"B","cmd":"CLOSE"}])");
+    Frames(30);
+    const float middle = popup->FindDeep("Panel")->CanvasCenter().x;
+    const float left = popup->FindDeep("Action1")->CanvasCenter().x,
+                right = popup->FindDeep("Action2")->CanvasCenter().x;
+    EXPECT_LT(left, middle);
+    EXPECT_NEAR(middle - left, right - middle, 1);
 }
 
 } // namespace

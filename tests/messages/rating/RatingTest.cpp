@@ -57,7 +57,7 @@ TEST_F(RatingTest, ThePromptStartsFromTheLastConfirmedRatingOrFullAndRatesOnlyAC
     EXPECT_EQ(table->RateCount(), 3);
     table->OnClickRate();
     EXPECT_TRUE(StatusDialog::pIsActive()) << "the rating is on its way";
-    Frames(2);
+    Frames(30); // it animates away
     EXPECT_FALSE(canvas->FindDeep("RateUsPopup", false));
     EXPECT_EQ(Navigator(), ViewControllerStatus::Free);
 
@@ -66,7 +66,7 @@ TEST_F(RatingTest, ThePromptStartsFromTheLastConfirmedRatingOrFullAndRatesOnlyAC
     ASSERT_TRUE(later);
     EXPECT_EQ(Filled(later), 2) << "a later prompt starts with the confirmed rating";
     later->OnclickClose();
-    Frames(2);
+    Frames(30);
     auto full = OpenPrompt();
     ASSERT_TRUE(full);
     full->enableFullRating = true;

@@ -4,9 +4,11 @@
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Label.h"
+#include "engine/widgets/ScrollView.h"
 #include "engine/widgets/Slider.h"
 #include "engine/widgets/Toggle.h"
 #include "engine/widgets/WidgetFixture.h"
+#include "engine/widgets/WrapContent.h"
 #include "ui/controls/LongPressHandler.h"
 #include "ui/controls/ScrollIconFeatures.h"
 #include "ui/controls/ScrollIconID.h"
@@ -14,9 +16,17 @@
 #include "ui/controls/SwipeToggleComponent.h"
 #include "ui/controls/SwitchToggle.h"
 #include "ui/controls/UIToggleItem.h"
+#include "ui/controls/UIWrapContentInputControls.h"
 
 namespace hv {
 namespace {
+
+// A screen holding the controls of a wrapping list, as a template sets them.
+struct WrapScreen : Component {
+    static void Describe(Class<WrapScreen>& c) { c.Field("controls", &WrapScreen::controls); }
+    UIWrapContentInputControls controls;
+};
+HV_COMPONENT(WrapScreen);
 
 class SmallControlsTest : public test::WidgetTest {
 protected:
@@ -177,6 +187,27 @@ TEST_F(SmallControlsTest, TheTintedToggleTheSliderReadOutAndAToggleItemsData) {
     EXPECT_EQ(data.StringValue, "it");
     EXPECT_EQ(data.IntValue, 1);
     EXPECT_FLOAT_EQ(data.FloatValue, 0.5f);
+}
+
+TEST_F(SmallControlsTest, WrapListControlsComeFromTheTemplateAndSetRowsAndPlace) {
+    auto screen = Make(R"(<Object size="300 200"><WrapScreen controls="#rows,ui/ListRow,20,96,#list"/>
+  <Object id="list" anchor="fill"><Image/><Clip/><ScrollView content="#rows" inertia="false" elastic="false"/>
+    <Object id="rows" anchor="hfill-top" pivot="0.5 1" size="0 2000"><WrapContent itemSize="50"/></Object>
+  </Object></Object>)");
+    auto& controls = screen->Get<WrapScreen>()->controls;
+    EXPECT_EQ(controls.ItemPrefab(), "ui/ListRow");
+    EXPECT_EQ(controls.PageSize(), 20);
+    EXPECT_EQ(controls.DefaultItemHeight(), 96);
+    ASSERT_TRUE(controls.WrapContent());
+    controls.Padding(controls.DefaultItemHeight());
+    EXPECT_FLOAT_EQ(controls.WrapContent()->itemSize, 96);
+    auto scroll = screen->Find("list")->Get<ScrollView>();
+    scroll->SetVerticalNormalized(0.2f);
+    controls.ResetPosition();
+    EXPECT_FLOAT_EQ(scroll->NormalizedPosition().y, 1); // back at the top
+    controls.scrollView = nullptr;
+    controls.ResetPosition(); // nothing to reset
+    EXPECT_THROW(Make(R"(<Object><WrapScreen controls="#x,ui/ListRow,20"/><Object id="x"/></Object>)"), AssetError);
 }
 
 } // namespace

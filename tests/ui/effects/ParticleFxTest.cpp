@@ -49,10 +49,19 @@ TEST_F(ParticleFxTest, TapsUseThePooledBurstsInTurnAndTheFifthReusesTheFirst) {
 
     Frames(kSecond);
     auto button = root->Find("Play");
-    Tap(button); // a real tap on a control whose helper plays the burst
+    Vec2 touched = Centre(button) + Vec2{30, 10};
+    Tap(touched); // a real tap on a control whose helper plays the burst where the finger was
     Frames(1);
     auto burst = manager->touchParticleSystems[1];
-    EXPECT_NEAR(CanvasPositionOf(*burst).x, Centre(button).x, 0.5f);
+    EXPECT_NEAR(CanvasPositionOf(*burst).x, touched.x, 0.5f);
+    EXPECT_NEAR(CanvasPositionOf(*burst).y, touched.y, 0.5f);
+    button->Get<Button>()->Click(); // a click made in code while the pointer still rests on the control
+    Frames(1);
+    EXPECT_NEAR(CanvasPositionOf(*manager->touchParticleSystems[2]).x, touched.x, 0.5f);
+    Tap(Vec2{20, 20});
+    button->Get<Button>()->Click(); // and with the pointer elsewhere: at the control's centre
+    Frames(1);
+    EXPECT_NEAR(CanvasPositionOf(*manager->touchParticleSystems[3]).x, Centre(button).x, 0.5f);
     EXPECT_GT(burst->Get<ParticleSystem>()->ParticleCount(), 0u);
 
     Destroy(root);
@@ -73,9 +82,9 @@ TEST_F(ParticleFxTest, AButtonsOwnEffectPlaysAtItAndClosesItsPopupAfterwards) {
     ASSERT_TRUE(effect);
     EXPECT_EQ(effect->SiblingIndex(), 0); // behind the label without a sorting order
     EXPECT_EQ(sorted->Get<PlayParticleAnimationOnClick>()->clickEffect->SiblingIndex(), 1); // over it with one
-    Tap(plain);
+    Tap(Centre(plain) + Vec2{-60, 0});
     EXPECT_GT(effect->Get<ParticleSystem>()->ParticleCount(), 0u);
-    EXPECT_NEAR(CanvasPositionOf(*effect).x, Centre(plain).x, 0.5f);
+    EXPECT_NEAR(CanvasPositionOf(*effect).x, Centre(plain).x - 60, 0.5f); // where the finger was
     Frames(kSecond / 2);
     EXPECT_EQ(popup->closed, 0);
     Frames(kSecond / 2);

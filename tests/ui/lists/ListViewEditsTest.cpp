@@ -1,5 +1,7 @@
 // The list's in-place edits, static stacking, pager positions, carousel copies, scroll-state reports and its row
 // sheen, driven through real wheel steps and drags where the list scrolls.
+#include "app/config/ApplicationProperty.h"
+#include "app/core/Logger.h"
 #include "engine/widgets/ScrollView.h"
 #include "engine/widgets/WidgetFixture.h"
 #include "ui/effects/ZtAnimationAsset.h"
@@ -287,6 +289,50 @@ TEST_F(ListViewEditsTest, ARowsSheenIsTheSheenEntryOfItsAnimationAsset) {
     Frames(2);
     ASSERT_EQ(anim->Sheens().size(), 1u);
     EXPECT_EQ(anim->Sheens().front(), sheen);
+}
+
+TEST_F(ListViewEditsTest, TheSheenTellsTheDebugLogWhatItDoes) {
+    bool debug = ApplicationProperty::EnableDebug(), traces = !ApplicationProperty::IgnoreStackTrace();
+    ApplicationProperty::EnableDebug(true);
+    ApplicationProperty::IgnoreStackTrace(true);
+    std::vector<std::string> said;
+    Logger::SetCapture([&](const std::string& line) {
+        size_t from = line.find('\n') + 1; // after the time stamp
+        if (line.find("[Animation]", from) == from) said.push_back(line.substr(from, line.size() - from - 1));
+    });
+    root = Make(R"(<Object size="400 230"><Image/><Clip/>
+  <ScrollView content="#content" inertia="false" elastic="false"/>
+  <ListViewManager rows=":ui/ShineRow:6" spacing="8" shouldListenScrollingState="true"
+                   isAnimationRequiredVisibleItemIndex="true" animation="#anim"/>
+  <Object id="anim"><ListViewAnimation timer="0.5"/></Object>
+  <Object id="content" anchor="hfill-top" pivot="0.5 1" size="0 0"/>
+</Object>)");
+    list = root->Get<ListViewManager>();
+    auto anim = root->Find("anim")->Get<ListViewAnimation>();
+    list->SetList(Rows(20));
+    Frames(2);
+    EXPECT_EQ(said, (std::vector<std::string>{
+                        "[Animation] rectTransforms Length : 3", "[Animation] UpdateAnimationList",
+                        "[Animation] StopAnimation", "[Animation] Reset", "[Animation] StopAnimation",
+                        "[Animation] stopAnimation for all items", "[Animation] stopAnimation for all items",
+                        "[Animation] stopAnimation for all items", "[Animation] StartAnimation"}));
+    said.clear();
+    anim->ListViewScrollState(true);
+    anim->ListViewScrollState(true); // the same state again says nothing
+    EXPECT_EQ(said, (std::vector<std::string>{"[Animation] ScrollStateChange : True", "[Animation] StopAnimation",
+                                              "[Animation] stopAnimation for all items",
+                                              "[Animation] stopAnimation for all items",
+                                              "[Animation] stopAnimation for all items"}));
+    said.clear();
+    anim->AnimateListView({});
+    EXPECT_EQ(said,
+              (std::vector<std::string>{"[Animation] rectTransforms Length : 0", "[Animation] UpdateAnimationList",
+                                        "[Animation] StopAnimation", "[Animation] stopAnimation for all items",
+                                        "[Animation] stopAnimation for all items",
+                                        "[Animation] stopAnimation for all items", "[Animation] Reset"}));
+    Logger::SetCapture(nullptr);
+    ApplicationProperty::EnableDebug(debug);
+    ApplicationProperty::IgnoreStackTrace(!traces);
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 // The gallery pages of the lists load from their assets alone and work under real input: the paged list fetches
 // its pages as it scrolls, the pager snaps, the picker picks and the strip turns.
 #include "engine/Scenes.h"
+#include "engine/Ui.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/WidgetFixture.h"
 #include "ui/lists/FlexibleGridViewManager.h"
@@ -58,6 +59,28 @@ TEST_F(ListsGalleryTest, ThePagersPageSnapsPicksAndTurns) {
     Drag(Centre(strip), {-300, 0}, 6);
     Frames(90);
     EXPECT_FALSE(strip->Get<UIEndlessScrollView>()->PageID().empty());
+}
+
+TEST_F(ListsGalleryTest, TheGridsPageFitsItsGridsToEitherScreen) {
+    for (Vec2i size : {Vec2i{1334, 750}, Vec2i{750, 1334}}) {
+        E().GetUi().SetScreenPixels(size);
+        E().GetScenes().Load("Gallery_Grids");
+        Frames(3);
+        auto root = W().FindAnywhere("GalleryGrids");
+        ASSERT_TRUE(root);
+        for (const char* name : {"CentredGrid", "SpreadGrid"}) {
+            auto view = root->FindDeep(name);
+            auto& line = view->Get<GridViewManager>()->Lines().front();
+            ASSERT_EQ(line.size(), 3u);
+            float left = line[0].rectTx->Place().position.x;
+            float right = view->LocalRect().w - (line[2].rectTx->Place().position.x + 120);
+            EXPECT_NEAR(left, right, 1) << name << " at " << size.x; // the same margin on both sides
+            EXPECT_NEAR(line[1].rectTx->Place().position.x - left - 120,
+                        line[2].rectTx->Place().position.x - line[1].rectTx->Place().position.x - 120, 0.01f);
+        }
+        float spreadGap = root->FindDeep("SpreadGrid")->Get<GridViewManager>()->_SpacingX;
+        EXPECT_GT(spreadGap, 16) << size.x; // wider than its template's gap
+    }
 }
 
 } // namespace

@@ -1,0 +1,32 @@
+#include "lobby/scene/VIPDetailsHandler.h"
+#include "app/core/NotYetAvailable.h"
+#include "engine/Object.h"
+#include "engine/widgets/Image.h"
+#include "lobby/tiles/SlotGameItem.h"
+
+namespace hv {
+
+void VIPDetailsHandler::Describe(Class<VIPDetailsHandler>& c) {
+    c.Extends<AssetParser>();
+    c.Field("_DetailsImage", &VIPDetailsHandler::_DetailsImage);
+    c.Method("OnClickBuy", &VIPDetailsHandler::OnClickBuy);
+    c.Method("OnClickClose", &VIPDetailsHandler::OnClickClose);
+}
+
+void VIPDetailsHandler::SetAsset(Value target, const Args& dataList) {
+    auto url = dataList.First<std::string>();
+    if (!url || url->empty()) return;
+    mUrl = *url;
+    if (_DetailsImage) SetLobbyPicture(*_DetailsImage, mUrl);
+}
+
+void VIPDetailsHandler::OnClickBuy() {
+    NotYetAvailable("LOBBY_FEATURE_STORE");
+    OnClickClose();
+}
+
+void VIPDetailsHandler::OnClickClose() { Destroy(Owner()); }
+
+HV_COMPONENT(VIPDetailsHandler);
+
+} // namespace hv

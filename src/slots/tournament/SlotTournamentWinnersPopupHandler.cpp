@@ -1,0 +1,67 @@
+#include "slots/tournament/SlotTournamentWinnersPopupHandler.h"
+
+#include "app/core/BroadcastManager.h"
+#include "engine/Object.h"
+#include "slots/machine/SlotNeighbours.h"
+#include "slots/tournament/TournamentBalance.h"
+#include "slots/tournament/TournamentWinnersResponse.h"
+#include "ui/effects/ZentAbstractAnimation.h"
+#include "ui/lists/ListViewManager.h"
+#include <algorithm>
+
+namespace hv {
+
+void SlotTournamentWinnersPopupHandler::Describe(Class<SlotTournamentWinnersPopupHandler>& c) {
+    c.Extends<AbstractNotificationPopupHandler>();
+    c.Field("chipIcon", &SlotTournamentWinnersPopupHandler::chipIcon);
+    c.Field("EnableAfterLoad", &SlotTournamentWinnersPopupHandler::EnableAfterLoad);
+    c.Field("_ListViewManager", &SlotTournamentWinnersPopupHandler::_ListViewManager);
+    c.Field("_PopupLaunchBackgroundMusic", &SlotTournamentWinnersPopupHandler::_PopupLaunchBackgroundMusic);
+}
+HV_COMPONENT(SlotTournamentWinnersPopupHandler);
+
+void SlotTournamentWinnersPopupHandler::OnFirstFrame() {
+    SlotNeighbours::Get().PlaySound(_PopupLaunchBackgroundMusic, false);
+    if (EnableAfterLoad) EnableAfterLoad->SetActive(true);
+}
+
+void SlotTournamentWinnersPopupHandler::FillContent(const Args&) {
+    const Json* data = mNotification ? mNotification->data.Get<Json>() : nullptr;
+    if (!data || !data->IsObject()) return;
+    auto response = TournamentWinnersResponse::Parse(*data);
+    if (!response) return;
+    mBalance = response->balance;
+    if (auto wallet = TournamentBalance::Of(mBalance)) SetBroadcastMessage(BroadcastKeys::ChipBalance, Value(wallet));
+    if (response->WinnersList && _ListViewManager)
+        _ListViewManager->SetList(std::make_shared<ListItems>(*response->WinnersList));
+}
+
+bool SlotTournamentWinnersPopupHandler::HandleAction(int contentPosition, int actionPosition,
+                                                     const std::string& buttonType) {
+    if (!isAnimationEnabled) return false;
+    mContentPosition = contentPosition;
+    mActionPosition = actionPosition;
+    mButtonType = buttonType;
+    if (isAnimStarted) return true;
+    isAnimStarted = true;
+    const bool hasEntry =
+        std::find(_BroadcastKeys.begin(), _BroadcastKeys.end(), BroadcastKeys::ChipBalance) != _BroadcastKeys.end();
+    if (hasEntry && !mBalance.empty()) {
+        auto hint = std::make_shared<ZentAnimationProperties>();
+        if (chipIcon) hint->StartPosition = CanvasPositionOf(*chipIcon);
+        // The same record goes out again when the pop-up closes; the header takes a wallet only once.
+        auto wallet = TournamentBalance::Of(mBalance);
+        SetBroadcastMessage(BroadcastKeys::ChipBalance, Value(wallet));
+        BroadcastManager::BroadcastMessage(BroadcastKeys::ChipBalance,
+                                           Args{chipIcon ? Value(hint) : Value(), Value(wallet)});
+    }
+    Start(ActAfterAnimation(), "winnersAnimation");
+    return true;
+}
+
+Task SlotTournamentWinnersPopupHandler::ActAfterAnimation() {
+    co_await Seconds(kAnimationSeconds);
+    ProceedAction(mContentPosition, mActionPosition, mButtonType);
+}
+
+} // namespace hv
