@@ -25,6 +25,7 @@
 #include "engine/widgets/Toggle.h"
 #include "media/MediaPlatform.h"
 #include "media/analytics/DataCollectionNotifier.h"
+#include "media/device/DeepLinkHandlerPlugin.h"
 #include "media/sound/SoundSettingHandler.h"
 #include "messages/AlertDialog.h"
 #include "messages/MessagesNeighbours.h"
@@ -119,10 +120,7 @@ void HVSplashSceneManager::StartLinksAndPush() {
     // The link receiver lives across scenes; its plugin hears whom to tell of links.
     DeepLink::Instance();
     if (bridge && bridge->HasPlugin(kLinkPlugin))
-        bridge->Call(kLinkPlugin, "Configure",
-                     Json::MakeObject()
-                         .SetText("objectName", DeepLink::kObjectName)
-                         .SetText("method", DeepLink::kHandlerMethod));
+        DeepLinkHandlerPlugin::ConfigDeepLink(DeepLink::kObjectName, DeepLink::kHandlerMethod);
     IsPushServiceEnabled(true);
     if (!IsPushServiceEnabled()) return; // a store that cannot keep the switch: no registration
     PushNotification::Instance();
