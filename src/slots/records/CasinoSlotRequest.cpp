@@ -64,6 +64,10 @@ CasinoSlotRequest::Ptr CasinoSlotRequest::CreateSlotGameRequest(const std::optio
     if (!bonus && mode == SlotGamePlayMode::Tournament) key = URIList::GET_SLOT_GAME_TOURNAMENT;
     auto request = Make(key, std::move(callback), bonus, body);
     if (bonus) request->mRequestMethod = kBonusGamePath;
+    if (key == URIList::NONE && !bonus) { // a load without a mode has no endpoint of its own
+        request->mRequestMethod = "/casino/play";
+        request->AddData(std::vector{HTTPParamKey::ZentTocken});
+    }
     return request;
 }
 
