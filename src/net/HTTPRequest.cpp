@@ -199,7 +199,10 @@ std::string HTTPRequest::GetRequestId() {
 
 bool HTTPRequest::SendReq() {
     std::string name = ToString(mRequestMethodKey);
-    if (auto* entry = HTTPManager::Instance().GetURIInfo(name))
+    // NONE names no endpoint: such a request goes to its literal path, or its bare base address, whatever the table.
+    const URIConfigItem* entry =
+        mRequestMethodKey == URIList::NONE ? nullptr : HTTPManager::Instance().GetURIInfo(name);
+    if (entry)
         uRIConfigItem = *entry;
     else
         uRIConfigItem.reset();

@@ -45,6 +45,7 @@ TEST_F(NetTest, AddressComesFromTheEndpointTableOrTheLiteralPath) {
     auto bare = TestRequest::Make(base, URIList::NONE, RequestType::GET);
     ASSERT_TRUE(bare->SendReq());
     EXPECT_EQ(bare->Url(), base);
+    EXPECT_FALSE(HTTPManager::Instance().GetURIInfo("NONE")) << "no entry of the shipped table is named NONE";
 
     // The id: the address's hash, then day:hour:minute:milliseconds of the moment it was made.
     std::smatch parts;

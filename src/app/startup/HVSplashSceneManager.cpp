@@ -118,7 +118,8 @@ void HVSplashSceneManager::StartLinksAndPush() {
     IPluginBridge* bridge = MediaPlatform::Bridge();
     // The link receiver lives across scenes; its plugin hears whom to tell of links.
     DeepLink::Instance();
-    DeepLinkHandlerPlugin::ConfigDeepLink(DeepLink::kObjectName, DeepLink::kHandlerMethod);
+    if (bridge && bridge->HasPlugin(DeepLinkHandlerPlugin::kPluginClass))
+        DeepLinkHandlerPlugin::ConfigDeepLink(DeepLink::kObjectName, DeepLink::kHandlerMethod);
     IsPushServiceEnabled(true);
     if (!IsPushServiceEnabled()) return; // a store that cannot keep the switch: no registration
     PushNotification::Instance();

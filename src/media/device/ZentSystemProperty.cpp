@@ -45,8 +45,11 @@ ZentSystemProperty ZentSystemProperty::FromApp() {
 
 void ZentSystemPropertyPluginHandler::_RequestSystemProperties(const std::string& json) {
     auto* bridge = MediaPlatform::Bridge();
-    if (bridge && bridge->HasPlugin(kPluginClass)) {
-        bridge->Call(kPluginClass, "Init", Json::Parse(json));
+    if (bridge && bridge->HasPlugin(kPluginClass) &&
+        bridge->Call(kPluginClass, "Instance", Json::MakeArray())["available"].Bool()) {
+        auto args = Json::MakeArray();
+        args.PushText(json);
+        bridge->Call(kPluginClass, "Init", args);
         return;
     }
     LogDebug("device", "system properties (no native handler): {}", HTTPRequestLog::MaskBody(json));

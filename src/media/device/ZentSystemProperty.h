@@ -19,7 +19,7 @@ public:
     static ZentSystemProperty FromApp();
 };
 
-/// Hands the properties to the native handler; on desktop there is none, so they are only logged (token masked).
+/// Hands the properties to the native handler as JSON text; without one they are only logged (token masked).
 class ZentSystemPropertyPluginHandler {
 public:
     static constexpr const char* kPluginClass = "SystemProperties";

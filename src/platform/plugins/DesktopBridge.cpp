@@ -8,6 +8,7 @@ namespace hv {
 
 void DesktopBridge::AddStandardPlugins(const Setup& setup) {
     Add(std::make_unique<DevicePropertiesPlugin>(mQueue, setup.dataFolder));
+    Add(std::make_unique<SystemPropertiesPlugin>(mQueue));
     Add(std::make_unique<DeepLinkPlugin>(mQueue));
     Add(std::make_unique<PushPlugin>(mQueue, setup.dataFolder));
     Add(std::make_unique<LocationPlugin>(mQueue, setup.locationSetting, setup.geofenceReport));

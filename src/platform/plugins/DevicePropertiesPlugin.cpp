@@ -77,4 +77,13 @@ Json DevicePropertiesPlugin::Properties() const {
     return out;
 }
 
+SystemPropertiesPlugin::SystemPropertiesPlugin(BridgeQueue& queue) : DesktopPlugin(kClassName, queue) {
+    Method("Instance", [](const Json&) { return Json::MakeObject().Set("available", Json::FromBool(true)); });
+    Method("Init", [this](const Json& args) {
+        Json properties = Json::Parse(args[0].Text());
+        if (properties.IsObject()) mReceived = properties;
+        return Json::MakeObject();
+    });
+}
+
 } // namespace hv

@@ -21,4 +21,17 @@ private:
     std::string mDeviceId;
 };
 
+/// Receives what the client hands the native side at start-up ("Init" [the properties as JSON text]): service
+/// addresses, identities and the session token. A desktop has no native uploads that would use them; they are kept
+/// in memory only, for the life of the process.
+class SystemPropertiesPlugin final : public DesktopPlugin {
+public:
+    static constexpr const char* kClassName = "SystemProperties";
+    explicit SystemPropertiesPlugin(BridgeQueue& queue);
+    const Json& Received() const { return mReceived; }
+
+private:
+    Json mReceived = Json::MakeObject();
+};
+
 } // namespace hv

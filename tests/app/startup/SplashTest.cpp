@@ -82,6 +82,8 @@ public:
     bool HasPlugin(std::string_view name) const override { return name == "DeepLink" || name == "Push"; }
     Json Call(std::string_view plugin, std::string_view method, const Json& args) override {
         if (method == "Register") pushSwitchWhenRegistered = PlayerPrefs::GetString("PNSE") == "True";
+        if (method == "Instance")
+            return Json::MakeObject().Set("available", Json::FromBool(true)); // the service is there
         calls.push_back(std::string(plugin) + "." + std::string(method) + " " + args.Dump());
         return Json::MakeObject();
     }
@@ -97,9 +99,9 @@ TEST_F(SplashTest, TheSplashBindsLinksSwitchesThePushServiceOnAndRegistersForPus
     EXPECT_EQ(PlayerPrefs::GetString("PNSE"), "True");
     EXPECT_TRUE(HVSplashSceneManager::IsPushServiceEnabled());
     EXPECT_TRUE(plugins.pushSwitchWhenRegistered) << "the switch is stored before the registration";
-    ASSERT_FALSE(plugins.calls.empty());
-    EXPECT_EQ(plugins.calls.back(), "Push.Register {}");
-    EXPECT_TRUE(DeepLinkHandlerPlugin::IsConfigured()) << "the link service hears of the receiver";
+    ASSERT_EQ(plugins.calls.size(), 2u);
+    EXPECT_EQ(plugins.calls[0], R"(DeepLink.InitService ["DeepLink","DeepLinkEventHandler"])");
+    EXPECT_EQ(plugins.calls[1], "Push.Register {}");
     // The receivers the plugins name live across scenes.
     EXPECT_TRUE(W().FindRoot("DeepLink"));
     EXPECT_TRUE(W().FindRoot("PushNotificationGCM"));

@@ -125,8 +125,9 @@ public:
     bool HasPlugin(std::string_view name) const override {
         return name == ZentSystemPropertyPluginHandler::kPluginClass;
     }
-    Json Call(std::string_view, std::string_view, const Json& args) override {
-        received.push_back(args.Clone());
+    Json Call(std::string_view, std::string_view method, const Json& args) override {
+        if (method == "Instance") return Json::MakeObject().Set("available", Json::FromBool(true));
+        received.push_back(Json::Parse(args[0].Text())); // "Init" takes the properties as JSON text
         return Json::MakeObject();
     }
     void DrainMessages(std::vector<BridgeMessage>&) override {}

@@ -7,6 +7,7 @@
 #include "media/device/ZentSystemProperty.h"
 #include "platform/plugins/DeepLinkPlugin.h"
 #include "platform/plugins/DesktopBridge.h"
+#include "platform/plugins/DevicePropertiesPlugin.h"
 
 namespace hv::test {
 namespace {
@@ -61,7 +62,12 @@ TEST_F(DevicePluginsTest, SystemPropertiesLeaveOutWhatIsEmptyButAlwaysSayDebug) 
     auto fromApp = ZentSystemProperty::FromApp();
     EXPECT_EQ(Json::Parse(fromApp.ToJSON()).Has("zenttoken"), false) << "no stored session yet";
     EXPECT_EQ(Json::Parse(fromApp.ToJSON())["debug"].Text(), "false");
-    ZentSystemPropertyPluginHandler::_RequestSystemProperties(fromApp.ToJSON()); // no native handler: logged only
+    // The handler on the other side receives the same text.
+    p.ZentToken = "zt-secret";
+    ZentSystemPropertyPluginHandler::_RequestSystemProperties(p.ToJSON());
+    auto* receiver = bridge.Find<SystemPropertiesPlugin>(SystemPropertiesPlugin::kClassName);
+    ASSERT_TRUE(receiver);
+    EXPECT_EQ(receiver->Received().Dump(), p.ToJSON());
 }
 
 TEST_F(DevicePluginsTest, AnalyticsLogsExactlyTheInvalidCalls) {

@@ -32,7 +32,8 @@ protected:
 };
 
 TEST_F(DesktopBridgeTest, OnlyRegisteredClassesAndMethodsAnswer) {
-    for (const char* name : {"DeviceProperties", "DeepLink", "Push", "Location", "VerifyUserDeviceNetwork"})
+    for (const char* name :
+         {"DeviceProperties", "SystemProperties", "DeepLink", "Push", "Location", "VerifyUserDeviceNetwork"})
         EXPECT_TRUE(mBridge.HasPlugin(name));
     EXPECT_FALSE(mBridge.HasPlugin("WebView"));
     EXPECT_THROW(mBridge.Call("java.lang.Runtime", "exec", Json()), BridgeError);
