@@ -1,4 +1,5 @@
 #include "media/MediaPlatform.h"
+#include "media/analytics/ClickTracker.h"
 
 #include "app/core/AppNeighbours.h"
 #include "engine/Engine.h"
@@ -60,6 +61,14 @@ void MediaPlatform::WireNeighbours() {
     app.deInitDataCollection = [] {
         using enum DataCollectionType;
         DataCollectionNotifier::DeInit({NotificationLog, ClickLog, DataCollectionLog});
+    };
+    app.tagPopupClicks = [](Object& popup, const std::string& popupId, const std::string& variant) {
+        std::vector<Ref<ClickTracker>> trackers;
+        popup.GetAllInChildren<ClickTracker>(trackers, true);
+        for (auto& tracker : trackers) {
+            tracker->SetButtonInfo("popId", popupId);
+            tracker->SetButtonInfo("popVar", variant);
+        }
     };
     ZentLocationManager::WireRestClient();
 }

@@ -190,5 +190,19 @@ TEST(CustomStackTest, LayersAndKeysOfTheStack) {
     EXPECT_FALSE(stack.RemoveHandler(2));
 }
 
+TEST_F(SceneManagerTest, AnOpeningPopupHasItsClicksTaggedWithItsIdAndVariant) {
+    std::vector<std::string> tagged;
+    AppNeighbours::Get().tagPopupClicks = [&](Object& popup, const std::string& id, const std::string& variant) {
+        tagged.push_back(popup.Name() + " " + id + " " + variant);
+    };
+    auto object = W().Create("Offer");
+    object->SetActive(false);
+    auto popup = object->Add<TestPopup>();
+    popup->_PopUpId = 42;
+    popup->_VariantId = "B";
+    object->SetActive(true);
+    EXPECT_EQ(tagged, std::vector<std::string>{"Offer 42 B"});
+}
+
 } // namespace
 } // namespace hv::test

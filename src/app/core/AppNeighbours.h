@@ -16,6 +16,7 @@ namespace hv {
 
 class AlertDialogInfo;
 class Component;
+class Object;
 
 struct AppNeighbours {
     static AppNeighbours& Get();
@@ -61,6 +62,8 @@ struct AppNeighbours {
     std::function<void()> cleanImageCache;
     /// Shuts the notification, click and data-collection logs down, in this order.
     std::function<void()> deInitDataCollection;
+    /// Tags every click tracker under an opening pop-up with the pop-up's id and variant.
+    std::function<void(Object& popup, const std::string& popupId, const std::string& variant)> tagPopupClicks;
 
     // Device: the soft keyboard is on screen (never on a desktop).
     std::function<bool()> softKeyboardVisible;

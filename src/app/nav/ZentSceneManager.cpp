@@ -135,6 +135,8 @@ void ZentSceneManager::PopupManager::OnEnabled() {
                                        [self](bool visible, bool active) {
                                            if (self) self->OnStateChanged(visible, active);
                                        });
+    // Clicks inside the pop-up are reported with the pop-up they were made in.
+    if (auto& tag = AppNeighbours::Get().tagPopupClicks) tag(Obj(), std::to_string(_PopUpId), _VariantId);
     local->OnPopupInit();
 }
 

@@ -2,6 +2,7 @@
 
 #include "devtools/drive/ExceptionWatch.h"
 #include "devtools/drive/Journey.h"
+#include "devtools/drive/SceneDump.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "engine/Ui.h"
@@ -152,7 +153,8 @@ MonkeyResult Monkey::Run(int steps) {
         }
         double seconds = static_cast<double>(Engine::Get().GetClock().Frame() - framesBefore) * Clock::kFrameSeconds;
         mStuckSeconds = Reachable().empty() ? mStuckSeconds + seconds : 0;
-        if (mStuckSeconds > kDeadEndSeconds) fail(i, "a dead end: nothing could be tapped for a minute");
+        if (mStuckSeconds > kDeadEndSeconds)
+            fail(i, "a dead end: nothing could be tapped for a minute\n" + SceneDump::Describe());
     }
     result.loggedErrors = watch.Errors();
     return result;

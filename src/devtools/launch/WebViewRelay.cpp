@@ -77,6 +77,7 @@ void WebViewRelay::Wire() {
     // The slot game's hooks (balance, spin end, store, lobby, reload, load errors) are the reel machines' own.
     SlotWebGameLinks::Wire();
     WebViewAppLinks& links = WebViewAppLinks::Get();
+    links.alertShowing = [] { return AlertDialog::IsActive(); };
     links.hasOpenPopup = [] {
         auto manager = ViewController::IsActive() ? ViewController::pInstance()->ZentSceneManager() : nullptr;
         return manager && manager->IsPopupActive();

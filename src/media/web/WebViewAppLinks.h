@@ -31,6 +31,8 @@ struct WebViewAppLinks {
     std::function<void(bool vip)> openLobby;
     /// Whether the navigator's current scene has a pop-up open.
     std::function<bool()> hasOpenPopup;
+    /// An alert is on screen: the page is not drawn over it.
+    std::function<bool()> alertShowing;
     /// The game-reload request; the answer comes back with its status and body.
     std::function<void(const std::string& gameId, const std::string& provider,
                        std::function<void(WebResponseStatus, const std::string& body)> answer)>

@@ -1,4 +1,5 @@
 #include "media/web/WebViewPlugin.h"
+#include "media/web/WebViewAppLinks.h"
 
 #include "base/Base64.h"
 #include "engine/Engine.h"
@@ -388,6 +389,11 @@ void WebViewPlugin::HandleNavigation(const std::optional<WebViewContent>& conten
 // ---- desktop drawing --------------------------------------------------------------------------------------
 
 void WebViewPlugin::OnFrame() {
+    auto& alertShowing = WebViewAppLinks::Get().alertShowing;
+    if (bool behind = alertShowing && alertShowing(); behind != mBehindAlert) {
+        mBehindAlert = behind;
+        PlaceSurface();
+    }
     if (pluginInit && enginePlayerActivity) PollFrame();
     if (WebViewServices::DeliversMessages()) WebViewServices::DeliverPluginMessages();
 }
@@ -422,7 +428,7 @@ void WebViewPlugin::PlaceSurface() {
     // Margins that leave no room (an area measured before it was laid out) show nothing and take no taps.
     Vec2i screen = Engine::Get().GetUi().ScreenPixels();
     bool room = leftMargin + rightMargin < screen.x && topMargin + bottomMargin < screen.y;
-    mSurface->Owner()->SetActive(visibility && pluginInit && room);
+    mSurface->Owner()->SetActive(visibility && pluginInit && room && !mBehindAlert);
 }
 
 } // namespace hv

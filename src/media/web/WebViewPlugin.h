@@ -107,6 +107,7 @@ private:
     Ref<WebViewSurface> mSurface;
     uint64_t mFrameShown = 0;
     Vec2i mScreenSent{0, 0};
+    bool mBehindAlert = false; // an alert is up: the page steps behind it so that its buttons can be tapped
 };
 
 } // namespace hv

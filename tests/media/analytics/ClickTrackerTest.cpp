@@ -1,7 +1,9 @@
 // Click trackers: info pairs, identities, and their place at the front of the button's click list.
 #include "media/analytics/ClickTracker.h"
+#include "app/core/AppNeighbours.h"
 #include "engine/Object.h"
 #include "engine/widgets/Button.h"
+#include "media/MediaPlatform.h"
 #include "support/EngineFixture.h"
 
 namespace hv::test {
@@ -37,6 +39,26 @@ TEST_F(ClickTrackerTest, AClickLogsTheIdentityAndRunsFirst) {
     EXPECT_EQ(order, std::vector<std::string>{"after tracker"});
     ASSERT_TRUE(tracker->LastClick());
     EXPECT_EQ(tracker->LastClick()->first.ButtonName, "Play");
+}
+
+TEST_F(ClickTrackerTest, AnOpeningPopupTagsEveryTrackerBelowItOnceAndSkipsAnEmptyVariant) {
+    MediaPlatform::WireNeighbours();
+    auto popup = W().Create("Popup");
+    auto play = W().Create("play", popup)->Add<Button>();
+    auto hidden = W().Create("later", popup);
+    auto later = hidden->Add<Button>();
+    hidden->SetActive(false);
+    ClickTracker::SetButtonInfo(play, "popId", "3"); // set before the pop-up opened: kept
+    hidden->Add<ClickTracker>();                     // a tracker under a part of the pop-up that is not shown yet
+    auto& tag = AppNeighbours::Get().tagPopupClicks;
+    ASSERT_TRUE(tag);
+    tag(*popup, "7", "");
+    tag(*popup, "8", "B");
+    EXPECT_EQ(play->Owner()->Get<ClickTracker>()->Info(),
+              (std::map<std::string, std::string>{{"popId", "3"}, {"popVar", "B"}}));
+    EXPECT_EQ(later->Owner()->Get<ClickTracker>()->Info(),
+              (std::map<std::string, std::string>{{"popId", "7"}, {"popVar", "B"}}));
+    AppNeighbours::Reset();
 }
 
 } // namespace

@@ -125,6 +125,31 @@ TEST_F(WebViewBrowserTest, ThePageHidesBehindAPopUpAndComesBackWhenTheLastOneClo
     ASSERT_TRUE(Until(green)) << "the page is back when the last pop-up has closed";
 }
 
+TEST_F(WebViewBrowserTest, AnAlertOverThePageIsDrawnAndTappedAndThePageReturnsWhenItCloses) {
+    Ref<Object> screen = Screen();
+    Ref<Object> area = W().Create("Area", screen);
+    area->SetMargins(200, 100, 400, 150);
+    auto web = screen->Add<WebViewComponent>();
+    web->_webViewArea = area;
+    bool alertUp = false;
+    mLinks.alertShowing = [&] { return alertUp; };
+    web->LoadURL(DataPage("<html><body style='margin:0;background:#1f8f3f'></body></html>"), "", "", "");
+    auto green = [&] { return Pixel(250, 150)[1] > 120 && Pixel(250, 150)[0] < 80; };
+    ASSERT_TRUE(Until([&] { return Surface() && Surface()->FrameWidth() > 0 && green(); }));
+
+    // An alert's canvas is far below the page's, as the exit question is when Escape is pressed on a web screen.
+    Ref<Object> alert = W().Create("Alert");
+    alert->Add<Canvas>()->sortingOrder = 40;
+    alert->Add<Image>()->SetColor(Color{1, 0, 0, 1});
+    alertUp = true;
+    ASSERT_TRUE(Until([&] { return Pixel(250, 150)[0] > 200 && Pixel(250, 150)[1] < 60; })) << "the alert shows";
+    EXPECT_EQ(E().GetUi().HitTest({250, 150}), alert) << "and takes the taps";
+
+    DestroyNow(alert);
+    alertUp = false;
+    ASSERT_TRUE(Until(green)) << "the page is back once the alert has gone";
+}
+
 TEST_F(WebViewBrowserTest, PageMessagesArriveByBridgeAndNavigationAndTheReplyReachesThePage) {
     Ref<Object> screen = Screen();
     auto web = screen->Add<WebViewComponent>();
