@@ -70,6 +70,8 @@ struct NetNeighbours {
     std::function<std::optional<std::vector<Json>>()> pendingTransactions;
     /// DataCollectionNotifier::LogHTTPObject.
     std::function<void(const HTTPDCLog&)> logHttpObject;
+    /// Opens the global leaderboard (the reel machines set it); unset, the command says it is not available yet.
+    std::function<void()> openGlobalLeaderboard;
 };
 
 } // namespace hv

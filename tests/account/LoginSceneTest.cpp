@@ -1,7 +1,5 @@
 // The portrait sign-in scene on the real back end: its guest button signs in, and a refusal shows its alert.
 #include "account/AccountFixture.h"
-// The user state forward-declares the alert message with the other tag; the two headers meet here.
-#pragma clang diagnostic ignored "-Wmismatched-tags"
 #include "net/AlertDialogInfo.h"
 
 #include "account/login/EmailConformationPopupHandler.h"

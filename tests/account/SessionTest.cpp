@@ -1,8 +1,6 @@
 // The session service on the real back end: guest sign-in through the real-time log-in, one sign-in at a time,
 // refusals, sign-out, the automatic sign-in after a restart, the keep-alive, and secrets kept out of logs.
 #include "account/AccountFixture.h"
-// The user state forward-declares the alert message with the other tag; the two headers meet here.
-#pragma clang diagnostic ignored "-Wmismatched-tags"
 #include "engine/Ui.h"
 #include "messages/AlertDialog.h"
 #include "messages/MessagesNeighbours.h"

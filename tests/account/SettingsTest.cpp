@@ -1,8 +1,6 @@
 // The settings menu: its records, its requests' bodies, and the pop-up's rows against the back end (a refused
 // switch moves back).
 #include "account/AccountFixture.h"
-// The user state forward-declares the alert message with the other tag; the two headers meet here.
-#pragma clang diagnostic ignored "-Wmismatched-tags"
 #include "net/AlertDialogInfo.h"
 
 #include "account/records/GuestUserContent.h"

@@ -2,8 +2,6 @@
 // progress, and the time-out), the Apple plugin's reading of the app's address, and both sign-ins end to end
 // against the back end's stand-in pages.
 #include "account/AccountFixture.h"
-// The user state forward-declares the alert message with the other tag; the two headers meet here.
-#pragma clang diagnostic ignored "-Wmismatched-tags"
 #include "net/AlertDialogInfo.h"
 
 #include "account/login/SocialLoginRequest.h"

@@ -2,11 +2,7 @@
 // stored balance, and a reload fetches the page's address again from the back end.
 #include "app/core/BroadcastManager.h"
 #include "app/core/IBroadcastListner.h"
-// The user state forward-declares the alert message with another class key than the REST client's.
-#pragma clang diagnostic push
-#pragma clang diagnostic ignored "-Wmismatched-tags"
 #include "app/core/UserProperty.h"
-#pragma clang diagnostic pop
 #include "media/web/WebViewAppLinks.h"
 #include "slots/SlotBackend.h"
 #include "store/balance/BalanceInfo.h"

@@ -1,5 +1,3 @@
-// The user state forward-declares the alert message with the other tag; the two headers meet here.
-#pragma clang diagnostic ignored "-Wmismatched-tags"
 #include "account/login/ChangeEmailPopupHandler.h"
 #include "account/login/InputValidator.h"
 #include "account/login/LoginViews.h"

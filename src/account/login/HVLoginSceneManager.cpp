@@ -1,5 +1,3 @@
-// The user state forward-declares the alert message with the other tag; the two headers meet here.
-#pragma clang diagnostic ignored "-Wmismatched-tags"
 #include "account/login/HVLoginSceneManager.h"
 #include "account/login/GuestLoginRequest.h"
 #include "account/login/MigrationPopupHandler.h"

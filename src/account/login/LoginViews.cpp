@@ -1,5 +1,3 @@
-// The user state forward-declares the alert message with the other tag; the two headers meet here.
-#pragma clang diagnostic ignored "-Wmismatched-tags"
 #include "account/login/LoginViews.h"
 #include "app/core/UserProperty.h"
 #include "app/nav/ViewController.h"

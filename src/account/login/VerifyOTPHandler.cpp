@@ -1,6 +1,4 @@
 #include "account/login/VerifyOTPHandler.h"
-// The user state forward-declares the alert message with the other tag; the two headers meet here.
-#pragma clang diagnostic ignored "-Wmismatched-tags"
 #include "account/login/ActivateLaterPopupHandler.h"
 #include "account/login/ChangeEmailPopupHandler.h"
 #include "account/login/LoginViews.h"

@@ -1,6 +1,4 @@
 #include "account/login/ZentLoginRequest.h"
-// The user state forward-declares the alert message with the other tag; the two headers meet here.
-#pragma clang diagnostic ignored "-Wmismatched-tags"
 #include "account/session/AuthService.h"
 #include "app/core/UserProperty.h"
 #include "app/nav/ViewController.h"

@@ -1,5 +1,3 @@
-// The user state forward-declares the alert message with the other tag; the two headers meet here.
-#pragma clang diagnostic ignored "-Wmismatched-tags"
 #include "account/login/ZentRegisterPopupHandler.h"
 #include "account/login/ZentLoginRequest.h"
 #include "app/core/UserProperty.h"

@@ -1,6 +1,4 @@
 #include "account/session/AuthService.h"
-// The user state forward-declares the alert message with the other tag; the two headers meet here.
-#pragma clang diagnostic ignored "-Wmismatched-tags"
 #include "account/login/LoginRequest.h"
 #include "account/records/AutheticationResponse.h"
 #include "account/session/CommonAuthRequest.h"

@@ -1,6 +1,4 @@
 #include "account/session/ValidationService.h"
-// The user state forward-declares the alert message with the other tag; the two headers meet here.
-#pragma clang diagnostic ignored "-Wmismatched-tags"
 #include "account/session/AuthService.h"
 #include "account/session/SessionNetwork.h"
 #include "engine/Engine.h"

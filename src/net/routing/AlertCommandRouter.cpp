@@ -1,6 +1,7 @@
 // The app-wide alert-command router: a button's command string becomes its action. Commands are matched exactly
 // (case counts); a command without its parameters does nothing and shows nothing. Features this version does not
 // have yet answer with the "not available yet" toast and leave nothing busy.
+#include "net/NetNeighbours.h"
 #include "net/routing/ZentNetworkManager.h"
 
 #include "account/session/AuthService.h"
@@ -198,6 +199,13 @@ void RefreshTallcard(const Info& info) {
 
 template <const char* Feature> void NotYet(const Info&) { NotYetAvailable(Feature); }
 
+void GlobalLeaderboard(const Info&) {
+    if (auto& open = NetNeighbours::Get().openGlobalLeaderboard)
+        open();
+    else
+        NotYetAvailable(kLeaderboard);
+}
+
 using Command = void (*)(const Info&);
 
 const std::unordered_map<std::string_view, Command>& Commands() {
@@ -222,7 +230,7 @@ const std::unordered_map<std::string_view, Command>& Commands() {
         {C::GIFT, NotYet<kGifts>},
         {C::VIP, NotYet<kVip>},
         {C::PIGGYBANK, NotYet<kPiggyBank>},
-        {C::GLOBAL_LEADERBOARD, NotYet<kLeaderboard>},
+        {C::GLOBAL_LEADERBOARD, GlobalLeaderboard},
         {C::SWEEPSTAKES, Sweepstakes},
         {C::LOAD_URL, LoadUrl},
         {C::IN_APP_NOTIFICATION_URL, InAppNotificationUrl},

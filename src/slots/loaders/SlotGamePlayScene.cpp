@@ -1,4 +1,5 @@
 #include "slots/loaders/SlotGamePlayScene.h"
+#include "app/core/UserProperty.h"
 #include "app/nav/ViewController.h"
 #include "app/nav/ZENTGameState.h"
 #include "engine/Engine.h"
@@ -6,11 +7,6 @@
 #include "engine/Texts.h"
 #include "media/sound/ZentSoundManager.h"
 #include "media/web/WebViewComponent.h"
-// The user state forward-declares the alert message with another class key than the REST client's.
-#pragma clang diagnostic push
-#pragma clang diagnostic ignored "-Wmismatched-tags"
-#include "app/core/UserProperty.h"
-#pragma clang diagnostic pop
 #include "messages/AlertDialog.h"
 #include "net/AlertDialogInfo.h"
 #include "slots/machine/AbstractGameController.h"

@@ -1,11 +1,7 @@
 #include "slots/loaders/SlotLobbyExit.h"
 
 #include "app/config/ApplicationConfig.h"
-// The user state forward-declares the alert message with another class key than the REST client's.
-#pragma clang diagnostic push
-#pragma clang diagnostic ignored "-Wmismatched-tags"
 #include "app/core/UserProperty.h"
-#pragma clang diagnostic pop
 #include "app/nav/ViewController.h"
 #include "app/nav/ZENTGameState.h"
 

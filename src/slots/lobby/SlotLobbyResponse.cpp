@@ -1,9 +1,5 @@
 #include "slots/lobby/SlotLobbyResponse.h"
-// The user state forward-declares the alert message with another class key than the REST client's.
-#pragma clang diagnostic push
-#pragma clang diagnostic ignored "-Wmismatched-tags"
 #include "app/core/UserProperty.h"
-#pragma clang diagnostic pop
 #include "slots/records/JsonReading.h"
 
 namespace hv {

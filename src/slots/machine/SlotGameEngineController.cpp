@@ -1,11 +1,7 @@
 #include "slots/machine/SlotGameEngineController.h"
 
 #include "app/core/BroadcastManager.h"
-// The user state forward-declares the alert message with another class key than the REST client's.
-#pragma clang diagnostic push
-#pragma clang diagnostic ignored "-Wmismatched-tags"
 #include "app/core/UserProperty.h"
-#pragma clang diagnostic pop
 #include "base/NumberFormat.h"
 #include "base/Text.h"
 #include "engine/Engine.h"

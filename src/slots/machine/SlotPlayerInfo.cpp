@@ -1,10 +1,6 @@
 #include "slots/machine/SlotPlayerInfo.h"
 
-// The user state forward-declares the alert message with another class key than the REST client's.
-#pragma clang diagnostic push
-#pragma clang diagnostic ignored "-Wmismatched-tags"
 #include "app/core/UserProperty.h"
-#pragma clang diagnostic pop
 #include "slots/lobby/SlotLobbyResponse.h"
 
 namespace hv {

@@ -3,11 +3,7 @@
 // Header-only: the lobby tile and the unlock pop-up call it from folders that do not link the slots.
 #include "app/config/SlotPopupConfig.h"
 #include "app/core/AssetParser.h"
-// The user state forward-declares the alert message with another class key than the REST client's.
-#pragma clang diagnostic push
-#pragma clang diagnostic ignored "-Wmismatched-tags"
 #include "app/core/UserProperty.h"
-#pragma clang diagnostic pop
 #include "engine/Object.h"
 #include "slots/lobby/GameEntryPopupInfo.h"
 

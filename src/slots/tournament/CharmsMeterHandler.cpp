@@ -1,12 +1,8 @@
 #include "slots/tournament/CharmsMeterHandler.h"
 
-#include "app/core/BroadcastManager.h"
-// The user state forward-declares the alert message with another class key than the REST client's.
-#pragma clang diagnostic push
-#pragma clang diagnostic ignored "-Wmismatched-tags"
-#include "app/core/UserProperty.h"
-#pragma clang diagnostic pop
 #include "app/config/SlotPopupConfig.h"
+#include "app/core/BroadcastManager.h"
+#include "app/core/UserProperty.h"
 #include "engine/Log.h"
 #include "engine/anim/ParticleSystem.h"
 #include "engine/widgets/Image.h"

@@ -4,6 +4,7 @@
 #include "app/core/AssetParser.h"
 #include "engine/Log.h"
 #include "messages/StatusDialog.h"
+#include "net/NetNeighbours.h"
 #include "slots/machine/SlotNeighbours.h"
 #include "slots/records/CasinoSlotRequest.h"
 #include "slots/tournament/GlobalLeaderBoardList.h"
@@ -43,5 +44,13 @@ void GlobalLeaderboardLoader::Answer(const HTTPResponse& response) {
     if (response.responseStatus == ResponseStatus::Fail || response.responseStatus == ResponseStatus::ServerError)
         SlotNeighbours::Get().ShowAlert(response.alertinfo, {});
 }
+
+namespace {
+// A server alert's leaderboard button opens it from wherever the player is.
+const bool kWired = [] {
+    NetNeighbours::Get().openGlobalLeaderboard = [] { GlobalLeaderboardLoader::GetGlobalLeaderBoard(); };
+    return true;
+}();
+} // namespace
 
 } // namespace hv

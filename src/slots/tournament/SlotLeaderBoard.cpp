@@ -1,13 +1,9 @@
 #include "slots/tournament/SlotLeaderBoard.h"
 
-#include "app/core/BroadcastManager.h"
-// The user state forward-declares the alert message with another class key than the REST client's.
-#pragma clang diagnostic push
-#pragma clang diagnostic ignored "-Wmismatched-tags"
-#include "app/core/UserProperty.h"
-#pragma clang diagnostic pop
 #include "app/config/SlotPopupConfig.h"
 #include "app/core/AssetParser.h"
+#include "app/core/BroadcastManager.h"
+#include "app/core/UserProperty.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "engine/widgets/Button.h"

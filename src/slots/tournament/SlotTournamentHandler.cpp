@@ -3,11 +3,7 @@
 #include "app/config/SlotPopupConfig.h"
 #include "app/core/AssetParser.h"
 #include "app/core/BroadcastManager.h"
-// The user state forward-declares the alert message with another class key than the REST client's.
-#pragma clang diagnostic push
-#pragma clang diagnostic ignored "-Wmismatched-tags"
 #include "app/core/UserProperty.h"
-#pragma clang diagnostic pop
 #include "base/Text.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"

@@ -1,11 +1,7 @@
 #include "slots/web/SlotGameWebController.h"
 
-// The user state forward-declares the alert message with another class key than the REST client's.
-#pragma clang diagnostic push
-#pragma clang diagnostic ignored "-Wmismatched-tags"
-#include "app/core/UserProperty.h"
-#pragma clang diagnostic pop
 #include "app/core/GorvikUtils.h"
+#include "app/core/UserProperty.h"
 #include "base/Text.h"
 #include "slots/loaders/SlotGameActionsHandler.h"
 #include "slots/machine/AbstractGameHeaderHandler.h"

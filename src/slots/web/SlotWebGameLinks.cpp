@@ -2,11 +2,7 @@
 
 #include "app/core/BroadcastManager.h"
 #include "app/core/NotYetAvailable.h"
-// The user state forward-declares the alert message with another class key than the REST client's.
-#pragma clang diagnostic push
-#pragma clang diagnostic ignored "-Wmismatched-tags"
 #include "app/core/UserProperty.h"
-#pragma clang diagnostic pop
 #include "app/nav/ViewController.h"
 #include "engine/Engine.h"
 #include "media/web/WebViewAppLinks.h"

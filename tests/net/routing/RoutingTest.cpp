@@ -1,9 +1,6 @@
 // The network state, the error routing and the alert-command router against the real back end: its control routes
 // make the next request meet a lost session or maintenance; reachability is switched off by a probe.
 #include "account/AccountFixture.h"
-#include "engine/Scenes.h"
-// The user state forward-declares the alert message with the other tag; the two headers meet here.
-#pragma clang diagnostic ignored "-Wmismatched-tags"
 #include "account/session/AuthService.h"
 #include "account/session/CommonAuthRequest.h"
 #include "app/config/Constants.h"
@@ -13,6 +10,7 @@
 #include "engine/Assets.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
+#include "engine/Scenes.h"
 #include "engine/Ui.h"
 #include "engine/draw/DrawFakes.h"
 #include "engine/widgets/DrawServices.h"
@@ -281,6 +279,7 @@ TEST_F(RoutingTest, RealTimeFailuresShowTheRetryAlertExceptOnTheSplashScene) {
 }
 
 TEST_F(RoutingTest, CommandsWithoutTheirScreenShowTheNotYetAvailableToast) {
+    NetNeighbours::Get().openGlobalLeaderboard = nullptr; // a client without the reel machines
     struct Case {
         std::shared_ptr<AlertDialogInfo> info;
         const char* feature;
@@ -314,6 +313,16 @@ TEST_F(RoutingTest, CommandsWithoutTheirScreenShowTheNotYetAvailableToast) {
         EXPECT_EQ(NotYet("LOBBY_FEATURE_STORE") - before, 1) << command;
     }
     EXPECT_TRUE(Idle()) << "nothing is left busy";
+}
+
+TEST_F(RoutingTest, TheLeaderboardCommandOpensTheLeaderboardWhereTheMachinesAreThere) {
+    int opened = 0;
+    NetNeighbours::Get().openGlobalLeaderboard = [&] { ++opened; };
+    int before = NotYet("ROUTER_FEATURE_LEADERBOARD");
+    Route(Command("GLBOARD"));
+    EXPECT_EQ(opened, 1);
+    EXPECT_EQ(NotYet("ROUTER_FEATURE_LEADERBOARD"), before);
+    NetNeighbours::Get().openGlobalLeaderboard = nullptr;
 }
 
 TEST_F(RoutingTest, LinkBroadcastAndExitCommandsReachTheirTargets) {
