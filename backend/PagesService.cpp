@@ -9,6 +9,7 @@
 #include "backend/Service.h"
 #include "backend/ServiceContext.h"
 #include "backend/Store.h"
+#include "backend/Tournaments.h"
 
 #include <array>
 #include <fstream>
@@ -25,6 +26,7 @@ namespace {
 constexpr int kNotFound = 404;
 constexpr const char* kHtml = "text/html; charset=utf-8";
 constexpr int kReels = 3;
+constexpr const char* kWebGameName = "Golden Reels";
 /// What three of a kind pays, in bets, by symbol; two of a kind on the first two reels pays one bet back.
 constexpr std::array<int64_t, 6> kThreeOfAKind = {5, 8, 10, 15, 25, 50};
 constexpr int64_t kTwoOfAKind = 1;
@@ -78,7 +80,8 @@ private:
         return answer;
     }
 
-    /// {"ZentToken", "bet"} -> {"balance", "bet", "win", "stops": [three symbols]}.
+    /// {"ZentToken", "bet", "game", "tournament"} -> {"balance", "bet", "win", "stops": [three symbols]}. With
+    /// "tournament" "1" the spin's win counts for the running tournament of "game".
     Answer Spin(const Request& request) {
         Account* account = mContext.SessionAccount(request);
         if (!account) return Answer::SessionLost();
@@ -91,6 +94,9 @@ private:
         int64_t win = Payout(stops, bet);
         account->chips += win - bet;
         mContext.store.Save();
+        const std::string game = request.json["game"].Text();
+        if (request.json["tournament"].Text() == "1" && !game.empty())
+            tournaments::CountSpin(*account, game, kWebGameName, win);
         Json body = Json::MakeObject();
         body.SetText("balance", std::to_string(account->chips))
             .SetText("bet", std::to_string(bet))

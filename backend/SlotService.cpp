@@ -25,6 +25,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cctype>
 #include <map>
 #include <string>
 #include <vector>
@@ -37,6 +38,7 @@ constexpr std::string_view kNotEnoughChips = "1071";
 constexpr const char* kProvider = "HVN";
 constexpr const char* kWebProvider = "HVW";
 constexpr const char* kPartnerProvider = "HVP"; // a partner studio's web games, played in the same page
+constexpr const char* kTournamentPath = "/casino/slot-game-tournament";
 constexpr const char* kWebPage = "/pages/slot";
 /// The web page's settings as its load answers them; the client reloads the page when they change.
 constexpr const char* kWebPageConfig = "reels=3";
@@ -218,8 +220,7 @@ public:
     void Register(Router& router) override {
         router.Post("/casino/classic-game", [this](const Request& r) { return Load(r); });
         // Loads for tournament play and every spin share one address: a spin is told by its bet.
-        router.Post("/casino/slot-game-tournament",
-                    [this](const Request& r) { return r.json.Has("betAmt") ? Spin(r) : Load(r); });
+        router.Post(kTournamentPath, [this](const Request& r) { return r.json.Has("betAmt") ? Spin(r) : Load(r); });
         router.Post("/casino/slot-game-reload", [this](const Request& r) { return Load(r); });
         // Requests that name no service of their own: the load of a machine played without a choice of mode.
         router.Post("/casino/play", [this](const Request& r) { return Load(r); });
@@ -293,10 +294,30 @@ private:
         sl.SetText("gameId", gameId).SetText("provider", request.json["provider"].Text());
         sl.SetText("gameName", "Golden Reels");
         tournaments::NameGame(gameId, "Golden Reels");
+        // The page is told its game and, when loaded for tournament play, that its spins count for the tournament.
+        std::string url =
+            mContext.BaseUrl() + kWebPage + "?ZentToken=" + QueryText(token) + "&game=" + QueryText(gameId);
+        if (request.path == kTournamentPath) url += "&tournament=1";
         Json body = Json::MakeObject();
-        body.SetText("gameUrl", mContext.BaseUrl() + kWebPage + "?ZentToken=" + token);
+        body.SetText("gameUrl", url);
         body.SetText("iosegqp", kWebPageConfig).SetText("chipBal", std::to_string(account.chips)).Set("sl", sl);
         return Answer::Ok(body);
+    }
+
+    /// A query value: letters, digits, '-', '_' and '.' as they are, every other byte percent-encoded.
+    static std::string QueryText(const std::string& text) {
+        static constexpr char kHex[] = "0123456789ABCDEF";
+        std::string out;
+        for (unsigned char c : text) {
+            if (std::isalnum(c) || c == '-' || c == '_' || c == '.') {
+                out += static_cast<char>(c);
+            } else {
+                out += '%';
+                out += kHex[c >> 4];
+                out += kHex[c & 15];
+            }
+        }
+        return out;
     }
 
     Answer Spin(const Request& request) {

@@ -120,6 +120,31 @@ TEST(BackendTournament, ATournamentSpinIsRankedLiveAndTheEndPaysThePrizeIntoTheL
     EXPECT_EQ(Chips(http, ann), afterSpin + prize);
 }
 
+TEST(BackendTournament, AWebGameLoadedForTheTournamentCountsThePagesSpinsThere) {
+    TestBackend backend;
+    HttpClient http(backend.HttpPort());
+    Player ann = Guest(http, "ann");
+    FrameClient socket(backend.SocketPort());
+    ASSERT_EQ(socket.LogIn(ann.token)["success"].Text(), "true");
+    http.Post("/control/tournament", MakeJson(R"({"run":"60","pause":"30"})"));
+
+    const char* load = R"({"gameId":"101","provider":"HVW"})";
+    EXPECT_EQ(http.Post("/casino/classic-game", WithToken(ann, load)).json["gameUrl"].Text().find("tournament"),
+              std::string::npos);
+    const std::string url = http.Post("/casino/slot-game-tournament", WithToken(ann, load)).json["gameUrl"].Text();
+    EXPECT_NE(url.find("&game=101&tournament=1"), std::string::npos) << url;
+    const std::string odd = http.Post("/casino/classic-game", WithToken(ann, R"({"gameId":"1&x=2","provider":"HVW"})"))
+                                .json["gameUrl"]
+                                .Text();
+    EXPECT_NE(odd.find("&game=1%26x%3D2"), std::string::npos) << "the game id cannot add to the address: " << odd;
+
+    ASSERT_TRUE(http.Post("/pages/slot/spin", WithToken(ann, R"({"bet":"1000","game":"101","tournament":"1"})"))
+                    .json.Has("balance"));
+    Json rank = NextPush(socket, "TOURNAMENT_RANK");
+    ASSERT_TRUE(rank.IsPresent());
+    EXPECT_EQ(rank["data"]["tourName"].Text(), "Golden Reels");
+}
+
 TEST(BackendTournament, TheGlobalLeaderboardPagesEveryPlayerByChipsAndMarksTheSignedInOne) {
     TestBackend backend;
     HttpClient http(backend.HttpPort());
