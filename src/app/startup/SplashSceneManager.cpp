@@ -7,7 +7,6 @@
 #include "app/nav/ZENTGameState.h"
 #include "app/startup/TimeOut.h"
 #include "app/startup/ZentAppEventListener.h"
-#include "media/analytics/DataCollectionNotifier.h"
 #include "messages/AlertDialog.h"
 #include "messages/StatusDialog.h"
 #include "net/AlertDialogInfo.h"
@@ -50,7 +49,7 @@ Task SplashSceneManager::StartApp() {
                                           {ViewLoadProperty::CacheStateTree(false)});
     UserProperty::UpdateDataCollectionPrefs(std::nullopt, std::nullopt);
     SendAppVersion();
-    DataCollectionNotifier::LogDeviceInfo(CaptureDeviceInfo().Dump());
+    UpdateAppStartInDataCollection();
     if (auto listener = ZentAppEventListener::Instance()) listener->InitSocialPlugin();
     TimeOut limit(kAnimationWait);
     while (!mIsAnimCompleted && !limit.mIsTimeExceeded())

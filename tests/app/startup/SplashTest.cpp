@@ -12,11 +12,15 @@
 #include "app/startup/HVSplashSceneManager.h"
 #include "app/startup/SplashSceneManager.h"
 #include "app/startup/VersionUpdatePopup.h"
+#include "base/DateTime.h"
 #include "engine/Object.h"
 #include "engine/World.h"
 #include "engine/platform/Bridge.h"
 #include "engine/widgets/Toggle.h"
 #include "media/FakeAudio.h"
+#include "media/MediaFixture.h"
+#include "media/analytics/DataCollectionManager.h"
+#include "media/analytics/DataCollectionNotifier.h"
 #include "media/device/DeepLinkHandlerPlugin.h"
 #include "media/sound/SoundSettingHandler.h"
 #include "messages/AlertDialog.h"
@@ -342,6 +346,38 @@ TEST_F(SplashTest, TheRoutingWaitsForTheIntroAndForAPushBeingHandled) {
     EXPECT_EQ(Active(), &S::SplashScreen().SplashScreen);
     pushing = false;
     EXPECT_TRUE(ReachView(S::HVWebScreen().HVLandingView));
+}
+
+TEST_F(SplashTest, TheAppStartIsRecordedAsItsTimeAndTheDeviceInTheActionLogWhileOneRuns) {
+    auto http = std::make_shared<ScriptedHttp>();
+    HTTPManager::SetTransport(http);
+    MediaPlatform::SetDataFolder(root / "data");
+    AppPlatform::SetDeviceId("device-7");
+    using View = std::optional<std::pair<int, std::string>>;
+    DataCollectionManager::ActiveView = [] { return View{{5, "SplashScreen"}}; };
+    DataCollectionNotifier::Init({DataCollectionType::DataCollectionLog});
+    const int64_t before = DateTime::LocalNow().ToUnixMilliseconds() / 1000;
+    HVSplashSceneManager::UpdateAppStartInDataCollection();
+    DataCollectionManager::Existing()->ViewUpdatedCallBack(View{}, View{{5, "SplashScreen"}});
+    auto uploaded = [&](const std::string& path) {
+        for (size_t i = 0; i < http->asked.size(); ++i)
+            if (http->asked[i].ends_with(path)) return Json::Parse(http->bodies[i]);
+        return Json();
+    };
+    EXPECT_TRUE(E().RunUntil([&] { return uploaded("/clientlog/action").IsPresent(); }, 120));
+    auto actions = uploaded("/clientlog/action")["actions"].Elements();
+    ASSERT_EQ(actions.size(), 1u);
+    EXPECT_EQ(actions[0].Keys(), (std::vector<std::string>{"AppStartTime", "UUID"}));
+    EXPECT_EQ(actions[0]["UUID"].Text(), "device-7");
+    auto started = ParseDateTime(actions[0]["AppStartTime"].Text());
+    ASSERT_TRUE(started) << actions[0].Dump();
+    EXPECT_LE(std::abs(started->ToUnixMilliseconds() / 1000 - before), 2) << "local time of the start";
+    auto device = uploaded("/clientlog/device");
+    EXPECT_EQ(device["DeviceInfo"]["deviceUniqueIdentifier"].Text(), "device-7");
+    DataCollectionManager::ActiveView = nullptr;
+    AppPlatform::SetDeviceId({});
+    MediaPlatform::SetDataFolder({});
+    HTTPManager::SetTransport(nullptr);
 }
 
 TEST_F(SplashTest, TheGenericSplashKeepsThePartnerTokenOutOfTheLog) {
