@@ -24,6 +24,8 @@ void SplashSceneManager::Describe(Class<SplashSceneManager>& c) {
     c.Extends<ZentSceneManager>();
     c.Field("playIntroClipOnLaunch", &SplashSceneManager::playIntroClipOnLaunch);
     c.Field("player", &SplashSceneManager::player);
+    c.Field("introClip", &SplashSceneManager::introClip);
+    c.Field("loopMusic", &SplashSceneManager::loopMusic);
     c.Field("_MaxAudioWaitTime", &SplashSceneManager::_MaxAudioWaitTime);
     c.Field("_DeepLinkWaitTime", &SplashSceneManager::_DeepLinkWaitTime);
     c.Method("OnAnimCompleted", &SplashSceneManager::OnAnimCompleted);
@@ -42,6 +44,9 @@ void SplashSceneManager::OnCreated() {
     ViewController::pInstance()->ZentSceneManager(Ref<hv::ZentSceneManager>(this));
     StartLinksAndPush();
     ZentAppEventListener::Init();
+    if (introClip.empty() || !UserProperty::IsSoundEnable()) return;
+    _AudioSource.clip = AudioClips::Find(introClip);
+    _AudioSource.Play();
 }
 
 Task SplashSceneManager::StartApp() {
@@ -91,6 +96,9 @@ void SplashSceneManager::ApplySuccess(const std::string& body) {
 
 Task SplashSceneManager::OnResponseRecivedAction() {
     auto& hooks = StartupNeighbours::Get();
+    TimeOut audioWait(_MaxAudioWaitTime);
+    while (_AudioSource.IsPlaying() && !audioWait.mIsTimeExceeded())
+        co_await NextFrame();
     StartupNeighbours::Call(hooks.loadWebViewUrl, std::string("about:blank"));
     if (ViewController::pInstance()->Status() != ViewControllerStatus::Free) co_await NextFrame();
     while (!IntroEnded(player))

@@ -22,6 +22,7 @@
 #include "media/analytics/DataCollectionManager.h"
 #include "media/analytics/DataCollectionNotifier.h"
 #include "media/device/DeepLinkHandlerPlugin.h"
+#include "media/sound/AudioClip.h"
 #include "media/sound/SoundSettingHandler.h"
 #include "messages/AlertDialog.h"
 #include "messages/MessagesNeighbours.h"
@@ -378,6 +379,66 @@ TEST_F(SplashTest, TheAppStartIsRecordedAsItsTimeAndTheDeviceInTheActionLogWhile
     AppPlatform::SetDeviceId({});
     MediaPlatform::SetDataFolder({});
     HTTPManager::SetTransport(nullptr);
+}
+
+TEST_F(SplashTest, TheGenericSplashLetsItsIntroFinishOrWaitsNoLongerThanItsLimit) {
+    struct Case {
+        const char* name;
+        const char* limit; // _MaxAudioWaitTime
+        bool sound;        // the player's sound switch
+        bool heldUntilLet; // the intro plays until the test ends it
+    } cases[] = {{"the intro ends first", "60", true, true},
+                 {"the limit ends first", "0.05", true, false},
+                 {"sound off: no intro", "60", false, false}};
+    FakeAudio audio;
+    int music = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TearDown();
+        SetUp();
+        allowErrors = true; // its version check finds no back end here
+        audio.voices.clear();
+        AppPlatform::SetAudio(&audio);
+        AudioClips::Clear(); // clips of this sound service
+        UserProperty::IsSoundEnable(c.sound);
+        music = 0;
+        Hooks().playBackgroundSound = [&] { ++music; };
+        WriteAsset("scenes/Common_SplashScreen.xml", std::string(R"(<Scene>
+  <Object name="Splash">
+    <Canvas/>
+    <SplashSceneManager introClip="lobby_music" _MaxAudioWaitTime=")") +
+                                                         c.limit + R"(" _PopupCanvas="#popups"
+                        _AlertCanvas="#alerts" _StatusDialog_Canvas="#status"/>
+    <Object name="Popups" id="popups" anchor="fill"/>
+    <Object name="Alerts" id="alerts" anchor="fill"/>
+    <Object name="Status" id="status" anchor="fill"/>
+  </Object>
+</Scene>
+)");
+        Load("Common_SplashScreen");
+        EXPECT_TRUE(ReachView(S::SplashScreen().SplashScreen, 10));
+        auto intro = std::find_if(audio.voices.begin(), audio.voices.end(),
+                                  [](auto& voice) { return voice.clip == "lobby_music"; });
+        EXPECT_EQ(intro != audio.voices.end(), c.sound);
+        if (intro != audio.voices.end()) intro->end = 1e9; // plays on
+        auto splash = W().FindRoot("Splash")->Get<SplashSceneManager>();
+        splash->ValidateVersionListner(Answer(ResponseStatus::Success, "{}"));
+        auto welcomed = [&] {
+            return Active() == &S::LoginPortrait().WelcomScreen || Active() == &S::Login().WelcomScreen;
+        };
+        if (c.heldUntilLet && intro != audio.voices.end()) {
+            Frames(60);
+            EXPECT_EQ(Active(), &S::SplashScreen().SplashScreen) << "the intro holds the road";
+            EXPECT_EQ(music, 0);
+            intro->end = 0;
+        }
+        EXPECT_TRUE(E().RunUntil(welcomed, 600));
+        EXPECT_GE(music, 1) << "the background music follows the wait";
+    }
+    TearDown();
+    SetUp();
+    AppPlatform::SetAudio(nullptr);
+    AudioClips::Clear();
 }
 
 TEST_F(SplashTest, TheGenericSplashKeepsThePartnerTokenOutOfTheLog) {
