@@ -263,7 +263,7 @@ void HVSplashSceneManager::ApplySuccess(const std::string& body) {
     Json answer = Json::Parse(body);
     const Json session = answer["sessionInfo"];
     const Json geofences = answer["geofences"];
-    if (session["ZentToken"].Text().size() && geofences.IsPresent())
+    if (!session["ZentToken"].Text().empty() && geofences.IsPresent())
         StartupNeighbours::Call(StartupNeighbours::Get().configLocationPlugin, geofences.Dump(),
                                 session["ZentToken"].Text());
     KeepAnswerBlocks(answer);
