@@ -71,6 +71,21 @@ protected:
             R"({"alert": {"error": {"type": "error", "message": {"code": "1100", "value": "No answer.",
                 "actions": [{"button": "OK", "command": ""}]}}}})");
     }
+    /// The splash scene with the generic splash in place of the shipped one; `attributes` go on its manager.
+    void WriteGenericSplash(const std::string& attributes = {}) {
+        WriteAsset("scenes/Common_SplashScreen.xml",
+                   R"(<Scene>
+  <Object name="Splash">
+    <Canvas/>
+    <SplashSceneManager )" +
+                       attributes + R"( _PopupCanvas="#popups" _AlertCanvas="#alerts" _StatusDialog_Canvas="#status"/>
+    <Object name="Popups" id="popups" anchor="fill"/>
+    <Object name="Alerts" id="alerts" anchor="fill"/>
+    <Object name="Status" id="status" anchor="fill"/>
+  </Object>
+</Scene>
+)");
+    }
     Ref<VersionUpdatePopup> Popup() {
         auto canvas = W().FindRoot("Splash")->Find("Popups");
         for (size_t i = 0; canvas && canvas->Child(i); ++i)
@@ -403,18 +418,7 @@ TEST_F(SplashTest, TheGenericSplashLetsItsIntroFinishOrWaitsNoLongerThanItsLimit
         UserProperty::IsSoundEnable(c.sound);
         music = 0;
         Hooks().playBackgroundSound = [&] { ++music; };
-        WriteAsset("scenes/Common_SplashScreen.xml", std::string(R"(<Scene>
-  <Object name="Splash">
-    <Canvas/>
-    <SplashSceneManager introClip="lobby_music" _MaxAudioWaitTime=")") +
-                                                         c.limit + R"(" _PopupCanvas="#popups"
-                        _AlertCanvas="#alerts" _StatusDialog_Canvas="#status"/>
-    <Object name="Popups" id="popups" anchor="fill"/>
-    <Object name="Alerts" id="alerts" anchor="fill"/>
-    <Object name="Status" id="status" anchor="fill"/>
-  </Object>
-</Scene>
-)");
+        WriteGenericSplash(std::string("introClip=\"lobby_music\" _MaxAudioWaitTime=\"") + c.limit + "\"");
         Load("Common_SplashScreen");
         EXPECT_TRUE(ReachView(S::SplashScreen().SplashScreen, 10));
         auto intro = std::find_if(audio.voices.begin(), audio.voices.end(),
@@ -474,16 +478,7 @@ TEST_F(SplashTest, TheGenericSplashKeepsTheDrawAndNoticeButNotTheHelpline) {
 
 TEST_F(SplashTest, TheOtherSetUpStartsOnTheGenericSplashAndGoesToTheWelcomeView) {
     allowErrors = true; // its version check finds no back end here
-    WriteAsset("scenes/Common_SplashScreen.xml", R"(<Scene>
-  <Object name="Splash">
-    <Canvas/>
-    <SplashSceneManager _PopupCanvas="#popups" _AlertCanvas="#alerts" _StatusDialog_Canvas="#status"/>
-    <Object name="Popups" id="popups" anchor="fill"/>
-    <Object name="Alerts" id="alerts" anchor="fill"/>
-    <Object name="Status" id="status" anchor="fill"/>
-  </Object>
-</Scene>
-)");
+    WriteGenericSplash();
     std::ofstream(root / "scenes" / "FastStart.xml")
         << "<Scene>\n  <Object name=\"Fast\">\n    <FastLaunch/>\n  </Object>\n</Scene>\n";
     Load("FastStart");
