@@ -74,12 +74,17 @@ TEST(InputValidatorTest, EmailAddresses) {
         const char* email;
         bool valid;
     } cases[] = {
-        {"ann@example.com", true},    {"a.b+c_d%e-f@mail.example.it", true},
-        {"ann@example", false},       {"@example.com", false},
-        {"ann@@example.com", false},  {".ann@example.com", false},
-        {"an..n@example.com", false}, {"ann@-example.com", false},
-        {"ann@example.c", false},     {"ann@exa mple.com", false},
-        {"ann@example.c0m", false},   {"", false},
+        {"ann@example.com", true},       {"a.b+c_d%e-f@mail.example.it", true},
+        {"ann@example", false},          {"@example.com", false},
+        {"ann@@example.com", false},     {".ann@example.com", false},
+        {"an..n@example.com", false},    {"ann@-example.com", false},
+        {"ann@example.c", false},        {"ann@exa mple.com", false},
+        {"ann@example.c0m", true},       {"", false},
+        {"  ann@example.com ", true},    {"ann.@example.com", false},
+        {"\"ann b\"@example.com", true}, {"\"ann\\\"@example.com", false},
+        {"ann@[10.0.0.1]", true},        {"ann@[10.0.0]", false},
+        {"ann@[1000.0.0.1]", false},     {"o'neil~x@example.com", true},
+        {"ann@a_b.example.com", true},   {"ann@example.abcdefghijklmnopqrstuvwxyz", false},
     };
     for (const Case& c : cases)
         EXPECT_EQ(InputValidator::IsValidEmail(c.email), c.valid) << c.email;

@@ -3,11 +3,13 @@
 // password views read when a sign-in answer sends the player there.
 #include "app/nav/ZENTGameState.h"
 #include "base/Value.h"
+#include "engine/Handle.h"
 #include <string>
 
 namespace hv {
 
 class AlertMessage;
+class Label;
 class Object;
 
 namespace loginviews {
@@ -24,6 +26,16 @@ void StoreEmail(const std::string& email);
 /// A code was sent ("1032") or activation is forced ("1035"): the code view's state, the address, the message and
 /// (for "1032") the lines the activate-later pop-up shows.
 void StoreCodeState(const AlertMessage& message, const std::string& email);
+/// The title and message area of the e-mail forms: the title or the error title, and the normal message or the
+/// error message in one part or two (the second with its fixed line). Parts that are not set are skipped.
+struct ErrorArea {
+    Ref<Label> title, errorTitle;
+    Ref<Object> message, errorMessage;
+    Ref<Label> single, twoPart, twoPartSubMessage;
+    /// An empty `errorMsg` shows the normal message; `subMessage` fills the fixed line of a two-part error.
+    void Show(const std::string& errorMsg, bool singleMsg, bool changeTitle, const std::string& subMessage = {}) const;
+};
+
 /// A localised text of the account table.
 std::string Text(const char* key);
 

@@ -98,19 +98,14 @@ std::string MigrateUserPopupHandler::UserEmail() const { return _EmailInput ? _E
 
 void MigrateUserPopupHandler::ShowErrorMessage(const std::string& errorMsg, const std::string& subMessage,
                                                bool singleMsg, bool changeTitle) {
-    ShowLabel(_ErrorTitle, changeTitle);
-    ShowLabel(_Title, !changeTitle);
-    if (errorMsg.empty()) {
-        Show(_ErrorMessageGO, false);
-        Show(_MessageGO, true);
-        return;
-    }
-    Show(_ErrorMessageGO, true);
-    Show(_MessageGO, false);
-    SetText(_ErrorMessageSet1, singleMsg ? errorMsg : std::string());
-    SetText(_ErrorMessageSet2, singleMsg ? std::string() : errorMsg);
-    ShowLabel(_ErrorMessageSet2SubMessage, !singleMsg);
-    SetText(_ErrorMessageSet2SubMessage, singleMsg ? std::string() : subMessage);
+    loginviews::ErrorArea{_Title,
+                          _ErrorTitle,
+                          _MessageGO,
+                          _ErrorMessageGO,
+                          _ErrorMessageSet1,
+                          _ErrorMessageSet2,
+                          _ErrorMessageSet2SubMessage}
+        .Show(errorMsg, singleMsg, changeTitle, subMessage);
 }
 
 void MigrateUserPopupHandler::ShowHelp(bool status) {
