@@ -11,7 +11,9 @@
 #include "account/login/SelfExcludeConfirmationHandler.h"
 #include "account/login/ZentLoginRequest.h"
 #include "account/login/ZentSignninPopupHandler.h"
+#include "account/loyalty/TrellisCardLinkPopup.h"
 #include "account/records/AutheticationResponse.h"
+#include "account/records/KXConnectInfo.h"
 #include "account/records/SelfExcludeConfirmationPopupInfo.h"
 #include "account/session/AuthService.h"
 #include "account/session/SessionNetwork.h"
@@ -116,6 +118,26 @@ TEST_F(LoginSceneTest, ANewAccountSignsInWithItsEmail) {
     ASSERT_FALSE(bodies.empty());
     EXPECT_EQ(bodies.back()["useremail"].Text(), "ann@example.com");
     EXPECT_EQ(LogText().find("long-secret-1"), std::string::npos) << "the password reached the log";
+}
+
+TEST_F(LoginSceneTest, ASignInKeepsTheLoyaltyPromptForTheLobbyAndHandsItsGeofencesOn) {
+    allowErrors = true; // the success moves on to the lobby, whose scene lives elsewhere
+    auto answer = AutheticationResponse::ToJson(
+        R"({"sessionInfo":{"ZentToken":"zt-1","authToken":"at-1","skin":"HVQT"},
+            "kxMigPopUp":{"title":"Link your card","desc":["Earn points"],"actions":[{"button":"LINK","command":"LINK"}]},
+            "geofences":{"geofence":[{"id":"7","fenceName":"Venue","latitude":"45.1","longitude":"9.2","radius":"50"}]}})");
+    ASSERT_TRUE(answer && answer->TrellisCardMigrationPopupInfo && answer->GeoFencesInfo);
+    Manager()->LoginResponse(LoginStatus::Success, nullptr, answer);
+    ASSERT_TRUE(UserProperty::LinkTrellisCardPopupInfo);
+    EXPECT_EQ(UserProperty::LinkTrellisCardPopupInfo->Title, "Link your card");
+    EXPECT_EQ(UserProperty::LinkTrellisCardPopupInfo->Descriptions, std::vector<std::string>{"Earn points"});
+    EXPECT_NE(LogText().find("geofences not handed over"), std::string::npos) << "the fences reach the plugin";
+
+    // An answer without the prompt keeps the one stored; the lobby's question forgets it.
+    Manager()->LoginResponse(LoginStatus::Success, nullptr, AutheticationResponse::ToJson("{}"));
+    EXPECT_TRUE(UserProperty::LinkTrellisCardPopupInfo);
+    EXPECT_FALSE(TrellisCardLinkPopup::isTrelliscardConfirmLinked()) << "no card screen takes over the lobby yet";
+    EXPECT_FALSE(UserProperty::LinkTrellisCardPopupInfo);
 }
 
 TEST_F(LoginSceneTest, TheWelcomePopUpIsChosenByTheOffersAndCollectingSignsInOnce) {

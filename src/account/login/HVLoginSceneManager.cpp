@@ -12,6 +12,7 @@
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "media/device/AnalyticsPluginHandler.h"
+#include "media/location/ZtLocationServicePluginHandler.h"
 #include "messages/AlertDialog.h"
 #include "messages/StatusDialog.h"
 #include "net/AlertDialogInfo.h"
@@ -158,6 +159,13 @@ void HVLoginSceneManager::LoginResponse(LoginStatus status, std::shared_ptr<Aler
                 messages->push_back(AlertMessage::Parse(node));
             UserProperty::AlertActionsInfo = messages;
         }
+        // The loyalty-card link prompt waits for the lobby; the geofences go to the location plugin with the
+        // session they belong to. A block the answer left out keeps what was stored before.
+        if (response && response->TrellisCardMigrationPopupInfo)
+            UserProperty::LinkTrellisCardPopupInfo = response->TrellisCardMigrationPopupInfo;
+        if (response && response->SessionInfo && !response->SessionInfo->ZentToken.empty() && response->GeoFencesInfo)
+            ZtLocationServicePluginHandler::Config(response->GeoFencesInfo->ToJSONString(),
+                                                   response->SessionInfo->ZentToken);
         Start(LoginSuccessAction());
     } else {
         if (aInfo && aInfo->message) {

@@ -56,6 +56,8 @@ std::shared_ptr<AutheticationResponse> AutheticationResponse::ToJson(const std::
     }
     answer->LandingPage = node["hvlandingDetails"];
     if (node.Has("starterData")) answer->StarterData = StarterData::Parse(node["starterData"]);
+    if (node.Has("kxMigPopUp")) answer->TrellisCardMigrationPopupInfo = KXConnectInfo::Parse(node["kxMigPopUp"]);
+    if (node.Has("geofences")) answer->GeoFencesInfo = GeoFences::Parse(node["geofences"]);
     if (node.Has("actions")) {
         answer->ActionInfoList.emplace();
         for (const Json& item : node["actions"].Elements())
