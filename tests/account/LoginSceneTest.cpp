@@ -2,6 +2,7 @@
 #include "account/AccountFixture.h"
 #include "net/AlertDialogInfo.h"
 
+#include "account/login/ChangeEmailPopupHandler.h"
 #include "account/login/EmailConformationPopupHandler.h"
 #include "account/login/HVLoginSceneManager.h"
 #include "account/login/LoginPasswordHandler.h"
@@ -502,6 +503,37 @@ TEST_F(LoginSceneTest, ARefusedPasswordChangeLeavesTheSessionReadyWithItsKeepAli
     EXPECT_TRUE(ValidationService::Exists());
     Frames(60);
     EXPECT_FALSE(StatusDialog::pIsActive()) << "the busy dialog goes with the answer";
+}
+
+TEST_F(LoginSceneTest, TheChangeEmailPopUpShowsAMigratedCardAndClosesOnAnythingButARefusedAddress) {
+    auto open = [&] {
+        Ref<Object> popup = E().GetAssets().Instantiate("account/ChangeEmail", Manager()->PopupCanvas());
+        auto change = popup->Get<ChangeEmailPopupHandler>();
+        change->SetAsset(Value(), Args{Value(std::string("old@example.com"))});
+        change->_TxtEmail->SetText("new@example.com");
+        return change;
+    };
+    auto refused = open();
+    refused->LoginResponse(LoginStatus::Failed,
+                           AlertDialogInfo::ParseFromJSONMessage(
+                               R"({"code":"1033","msg":["We cannot use this address."],"actions":[{"button":"OK"}]})"),
+                           nullptr);
+    Frames(2);
+    ASSERT_TRUE(refused) << "a refused address keeps the pop-up for another try";
+    EXPECT_EQ(refused->_LblError->Text(), "We cannot use this address.");
+    Destroy(refused->Owner());
+
+    auto migrated = open();
+    migrated->LoginResponse(
+        LoginStatus::Failed,
+        AlertDialogInfo::ParseFromJSONMessage(
+            R"({"code":"1032","value":"Code sent","data":{"title":"Welcome back","userLevel":"12"},"actions":[{"button":"OK"}]})"),
+        nullptr);
+    Frames(2);
+    EXPECT_FALSE(migrated) << "every other answer closes the pop-up";
+    ASSERT_TRUE(Pump([&] { return Shown("CardOk"); }, 60)) << "the earlier account's card comes first";
+    EXPECT_EQ(UserProperty::MigrateUserLevel(), "12");
+    EXPECT_EQ(UserProperty::UserEmail().value_or(""), "new@example.com");
 }
 
 TEST_F(LoginSceneTest, AMigrationPromptStaysWhenAttachingMeetsALostSession) {

@@ -20,6 +20,7 @@ public:
     Ref<Label> _LblOldEmail;
     Ref<InputField> _TxtEmail;
     std::string mOldEmail;
+    std::string _WelcomeBackUserInfoPrefab; // the migrated-account card, shown before the code view when given
     Ref<Button> _BtnSubmit;
     Ref<Object> _GoError, _GoStatus;
     Ref<Label> _LblError;
