@@ -27,8 +27,8 @@ constexpr const char* kEnterPassword = "1039";
 constexpr const char* kNewPassword = "1042";
 constexpr const char* kCheckEmailNewUser = "1046";
 
-void Hand(const Ref<Component>& target, LoginStatus status, std::shared_ptr<AlertDialogInfo> aInfo,
-          std::shared_ptr<AutheticationResponse> response) {
+void Hand(const Ref<Component>& target, LoginStatus status, const std::shared_ptr<AlertDialogInfo>& aInfo,
+          const std::shared_ptr<AutheticationResponse>& response) {
     if (auto* handler = dynamic_cast<ILoginResponseHandler*>(target.Get()))
         handler->LoginResponse(status, aInfo, response);
 }
@@ -99,8 +99,8 @@ void ChangeEmailPopupHandler::OnClickClose() {
     Destroy(Owner());
 }
 
-void ChangeEmailPopupHandler::HandToTarget(LoginStatus status, std::shared_ptr<AlertDialogInfo> aInfo,
-                                           std::shared_ptr<AutheticationResponse> response) {
+void ChangeEmailPopupHandler::HandToTarget(LoginStatus status, const std::shared_ptr<AlertDialogInfo>& aInfo,
+                                           const std::shared_ptr<AutheticationResponse>& response) {
     Hand(target, status, aInfo, response);
 }
 

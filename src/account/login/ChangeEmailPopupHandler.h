@@ -43,8 +43,8 @@ public:
     void ShowErrorMessage(const std::string& message);
 
 private:
-    void HandToTarget(LoginStatus status, std::shared_ptr<AlertDialogInfo> aInfo,
-                      std::shared_ptr<AutheticationResponse> response);
+    void HandToTarget(LoginStatus status, const std::shared_ptr<AlertDialogInfo>& aInfo,
+                      const std::shared_ptr<AutheticationResponse>& response);
 };
 
 } // namespace hv

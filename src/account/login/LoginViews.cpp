@@ -1,4 +1,5 @@
 #include "account/login/LoginViews.h"
+#include "account/login/HVLoginSceneManager.h"
 #include "app/core/UserProperty.h"
 #include "app/nav/ViewController.h"
 #include "engine/Engine.h"
@@ -59,6 +60,12 @@ void ErrorArea::Show(const std::string& errorMsg, bool singleMsg, bool changeTit
     setText(twoPart, singleMsg ? std::string() : errorMsg);
     showLabel(twoPartSubMessage, !singleMsg);
     if (!singleMsg && !subMessage.empty()) setText(twoPartSubMessage, subMessage);
+}
+
+void HandToManager(LoginStatus status, const std::shared_ptr<AlertDialogInfo>& aInfo,
+                   const std::shared_ptr<AutheticationResponse>& response) {
+    auto manager = Ref<HVLoginSceneManager>::Cast(ZentSceneManager::LocalInstance());
+    if (auto* handler = manager.Get()) handler->LoginResponse(status, aInfo, response);
 }
 
 std::string Text(const char* key) { return Engine::Get().GetTexts().Get(key); }

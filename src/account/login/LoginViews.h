@@ -1,6 +1,7 @@
 #pragma once
 // What the views of the sign-in scene share: moving to another view of the scene, and storing what the code and
 // password views read when a sign-in answer sends the player there.
+#include "account/login/ILoginResponseHandler.h"
 #include "app/nav/ZENTGameState.h"
 #include "base/Value.h"
 #include "engine/Handle.h"
@@ -35,6 +36,10 @@ struct ErrorArea {
     /// An empty `errorMsg` shows the normal message; `subMessage` fills the fixed line of a two-part error.
     void Show(const std::string& errorMsg, bool singleMsg, bool changeTitle, const std::string& subMessage = {}) const;
 };
+
+/// Hands an answer that a view does not handle itself to the sign-in scene's manager, when one is up.
+void HandToManager(LoginStatus status, const std::shared_ptr<AlertDialogInfo>& aInfo,
+                   const std::shared_ptr<AutheticationResponse>& response);
 
 /// A localised text of the account table.
 std::string Text(const char* key);

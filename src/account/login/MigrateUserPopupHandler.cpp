@@ -228,12 +228,6 @@ void MigrateUserPopupHandler::OnClickPOP() {
 
 // ---- answers ----
 
-void MigrateUserPopupHandler::HandToManager(LoginStatus status, std::shared_ptr<AlertDialogInfo> aInfo,
-                                            std::shared_ptr<AutheticationResponse> response) {
-    auto manager = Ref<HVLoginSceneManager>::Cast(ZentSceneManager::LocalInstance());
-    if (auto* handler = manager.Get()) handler->LoginResponse(status, aInfo, response);
-}
-
 void MigrateUserPopupHandler::ShowCard(const std::shared_ptr<MigrateUserInfo>& info) {
     auto manager = ZentSceneManager::LocalInstance();
     if (!manager || _WelcomeBackUserInfoPrefab.empty()) {
@@ -258,11 +252,11 @@ void MigrateUserPopupHandler::LoginResponse(LoginStatus status, std::shared_ptr<
             Owner()->SetActive(false);
             return;
         }
-        HandToManager(status, aInfo, response);
+        loginviews::HandToManager(status, aInfo, response);
         return;
     }
     if (status != LoginStatus::Failed || !aInfo || !aInfo->message || aInfo->message->Code.empty()) {
-        HandToManager(status, aInfo, response);
+        loginviews::HandToManager(status, aInfo, response);
         return;
     }
     const AlertMessage& message = *aInfo->message;
@@ -302,7 +296,7 @@ void MigrateUserPopupHandler::LoginResponse(LoginStatus status, std::shared_ptr<
         loginviews::StoreEmail(email);
         loginviews::Load(ZENTGameState::Login().Enter_Password);
     } else {
-        HandToManager(status, aInfo, response);
+        loginviews::HandToManager(status, aInfo, response);
     }
     LogInfo("account", "Login Status : Failed");
 }

@@ -113,7 +113,7 @@ void ZentRegisterPopupHandler::OnClickBroadcastTOSAndPrivacyPolicy() {
     std::string title = loginviews::Text("QWLD_PRIVACY_POLICY");
     std::string url;
     if (const auto& policy = ApplicationProperty::BroadcasterPrivacyPolicyInfo) {
-        if (!policy->PolicyText.value_or("").empty()) title = *policy->PolicyText;
+        if (std::string text = policy->PolicyText.value_or(""); !text.empty()) title = text;
         url = policy->PolicyUrl.value_or("");
     }
     if (url.empty()) url = Constants::QWL_PRIVACY_POLICY;

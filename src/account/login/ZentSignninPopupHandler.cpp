@@ -2,6 +2,7 @@
 #include "account/login/GuestLoginRequest.h"
 #include "account/login/HVLoginSceneManager.h"
 #include "account/login/InputValidator.h"
+#include "account/login/LoginViews.h"
 #include "account/login/MigrateUserInfoAssetParser.h"
 #include "account/login/ZentLoginRequest.h"
 #include "account/session/AuthService.h"
@@ -200,12 +201,6 @@ void ZentSignninPopupHandler::OnClickBroadcastTOSAndPrivacyPolicy() {
 
 // ---- answers ----
 
-void ZentSignninPopupHandler::HandToManager(LoginStatus status, std::shared_ptr<AlertDialogInfo> aInfo,
-                                            std::shared_ptr<AutheticationResponse> response) {
-    auto manager = Ref<HVLoginSceneManager>::Cast(ZentSceneManager::LocalInstance());
-    if (auto* handler = manager.Get()) handler->LoginResponse(status, aInfo, response);
-}
-
 void ZentSignninPopupHandler::LoginResponse(LoginStatus status, std::shared_ptr<AlertDialogInfo> aInfo,
                                             std::shared_ptr<AutheticationResponse> response) {
     const std::string email = UserEmail();
@@ -218,11 +213,11 @@ void ZentSignninPopupHandler::LoginResponse(LoginStatus status, std::shared_ptr<
             Owner()->SetActive(false);
             return;
         }
-        HandToManager(status, aInfo, response);
+        loginviews::HandToManager(status, aInfo, response);
         return;
     }
     if (status != LoginStatus::Failed || !aInfo || !aInfo->message || aInfo->message->Code.empty()) {
-        HandToManager(status, aInfo, response);
+        loginviews::HandToManager(status, aInfo, response);
         return;
     }
     const AlertMessage& message = *aInfo->message;
@@ -251,7 +246,7 @@ void ZentSignninPopupHandler::LoginResponse(LoginStatus status, std::shared_ptr<
         UserProperty::UserEmail(email);
         loginviews::Load(ZENTGameState::Login().AgeVerificationForm);
     } else {
-        HandToManager(status, aInfo, response);
+        loginviews::HandToManager(status, aInfo, response);
         return;
     }
     LogInfo("account", "Login Status : Failed");

@@ -68,8 +68,6 @@ public:
 
 private:
     loginviews::ErrorArea ErrorLabel() const;
-    void HandToManager(LoginStatus status, std::shared_ptr<AlertDialogInfo> aInfo,
-                       std::shared_ptr<AutheticationResponse> response);
 };
 
 } // namespace hv

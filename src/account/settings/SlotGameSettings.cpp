@@ -223,7 +223,7 @@ void SlotGameSettingsHandler::FillBoundRow(const std::shared_ptr<MenuItemRespons
     }
 }
 
-void SlotGameSettingsHandler::AddRow(const std::string& templateName, Args data) {
+void SlotGameSettingsHandler::AddRow(const std::string& templateName, const Args& data) {
     Ref<Object> row = Engine::Get().GetAssets().Instantiate(templateName, _MenuTable);
     if (auto parser = row->GetInChildren<AssetParser>(true)) parser->SetAsset(Value(Ref<Component>(this)), data);
 }
@@ -236,7 +236,9 @@ void SlotGameSettingsHandler::BuildRows(const MenuResponse& menu) {
         if (faqGo) faqGo->SetActive(true);
     }
     bool guestSeen = false;
-    for (const auto& group : *menu.Menu) {
+    static const std::vector<std::shared_ptr<MenuItemParentResponse>> kNoGroups;
+    const auto& groups = menu.Menu;
+    for (const auto& group : groups ? *groups : kNoGroups) {
         const std::string id = group->ID.value_or("");
         const std::string name = group->DisplayName.value_or("");
         if (id == MenuItemIds::Guest) guestSeen = true;
@@ -245,8 +247,9 @@ void SlotGameSettingsHandler::BuildRows(const MenuResponse& menu) {
             FillUserEmail(name);
         if (id == MenuItemIds::Facebook && fb_icon) fb_icon->SetActive(true);
         if (id == MenuItemIds::AppleID_Signin && apple_icon) apple_icon->SetActive(true);
-        if (!group->Items) continue;
-        for (const auto& item : *group->Items) {
+        const auto& items = group->Items;
+        if (!items) continue;
+        for (const auto& item : *items) {
             const std::string itemId = item->ID.value_or("");
             if (itemId.empty()) continue;
             const std::string* row = RowTemplate(itemId, guestSeen);

@@ -89,7 +89,7 @@ private:
     void MenuAgainListener(const HTTPResponse& response);
     void ShowVersion();
     std::string mUuidKey, mVersionKey; // the captions before the values that follow them
-    void AddRow(const std::string& templateName, Args data);
+    void AddRow(const std::string& templateName, const Args& data);
     void FillBoundRow(const std::shared_ptr<MenuItemResponse>& item);
     const std::string* RowTemplate(const std::string& id, bool guestSeen) const;
     Task ClosePopUp();
