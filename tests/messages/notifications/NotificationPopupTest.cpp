@@ -4,6 +4,7 @@
 #include "engine/widgets/Image.h"
 #include "engine/widgets/TweenAlpha.h"
 #include "engine/widgets/TweenPosition.h"
+#include "media/images/LazyLoader.h"
 #include "messages/notifications/LowCreditsPopupHandler.h"
 #include "messages/notifications/MarketingPopupHandler.h"
 #include "messages/notifications/NotificationFixture.h"
@@ -11,6 +12,8 @@
 #include "messages/notifications/UnlockNotificationPopupHandler.h"
 #include "messages/popups/MenuAnimHelper.h"
 #include "net/AlertDialogInfo.h"
+#include "store/balance/BalanceInfo.h"
+#include "ui/effects/ZentAbstractAnimation.h"
 #include "ui/lists/SwipeViewHandler.h"
 
 namespace hv::test {
@@ -155,6 +158,50 @@ TEST_F(NotificationPopupTest, TheUnlockPlayButtonOpensTheHighlightedGameEvenWith
     Frames(30);
     ASSERT_TRUE(casino.ViewData) << "no chips to fly: the game opens at once";
     EXPECT_EQ(casino.ViewData->At<std::string>(0), "4");
+    EXPECT_FALSE(canvas->FindDeep("UnlockPopup", false));
+    casino.SetViewData(std::nullopt);
+}
+
+TEST_F(NotificationPopupTest, TheUnlockFramesFollowTheChoiceAndTheChipsFlyFromTheCoinBeforeTheGameOpens) {
+    allowErrors = true; // this edition ships no game scene: opening it logs that the scene is missing
+    const ViewID& casino = ZENTGameState::WebCasino().WebCasino;
+    casino.SetViewData(std::nullopt);
+    Push(Text("GAME_UNLOCK", 0, R"("data":{"lvl":"9","img":"https://media.test/badge/gold.svg",
+        "chips":{"balance":"125000"}},"detail":{"cont":[{"img":[
+        {"name":"a.png","cmd":"LOAD_VIEW","acont":{"vid":"GAME","gameId":"1","provider":"HVN"}},
+        {"name":"b.png","cmd":"LOAD_VIEW","acont":{"vid":"GAME","gameId":"4","provider":"HVN"}}],
+        "btn":[{"txt":"Play","cmd":"LOAD_VIEW","acont":{}}]}]})"));
+    Frames(1);
+    auto popup = canvas->FindDeep("UnlockPopup", false);
+    ASSERT_TRUE(popup);
+    auto handler = popup->Get<UnlockNotificationPopupHandler>();
+    auto frame1 = popup->FindDeep("Frame1"), frame2 = popup->FindDeep("Frame2");
+    auto sprites = [&] { return frame1->Get<Image>()->sprite.name + " " + frame2->Get<Image>()->sprite.name; };
+    EXPECT_EQ(sprites(), handler->highlightBg + " " + handler->normalBg) << "the first game starts highlighted";
+    EXPECT_TRUE(frame2->ActiveSelf()) << "two games: both frames show";
+    handler->OnClickActionButton(0, 1, "IMG");
+    EXPECT_EQ(sprites(), handler->normalBg + " " + handler->highlightBg);
+    EXPECT_NE(popup->FindDeep("Tier")->Get<LazyLoader>()->LoaderStatus, ImageLoadStatus::NONE) << "the tier picture";
+
+    Frames(40); // opened: the coin stands still
+    recorder->heard.clear();
+    Tap(popup->FindDeep("Play"));
+    Frames(1);
+    ASSERT_EQ(recorder->heard.size(), 1u) << "the reward's chips go out as the animation starts";
+    const Args& flight = *recorder->heard[0].datas;
+    auto from = flight.FirstAs<ZentAnimationProperties>();
+    auto wallet = flight.FirstAs<WalletData>();
+    ASSERT_TRUE(from && wallet);
+    EXPECT_EQ(from->StartPosition, popup->FindDeep("ChipIcon")->CanvasCenter()) << "they take off at the coin";
+    EXPECT_EQ(wallet->Balance, "125000");
+    Frames(60);
+    EXPECT_FALSE(casino.ViewData) << "the game waits for the chips to land";
+    Tap(popup->FindDeep("Play"));
+    Frames(60);
+    EXPECT_EQ(recorder->heard.size(), 1u) << "a second tap starts nothing";
+    Frames(90);
+    ASSERT_TRUE(casino.ViewData);
+    EXPECT_EQ(casino.ViewData->At<std::string>(0), "4") << "the highlighted game";
     EXPECT_FALSE(canvas->FindDeep("UnlockPopup", false));
     casino.SetViewData(std::nullopt);
 }
