@@ -1,6 +1,7 @@
 #include "app/nav/ZENTGameState.h"
 #include "engine/Ui.h"
 #include "engine/anim/Animator.h"
+#include "engine/widgets/Button.h"
 #include "engine/widgets/Image.h"
 #include "engine/widgets/TweenAlpha.h"
 #include "engine/widgets/TweenPosition.h"
@@ -298,6 +299,36 @@ TEST_F(NotificationPopupTest, PagedNewsShowsEachBlockOnItsOwnPageAndAPageButtonR
     Frames(30);
     EXPECT_EQ(routed, std::vector<std::string>{"SECOND"}) << "the second page's button is the second block's";
     EXPECT_FALSE(canvas->FindDeep("LobbyUpdatePages", false));
+}
+
+TEST_F(NotificationPopupTest, NewsWithPicturesPagesThroughEveryPictureAndOnlyAPictureWithACommandActs) {
+    Push(R"({"notif":{"key":"LOBBY_UPDATE","typ":0,"vtyp":"T3","detail":{"url":"https://media.test/","cont":[
+        {"title":["Pictures"],"img":[{"name":"a.svg"},{"name":"b.svg"},
+         {"name":"c.svg","cmd":"LOAD_VIEW","acont":{"vid":"THIRD"}}]}]}}})");
+    Frames(1);
+    auto popup = canvas->FindDeep("LobbyUpdateGallery", false);
+    ASSERT_TRUE(popup);
+    auto pictures = popup->FindDeep("Pages")->Children();
+    ASSERT_EQ(pictures.size(), 3u) << "one item per picture";
+    for (auto& picture : pictures)
+        EXPECT_NE(picture->Get<LazyLoader>()->LoaderStatus, ImageLoadStatus::NONE) << "each loads its picture";
+    EXPECT_EQ(popup->FindDeep("Dots")->ChildCount(), 3u) << "a dot per picture";
+
+    Frames(30);
+    Tap(pictures[0]);
+    Frames(30);
+    EXPECT_TRUE(canvas->FindDeep("LobbyUpdateGallery", false)) << "a picture without a command does nothing";
+    EXPECT_TRUE(routed.empty());
+    for (int k = 0; k < 2; ++k) {
+        ASSERT_TRUE(popup->FindDeep("PictureNext")->Get<Button>()->IsInteractable())
+            << "the arrow reaches picture " << k + 2;
+        Tap(popup->FindDeep("PictureNext"));
+        Frames(60);
+    }
+    Tap(pictures[2]);
+    Frames(30);
+    EXPECT_EQ(routed, std::vector<std::string>{"THIRD"}) << "the last picture's command";
+    EXPECT_FALSE(canvas->FindDeep("LobbyUpdateGallery", false));
 }
 
 TEST_F(NotificationPopupTest, ASessionAlertShowsItsNotificationAndRunsOnlyTheSharedActions) {
