@@ -61,6 +61,7 @@ constexpr const char* kImplicit = "1";
 constexpr const char* kPopup = "0";
 constexpr const char* kPopupLayout = "T1";
 constexpr const char* kCurrency = "$";
+constexpr const char* kTournamentMode = "TOURNAMENT";
 
 constexpr std::array<const char*, kRivals> kRivalNames = {"Lucky Lou",  "Reel Queen",  "Spin Doctor",
                                                           "Jackpot Jo", "High Roller", "Silver Sam",
@@ -157,11 +158,17 @@ private:
     // ---- start details ----------------------------------------------------------------------------------------
 
     Answer StartData(const Request& request) {
-        if (!mContext.SessionAccount(request)) return Answer::SessionLost();
+        Account* account = mContext.SessionAccount(request);
+        if (!account) return Answer::SessionLost();
         Phase phase = Now();
         std::string gameId = request.json["gameId"].Text();
         auto found = mBoards.find({phase.index, gameId});
         std::string name = found != mBoards.end() ? found->second.gameName : mGameNames[gameId];
+        // A player who comes to a running tournament sees its ranking at once, not only after a first spin.
+        if (phase.running && request.json["gameType"].Text() == kTournamentMode) {
+            Board board = found != mBoards.end() ? found->second : Board{name, {}, false};
+            PushRanking(account->id, phase, gameId, board);
+        }
         Json body = Json::MakeObject();
         body.SetText("tourName", TournamentName(name));
         body.SetText("tourActvStatus", phase.running ? "true" : "false");

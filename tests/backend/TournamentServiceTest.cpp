@@ -68,6 +68,23 @@ TEST(BackendTournament, StartDetailsFollowTheRhythmAndTheControlRouteSetsIt) {
               "AUTOLOGIN");
 }
 
+TEST(BackendTournament, AskingForARunningTournamentInTournamentPlayPushesItsRankingBeforeAnySpin) {
+    TestBackend backend;
+    HttpClient http(backend.HttpPort());
+    Player ann = Guest(http, "ann");
+    FrameClient socket(backend.SocketPort());
+    ASSERT_EQ(socket.LogIn(ann.token)["success"].Text(), "true");
+    http.Post("/control/tournament", MakeJson(R"({"run":"60","pause":"20","remain":"30"})"));
+    http.Post("/casino/tournament-start-data", WithToken(ann, R"({"gameId":"3","gameType":"TOURNAMENT"})"));
+    Json rank = NextPush(socket, "TOURNAMENT_RANK");
+    ASSERT_TRUE(rank.IsPresent());
+    const Json data = rank["data"];
+    EXPECT_FALSE(data["prizepool"].Text().empty());
+    ASSERT_EQ(data["ranks"].Count(), 9u) << "the rivals only: the player has not spun yet";
+    for (const Json& row : data["ranks"].Elements())
+        EXPECT_EQ(row["currentuser"].Text(), "false");
+}
+
 TEST(BackendTournament, ATournamentSpinIsRankedLiveAndTheEndPaysThePrizeIntoTheLedger) {
     TestBackend backend;
     HttpClient http(backend.HttpPort());

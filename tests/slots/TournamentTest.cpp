@@ -370,6 +370,22 @@ TEST_F(TournamentPanel, ClassicPlayShowsTheLiveTournamentAndThenTheCountdownToTh
     EXPECT_FALSE(board->IsRetryPending());
 }
 
+TEST_F(TournamentPanel, AMachineOpenedWithoutAModeShowsTheWayIntoTheRunningTournament) {
+    Post("/control/tournament", Json::Parse(R"({"run":"90","pause":"30"})"));
+    LedgerBalance("3");
+    auto panel = E().GetAssets().Instantiate("slots/LeaderBoardPanel");
+    board = panel->Get<SlotLeaderBoard>();
+    auto game = std::make_shared<SlotGameResponse>();
+    game->gameId = "3";
+    game->provider = "HVN";
+    game->GameType = SlotGamePlayMode::None;
+    board->SetGame(game);
+    ASSERT_TRUE(Pump([&] { return board->Tournament() != nullptr; }));
+    EXPECT_FALSE(panel->FindDeep("Tournament", true)->ActiveSelf()) << "its spins do not count for the tournament";
+    EXPECT_TRUE(panel->FindDeep("Classic", true)->ActiveSelf());
+    EXPECT_TRUE(panel->FindDeep("LiveTourney", true)->ActiveSelf());
+}
+
 // ---- the web game's tournament panel -------------------------------------------------------------------------
 
 class WebTournamentPanel : public TournamentPanel {

@@ -68,7 +68,9 @@ void SlotLeaderBoard::SetGame(const std::shared_ptr<SlotGameResponse>& sgRes) {
     if (!sgRes) return;
     Show(spinnerGetTournament, false);
     KeepGame(*sgRes);
-    if (mGameType == SlotGamePlayMode::Classic) {
+    // Only tournament play counts for the tournament. A machine opened without a mode (straight from its tile) is
+    // not in it, so it shows the classic side and the way in, rather than a tournament block it cannot fill.
+    if (mGameType != SlotGamePlayMode::Tournament) {
         CancelRetry();
         ClearRunningBlock();
         ClearNextBlock();

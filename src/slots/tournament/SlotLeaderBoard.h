@@ -7,6 +7,8 @@
 // of the pause) -> waiting. A server message without any time shows the message and asks again after 40 s. A
 // failed answer leaves the panel as it was. Live ranks, the end and the winners arrive on the message bus.
 //
+// A game loaded without a mode is shown as classic play: its spins do not count for the tournament.
+//
 // In classic play, when the template asks for it (isUpdateTourneyStateInFriends), the panel follows the tournament
 // too: a button while one is live, and while it is not, a button with the countdown to the next (or the server's
 // word that none is coming); without any time it asks again after 30 s.
