@@ -30,8 +30,8 @@ public:
     SlotGamePlayMode GameType() const { return mGameType; }
     bool IsRetryPending() const { return mTournamentDataPingTime.has_value(); }
 
-    /// The ranking with the money-line row put in at the payload's index; nothing when the index lies outside
-    /// the rows (before the first or more than one past the last).
+    /// The ranking with the money-line row put in at the payload's index, the rows above it marked as paid;
+    /// nothing when the index lies outside the rows (before the first or more than one past the last).
     static ListItemsPtr WithMoneyLine(const LeaderBoardData& data);
 
 protected:
