@@ -68,23 +68,6 @@ TEST(BackendTournament, StartDetailsFollowTheRhythmAndTheControlRouteSetsIt) {
               "AUTOLOGIN");
 }
 
-TEST(BackendTournament, AskingForARunningTournamentInTournamentPlayPushesItsRankingBeforeAnySpin) {
-    TestBackend backend;
-    HttpClient http(backend.HttpPort());
-    Player ann = Guest(http, "ann");
-    FrameClient socket(backend.SocketPort());
-    ASSERT_EQ(socket.LogIn(ann.token)["success"].Text(), "true");
-    http.Post("/control/tournament", MakeJson(R"({"run":"60","pause":"20","remain":"30"})"));
-    http.Post("/casino/tournament-start-data", WithToken(ann, R"({"gameId":"3","gameType":"TOURNAMENT"})"));
-    Json rank = NextPush(socket, "TOURNAMENT_RANK");
-    ASSERT_TRUE(rank.IsPresent());
-    const Json data = rank["data"];
-    EXPECT_FALSE(data["prizepool"].Text().empty());
-    ASSERT_EQ(data["ranks"].Count(), 9u) << "the rivals only: the player has not spun yet";
-    for (const Json& row : data["ranks"].Elements())
-        EXPECT_EQ(row["currentuser"].Text(), "false");
-}
-
 TEST(BackendTournament, ATournamentSpinIsRankedLiveAndTheEndPaysThePrizeIntoTheLedger) {
     TestBackend backend;
     HttpClient http(backend.HttpPort());
@@ -92,6 +75,15 @@ TEST(BackendTournament, ATournamentSpinIsRankedLiveAndTheEndPaysThePrizeIntoTheL
     FrameClient socket(backend.SocketPort());
     ASSERT_EQ(socket.LogIn(ann.token)["success"].Text(), "true");
     http.Post("/control/tournament", MakeJson(R"({"run":"3","pause":"30"})"));
+
+    // Asking for the tournament in tournament play pushes its ranking at once: the rivals, before any spin.
+    http.Post("/casino/tournament-start-data", WithToken(ann, R"({"gameId":"1","gameType":"TOURNAMENT"})"));
+    Json first = NextPush(socket, "TOURNAMENT_RANK");
+    ASSERT_TRUE(first.IsPresent());
+    EXPECT_FALSE(first["data"]["prizepool"].Text().empty());
+    ASSERT_EQ(first["data"]["ranks"].Count(), 9u);
+    for (const Json& row : first["data"]["ranks"].Elements())
+        EXPECT_EQ(row["currentuser"].Text(), "false");
 
     // A classic spin does not count; a tournament spin ranks the player among the rivals with the money line.
     Json spin = WithToken(ann, R"({"gameId":"1","betAmt":"10000","linesBet":"20","gameType":"CLASSIC"})");

@@ -23,6 +23,7 @@
 #include "slots/tournament/SlotTournamentWinnersPopupHandler.h"
 #include "slots/tournament/SlotTournamentWonPopupHandler.h"
 #include "slots/tournament/TournamentData.h"
+#include "slots/tournament/TournamentWinnersResponse.h"
 #include "store/balance/BalanceInfo.h"
 #include "ui/effects/ZentAbstractAnimation.h"
 #include "ui/lists/ListViewManager.h"
@@ -96,6 +97,15 @@ TEST(TournamentRecords, EmptyListsAndMissingKeysReadAsTheServerMeantThem) {
     EXPECT_EQ((*page->LeaderBoardList)[0]->index, 0);
     EXPECT_EQ((*page->LeaderBoardList)[1]->index, 0) << "an empty row is a blank row at 0";
     EXPECT_FALSE(page->HasMore()) << "the last page asks for no more";
+
+    auto winners = TournamentWinnersResponse::Parse(
+        Json::Parse(R"({"balance":"900","winnerList":{"ranks":[7,{"rank":"1","name":"A"},"x"]}})"));
+    ASSERT_TRUE(winners && winners->WinnersList);
+    EXPECT_EQ(winners->WinnersList->size(), 1u) << "a winner that is not a record leaves no hole in the list";
+    auto noList = TournamentWinnersResponse::Parse(Json::Parse(R"({"balance":"900"})"));
+    ASSERT_TRUE(noList);
+    EXPECT_EQ(noList->balance, "900");
+    EXPECT_FALSE(noList->WinnersList);
 }
 
 class TournamentScreens : public test::EngineTest {
@@ -334,15 +344,16 @@ protected:
         E().GetTexts().Load();
         E().GetAssets().LoadTheme();
     }
-    Ref<Object> OpenPanel(const char* rhythm) {
+    Ref<Object> OpenPanel(const char* rhythm, SlotGamePlayMode mode = SlotGamePlayMode::Tournament,
+                          const char* gameId = "1") {
         Post("/control/tournament", Json::Parse(rhythm));
-        LedgerBalance("1"); // the game is loaded before its panel asks
+        LedgerBalance(gameId); // the game is loaded before its panel asks
         auto panel = E().GetAssets().Instantiate("slots/LeaderBoardPanel");
         board = panel->Get<SlotLeaderBoard>();
         auto game = std::make_shared<SlotGameResponse>();
-        game->gameId = "1";
+        game->gameId = gameId;
         game->provider = "HVN";
-        game->GameType = SlotGamePlayMode::Tournament;
+        game->GameType = mode;
         board->SetGame(game);
         EXPECT_TRUE(Pump([&] { return board->Tournament() != nullptr; }));
         return panel;
@@ -412,16 +423,8 @@ TEST_F(TournamentPanel, BetweenTournamentsTheNextOneCountsDown) {
 }
 
 TEST_F(TournamentPanel, ClassicPlayShowsTheLiveTournamentAndThenTheCountdownToTheNext) {
-    Post("/control/tournament", Json::Parse(R"({"run":"90","pause":"30","remain":"2"})"));
-    LedgerBalance("1");
-    auto panel = E().GetAssets().Instantiate("slots/LeaderBoardPanel");
-    board = panel->Get<SlotLeaderBoard>();
-    auto game = std::make_shared<SlotGameResponse>();
-    game->gameId = "1";
-    game->provider = "HVN";
-    game->GameType = SlotGamePlayMode::Classic;
-    board->SetGame(game);
-    ASSERT_TRUE(Pump([&] { return board->Tournament() != nullptr; }));
+    auto panel = OpenPanel(R"({"run":"90","pause":"30","remain":"2"})", SlotGamePlayMode::Classic);
+    ASSERT_TRUE(board->Tournament());
     EXPECT_TRUE(panel->FindDeep("LiveTourney", true)->ActiveSelf());
     EXPECT_FALSE(panel->FindDeep("NextTourney", true)->ActiveSelf());
     EXPECT_FALSE(panel->FindDeep("Tournament", true)->ActiveSelf()) << "classic play keeps its own content";
@@ -438,16 +441,8 @@ TEST_F(TournamentPanel, ClassicPlayShowsTheLiveTournamentAndThenTheCountdownToTh
 }
 
 TEST_F(TournamentPanel, AMachineOpenedWithoutAModeShowsTheWayIntoTheRunningTournament) {
-    Post("/control/tournament", Json::Parse(R"({"run":"90","pause":"30"})"));
-    LedgerBalance("3");
-    auto panel = E().GetAssets().Instantiate("slots/LeaderBoardPanel");
-    board = panel->Get<SlotLeaderBoard>();
-    auto game = std::make_shared<SlotGameResponse>();
-    game->gameId = "3";
-    game->provider = "HVN";
-    game->GameType = SlotGamePlayMode::None;
-    board->SetGame(game);
-    ASSERT_TRUE(Pump([&] { return board->Tournament() != nullptr; }));
+    auto panel = OpenPanel(R"({"run":"90","pause":"30"})", SlotGamePlayMode::None, "3");
+    ASSERT_TRUE(board->Tournament());
     EXPECT_FALSE(panel->FindDeep("Tournament", true)->ActiveSelf()) << "its spins do not count for the tournament";
     EXPECT_TRUE(panel->FindDeep("Classic", true)->ActiveSelf());
     EXPECT_TRUE(panel->FindDeep("LiveTourney", true)->ActiveSelf());
