@@ -61,6 +61,8 @@ constexpr const char* kImplicit = "1";
 constexpr const char* kPopup = "0";
 constexpr const char* kPopupLayout = "T1";
 constexpr const char* kCurrency = "$";
+constexpr std::array<const char*, 4> kVipTiers = {"bronze", "silver", "gold", "platinum"};
+constexpr const char* kTournamentMode = "TOURNAMENT";
 
 constexpr std::array<const char*, kRivals> kRivalNames = {"Lucky Lou",  "Reel Queen",  "Spin Doctor",
                                                           "Jackpot Jo", "High Roller", "Silver Sam",
@@ -157,11 +159,17 @@ private:
     // ---- start details ----------------------------------------------------------------------------------------
 
     Answer StartData(const Request& request) {
-        if (!mContext.SessionAccount(request)) return Answer::SessionLost();
+        Account* account = mContext.SessionAccount(request);
+        if (!account) return Answer::SessionLost();
         Phase phase = Now();
         std::string gameId = request.json["gameId"].Text();
         auto found = mBoards.find({phase.index, gameId});
         std::string name = found != mBoards.end() ? found->second.gameName : mGameNames[gameId];
+        // A player who comes to a running tournament sees its ranking at once, not only after a first spin.
+        if (phase.running && request.json["gameType"].Text() == kTournamentMode) {
+            Board board = found != mBoards.end() ? found->second : Board{name, {}, false};
+            PushRanking(account->id, phase, gameId, board);
+        }
         Json body = Json::MakeObject();
         body.SetText("tourName", TournamentName(name));
         body.SetText("tourActvStatus", phase.running ? "true" : "false");
@@ -207,6 +215,13 @@ private:
         return rows;
     }
 
+    /// The picture of a player's VIP tier: players start at the first tier, rivals sit on one by their id.
+    std::string VipPicture(const Row& row) const {
+        const std::string tier =
+            row.player ? kVipTiers[0] : kVipTiers[std::hash<std::string>{}(row.id) % kVipTiers.size()];
+        return mContext.BaseUrl() + "/media/badge/vip-" + tier + ".svg";
+    }
+
     static int64_t Prize(size_t position) {
         return position < kSharePercent.size() ? kPrizePool * kSharePercent[position] / 100 : 0;
     }
@@ -219,6 +234,7 @@ private:
             rank.SetText("rank", Text(static_cast<int64_t>(i) + 1)).SetText("name", row.name);
             rank.SetText("score", Text(row.score)).SetText("pays", Text(Prize(i))).SetText("id", row.id);
             rank.SetText("imgurl", mContext.BaseUrl() + "/media/avatar/" + (row.player ? "player" : row.id) + ".svg");
+            rank.SetText("vipImg", VipPicture(row));
             rank.SetText("lvl", "1");
             rank.SetText("currentuser", row.player && row.id == Text(forAccount) ? "true" : "false");
             ranks.Push(rank);
@@ -398,6 +414,7 @@ private:
             rank.SetText("name", row.name).SetText("rank", Text(i + 1)).SetText("score", Text(row.score));
             rank.SetText("id", row.id).SetText("lvl", "1").SetText("friend", "false");
             rank.SetText("imgurl", mContext.BaseUrl() + "/media/avatar/" + row.id + ".svg");
+            rank.SetText("vipImg", VipPicture(row));
             rank.SetText("currentuser", row.player && row.id == me->Id() ? "true" : "false");
             ranks.Push(rank);
         };

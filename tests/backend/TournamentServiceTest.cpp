@@ -76,6 +76,15 @@ TEST(BackendTournament, ATournamentSpinIsRankedLiveAndTheEndPaysThePrizeIntoTheL
     ASSERT_EQ(socket.LogIn(ann.token)["success"].Text(), "true");
     http.Post("/control/tournament", MakeJson(R"({"run":"3","pause":"30"})"));
 
+    // Asking for the tournament in tournament play pushes its ranking at once: the rivals, before any spin.
+    http.Post("/casino/tournament-start-data", WithToken(ann, R"({"gameId":"1","gameType":"TOURNAMENT"})"));
+    Json first = NextPush(socket, "TOURNAMENT_RANK");
+    ASSERT_TRUE(first.IsPresent());
+    EXPECT_FALSE(first["data"]["prizepool"].Text().empty());
+    ASSERT_EQ(first["data"]["ranks"].Count(), 9u);
+    for (const Json& row : first["data"]["ranks"].Elements())
+        EXPECT_EQ(row["currentuser"].Text(), "false");
+
     // A classic spin does not count; a tournament spin ranks the player among the rivals with the money line.
     Json spin = WithToken(ann, R"({"gameId":"1","betAmt":"10000","linesBet":"20","gameType":"CLASSIC"})");
     ASSERT_TRUE(http.Post("/casino/slot-game-tournament", spin).json.Has("chipBal"));

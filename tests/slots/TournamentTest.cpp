@@ -3,6 +3,7 @@
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/TweenAlpha.h"
+#include "engine/widgets/TweenColor.h"
 #include "engine/widgets/WidgetFixture.h"
 #include "slots/SlotBackend.h"
 #include "slots/records/SlotGameResponse.h"
@@ -12,6 +13,8 @@
 #include "slots/tournament/CharmsMeterObj.h"
 #include "slots/tournament/CharmsMeterSpriteHandlerWithFillAmount.h"
 #include "slots/tournament/GlobalLeaderBoardList.h"
+#include "slots/tournament/GlobalLeaderboardData.h"
+#include "slots/tournament/GlobalLeaderboardItemHandler.h"
 #include "slots/tournament/LeaderBoardData.h"
 #include "slots/tournament/LeaderBoardItemHandler.h"
 #include "slots/tournament/SlotLeaderBoard.h"
@@ -20,6 +23,7 @@
 #include "slots/tournament/SlotTournamentWinnersPopupHandler.h"
 #include "slots/tournament/SlotTournamentWonPopupHandler.h"
 #include "slots/tournament/TournamentData.h"
+#include "slots/tournament/TournamentWinnersResponse.h"
 #include "store/balance/BalanceInfo.h"
 #include "ui/effects/ZentAbstractAnimation.h"
 #include "ui/lists/ListViewManager.h"
@@ -93,6 +97,15 @@ TEST(TournamentRecords, EmptyListsAndMissingKeysReadAsTheServerMeantThem) {
     EXPECT_EQ((*page->LeaderBoardList)[0]->index, 0);
     EXPECT_EQ((*page->LeaderBoardList)[1]->index, 0) << "an empty row is a blank row at 0";
     EXPECT_FALSE(page->HasMore()) << "the last page asks for no more";
+
+    auto winners = TournamentWinnersResponse::Parse(
+        Json::Parse(R"({"balance":"900","winnerList":{"ranks":[7,{"rank":"1","name":"A"},"x"]}})"));
+    ASSERT_TRUE(winners && winners->WinnersList);
+    EXPECT_EQ(winners->WinnersList->size(), 1u) << "a winner that is not a record leaves no hole in the list";
+    auto noList = TournamentWinnersResponse::Parse(Json::Parse(R"({"balance":"900"})"));
+    ASSERT_TRUE(noList);
+    EXPECT_EQ(noList->balance, "900");
+    EXPECT_FALSE(noList->WinnersList);
 }
 
 class TournamentScreens : public test::EngineTest {
@@ -125,20 +138,75 @@ TEST_F(TournamentScreens, RankingRowsTakeTheirFrameClampedToTheFramesThereAre) {
               "http://x/frames/v2/currentuser.png");
     EXPECT_EQ(LeaderBoardItemHandler::FrameAddress("http://x/a.png", "", 2, false), "http://x/a.png");
 
-    // The row template has three medals: rank 7 wears the third, a rank that is no number none.
+    // The row template has four medals, the last a plain one: rank 7 wears it, a rank that is no number none. The
+    // top three sit on their tier's star and bar; the others on the plain disc and the default bar.
     auto row = E().GetAssets().Instantiate("slots/LeaderBoardRow");
     auto handler = row->Get<LeaderBoardItemHandler>();
-    auto medalShown = [&](const char* id) { return row->FindDeep(id, true)->ActiveSelf(); };
-    auto fill = [&](const char* json) { handler->SetAsset({}, Args{Value(PlayerRank::Parse(Json::Parse(json)))}); };
+    auto shown = [&](const char* id) { return row->FindDeep(id, true)->ActiveSelf(); };
+    auto sprite = [&](const char* id) { return row->FindDeep(id, true)->Get<Image>()->sprite.name; };
+    auto fill = [&](const std::string& json) {
+        handler->SetAsset({}, Args{Value(PlayerRank::Parse(Json::Parse(json)))});
+    };
+    const struct {
+        const char* rank;
+        const char* medal; // nullptr: none
+        const char* star;  // nullptr: no star behind the avatar
+        const char* bar;
+    } ranks[] = {
+        {"1", "gold", "slots/rank_star_gold", "slots/rank_bar_gold"},
+        {"3", "bronze", "slots/rank_star_bronze", "slots/rank_bar_bronze"},
+        {"7", "plain", nullptr, "slots/rank_bar_default"},
+        {"-", nullptr, nullptr, "slots/rank_bar_default"},
+    };
+    for (const auto& c : ranks) {
+        fill(std::string(R"({"name":"P","rank":")") + c.rank + R"("})");
+        for (const char* medal : {"gold", "silver", "bronze", "plain"})
+            EXPECT_EQ(shown(medal), c.medal && std::string(c.medal) == medal) << "rank " << c.rank << " " << medal;
+        EXPECT_EQ(shown("Star"), c.star != nullptr) << "rank " << c.rank;
+        if (c.star) EXPECT_EQ(sprite("Star"), c.star);
+        EXPECT_EQ(shown("Disc"), c.star == nullptr) << "the plain disc stands in for the star";
+        EXPECT_EQ(sprite("NameBar"), c.bar) << "rank " << c.rank;
+    }
+
+    // A paid place keeps the prize's colour; one below the money line fades it.
+    auto tween = row->FindDeep("Pays", true)->Get<TweenColor>();
+    for (bool paid : {false, true}) {
+        auto rank = PlayerRank::Parse(Json::Parse(R"({"rank":"2","name":"P","score":"10"})"));
+        rank->IsUnderMoneyLine = paid;
+        handler->SetAsset({}, Args{Value(rank)});
+        tween->Finish();
+        EXPECT_EQ(row->FindDeep("Pays", true)->Get<Label>()->color, paid ? tween->from : tween->to) << paid;
+    }
+
     fill(R"({"rank":"7","name":"Somebody Long Named","score":"1234567"})");
-    EXPECT_TRUE(medalShown("bronze"));
-    EXPECT_FALSE(medalShown("gold"));
     EXPECT_EQ(LabelText(row, "Name"), "Somebody ..");
     EXPECT_EQ(LabelText(row, "Pays"), "1,234,567");
     fill(R"({"rank":"-","name":"B","currentuser":"true"})");
-    EXPECT_FALSE(medalShown("bronze") || medalShown("gold") || medalShown("silver"));
     EXPECT_EQ(LabelText(row, "Name"), "You");
     EXPECT_TRUE(row->FindDeep("Me", true)->ActiveSelf());
+}
+
+TEST_F(TournamentScreens, GlobalRowsAlternateTheirBackgroundGroupTheChipsAndRingFriendsApart) {
+    auto row = E().GetAssets().Instantiate("slots/GlobalLeaderBoardRow");
+    auto handler = row->Get<GlobalLeaderboardItemHandler>();
+    auto sprite = [&](const char* id) { return row->FindDeep(id, true)->Get<Image>()->sprite.name; };
+    const struct {
+        const char* json;
+        int index;
+        const char* background;
+        const char* ring;
+    } rows[] = {
+        {R"({"rank":"7","score":"1234567","friend":"true"})", 0, "slots/row_odd", "slots/avatar_ring_friend"},
+        {R"({"rank":"8","score":"12","friend":"false"})", 1, "slots/row_even", "slots/avatar_ring"},
+    };
+    for (const auto& c : rows) {
+        handler->SetAsset({}, Args{Value(GlobalLeaderboardData::Parse(c.json, c.index))});
+        EXPECT_EQ(sprite("background"), c.background) << c.json;
+        EXPECT_EQ(sprite("Ring"), c.ring) << c.json;
+    }
+    EXPECT_EQ(LabelText(row, "Rank"), "#8");
+    handler->SetAsset({}, Args{Value(GlobalLeaderboardData::Parse(R"({"score":"1234567"})", 0))});
+    EXPECT_EQ(LabelText(row, "Chips"), "1,234,567");
 }
 
 TEST_F(TournamentScreens, TheMeterWritesTheCountAndIgnoresAnEmptyTarget) {
@@ -276,15 +344,16 @@ protected:
         E().GetTexts().Load();
         E().GetAssets().LoadTheme();
     }
-    Ref<Object> OpenPanel(const char* rhythm) {
+    Ref<Object> OpenPanel(const char* rhythm, SlotGamePlayMode mode = SlotGamePlayMode::Tournament,
+                          const char* gameId = "1") {
         Post("/control/tournament", Json::Parse(rhythm));
-        LedgerBalance("1"); // the game is loaded before its panel asks
+        LedgerBalance(gameId); // the game is loaded before its panel asks
         auto panel = E().GetAssets().Instantiate("slots/LeaderBoardPanel");
         board = panel->Get<SlotLeaderBoard>();
         auto game = std::make_shared<SlotGameResponse>();
-        game->gameId = "1";
+        game->gameId = gameId;
         game->provider = "HVN";
-        game->GameType = SlotGamePlayMode::Tournament;
+        game->GameType = mode;
         board->SetGame(game);
         EXPECT_TRUE(Pump([&] { return board->Tournament() != nullptr; }));
         return panel;
@@ -309,19 +378,28 @@ TEST_F(TournamentPanel, ARunningTournamentCountsDownAndRanksWithTheMoneyLineWher
     EXPECT_EQ(LabelText(panel, "TourName"), "Royal Gems");
 
     const char* rows = R"("ranks":[{"rank":"1","name":"A"},{"rank":"2","name":"B"},{"rank":"3","name":"C"}])";
+    // The rows above the line are the paid ones (the payload's own flag also counts the row just below it).
     const struct {
         std::string mlindex;
         std::vector<std::string> types;
+        std::vector<bool> paid;
     } cases[] = {
-        {"1", {"row", "ML", "row", "row"}},  {"3", {"row", "row", "row", "ML"}},
-        {"4", {"row", "row", "row", "ML"}}, // past the rows: the list stays as it was
-        {"-1", {"row", "row", "row", "ML"}}, {"0", {"ML", "row", "row", "row"}},
+        {"1", {"row", "ML", "row", "row"}, {true, false, false}},
+        {"3", {"row", "row", "row", "ML"}, {true, true, true}},
+        {"4", {"row", "row", "row", "ML"}, {true, true, true}}, // past the rows: the list stays as it was
+        {"-1", {"row", "row", "row", "ML"}, {true, true, true}},
+        {"0", {"ML", "row", "row", "row"}, {false, false, false}},
     };
     for (const auto& c : cases) {
         Push(BroadcastKeys::LeaderBoard,
              (R"({"TourName":"Royal Gems","cs":"$","prizepool":"5000","mlindex":")" + c.mlindex + R"(",)" + rows + "}")
                  .c_str());
         EXPECT_EQ(Types(), c.types) << "mlindex " << c.mlindex;
+        std::vector<bool> paid;
+        for (auto& row : *board->LiveRows())
+            if (auto rank = std::dynamic_pointer_cast<PlayerRank>(row); rank && row->lType.empty())
+                paid.push_back(rank->IsUnderMoneyLine);
+        EXPECT_EQ(paid, c.paid) << "mlindex " << c.mlindex;
     }
     EXPECT_EQ(LabelText(panel, "PrizePool"), "$5000");
 
@@ -345,16 +423,8 @@ TEST_F(TournamentPanel, BetweenTournamentsTheNextOneCountsDown) {
 }
 
 TEST_F(TournamentPanel, ClassicPlayShowsTheLiveTournamentAndThenTheCountdownToTheNext) {
-    Post("/control/tournament", Json::Parse(R"({"run":"90","pause":"30","remain":"2"})"));
-    LedgerBalance("1");
-    auto panel = E().GetAssets().Instantiate("slots/LeaderBoardPanel");
-    board = panel->Get<SlotLeaderBoard>();
-    auto game = std::make_shared<SlotGameResponse>();
-    game->gameId = "1";
-    game->provider = "HVN";
-    game->GameType = SlotGamePlayMode::Classic;
-    board->SetGame(game);
-    ASSERT_TRUE(Pump([&] { return board->Tournament() != nullptr; }));
+    auto panel = OpenPanel(R"({"run":"90","pause":"30","remain":"2"})", SlotGamePlayMode::Classic);
+    ASSERT_TRUE(board->Tournament());
     EXPECT_TRUE(panel->FindDeep("LiveTourney", true)->ActiveSelf());
     EXPECT_FALSE(panel->FindDeep("NextTourney", true)->ActiveSelf());
     EXPECT_FALSE(panel->FindDeep("Tournament", true)->ActiveSelf()) << "classic play keeps its own content";
@@ -368,6 +438,14 @@ TEST_F(TournamentPanel, ClassicPlayShowsTheLiveTournamentAndThenTheCountdownToTh
     EXPECT_TRUE(panel->FindDeep("NextTourney", true)->ActiveSelf());
     EXPECT_TRUE(panel->FindDeep("NextCounter", true)->ActiveSelf());
     EXPECT_FALSE(board->IsRetryPending());
+}
+
+TEST_F(TournamentPanel, AMachineOpenedWithoutAModeShowsTheWayIntoTheRunningTournament) {
+    auto panel = OpenPanel(R"({"run":"90","pause":"30"})", SlotGamePlayMode::None, "3");
+    ASSERT_TRUE(board->Tournament());
+    EXPECT_FALSE(panel->FindDeep("Tournament", true)->ActiveSelf()) << "its spins do not count for the tournament";
+    EXPECT_TRUE(panel->FindDeep("Classic", true)->ActiveSelf());
+    EXPECT_TRUE(panel->FindDeep("LiveTourney", true)->ActiveSelf());
 }
 
 // ---- the web game's tournament panel -------------------------------------------------------------------------

@@ -5,6 +5,10 @@
 #include "app/core/UserProperty.h"
 #include "media/web/WebViewAppLinks.h"
 #include "slots/SlotBackend.h"
+#include "slots/lobby/SlotLobbyResponse.h"
+#include "slots/machine/AbstractGameHeaderHandler.h"
+#include "slots/records/SlotGameResponse.h"
+#include "slots/web/SlotGameWebController.h"
 #include "store/balance/BalanceInfo.h"
 
 namespace hv {
@@ -19,7 +23,61 @@ public:
 };
 HV_COMPONENT(BalanceWatch);
 
+/// A header that writes down what it is told.
+class HeaderLog final : public Component, public AbstractGameHeaderHandler {
+public:
+    Decimal ChipsBalanceInLong() const override { return {}; }
+    void SetChipsBalance(const std::string& balance, bool) override { told.push_back("balance " + balance); }
+    void SetUserName(const std::string& name) override { told.push_back("name " + name); }
+    void SetLoyaltyTier(const std::string& tier) override { told.push_back("tier " + tier); }
+    void SetLevelVipImage(const std::string& url) override { told.push_back("vip " + url); }
+    void SetLevelImage(const std::string& url) override { told.push_back("bar " + url); }
+    void SetProfileImage(const std::string& url) override { told.push_back("avatar " + url); }
+    std::vector<std::string> told;
+};
+HV_COMPONENT(HeaderLog);
+
 using WebGameLinks = test::SlotBackendTest;
+
+TEST_F(WebGameLinks, TheHeaderShowsThePlayerTheirTierAndItsPicturesOnlyOnceTheLevelBlockIsKnown) {
+    auto header = W().Create("header")->Add<HeaderLog>();
+    auto controller = W().Create("screen")->Add<SlotGameWebController>();
+    controller->_GameHeaderHandler = Ref<Component>(header);
+    auto game = std::make_shared<SlotGameResponse>();
+    game->chipBalance = "5000";
+    UserProperty::UserDisplayName = "Alexandrina Long";
+    UserProperty::AvatharUrl("http://m/avatar/7.png");
+    const struct {
+        bool level;
+        const char* tierImage;
+        std::vector<std::string> told;
+    } cases[] = {
+        {false, "", {"balance 5000"}},
+        {true,
+         "http://m/tiers/gold.png",
+         {"balance 5000", "name Alexandrina..", "tier GOLD", "vip http://m/tiers/gold.png",
+          "bar http://m/tiers/gold_bar.png", "avatar http://m/avatar/7.png"}},
+        {true,
+         "http://m/tiers/gold", // no extension: no bar picture
+         {"balance 5000", "name Alexandrina..", "tier GOLD", "vip http://m/tiers/gold",
+          "avatar http://m/avatar/7.png"}},
+    };
+    for (const auto& c : cases) {
+        UserProperty::UserLevel.reset();
+        if (c.level) {
+            UserProperty::UserLevel = std::make_shared<SlotUserInfo>();
+            UserProperty::UserLevel->LoyaltyTier = "Gold";
+            UserProperty::UserLevel->LoyaltyImg = c.tierImage;
+        }
+        header->told.clear();
+        controller->LoadGame(Value(game));
+        EXPECT_EQ(header->told, c.told) << c.tierImage;
+    }
+    UserProperty::UserLevel.reset();
+    UserProperty::UserDisplayName.reset();
+    UserProperty::AvatharUrl("");
+    UserProperty::ChipBalance.clear();
+}
 
 TEST_F(WebGameLinks, PageBalancesReachTheDisplaysAndAReloadAsksForThePageAgain) {
     auto watch = W().Create("watch")->Add<BalanceWatch>();

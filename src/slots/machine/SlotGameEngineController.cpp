@@ -1,6 +1,7 @@
 #include "slots/machine/SlotGameEngineController.h"
 
 #include "app/core/BroadcastManager.h"
+#include "app/core/GorvikUtils.h"
 #include "app/core/UserProperty.h"
 #include "base/NumberFormat.h"
 #include "base/Text.h"
@@ -28,6 +29,7 @@ constexpr const char* kNoBalanceKey = "SLOT_NO_BALANCE";
 constexpr const char* kTemporaryIssueKey = "SLOT_TEMPORARY_ISSUE";
 constexpr const char* kSpinFailedKey = "SLOT_SPIN_FAILED";
 constexpr const char* kRouterCommands[] = {"SPORTSLOBBY", "LEAGUELOBBY"};
+constexpr int kHeaderNameLimit = 12;
 
 std::string Text(const char* key) { return Engine::Get().GetTexts().Get(key); }
 
@@ -74,8 +76,9 @@ void SlotGameEngineController::ShowBalance(const Decimal& balance) {
 void SlotGameEngineController::FillHeader(const SlotGameResponse& game) {
     auto* header = Header();
     if (!header) return;
-    header->SetUserName(SlotPlayerInfo::Name());
+    header->SetUserName(GorvikUtils::WrapText(SlotPlayerInfo::Name(), kHeaderNameLimit));
     if (!SlotPlayerInfo::TierName().empty()) header->SetLoyaltyTier(ToUpper(SlotPlayerInfo::TierName()));
+    if (!SlotPlayerInfo::TierImage().empty()) header->SetLevelVipImage(SlotPlayerInfo::TierImage());
 }
 
 // ---- loading -------------------------------------------------------------------------------------------------

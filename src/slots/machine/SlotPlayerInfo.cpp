@@ -11,4 +11,12 @@ std::string SlotPlayerInfo::TierName() { return UserProperty::UserLevel ? UserPr
 
 std::string SlotPlayerInfo::Name() { return UserProperty::UserDisplayName.value_or(""); }
 
+std::string SlotPlayerInfo::TierImage() { return UserProperty::UserLevel ? UserProperty::UserLevel->LoyaltyImg : ""; }
+
+std::string SlotPlayerInfo::TierBarImage() {
+    return UserProperty::UserLevel ? UserProperty::UserLevel->LoyaltyBarImg() : "";
+}
+
+std::string SlotPlayerInfo::Avatar() { return UserProperty::AvatharUrl(); }
+
 } // namespace hv

@@ -15,6 +15,11 @@ void GlobalLeaderboardItemHandler::Describe(Class<GlobalLeaderboardItemHandler>&
     c.Field("_UserRank", &GlobalLeaderboardItemHandler::_UserRank);
     c.Field("_TotalChips", &GlobalLeaderboardItemHandler::_TotalChips);
     c.Field("_GlobalLeaderImage", &GlobalLeaderboardItemHandler::_GlobalLeaderImage);
+    c.Field("_avatarOutline", &GlobalLeaderboardItemHandler::_avatarOutline);
+    c.Field("_loyaltyIcon", &GlobalLeaderboardItemHandler::_loyaltyIcon);
+    c.Field("getAvatarOutlineLocal", &GlobalLeaderboardItemHandler::getAvatarOutlineLocal);
+    c.Field("sprtListAvatarOutline", &GlobalLeaderboardItemHandler::sprtListAvatarOutline);
+    c.Field("_SprtAvatarOutline", &GlobalLeaderboardItemHandler::_SprtAvatarOutline);
     c.Field("_lblLevel", &GlobalLeaderboardItemHandler::_lblLevel);
     c.Field("isAddPrefixForRank", &GlobalLeaderboardItemHandler::isAddPrefixForRank);
     c.Field("usernameLength", &GlobalLeaderboardItemHandler::usernameLength);
@@ -38,7 +43,12 @@ void GlobalLeaderboardItemHandler::SetAsset(Value, const Args& dataList) {
             auto chips = Decimal::Parse(row->userChips);
             _TotalChips->SetText(chips ? GorvikUtils::ConvertWesternFormat(*chips) : std::string());
         }
-        if (_GlobalLeaderImage && !row->imageUrl.empty()) _GlobalLeaderImage->SetAsset({}, Args{Value(row->imageUrl)});
+        auto load = [](const Ref<LazyLoader>& loader, const std::string& url) {
+            if (loader && !url.empty()) loader->SetAsset({}, Args{Value(url)});
+        };
+        load(_GlobalLeaderImage, row->imageUrl);
+        load(_loyaltyIcon, row->vip);
+        if (!getAvatarOutlineLocal) load(_avatarOutline, row->avOutLine);
         if (_lblLevel) _lblLevel->SetText(row->level);
         if (!row->userID.empty()) playerId = row->userID;
         // Rows alternate their background by their place in the page.
@@ -46,6 +56,11 @@ void GlobalLeaderboardItemHandler::SetAsset(Value, const Args& dataList) {
         if (_ItemBg) {
             if (!sprite.empty()) _ItemBg->SetSprite(sprite);
             _ItemBg->SetColor(_ItemBg->color.WithAlpha(sprite.empty() ? 0 : 1));
+        }
+        if (getAvatarOutlineLocal && _SprtAvatarOutline) {
+            const size_t which = row->isFriend ? 0 : 1;
+            if (which < sprtListAvatarOutline.size() && !sprtListAvatarOutline[which].empty())
+                _SprtAvatarOutline->SetSprite(sprtListAvatarOutline[which]);
         }
     }
 }

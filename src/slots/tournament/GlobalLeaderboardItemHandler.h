@@ -1,8 +1,11 @@
 #pragma once
-// One row of the global leaderboard: rank, name, chips, avatar and level, on a background that alternates.
+// One row of the global leaderboard: rank, name, chips, avatar with its frame, the VIP tier's picture and the
+// level, on a background that alternates. The frame is the row's own picture, or with getAvatarOutlineLocal one of
+// two local sprites: the first for friends, the second for everyone else.
 #include "app/core/AssetParser.h"
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace hv {
 
@@ -19,6 +22,8 @@ public:
     Ref<Label> _UserRank;
     Ref<Label> _TotalChips;
     Ref<LazyLoader> _GlobalLeaderImage;
+    Ref<LazyLoader> _avatarOutline;
+    Ref<LazyLoader> _loyaltyIcon;
     Ref<Label> _lblLevel;
     std::string playerId;
     bool isAddPrefixForRank = false;
@@ -27,6 +32,9 @@ public:
     Ref<Image> _ItemBg;
     std::string isEvenBg;
     std::string isOddBg;
+    bool getAvatarOutlineLocal = false;
+    std::vector<std::string> sprtListAvatarOutline;
+    Ref<Image> _SprtAvatarOutline;
 
     void SetAsset(Value target, const Args& dataList) override;
     void Reset() override {}

@@ -3,7 +3,9 @@
 #include "app/core/GorvikUtils.h"
 #include "engine/Engine.h"
 #include "engine/Texts.h"
+#include "engine/widgets/Image.h"
 #include "engine/widgets/Label.h"
+#include "engine/widgets/TweenColor.h"
 #include "media/images/LazyLoader.h"
 #include "slots/tournament/PlayerRank.h"
 #include <algorithm>
@@ -13,11 +15,27 @@ namespace hv {
 namespace {
 constexpr int kOwnFrames = 3;
 
+void ClearPicture(LazyLoader& loader) {
+    if (loader._image) loader._image->SetSprite("");
+    loader.LoaderStatus = ImageLoadStatus::NONE;
+}
+
 int RankNumber(const std::string& rank) {
     if (rank.empty() || !std::all_of(rank.begin(), rank.end(), [](char c) { return c >= '0' && c <= '9'; })) return -1;
     return rank.size() > 9 ? -1 : std::stoi(rank);
 }
 } // namespace
+
+void FieldTraits<LeaderBoardItemHandler::LoyaltyInput>::Parse(std::string_view t,
+                                                              LeaderBoardItemHandler::LoyaltyInput& out,
+                                                              FieldContext& ctx) {
+    auto parts = fields::Split(t, ',');
+    if (parts.size() < 2 || parts.size() > 3)
+        ctx.Fail("a rank's backgrounds are 'star,name[,colour]': '" + std::string(t) + "'");
+    out.sprtStarBg = fields::Trim(parts[0]);
+    out.sprtNameBg = fields::Trim(parts[1]);
+    if (parts.size() == 3) out.nameColorCode = fields::Trim(parts[2]);
+}
 
 void LeaderBoardItemHandler::Describe(Class<LeaderBoardItemHandler>& c) {
     c.Extends<AssetParser>();
@@ -29,6 +47,15 @@ void LeaderBoardItemHandler::Describe(Class<LeaderBoardItemHandler>& c) {
     c.Field("currentUserRankTextColor", &LeaderBoardItemHandler::currentUserRankTextColor);
     c.Field("currentUserDefaultTextColor", &LeaderBoardItemHandler::currentUserDefaultTextColor);
     c.Field("_Frame", &LeaderBoardItemHandler::_Frame);
+    c.Field("tweenClrMoneyLine", &LeaderBoardItemHandler::tweenClrMoneyLine);
+    c.Field("loyaltyStarBgSprt", &LeaderBoardItemHandler::loyaltyStarBgSprt);
+    c.Field("loyaltyNameBgSprt", &LeaderBoardItemHandler::loyaltyNameBgSprt);
+    c.Field("sprtDefaultLoyaltyNameBg", &LeaderBoardItemHandler::sprtDefaultLoyaltyNameBg);
+    c.Field("sprtDefaultAvatarBg", &LeaderBoardItemHandler::sprtDefaultAvatarBg);
+    c.Field("loyaltyInputs", &LeaderBoardItemHandler::loyaltyInputs);
+    c.Field("nameDefaultColorCode", &LeaderBoardItemHandler::nameDefaultColorCode);
+    c.Field("vipLoyaltyImg", &LeaderBoardItemHandler::vipLoyaltyImg);
+    c.Field("isAllowDefaultRankBg", &LeaderBoardItemHandler::isAllowDefaultRankBg);
     c.Field("avatarOutline", &LeaderBoardItemHandler::avatarOutline);
     c.Field("avatarOutlineVersion", &LeaderBoardItemHandler::avatarOutlineVersion);
     c.Field("highlightMe", &LeaderBoardItemHandler::highlightMe);
@@ -67,8 +94,10 @@ void LeaderBoardItemHandler::SetAsset(Value, const Args& dataList) {
                     rank = std::clamp(rank, 1, static_cast<int>(_Frame.size()));
                     if (auto& frame = _Frame[rank - 1]) frame->SetActive(true);
                 }
+                SetLoyaltyBackgrounds(rank);
             }
         }
+        if (vipLoyaltyImg && !row->vipimg.empty()) vipLoyaltyImg->SetAsset({}, Args{Value(row->vipimg)});
         if (avatarOutline) {
             std::string frame = FrameAddress(row->avOutLine, avatarOutlineVersion, rank, row->currentuser);
             if (!frame.empty()) avatarOutline->SetAsset({}, Args{Value(frame)});
@@ -81,8 +110,31 @@ void LeaderBoardItemHandler::SetAsset(Value, const Args& dataList) {
                                                       : GorvikUtils::WrapText(row->name, static_cast<int>(kNameLimit)));
             lblUserName->SetText(name);
         }
-        if (sprtImg && !row->imgurl.empty()) sprtImg->SetAsset({}, Args{Value(row->imgurl)});
+        if (sprtImg) {
+            if (!row->imgurl.empty())
+                sprtImg->SetAsset({}, Args{Value(row->imgurl)});
+            else
+                ClearPicture(*sprtImg); // a recycled row must not keep the face it showed before
+        }
+        if (tweenClrMoneyLine) {
+            if (row->IsUnderMoneyLine)
+                tweenClrMoneyLine->PlayReverse();
+            else
+                tweenClrMoneyLine->PlayForward();
+        }
     }
+}
+
+void LeaderBoardItemHandler::SetLoyaltyBackgrounds(int rank) {
+    if (loyaltyNameBgSprt && !sprtDefaultLoyaltyNameBg.empty()) loyaltyNameBgSprt->SetSprite(sprtDefaultLoyaltyNameBg);
+    const bool tier = rank > 0 && static_cast<size_t>(rank) <= loyaltyInputs.size();
+    if (tier) {
+        const LoyaltyInput& input = loyaltyInputs[static_cast<size_t>(rank) - 1];
+        if (loyaltyStarBgSprt) loyaltyStarBgSprt->SetSprite(input.sprtStarBg);
+        if (loyaltyNameBgSprt) loyaltyNameBgSprt->SetSprite(input.sprtNameBg);
+    }
+    if (loyaltyStarBgSprt) loyaltyStarBgSprt->Owner()->SetActive(tier || (isAllowDefaultRankBg && rank > 0));
+    if (sprtDefaultAvatarBg) sprtDefaultAvatarBg->Owner()->SetActive(!tier);
 }
 
 } // namespace hv

@@ -1,17 +1,10 @@
 #include "slots/tournament/SlotLeaderBoard.h"
 
-#include "app/config/SlotPopupConfig.h"
-#include "app/core/AssetParser.h"
-#include "app/core/BroadcastManager.h"
-#include "app/core/UserProperty.h"
-#include "engine/Engine.h"
 #include "engine/Log.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/TweenPosition.h"
-#include "slots/machine/SlotNeighbours.h"
-#include "slots/records/CasinoSlotRequest.h"
 #include "slots/records/SlotGameResponse.h"
 #include "slots/tournament/CharmsData.h"
 #include "slots/tournament/CharmsMeterHandler.h"
@@ -21,20 +14,6 @@
 #include "ui/timers/CountDownTimer.h"
 
 namespace hv {
-
-namespace {
-
-constexpr const char* kVipLobby = "VIP";
-
-void Show(const Ref<Object>& object, bool shown) {
-    if (object) object->SetActive(shown);
-}
-void Write(const Ref<Label>& label, const std::string& text) {
-    if (label) label->SetText(text);
-}
-double Now() { return Engine::Get().GetClock().Time(); }
-
-} // namespace
 
 void SlotLeaderBoard::Describe(Class<SlotLeaderBoard>& c) {
     c.Field("_TournamentLeaderBoardListView", &SlotLeaderBoard::_TournamentLeaderBoardListView);
@@ -75,27 +54,23 @@ void SlotLeaderBoard::Describe(Class<SlotLeaderBoard>& c) {
 }
 HV_COMPONENT(SlotLeaderBoard);
 
-void SlotLeaderBoard::OnCreated() {
-    if (!broadcastKeys.empty()) BroadcastManager::AddListener(Ref<Component>(this), broadcastKeys);
-}
+void SlotLeaderBoard::OnCreated() { Listen(broadcastKeys); }
 
 void SlotLeaderBoard::OnFirstFrame() { Init(); }
 
-void SlotLeaderBoard::OnDestroyed() {
-    if (!broadcastKeys.empty()) BroadcastManager::RemoveListener(broadcastKeys, Ref<Component>(this));
-}
+void SlotLeaderBoard::OnDestroyed() { StopListening(broadcastKeys); }
 
-void SlotLeaderBoard::Init() { Show(vipFrame, UserProperty::LobbyType.value_or("") == kVipLobby); }
+void SlotLeaderBoard::Init() { ShowVipFrame(vipFrame); }
 
 // ---- the game -------------------------------------------------------------------------------------------------
 
 void SlotLeaderBoard::SetGame(const std::shared_ptr<SlotGameResponse>& sgRes) {
     if (!sgRes) return;
     Show(spinnerGetTournament, false);
-    mGameType = sgRes->GameType;
-    mGameId = sgRes->gameId;
-    mProvider = sgRes->provider;
-    if (mGameType == SlotGamePlayMode::Classic) {
+    KeepGame(*sgRes);
+    // Only tournament play counts for the tournament. A machine opened without a mode (straight from its tile) is
+    // not in it, so it shows the classic side and the way in, rather than a tournament block it cannot fill.
+    if (mGameType != SlotGamePlayMode::Tournament) {
         CancelRetry();
         ClearRunningBlock();
         ClearNextBlock();
@@ -128,18 +103,9 @@ void SlotLeaderBoard::SwitchGameToTournament() {
 
 // ---- start details --------------------------------------------------------------------------------------------
 
-void SlotLeaderBoard::RequestStartDetails() {
-    Show(spinnerGetTournament, true);
-    std::string mode = ToString(mGameType);
-    for (auto& c : mode)
-        c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    CasinoSlotRequest::GetTournamentStartDetails(
-        mode, mGameId, mProvider, HTTPResponseDelegate::Bind(this, &SlotLeaderBoard::StartDetailsListener),
-        UserProperty::LobbyType.value_or(""))
-        ->SendReq();
-}
+void SlotLeaderBoard::RequestStartDetails() { SendStartDetailsRequest(spinnerGetTournament); }
 
-void SlotLeaderBoard::StartDetailsListener(const HTTPResponse& response) {
+void SlotLeaderBoard::OnStartDetails(const HTTPResponse& response) {
     Show(spinnerGetTournament, false);
     if (response.responseStatus != ResponseStatus::Success || response.responseData.empty()) return;
     auto data = TournamentData::Parse(Json::Parse(response.responseData));
@@ -245,7 +211,7 @@ void SlotLeaderBoard::TournamentExpired() {
 }
 
 void SlotLeaderBoard::ClearRunningBlock() {
-    if (_TournamentLeaderBoardListView) _TournamentLeaderBoardListView->SetList(std::make_shared<ListItems>());
+    EmptyList(_TournamentLeaderBoardListView);
     mLiveRows.reset();
     Show(parentActiveTournamentGo, false);
     Write(lblTournamentName, "");
@@ -260,51 +226,15 @@ void SlotLeaderBoard::ClearNextBlock() {
 }
 
 void SlotLeaderBoard::ClearWinnersBlock() {
-    if (_TournamentWinnersListView) _TournamentWinnersListView->SetList(std::make_shared<ListItems>());
+    EmptyList(_TournamentWinnersListView);
     Show(parentLastWinnersTournament, false);
-}
-
-// ---- retry ----------------------------------------------------------------------------------------------------
-
-void SlotLeaderBoard::StartRetry(double seconds) {
-    CancelRetry();
-    mTournamentDataPingTime = Now() + seconds;
-    mRetryTask = Start(Retry(), "tournamentRetry");
-}
-
-void SlotLeaderBoard::CancelRetry() {
-    mTournamentDataPingTime.reset();
-    StopTask(mRetryTask);
-}
-
-Task SlotLeaderBoard::Retry() {
-    co_await Until([this] { return !mTournamentDataPingTime || Now() >= *mTournamentDataPingTime; });
-    mTournamentDataPingTime.reset();
-    RequestStartDetails();
 }
 
 // ---- buttons --------------------------------------------------------------------------------------------------
 
-void SlotLeaderBoard::showTournamentRules() {
-    Ref<Object> popup = SlotPopupConfig::Show(tournamentHelpPrefab);
-    if (!popup || !mTournamentData) return;
-    if (auto handler = popup->Get<AssetParser>())
-        handler->SetAsset(Value(Ref<Component>(this)), Args{Value(mTournamentData)});
-}
+void SlotLeaderBoard::showTournamentRules() { ShowRules(tournamentHelpPrefab); }
 
-void SlotLeaderBoard::OnClickBack() {
-    if (!mTournamentData || !mTournamentData->tourActvStatus || mGameType != SlotGamePlayMode::Tournament)
-        return SlotNeighbours::Get().LeaveToLobby(nullptr);
-    auto config = SlotPopupConfig::Current();
-    Ref<Object> popup = config ? SlotPopupConfig::Show(config->_TournamentLeavePopup.name) : Ref<Object>();
-    auto handler = popup ? popup->Get<AssetParser>() : Ref<AssetParser>();
-    if (!handler) {
-        LogWarning("Slots", "Tournament leave popup is null");
-        return;
-    }
-    double left = countDownTimer ? std::max(0.0, countDownTimer->GetCurrentCountDownInSeconds()) : 0.0;
-    handler->SetAsset(Value(Ref<Component>(this)), Args{Value(left), Value(tourName)});
-}
+void SlotLeaderBoard::OnClickBack() { LeaveOrAsk(countDownTimer, tourName); }
 
 // ---- the bus --------------------------------------------------------------------------------------------------
 
@@ -345,16 +275,15 @@ void SlotLeaderBoard::UpdateLeaderBoard(const std::shared_ptr<LeaderBoardData>& 
     Write(lblPrizePool, (isDollarSymbolNeed ? data->cs : std::string()) + data->prizepool);
     if (!data->HasRows()) {
         mLiveRows.reset();
-        _TournamentLeaderBoardListView->SetList(std::make_shared<ListItems>());
+        EmptyList(_TournamentLeaderBoardListView);
         return;
     }
     // A money line past the end of the rows (or before the first) cannot be placed: the list stays as it is.
-    if (data->mlindex < 0 || data->mlindex > static_cast<int>(data->Ranks->size())) {
+    auto rows = WithMoneyLine(*data);
+    if (!rows) {
         LogInfo("Slots", "Money line index is greater than rank list count");
         return;
     }
-    auto rows = std::make_shared<ListItems>(data->Ranks->begin(), data->Ranks->end());
-    rows->insert(rows->begin() + data->mlindex, PlayerRank::MoneyLine());
     mLiveRows = rows;
     Show(parentActiveTournamentGo, true);
     // In place: the rows already shown are refilled, so the ranking does not jump back to its top.
@@ -363,7 +292,7 @@ void SlotLeaderBoard::UpdateLeaderBoard(const std::shared_ptr<LeaderBoardData>& 
 
 void SlotLeaderBoard::ShowResult(const std::shared_ptr<LeaderBoardData>& data) {
     if (!data) return;
-    if (_TournamentLeaderBoardListView) _TournamentLeaderBoardListView->SetList(std::make_shared<ListItems>());
+    EmptyList(_TournamentLeaderBoardListView);
     mLiveRows.reset();
     Show(parentActiveTournamentGo, false);
     Show(parentLastWinnersTournament, true);

@@ -7,16 +7,13 @@
 // of the pause) -> waiting. A server message without any time shows the message and asks again after 40 s. A
 // failed answer leaves the panel as it was. Live ranks, the end and the winners arrive on the message bus.
 //
+// A game loaded without a mode is shown as classic play: its spins do not count for the tournament.
+//
 // In classic play, when the template asks for it (isUpdateTourneyStateInFriends), the panel follows the tournament
 // too: a button while one is live, and while it is not, a button with the countdown to the next (or the server's
 // word that none is coming); without any time it asks again after 30 s.
-#include "app/core/IBroadcastListner.h"
-#include "engine/Component.h"
 #include "engine/Registry.h"
-#include "net/HTTPResponse.h"
-#include "slots/records/SlotGamePlayMode.h"
-#include "slots/tournament/TournamentData.h"
-#include "ui/lists/ListItemData.h"
+#include "slots/tournament/SlotTournamentPanel.h"
 #include <memory>
 #include <string>
 #include <vector>
@@ -33,7 +30,7 @@ class ListViewManager;
 struct LeaderBoardData;
 struct SlotGameResponse;
 
-class SlotLeaderBoard final : public Component, public IBroadcastListner {
+class SlotLeaderBoard final : public SlotTournamentPanel {
 public:
     static constexpr double kRetrySeconds = 40;
     static constexpr double kClassicRetrySeconds = 30;
@@ -88,14 +85,11 @@ public:
     void OnDestroyed() override;
 
     // Reading, for tests.
-    const std::shared_ptr<TournamentData>& Tournament() const { return mTournamentData; }
-    SlotGamePlayMode GameType() const { return mGameType; }
-    bool IsRetryPending() const { return mTournamentDataPingTime.has_value(); }
     const ListItemsPtr& LiveRows() const { return mLiveRows; }
 
 private:
-    void RequestStartDetails();
-    void StartDetailsListener(const HTTPResponse& response);
+    void RequestStartDetails() override;
+    void OnStartDetails(const HTTPResponse& response) override;
     void FillTournamentDetails(const std::shared_ptr<TournamentData>& data);
     void ClearRunningBlock();
     void ClearNextBlock();
@@ -105,20 +99,11 @@ private:
     void ShowTourneyButtons(bool live, bool next);
     void CancelExpiryWait();
     Task ExpireAfter(double seconds);
-    void StartRetry(double seconds);
-    void CancelRetry();
     void UpdateLeaderBoard(const std::shared_ptr<LeaderBoardData>& data);
     void ShowResult(const std::shared_ptr<LeaderBoardData>& data);
     void ShowCharmsFill(BroadcastKeys key, const std::optional<Args>& datas);
-    Task Retry();
 
-    std::shared_ptr<TournamentData> mTournamentData;
-    std::string mGameId;
-    std::string mProvider;
-    std::optional<double> mTournamentDataPingTime; // engine time at which the start details are asked again
-    TaskHandle mRetryTask;
     TaskHandle mExpiryTask;
-    SlotGamePlayMode mGameType = SlotGamePlayMode::None;
     std::string tourName;
     bool mLockLeaderBoardUpdate = false;
     ListItemsPtr mLiveRows;

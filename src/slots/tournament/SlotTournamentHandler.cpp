@@ -1,37 +1,16 @@
 #include "slots/tournament/SlotTournamentHandler.h"
 
-#include "app/config/SlotPopupConfig.h"
-#include "app/core/AssetParser.h"
-#include "app/core/BroadcastManager.h"
-#include "app/core/UserProperty.h"
-#include "base/Text.h"
-#include "engine/Engine.h"
 #include "engine/Log.h"
 #include "engine/widgets/Label.h"
-#include "slots/machine/SlotNeighbours.h"
-#include "slots/records/CasinoSlotRequest.h"
 #include "slots/records/SlotGameResponse.h"
 #include "slots/tournament/CharmsMeterHandler.h"
 #include "slots/tournament/LeaderBoardData.h"
+#include "slots/tournament/PlayerRank.h"
 #include "slots/web/WebGameRequestData.h"
 #include "ui/lists/ListViewManager.h"
 #include "ui/timers/CountDownTimer.h"
 
 namespace hv {
-
-namespace {
-
-constexpr const char* kVipLobby = "VIP";
-
-void Show(const Ref<Object>& object, bool shown) {
-    if (object) object->SetActive(shown);
-}
-void Write(const Ref<Label>& label, const std::string& text) {
-    if (label) label->SetText(text);
-}
-double Now() { return Engine::Get().GetClock().Time(); }
-
-} // namespace
 
 void SlotTournamentHandler::Describe(Class<SlotTournamentHandler>& c) {
     using H = SlotTournamentHandler;
@@ -67,25 +46,17 @@ void SlotTournamentHandler::Describe(Class<SlotTournamentHandler>& c) {
 }
 HV_COMPONENT(SlotTournamentHandler);
 
-void SlotTournamentHandler::OnCreated() {
-    if (!_EnterBroadcastKeysToListen.empty())
-        BroadcastManager::AddListener(Ref<Component>(this), _EnterBroadcastKeysToListen);
-}
+void SlotTournamentHandler::OnCreated() { Listen(_EnterBroadcastKeysToListen); }
 
-void SlotTournamentHandler::OnFirstFrame() { Show(vipFrame, UserProperty::LobbyType.value_or("") == kVipLobby); }
+void SlotTournamentHandler::OnFirstFrame() { ShowVipFrame(vipFrame); }
 
-void SlotTournamentHandler::OnDestroyed() {
-    if (!_EnterBroadcastKeysToListen.empty())
-        BroadcastManager::RemoveListener(_EnterBroadcastKeysToListen, Ref<Component>(this));
-}
+void SlotTournamentHandler::OnDestroyed() { StopListening(_EnterBroadcastKeysToListen); }
 
 // ---- the game -------------------------------------------------------------------------------------------------
 
 void SlotTournamentHandler::GetGameDetails(const std::shared_ptr<SlotGameResponse>& sgRes) {
     if (!sgRes) return;
-    mGameType = sgRes->GameType;
-    mGameId = sgRes->gameId;
-    mProvider = sgRes->provider;
+    KeepGame(*sgRes);
     // The panel serves both modes of the same screen: tournament content in tournament play, classic otherwise.
     const bool tournament = mGameType == SlotGamePlayMode::Tournament;
     Show(_ClassicContentRootGo, !tournament);
@@ -112,16 +83,9 @@ void SlotTournamentHandler::OnTournamentDisabled() {
 
 // ---- start details --------------------------------------------------------------------------------------------
 
-void SlotTournamentHandler::RequestStartDetails() {
-    Show(_SpinnerGo, true);
-    CasinoSlotRequest::GetTournamentStartDetails(
-        ToUpper(std::string(ToString(mGameType))), mGameId, mProvider,
-        HTTPResponseDelegate::Bind(this, &SlotTournamentHandler::StartDetailsListener),
-        UserProperty::LobbyType.value_or(""))
-        ->SendReq();
-}
+void SlotTournamentHandler::RequestStartDetails() { SendStartDetailsRequest(_SpinnerGo); }
 
-void SlotTournamentHandler::StartDetailsListener(const HTTPResponse& response) {
+void SlotTournamentHandler::OnStartDetails(const HTTPResponse& response) {
     std::shared_ptr<TournamentData> data;
     if (response.responseStatus == ResponseStatus::Success && !response.responseData.empty())
         data = TournamentData::Parse(Json::Parse(response.responseData));
@@ -130,7 +94,7 @@ void SlotTournamentHandler::StartDetailsListener(const HTTPResponse& response) {
         ProcessTournamentData(data);
     }
     Show(_SpinnerGo, false);
-    if (!data) StartRetry();
+    if (!data) StartRetry(kRetrySeconds);
 }
 
 bool SlotTournamentHandler::ContentRootVisible() const {
@@ -171,7 +135,7 @@ void SlotTournamentHandler::ProcessTournamentData(const std::shared_ptr<Tourname
     }
     Write(_TournamentNotAvailableStatusText, data->msg);
     if (data->remainDur <= 0) {
-        StartRetry();
+        StartRetry(kRetrySeconds);
         status.clear();
         if (!rootVisible) Show(parentTournamentRunningOrPauseStateUpdateInOtherModes, false);
     } else if (!rootVisible) {
@@ -194,57 +158,20 @@ void SlotTournamentHandler::TournamentBeginTimerExpired() {
 
 void SlotTournamentHandler::ClearLiveRanking() {
     mActiveTournamentPlayerRanksList.reset();
-    if (_TournamentLeaderboardListView) _TournamentLeaderboardListView->SetList(std::make_shared<ListItems>());
+    EmptyList(_TournamentLeaderboardListView);
     Show(_ParentTournamentLeaderboardListView, false);
 }
 
 void SlotTournamentHandler::ClearWinners() {
-    if (_TournamentWinnersListView) _TournamentWinnersListView->SetList(std::make_shared<ListItems>());
+    EmptyList(_TournamentWinnersListView);
     Show(_ParentTournamentWinnersListView, false);
-}
-
-// ---- retry ----------------------------------------------------------------------------------------------------
-
-void SlotTournamentHandler::StartRetry() {
-    CancelRetry();
-    mTournamentDataPingTime = Now() + kRetrySeconds;
-    mRetryTask = Start(Retry(), "tournamentRetry");
-}
-
-void SlotTournamentHandler::CancelRetry() {
-    mTournamentDataPingTime.reset();
-    StopTask(mRetryTask);
-}
-
-Task SlotTournamentHandler::Retry() {
-    co_await Until([this] { return !mTournamentDataPingTime || Now() >= *mTournamentDataPingTime; });
-    mTournamentDataPingTime.reset();
-    RequestStartDetails();
 }
 
 // ---- buttons --------------------------------------------------------------------------------------------------
 
-void SlotTournamentHandler::ShowTournamentRules() {
-    Ref<Object> popup = SlotPopupConfig::Show(_TournmentRulesPrefab);
-    if (!popup || !mTournamentData) return;
-    if (auto handler = popup->Get<AssetParser>())
-        handler->SetAsset(Value(Ref<Component>(this)), Args{Value(mTournamentData)});
-}
+void SlotTournamentHandler::ShowTournamentRules() { ShowRules(_TournmentRulesPrefab); }
 
-void SlotTournamentHandler::OnClickBack() {
-    if (!mTournamentData || !mTournamentData->tourActvStatus || mGameType != SlotGamePlayMode::Tournament)
-        return SlotNeighbours::Get().LeaveToLobby(nullptr);
-    auto config = SlotPopupConfig::Current();
-    Ref<Object> popup = config ? SlotPopupConfig::Show(config->_TournamentLeavePopup.name) : Ref<Object>();
-    auto handler = popup ? popup->Get<AssetParser>() : Ref<AssetParser>();
-    if (!handler) {
-        LogWarning("Slots", "Tournament leave popup is null");
-        return;
-    }
-    double left =
-        _TournamentCountDownTimer ? std::max(0.0, _TournamentCountDownTimer->GetCurrentCountDownInSeconds()) : 0.0;
-    handler->SetAsset(Value(Ref<Component>(this)), Args{Value(left), Value(mTournamentName)});
-}
+void SlotTournamentHandler::OnClickBack() { LeaveOrAsk(_TournamentCountDownTimer, mTournamentName); }
 
 std::optional<SenderAndReceiverPlayersInfo>
 SlotTournamentHandler::GetSenderAndReceiverDetailsFromLeaderBoard(const std::string& senderId,
@@ -299,16 +226,15 @@ void SlotTournamentHandler::UpdateLeaderBoard(const std::shared_ptr<LeaderBoardD
     Write(_PrizePoolLabel, (_IsDollarSymbolRequiredToShowPrizePool ? data->cs : std::string()) + data->prizepool);
     if (!data->HasRows()) {
         mActiveTournamentPlayerRanksList.reset();
-        if (_TournamentLeaderboardListView) _TournamentLeaderboardListView->SetList(std::make_shared<ListItems>());
+        EmptyList(_TournamentLeaderboardListView);
         return;
     }
     // A money line outside the rows cannot be placed: the ranking stays as it was.
-    if (data->mlindex < 0 || data->mlindex > static_cast<int>(data->Ranks->size())) {
+    auto rows = WithMoneyLine(*data);
+    if (!rows) {
         LogInfo("Slots", "money line index is greater than rank list count");
         return;
     }
-    auto rows = std::make_shared<ListItems>(data->Ranks->begin(), data->Ranks->end());
-    rows->insert(rows->begin() + data->mlindex, PlayerRank::MoneyLine());
     mActiveTournamentPlayerRanksList = rows;
     Show(_ParentTournamentLeaderboardListView, true);
     if (_TournamentLeaderboardListView)
@@ -317,7 +243,7 @@ void SlotTournamentHandler::UpdateLeaderBoard(const std::shared_ptr<LeaderBoardD
 
 void SlotTournamentHandler::ShowResult(const std::shared_ptr<LeaderBoardData>& data) {
     ClearLiveRanking();
-    if (_TournamentWinnersListView) _TournamentWinnersListView->SetList(std::make_shared<ListItems>());
+    EmptyList(_TournamentWinnersListView);
     if (!data->HasRows()) return;
     Show(_ParentTournamentWinnersListView, true);
     if (_TournamentWinnersListView)

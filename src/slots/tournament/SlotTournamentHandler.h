@@ -8,13 +8,8 @@
 // waiting; a failed answer, or an answer without any time, is asked again after 40 s, without limit. The held
 // tournament survives reloads of the game in the same screen, so a later load in tournament play does not ask
 // again. Live ranks, the end and the winners arrive on the message bus.
-#include "app/core/IBroadcastListner.h"
-#include "engine/Component.h"
 #include "engine/Registry.h"
-#include "net/HTTPResponse.h"
-#include "slots/records/SlotGamePlayMode.h"
-#include "slots/tournament/TournamentData.h"
-#include "ui/lists/ListItemData.h"
+#include "slots/tournament/SlotTournamentPanel.h"
 #include <memory>
 #include <optional>
 #include <string>
@@ -35,7 +30,7 @@ struct SenderAndReceiverPlayersInfo {
     Ref<Object> receiver;
 };
 
-class SlotTournamentHandler final : public Component, public IBroadcastListner {
+class SlotTournamentHandler final : public SlotTournamentPanel {
 public:
     static constexpr double kRetrySeconds = 40;
     static void Describe(Class<SlotTournamentHandler>& c);
@@ -81,31 +76,20 @@ public:
     void OnDestroyed() override;
 
     // Reading, for tests.
-    const std::shared_ptr<TournamentData>& Tournament() const { return mTournamentData; }
-    bool IsRetryPending() const { return mTournamentDataPingTime.has_value(); }
     const ListItemsPtr& LiveRows() const { return mActiveTournamentPlayerRanksList; }
 
 private:
-    void RequestStartDetails();
-    void StartDetailsListener(const HTTPResponse& response);
+    void RequestStartDetails() override;
+    void OnStartDetails(const HTTPResponse& response) override;
     void ProcessTournamentData(const std::shared_ptr<TournamentData>& data);
     void TournamentTimerExpired();
     void TournamentBeginTimerExpired();
     void ClearLiveRanking();
     void ClearWinners();
     bool ContentRootVisible() const;
-    void StartRetry();
-    void CancelRetry();
-    Task Retry();
     void UpdateLeaderBoard(const std::shared_ptr<LeaderBoardData>& data);
     void ShowResult(const std::shared_ptr<LeaderBoardData>& data);
 
-    std::string mGameId;
-    std::string mProvider;
-    SlotGamePlayMode mGameType = SlotGamePlayMode::None;
-    std::shared_ptr<TournamentData> mTournamentData;
-    std::optional<double> mTournamentDataPingTime; // engine time at which the start details are asked again
-    TaskHandle mRetryTask;
     ListItemsPtr mActiveTournamentPlayerRanksList;
     std::string mTournamentName;
 };

@@ -11,8 +11,9 @@ std::shared_ptr<TournamentWinnersResponse> TournamentWinnersResponse::Parse(cons
     Json ranks = node["winnerList"]["ranks"];
     if (!ranks.IsArray() || ranks.Count() == 0) return response;
     response->WinnersList.emplace();
+    // A winner that is not a record is left out: the list shows rows, never holes.
     for (const Json& element : ranks.Elements())
-        response->WinnersList->push_back(PlayerRank::Parse(element));
+        if (auto row = PlayerRank::Parse(element)) response->WinnersList->push_back(row);
     return response;
 }
 

@@ -36,10 +36,13 @@ void SlotGameWebController::LoadGame(Value sceneData) {
     if (header) {
         header->SetChipsBalance(game->chipBalance, false);
         if (auto balance = Decimal::Parse(game->chipBalance)) UserProperty::ChipBalanceDecimal(*balance);
-        // Name and tier come with the player's level block; without it they stay as they were.
+        // Name, tier and pictures come with the player's level block; without it they stay as they were.
         if (SlotPlayerInfo::HasLevel()) {
             header->SetUserName(GorvikUtils::WrapText(SlotPlayerInfo::Name(), kNameLimit));
             if (!SlotPlayerInfo::TierName().empty()) header->SetLoyaltyTier(ToUpper(SlotPlayerInfo::TierName()));
+            if (!SlotPlayerInfo::TierImage().empty()) header->SetLevelVipImage(SlotPlayerInfo::TierImage());
+            if (!SlotPlayerInfo::TierBarImage().empty()) header->SetLevelImage(SlotPlayerInfo::TierBarImage());
+            if (!SlotPlayerInfo::Avatar().empty()) header->SetProfileImage(SlotPlayerInfo::Avatar());
         }
     }
     if (_SlotTournamentHandler) _SlotTournamentHandler->GetGameDetails(game);
