@@ -85,7 +85,10 @@ void SlotLobbyManagerV3::PopulatedCachedData() {
     if (!_headerHandler) return;
     _headerHandler->SetChipsBalance(UserProperty::mChipBalance, false);
     // Names longer than the header's room are cut here first; the header shortens them once more.
-    _headerHandler->SetUserName(GorvikUtils::WrapText(UserProperty::UserDisplayName.value_or(""), kNameLength));
+    _headerHandler->UserName(GorvikUtils::WrapText(UserProperty::UserDisplayName.value_or(""), kNameLength));
+    _headerHandler->LoyaltyChipsBalance(UserProperty::mLoyaltyChipBalance);
+    const std::string avatar = UserProperty::AvatharUrl();
+    if (!avatar.empty()) _headerHandler->UserAvatar(avatar);
 }
 
 void SlotLobbyManagerV3::RequestLobby(int page, bool reload) {
@@ -110,8 +113,12 @@ void SlotLobbyManagerV3::GetLobbyGamesResponseListener(const HTTPResponse& respo
         if (_headerHandler) {
             _headerHandler->SetChipsBalance(UserProperty::mChipBalance, false);
             if (auto level = answer->SlotUserInfo) {
-                _headerHandler->SetLevel(level->Level, std::atof(level->LevelPercent.c_str()));
-                _headerHandler->SetLoyaltyTier(level->LoyaltyTier);
+                if (!level->Level.empty()) _headerHandler->SetLevel(level->Level, level->LevelPercent);
+                if (!level->LoyaltyTier.empty()) {
+                    LogInfo("Lobby", "loyalty tier {}", level->LoyaltyTier);
+                    _headerHandler->LoyaltyImage(*level);
+                    _headerHandler->SetLoyaltyTier(level->LoyaltyTier);
+                }
             }
         }
         mIsLevelProcessed = true;
