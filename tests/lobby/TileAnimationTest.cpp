@@ -1,8 +1,16 @@
-// The tiles' glow and tap burst: a few tiles glow at once, a tile out of sight lets go at once, a tap bursts.
+// The tiles' glow and tap burst (a few tiles glow at once, a tile out of sight lets go at once, a tap bursts), and
+// the sound of a list dragged from a tile.
+#include "app/core/AppPlatform.h"
+#include "app/core/ProcessStatics.h"
 #include "engine/Object.h"
+#include "engine/Ui.h"
 #include "engine/widgets/ScrollView.h"
 #include "lobby/tiles/GameIconAnimationController.h"
+#include "media/FakeAudio.h"
+#include "media/sound/AudioClip.h"
+#include "media/sound/ZentSoundManager.h"
 #include "support/EngineFixture.h"
+#include <algorithm>
 
 namespace hv::test {
 
@@ -103,6 +111,57 @@ TEST_F(TileAnimation, ATapBurstsFromTheNextFrameForItsDuration) {
     EXPECT_TRUE(tile._Blast->ActiveSelf());
     Seconds(1.1);
     EXPECT_FALSE(tile._Blast->ActiveSelf());
+}
+
+} // namespace hv::test
+
+namespace hv::test {
+
+namespace {
+constexpr const char* kSoundRow = R"(<Object name="Row"><Canvas/>
+  <Object id="view" name="View" anchor="left" pivot="0 0.5" size="500 200"><ScrollView content="#tiles" horizontal="true" vertical="false"/>
+    <Object id="tiles" name="Tiles" anchor="fill">
+      <Object name="T0" anchor="left" pivot="0 0.5" pos="0 0" size="150 150"><SlotGameItem _ScrollSoundKeyHandler="."/><ZentSoundKeyHandler _soundKey="HVSwipe"/></Object>
+      <Object name="T1" anchor="left" pivot="0 0.5" pos="160 0" size="150 150"><SlotGameItem _ScrollSoundKeyHandler="."/><ZentSoundKeyHandler _soundKey="HVSwipe"/></Object>
+      <Object id="gap" name="Gap" anchor="left" pivot="0 0.5" pos="320 0" size="150 150"/>
+    </Object>
+  </Object>
+</Object>)";
+} // namespace
+
+class TileScrollSound : public EngineTest {
+protected:
+    void SetUp() override {
+        ProcessStatics::ResetAll();
+        EngineTest::SetUp();
+        AppPlatform::SetAudio(&audio);
+        AudioClips::Clear();
+    }
+    void TearDown() override {
+        EngineTest::TearDown();
+        AudioClips::Clear();
+        AppPlatform::SetAudio(nullptr);
+        ProcessStatics::ResetAll();
+    }
+    int Swipes() const {
+        return static_cast<int>(
+            std::count_if(audio.voices.begin(), audio.voices.end(), [](auto& v) { return v.clip == "swipe"; }));
+    }
+    FakeAudio audio;
+};
+
+TEST_F(TileScrollSound, ADragOfTheListPlaysTheSoundOfTheTileItStartedOn) {
+    ZentSoundManager::Instance();
+    auto row = E().GetAssets().Instantiate(*Assets::ParseText(kSoundRow, "test"));
+    Frames(2);
+    auto scroll = row->FindDeep("View")->Get<ScrollView>();
+    PointerEvent drag;
+    drag.pressPosition = row->FindDeep("T1")->CanvasCenter();
+    scroll->onDragBegun.Invoke(drag);
+    EXPECT_EQ(Swipes(), 1); // that tile's, not every tile's
+    drag.pressPosition = row->FindDeep("Gap")->CanvasCenter();
+    scroll->onDragBegun.Invoke(drag);
+    EXPECT_EQ(Swipes(), 1);
 }
 
 } // namespace hv::test
