@@ -10,6 +10,9 @@
 #include "engine/World.h"
 #include "lobby/onboard/ComponentStateListener.h"
 #include "lobby/onboard/OnBoardViewHandler.h"
+#include "media/device/AnalyticsPluginHandler.h"
+#include <algorithm>
+#include <string>
 
 namespace hv {
 
@@ -60,6 +63,7 @@ void OnBoardManager::SetLockNotification(bool lock) {
             ViewController::pInstance()->RemoveViewControllerStatusListner(StatusHandler(this));
     }
     BroadcastManager::BroadcastMessage(BroadcastKeys::OnBoardPlaying, Args{Value(lock)});
+    if (!lock) AnalyticsPluginHandler::CompleteTutorialEvent();
 }
 
 void OnBoardManager::Release() {
@@ -146,6 +150,7 @@ void OnBoardManager::ShowOnBoard(int key, bool isTriggerOnBoard) {
     mOnBoardViewGo = Engine::Get().GetAssets().Instantiate(state.assetInfo->prefab, sceneManager->PopupCanvas());
     if (auto view = mOnBoardViewGo->Get<OnBoardViewHandler>())
         view->SetOnBoardViewStateListener(Ref<OnBoardManager>(this), state.width, state.height, state.anchor);
+    AnalyticsPluginHandler::CompleteTutorialEventWithContentID(true, std::to_string(key));
     currentOnboardIndex = position;
     mSceneBasedOnBoarding->SetLastPlayedIndex(position);
     LogInfo(kChannel, "set last played index: {} currentIndex : {}", last, position);
@@ -168,6 +173,9 @@ void OnBoardManager::OnBoardViewDestroy(bool skipOnboard) {
     mOnBoardViewGo = nullptr;
     auto scene = mSceneBasedOnBoarding;
     if (skipOnboard && mOnBoardConfig) {
+        // The steps not reached are reported as not completed.
+        for (int n = std::max(currentOnboardIndex, 0); n < static_cast<int>(componentInfoList.size()); ++n)
+            AnalyticsPluginHandler::CompleteTutorialEventWithContentID(false, std::to_string(n));
         mSkipOnBoard = true;
         mOnBoardConfig->SetSkipOnBoard(true);
         if (scene) scene->SetAllPlayed(true);
