@@ -1,13 +1,10 @@
 // The tiles' glow and tap burst (a few tiles glow at once, a tile out of sight lets go at once, a tap bursts), and
 // the sound of a list dragged from a tile.
-#include "app/core/AppPlatform.h"
-#include "app/core/ProcessStatics.h"
 #include "engine/Object.h"
 #include "engine/Ui.h"
 #include "engine/widgets/ScrollView.h"
 #include "lobby/tiles/GameIconAnimationController.h"
-#include "media/FakeAudio.h"
-#include "media/sound/AudioClip.h"
+#include "media/AudioFixture.h"
 #include "media/sound/ZentSoundManager.h"
 #include "support/EngineFixture.h"
 #include <algorithm>
@@ -129,26 +126,7 @@ constexpr const char* kSoundRow = R"(<Object name="Row"><Canvas/>
 </Object>)";
 } // namespace
 
-class TileScrollSound : public EngineTest {
-protected:
-    void SetUp() override {
-        ProcessStatics::ResetAll();
-        EngineTest::SetUp();
-        AppPlatform::SetAudio(&audio);
-        AudioClips::Clear();
-    }
-    void TearDown() override {
-        EngineTest::TearDown();
-        AudioClips::Clear();
-        AppPlatform::SetAudio(nullptr);
-        ProcessStatics::ResetAll();
-    }
-    int Swipes() const {
-        return static_cast<int>(
-            std::count_if(audio.voices.begin(), audio.voices.end(), [](auto& v) { return v.clip == "swipe"; }));
-    }
-    FakeAudio audio;
-};
+using TileScrollSound = AudioTest;
 
 TEST_F(TileScrollSound, ADragOfTheListPlaysTheSoundOfTheTileItStartedOn) {
     ZentSoundManager::Instance();
@@ -158,10 +136,10 @@ TEST_F(TileScrollSound, ADragOfTheListPlaysTheSoundOfTheTileItStartedOn) {
     PointerEvent drag;
     drag.pressPosition = row->FindDeep("T1")->CanvasCenter();
     scroll->onDragBegun.Invoke(drag);
-    EXPECT_EQ(Swipes(), 1); // that tile's, not every tile's
+    EXPECT_EQ(Played("swipe"), 1); // that tile's, not every tile's
     drag.pressPosition = row->FindDeep("Gap")->CanvasCenter();
     scroll->onDragBegun.Invoke(drag);
-    EXPECT_EQ(Swipes(), 1);
+    EXPECT_EQ(Played("swipe"), 1);
 }
 
 } // namespace hv::test

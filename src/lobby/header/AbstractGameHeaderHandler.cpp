@@ -246,11 +246,12 @@ void AbstractGameHeaderHandler::OnSpinWallet(const Args& data) {
     for (const Value& item : data) {
         auto wallet = item.As<WalletNotificationData>();
         if (!wallet) continue;
-        if (wallet->balance && !wallet->balance->empty())
-            ShowTimed(*wallet->balance, wallet->ReceivedTime,
-                      "ignored wallet balance update due notif received time is behind", nullptr, nullptr);
+        const std::string balance = wallet->balance.value_or("");
+        if (!balance.empty())
+            ShowTimed(balance, wallet->ReceivedTime, "ignored wallet balance update due notif received time is behind",
+                      nullptr, nullptr);
         // A web game's bet: the win that follows is held back until its reels have stopped.
-        if (wallet->WType && *wallet->WType == kDebit)
+        if (wallet->WType.value_or("") == kDebit)
             BroadcastManager::BroadcastMessage(BroadcastKeys::SpinStart, Args{Value(true)});
         LogInfo(kChannel, "chip balance update blocked");
     }
@@ -285,10 +286,10 @@ void AbstractGameHeaderHandler::OnWalletWithChipsAndCoins(const Args& data) {
     if (!update) return;
     LogInfo(kChannel, "Received wallet update notif");
     LogInfo(kChannel, "Received wallet update notif data is not null");
-    if (update->chipsData && update->chipsData->balance && !update->chipsData->balance->empty())
-        SetChipsBalance(*update->chipsData->balance, nullptr, nullptr);
-    if (update->loyaltyData && update->loyaltyData->balance)
-        if (auto coins = Number(*update->loyaltyData->balance)) SetLoyaltyBalance(*coins, nullptr);
+    const std::string chips = update->chipsData ? update->chipsData->balance.value_or("") : "";
+    if (!chips.empty()) SetChipsBalance(chips, nullptr, nullptr);
+    if (update->loyaltyData)
+        if (auto coins = Number(update->loyaltyData->balance.value_or(""))) SetLoyaltyBalance(*coins, nullptr);
     // A reward without a message has nothing to tell: no empty alert.
     if (!update->Message.empty()) AlertDialog::Create(AlertDialogInfo::GetSimpleAlertDialog(update->Message, {}));
 }

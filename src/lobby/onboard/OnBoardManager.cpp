@@ -121,9 +121,9 @@ void OnBoardManager::MapOnBoardingAssetInfo() {
         info.assetInfo = &steps[i];
     }
     mSceneBasedOnBoarding = scene;
-    const size_t next = static_cast<size_t>(scene->lastPlayedIndex() + 1);
-    if (next < steps.size())
-        ShowOnBoard(steps[next].key, true);
+    const int next = scene->lastPlayedIndex() + 1;
+    if (next >= 0 && static_cast<size_t>(next) < steps.size())
+        ShowOnBoard(steps[static_cast<size_t>(next)].key, true);
     else
         Release();
 }
@@ -181,7 +181,7 @@ void OnBoardManager::OnBoardViewDestroy(bool skipOnboard) {
         if (scene) scene->SetAllPlayed(true);
         componentInfoList.clear();
     } else if (scene) {
-        const size_t next = static_cast<size_t>(currentOnboardIndex + 1);
+        const auto next = static_cast<size_t>(std::max(currentOnboardIndex, -1)) + 1;
         if (next < scene->OnBoardAssetInfoList.size()) ShowOnBoard(scene->OnBoardAssetInfoList[next].key, true);
     }
     const bool done = !scene || scene->isAllPlayed() || (mOnBoardConfig && mOnBoardConfig->skipOnBoard());

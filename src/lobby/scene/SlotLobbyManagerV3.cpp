@@ -175,8 +175,8 @@ void SlotLobbyManagerV3::ShowPendingAlert() {
     if (!pending || pending->empty() || !pending->front()) return;
     const AlertMessage& message = *pending->front();
     if (message.MessageList.empty() || message.MessageList.front().empty() || message.Actions.empty()) return;
-    std::vector<AlertDialogAction> actions(message.Actions.begin(),
-                                           message.Actions.begin() + std::min<size_t>(message.Actions.size(), 2));
+    const auto shown = static_cast<std::ptrdiff_t>(std::min<size_t>(message.Actions.size(), 2));
+    std::vector<AlertDialogAction> actions(message.Actions.begin(), message.Actions.begin() + shown);
     auto alert = AlertDialogInfo::GetSimpleAlertWithActions(
         message.MessageList.front(), message.Title,
         AlertResponseDelegate::Function([](const std::shared_ptr<AlertDialogInfo>& answer) {
@@ -201,8 +201,10 @@ void SlotLobbyManagerV3::OnExitAnswer(const std::shared_ptr<AlertDialogInfo>& an
 
 bool SlotLobbyManagerV3::RunVipButton() {
     auto buttons = carouselAndTallCardData ? carouselAndTallCardData->vipButtonList : nullptr;
-    if (!buttons || !buttons->Items || buttons->Items->empty()) return false;
-    auto item = std::dynamic_pointer_cast<CarouselAndTallcardItemData>(buttons->Items->front());
+    if (!buttons) return false;
+    const auto& items = buttons->Items;
+    if (!items || items->empty()) return false;
+    auto item = std::dynamic_pointer_cast<CarouselAndTallcardItemData>(items->front());
     if (!item || !item->ActionContent.IsObject() || item->Command.empty()) return true;
     const std::string vid = item->ActionContent["vid"].Text();
     if (vid.empty()) return true;
