@@ -240,7 +240,7 @@ private:
         Json level = Json::MakeObject();
         level.SetText("uuid", account.Id()).SetText("lvl", std::to_string(kAccountLevel)).SetText("xp", "120");
         level.SetText("lvlp", "24").SetText("stpt", "0").SetText("endpt", "500").SetText("nxtLvl", "2");
-        level.SetText("lylt", "Bronze");
+        level.SetText("lylt", "Bronze").SetText("img", mContext.BaseUrl() + "/media/badge/bronze.svg");
         Json body = Json::MakeObject();
         body.SetText("chipBal", std::to_string(account.chips)).SetText("url", kPictureFolder);
         body.Set("userLvl", level).Set("category", categories).Set("confirmation", Confirmations());

@@ -11,7 +11,7 @@ namespace hv::test {
 
 namespace {
 constexpr const char* kScreen = R"(<Object name="Lobby"><Canvas/>
-  <Object name="Header"><SlotGameHeaderHandler _ChipsBalance="#balance" _ChipIcon="#icon"/>
+  <Object name="Header"><SlotGameHeaderHandler ChipsBalanceHandler="#balance" _chipIcon="#icon"/>
     <Object id="balance" name="Balance" size="300 60"><Label/><HVUserBalanceHandler/></Object>
     <Object id="icon" name="Icon" size="40 40"/>
   </Object>

@@ -14,6 +14,7 @@
 #include "lobby/menus/QuickMenuItemHandler.h"
 #include "lobby/menus/SlotMenuHandler.h"
 #include "lobby/onboard/OnBoardConfig.h"
+#include "lobby/onboard/OnBoardManager.h"
 #include "lobby/scene/CarouselAndTallCardData.h"
 #include "lobby/scene/LobbyCarouselListItemHandler.h"
 #include "lobby/scene/QuestStatusData.h"
@@ -272,6 +273,25 @@ TEST_F(LobbyParts, TheSidePanelShowsTheServersCardsOnceTheLobbyIsReadyAndFollows
     const size_t before = BroadcastManager::ListenerCount(BroadcastKeys::LobbyReady);
     DestroyNow(panel->Owner());
     EXPECT_EQ(BroadcastManager::ListenerCount(BroadcastKeys::LobbyReady), before - 1);
+}
+
+TEST_F(LobbyParts, AMenuRowsAnchorIsReadyOnlyWhenTheLobbyReadyBroadcastStartsWithTrue) {
+    E().GetAssets().Instantiate(*Assets::ParseText(
+        R"(<Object name="Row" size="100 40"><ComponentStateListener key="3" notifiyComponentReadyStateOn="1" broadcastKeys="LobbyReady"/></Object>)",
+        "test"));
+    Frames(1);
+    auto manager = OnBoardManager::Instance();
+    ASSERT_TRUE(manager);
+    auto ready = [&] {
+        auto known = manager->componentInfoList.find(3);
+        return known != manager->componentInfoList.end() && known->second.isReady;
+    };
+    BroadcastManager::BroadcastMessage(BroadcastKeys::LobbyReady, Args{Value(false)});
+    BroadcastManager::BroadcastMessage(BroadcastKeys::LobbyReady, Args{Value(std::string("x")), Value(true)});
+    EXPECT_FALSE(ready());
+    BroadcastManager::BroadcastMessage(BroadcastKeys::LobbyReady, Args{Value(true)});
+    EXPECT_TRUE(ready());
+    EXPECT_EQ(manager->componentInfoList.at(3).width, 100);
 }
 
 TEST(LobbyOnBoarding, RaisingTheVersionsForgetsTheOldProgress) {

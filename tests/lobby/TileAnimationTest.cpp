@@ -1,8 +1,13 @@
-// The tiles' glow and tap burst: a few tiles glow at once, a tile out of sight lets go at once, a tap bursts.
+// The tiles' glow and tap burst (a few tiles glow at once, a tile out of sight lets go at once, a tap bursts), and
+// the sound of a list dragged from a tile.
 #include "engine/Object.h"
+#include "engine/Ui.h"
 #include "engine/widgets/ScrollView.h"
 #include "lobby/tiles/GameIconAnimationController.h"
+#include "media/AudioFixture.h"
+#include "media/sound/ZentSoundManager.h"
 #include "support/EngineFixture.h"
+#include <algorithm>
 
 namespace hv::test {
 
@@ -103,6 +108,38 @@ TEST_F(TileAnimation, ATapBurstsFromTheNextFrameForItsDuration) {
     EXPECT_TRUE(tile._Blast->ActiveSelf());
     Seconds(1.1);
     EXPECT_FALSE(tile._Blast->ActiveSelf());
+}
+
+} // namespace hv::test
+
+namespace hv::test {
+
+namespace {
+constexpr const char* kSoundRow = R"(<Object name="Row"><Canvas/>
+  <Object id="view" name="View" anchor="left" pivot="0 0.5" size="500 200"><ScrollView content="#tiles" horizontal="true" vertical="false"/>
+    <Object id="tiles" name="Tiles" anchor="fill">
+      <Object name="T0" anchor="left" pivot="0 0.5" pos="0 0" size="150 150"><SlotGameItem _ScrollSoundKeyHandler="."/><ZentSoundKeyHandler _soundKey="HVSwipe"/></Object>
+      <Object name="T1" anchor="left" pivot="0 0.5" pos="160 0" size="150 150"><SlotGameItem _ScrollSoundKeyHandler="."/><ZentSoundKeyHandler _soundKey="HVSwipe"/></Object>
+      <Object id="gap" name="Gap" anchor="left" pivot="0 0.5" pos="320 0" size="150 150"/>
+    </Object>
+  </Object>
+</Object>)";
+} // namespace
+
+using TileScrollSound = AudioTest;
+
+TEST_F(TileScrollSound, ADragOfTheListPlaysTheSoundOfTheTileItStartedOn) {
+    ZentSoundManager::Instance();
+    auto row = E().GetAssets().Instantiate(*Assets::ParseText(kSoundRow, "test"));
+    Frames(2);
+    auto scroll = row->FindDeep("View")->Get<ScrollView>();
+    PointerEvent drag;
+    drag.pressPosition = row->FindDeep("T1")->CanvasCenter();
+    scroll->onDragBegun.Invoke(drag);
+    EXPECT_EQ(Played("swipe"), 1); // that tile's, not every tile's
+    drag.pressPosition = row->FindDeep("Gap")->CanvasCenter();
+    scroll->onDragBegun.Invoke(drag);
+    EXPECT_EQ(Played("swipe"), 1);
 }
 
 } // namespace hv::test

@@ -24,15 +24,16 @@ public:
 HV_COMPONENT(BalanceWatch);
 
 /// A header that writes down what it is told.
-class HeaderLog final : public Component, public AbstractGameHeaderHandler {
+class HeaderLog final : public AbstractGameHeaderHandler {
 public:
-    Decimal ChipsBalanceInLong() const override { return {}; }
+    using AbstractGameHeaderHandler::UserAvatar;
+    void OnClickHomeOrBack() override {}
     void SetChipsBalance(const std::string& balance, bool) override { told.push_back("balance " + balance); }
     void SetUserName(const std::string& name) override { told.push_back("name " + name); }
     void SetLoyaltyTier(const std::string& tier) override { told.push_back("tier " + tier); }
     void SetLevelVipImage(const std::string& url) override { told.push_back("vip " + url); }
     void SetLevelImage(const std::string& url) override { told.push_back("bar " + url); }
-    void SetProfileImage(const std::string& url) override { told.push_back("avatar " + url); }
+    void UserAvatar(const std::string& url) override { told.push_back("avatar " + url); }
     std::vector<std::string> told;
 };
 HV_COMPONENT(HeaderLog);

@@ -39,8 +39,10 @@ void HvLeftDrawerItemHandler::SetAsset(Value target, const Args& dataList) {
         if (auto slot = item.As<LeftTraySlot>()) notifItem = slot->detail;
         if (auto status = item.As<QuestStatusData>()) questData = status;
     }
-    if (!notifItem || !notifItem->conts) return;
-    for (const auto& block : *notifItem->conts) {
+    if (!notifItem) return;
+    const auto& blocks = notifItem->conts;
+    if (!blocks) return;
+    for (const auto& block : *blocks) {
         if (!block) continue;
         FillItemContent(notifItem->url, block->imgList.value_or(std::vector<std::shared_ptr<Action>>{}),
                         notifItem->AnimateContent);

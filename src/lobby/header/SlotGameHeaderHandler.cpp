@@ -1,129 +1,156 @@
 #include "lobby/header/SlotGameHeaderHandler.h"
-#include "app/config/SlotPopupConfig.h"
+#include "app/config/ApplicationConfig.h"
 #include "app/core/BroadcastManager.h"
-#include "app/core/GorvikUtils.h"
 #include "app/core/NotYetAvailable.h"
-#include "app/nav/ZentSceneManager.h"
+#include "app/core/UserProperty.h"
+#include "app/nav/ViewController.h"
+#include "app/nav/ZENTGameState.h"
+#include "app/startup/StartupNeighbours.h"
 #include "base/Text.h"
-#include "engine/Assets.h"
-#include "engine/Engine.h"
-#include "engine/widgets/Button.h"
+#include "engine/Ui.h"
+#include "engine/widgets/Image.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/ProgressBar.h"
-#include "lobby/menus/SearchGameView.h"
-#include "store/balance/BalanceInfo.h"
-#include "store/balance/HVUserBalanceHandler.h"
-#include "ui/effects/ZentAbstractAnimation.h"
+#include "lobby/landing/LandingPageInfo.h"
+#include "media/images/LazyLoader.h"
+#include "media/sound/ZentSoundManager.h"
+#include "messages/StatusDialog.h"
+#include "slots/lobby/SlotLobbyResponse.h"
 #include <algorithm>
 
 namespace hv {
 
 namespace {
-const std::vector<BroadcastKeys> kKeys{BroadcastKeys::ChipBalance, BroadcastKeys::HourlyBonus};
-constexpr double kPercent = 100;
+const std::vector<BroadcastKeys> kKeys{BroadcastKeys::HourlyBonus,
+                                       BroadcastKeys::SpinWallet,
+                                       BroadcastKeys::SaleOffer,
+                                       BroadcastKeys::ChipBalance,
+                                       BroadcastKeys::OnlineStatus,
+                                       BroadcastKeys::LoyaltyBalance,
+                                       BroadcastKeys::ShowCharms,
+                                       BroadcastKeys::ChipAnimation,
+                                       BroadcastKeys::CoinAnimation,
+                                       BroadcastKeys::SpinStart,
+                                       BroadcastKeys::SpinStop,
+                                       BroadcastKeys::AvatarUrl,
+                                       BroadcastKeys::WalletUpdateWithChipsAndCoins};
+constexpr const char* kNone = "-";
+constexpr const char* kCardCaption = "MY\nHALVERN";
+constexpr const char* kSiteCaption = "HALVERN\n.COM";
+
+void Load(const ViewID* view) {
+    if (auto controller = ViewController::pInstance()) controller->LoadView(view);
+}
+void TurnPortrait() { StartupNeighbours::Call(StartupNeighbours::Get().setOrientation, ScreenOrientation::Portrait); }
+std::string Part(std::string_view text) { return text == kNone ? std::string() : std::string(text); }
 } // namespace
 
+void FieldTraits<TrellisCardBackGroundInfo>::Parse(std::string_view t, TrellisCardBackGroundInfo& out,
+                                                   FieldContext& ctx) {
+    std::vector<std::string_view> parts;
+    for (auto part : fields::Split(t, ' '))
+        if (!fields::Trim(part).empty()) parts.push_back(fields::Trim(part));
+    out = {};
+    if (parts.empty()) return;
+    out.cardName = parts[0];
+    if (parts.size() > 1) out.cardImage = Part(parts[1]);
+    if (parts.size() > 2) out.gradImage = Part(parts[2]);
+    if (parts.size() > 3 && parts[3] != kNone) out.labelColor = fields::ParseColor(parts[3], ctx);
+}
+
 void SlotGameHeaderHandler::Describe(Class<SlotGameHeaderHandler>& c) {
-    c.Extends<AssetParser>();
-    c.Field("_ChipsBalance", &SlotGameHeaderHandler::_ChipsBalance);
-    c.Field("_UserName", &SlotGameHeaderHandler::_UserName);
-    c.Field("_LevelText", &SlotGameHeaderHandler::_LevelText);
-    c.Field("_LevelSlider", &SlotGameHeaderHandler::_LevelSlider);
-    c.Field("_LoyaltyTier", &SlotGameHeaderHandler::_LoyaltyTier);
-    c.Field("_ChipIcon", &SlotGameHeaderHandler::_ChipIcon);
-    c.Field("_FlyingChip", &SlotGameHeaderHandler::_FlyingChip);
-    c.Field("_Store", &SlotGameHeaderHandler::_Store);
-    c.Method("OnClickStore", &SlotGameHeaderHandler::OnClickStore);
-    c.Method("OnClickMenu", &SlotGameHeaderHandler::OnClickMenu);
-    c.Method("OnClickProfile", &SlotGameHeaderHandler::OnClickProfile);
-    c.Method("OnClickSearch", &SlotGameHeaderHandler::OnClickSearch);
+    c.Extends<AbstractGameHeaderHandler>();
+    c.Field("trellisCardBackGroundList", &SlotGameHeaderHandler::trellisCardBackGroundList);
+    c.Field("sceneBackground", &SlotGameHeaderHandler::sceneBackground);
+    c.Field("sceneBackgroundGrade1", &SlotGameHeaderHandler::sceneBackgroundGrade1);
+    c.Field("sceneBackgroundGrade2", &SlotGameHeaderHandler::sceneBackgroundGrade2);
+    c.Field("hvConnect", &SlotGameHeaderHandler::hvConnect);
+    c.Field("_LblCasinoBtnName", &SlotGameHeaderHandler::_LblCasinoBtnName);
+    c.Field("_LblSportsBtnName", &SlotGameHeaderHandler::_LblSportsBtnName);
+    c.Field("_LblHomeBtnName", &SlotGameHeaderHandler::_LblHomeBtnName);
+    c.Method("OnClickBackToLandingPage", &SlotGameHeaderHandler::OnClickBackToLandingPage);
+    c.Method("OnClickSports", &SlotGameHeaderHandler::OnClickSports);
+    c.Method("OnClickHome", &SlotGameHeaderHandler::OnClickHome);
 }
 
 void SlotGameHeaderHandler::OnCreated() {
+    Instance = Ref<AbstractGameHeaderHandler>(this);
+    const TrellisCardBackGroundInfo* tier = CardTier();
+    if (tier) DressForCardTier(*tier);
+    LoyaltyChipsBalance(UserProperty::mLoyaltyChipBalance);
+    // Also the reward updates of chips and coins, which need no avatar: the header always follows them.
     BroadcastManager::AddListener(Ref<Component>(this), kKeys);
-    if (_LevelSlider) _LevelSlider->SetValue(0); // until the lobby answer says
-    if (!_Store) return;
-    _Store->onClick.Add(Callback<>::Bind(this, &SlotGameHeaderHandler::OnClickStore));
-    if (auto label = _Store->Owner()->GetInChildren<Label>(true)) label->SetKey("LOBBY_STORE");
+    const std::string avatar = UserProperty::AvatharUrl();
+    if (!avatar.empty() && _ProfileImg) UserAvatar(avatar);
+    if (UserProperty::userLevel) LoyaltyImage(*UserProperty::userLevel);
+    WriteCaptions(tier);
+    // The level and tier last heard of, until the screen's own answer says.
+    const auto& level = UserProperty::userLevel;
+    if (level && !level->Level.empty())
+        SetLevel(level->Level, level->LevelPercent);
+    else if (_LevelSlider)
+        _LevelSlider->SetValue(0);
+    if (level && !level->LoyaltyTier.empty()) SetLoyaltyTier(level->LoyaltyTier);
 }
+
 void SlotGameHeaderHandler::OnDestroyed() { BroadcastManager::RemoveListener(kKeys, Ref<Component>(this)); }
 
-void SlotGameHeaderHandler::SetChipsBalance(const std::string& balance, bool animate) {
-    if (auto value = Decimal::Parse(balance)) mBalance = *value;
-    if (!_ChipsBalance) return;
-    auto how = std::make_shared<AnimateBalance>();
-    how->PlayAnimation = animate;
-    _ChipsBalance->SetValue(balance, how);
+const TrellisCardBackGroundInfo* SlotGameHeaderHandler::CardTier() const {
+    std::string name = UserProperty::mTrellisCardRankName;
+    if (trellisCardBackGroundList.empty() || !sceneBackground || name.empty()) return nullptr;
+    std::replace(name.begin(), name.end(), ' ', '_');
+    name = ToUpper(name);
+    auto found = std::find_if(trellisCardBackGroundList.begin(), trellisCardBackGroundList.end(),
+                              [&](const TrellisCardBackGroundInfo& info) { return info.cardName == name; });
+    return found == trellisCardBackGroundList.end() ? nullptr : &*found;
 }
 
-void SlotGameHeaderHandler::SetUserName(const std::string& name) {
-    if (_UserName) _UserName->SetText(GorvikUtils::WrapText(name, kNameLimit));
+void SlotGameHeaderHandler::DressForCardTier(const TrellisCardBackGroundInfo& tier) {
+    if (!tier.cardImage.empty()) sceneBackground->SetSprite(tier.cardImage);
+    if (tier.gradImage.empty()) return;
+    for (const auto& grade : {sceneBackgroundGrade1, sceneBackgroundGrade2})
+        if (grade) grade->SetSprite(tier.gradImage);
 }
 
-void SlotGameHeaderHandler::SetLevel(const std::string& level, double percent) {
-    if (_LevelText) _LevelText->SetText(level);
-    if (_LevelSlider) _LevelSlider->SetValue(static_cast<float>(std::clamp(percent / kPercent, 0.0, 1.0)));
-}
-
-void SlotGameHeaderHandler::SetLoyaltyTier(const std::string& tier) {
-    if (_LoyaltyTier) _LoyaltyTier->SetText(ToUpper(tier));
-}
-
-void SlotGameHeaderHandler::BroadcastMessage(BroadcastKeys key, const std::optional<Args>& datas) {
-    if (!datas) return;
-    if (key == BroadcastKeys::ChipBalance) {
-        auto wallet = datas->FirstAs<WalletData>();
-        if (!wallet || wallet->ReceivedTime <= mLastWalletTime) return; // older than the update shown
-        mLastWalletTime = wallet->ReceivedTime;
-        if (auto value = Decimal::Parse(wallet->Balance)) mBalance = *value;
-        if (_ChipsBalance) _ChipsBalance->SetValue(wallet->Balance, wallet->AnimateInfo);
-        // A reward that names where its chips take off flies them here.
-        if (auto flight = datas->FirstAs<ZentAnimationProperties>()) FlyChips(flight->StartPosition);
-        return;
+void SlotGameHeaderHandler::WriteCaptions(const TrellisCardBackGroundInfo* tier) {
+    const auto& landing = UserProperty::LandingPageInfo;
+    if (hvConnect) {
+        if (tier) {
+            const bool named = landing && !landing->KXAttachedHalvernButtonName.empty();
+            hvConnect->SetText(named ? landing->KXAttachedHalvernButtonName : kCardCaption);
+            if (tier->labelColor) hvConnect->SetColor(*tier->labelColor);
+        } else {
+            const bool named = landing && !landing->HalvernButtonName.empty();
+            hvConnect->SetText(named ? landing->HalvernButtonName : kSiteCaption);
+        }
     }
-    if (key == BroadcastKeys::HourlyBonus && datas->Size() >= 3) {
-        auto balance = datas->At<std::string>(2);
-        if (!balance) return;
-        SetChipsBalance(*balance, true);
-        if (auto from = datas->At<Vec2>(0)) FlyChips(*from);
-    }
+    if (!landing) return;
+    auto caption = [](const Ref<Label>& label, const std::string& name) {
+        if (label && !name.empty()) label->SetText(name);
+    };
+    caption(_LblSportsBtnName, landing->SportsBookButtonName);
+    caption(_LblCasinoBtnName, landing->CasinoButtonName);
+    caption(_LblHomeBtnName, landing->HomeButtonName);
 }
 
-void SlotGameHeaderHandler::FlyChips(Vec2 from) {
-    if (!_ChipIcon || _FlyingChip.empty()) return;
-    for (int i = 0; i < kFlyingChips; ++i)
-        Start(Fly(from, i * kChipSpacingSeconds), "ChipFlight");
+void SlotGameHeaderHandler::OnClickHomeOrBack() { Load(ApplicationConfig::Instance().LobbyScreen()); }
+
+void SlotGameHeaderHandler::OnClickBackToLandingPage() {
+    if (ZentSoundManager::Exists()) ZentSoundManager::Instance()->StopBackgroundSound(UserProperty::IsSoundEnable());
+    if (!pActionFlag) return;
+    pActionFlag = false;
+    StatusDialog::Show();
+    TurnPortrait();
+    Load(&ZENTGameState::HVWebScreen().HVWebView);
 }
 
-Task SlotGameHeaderHandler::Fly(Vec2 from, double delay) {
-    co_await Seconds(delay);
-    if (!_ChipIcon) co_return;
-    // The chips fly over every pop-up: a reward's pop-up is often still open when its chips take off from it.
-    Ref<Object> layer = _ChipIcon;
-    if (auto scene = ZentSceneManager::LocalInstance(); scene && scene->ToastCanvas()) layer = scene->ToastCanvas();
-    Ref<Object> chip = Engine::Get().GetAssets().Instantiate(_FlyingChip, layer);
-    const Vec2 to = _ChipIcon->CanvasCenter();
-    const Vec2 offset = from - to;
-    const Vec2 bend{offset.x * 0.2f, offset.y * 0.5f - 120};
-    double elapsed = 0;
-    while (elapsed < kFlightSeconds && chip) {
-        const float t = static_cast<float>(elapsed / kFlightSeconds);
-        const float u = 1 - t;
-        // A quadratic curve from the start through the bend to the icon.
-        PlaceAtCanvas(*chip, to + offset * (u * u) + bend * (2 * u * t));
-        co_await NextFrame();
-        elapsed += Clock::kFrameSeconds;
-    }
-    if (chip) Destroy(chip);
-}
+// The sports book is not in this version yet.
+void SlotGameHeaderHandler::OnClickSports() { NotYetAvailable("LOBBY_FEATURE_SPORTS"); }
 
-void SlotGameHeaderHandler::OnClickStore() { NotYetAvailable("LOBBY_FEATURE_STORE"); }
-void SlotGameHeaderHandler::OnClickMenu() {
-    if (auto manager = ZentSceneManager::LocalInstance())
-        SlotPopupConfig::Open(&SlotPopupConfig::_HamburgerMainMenu, manager->PopupCanvas());
+void SlotGameHeaderHandler::OnClickHome() {
+    TurnPortrait();
+    Load(&ZENTGameState::HVWebScreen().HVLandingView);
 }
-void SlotGameHeaderHandler::OnClickProfile() { NotYetAvailable("LOBBY_FEATURE_PROFILE"); }
-void SlotGameHeaderHandler::OnClickSearch() { SearchGameView::Open(); }
 
 HV_COMPONENT(SlotGameHeaderHandler);
 

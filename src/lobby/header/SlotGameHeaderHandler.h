@@ -1,61 +1,52 @@
 #pragma once
-// The lobby's header bar: chip balance, player name, level and tier, and the store and menu buttons. It listens to
-// the bus for balance changes: ChipBalance (a WalletData) and HourlyBonus ([from, from, balance text]), which rolls
-// the balance and flies chips from `from` (a canvas position) to the chip icon.
-#include "app/core/AssetParser.h"
-#include "app/core/IBroadcastListner.h"
-#include "slots/machine/AbstractGameHeaderHandler.h"
-#include <memory>
-#include <string>
+// The header bar of the lobbies and the game screens. When it is made it becomes the current header, dresses the
+// screen in the player's loyalty-card tier (when the layout lists that tier's look), shows the stored loyalty-coin
+// balance, avatar and tier picture, writes the landing page's button names, and starts following the message bus;
+// it stops when it is destroyed.
+#include "engine/Math.h"
+#include "lobby/header/AbstractGameHeaderHandler.h"
+#include <optional>
+#include <vector>
 
 namespace hv {
 
-class AbstractUserBalanceHandler;
-class Button;
-class Label;
-class ProgressBar;
-struct AnimateBalance;
+class Image;
 
-class SlotGameHeaderHandler final : public AssetParser, public IBroadcastListner, public AbstractGameHeaderHandler {
+/// A loyalty-card tier's look: "TIER cardSprite gradientSprite #colour", parts apart by blanks, "-" for none. The
+/// tier is the card's rank name in capitals with "_" between its words ("GOLD", "BLACK_DIAMOND").
+struct TrellisCardBackGroundInfo {
+    std::string cardName, cardImage, gradImage;
+    std::optional<Color> labelColor;
+};
+template <> struct FieldTraits<TrellisCardBackGroundInfo> {
+    static void Parse(std::string_view t, TrellisCardBackGroundInfo& out, FieldContext& ctx);
+};
+
+class SlotGameHeaderHandler : public AbstractGameHeaderHandler {
 public:
-    static constexpr int kNameLimit = 12;
-    static constexpr int kFlyingChips = 8;
-    static constexpr double kFlightSeconds = 0.7;
-    static constexpr double kChipSpacingSeconds = 0.06;
     static void Describe(Class<SlotGameHeaderHandler>& c);
 
-    Ref<AbstractUserBalanceHandler> _ChipsBalance;
-    Ref<Label> _UserName;
-    Ref<Label> _LevelText;
-    Ref<ProgressBar> _LevelSlider;
-    Ref<Label> _LoyaltyTier;
-    Ref<Object> _ChipIcon; // where flying chips land
-    Ref<Button> _Store;    // a kit button: its label and tap are set here
-    std::string _FlyingChip = "lobby/FlyingChip";
+    std::vector<TrellisCardBackGroundInfo> trellisCardBackGroundList;
+    Ref<Image> sceneBackground, sceneBackgroundGrade1, sceneBackgroundGrade2;
+    Ref<Label> hvConnect; // the caption of the operator's site button
+    Ref<Label> _LblCasinoBtnName, _LblSportsBtnName, _LblHomeBtnName;
 
-    Decimal ChipsBalanceInLong() const override { return mBalance; }
-    void SetChipsBalance(const std::string& balance, bool animate) override;
-    void SetUserName(const std::string& name) override;
-    /// Level number and the progress in it, 0..100.
-    void SetLevel(const std::string& level, double percent);
-    void SetLoyaltyTier(const std::string& tier) override;
-    /// Flies chips from a canvas position to the chip icon.
-    void FlyChips(Vec2 from);
+    /// The lobby of the app.
+    void OnClickHomeOrBack() override;
+    /// Once per header: the operator's site, with the casino's music stopped.
+    void OnClickBackToLandingPage();
+    void OnClickSports();
+    void OnClickHome();
 
-    void SetAsset(Value target, const Args& dataList) override {}
-    void OnClickStore();
-    void OnClickMenu();
-    void OnClickProfile();
-    void OnClickSearch();
-
-    void BroadcastMessage(BroadcastKeys key, const std::optional<Args>& datas) override;
     void OnCreated() override;
     void OnDestroyed() override;
 
 private:
-    Task Fly(Vec2 from, double delay);
-    float mLastWalletTime = -1;
-    Decimal mBalance; // the balance last set or received, as the game screens read it
+    /// The look of the player's card tier, when the layout has one for it.
+    const TrellisCardBackGroundInfo* CardTier() const;
+    void DressForCardTier(const TrellisCardBackGroundInfo& tier);
+    void WriteCaptions(const TrellisCardBackGroundInfo* tier);
+    bool pActionFlag = true;
 };
 
 } // namespace hv

@@ -23,9 +23,9 @@ void ProblemGamblingHelplineHandler::SetAsset(Value, const Args& data) {
         mUrl = info->Url;
         if (!info->Title.empty()) SetText(_LblTitle, info->Title);
         if (!info->Helpline.empty()) SetText(_LblHelpline, info->Helpline);
-        if (info->Message) {
+        if (const auto& message = info->Message) {
             std::string lines;
-            for (const std::string& line : *info->Message) {
+            for (const std::string& line : *message) {
                 if (line.empty()) continue;
                 if (!lines.empty()) lines += "\n";
                 lines += line;

@@ -54,9 +54,11 @@ void AbstractMenuListHandler::ProcessMenuData(const std::shared_ptr<QuickMenuDat
 }
 
 void AbstractMenuListHandler::FillRows(const Ref<Object>& parent, size_t from, size_t to) {
-    if (!parent || !mQuickMenuData || !mQuickMenuData->MenuItems) return;
+    if (!parent || !mQuickMenuData) return;
+    const auto& menu = mQuickMenuData->MenuItems;
+    if (!menu) return;
     auto& assets = Engine::Get().GetAssets();
-    const auto& items = *mQuickMenuData->MenuItems;
+    const auto& items = *menu;
     for (size_t i = from; i < std::min(to, items.size()); ++i) {
         auto row = assets.Instantiate(_RowTemplate, parent);
         if (auto handler = row->Get<AssetParser>())

@@ -27,7 +27,8 @@ public:
     void OnCreated() override;
 
 private:
-    void OnSubmit(std::string text) { Search(text); }
+    // The field's event hands its text over by value.
+    void OnSubmit(std::string text) { Search(text); } // NOLINT(performance-unnecessary-value-param)
     void OnSearchAnswer(const HTTPResponse& response);
 };
 

@@ -58,7 +58,8 @@ void ComponentStateListener::OnClick() {
 
 void ComponentStateListener::BroadcastMessage(BroadcastKeys k, const std::optional<Args>& datas) {
     if (std::find(broadcastKeys.begin(), broadcastKeys.end(), k) == broadcastKeys.end()) return;
-    if (datas && datas->First<bool>().value_or(false)) Ready();
+    // Only a first item that is true means ready.
+    if (datas && datas->Size() > 0 && (*datas)[0].Get<bool>() && *(*datas)[0].Get<bool>()) Ready();
 }
 
 void ComponentStateComplete(const Object& object) {

@@ -83,7 +83,10 @@ void OnBoardConfig::ReadChild(const AssetNode& child) {
                           {"versionOld", text(scene->versionOld)}},
                          child);
     for (const AssetNode& row : child.children) {
-        if (row.element != "Step") ZentConfig::ReadChild(row);
+        if (row.element != "Step") {
+            ZentConfig::ReadChild(row);
+            continue;
+        }
         OnBoardAssetInfo step;
         ConfigTypes::ReadRow({{"key", [&](std::string_view t, FieldContext& ctx) { step.key = IntOf(t, ctx); }},
                               {"prefab", text(step.prefab)}},

@@ -10,6 +10,9 @@
 #include "engine/World.h"
 #include "lobby/onboard/ComponentStateListener.h"
 #include "lobby/onboard/OnBoardViewHandler.h"
+#include "media/device/AnalyticsPluginHandler.h"
+#include <algorithm>
+#include <string>
 
 namespace hv {
 
@@ -60,6 +63,7 @@ void OnBoardManager::SetLockNotification(bool lock) {
             ViewController::pInstance()->RemoveViewControllerStatusListner(StatusHandler(this));
     }
     BroadcastManager::BroadcastMessage(BroadcastKeys::OnBoardPlaying, Args{Value(lock)});
+    if (!lock) AnalyticsPluginHandler::CompleteTutorialEvent();
 }
 
 void OnBoardManager::Release() {
@@ -117,9 +121,9 @@ void OnBoardManager::MapOnBoardingAssetInfo() {
         info.assetInfo = &steps[i];
     }
     mSceneBasedOnBoarding = scene;
-    const size_t next = static_cast<size_t>(scene->lastPlayedIndex() + 1);
-    if (next < steps.size())
-        ShowOnBoard(steps[next].key, true);
+    const int next = scene->lastPlayedIndex() + 1;
+    if (next >= 0 && static_cast<size_t>(next) < steps.size())
+        ShowOnBoard(steps[static_cast<size_t>(next)].key, true);
     else
         Release();
 }
@@ -146,6 +150,7 @@ void OnBoardManager::ShowOnBoard(int key, bool isTriggerOnBoard) {
     mOnBoardViewGo = Engine::Get().GetAssets().Instantiate(state.assetInfo->prefab, sceneManager->PopupCanvas());
     if (auto view = mOnBoardViewGo->Get<OnBoardViewHandler>())
         view->SetOnBoardViewStateListener(Ref<OnBoardManager>(this), state.width, state.height, state.anchor);
+    AnalyticsPluginHandler::CompleteTutorialEventWithContentID(true, std::to_string(key));
     currentOnboardIndex = position;
     mSceneBasedOnBoarding->SetLastPlayedIndex(position);
     LogInfo(kChannel, "set last played index: {} currentIndex : {}", last, position);
@@ -168,12 +173,15 @@ void OnBoardManager::OnBoardViewDestroy(bool skipOnboard) {
     mOnBoardViewGo = nullptr;
     auto scene = mSceneBasedOnBoarding;
     if (skipOnboard && mOnBoardConfig) {
+        // The steps not reached are reported as not completed.
+        for (int n = std::max(currentOnboardIndex, 0); n < static_cast<int>(componentInfoList.size()); ++n)
+            AnalyticsPluginHandler::CompleteTutorialEventWithContentID(false, std::to_string(n));
         mSkipOnBoard = true;
         mOnBoardConfig->SetSkipOnBoard(true);
         if (scene) scene->SetAllPlayed(true);
         componentInfoList.clear();
     } else if (scene) {
-        const size_t next = static_cast<size_t>(currentOnboardIndex + 1);
+        const auto next = static_cast<size_t>(std::max(currentOnboardIndex, -1)) + 1;
         if (next < scene->OnBoardAssetInfoList.size()) ShowOnBoard(scene->OnBoardAssetInfoList[next].key, true);
     }
     const bool done = !scene || scene->isAllPlayed() || (mOnBoardConfig && mOnBoardConfig->skipOnBoard());

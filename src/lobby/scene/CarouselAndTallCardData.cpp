@@ -19,9 +19,9 @@ std::shared_ptr<LobbyCategory> CategoryOf(const Json& node, std::string_view lis
 std::shared_ptr<LobbyCategory> ParseLobbyCategory(const Json& jsonArray) {
     if (!jsonArray.IsArray() || jsonArray.Count() == 0) return nullptr;
     auto category = std::make_shared<LobbyCategory>();
-    category->Items.emplace();
+    auto& items = category->Items.emplace();
     for (const Json& element : jsonArray.Elements())
-        if (auto item = CarouselAndTallcardItemData::Parse(element)) category->Items->push_back(item);
+        if (auto item = CarouselAndTallcardItemData::Parse(element)) items.push_back(item);
     return category;
 }
 

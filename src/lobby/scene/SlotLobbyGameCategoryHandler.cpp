@@ -73,9 +73,10 @@ void SlotLobbyGameCategoryHandler::FillContent(const std::shared_ptr<LobbyCatego
 
 void SlotLobbyGameCategoryHandler::AddTiles(const std::shared_ptr<LobbyCategory>& category) {
     mHasMore = category->PageInfo && category->PageInfo->HasNext();
-    if (!_Content || !category->Items) return;
+    const auto& items = category->Items;
+    if (!_Content || !items) return;
     auto& assets = Engine::Get().GetAssets();
-    for (const auto& item : *category->Items) {
+    for (const auto& item : *items) {
         auto tile = assets.Instantiate(_TileTemplate, _Content);
         Args data{Value(item)};
         // The game's latest spin-quest progress goes with it, so a tile made after the notice shows it.

@@ -56,9 +56,10 @@ void SlotLobbyGamesV3::BroadcastMessage(BroadcastKeys key, const std::optional<A
 void SlotLobbyGamesV3::SetData() {
     if (!isGameDataReceived || !isLobbyExtraDataReceived || !_ListViewManager || !isLobbyReady) return;
     std::vector<std::shared_ptr<LobbyCategory>> rows;
-    if (mSlotLobbyRes && mSlotLobbyRes->lobbyItemCategories)
-        for (const auto& item : *mSlotLobbyRes->lobbyItemCategories)
-            if (auto category = std::dynamic_pointer_cast<LobbyCategory>(item)) rows.push_back(category);
+    if (mSlotLobbyRes)
+        if (const auto& categories = mSlotLobbyRes->lobbyItemCategories)
+            for (const auto& item : *categories)
+                if (auto category = std::dynamic_pointer_cast<LobbyCategory>(item)) rows.push_back(category);
     if (auto extra = carouselAndTallCardData) {
         if (auto carousel = extra->carouselCategory)
             rows.insert(rows.begin(), rows.empty() ? carousel : std::make_shared<LobbyCategory>(*carousel));

@@ -85,7 +85,10 @@ void SlotLobbyManagerV3::PopulatedCachedData() {
     if (!_headerHandler) return;
     _headerHandler->SetChipsBalance(UserProperty::mChipBalance, false);
     // Names longer than the header's room are cut here first; the header shortens them once more.
-    _headerHandler->SetUserName(GorvikUtils::WrapText(UserProperty::UserDisplayName.value_or(""), kNameLength));
+    _headerHandler->UserName(GorvikUtils::WrapText(UserProperty::UserDisplayName.value_or(""), kNameLength));
+    _headerHandler->LoyaltyChipsBalance(UserProperty::mLoyaltyChipBalance);
+    const std::string avatar = UserProperty::AvatharUrl();
+    if (!avatar.empty()) _headerHandler->UserAvatar(avatar);
 }
 
 void SlotLobbyManagerV3::RequestLobby(int page, bool reload) {
@@ -110,8 +113,12 @@ void SlotLobbyManagerV3::GetLobbyGamesResponseListener(const HTTPResponse& respo
         if (_headerHandler) {
             _headerHandler->SetChipsBalance(UserProperty::mChipBalance, false);
             if (auto level = answer->SlotUserInfo) {
-                _headerHandler->SetLevel(level->Level, std::atof(level->LevelPercent.c_str()));
-                _headerHandler->SetLoyaltyTier(level->LoyaltyTier);
+                if (!level->Level.empty()) _headerHandler->SetLevel(level->Level, level->LevelPercent);
+                if (!level->LoyaltyTier.empty()) {
+                    LogInfo("Lobby", "loyalty tier {}", level->LoyaltyTier);
+                    _headerHandler->LoyaltyImage(*level);
+                    _headerHandler->SetLoyaltyTier(level->LoyaltyTier);
+                }
             }
         }
         mIsLevelProcessed = true;
@@ -168,8 +175,8 @@ void SlotLobbyManagerV3::ShowPendingAlert() {
     if (!pending || pending->empty() || !pending->front()) return;
     const AlertMessage& message = *pending->front();
     if (message.MessageList.empty() || message.MessageList.front().empty() || message.Actions.empty()) return;
-    std::vector<AlertDialogAction> actions(message.Actions.begin(),
-                                           message.Actions.begin() + std::min<size_t>(message.Actions.size(), 2));
+    const auto shown = static_cast<std::ptrdiff_t>(std::min<size_t>(message.Actions.size(), 2));
+    std::vector<AlertDialogAction> actions(message.Actions.begin(), message.Actions.begin() + shown);
     auto alert = AlertDialogInfo::GetSimpleAlertWithActions(
         message.MessageList.front(), message.Title,
         AlertResponseDelegate::Function([](const std::shared_ptr<AlertDialogInfo>& answer) {
@@ -194,8 +201,10 @@ void SlotLobbyManagerV3::OnExitAnswer(const std::shared_ptr<AlertDialogInfo>& an
 
 bool SlotLobbyManagerV3::RunVipButton() {
     auto buttons = carouselAndTallCardData ? carouselAndTallCardData->vipButtonList : nullptr;
-    if (!buttons || !buttons->Items || buttons->Items->empty()) return false;
-    auto item = std::dynamic_pointer_cast<CarouselAndTallcardItemData>(buttons->Items->front());
+    if (!buttons) return false;
+    const auto& items = buttons->Items;
+    if (!items || items->empty()) return false;
+    auto item = std::dynamic_pointer_cast<CarouselAndTallcardItemData>(items->front());
     if (!item || !item->ActionContent.IsObject() || item->Command.empty()) return true;
     const std::string vid = item->ActionContent["vid"].Text();
     if (vid.empty()) return true;

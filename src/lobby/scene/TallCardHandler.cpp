@@ -96,10 +96,10 @@ void TallCardHandler::FillList(const Ref<Object>& parent, const std::string& pre
 
 void TallCardHandler::FillContent(const std::shared_ptr<TallCardListDetails>& itemList) {
     if (!itemList) return;
-    if (itemList->primaryTallCardList)
-        FillList(primaryTcListViewManager, primaryCardPrefab, *itemList->primaryTallCardList, false);
-    if (itemList->secondaryTallCardList)
-        FillList(secondaryTcListViewManager, secondaryCardPrefab, *itemList->secondaryTallCardList, true);
+    if (const auto& primary = itemList->primaryTallCardList)
+        FillList(primaryTcListViewManager, primaryCardPrefab, *primary, false);
+    if (const auto& secondary = itemList->secondaryTallCardList)
+        FillList(secondaryTcListViewManager, secondaryCardPrefab, *secondary, true);
 }
 
 void TallCardHandler::BroadcastMessage(BroadcastKeys key, const std::optional<Args>& datas) {
@@ -118,8 +118,10 @@ void TallCardHandler::BroadcastMessage(BroadcastKeys key, const std::optional<Ar
     auto status = (*datas)[0].As<QuestStatusData>();
     if (!status) return;
     _questStatusData = status;
-    if (!tallCardListData || !tallCardListData->secondaryTallCardList || !secondaryTcListViewManager) return;
-    const auto& rows = *tallCardListData->secondaryTallCardList;
+    if (!tallCardListData || !secondaryTcListViewManager) return;
+    const auto& secondary = tallCardListData->secondaryTallCardList;
+    if (!secondary) return;
+    const auto& rows = *secondary;
     for (size_t i = 0; i < rows.size() && i < secondaryTcListViewManager->ChildCount(); ++i) {
         auto slot = std::dynamic_pointer_cast<LeftTraySlot>(rows[i]);
         if (!slot || !slot->detail || LeftTrayOrTallCardDetails::QuestIdOf(*slot->detail) != status->QuestId) continue;

@@ -10,11 +10,17 @@
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/ProgressBar.h"
+#include "engine/widgets/ScrollView.h"
 #include "lobby/scene/QuestStatusData.h"
 #include "lobby/tiles/GameFavoritesHandler.h"
+#include "media/images/LazyLoader.h"
+#include "media/sound/ZentSoundKeyHandler.h"
+#include "media/sound/ZentSoundManager.h"
 #include "slots/lobby/SlotLobbyResponse.h"
 #include "slots/popups/GameEntryInstruction.h"
 #include "slots/web/WebGameRequestData.h"
+
+#include <algorithm>
 
 namespace hv {
 
@@ -42,7 +48,11 @@ void SlotGameItem::Describe(Class<SlotGameItem>& c) {
     c.Field("spinCompletedLevel", &SlotGameItem::spinCompletedLevel);
     c.Field("spinStatusMsg", &SlotGameItem::spinStatusMsg);
     c.Field("spinProgressBar", &SlotGameItem::spinProgressBar);
+    c.Field("fTitleLazyLoader", &SlotGameItem::fTitleLazyLoader);
+    c.Field("fScreenShotLazyLoader", &SlotGameItem::fScreenShotLazyLoader);
+    c.Field("_ScrollSoundKeyHandler", &SlotGameItem::_ScrollSoundKeyHandler);
     c.Method("OnClickGame", &SlotGameItem::OnClickGame);
+    c.Method("OnDragScrollView", &SlotGameItem::OnDragScrollView);
 }
 
 void SlotGameItem::OnCreated() {
@@ -50,11 +60,33 @@ void SlotGameItem::OnCreated() {
     if (_Btn) _Btn->onClick.Add(Callback<>::Bind(this, &SlotGameItem::OnClickGame));
 }
 
+void SlotGameItem::OnFirstFrame() {
+    // The lists around the tile tell of each drag; the one that starts on this tile plays its sound.
+    for (Object* o = Obj().Parent().Get(); o; o = o->Parent().Get())
+        if (auto scroll = o->Get<ScrollView>())
+            scroll->onDragBegun.Add(Callback<const PointerEvent&>::Bind(this, &SlotGameItem::OnListDragBegun));
+}
+
+void SlotGameItem::OnListDragBegun(const PointerEvent& e) {
+    if (!Obj().ActiveInHierarchy()) return;
+    Vec2 corners[4];
+    Obj().CanvasCorners(corners);
+    const Vec2 at = e.pressPosition;
+    const auto within = [&](float v, float a, float b) { return v >= std::min(a, b) && v <= std::max(a, b); };
+    if (within(at.x, corners[0].x, corners[2].x) && within(at.y, corners[0].y, corners[2].y)) OnDragScrollView();
+}
+
+void SlotGameItem::OnDragScrollView() {
+    if (_ScrollSoundKeyHandler && ZentSoundManager::Exists()) _ScrollSoundKeyHandler->PlaySoundOnce();
+}
+
 void SlotGameItem::SetAsset(Value target, const Args& dataList) {
     for (size_t i = 0; i < dataList.Size(); ++i)
         if (auto game = dataList[i].As<SlotGames>()) Fill(game);
-    for (size_t i = 0; i < dataList.Size(); ++i)
+    for (size_t i = 0; i < dataList.Size(); ++i) {
         if (auto quest = dataList[i].As<QuestStatusData>()) ShowQuest(*quest);
+        if (auto featured = dataList[i].As<FeaturedGameContent>()) ShowFeatured(*featured);
+    }
 }
 
 void SlotGameItem::ShowQuest(const QuestStatusData& quest) {
@@ -80,6 +112,14 @@ void SlotGameItem::Fill(const std::shared_ptr<SlotGames>& game) {
     SetShown(featuredGameRibbonGO, game->IsFeatured);
     SetShown(img_FavouriteIcon, game->IsFavourite);
     if (_Favourite) _Favourite->SetGame(game);
+    if (game->FgameContent) ShowFeatured(*game->FgameContent);
+}
+
+void SlotGameItem::ShowFeatured(const FeaturedGameContent& featured) {
+    if (fTitleLazyLoader && !featured.TitleUrl.empty())
+        fTitleLazyLoader->SetAsset(Value(), Args{Value(featured.TitleUrl)});
+    if (fScreenShotLazyLoader && !featured.ScreenShotUrl.empty())
+        fScreenShotLazyLoader->SetAsset(Value(), Args{Value(featured.ScreenShotUrl)});
 }
 
 void SetLobbyPicture(Image& image, const std::string& name) {

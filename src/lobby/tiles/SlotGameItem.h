@@ -17,7 +17,11 @@ class ProgressBar;
 struct QuestStatusData;
 class Label;
 class GameFavoritesHandler;
+class LazyLoader;
+class ZentSoundKeyHandler;
+struct PointerEvent;
 struct SlotGames;
+struct FeaturedGameContent;
 
 /// Opens a game: a native machine by its scene (nothing for an id without one); a web game says it comes later
 /// unless `mode` is None. Records the game as the last one played.
@@ -42,6 +46,8 @@ public:
     Ref<Object> spinStatusGo; // the game's spin-quest progress
     Ref<Label> spinTotal, spinCompletedLevel, spinStatusMsg;
     Ref<ProgressBar> spinProgressBar;
+    Ref<LazyLoader> fTitleLazyLoader, fScreenShotLazyLoader; // a featured game's title and screenshot
+    Ref<ZentSoundKeyHandler> _ScrollSoundKeyHandler;         // plays as a drag of the list starts on this tile
 
     std::shared_ptr<SlotGames> mCurrGame;
     bool isLocked = false;
@@ -51,12 +57,17 @@ public:
     void OnClickGame();
     void LoadGame();
     void OnClickContinue(const std::string& command) override;
+    /// The scroll sound, once.
+    void OnDragScrollView();
     void OnCreated() override;
+    void OnFirstFrame() override;
 
 private:
     void Fill(const std::shared_ptr<SlotGames>& game);
     /// A quest of this tile's game shows its progress; one of another game hides the box.
     void ShowQuest(const QuestStatusData& quest);
+    void OnListDragBegun(const PointerEvent& e);
+    void ShowFeatured(const FeaturedGameContent& featured);
 };
 
 /// Shows a lobby picture by name; one the client does not have leaves the image's art as it is.

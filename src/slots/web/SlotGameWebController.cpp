@@ -42,7 +42,7 @@ void SlotGameWebController::LoadGame(Value sceneData) {
             if (!SlotPlayerInfo::TierName().empty()) header->SetLoyaltyTier(ToUpper(SlotPlayerInfo::TierName()));
             if (!SlotPlayerInfo::TierImage().empty()) header->SetLevelVipImage(SlotPlayerInfo::TierImage());
             if (!SlotPlayerInfo::TierBarImage().empty()) header->SetLevelImage(SlotPlayerInfo::TierBarImage());
-            if (!SlotPlayerInfo::Avatar().empty()) header->SetProfileImage(SlotPlayerInfo::Avatar());
+            if (!SlotPlayerInfo::Avatar().empty()) header->UserAvatar(SlotPlayerInfo::Avatar());
         }
     }
     if (_SlotTournamentHandler) _SlotTournamentHandler->GetGameDetails(game);

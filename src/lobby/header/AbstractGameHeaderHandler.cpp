@@ -1,0 +1,436 @@
+#include "lobby/header/AbstractGameHeaderHandler.h"
+#include "account/settings/SlotGameSettings.h"
+#include "app/config/SlotPopupConfig.h"
+#include "app/core/BroadcastManager.h"
+#include "app/core/GorvikUtils.h"
+#include "app/core/NotYetAvailable.h"
+#include "app/core/UserProperty.h"
+#include "app/nav/ZentSceneManager.h"
+#include "base/NumberFormat.h"
+#include "base/Text.h"
+#include "engine/Assets.h"
+#include "engine/Clock.h"
+#include "engine/Engine.h"
+#include "engine/Log.h"
+#include "engine/widgets/Label.h"
+#include "engine/widgets/ProgressBar.h"
+#include "engine/widgets/TweenAlpha.h"
+#include "lobby/menus/SearchGameView.h"
+#include "media/device/AnalyticsPluginHandler.h"
+#include "media/images/LazyLoader.h"
+#include "messages/AlertDialog.h"
+#include "messages/payloads/SaleOfferNotificationData.h"
+#include "messages/payloads/events/WalletNotificationData.h"
+#include "messages/payloads/events/WalletNotificationDataWithChipsAndCoins.h"
+#include "net/AlertDialogInfo.h"
+#include "net/rts/RtsManager.h"
+#include "slots/lobby/SlotLobbyResponse.h"
+#include "store/balance/BalanceInfo.h"
+#include "store/balance/HVUserBalanceHandler.h"
+#include "ui/effects/ZentAbstractAnimation.h"
+#include <algorithm>
+#include <charconv>
+#include <cstdlib>
+
+namespace hv {
+
+namespace {
+constexpr const char* kChannel = "Header";
+constexpr const char* kDebit = "CASINODEBIT";
+constexpr double kPercent = 100;
+
+/// The balance as a whole number of chips: the text without its "," must be an unsigned 64-bit integer.
+std::optional<Decimal> WholeChips(const std::string& value) {
+    std::string digits;
+    std::remove_copy(value.begin(), value.end(), std::back_inserter(digits), ',');
+    uint64_t number = 0;
+    const char* end = digits.data() + digits.size();
+    auto [stop, error] = std::from_chars(digits.data(), end, number);
+    if (digits.empty() || error != std::errc() || stop != end) return std::nullopt;
+    return Decimal::FromUnsigned(number);
+}
+
+bool Blank(const std::string& text) { return Trim(text).empty(); }
+
+/// A whole text read as a number; nothing for a text that is not one.
+std::optional<double> Number(std::string_view text) {
+    const std::string whole(Trim(text));
+    char* end = nullptr;
+    const double value = std::strtod(whole.c_str(), &end);
+    if (whole.empty() || !end || *end != '\0') return std::nullopt;
+    return value;
+}
+} // namespace
+
+void AbstractGameHeaderHandler::Describe(Class<AbstractGameHeaderHandler>& c) {
+    c.Field("lblUserName", &AbstractGameHeaderHandler::lblUserName);
+    c.Field("ChipsBalanceHandler", &AbstractGameHeaderHandler::ChipsBalanceHandler);
+    c.Field("_LevelText", &AbstractGameHeaderHandler::_LevelText);
+    c.Field("_LevelSlider", &AbstractGameHeaderHandler::_LevelSlider);
+    c.Field("_levelPercent", &AbstractGameHeaderHandler::_levelPercent);
+    c.Field("_LoyaltyTier", &AbstractGameHeaderHandler::_LoyaltyTier);
+    c.Field("_Banner", &AbstractGameHeaderHandler::_Banner);
+    c.Field("_BannerLabel", &AbstractGameHeaderHandler::_BannerLabel);
+    c.Field("_BuyButton", &AbstractGameHeaderHandler::_BuyButton);
+    c.Field("_TweenSale", &AbstractGameHeaderHandler::_TweenSale);
+    c.Field("_LevelImg", &AbstractGameHeaderHandler::_LevelImg);
+    c.Field("_VipImg", &AbstractGameHeaderHandler::_VipImg);
+    c.Field("_ProfileImg", &AbstractGameHeaderHandler::_ProfileImg);
+    c.Field("LoyaltyPointBalanceHandler", &AbstractGameHeaderHandler::LoyaltyPointBalanceHandler);
+    c.Field("_chipIcon", &AbstractGameHeaderHandler::_chipIcon);
+    c.Field("_coinIcon", &AbstractGameHeaderHandler::_coinIcon);
+    c.Field("_FlyingChip", &AbstractGameHeaderHandler::_FlyingChip);
+    c.Field("IsTrellisEnabled", &AbstractGameHeaderHandler::IsTrellisEnabled);
+    c.Field("IsLinkKXBtnEnabled", &AbstractGameHeaderHandler::IsLinkKXBtnEnabled);
+    c.Method("OnClickBuyChips", &AbstractGameHeaderHandler::OnClickBuyChips);
+    c.Method("OnClickProfile", &AbstractGameHeaderHandler::OnClickProfile);
+    c.Method("OnClickProfileVIP", &AbstractGameHeaderHandler::OnClickProfileVIP);
+    c.Method("OnClickTrellisCard", &AbstractGameHeaderHandler::OnClickTrellisCard);
+    c.Method("OnClickSettings", &AbstractGameHeaderHandler::OnClickSettings);
+    c.Method("OnClickSettings_V2", &AbstractGameHeaderHandler::OnClickSettings_V2);
+    c.Method("OnClickBank", &AbstractGameHeaderHandler::OnClickBank);
+    c.Method("OnClickMenu", &AbstractGameHeaderHandler::OnClickMenu);
+    c.Method("OnClickSearch", &AbstractGameHeaderHandler::OnClickSearch);
+    c.Method("OnClickHomeOrBack", &AbstractGameHeaderHandler::OnClickHomeOrBack);
+}
+
+// ---- name, level, pictures -----------------------------------------------------------------------------------
+
+void AbstractGameHeaderHandler::UserName(const std::string& name) {
+    userName = name;
+    if (!lblUserName) {
+        LogInfo(kChannel, "User name reference is missing");
+        return;
+    }
+    lblUserName->SetText(GorvikUtils::WrapText(name, kNameLimit));
+}
+
+void AbstractGameHeaderHandler::UserAvatar(const std::string& address) {
+    mUserAvatar = address;
+    if (!_ProfileImg) {
+        LogInfo(kChannel, "Failed to refer profile field");
+        return;
+    }
+    _ProfileImg->SetAsset(Value(), Args{Value(address)});
+}
+
+void AbstractGameHeaderHandler::LoyaltyImage(const SlotUserInfo& level) {
+    SetLevelVipImage(level.LoyaltyImg);
+    SetLevelImage(level.LoyaltyBarImg());
+}
+
+void AbstractGameHeaderHandler::SetLevelVipImage(const std::string& address) {
+    if (!address.empty() && _VipImg) _VipImg->SetAsset(Value(), Args{Value(address)});
+}
+
+void AbstractGameHeaderHandler::SetLevelImage(const std::string& address) {
+    if (!address.empty() && _LevelImg) _LevelImg->SetAsset(Value(), Args{Value(address)});
+}
+
+void AbstractGameHeaderHandler::LevelPercent(const std::string& percent) {
+    mUserlevlPercent = percent;
+    const double value = std::clamp(std::atof(percent.c_str()), 0.0, kPercent);
+    if (_LevelSlider) _LevelSlider->SetValue(static_cast<float>(value / kPercent));
+    if (_levelPercent) _levelPercent->SetText(FormatFixed(value, 0) + "%");
+}
+
+void AbstractGameHeaderHandler::SetLevel(const std::string& level, const std::string& percent) {
+    if (_LevelText) _LevelText->SetText(level);
+    LevelPercent(percent);
+}
+
+void AbstractGameHeaderHandler::SetLoyaltyTier(const std::string& tier) {
+    if (_LoyaltyTier) _LoyaltyTier->SetText(ToUpper(tier));
+}
+
+// ---- chip balance --------------------------------------------------------------------------------------------
+
+void AbstractGameHeaderHandler::SetChipsBalance(const std::string& value,
+                                                const std::shared_ptr<ZentAnimationProperties>& animationProperty,
+                                                const std::shared_ptr<AnimateBalance>& animateBalance) {
+    if (lockBalanceUpdate) {
+        UserProperty::mChipBalance = value;
+        LogInfo(kChannel, "chip balance update is on hold : {}", value);
+        return;
+    }
+    UpdateNumber(value);
+    mChipsBal = value;
+    UserProperty::mChipBalance = value;
+    if (ChipsBalanceHandler) ChipsBalanceHandler->SetValue(value, animateBalance);
+    if (animationProperty) FlyChips(animationProperty->StartPosition);
+}
+
+void AbstractGameHeaderHandler::SetChipsBalance(const std::string& value, bool animate) {
+    std::shared_ptr<AnimateBalance> how;
+    if (animate) {
+        how = std::make_shared<AnimateBalance>();
+        how->PlayAnimation = true;
+    }
+    SetChipsBalance(value, nullptr, how);
+}
+
+void AbstractGameHeaderHandler::UpdateNumber(const std::string& value) {
+    if (Blank(value)) return;
+    auto number = WholeChips(value);
+    if (!number) return; // the text is still shown; the number stays as it was
+    // The first time chips go down is the player's first spin.
+    if (ToLower(Trim(UserProperty::FBlogFirstSpin())) == "false" && mULChipsBal > Decimal() && !number->IsZero() &&
+        mULChipsBal > *number) {
+        AnalyticsPluginHandler::FirstSpinEvent();
+        UserProperty::FBlogFirstSpin("true");
+    }
+    mULChipsBal = *number;
+}
+
+void AbstractGameHeaderHandler::LockUpdate(bool value) {
+    const bool release = lockBalanceUpdate && !value;
+    lockBalanceUpdate = value;
+    if (release) SetChipsBalance(UserProperty::mChipBalance, nullptr, nullptr);
+}
+
+Decimal AbstractGameHeaderHandler::ChipsBalanceInLong() const {
+    if (mChipsBal.empty()) return mULChipsBal;
+    std::string digits;
+    std::remove_copy(mChipsBal.begin(), mChipsBal.end(), std::back_inserter(digits), ',');
+    mULChipsBal = Decimal::Parse(digits).value_or(Decimal());
+    return mULChipsBal;
+}
+
+void AbstractGameHeaderHandler::ChipsBalanceInLong(const Decimal& value) {
+    mULChipsBal = value;
+    SetChipsBalance(value.ToString(), nullptr, nullptr);
+}
+
+void AbstractGameHeaderHandler::SetLoyaltyBalance(double value,
+                                                  const std::shared_ptr<ZentAnimationProperties>& animationProperty) {
+    mLoyaltyChipsBal = value;
+    UserProperty::mLoyaltyChipBalance = value;
+    // The coin label is set at once; coins have no flight of their own.
+    static_cast<void>(animationProperty);
+    if (LoyaltyPointBalanceHandler) LoyaltyPointBalanceHandler->SetValue(value);
+}
+
+void AbstractGameHeaderHandler::FlyChips(Vec2 from) {
+    if (!_chipIcon || _FlyingChip.empty()) return;
+    for (int i = 0; i < kFlyingChips; ++i)
+        Start(Fly(from, i * kChipSpacingSeconds), "ChipFlight");
+}
+
+Task AbstractGameHeaderHandler::Fly(Vec2 from, double delay) {
+    co_await Seconds(delay);
+    if (!_chipIcon) co_return;
+    // The chips fly over every pop-up: a reward's pop-up is often still open when its chips take off from it.
+    Ref<Object> layer = _chipIcon;
+    if (auto scene = ZentSceneManager::LocalInstance(); scene && scene->ToastCanvas()) layer = scene->ToastCanvas();
+    Ref<Object> chip = Engine::Get().GetAssets().Instantiate(_FlyingChip, layer);
+    const Vec2 to = _chipIcon->CanvasCenter();
+    const Vec2 offset = from - to;
+    const Vec2 bend{offset.x * 0.2f, offset.y * 0.5f - 120};
+    double elapsed = 0;
+    while (elapsed < kFlightSeconds && chip) {
+        const float t = static_cast<float>(elapsed / kFlightSeconds);
+        const float u = 1 - t;
+        // A quadratic curve from the start through the bend to the icon.
+        PlaceAtCanvas(*chip, to + offset * (u * u) + bend * (2 * u * t));
+        co_await NextFrame();
+        elapsed += Clock::kFrameSeconds;
+    }
+    if (chip) Destroy(chip);
+}
+
+// ---- the message bus -----------------------------------------------------------------------------------------
+
+void AbstractGameHeaderHandler::ShowTimed(const std::string& balance, double receivedTime, const char* behindLog,
+                                          const std::shared_ptr<ZentAnimationProperties>& animation,
+                                          const std::shared_ptr<AnimateBalance>& animateBalance) {
+    if (receivedTime > 0) {
+        if (receivedTime <= lastChipBalanceUpdateTime) {
+            LogInfo(kChannel, "{}", behindLog);
+            return;
+        }
+        lastChipBalanceUpdateTime = receivedTime;
+    }
+    SetChipsBalance(balance, animation, animateBalance);
+}
+
+void AbstractGameHeaderHandler::OnSpinWallet(const Args& data) {
+    for (const Value& item : data) {
+        auto wallet = item.As<WalletNotificationData>();
+        if (!wallet) continue;
+        const std::string balance = wallet->balance.value_or("");
+        if (!balance.empty())
+            ShowTimed(balance, wallet->ReceivedTime, "ignored wallet balance update due notif received time is behind",
+                      nullptr, nullptr);
+        // A web game's bet: the win that follows is held back until its reels have stopped.
+        if (wallet->WType.value_or("") == kDebit)
+            BroadcastManager::BroadcastMessage(BroadcastKeys::SpinStart, Args{Value(true)});
+        LogInfo(kChannel, "chip balance update blocked");
+    }
+}
+
+void AbstractGameHeaderHandler::OnChipBalance(const Args& data) {
+    std::string balance;
+    double receivedTime = 0;
+    std::shared_ptr<ZentAnimationProperties> animation;
+    std::shared_ptr<AnimateBalance> flags;
+    for (const Value& item : data) {
+        if (auto text = item.Get<std::string>()) {
+            balance = Trim(*text);
+        } else if (auto time = item.Get<float>()) {
+            receivedTime = *time;
+        } else if (auto stamp = item.Get<double>()) {
+            receivedTime = *stamp;
+        } else if (auto properties = item.As<ZentAnimationProperties>()) {
+            animation = properties;
+        } else if (auto wallet = item.As<WalletData>()) {
+            balance = wallet->Balance;
+            receivedTime = wallet->ReceivedTime;
+            flags = wallet->AnimateInfo;
+        }
+    }
+    if (balance.empty()) return;
+    ShowTimed(balance, receivedTime, "ignored chip balance update due notif received time is behind", animation, flags);
+}
+
+void AbstractGameHeaderHandler::OnWalletWithChipsAndCoins(const Args& data) {
+    auto update = data.FirstAs<WalletNotificationDataWithChipsAndCoins>();
+    if (!update) return;
+    LogInfo(kChannel, "Received wallet update notif");
+    LogInfo(kChannel, "Received wallet update notif data is not null");
+    const std::string chips = update->chipsData ? update->chipsData->balance.value_or("") : "";
+    if (!chips.empty()) SetChipsBalance(chips, nullptr, nullptr);
+    if (update->loyaltyData)
+        if (auto coins = Number(update->loyaltyData->balance.value_or(""))) SetLoyaltyBalance(*coins, nullptr);
+    // A reward without a message has nothing to tell: no empty alert.
+    if (!update->Message.empty()) AlertDialog::Create(AlertDialogInfo::GetSimpleAlertDialog(update->Message, {}));
+}
+
+void AbstractGameHeaderHandler::BroadcastMessage(BroadcastKeys key, const std::optional<Args>& data) {
+    if (!data || data->Size() == 0) {
+        LogInfo(kChannel, "Empty broad cast data received");
+        return;
+    }
+    const Args& items = *data;
+    switch (key) {
+    case BroadcastKeys::HourlyBonus: {
+        // A canvas position is where the collected chips take off.
+        std::shared_ptr<ZentAnimationProperties> animation;
+        for (const Value& item : items) {
+            if (auto properties = item.As<ZentAnimationProperties>()) {
+                animation = properties;
+            } else if (auto from = item.Get<Vec2>()) {
+                animation = std::make_shared<ZentAnimationProperties>();
+                animation->StartPosition = *from;
+            } else if (auto text = item.Get<std::string>()) {
+                auto roll = std::make_shared<AnimateBalance>();
+                roll->PlayAnimation = true;
+                SetChipsBalance(*text, animation, roll);
+            }
+        }
+        return;
+    }
+    case BroadcastKeys::SpinWallet:
+        return OnSpinWallet(items);
+    case BroadcastKeys::SaleOffer:
+        for (const Value& item : items)
+            if (auto offer = item.As<SaleOfferNotificationData>()) ToogleSaleOffer(offer);
+        return;
+    case BroadcastKeys::ChipBalance:
+        return OnChipBalance(items);
+    case BroadcastKeys::SpinStart:
+        return LockUpdate(true);
+    case BroadcastKeys::SpinStop:
+        LockUpdate(false);
+        LogInfo(kChannel, "chip balance update released");
+        return;
+    case BroadcastKeys::ShowCharms:
+        UserProperty::charmsData = items;
+        return;
+    case BroadcastKeys::LoyaltyBalance: {
+        std::shared_ptr<ZentAnimationProperties> animation;
+        for (const Value& item : items) {
+            if (auto properties = item.As<ZentAnimationProperties>()) {
+                animation = properties;
+            } else if (auto text = item.Get<std::string>()) {
+                if (auto coins = Number(*text)) SetLoyaltyBalance(*coins, animation);
+            }
+        }
+        return;
+    }
+    case BroadcastKeys::CoinAnimation:
+        for (const Value& item : items)
+            if (auto hidden = item.Get<bool>()) SetCoinIconView(*hidden);
+        return;
+    case BroadcastKeys::ChipAnimation:
+        for (const Value& item : items)
+            if (auto hidden = item.Get<bool>()) SetChipIconView(*hidden);
+        return;
+    case BroadcastKeys::AvatarUrl:
+        for (const Value& item : items)
+            if (auto address = item.Get<std::string>()) UserAvatar(*address);
+        return;
+    case BroadcastKeys::WalletUpdateWithChipsAndCoins:
+        return OnWalletWithChipsAndCoins(items);
+    default:
+        return;
+    }
+}
+
+// ---- sale offer and icons ------------------------------------------------------------------------------------
+
+void AbstractGameHeaderHandler::OnFirstFrame() {
+    if (UserProperty::saleOffer) {
+        ToogleSaleOffer(UserProperty::saleOffer);
+    } else {
+        ShowBuyButton(true);
+    }
+}
+
+void AbstractGameHeaderHandler::ToggleLabel(const std::string&) {
+    if (_TweenSale) _TweenSale->PlayForward();
+}
+
+void AbstractGameHeaderHandler::ToogleSaleOffer(const std::shared_ptr<SaleOfferNotificationData>& offer) {
+    if (!offer) return ShowBuyButton(true);
+    if (_Banner) _Banner->SetActive(offer->Enabled);
+    if (_BannerLabel && offer->Enabled && !offer->Display.empty()) _BannerLabel->SetText(offer->Display);
+    ShowBuyButton(!offer->Enabled);
+}
+
+void AbstractGameHeaderHandler::ShowBuyButton(bool isShow) {
+    if (_BuyButton) _BuyButton->SetActive(isShow);
+}
+
+void AbstractGameHeaderHandler::SetChipIconView(bool status) {
+    if (_chipIcon) _chipIcon->SetActive(!status);
+}
+
+void AbstractGameHeaderHandler::SetCoinIconView(bool status) {
+    if (_coinIcon) _coinIcon->SetActive(!status);
+}
+
+// ---- buttons -------------------------------------------------------------------------------------------------
+// The store, the profile screens and the piggy bank are not in this version yet: their buttons say so.
+
+void AbstractGameHeaderHandler::OnClickBuyChips() { NotYetAvailable("LOBBY_FEATURE_STORE"); }
+void AbstractGameHeaderHandler::OnClickProfile() { NotYetAvailable("LOBBY_FEATURE_PROFILE"); }
+void AbstractGameHeaderHandler::OnClickProfileVIP() { NotYetAvailable("LOBBY_FEATURE_PROFILE"); }
+void AbstractGameHeaderHandler::OnClickTrellisCard() { NotYetAvailable("ROUTER_FEATURE_LOYALTY_CARD"); }
+void AbstractGameHeaderHandler::OnClickBank() { NotYetAvailable("LOBBY_FEATURE_PIGGY_BANK"); }
+
+void AbstractGameHeaderHandler::OnClickSettings() {
+    // The settings come with the real-time lobby data; before it has arrived there is nothing to show.
+    if (RtsManager::LobbyData.empty()) return;
+    SlotGameSettings::Init(RtsManager::SettingsData);
+}
+
+void AbstractGameHeaderHandler::OnClickMenu() {
+    if (auto manager = ZentSceneManager::LocalInstance())
+        SlotPopupConfig::Open(&SlotPopupConfig::_HamburgerMainMenu, manager->PopupCanvas());
+}
+
+void AbstractGameHeaderHandler::OnClickSearch() { SearchGameView::Open(); }
+
+HV_COMPONENT(AbstractGameHeaderHandler);
+
+} // namespace hv

@@ -1,0 +1,7 @@
+#include "lobby/header/CasinoHeaderHandler.h"
+
+namespace hv {
+
+HV_COMPONENT(CasinoHeaderHandler);
+
+} // namespace hv

@@ -1,0 +1,194 @@
+// The header bar: the balance it shows and holds back, its timed updates, the player's name and level, the sale
+// banner and the card-tier look, fed the way the screens and the message bus feed it.
+#include "app/core/BroadcastManager.h"
+#include "app/core/UserProperty.h"
+#include "engine/World.h"
+#include "engine/widgets/Image.h"
+#include "engine/widgets/Label.h"
+#include "engine/widgets/ProgressBar.h"
+#include "lobby/header/SlotGameHeaderHandler.h"
+#include "messages/payloads/SaleOfferNotificationData.h"
+#include "messages/payloads/events/WalletNotificationData.h"
+#include "store/balance/BalanceInfo.h"
+#include "store/balance/HVUserBalanceHandler.h"
+#include "support/EngineFixture.h"
+
+namespace hv::test {
+
+namespace {
+constexpr const char* kHeader = R"(<Object name="Screen"><Canvas/>
+  <Object id="backdrop" name="Backdrop"><Image/></Object>
+  <Object name="Header">
+    <SlotGameHeaderHandler lblUserName="#name" ChipsBalanceHandler="#balance" _LevelSlider="#bar" _BuyButton="#buy"
+                           _Banner="#banner" _BannerLabel="#bannerText" sceneBackground="#backdrop"
+                           trellisCardBackGroundList="GOLD lobby/tall_gems - #FFD700; BLACK_DIAMOND lobby/tall_fruit - -"/>
+    <Object id="name" name="Name"><Label/></Object>
+    <Object id="balance" name="Balance"><Label/><HVUserBalanceHandler/></Object>
+    <Object id="bar" name="Bar"><ProgressBar/></Object>
+    <Object id="buy" name="Buy"/>
+    <Object id="banner" name="Banner" active="false"><Object id="bannerText"><Label text="old offer"/></Object></Object>
+  </Object>
+</Object>)";
+
+Args Wallet(const std::string& balance, float receivedTime) {
+    auto wallet = std::make_shared<WalletData>();
+    wallet->Balance = balance;
+    wallet->ReceivedTime = receivedTime;
+    return Args{Value(wallet)};
+}
+} // namespace
+
+class Header : public EngineTest {
+protected:
+    void SetUp() override {
+        EngineTest::SetUp();
+        E().GetAssets().LoadTheme();
+        UserProperty::mChipBalance = "";
+        UserProperty::saleOffer = nullptr;
+        UserProperty::mTrellisCardRankName = "";
+    }
+    void TearDown() override {
+        UserProperty::saleOffer = nullptr;
+        UserProperty::mTrellisCardRankName = "";
+        AbstractGameHeaderHandler::Instance = nullptr;
+        EngineTest::TearDown();
+    }
+    Ref<SlotGameHeaderHandler> Make() {
+        screen = E().GetAssets().Instantiate(*Assets::ParseText(kHeader, "test"));
+        Frames(1);
+        return screen->FindDeep("Header")->Get<SlotGameHeaderHandler>();
+    }
+    std::string Shown() { return screen->FindDeep("Balance")->Get<Label>()->Text(); }
+    static void Send(BroadcastKeys key, std::optional<Args> data = std::nullopt) {
+        BroadcastManager::BroadcastMessage(key, std::move(data));
+    }
+    Ref<Object> screen;
+};
+
+TEST_F(Header, ABalanceHeldBetweenSpinStartAndStopWithDataShowsOnlyAtTheRelease) {
+    auto header = Make();
+    header->SetChipsBalance("1000", false);
+    Send(BroadcastKeys::SpinStart, Args{Value(true)});
+    Send(BroadcastKeys::ChipBalance, Args{Value(std::string("900"))});
+    Send(BroadcastKeys::ChipBalance, Args{Value(std::string("1500"))});
+    EXPECT_EQ(Shown(), "1,000");
+    EXPECT_EQ(header->ChipsBalance(), "1000");
+    EXPECT_EQ(UserProperty::mChipBalance, "1500");
+
+    // Spin broadcasts without data leave the hold as it is, whatever they carry.
+    Send(BroadcastKeys::SpinStop);
+    Send(BroadcastKeys::SpinStop, Args{});
+    EXPECT_TRUE(header->IsUpdateLocked());
+    EXPECT_EQ(Shown(), "1,000");
+
+    Send(BroadcastKeys::SpinStop, Args{Value(true)});
+    EXPECT_FALSE(header->IsUpdateLocked());
+    EXPECT_EQ(Shown(), "1,500"); // the last one held, at once
+    EXPECT_FALSE(screen->FindDeep("Balance")->Get<HVUserBalanceHandler>()->IsRolling());
+
+    // Without data a start does not hold either.
+    Send(BroadcastKeys::SpinStart);
+    Send(BroadcastKeys::ChipBalance, Args{Value(std::string("1400"))});
+    EXPECT_EQ(Shown(), "1,400");
+}
+
+TEST_F(Header, TimedUpdatesOlderThanTheLastAppliedAreDropped) {
+    auto header = Make();
+    struct Case {
+        const char* balance;
+        float time;
+        const char* shown;
+    };
+    // Time 0 always applies and keeps the mark; an update must be later than the mark to apply.
+    for (const Case& c : {Case{"100", 4, "100"}, Case{"200", 0, "200"}, Case{"300", 5, "300"}, Case{"400", 5, "300"},
+                          Case{"500", 4.5f, "300"}, Case{"600", 6, "600"}}) {
+        Send(BroadcastKeys::ChipBalance, Wallet(c.balance, c.time));
+        EXPECT_EQ(header->ChipsBalance(), c.shown) << c.balance << " at " << c.time;
+    }
+}
+
+TEST_F(Header, AWebGamesDebitShowsItsBalanceThenHoldsTheWinUntilTheReelsStop) {
+    auto header = Make();
+    auto debit = std::make_shared<WalletNotificationData>(Json::Parse(R"({"balance": "9000", "type": "CASINODEBIT"})"));
+    Send(BroadcastKeys::SpinWallet, Args{Value(debit)});
+    EXPECT_EQ(Shown(), "9,000");
+    EXPECT_TRUE(header->IsUpdateLocked());
+    Send(BroadcastKeys::ChipBalance, Args{Value(std::string("12000"))});
+    EXPECT_EQ(Shown(), "9,000");
+    Send(BroadcastKeys::SpinStop, Args{Value(true)});
+    EXPECT_EQ(Shown(), "12,000");
+
+    // Another kind of wallet change, received later, only shows its balance.
+    Frames(1);
+    auto credit = std::make_shared<WalletNotificationData>(Json::Parse(R"({"balance": "13000", "type": "CREDIT"})"));
+    Send(BroadcastKeys::SpinWallet, Args{Value(credit)});
+    EXPECT_EQ(Shown(), "13,000");
+    EXPECT_FALSE(header->IsUpdateLocked());
+}
+
+TEST_F(Header, TheBalanceNumberAndTheFirstSpinReport) {
+    auto header = Make();
+    header->SetChipsBalance("1,234,567", false);
+    EXPECT_EQ(header->ChipsBalanceInLong(), Decimal(1234567));
+    header->ChipsBalanceInLong(Decimal(2000));
+    EXPECT_EQ(header->ChipsBalance(), "2000");
+    EXPECT_EQ(UserProperty::mChipBalance, "2000");
+
+    // The first time chips go down, once per stored flag.
+    struct Case {
+        const char* from;
+        const char* to;
+        bool reported;
+    };
+    for (const Case& c : {Case{"1000", "900", true}, Case{"0", "900", false}, Case{"1000", "0", false},
+                          Case{"900", "1000", false}, Case{"1000", "12.5", false}}) {
+        UserProperty::FBlogFirstSpin("false");
+        header->SetChipsBalance(c.from, false);
+        header->SetChipsBalance(c.to, false);
+        EXPECT_EQ(UserProperty::FBlogFirstSpin(), c.reported ? "true" : "false") << c.from << " to " << c.to;
+        EXPECT_EQ(header->ChipsBalance(), c.to); // an odd text is still shown
+    }
+}
+
+TEST_F(Header, TheNameIsCutToSevenAndTheLevelBarFollowsThePercent) {
+    auto header = Make();
+    header->UserName("Giacomo");
+    EXPECT_EQ(screen->FindDeep("Name")->Get<Label>()->Text(), "Giacomo");
+    header->UserName("Giacomos");
+    EXPECT_EQ(screen->FindDeep("Name")->Get<Label>()->Text(), "Giacom..");
+    EXPECT_EQ(header->UserName(), "Giacomos");
+    header->LevelPercent("45");
+    EXPECT_FLOAT_EQ(screen->FindDeep("Bar")->Get<ProgressBar>()->Value(), 0.45f);
+}
+
+TEST_F(Header, TheSaleBannerTakesTheBuyButtonsPlaceWhileItsOfferRuns) {
+    UserProperty::saleOffer =
+        std::make_shared<SaleOfferNotificationData>(Json::Parse(R"({"enabled": true, "display": "50% more"})"));
+    Make();
+    auto banner = screen->FindDeep("Banner");
+    auto buy = screen->FindDeep("Buy");
+    EXPECT_TRUE(banner->ActiveSelf());
+    EXPECT_FALSE(buy->ActiveSelf());
+    EXPECT_EQ(screen->FindDeep("bannerText")->Get<Label>()->Text(), "50% more");
+
+    auto off = std::make_shared<SaleOfferNotificationData>(Json::Parse(R"({"enabled": false, "display": "gone"})"));
+    Send(BroadcastKeys::SaleOffer, Args{Value(off)});
+    EXPECT_FALSE(banner->ActiveSelf());
+    EXPECT_TRUE(buy->ActiveSelf());
+
+    // An offer without a text keeps the banner's last one.
+    auto bare = std::make_shared<SaleOfferNotificationData>(Json::Parse(R"({"enabled": true})"));
+    Send(BroadcastKeys::SaleOffer, Args{Value(bare)});
+    EXPECT_TRUE(banner->ActiveSelf());
+    EXPECT_FALSE(buy->ActiveSelf());
+    EXPECT_EQ(screen->FindDeep("bannerText")->Get<Label>()->Text(), "50% more");
+}
+
+TEST_F(Header, TheScreenWearsThePlayersCardTier) {
+    UserProperty::mTrellisCardRankName = "black diamond";
+    auto header = Make();
+    EXPECT_EQ(AbstractGameHeaderHandler::Instance.Get(), header.Get());
+    EXPECT_EQ(screen->FindDeep("Backdrop")->Get<Image>()->sprite.name, "lobby/tall_fruit");
+}
+
+} // namespace hv::test
