@@ -7,8 +7,10 @@
 #include "engine/widgets/Label.h"
 #include "engine/widgets/ProgressBar.h"
 #include "lobby/header/SlotGameHeaderHandler.h"
+#include "messages/AlertDialog.h"
 #include "messages/payloads/SaleOfferNotificationData.h"
 #include "messages/payloads/events/WalletNotificationData.h"
+#include "messages/payloads/events/WalletNotificationDataWithChipsAndCoins.h"
 #include "store/balance/BalanceInfo.h"
 #include "store/balance/HVUserBalanceHandler.h"
 #include "support/EngineFixture.h"
@@ -19,11 +21,12 @@ namespace {
 constexpr const char* kHeader = R"(<Object name="Screen"><Canvas/>
   <Object id="backdrop" name="Backdrop"><Image/></Object>
   <Object name="Header">
-    <SlotGameHeaderHandler lblUserName="#name" ChipsBalanceHandler="#balance" _LevelSlider="#bar" _BuyButton="#buy"
+    <SlotGameHeaderHandler lblUserName="#name" ChipsBalanceHandler="#balance" LoyaltyPointBalanceHandler="#coins" _LevelSlider="#bar" _BuyButton="#buy"
                            _Banner="#banner" _BannerLabel="#bannerText" sceneBackground="#backdrop"
                            trellisCardBackGroundList="GOLD lobby/tall_gems - #FFD700; BLACK_DIAMOND lobby/tall_fruit - -"/>
     <Object id="name" name="Name"><Label/></Object>
     <Object id="balance" name="Balance"><Label/><HVUserBalanceHandler/></Object>
+    <Object id="coins" name="Coins"><Label/><HVUserBalanceHandler/></Object>
     <Object id="bar" name="Bar"><ProgressBar/></Object>
     <Object id="buy" name="Buy"/>
     <Object id="banner" name="Banner" active="false"><Object id="bannerText"><Label text="old offer"/></Object></Object>
@@ -48,6 +51,7 @@ protected:
         UserProperty::mTrellisCardRankName = "";
     }
     void TearDown() override {
+        AlertDialog::ClearAllAlerts();
         UserProperty::saleOffer = nullptr;
         UserProperty::mTrellisCardRankName = "";
         AbstractGameHeaderHandler::Instance = nullptr;
@@ -189,6 +193,23 @@ TEST_F(Header, TheScreenWearsThePlayersCardTier) {
     auto header = Make();
     EXPECT_EQ(AbstractGameHeaderHandler::Instance.Get(), header.Get());
     EXPECT_EQ(screen->FindDeep("Backdrop")->Get<Image>()->sprite.name, "lobby/tall_fruit");
+}
+
+TEST_F(Header, ARewardMovesBothBalancesAndWithoutAMessageRaisesNoEmptyAlert) {
+    Make();
+    auto reward = [](const char* text) {
+        return Args{Value(std::make_shared<WalletNotificationDataWithChipsAndCoins>(Json::Parse(text)))};
+    };
+    Send(BroadcastKeys::WalletUpdateWithChipsAndCoins,
+         reward(R"({"chips": {"balance": "2500000"}, "coins": {"balance": "340"}})"));
+    EXPECT_EQ(Shown(), "2,500,000");
+    EXPECT_EQ(screen->FindDeep("Coins")->Get<Label>()->Text(), "340");
+    EXPECT_EQ(UserProperty::mLoyaltyChipBalance, 340);
+    EXPECT_EQ(AlertDialog::QueuedCount(), 0u);
+    EXPECT_FALSE(AlertDialog::IsActive());
+
+    Send(BroadcastKeys::WalletUpdateWithChipsAndCoins, reward(R"({"coins": {"balance": "many"}})"));
+    EXPECT_EQ(UserProperty::mLoyaltyChipBalance, 340); // not a number: the coins stay
 }
 
 } // namespace hv::test
