@@ -41,7 +41,7 @@ void BroadcastManager::AddListener(Ref<Component> listener, const std::vector<Br
 }
 
 void BroadcastManager::AddListener(const std::vector<BroadcastKeys>& keys, Ref<Component> listener) {
-    AddListener(std::move(listener), keys);
+    AddListener(listener, keys);
 }
 
 void BroadcastManager::RemoveListener(BroadcastKeys key, Ref<Component> listener) {

@@ -10,9 +10,9 @@ std::shared_ptr<GamblingInfo> GamblingInfo::Parse(const Json& node) {
     if (node.Has("url")) info->Url = node["url"].Text();
     if (node.Has("helpLine")) info->Helpline = node["helpLine"].Text();
     if (node.Has("msg")) {
-        info->Message.emplace();
+        auto& lines = info->Message.emplace();
         for (const Json& line : node["msg"].Elements())
-            info->Message->push_back(line.Text());
+            lines.push_back(line.Text());
     }
     return info;
 }

@@ -15,6 +15,7 @@
 #include "engine/platform/Storage.h"
 #include <algorithm>
 #include <charconv>
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <pugixml.hpp>
@@ -63,7 +64,7 @@ int HexDigit(char c) {
     return -1;
 }
 
-uint8_t ToByte(float channel) { return static_cast<uint8_t>(std::clamp(channel, 0.f, 1.f) * 255.f + 0.5f); }
+uint8_t ToByte(float channel) { return static_cast<uint8_t>(std::lround(std::clamp(channel, 0.f, 1.f) * 255.f)); }
 
 void AddXml(pugi::xml_node parent, const AssetNode& node) {
     auto element = parent.append_child(node.element.c_str());
@@ -294,7 +295,7 @@ std::shared_ptr<Record> GorvikUtils::CreateInstance(std::string_view typeName, c
     }
 }
 
-void GorvikUtils::RegisterProperty(std::string className, std::string propName, Property property) {
+void GorvikUtils::RegisterProperty(const std::string& className, const std::string& propName, Property property) {
     Properties()[PropertyKey(className, propName)] = std::move(property);
 }
 

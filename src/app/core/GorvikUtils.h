@@ -137,7 +137,7 @@ public:
         std::function<::hv::Value()> get;
         std::function<void(const ::hv::Value&)> set;
     };
-    static void RegisterProperty(std::string className, std::string propName, Property property);
+    static void RegisterProperty(const std::string& className, const std::string& propName, Property property);
     /// The value of a registered class-wide property; a null value for an empty or unknown name.
     static ::hv::Value RefactorGetValue(std::string_view className, std::string_view propName);
     static void RefactorSetValue(std::string_view className, std::string_view propName, const ::hv::Value& value);

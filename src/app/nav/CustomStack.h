@@ -104,6 +104,7 @@ private:
         const int64_t visibleKey = top == mCollection.rend() ? -1 : top->first;
         // Over a copy of the keys: a callback may change the stack; it sees the change at the next pass.
         std::vector<int64_t> keys;
+        keys.reserve(mCollection.size());
         for (auto& e : mCollection)
             keys.push_back(e.first);
         for (auto key : keys)

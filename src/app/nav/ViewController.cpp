@@ -197,6 +197,7 @@ void ViewController::LoadView(const ViewID* viewId, const std::vector<ViewLoadPr
 }
 
 void ViewController::Route() {
+    if (!mActiveLoadConfig) return;
     const ViewID* view = mActiveLoadConfig->ProcessingView;
     const bool sameScene =
         view->ViewType() == ViewID::Type::View && mActiveView && SceneID::AreEqual(view->Scene, mActiveView->Scene);
@@ -219,6 +220,7 @@ void ViewController::SwitchView() {
         Log("***** Scene manager is null");
         return;
     }
+    if (!mActiveLoadConfig) return;
     const auto serial = mActiveLoadConfig->serial;
     auto manager = mSceneManager;
     auto answer = manager->UpdateView(mActiveLoadConfig->ProcessingView, mActiveLoadConfig->ViewSwitchData);
@@ -227,6 +229,7 @@ void ViewController::SwitchView() {
 }
 
 void ViewController::SwitchScene() {
+    if (!mActiveLoadConfig) return;
     SetStatus(ViewControllerStatus::SceneSwitch);
     mSwitchStartedAt = GorvikUtils::GetCurrentTimeInMilliseconds();
     Start(LoadScene(mActiveLoadConfig->serial), "SceneLoad");
@@ -246,6 +249,7 @@ Task ViewController::LoadScene(uint64_t serial) {
     Log("Async scene load starts");
     Log("Request for sceneLoad : " + SecondsText(SinceStart()));
     // A switch without a registered manager still loads: the new scene's manager takes over.
+    if (!mActiveLoadConfig) co_return;
     auto load = scenes.LoadAsync(mActiveLoadConfig->ProcessingView->Scene->SceneName);
     load->allowActivation = false;
     asyncLoad = load;
