@@ -127,6 +127,9 @@ Json UserAccess() {
 } // namespace
 
 std::string Lower(std::string text) {
+    // Addresses arrive as typed: the blanks around them are no part of them.
+    size_t first = text.find_first_not_of(" \t");
+    text = first == std::string::npos ? std::string() : text.substr(first, text.find_last_not_of(" \t") - first + 1);
     std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return std::tolower(c); });
     return text;
 }

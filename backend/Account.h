@@ -58,6 +58,7 @@ struct Request;
 /// What the sign-in and registration routes share: one copy of each rule about addresses, passwords, codes and
 /// the answer of a sign-in.
 namespace accounts {
+/// An address as the accounts keep it: without surrounding blanks, in lower case.
 std::string Lower(std::string text);
 bool LooksLikeEmail(const std::string& email);
 /// The value of the first credential of that type: the body carries [{"type", "value"}, ...], as an array or as

@@ -23,6 +23,7 @@ inline constexpr std::string_view kSystemFail = "1001";
 inline constexpr std::string_view kAuthFail = "1002";
 inline constexpr std::string_view kOtpSent = "1032";
 inline constexpr std::string_view kOtpFail = "1033";
+inline constexpr std::string_view kLinkDevice = "1034";
 inline constexpr std::string_view kResendOtpSuccess = "1036";
 inline constexpr std::string_view kEnterPassword = "1039";
 inline constexpr std::string_view kCheckEmailNewUser = "1046";

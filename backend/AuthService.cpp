@@ -134,6 +134,11 @@ private:
         Answer answer = live ? accounts::SignedIn(mContext, *account, request) : Answer::Empty();
         Json body = Json::Parse(answer.body);
         body.Set("hvlandingDetails", landing::Details(mContext));
+        Json policy = Json::MakeObject();
+        policy.SetText("text", "I agree to the prize draw licensor's terms.")
+            .SetText("policyText", "Licensor's privacy policy")
+            .SetText("policyUrl", mContext.BaseUrl() + "/pages/licensor");
+        body.Set("privacyPolicy", policy);
         answer.body = body.Dump();
         return answer;
     }
@@ -174,6 +179,11 @@ private:
         if (account->passwordHash.empty() || (password.empty() && accounts::ResetRequested(*account))) {
             accounts::MailCode(mContext, *account, "Your Halvern Casino code");
             return accounts::EmailAlert(alertcode::kOtpSent, "We mailed a code to your address.", email);
+        }
+        // The address-only sign-in form ("migrateHvUser" false) signs a known account in with a mailed code.
+        if (password.empty() && request.json["migrateHvUser"].Text() == "false") {
+            accounts::MailCode(mContext, *account, "Your Halvern Casino code");
+            return accounts::EmailAlert(alertcode::kLinkDevice, "We mailed a code to sign in on this device.", email);
         }
         if (password.empty()) return accounts::EmailAlert(alertcode::kEnterPassword, "Enter your password.", email);
         if (!accounts::PasswordMatches(*account, password))

@@ -38,10 +38,8 @@ struct Page {
     const char* file;
 };
 constexpr Page kPages[] = {
-    {"/pages/terms", "terms.html"},
-    {"/pages/privacy", "privacy.html"},
-    {"/pages/operator", "operator.html"},
-    {"/pages/slot", "slot.html"},
+    {"/pages/terms", "terms.html"},       {"/pages/privacy", "privacy.html"}, {"/pages/operator", "operator.html"},
+    {"/pages/licensor", "licensor.html"}, {"/pages/slot", "slot.html"},
 };
 
 std::string ReadPage(const char* file) {

@@ -463,6 +463,7 @@ void HTTPManager::ClearHttp(bool clearSessionIds) {
         ++mEpoch;
         if (clearSessionIds) mCookieList.clear();
         std::vector<std::shared_ptr<HTTPRequest>> dropped;
+        dropped.reserve(mRequestQueue.size());
         for (auto& filed : mRequestQueue)
             dropped.push_back(filed.request);
         for (auto& process : mParProcesses)

@@ -90,8 +90,8 @@ bool HTTPRequest::HasFlag(RequestPropertyKey key) {
 }
 
 void HTTPRequest::AddFlag(RequestPropertyKey key) {
-    PropertyKeys();
-    mPropertyKeys->push_back(key);
+    if (!mPropertyKeys) mPropertyKeys = ExpandRequestProperty(REQUEST_PROPERTY());
+    mPropertyKeys.value().push_back(key);
 }
 
 void HTTPRequest::AddData(const std::vector<HTTPParamKey>& keys) {
@@ -215,7 +215,7 @@ bool HTTPRequest::SendReq() {
     bool wantsFix = uRIConfigItem && (uRIConfigItem->_EnableLocation || isGpsRequired);
     if (wantsFix && neighbours.getLocation) {
         std::weak_ptr<HTTPRequest> self = weak_from_this();
-        neighbours.getLocation(*uRIConfigItem, [self](Json geo, std::string status) {
+        neighbours.getLocation(*uRIConfigItem, [self](Json geo, const std::string& status) {
             if (auto request = self.lock()) request->LocationResponseListener(std::move(geo), status);
         });
         return true;

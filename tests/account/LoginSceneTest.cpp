@@ -2,6 +2,7 @@
 #include "account/AccountFixture.h"
 #include "net/AlertDialogInfo.h"
 
+#include "account/login/ChangeEmailPopupHandler.h"
 #include "account/login/EmailConformationPopupHandler.h"
 #include "account/login/HVLoginSceneManager.h"
 #include "account/login/LoginPasswordHandler.h"
@@ -10,7 +11,10 @@
 #include "account/login/MigrationPopupHandler.h"
 #include "account/login/SelfExcludeConfirmationHandler.h"
 #include "account/login/ZentLoginRequest.h"
+#include "account/login/ZentSignninPopupHandler.h"
+#include "account/loyalty/TrellisCardLinkPopup.h"
 #include "account/records/AutheticationResponse.h"
+#include "account/records/KXConnectInfo.h"
 #include "account/records/SelfExcludeConfirmationPopupInfo.h"
 #include "account/session/AuthService.h"
 #include "account/session/SessionNetwork.h"
@@ -49,7 +53,10 @@ protected:
         Ref<Object> object = Manager()->Owner()->FindDeep(name);
         ASSERT_TRUE(object) << name;
         ASSERT_TRUE(object->ActiveInHierarchy()) << name << " is hidden";
-        object->Get<Button>()->onClick.Invoke();
+        if (auto toggle = object->Get<Toggle>())
+            toggle->SetIsOn(!toggle->IsOn());
+        else
+            object->Get<Button>()->onClick.Invoke();
     }
     /// An object of the sign-in scene; nothing while another scene is up.
     Ref<Object> Find(const char* name) {
@@ -63,24 +70,34 @@ protected:
     void Type(const char* field, const std::string& text) { Find(field)->Get<InputField>()->SetText(text); }
     std::string Typed(const char* field) { return Find(field)->Get<InputField>()->Text(); }
     std::string Error(const char* name) { return Find(name)->Get<Label>()->Text(); }
-    /// Opens the registration view and asks for an account: the code view opens.
-    void AskForAccount(const std::string& email, const std::string& password) {
-        Tap("RegisterButton");
-        ASSERT_TRUE(Pump([&] { return Shown("RegisterSubmit"); }, 600));
-        Type("RegisterEmail", email);
-        Type("RegisterPassword", password);
-        Tap("RegisterSubmit");
+    /// Asks for an account from the e-mail entry: the new address is confirmed and the code view opens.
+    void AskForAccount(const std::string& email) {
+        Type("WelcomeEmail", email);
+        Tap("EmailButton");
+        ASSERT_TRUE(Pump([&] { return Shown("ConfirmContinue"); }));
+        Tap("ConfirmContinue");
         ASSERT_TRUE(Pump([&] { return Shown("CodeSubmit"); }));
     }
-    /// Creates an account and confirms it with the mailed code.
+    /// Creates an account: the mailed code, then a password; a welcome pop-up, when one comes, is collected.
     void Register(const std::string& email, const std::string& password) {
-        AskForAccount(email, password);
+        AskForAccount(email);
         Type("CodeOtp", MailedCode(email));
         Tap("CodeSubmit");
+        ASSERT_TRUE(Pump([&] { return Shown("SetPasswordSubmit"); }));
+        Type("SetNewPassword", password);
+        Type("SetRepeatPassword", password);
+        Tap("SetPasswordSubmit");
+        ASSERT_TRUE(Pump([&] {
+            return SessionNetwork::State() == NetworkState::READY || (Manager() && Shown("StarterBonusCollect"));
+        }));
+        if (Manager() && Shown("StarterBonusCollect")) Tap("StarterBonusCollect");
         ASSERT_TRUE(Pump([] { return SessionNetwork::State() == NetworkState::READY; }));
-        // A new account is welcomed with its starter chips before the lobby.
-        ASSERT_TRUE(Pump([&] { return Shown("StarterBonusCollect"); }));
-        Tap("StarterBonusCollect");
+    }
+    /// Opens the sign-in form from the e-mail entry.
+    void OpenSignInForm() {
+        ASSERT_TRUE(Pump([&] { return Shown("SignInButton"); }));
+        Tap("SignInButton");
+        ASSERT_TRUE(Pump([&] { return Shown("SigninSubmit"); }, 600));
     }
 };
 
@@ -98,10 +115,30 @@ TEST_F(LoginSceneTest, ANewAccountSignsInWithItsEmail) {
     Register("ann@example.com", "long-secret-1");
     EXPECT_TRUE(AuthService::IsSessionActive());
     EXPECT_EQ(AuthService::Provider(), "HVQT");
-    auto bodies = Bodies("/auth/register");
-    ASSERT_EQ(bodies.size(), 1u);
-    EXPECT_EQ(bodies[0]["useremail"].Text(), "ann@example.com");
+    auto bodies = Bodies("/auth/signin");
+    ASSERT_FALSE(bodies.empty());
+    EXPECT_EQ(bodies.back()["useremail"].Text(), "ann@example.com");
     EXPECT_EQ(LogText().find("long-secret-1"), std::string::npos) << "the password reached the log";
+}
+
+TEST_F(LoginSceneTest, ASignInKeepsTheLoyaltyPromptForTheLobbyAndHandsItsGeofencesOn) {
+    allowErrors = true; // the success moves on to the lobby, whose scene lives elsewhere
+    auto answer = AutheticationResponse::ToJson(
+        R"({"sessionInfo":{"ZentToken":"zt-1","authToken":"at-1","skin":"HVQT"},
+            "kxMigPopUp":{"title":"Link your card","desc":["Earn points"],"actions":[{"button":"LINK","command":"LINK"}]},
+            "geofences":{"geofence":[{"id":"7","fenceName":"Venue","latitude":"45.1","longitude":"9.2","radius":"50"}]}})");
+    ASSERT_TRUE(answer && answer->TrellisCardMigrationPopupInfo && answer->GeoFencesInfo);
+    Manager()->LoginResponse(LoginStatus::Success, nullptr, answer);
+    ASSERT_TRUE(UserProperty::LinkTrellisCardPopupInfo);
+    EXPECT_EQ(UserProperty::LinkTrellisCardPopupInfo->Title, "Link your card");
+    EXPECT_EQ(UserProperty::LinkTrellisCardPopupInfo->Descriptions, std::vector<std::string>{"Earn points"});
+    EXPECT_NE(LogText().find("geofences not handed over"), std::string::npos) << "the fences reach the plugin";
+
+    // An answer without the prompt keeps the one stored; the lobby's question forgets it.
+    Manager()->LoginResponse(LoginStatus::Success, nullptr, AutheticationResponse::ToJson("{}"));
+    EXPECT_TRUE(UserProperty::LinkTrellisCardPopupInfo);
+    EXPECT_FALSE(TrellisCardLinkPopup::isTrelliscardConfirmLinked()) << "no card screen takes over the lobby yet";
+    EXPECT_FALSE(UserProperty::LinkTrellisCardPopupInfo);
 }
 
 TEST_F(LoginSceneTest, TheWelcomePopUpIsChosenByTheOffersAndCollectingSignsInOnce) {
@@ -295,7 +332,7 @@ TEST_F(LoginSceneTest, ClosingTheSignInFormDuringAConversionSignsTheGuestBackIn)
 
 TEST_F(LoginSceneTest, AWrongCodeIsShownBesideTheFieldAndKeptAndTheMailedCodeSignsIn) {
     allowErrors = true; // the success moves on to the lobby, whose scene lives elsewhere
-    AskForAccount("dora@example.com", "long-secret-2");
+    AskForAccount("dora@example.com");
     EXPECT_FALSE(AuthService::IsSessionActive()) << "an account is not signed in before its code";
     EXPECT_NE(Find("CodeMessage")->Get<Label>()->Text().find("dora@example.com"), std::string::npos);
     std::string code = MailedCode("dora@example.com");
@@ -310,49 +347,89 @@ TEST_F(LoginSceneTest, AWrongCodeIsShownBesideTheFieldAndKeptAndTheMailedCodeSig
 
     Type("CodeOtp", code);
     Tap("CodeSubmit");
-    ASSERT_TRUE(Pump([] { return SessionNetwork::State() == NetworkState::READY; }));
+    ASSERT_TRUE(Pump([&] { return Shown("SetPasswordSubmit"); })) << "a new address chooses its password next";
     EXPECT_EQ(Bodies("/auth/verify-otp").back()["credential"][0]["value"].Text(), code);
     EXPECT_EQ(LogText().find(code), std::string::npos) << "the code reached the log";
 }
 
-TEST_F(LoginSceneTest, AShortPasswordIsShownBesideTheFieldAndNothingIsSent) {
-    Tap("RegisterButton");
-    ASSERT_TRUE(Pump([&] { return Shown("RegisterSubmit"); }, 600));
-    Type("RegisterEmail", "bob@example.com");
-    Type("RegisterPassword", "short");
-    Tap("RegisterSubmit");
-    EXPECT_TRUE(Shown("RegisterError"));
-    EXPECT_EQ(Error("RegisterError"), NetText("LOGIN_PASSWORD_SHORT"));
-    EXPECT_EQ(Typed("RegisterPassword"), "short");
-    EXPECT_FALSE(AuthService::Instance().HasPendingLogin());
+TEST_F(LoginSceneTest, TheSignInFormRefusesAnAddressOrMissingTermsBesideTheFieldAndSendsNothing) {
+    OpenSignInForm();
+    auto form = Find("SignInView")->Get<ZentSignninPopupHandler>();
+    struct Case {
+        const char* email;
+        bool terms, licensor;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"", true, true, "LOGIN_SIGNIN_EMAIL_INVALID"},
+        {"ann..b@example.com", true, true, "LOGIN_SIGNIN_EMAIL_INVALID"},
+        {"ann@example.com", false, true, "LOGIN_SIGNIN_TERMS"},
+        {"ann@example.com", true, false, "LOGIN_SIGNIN_LICENSOR_TERMS"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.email);
+        UserProperty::UserEmail("kept@example.com");
+        Type("SigninEmail", c.email);
+        form->_TermsAndServiceToggle->SetIsOn(c.terms);
+        form->_BroadcastPrivacyPolicy->SetIsOn(c.licensor);
+        Tap("SigninSubmit");
+        EXPECT_TRUE(Shown("SigninError"));
+        EXPECT_EQ(Error("SigninErrorLine"), NetText(c.message));
+        EXPECT_EQ(Typed("SigninEmail"), c.email);
+        EXPECT_EQ(UserProperty::UserEmail().value_or(""), "") << "a refused sign-in forgets the stored address";
+        EXPECT_FALSE(AuthService::Instance().HasPendingLogin());
+    }
+    EXPECT_TRUE(Bodies("/auth/signin").empty());
+    EXPECT_EQ(form->TOS(), "False") << "the licensor's toggle is what the request carries";
 }
 
-TEST_F(LoginSceneTest, AWrongPasswordIsShownBesideTheFieldKeepsTheInputAndTheRightOneSignsIn) {
+TEST_F(LoginSceneTest, AKnownAddressSignsInThroughTheSignInFormWithAMailedCode) {
     allowErrors = true; // the success moves on to the lobby, whose scene lives elsewhere
     Register("cleo@example.com", "right-password");
     ASSERT_TRUE(Pump([&] { return !Manager(); })) << "the lobby takes over";
     Frames(30);
     AuthService::LogoutApp(false);
-    ASSERT_TRUE(Pump([&] { return Shown("SignInButton"); }));
-
-    Tap("SignInButton");
-    ASSERT_TRUE(Pump([&] { return Shown("SigninSubmit"); }, 600));
-    Type("SigninEmail", "cleo@example.com");
-    Type("SigninPassword", "wrong-password");
+    OpenSignInForm();
+    Type("SigninEmail", "  cleo@example.com ");
+    Tap("SigninTerms");
+    Tap("SigninLicensor");
     Tap("SigninSubmit");
-    ASSERT_TRUE(Pump([&] { return Shown("SigninError"); }));
-    EXPECT_FALSE(Error("SigninError").empty());
-    EXPECT_EQ(Typed("SigninEmail"), "cleo@example.com");
-    EXPECT_EQ(Typed("SigninPassword"), "wrong-password");
-    EXPECT_FALSE(AuthService::Instance().HasPendingLogin()) << "a refusal frees the next sign-in";
-
-    Type("SigninPassword", "right-password");
-    Tap("SigninSubmit");
+    ASSERT_TRUE(Pump([&] { return Shown("CodeSubmit"); }));
+    Json sent = Bodies("/auth/signin").back();
+    EXPECT_EQ(sent["useremail"].Text(), "  cleo@example.com ") << "sent as typed";
+    EXPECT_EQ(sent["checkEmail"].Text(), "true");
+    EXPECT_EQ(sent["migrateHvUser"].Text(), "false");
+    EXPECT_EQ(sent["tos"].Text(), "true");
+    EXPECT_EQ(UserProperty::OtpViewStatus(), OTPViewState::LINK_DEVICE);
+    Type("CodeOtp", MailedCode("cleo@example.com"));
+    Tap("CodeSubmit");
     ASSERT_TRUE(Pump([] { return SessionNetwork::State() == NetworkState::READY; }));
-    EXPECT_EQ(Bodies("/auth/signin").back()["checkEmail"].Text(), "false") << "e-mail sign-in writes it lower case";
-    std::string log = LogText();
-    EXPECT_EQ(log.find("right-password"), std::string::npos);
-    EXPECT_EQ(log.find("wrong-password"), std::string::npos);
+    EXPECT_EQ(AuthService::Provider(), "HVQT");
+}
+
+TEST_F(LoginSceneTest, TheRegistrationFormsWaysInWaitForTheTermsCheckbox) {
+    allowErrors = true; // the success moves on to the lobby, whose scene lives elsewhere
+    Tap("RegisterButton");
+    ASSERT_TRUE(Pump([&] { return Shown("RegisterGuest"); }, 600));
+    EXPECT_TRUE(Shown("RegisterComingSoon")) << "no prize draw is announced";
+    EXPECT_FALSE(Shown("RegisterPrize"));
+    for (const char* button : {"RegisterFacebook", "RegisterEmailForm", "RegisterGuest"}) {
+        SCOPED_TRACE(button);
+        Tap(button);
+        EXPECT_EQ(Error("RegisterError"), NetText("LOGIN_SIGNIN_TERMS"));
+        EXPECT_TRUE(Shown("RegisterGuest")) << "the form stays";
+        EXPECT_FALSE(AuthService::Instance().HasPendingLogin());
+    }
+    Tap("RegisterTerms");
+    Tap("RegisterEmailForm");
+    ASSERT_TRUE(Pump([&] { return Shown("SigninSubmit"); }, 600));
+    EXPECT_EQ(Error("RegisterError"), "");
+    Tap("SigninRegister");
+    ASSERT_TRUE(Pump([&] { return Shown("RegisterGuest"); }, 600));
+    Tap("RegisterGuest");
+    ASSERT_TRUE(Pump([] { return SessionNetwork::State() == NetworkState::READY; }));
+    EXPECT_EQ(AuthService::Provider(), "GUST");
+    EXPECT_EQ(Bodies("/auth/signin").back()["tos"].Text(), "true") << "the checkbox is what the request carries";
 }
 
 TEST_F(LoginSceneTest, EmailFirstThroughConfirmationCodeAndPasswordLeavesNoSecretInLogsOrFiles) {
@@ -426,6 +503,37 @@ TEST_F(LoginSceneTest, ARefusedPasswordChangeLeavesTheSessionReadyWithItsKeepAli
     EXPECT_TRUE(ValidationService::Exists());
     Frames(60);
     EXPECT_FALSE(StatusDialog::pIsActive()) << "the busy dialog goes with the answer";
+}
+
+TEST_F(LoginSceneTest, TheChangeEmailPopUpShowsAMigratedCardAndClosesOnAnythingButARefusedAddress) {
+    auto open = [&] {
+        Ref<Object> popup = E().GetAssets().Instantiate("account/ChangeEmail", Manager()->PopupCanvas());
+        auto change = popup->Get<ChangeEmailPopupHandler>();
+        change->SetAsset(Value(), Args{Value(std::string("old@example.com"))});
+        change->_TxtEmail->SetText("new@example.com");
+        return change;
+    };
+    auto refused = open();
+    refused->LoginResponse(LoginStatus::Failed,
+                           AlertDialogInfo::ParseFromJSONMessage(
+                               R"({"code":"1033","msg":["We cannot use this address."],"actions":[{"button":"OK"}]})"),
+                           nullptr);
+    Frames(2);
+    ASSERT_TRUE(refused) << "a refused address keeps the pop-up for another try";
+    EXPECT_EQ(refused->_LblError->Text(), "We cannot use this address.");
+    Destroy(refused->Owner());
+
+    auto migrated = open();
+    migrated->LoginResponse(
+        LoginStatus::Failed,
+        AlertDialogInfo::ParseFromJSONMessage(
+            R"({"code":"1032","value":"Code sent","data":{"title":"Welcome back","userLevel":"12"},"actions":[{"button":"OK"}]})"),
+        nullptr);
+    Frames(2);
+    EXPECT_FALSE(migrated) << "every other answer closes the pop-up";
+    ASSERT_TRUE(Pump([&] { return Shown("CardOk"); }, 60)) << "the earlier account's card comes first";
+    EXPECT_EQ(UserProperty::MigrateUserLevel(), "12");
+    EXPECT_EQ(UserProperty::UserEmail().value_or(""), "new@example.com");
 }
 
 TEST_F(LoginSceneTest, AMigrationPromptStaysWhenAttachingMeetsALostSession) {

@@ -36,6 +36,21 @@ TEST_F(RecordsTest, AnEmptyDisplayNameKeepsTheStoredName) {
     EXPECT_EQ(UserProperty::UserDisplayName.value_or("-"), "");
 }
 
+TEST_F(RecordsTest, TheProfilesSettingsSetSoundPlayerNameAndUnlockedLeagues) {
+    UserProperty::IsSoundEnable(true);
+    auto info =
+        UserInfo::ToJson(R"({"profile":{"settings":{"sound":"false","pln":"true","ul":["A","B"],"pn":"true"}}})");
+    ASSERT_TRUE(info && info->Settings);
+    EXPECT_FALSE(UserProperty::IsSoundEnable()) << "a player who turned sound off hears nothing on a new sign-in";
+    EXPECT_TRUE(UserProperty::IsPlayerNameEnable());
+    EXPECT_EQ(UserProperty::UnlocakedScreenLeagues(), R"(["A","B"])");
+    EXPECT_TRUE(info->Settings->PushNotific);
+    // An empty list of leagues keeps the stored one; a block without settings changes nothing.
+    UserInfo::ToJson(R"({"profile":{"settings":{"ul":[]}}})");
+    EXPECT_EQ(UserProperty::UnlocakedScreenLeagues(), R"(["A","B"])");
+    EXPECT_FALSE(UserInfo::ToJson(R"({"profile":{"chips":{}}})")->Settings);
+}
+
 TEST_F(RecordsTest, PlayModesAreReadInAnyCaseAndStoredOnlyWhenTheyNameAMode) {
     UserAccessInfo::ToJson(R"({"playMode":{"mode":"fan"}})");
     EXPECT_EQ(PlayerPrefs::GetString(Constants::USER_PLAY_MODE), "FAN");
@@ -74,12 +89,17 @@ TEST(InputValidatorTest, EmailAddresses) {
         const char* email;
         bool valid;
     } cases[] = {
-        {"ann@example.com", true},    {"a.b+c_d%e-f@mail.example.it", true},
-        {"ann@example", false},       {"@example.com", false},
-        {"ann@@example.com", false},  {".ann@example.com", false},
-        {"an..n@example.com", false}, {"ann@-example.com", false},
-        {"ann@example.c", false},     {"ann@exa mple.com", false},
-        {"ann@example.c0m", false},   {"", false},
+        {"ann@example.com", true},       {"a.b+c_d%e-f@mail.example.it", true},
+        {"ann@example", false},          {"@example.com", false},
+        {"ann@@example.com", false},     {".ann@example.com", false},
+        {"an..n@example.com", false},    {"ann@-example.com", false},
+        {"ann@example.c", false},        {"ann@exa mple.com", false},
+        {"ann@example.c0m", true},       {"", false},
+        {"  ann@example.com ", true},    {"ann.@example.com", false},
+        {"\"ann b\"@example.com", true}, {"\"ann\\\"@example.com", false},
+        {"ann@[10.0.0.1]", true},        {"ann@[10.0.0]", false},
+        {"ann@[1000.0.0.1]", false},     {"o'neil~x@example.com", true},
+        {"ann@a_b.example.com", true},   {"ann@example.abcdefghijklmnopqrstuvwxyz", false},
     };
     for (const Case& c : cases)
         EXPECT_EQ(InputValidator::IsValidEmail(c.email), c.valid) << c.email;

@@ -1,18 +1,25 @@
 // The social sign-ins: the call-back parsers, the Facebook plugin's attempt (a call-back only while one is in
 // progress, and the time-out), the Apple plugin's reading of the app's address, and both sign-ins end to end
-// against the back end's stand-in pages.
+// against the back end's stand-in pages; the friends screens' Facebook offer and the guest prompt.
 #include "account/AccountFixture.h"
 #include "net/AlertDialogInfo.h"
 
+#include "account/guest/RegisterGuestUser.h"
 #include "account/login/SocialLoginRequest.h"
+#include "account/records/GuestUserContent.h"
 #include "account/session/AuthService.h"
 #include "account/session/SessionNetwork.h"
 #include "account/social/AppleAuthPlugin.h"
+#include "account/social/ConnectEmailToFB.h"
 #include "account/social/FacebookAuthPlugin.h"
+#include "app/config/SlotPopupConfig.h"
 #include "app/core/BroadcastManager.h"
+#include "app/core/UserProperty.h"
 #include "app/nav/ViewController.h"
 #include "app/nav/ZENTGameState.h"
 #include "app/nav/ZentSceneManager.h"
+#include "engine/widgets/Button.h"
+#include "engine/widgets/Label.h"
 #include "messages/MessagesNeighbours.h"
 #include "messages/links/DeepLink.h"
 
@@ -146,6 +153,84 @@ TEST_F(SocialTest, AppleReadsTheAppAddressAndLetsOtherPagesLoad) {
     plugin->WebViewStartLoad(WebViewContent{upper, Json()}, std::nullopt);
     ASSERT_TRUE(Pump([&] { return form->Count(LoginStatus::Success) == 1; }));
     EXPECT_EQ(AuthService::Provider(), "APL");
+}
+
+TEST_F(SocialTest, TheFacebookOfferConnectsTheSignedInAccountAndHidesItselfOnlyOnSuccess) {
+    allowErrors = true; // the real-time log-in may log while the test's scene has no lobby
+    ASSERT_TRUE(SignInGuest(MakeForm()));
+    Ref<Object> screen = W().Create("FriendsScreen");
+    Ref<Object> panel = W().Create("FacebookOffer", screen);
+    panel->SetActive(false);
+    auto offer = screen->Add<ConnectEmailToFB>();
+    offer->parentFBPanel = panel;
+    offer->ShowFBConnectPanel();
+    ASSERT_TRUE(panel->ActiveSelf());
+
+    // Results that are not a sign-in send nothing: a cancel without a message, or an unknown code.
+    auto result = [](int code, const std::string& token) {
+        auto r = std::make_shared<ThirdPartyAuthPluginResponse>();
+        r->StatusCode = code;
+        r->Authentication = std::make_shared<AuthPluginResponse>();
+        r->Authentication->AccessToken = token;
+        return r;
+    };
+    offer->ZentFacebookPluginAuthResponseListener(nullptr);
+    offer->ZentFacebookPluginAuthResponseListener(result(ThirdPartyAuthPluginResponse::kFailed, ""));
+    offer->ZentFacebookPluginAuthResponseListener(result(400, "t"));
+    Frames(10);
+    EXPECT_TRUE(Bodies("/auth/connect-fb").empty());
+
+    // A grant the back end does not know is refused: the offer stays.
+    offer->ZentFacebookPluginAuthResponseListener(result(ThirdPartyAuthPluginResponse::kSuccess, "no-such-grant"));
+    ASSERT_TRUE(Pump([&] { return Bodies("/auth/connect-fb").size() == 1; }));
+    Frames(30);
+    EXPECT_TRUE(panel->ActiveSelf()) << "a refused connect leaves the offer";
+
+    // Through the stand-in page: the gift's balance arrives and the offer hides.
+    offer->OnClickFBConnect();
+    ASSERT_FALSE(opened.empty());
+    std::string link = Grant("/auth/facebook/continue?fbid=halvern-connect");
+    ASSERT_FALSE(link.empty());
+    DeepLink::Instance()->DeepLinkEventHandler(Json::MakeObject().SetText("url", link).Dump());
+    ASSERT_TRUE(Pump([&] { return !panel->ActiveSelf(); }));
+    Json sent = Bodies("/auth/connect-fb").back();
+    EXPECT_EQ(sent["useFBProfile"].Text(), "False") << "the panel never uses the profile";
+    EXPECT_EQ(sent["credential"][0]["type"].Text(), "token");
+    EXPECT_EQ(UserProperty::mChipBalance, "1010000");
+    EXPECT_EQ(AuthService::Provider(), "GUST") << "connecting is not a new sign-in";
+}
+
+TEST_F(SocialTest, TheGuestPromptShowsTheOfferedButtonsAndTheirConversionsStartFromAGuestSession) {
+    allowErrors = true; // the conversion opens the sign-in scene, which this test does not load
+    Ref<Object> canvas = W().Create("Popups");
+    Ref<Object> popup = SlotPopupConfig::Open(&SlotPopupConfig::_FBConnectPopup, canvas);
+    ASSERT_TRUE(popup);
+    auto prompt = popup->GetInChildren<RegisterGuestUser>(true);
+    ASSERT_TRUE(prompt);
+    auto content = GuestUserContent::Parse(std::string(
+        R"({"head":["Keep your chips"],"desc":[],"chips":"50,000",
+            "btns":[{"text":"Connect","cmd":"LOGIN_FB"},{"text":"Nope","cmd":"SHARE"},{"text":"Again","cmd":"LOGIN_FB"}]})"));
+    ASSERT_TRUE(content);
+    EXPECT_FALSE(content->Descriptions) << "an empty list is no list";
+    std::string subLine = prompt->_HeadMsgSub->Text();
+    prompt->SetAsset(Value(), Args{Value(content), Value(std::string("Social"))});
+    EXPECT_EQ(prompt->lbl_Title->Text(), "Social");
+    EXPECT_EQ(prompt->_HeadMsg->Text(), "Keep your chips");
+    EXPECT_EQ(prompt->_HeadMsgSub->Text(), subLine) << "a one-line heading leaves the sub-line";
+    EXPECT_EQ(prompt->lbl_fbChips->Text(), "50,000");
+    EXPECT_TRUE(prompt->_FacebookConnect_Btn->ActiveSelf());
+    EXPECT_EQ(prompt->_FbBtn_Txt->Text(), "Again") << "each Facebook entry binds the one button";
+    for (const Ref<Object>& other : {prompt->_EmailRegBtn, prompt->_AppleConnect_Btn, prompt->_ActivateBtn})
+        EXPECT_FALSE(other->ActiveSelf()) << other->Name();
+
+    // Without a guest session the button does nothing and the prompt stays.
+    prompt->_FacebookConnect_Btn->Get<Button>()->onClick.Invoke();
+    EXPECT_FALSE(AuthService::IsProcessingUserConversion);
+    ASSERT_TRUE(SignInGuest(MakeForm()));
+    prompt->_FacebookConnect_Btn->Get<Button>()->onClick.Invoke();
+    EXPECT_TRUE(AuthService::IsProcessingUserConversion);
+    EXPECT_FALSE(AuthService::IsSessionActive()) << "the guest's session gives way to the conversion";
+    EXPECT_TRUE(AuthService::IsAuthTockenAvailable()) << "the kept tokens prove the guest to the conversion";
 }
 
 } // namespace

@@ -1,7 +1,10 @@
 // The whole client against the real back end, on the road of a player who last played the slots: a signed-in
 // app-version answer that carries geofences makes the desktop location plugin report the fence the machine stands
 // in; a link that names the slots sends a signed-out player from the splash to the slots' sign-in, not the landing
-// page.
+// page; the network state while the splash's version check is on the wire and after its answer.
+#include "account/session/SessionNetwork.h"
+#include "app/core/BroadcastManager.h"
+#include "app/core/IBroadcastListner.h"
 #include "devtools/launch/Client.h"
 #include "devtools/launch/CommandLine.h"
 #include "engine/Engine.h"
@@ -9,9 +12,24 @@
 #include "net/NetFixture.h"
 #include "platform/storage/TempFolder.h"
 
+#include <chrono>
 #include <fstream>
+#include <thread>
 
 namespace hv::test {
+
+/// Keeps every network state the client announces, in order.
+class NetworkStateWatch final : public Component, public IBroadcastListner {
+public:
+    static void Describe(Class<NetworkStateWatch>&) {}
+    void BroadcastMessage(BroadcastKeys key, const std::optional<Args>& datas) override {
+        if (key != BroadcastKeys::NetworkStatus || !datas) return;
+        if (auto state = datas->At<int>(0)) states.push_back(static_cast<NetworkState>(*state));
+    }
+    std::vector<NetworkState> states;
+};
+HV_COMPONENT(NetworkStateWatch);
+
 namespace {
 
 constexpr const char* kGeofencePath = "/quillogames-auth/geofence/publish/push/notif";
@@ -19,17 +37,20 @@ constexpr const char* kGeofencePath = "/quillogames-auth/geofence/publish/push/n
 class StartRoadTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        data = folder.Path() / "data";
-        std::filesystem::create_directories(data);
-        // A player who last played the slots (so the splash checks the version), standing inside a fence.
-        std::ofstream(data / "preferences")
-            << "halvern-kv 1\n+ LastPlayedGame\ts\tSLOTS\n+ location\ts\t45.4650,9.19\nend 2\n";
+        NewPlayer("data");
         setup.assets = CommandLine::DefaultAssets();
-        setup.dataDir = data;
         setup.server = backend.BaseUrl();
         setup.frameTime = true;
     }
     void TearDown() override { client.Close(); }
+    /// A player who last played the slots (so the splash checks the version), standing inside a fence.
+    void NewPlayer(const std::string& name) {
+        data = folder.Path() / name;
+        std::filesystem::create_directories(data);
+        std::ofstream(data / "preferences")
+            << "halvern-kv 1\n+ LastPlayedGame\ts\tSLOTS\n+ location\ts\t45.4650,9.19\nend 2\n";
+        setup.dataDir = data;
+    }
     HttpAnswer Call(const std::string& path, const std::string& body = {}) {
         HttpRequest request;
         request.url = backend.BaseUrl() + path;
@@ -44,9 +65,11 @@ protected:
             control.Poll();
         return *answer;
     }
-    /// Runs the client's frames until `done` (asked every half second of game time); false when it never is.
+    /// Runs the client's frames until `done` (asked every half second of game time); false when it never is, once
+    /// both that many frames and as much wall time have passed (answers of the back end take wall time).
     bool RunUntil(const std::function<bool()>& done, int frames = 60 * 20) {
-        for (int frame = 0; frame < frames; ++frame) {
+        const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(frames * 1000 / 60);
+        for (int frame = 0; frame < frames || std::chrono::steady_clock::now() < end; ++frame) {
             client.Frame();
             if (frame % 30 == 0 && done()) return true;
         }
@@ -84,6 +107,66 @@ TEST_F(StartRoadTest, ALinkThatNamesTheSlotsSendsASignedOutPlayerToTheirSignIn) 
     ASSERT_TRUE(
         RunUntil([&] { return scenes.Current() == "Common_Login_Portrait" || scenes.Current() == "HV_Web_Screen"; }));
     EXPECT_EQ(scenes.Current(), "Common_Login_Portrait") << "the link's app mode decides where the splash goes";
+}
+
+TEST_F(StartRoadTest, TheVersionCheckIsAuthenticatingWhileOnTheWireAndHandsTheStateOnWhenAnswered) {
+    using enum NetworkState;
+    // A guest's real session, for the answer that signs the player in.
+    HttpAnswer guest = Call("/auth/guest", R"({"provider": "GUST", "udid": "road-state", "skin": "HVQT"})");
+    ASSERT_EQ(guest.status, 200);
+    struct Case {
+        const char* name;
+        std::string fault; // on the app-version check
+        std::vector<NetworkState> states;
+        const char* scene; // where the road stands then
+    } cases[] = {
+        // Signed out (the answer held back a second): the state goes back to what it was; on to the landing page.
+        {"signed out",
+         R"({"kind": "stall", "path": "/auth/app-version", "ms": "1000"})",
+         {AUTHENTICATING, INACTIVE},
+         "HV_Web_Screen"},
+        // No answer: the same, and the splash waits with its retry alert.
+        {"failed",
+         R"({"kind": "fail", "path": "/auth/app-version"})",
+         {AUTHENTICATING, INACTIVE},
+         "Common_SplashScreen"},
+        // Signed in: the session service goes on with its own sign-in and ends ready.
+        {"signed in",
+         R"({"kind": "answer", "path": "/auth/app-version", "body": )" + guest.body + "}",
+         {AUTHENTICATING, INACTIVE, AUTHENTICATING, READY},
+         "HV_Web_Screen"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        client.Close();
+        SessionNetwork::Reset();
+        NewPlayer(std::string("player-") + c.name);
+        ASSERT_EQ(Call("/control/faults/clear", "{}").status, 200);
+        ASSERT_EQ(Call("/control/requests/clear", "{}").status, 200);
+        ASSERT_EQ(Call("/control/fault", c.fault).status, 200);
+        ASSERT_TRUE(client.Open(setup, error)) << error;
+        Ref<Object> holder = client.GetEngine().GetWorld().Create("watch");
+        holder->MakePersistent();
+        Ref<NetworkStateWatch> watch = holder->Add<NetworkStateWatch>();
+        BroadcastManager::AddListener(BroadcastKeys::NetworkStatus, Ref<Component>(watch));
+        const bool held = c.fault.find("stall") != std::string::npos;
+        ASSERT_TRUE(RunUntil([&] {
+            return held ? Call("/control/requests").body.find("/auth/app-version") != std::string::npos
+                        : !watch->states.empty();
+        })) << "the check never went out";
+        if (held) {
+            EXPECT_EQ(SessionNetwork::State(), AUTHENTICATING) << "held by the back end, still on the wire";
+            // The client's own time-out counts frames here: the held answer is waited for without running any.
+            std::this_thread::sleep_for(std::chrono::milliseconds(1200));
+        }
+        EXPECT_TRUE(RunUntil([&] { return watch->states.size() >= c.states.size(); }));
+        for (int frame = 0; frame < 60; ++frame)
+            client.Frame(); // and nothing more follows
+        EXPECT_EQ(watch->states, c.states);
+        EXPECT_EQ(SessionNetwork::State(), c.states.back());
+        auto& scenes = client.GetEngine().GetScenes();
+        EXPECT_TRUE(RunUntil([&] { return scenes.Current() == c.scene; })) << scenes.Current();
+    }
 }
 
 } // namespace

@@ -204,6 +204,10 @@ TEST_P(MessagesGalleryTest, EveryNotificationInboxAndRatingPopup) {
              "title":["New this week"],"msg":["Two machines joined the lobby.","Both pay on twenty lines."],
              "btn":[{"txt":"Play now","cmd":"CLOSE"},{"txt":"Later","cmd":"CLOSE"}]},
              {"title":["Weekend bonus"],"msg":["Spin on Saturday for double level points."]}]}}})"},
+        {"notif_news_pictures",
+         R"({"notif":{"key":"LOBBY_UPDATE","typ":0,"vtyp":"T3","detail":{"cont":[{
+             "title":["This week in the casino"],"msg":["Three new machines and a bonus weekend."],
+             "img":[{"name":"gems.svg"},{"name":"sevens.svg"}],"btn":[{"txt":"Great","cmd":"CLOSE"}]}]}}})"},
         {"notif_session",
          R"({"notif":{"key":"SESSION_ALERT","typ":0,"vtyp":"T1","detail":{"title":["Still there?"],"cont":[{
              "msg":["You have been playing for an hour.","Time for a short break?"],

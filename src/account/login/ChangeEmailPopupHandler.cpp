@@ -1,8 +1,10 @@
 #include "account/login/ChangeEmailPopupHandler.h"
 #include "account/login/InputValidator.h"
 #include "account/login/LoginViews.h"
+#include "account/login/MigrateUserInfoAssetParser.h"
 #include "account/login/ZentLoginRequest.h"
 #include "app/core/UserProperty.h"
+#include "app/nav/ZentSceneManager.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/InputField.h"
 #include "engine/widgets/Label.h"
@@ -25,8 +27,8 @@ constexpr const char* kEnterPassword = "1039";
 constexpr const char* kNewPassword = "1042";
 constexpr const char* kCheckEmailNewUser = "1046";
 
-void Hand(const Ref<Component>& target, LoginStatus status, std::shared_ptr<AlertDialogInfo> aInfo,
-          std::shared_ptr<AutheticationResponse> response) {
+void Hand(const Ref<Component>& target, LoginStatus status, const std::shared_ptr<AlertDialogInfo>& aInfo,
+          const std::shared_ptr<AutheticationResponse>& response) {
     if (auto* handler = dynamic_cast<ILoginResponseHandler*>(target.Get()))
         handler->LoginResponse(status, aInfo, response);
 }
@@ -46,6 +48,7 @@ void ChangeEmailPopupHandler::Describe(Class<ChangeEmailPopupHandler>& c) {
     c.Field("_GoStatus", &ChangeEmailPopupHandler::_GoStatus);
     c.Field("_LblError", &ChangeEmailPopupHandler::_LblError);
     c.Field("_TermsAndServiceToggle", &ChangeEmailPopupHandler::_TermsAndServiceToggle);
+    c.Field("_WelcomeBackUserInfoPrefab", &ChangeEmailPopupHandler::_WelcomeBackUserInfoPrefab);
     c.Method("OnChangeEmail", &ChangeEmailPopupHandler::OnChangeEmail);
     c.Method("OnClickSubmit", &ChangeEmailPopupHandler::OnClickSubmit);
     c.Method("OnClickClose", &ChangeEmailPopupHandler::OnClickClose);
@@ -79,11 +82,11 @@ void ChangeEmailPopupHandler::ShowErrorMessage(const std::string& message) {
 
 void ChangeEmailPopupHandler::OnClickSubmit() {
     if (!_TxtEmail || !InputValidator::IsValidEmail(UserEmail())) {
-        ShowErrorMessage(loginviews::Text("LOGIN_EMAIL_INVALID"));
+        ShowErrorMessage(loginviews::Text("LOGIN_SIGNIN_EMAIL_INVALID"));
         return;
     }
     if (_TermsAndServiceToggle && !_TermsAndServiceToggle->IsOn()) {
-        ShowErrorMessage(loginviews::Text("LOGIN_ERROR_TERMS"));
+        ShowErrorMessage(loginviews::Text("LOGIN_SIGNIN_TERMS"));
         return;
     }
     ShowErrorMessage({});
@@ -96,8 +99,8 @@ void ChangeEmailPopupHandler::OnClickClose() {
     Destroy(Owner());
 }
 
-void ChangeEmailPopupHandler::HandToTarget(LoginStatus status, std::shared_ptr<AlertDialogInfo> aInfo,
-                                           std::shared_ptr<AutheticationResponse> response) {
+void ChangeEmailPopupHandler::HandToTarget(LoginStatus status, const std::shared_ptr<AlertDialogInfo>& aInfo,
+                                           const std::shared_ptr<AutheticationResponse>& response) {
     Hand(target, status, aInfo, response);
 }
 
@@ -119,7 +122,15 @@ void ChangeEmailPopupHandler::LoginResponse(LoginStatus status, std::shared_ptr<
     }
     if (code == kOtpSent || code == kForceActivate) {
         loginviews::StoreCodeState(message, UserEmail());
-        loginviews::Load(ZENTGameState::Login().AgeVerificationForm);
+        // A migrating player sees the earlier account's card first; its button opens the code view.
+        auto info = MigrateUserInfo::Parse(message.Data);
+        auto manager = ZentSceneManager::LocalInstance();
+        if (info && manager && !_WelcomeBackUserInfoPrefab.empty()) {
+            MigrateUserInfoAssetParser::Open(_WelcomeBackUserInfoPrefab, manager->Owner(), Ref<Component>(this), info);
+            StatusDialog::Hide();
+        } else {
+            loginviews::Load(ZENTGameState::Login().AgeVerificationForm);
+        }
     } else if (code == kLinkDevice) {
         UserProperty::OtpViewStatus(OTPViewState::LINK_DEVICE);
         loginviews::StoreEmail(UserEmail());

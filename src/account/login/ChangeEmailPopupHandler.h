@@ -20,6 +20,7 @@ public:
     Ref<Label> _LblOldEmail;
     Ref<InputField> _TxtEmail;
     std::string mOldEmail;
+    std::string _WelcomeBackUserInfoPrefab; // the migrated-account card, shown before the code view when given
     Ref<Button> _BtnSubmit;
     Ref<Object> _GoError, _GoStatus;
     Ref<Label> _LblError;
@@ -42,8 +43,8 @@ public:
     void ShowErrorMessage(const std::string& message);
 
 private:
-    void HandToTarget(LoginStatus status, std::shared_ptr<AlertDialogInfo> aInfo,
-                      std::shared_ptr<AutheticationResponse> response);
+    void HandToTarget(LoginStatus status, const std::shared_ptr<AlertDialogInfo>& aInfo,
+                      const std::shared_ptr<AutheticationResponse>& response);
 };
 
 } // namespace hv

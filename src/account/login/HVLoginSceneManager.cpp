@@ -12,6 +12,7 @@
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "media/device/AnalyticsPluginHandler.h"
+#include "media/location/ZtLocationServicePluginHandler.h"
 #include "messages/AlertDialog.h"
 #include "messages/StatusDialog.h"
 #include "net/AlertDialogInfo.h"
@@ -123,10 +124,12 @@ bool HVLoginSceneManager::OfferStarterBonus(const std::shared_ptr<AutheticationR
     if (!response) return false;
     const std::string* chosen = nullptr;
     const std::string& newAccountTemplate = newAccount == NewAccountBonus::Activated ? _StarterBonus3 : _StarterBonus1;
-    if (response->StarterChips && !response->StarterChips->empty())
-        chosen = response->StarterChips->size() == 2 ? &_StarterBonus2 : &newAccountTemplate;
-    else if (response->StarterData)
-        chosen = response->StarterData->MigratedUser ? &_StarterBonus2 : &newAccountTemplate;
+    const auto& offers = response->StarterChips;
+    const auto& starter = response->StarterData;
+    if (offers && !offers->empty())
+        chosen = offers->size() == 2 ? &_StarterBonus2 : &newAccountTemplate;
+    else if (starter)
+        chosen = starter->MigratedUser ? &_StarterBonus2 : &newAccountTemplate;
     if (!chosen) return false;
     if (chosen == &newAccountTemplate)
         OnRegistrationComplete(response->SessionInfo ? response->SessionInfo->Provider : std::string());
@@ -152,12 +155,20 @@ void HVLoginSceneManager::LoginResponse(LoginStatus status, std::shared_ptr<Aler
                                         std::shared_ptr<AutheticationResponse> response) {
     if (status == LoginStatus::Success) {
         // The answer's messages for the player wait for the lobby, which shows them once it is ready.
-        if (response && response->ActionInfoList && !response->ActionInfoList->empty()) {
+        const auto* actions = response ? &response->ActionInfoList : nullptr;
+        if (actions && *actions && !(*actions)->empty()) {
             auto messages = std::make_shared<std::vector<std::shared_ptr<AlertMessage>>>();
-            for (const Json& node : *response->ActionInfoList)
+            for (const Json& node : **actions)
                 messages->push_back(AlertMessage::Parse(node));
             UserProperty::AlertActionsInfo = messages;
         }
+        // The loyalty-card link prompt waits for the lobby; the geofences go to the location plugin with the
+        // session they belong to. A block the answer left out keeps what was stored before.
+        if (response && response->TrellisCardMigrationPopupInfo)
+            UserProperty::LinkTrellisCardPopupInfo = response->TrellisCardMigrationPopupInfo;
+        if (response && response->SessionInfo && !response->SessionInfo->ZentToken.empty() && response->GeoFencesInfo)
+            ZtLocationServicePluginHandler::Config(response->GeoFencesInfo->ToJSONString(),
+                                                   response->SessionInfo->ZentToken);
         Start(LoginSuccessAction());
     } else {
         if (aInfo && aInfo->message) {

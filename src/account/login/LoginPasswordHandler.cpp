@@ -124,8 +124,8 @@ void LoginPasswordHandler::DeInit() {
     Owner()->SetActive(false);
 }
 
-void LoginPasswordHandler::HandOn(LoginStatus status, std::shared_ptr<AlertDialogInfo> aInfo,
-                                  std::shared_ptr<AutheticationResponse> response) {
+void LoginPasswordHandler::HandOn(LoginStatus status, const std::shared_ptr<AlertDialogInfo>& aInfo,
+                                  const std::shared_ptr<AutheticationResponse>& response) {
     if (!Owner()->ActiveSelf()) Owner()->SetActive(true);
     auto manager = Ref<HVLoginSceneManager>::Cast(ZentSceneManager::LocalInstance());
     if (auto* handler = manager.Get()) {

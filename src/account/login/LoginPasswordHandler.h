@@ -55,8 +55,8 @@ public:
 
 private:
     void OnShown();
-    void HandOn(LoginStatus status, std::shared_ptr<AlertDialogInfo> aInfo,
-                std::shared_ptr<AutheticationResponse> response);
+    void HandOn(LoginStatus status, const std::shared_ptr<AlertDialogInfo>& aInfo,
+                const std::shared_ptr<AutheticationResponse>& response);
     void OpenResetPopup(const std::shared_ptr<AlertDialogInfo>& alert);
     bool mIsPopup = false;
 };

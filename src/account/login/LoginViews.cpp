@@ -1,8 +1,10 @@
 #include "account/login/LoginViews.h"
+#include "account/login/HVLoginSceneManager.h"
 #include "app/core/UserProperty.h"
 #include "app/nav/ViewController.h"
 #include "engine/Engine.h"
 #include "engine/Texts.h"
+#include "engine/widgets/Label.h"
 #include "net/AlertDialogInfo.h"
 
 namespace hv::loginviews {
@@ -32,6 +34,38 @@ void StoreCodeState(const AlertMessage& message, const std::string& email) {
         UserProperty::ActivateLaterPopupInfo = std::make_shared<std::vector<std::string>>(message.MessageList);
     StoreEmail(email);
     if (!message.Value.empty()) UserProperty::OTPMessage(message.Value);
+}
+
+void ErrorArea::Show(const std::string& errorMsg, bool singleMsg, bool changeTitle,
+                     const std::string& subMessage) const {
+    auto show = [](const Ref<Object>& object, bool on) {
+        if (object) object->SetActive(on);
+    };
+    auto showLabel = [](const Ref<Label>& label, bool on) {
+        if (label) label->Owner()->SetActive(on);
+    };
+    auto setText = [](const Ref<Label>& label, const std::string& text) {
+        if (label) label->SetText(text);
+    };
+    showLabel(errorTitle, changeTitle);
+    showLabel(title, !changeTitle);
+    if (errorMsg.empty()) {
+        show(errorMessage, false);
+        show(message, true);
+        return;
+    }
+    show(errorMessage, true);
+    show(message, false);
+    setText(single, singleMsg ? errorMsg : std::string());
+    setText(twoPart, singleMsg ? std::string() : errorMsg);
+    showLabel(twoPartSubMessage, !singleMsg);
+    if (!singleMsg && !subMessage.empty()) setText(twoPartSubMessage, subMessage);
+}
+
+void HandToManager(LoginStatus status, const std::shared_ptr<AlertDialogInfo>& aInfo,
+                   const std::shared_ptr<AutheticationResponse>& response) {
+    auto manager = Ref<HVLoginSceneManager>::Cast(ZentSceneManager::LocalInstance());
+    if (auto* handler = manager.Get()) handler->LoginResponse(status, aInfo, response);
 }
 
 std::string Text(const char* key) { return Engine::Get().GetTexts().Get(key); }

@@ -1,13 +1,16 @@
 #pragma once
 // What the views of the sign-in scene share: moving to another view of the scene, and storing what the code and
 // password views read when a sign-in answer sends the player there.
+#include "account/login/ILoginResponseHandler.h"
 #include "app/nav/ZENTGameState.h"
 #include "base/Value.h"
+#include "engine/Handle.h"
 #include <string>
 
 namespace hv {
 
 class AlertMessage;
+class Label;
 class Object;
 
 namespace loginviews {
@@ -24,6 +27,20 @@ void StoreEmail(const std::string& email);
 /// A code was sent ("1032") or activation is forced ("1035"): the code view's state, the address, the message and
 /// (for "1032") the lines the activate-later pop-up shows.
 void StoreCodeState(const AlertMessage& message, const std::string& email);
+/// The title and message area of the e-mail forms: the title or the error title, and the normal message or the
+/// error message in one part or two (the second with its fixed line). Parts that are not set are skipped.
+struct ErrorArea {
+    Ref<Label> title, errorTitle;
+    Ref<Object> message, errorMessage;
+    Ref<Label> single, twoPart, twoPartSubMessage;
+    /// An empty `errorMsg` shows the normal message; `subMessage` fills the fixed line of a two-part error.
+    void Show(const std::string& errorMsg, bool singleMsg, bool changeTitle, const std::string& subMessage = {}) const;
+};
+
+/// Hands an answer that a view does not handle itself to the sign-in scene's manager, when one is up.
+void HandToManager(LoginStatus status, const std::shared_ptr<AlertDialogInfo>& aInfo,
+                   const std::shared_ptr<AutheticationResponse>& response);
+
 /// A localised text of the account table.
 std::string Text(const char* key);
 

@@ -98,19 +98,14 @@ std::string MigrateUserPopupHandler::UserEmail() const { return _EmailInput ? _E
 
 void MigrateUserPopupHandler::ShowErrorMessage(const std::string& errorMsg, const std::string& subMessage,
                                                bool singleMsg, bool changeTitle) {
-    ShowLabel(_ErrorTitle, changeTitle);
-    ShowLabel(_Title, !changeTitle);
-    if (errorMsg.empty()) {
-        Show(_ErrorMessageGO, false);
-        Show(_MessageGO, true);
-        return;
-    }
-    Show(_ErrorMessageGO, true);
-    Show(_MessageGO, false);
-    SetText(_ErrorMessageSet1, singleMsg ? errorMsg : std::string());
-    SetText(_ErrorMessageSet2, singleMsg ? std::string() : errorMsg);
-    ShowLabel(_ErrorMessageSet2SubMessage, !singleMsg);
-    SetText(_ErrorMessageSet2SubMessage, singleMsg ? std::string() : subMessage);
+    loginviews::ErrorArea{_Title,
+                          _ErrorTitle,
+                          _MessageGO,
+                          _ErrorMessageGO,
+                          _ErrorMessageSet1,
+                          _ErrorMessageSet2,
+                          _ErrorMessageSet2SubMessage}
+        .Show(errorMsg, singleMsg, changeTitle, subMessage);
 }
 
 void MigrateUserPopupHandler::ShowHelp(bool status) {
@@ -233,12 +228,6 @@ void MigrateUserPopupHandler::OnClickPOP() {
 
 // ---- answers ----
 
-void MigrateUserPopupHandler::HandToManager(LoginStatus status, std::shared_ptr<AlertDialogInfo> aInfo,
-                                            std::shared_ptr<AutheticationResponse> response) {
-    auto manager = Ref<HVLoginSceneManager>::Cast(ZentSceneManager::LocalInstance());
-    if (auto* handler = manager.Get()) handler->LoginResponse(status, aInfo, response);
-}
-
 void MigrateUserPopupHandler::ShowCard(const std::shared_ptr<MigrateUserInfo>& info) {
     auto manager = ZentSceneManager::LocalInstance();
     if (!manager || _WelcomeBackUserInfoPrefab.empty()) {
@@ -263,11 +252,11 @@ void MigrateUserPopupHandler::LoginResponse(LoginStatus status, std::shared_ptr<
             Owner()->SetActive(false);
             return;
         }
-        HandToManager(status, aInfo, response);
+        loginviews::HandToManager(status, aInfo, response);
         return;
     }
     if (status != LoginStatus::Failed || !aInfo || !aInfo->message || aInfo->message->Code.empty()) {
-        HandToManager(status, aInfo, response);
+        loginviews::HandToManager(status, aInfo, response);
         return;
     }
     const AlertMessage& message = *aInfo->message;
@@ -307,7 +296,7 @@ void MigrateUserPopupHandler::LoginResponse(LoginStatus status, std::shared_ptr<
         loginviews::StoreEmail(email);
         loginviews::Load(ZENTGameState::Login().Enter_Password);
     } else {
-        HandToManager(status, aInfo, response);
+        loginviews::HandToManager(status, aInfo, response);
     }
     LogInfo("account", "Login Status : Failed");
 }

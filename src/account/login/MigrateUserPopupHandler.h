@@ -70,8 +70,6 @@ private:
     /// The checks of the buttons that sign in another way: the terms and the age toggles.
     bool CheckToggles(bool withAge);
     void ShowCard(const std::shared_ptr<class MigrateUserInfo>& info);
-    void HandToManager(LoginStatus status, std::shared_ptr<AlertDialogInfo> aInfo,
-                       std::shared_ptr<AutheticationResponse> response);
 };
 
 } // namespace hv

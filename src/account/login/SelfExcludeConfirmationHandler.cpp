@@ -114,12 +114,6 @@ void SelfExcludeConfirmationHandler::OnClickGamblingHelpline() {
 
 void SelfExcludeConfirmationHandler::OnclickClose() { loginviews::Load(ZENTGameState::Login().WelcomScreen); }
 
-void SelfExcludeConfirmationHandler::HandToManager(LoginStatus status, std::shared_ptr<AlertDialogInfo> aInfo,
-                                                   std::shared_ptr<AutheticationResponse> response) {
-    auto manager = Ref<HVLoginSceneManager>::Cast(ZentSceneManager::LocalInstance());
-    if (auto* handler = manager.Get()) handler->LoginResponse(status, aInfo, response);
-}
-
 void SelfExcludeConfirmationHandler::LoginResponse(LoginStatus status, std::shared_ptr<AlertDialogInfo> aInfo,
                                                    std::shared_ptr<AutheticationResponse> response) {
     auto manager = Ref<HVLoginSceneManager>::Cast(ZentSceneManager::LocalInstance());
@@ -131,9 +125,10 @@ void SelfExcludeConfirmationHandler::LoginResponse(LoginStatus status, std::shar
             Owner()->SetActive(false);
             return;
         }
-        return HandToManager(status, aInfo, response);
+        return loginviews::HandToManager(status, aInfo, response);
     }
-    if (status != LoginStatus::Failed || !aInfo || !aInfo->message) return HandToManager(status, aInfo, response);
+    if (status != LoginStatus::Failed || !aInfo || !aInfo->message)
+        return loginviews::HandToManager(status, aInfo, response);
     const AlertMessage& message = *aInfo->message;
     if (message.Code == kAuthFail) {
         ShowErrorMessage(message.Value, true);
@@ -155,7 +150,7 @@ void SelfExcludeConfirmationHandler::LoginResponse(LoginStatus status, std::shar
         loginviews::StoreEmail(userEmail);
         loginviews::Load(ZENTGameState::Login().AgeVerificationForm);
     } else {
-        HandToManager(status, aInfo, response);
+        loginviews::HandToManager(status, aInfo, response);
     }
 }
 

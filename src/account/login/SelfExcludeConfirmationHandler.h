@@ -48,8 +48,6 @@ public:
                        std::shared_ptr<AutheticationResponse> response) override;
 
 private:
-    void HandToManager(LoginStatus status, std::shared_ptr<AlertDialogInfo> aInfo,
-                       std::shared_ptr<AutheticationResponse> response);
 };
 
 } // namespace hv

@@ -31,7 +31,7 @@ constexpr const char* kLinkDeviceTitle = "LINK DEVICE";
 constexpr size_t kCodeLength = 6;
 
 /// A pop-up of the code view under the scene's pop-up canvas, filled with the view as its target.
-Ref<Object> OpenPopup(const char* templateName, Ref<Component> view, Args data) {
+Ref<Object> OpenPopup(const char* templateName, Ref<Component> view, const Args& data) {
     auto manager = ZentSceneManager::LocalInstance();
     if (!manager || !manager->PopupCanvas()) return nullptr;
     Ref<Object> popup = Engine::Get().GetAssets().Instantiate(templateName, manager->PopupCanvas());

@@ -1,80 +1,255 @@
 #include "account/login/ZentSignninPopupHandler.h"
 #include "account/login/GuestLoginRequest.h"
+#include "account/login/HVLoginSceneManager.h"
+#include "account/login/InputValidator.h"
 #include "account/login/LoginViews.h"
+#include "account/login/MigrateUserInfoAssetParser.h"
 #include "account/login/ZentLoginRequest.h"
-#include "app/core/AssetParser.h"
+#include "account/session/AuthService.h"
+#include "app/config/ApplicationProperty.h"
+#include "app/config/Constants.h"
+#include "app/config/PrivacyPolicy.h"
+#include "app/core/UserProperty.h"
 #include "app/nav/ZentSceneManager.h"
 #include "engine/Assets.h"
 #include "engine/Engine.h"
+#include "engine/Log.h"
+#include "engine/widgets/InputField.h"
+#include "engine/widgets/Label.h"
+#include "engine/widgets/Toggle.h"
+#include "media/web/WebViewController.h"
 #include "messages/StatusDialog.h"
 #include "net/AlertDialogInfo.h"
+#include <stdexcept>
 
 namespace hv {
 
-namespace {
-constexpr const char* kAddressRefused = "1033";
-} // namespace
-
 HV_COMPONENT(ZentSignninPopupHandler);
 
-void ZentSignninPopupHandler::Describe(Class<ZentSignninPopupHandler>& c) {
-    c.Extends<AccountForm>();
-    c.Field("_BackToWelcome", &ZentSignninPopupHandler::_BackToWelcome);
-    c.Field("_HelpButton", &ZentSignninPopupHandler::_HelpButton);
-    c.Field("_GetHelpPrefab", &ZentSignninPopupHandler::_GetHelpPrefab);
-    c.Method("OnClickSignIn", &ZentSignninPopupHandler::OnClickSignIn);
-    c.Method("OnClickHelp", &ZentSignninPopupHandler::OnClickHelp);
-    c.Method("OnClickClose", &ZentSignninPopupHandler::OnClickClose);
+template <> struct EnumFieldNames<EmailLoginType> {
+    static std::optional<EmailLoginType> Parse(std::string_view name) {
+        if (name == "None") return EmailLoginType::None;
+        if (name == "NewUser") return EmailLoginType::NewUser;
+        if (name == "Migrate") return EmailLoginType::Migrate;
+        return std::nullopt;
+    }
+};
+
+namespace {
+
+constexpr const char* kOtpSent = "1032";
+constexpr const char* kOtpFail = "1033";
+constexpr const char* kLinkDevice = "1034";
+constexpr const char* kForceActivate = "1035";
+constexpr const char* kCheckEmailNewUser = "1046";
+
+void Show(const Ref<Object>& object, bool on) {
+    if (object) object->SetActive(on);
 }
 
+} // namespace
+
+void ZentSignninPopupHandler::Describe(Class<ZentSignninPopupHandler>& c) {
+    c.Field("_EmailInput", &ZentSignninPopupHandler::_EmailInput);
+    c.Field("_SigninButton", &ZentSignninPopupHandler::_SigninButton);
+    c.Field("_OtherButtons", &ZentSignninPopupHandler::_OtherButtons);
+    c.Field("_HelpButton", &ZentSignninPopupHandler::_HelpButton);
+    c.Field("_Title", &ZentSignninPopupHandler::_Title);
+    c.Field("_ErrorTitle", &ZentSignninPopupHandler::_ErrorTitle);
+    c.Field("_MessageGO", &ZentSignninPopupHandler::_MessageGO);
+    c.Field("_ErrorMessageGO", &ZentSignninPopupHandler::_ErrorMessageGO);
+    c.Field("_ErrorMessageSet1", &ZentSignninPopupHandler::_ErrorMessageSet1);
+    c.Field("_ErrorMessageSet2", &ZentSignninPopupHandler::_ErrorMessageSet2);
+    c.Field("_ErrorMessageSet2SubMessage", &ZentSignninPopupHandler::_ErrorMessageSet2SubMessage);
+    c.Field("_TermsAndServiceToggle", &ZentSignninPopupHandler::_TermsAndServiceToggle);
+    c.Field("_BroadcastPrivacyPolicy", &ZentSignninPopupHandler::_BroadcastPrivacyPolicy);
+    c.Field("_LblBroadcastPrivacyPolicy", &ZentSignninPopupHandler::_LblBroadcastPrivacyPolicy);
+    c.Field("_BtnLblBroadcastPrivacyPolicy", &ZentSignninPopupHandler::_BtnLblBroadcastPrivacyPolicy);
+    c.Field("_LoginType", &ZentSignninPopupHandler::_LoginType);
+    c.Field("_BackToWelcome", &ZentSignninPopupHandler::_BackToWelcome);
+    c.Field("_GetHelpPrefab", &ZentSignninPopupHandler::_GetHelpPrefab);
+    c.Method("OnClickSignInByEmail", &ZentSignninPopupHandler::OnClickSignInByEmail);
+    c.Method("OnClickShowSignin", &ZentSignninPopupHandler::OnClickShowSignin);
+    c.Method("OnClickSigninAsGuest", &ZentSignninPopupHandler::OnClickSigninAsGuest);
+    c.Method("OnClickHelp", &ZentSignninPopupHandler::OnClickHelp);
+    c.Method("OnClickClose", &ZentSignninPopupHandler::OnClickClose);
+    c.Method("OnClickTOS", &ZentSignninPopupHandler::OnClickTOS);
+    c.Method("OnClickPOP", &ZentSignninPopupHandler::OnClickPOP);
+    c.Method("OnClickBroadcastTOSAndPrivacyPolicy", &ZentSignninPopupHandler::OnClickBroadcastTOSAndPrivacyPolicy);
+}
+
+void ZentSignninPopupHandler::Reset() { throw std::logic_error("the sign-in form is never reset"); }
+void ZentSignninPopupHandler::DeInit() { throw std::logic_error("the sign-in form is never ended"); }
+void ZentSignninPopupHandler::SetAsset(Value, const Args&) { throw std::logic_error("the sign-in form is not filled"); }
+
 void ZentSignninPopupHandler::OnEnabled() {
-    AccountForm::OnEnabled();
+    if (_EmailInput) _EmailInput->SetTextWithoutNotify(UserProperty::UserEmail().value_or(""));
+    SetBroadcasterPrivacyPolicyData();
+}
+
+std::string ZentSignninPopupHandler::UserEmail() const { return _EmailInput ? _EmailInput->Text() : std::string(); }
+
+std::string ZentSignninPopupHandler::TOS() const {
+    return !_BroadcastPrivacyPolicy || _BroadcastPrivacyPolicy->IsOn() ? "True" : "False";
+}
+
+void ZentSignninPopupHandler::SetBroadcasterPrivacyPolicyData() {
+    const auto& policy = ApplicationProperty::BroadcasterPrivacyPolicyInfo;
+    if (!policy) return;
+    SetText(_LblBroadcastPrivacyPolicy, policy->Text.value_or(""));
+    SetText(_BtnLblBroadcastPrivacyPolicy, policy->PolicyText.value_or(""));
+}
+
+// ---- the message area ----
+
+loginviews::ErrorArea ZentSignninPopupHandler::ErrorLabel() const {
+    return {_Title,
+            _ErrorTitle,
+            _MessageGO,
+            _ErrorMessageGO,
+            _ErrorMessageSet1,
+            _ErrorMessageSet2,
+            _ErrorMessageSet2SubMessage};
+}
+
+void ZentSignninPopupHandler::ShowErrorMessage(const std::string& errorMsg, bool singleMsg, bool changeTitle) {
+    ErrorLabel().Show(errorMsg, singleMsg, changeTitle);
+}
+
+void ZentSignninPopupHandler::ShowHelp(bool status) {
+    Show(_OtherButtons, !status);
+    Show(_HelpButton, status);
+}
+
+void ZentSignninPopupHandler::ResetErrorMessage() {
+    ShowErrorMessage({}, false, false);
     ShowHelp(false);
 }
 
-void ZentSignninPopupHandler::ShowHelp(bool shown) {
-    if (_HelpButton) _HelpButton->SetActive(shown);
+// ---- the buttons ----
+
+void ZentSignninPopupHandler::OnClickSignInByEmail() {
+    UserProperty::UserEmail(std::string());
+    const std::string email = UserEmail();
+    if (!_EmailInput || email.empty() || !InputValidator::IsValidEmail(email)) {
+        ShowErrorMessage(loginviews::Text("LOGIN_SIGNIN_EMAIL_INVALID"), true, false);
+        return;
+    }
+    if (_TermsAndServiceToggle && !_TermsAndServiceToggle->IsOn()) {
+        ShowErrorMessage(loginviews::Text("LOGIN_SIGNIN_TERMS"), true, false);
+        return;
+    }
+    if (_BroadcastPrivacyPolicy && !_BroadcastPrivacyPolicy->IsOn()) {
+        ShowErrorMessage(loginviews::Text("LOGIN_SIGNIN_LICENSOR_TERMS"), true, false);
+        return;
+    }
+    ResetErrorMessage();
+    StatusDialog::Show();
+    ZentLoginRequest::CreateRequest(true)->Login(this, this);
+}
+
+void ZentSignninPopupHandler::OnClickShowSignin() { loginviews::Load(ZENTGameState::Login().ZENTSignup); }
+
+void ZentSignninPopupHandler::OnClickSigninAsGuest() {
+    StatusDialog::Show();
+    GuestLoginRequest::CreateRequest()->Login(this, this);
 }
 
 void ZentSignninPopupHandler::OnClickClose() {
-    ShowError({});
-    ShowHelp(false);
+    ResetErrorMessage();
     auto manager = Ref<HVLoginSceneManager>::Cast(ZentSceneManager::LocalInstance());
     if (!manager || manager->UserConversion().empty()) {
         const auto& views = ZENTGameState::Login();
         loginviews::Load(_BackToWelcome ? views.WelcomScreen : views.ZENTSignup);
         return;
     }
-    StatusDialog::Show();
-    GuestLoginRequest::CreateRequest()->Login(this, this);
-}
-
-void ZentSignninPopupHandler::OnClickSignIn() {
-    if (!CheckInput()) return;
-    ShowHelp(false);
-    StatusDialog::Show();
-    ZentLoginRequest::CreateRequest(true)->Login(this, this);
-}
-
-void ZentSignninPopupHandler::LoginResponse(LoginStatus status, std::shared_ptr<AlertDialogInfo> aInfo,
-                                            std::shared_ptr<AutheticationResponse> response) {
-    const bool refused =
-        status == LoginStatus::Failed && aInfo && aInfo->message && aInfo->message->Code == kAddressRefused;
-    AccountForm::LoginResponse(status, aInfo, response);
-    if (refused) ShowHelp(true);
+    if (_TermsAndServiceToggle) _TermsAndServiceToggle->SetIsOn(true);
+    if (_BroadcastPrivacyPolicy) _BroadcastPrivacyPolicy->SetIsOn(true);
+    OnClickSigninAsGuest();
 }
 
 void ZentSignninPopupHandler::OnClickHelp() {
     if (_GetHelpPrefab.empty()) return;
     auto manager = ZentSceneManager::LocalInstance();
     if (!manager) return;
-    ShowError({});
-    ShowHelp(false);
+    ResetErrorMessage();
     const std::string email = UserEmail();
     Owner()->SetActive(false);
     Ref<Object> popup = Engine::Get().GetAssets().Instantiate(_GetHelpPrefab, manager->Owner());
     if (auto parser = popup->GetInChildren<AssetParser>(true))
         parser->SetAsset(Value(Ref<Component>(this)), Args{Value(email)});
+}
+
+void ZentSignninPopupHandler::OnClickTOS() {
+    WebViewController::Init(Owner(), loginviews::Text("TERMS_OF_SERVICE_TITLE"), Constants::TERMS_OF_SERVICES(),
+                            WebViewType::WebView, false, true);
+}
+
+void ZentSignninPopupHandler::OnClickPOP() {
+    WebViewController::Init(Owner(), loginviews::Text("PRIVACY_POLICY_TITLE"), Constants::PRIVACY_POLICY(),
+                            WebViewType::WebView, false, true);
+}
+
+void ZentSignninPopupHandler::OnClickBroadcastTOSAndPrivacyPolicy() {
+    const auto& policy = ApplicationProperty::BroadcasterPrivacyPolicyInfo;
+    if (!policy) return;
+    std::string title = policy->PolicyText.value_or("");
+    if (title.empty()) title = loginviews::Text("QWLD_PRIVACY_POLICY");
+    const std::string url = policy->PolicyUrl.value_or("");
+    if (!url.empty()) WebViewController::Init(Owner(), title, url, WebViewType::WebView, false, false);
+}
+
+// ---- answers ----
+
+void ZentSignninPopupHandler::LoginResponse(LoginStatus status, std::shared_ptr<AlertDialogInfo> aInfo,
+                                            std::shared_ptr<AutheticationResponse> response) {
+    const std::string email = UserEmail();
+    if (status == LoginStatus::Success && response) {
+        UserProperty::UserEmail(email);
+        auto manager = Ref<HVLoginSceneManager>::Cast(ZentSceneManager::LocalInstance());
+        if (auto* handler = manager.Get();
+            handler &&
+            handler->OfferStarterBonus(response, HVLoginSceneManager::NewAccountBonus::Activated, handler->Owner())) {
+            Owner()->SetActive(false);
+            return;
+        }
+        loginviews::HandToManager(status, aInfo, response);
+        return;
+    }
+    if (status != LoginStatus::Failed || !aInfo || !aInfo->message || aInfo->message->Code.empty()) {
+        loginviews::HandToManager(status, aInfo, response);
+        return;
+    }
+    const AlertMessage& message = *aInfo->message;
+    const std::string& code = message.Code;
+    if (code == kOtpFail) {
+        ShowErrorMessage(message.Value, true, false);
+        ShowHelp(true);
+        StatusDialog::Hide();
+    } else if (code == kOtpSent || code == kForceActivate) {
+        UserProperty::UserEmail(email);
+        loginviews::StoreCodeState(message, email);
+        if (auto info = MigrateUserInfo::Parse(message.Data)) {
+            UserProperty::MigrateUserLevel(info->UserLevel());
+            ResetErrorMessage();
+        }
+        loginviews::Load(ZENTGameState::Login().AgeVerificationForm);
+    } else if (code == kCheckEmailNewUser) {
+        UserProperty::CheckEmailProperties =
+            std::make_shared<std::vector<std::shared_ptr<Record>>>(std::vector<std::shared_ptr<Record>>{aInfo});
+        if (AuthService::IsProcessingUserConversion)
+            loginviews::Load(ZENTGameState::Login().Email_Conformation, ZentLoginRequest::kProvider);
+        else
+            loginviews::Load(ZENTGameState::Login().Email_Conformation);
+    } else if (code == kLinkDevice) {
+        UserProperty::OtpViewStatus(OTPViewState::LINK_DEVICE);
+        UserProperty::UserEmail(email);
+        loginviews::Load(ZENTGameState::Login().AgeVerificationForm);
+    } else {
+        loginviews::HandToManager(status, aInfo, response);
+        return;
+    }
+    LogInfo("account", "Login Status : Failed");
 }
 
 } // namespace hv

@@ -50,16 +50,18 @@ std::shared_ptr<AutheticationResponse> AutheticationResponse::ToJson(const std::
     if (std::string bonus = node["fbBonus"].Text(); !bonus.empty() && node.Has("fbBonus"))
         UserProperty::FbBonus = bonus;
     if (node.Has("starterChips")) {
-        answer->StarterChips.emplace();
+        auto& offers = answer->StarterChips.emplace();
         for (const Json& item : node["starterChips"].Elements())
-            if (auto offer = StarterChipsList::Parse(item)) answer->StarterChips->push_back(*offer);
+            if (auto offer = StarterChipsList::Parse(item)) offers.push_back(offer.value());
     }
     answer->LandingPage = node["hvlandingDetails"];
     if (node.Has("starterData")) answer->StarterData = StarterData::Parse(node["starterData"]);
+    if (node.Has("kxMigPopUp")) answer->TrellisCardMigrationPopupInfo = KXConnectInfo::Parse(node["kxMigPopUp"]);
+    if (node.Has("geofences")) answer->GeoFencesInfo = GeoFences::Parse(node["geofences"]);
     if (node.Has("actions")) {
-        answer->ActionInfoList.emplace();
+        auto& messages = answer->ActionInfoList.emplace();
         for (const Json& item : node["actions"].Elements())
-            if (item.Has("message")) answer->ActionInfoList->push_back(item["message"]);
+            if (item.Has("message")) messages.push_back(item["message"]);
     }
     return answer;
 }

@@ -2,10 +2,12 @@
 // The one answer of the authentication service to the start-up check, every sign-in and the automatic sign-in.
 // Blocks that fail their own parse are absent; the session service accepts an answer only with a session, a lobby
 // and the user's access.
+#include "account/records/KXConnectInfo.h"
 #include "account/records/SessionInfo.h"
 #include "account/records/UserInfo.h"
 #include "base/Json.h"
 #include "base/Value.h"
+#include "media/location/GeoFence.h"
 #include "net/rts/LobbyConnectInfo.h"
 #include <memory>
 #include <optional>
@@ -42,6 +44,8 @@ public:
     Json LandingPage; // "hvlandingDetails", read by the landing page
     /// The "message" of each action that has one, for the alert queue to parse when the lobby is ready.
     std::optional<std::vector<Json>> ActionInfoList;
+    std::shared_ptr<KXConnectInfo> TrellisCardMigrationPopupInfo; // "kxMigPopUp": the loyalty-card link prompt
+    std::shared_ptr<GeoFences> GeoFencesInfo;                     // "geofences": for the location plugin
     std::string Raw; // the answer's text, for the neighbours that read blocks of their own
 
     /// Nothing for empty text; otherwise a record, with the user-state effects of its blocks applied.

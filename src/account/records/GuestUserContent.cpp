@@ -30,9 +30,9 @@ std::shared_ptr<GuestUserContent> GuestUserContent::Parse(const Json& node) {
     content->HeadMessage = Lines(node["head"]);
     content->HeadMessageDesc = Lines(node["hText"]);
     if (Json buttons = node["btns"]; buttons.IsArray() && buttons.Count() > 0) {
-        content->Buttons.emplace();
+        auto& list = content->Buttons.emplace();
         for (const Json& item : buttons.Elements())
-            content->Buttons->push_back(GusetUserButtonAction::Parse(item));
+            list.push_back(GusetUserButtonAction::Parse(item));
     }
     if (node.Has("chips")) content->Chips = node["chips"].Text();
     return content;

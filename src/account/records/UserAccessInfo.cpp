@@ -50,6 +50,7 @@ std::shared_ptr<UserAccessInfo> UserAccessInfo::ToJson(const std::string& text) 
     std::vector<Json> modes = node["availableMode"].Elements();
     if (!modes.empty()) {
         std::vector<std::string> names;
+        names.reserve(modes.size());
         for (const Json& mode : modes)
             names.push_back(mode.Text());
         UserProperty::OptionalPlayModes = std::make_shared<std::vector<std::string>>(names);

@@ -6,6 +6,31 @@
 
 namespace hv {
 
+std::shared_ptr<AuthSettingsInfo> AuthSettingsInfo::ToJson(const Json& value) {
+    if (!value.IsObject() || !value.HasMembers()) return nullptr;
+    auto settings = std::make_shared<AuthSettingsInfo>();
+    if (value.Has("sound")) {
+        settings->Sound = value["sound"].Bool();
+        UserProperty::IsSoundEnable(settings->Sound);
+    }
+    if (value.Has("pln")) {
+        settings->PlayerName = value["pln"].Bool();
+        UserProperty::IsPlayerNameEnable(settings->PlayerName);
+    }
+    if (value.Has("ul")) {
+        for (const Json& league : value["ul"].Elements())
+            settings->UnlockedApp.push_back(league.Text());
+        if (!settings->UnlockedApp.empty()) UserProperty::UnlocakedScreenLeagues(value["ul"].Dump());
+    }
+    settings->EmailNotific = value["en"].Bool();
+    settings->PushNotific = value["pn"].Bool();
+    settings->FantasyAllow = value["fantasy"].Bool();
+    settings->MarketingAllow = value["marketing"].Bool();
+    settings->DataCollectionAllow = value["dataCollection"].Bool();
+    settings->ClickTrackingAllow = value["clickTracking"].Bool();
+    return settings;
+}
+
 std::shared_ptr<UserInfo> UserInfo::ToJson(const std::string& text) {
     if (text.empty()) return nullptr;
     Json node = Json::Parse(text);
@@ -26,6 +51,7 @@ std::shared_ptr<UserInfo> UserInfo::ToJson(const std::string& text) {
     }
     info->ValidEmail = node["validEmail"].Bool();
     info->Profile = node["profile"];
+    if (info->Profile.HasMembers()) info->Settings = AuthSettingsInfo::ToJson(info->Profile["settings"]);
     info->Tos = node["tos"].Bool();
     UserProperty::IsTOSRequiered(!node.Has("tos") || !info->Tos);
     return info;

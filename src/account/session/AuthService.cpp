@@ -139,7 +139,7 @@ void AuthService::UseCommandRouter(const std::shared_ptr<AlertDialogInfo>& alert
 
 // ---- signing in ----
 
-void AuthService::SendAuthRequest(std::shared_ptr<LoginRequest> request) {
+void AuthService::SendAuthRequest(const std::shared_ptr<LoginRequest>& request) {
     if (!request) return;
     if (mProcessingLoginRequest) {
         if (auto* handler = request->RequestCallback().Get())
@@ -252,14 +252,15 @@ void AuthService::RtsResponse(ResponseStatus status, RtsResponseType type, const
     }
 }
 
-void AuthService::SendLoginStatus(LoginStatus status, std::shared_ptr<AlertDialogInfo> alert,
-                                  std::shared_ptr<AutheticationResponse> answer) {
+void AuthService::SendLoginStatus(LoginStatus status, const std::shared_ptr<AlertDialogInfo>& alert,
+                                  const std::shared_ptr<AutheticationResponse>& answer) {
     if (mProcessingLoginRequest)
         if (auto* form = mProcessingLoginRequest->RequestCallback().Get()) form->LoginResponse(status, alert, answer);
     if (auto* handler = mResponseHandler.Get()) handler->LoginResponse(status, alert, answer);
 }
 
-bool AuthService::AuthResponseHandler(std::shared_ptr<AutheticationResponse> authResponse, LoginHandlerRef handler) {
+bool AuthService::AuthResponseHandler(const std::shared_ptr<AutheticationResponse>& authResponse,
+                                      LoginHandlerRef handler) {
     if (!authResponse) return false;
     AuthService& service = Instance();
     Verdict verdict = service.ProcessAuthResponse(authResponse, false);

@@ -60,7 +60,8 @@ public:
 
     /// An answer obtained elsewhere (the start-up check). True when accepted: the handler hears the real-time result
     /// later. False when refused: the handler has already heard Failed with the refusal alert.
-    static bool AuthResponseHandler(std::shared_ptr<AutheticationResponse> authResponse, LoginHandlerRef handler);
+    static bool AuthResponseHandler(const std::shared_ptr<AutheticationResponse>& authResponse,
+                                    LoginHandlerRef handler);
     static bool AutoLogin();
     /// Fetches the lobby connection of the live session again and reconnects the real-time client to it.
     static void GetLobbyData();
@@ -72,7 +73,7 @@ public:
     /// An alert's callback that runs the pressed button's command through the app-wide router.
     static void UseCommandRouter(const std::shared_ptr<AlertDialogInfo>& alert);
 
-    void SendAuthRequest(std::shared_ptr<LoginRequest> request);
+    void SendAuthRequest(const std::shared_ptr<LoginRequest>& request);
     void RtsResponse(ResponseStatus status, RtsResponseType type, const std::string& cmd, const std::string& errorMsg);
 
     std::string HandlerId() const override { return ViewControlHandler::AUTH_SERVICE; }
@@ -95,8 +96,8 @@ private:
     void LobbyDataListener(const HTTPResponse& response);
     Verdict ProcessAuthResponse(const std::shared_ptr<AutheticationResponse>& answer, bool carriedReceipts);
     void SetSessionInfo(const AutheticationResponse& answer);
-    void SendLoginStatus(LoginStatus status, std::shared_ptr<AlertDialogInfo> alert,
-                         std::shared_ptr<AutheticationResponse> answer);
+    void SendLoginStatus(LoginStatus status, const std::shared_ptr<AlertDialogInfo>& alert,
+                         const std::shared_ptr<AutheticationResponse>& answer);
     void SendAutoLoginRequest();
     void StartValidation();
     void StopValidation();

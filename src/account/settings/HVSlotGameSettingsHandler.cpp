@@ -115,8 +115,9 @@ void HVSlotGameSettingsHandler::FillSettingMenu(const std::string& text) {
     mApplying = true;
     try {
         auto menu = MenuResponse::Parse(text);
-        if (menu && menu->Menu)
-            for (const auto& group : *menu->Menu) {
+        const auto* groups = menu ? &menu->Menu : nullptr;
+        if (groups && *groups)
+            for (const auto& group : **groups) {
                 const std::string id = group->ID.value_or("");
                 Ref<Object> block = id == MenuItemIds::Guest      ? _GuestUserContent
                                     : id == MenuItemIds::NotAuth  ? _NotAuthUserContent
@@ -131,8 +132,9 @@ void HVSlotGameSettingsHandler::FillSettingMenu(const std::string& text) {
                     AssetParser::SetText(_GuestChipsValue,
                                          GorvikUtils::ConvertWesternFormat(UserProperty::mChipBalance));
                 if (id == MenuItemIds::Facebook) Show(_IconFB, true);
-                if (!group->Items) continue;
-                for (const auto& item : *group->Items) {
+                const auto& items = group->Items;
+                if (!items) continue;
+                for (const auto& item : *items) {
                     const std::string itemId = item->ID.value_or("");
                     bool enabled = item->Status.value_or("") == "enabled";
                     const std::string name = item->DisplayName.value_or("");

@@ -1,5 +1,6 @@
 #include "account/settings/Language.h"
 #include "account/settings/SettingsRequest.h"
+#include "account/settings/SlotGameSettings.h"
 #include "app/core/PlayerPrefs.h"
 #include "app/core/UserProperty.h"
 #include "base/Json.h"
@@ -81,6 +82,7 @@ void Language::ChangeLanguage(int index) {
     PlayerPrefs::SetString(kStoredLanguage, code);
     ShowMarks(code);
     SetLanguagename();
+    if (auto popup = Owner()->GetInParent<SlotGameSettingsHandler>()) popup->ApplyLanguage();
 }
 
 } // namespace hv

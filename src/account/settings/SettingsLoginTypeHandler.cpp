@@ -33,10 +33,11 @@ void SettingsLoginTypeHandler::SetAsset(Value, const Args& data) {
             if (!text->empty()) SetText(titleMsg, *text);
         } else if (auto content = data[i].As<GuestUserContent>()) {
             guestUserContent = content;
-            if (content->Descriptions && !content->Descriptions->front().empty())
-                SetText(titleMsg, content->Descriptions->front());
-            if (!content->Buttons) continue;
-            for (const auto& button : *content->Buttons) {
+            const auto& lines = content->Descriptions;
+            if (lines && !lines->empty() && !lines->front().empty()) SetText(titleMsg, lines->front());
+            const auto& buttons = content->Buttons;
+            if (!buttons) continue;
+            for (const auto& button : *buttons) {
                 if (!button) continue;
                 if (button->Command == GuestUserContent::LOGIN_FB) {
                     if (!button->Text.empty()) SetText(lblBtnConnect, button->Text);

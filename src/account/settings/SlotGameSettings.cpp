@@ -140,11 +140,45 @@ void SlotGameSettingsHandler::SetAsset(Value, const Args& data) {
 }
 
 void SlotGameSettingsHandler::OnFirstFrame() {
+    if (_UUID) mUuidKey = _UUID->Key();
+    if (_AppVersion) mVersionKey = _AppVersion->Key();
+    ShowVersion();
+}
+
+// A caption given by key is followed by its value; setting the whole line forgets the key, so the caption is read
+// from the table each time the line is shown.
+void SlotGameSettingsHandler::ShowVersion() {
+    auto caption = [](const Ref<Label>& label, const std::string& key) {
+        return key.empty() ? label->Text() : Engine::Get().GetTexts().Get(key);
+    };
     if (!isShowUserMailId && _UUID) {
         int length = _UUIDMaxLength >= 1 && _UUIDMaxLength <= kMaxUuidLength ? _UUIDMaxLength : kMaxUuidLength;
-        _UUID->SetText(_UUID->Text() + GorvikUtils::Truncate(UserProperty::UDID_EXTERNAL(), length));
+        _UUID->SetText(caption(_UUID, mUuidKey) + GorvikUtils::Truncate(UserProperty::UDID_EXTERNAL(), length));
     }
-    if (_AppVersion) _AppVersion->SetText(_AppVersion->Text() + kVersion);
+    if (_AppVersion) _AppVersion->SetText(caption(_AppVersion, mVersionKey) + kVersion);
+}
+
+void SlotGameSettingsHandler::ApplyLanguage() {
+    ShowVersion();
+    SettingsRequest::CreateSettingMenuLinksRequest(
+        HTTPResponseDelegate::Bind(this, &SlotGameSettingsHandler::MenuAgainListener))
+        ->SendReq();
+}
+
+void SlotGameSettingsHandler::MenuAgainListener(const HTTPResponse& response) {
+    if (response.responseStatus != ResponseStatus::Success || response.responseData.empty() || !_MenuTable) return;
+    std::shared_ptr<MenuResponse> menu;
+    try {
+        menu = MenuResponse::Parse(response.responseData);
+    } catch (const std::exception& failure) {
+        LogWarning(kChannel, "JSON Parsing Failed : {}", failure.what());
+        return;
+    }
+    if (!menu || !menu->Menu) return;
+    // The rows are made again in the new wording; the old ones go first, so that the new take their places.
+    while (_MenuTable->ChildCount() > 0)
+        DestroyNow(_MenuTable->Child(_MenuTable->ChildCount() - 1));
+    BuildRows(*menu);
 }
 
 void SlotGameSettingsHandler::FillUserEmail(const std::string& name) {
@@ -189,7 +223,7 @@ void SlotGameSettingsHandler::FillBoundRow(const std::shared_ptr<MenuItemRespons
     }
 }
 
-void SlotGameSettingsHandler::AddRow(const std::string& templateName, Args data) {
+void SlotGameSettingsHandler::AddRow(const std::string& templateName, const Args& data) {
     Ref<Object> row = Engine::Get().GetAssets().Instantiate(templateName, _MenuTable);
     if (auto parser = row->GetInChildren<AssetParser>(true)) parser->SetAsset(Value(Ref<Component>(this)), data);
 }
@@ -202,7 +236,9 @@ void SlotGameSettingsHandler::BuildRows(const MenuResponse& menu) {
         if (faqGo) faqGo->SetActive(true);
     }
     bool guestSeen = false;
-    for (const auto& group : *menu.Menu) {
+    static const std::vector<std::shared_ptr<MenuItemParentResponse>> kNoGroups;
+    const auto& groups = menu.Menu;
+    for (const auto& group : groups ? *groups : kNoGroups) {
         const std::string id = group->ID.value_or("");
         const std::string name = group->DisplayName.value_or("");
         if (id == MenuItemIds::Guest) guestSeen = true;
@@ -211,8 +247,9 @@ void SlotGameSettingsHandler::BuildRows(const MenuResponse& menu) {
             FillUserEmail(name);
         if (id == MenuItemIds::Facebook && fb_icon) fb_icon->SetActive(true);
         if (id == MenuItemIds::AppleID_Signin && apple_icon) apple_icon->SetActive(true);
-        if (!group->Items) continue;
-        for (const auto& item : *group->Items) {
+        const auto& items = group->Items;
+        if (!items) continue;
+        for (const auto& item : *items) {
             const std::string itemId = item->ID.value_or("");
             if (itemId.empty()) continue;
             const std::string* row = RowTemplate(itemId, guestSeen);

@@ -74,6 +74,9 @@ public:
 
     void FillSettingMenu(const std::string& text);
     void FillUserEmail(const std::string& name);
+    /// The language changed while the pop-up is up: its own captions are read again at once, and the menu is
+    /// asked for again, since the server words the rows in the player's language.
+    void ApplyLanguage();
     void OnClickTOS();
     void OnClickPrivacyPolicy();
     void OnClickFAQ();
@@ -83,7 +86,10 @@ public:
 
 private:
     void BuildRows(const MenuResponse& menu);
-    void AddRow(const std::string& templateName, Args data);
+    void MenuAgainListener(const HTTPResponse& response);
+    void ShowVersion();
+    std::string mUuidKey, mVersionKey; // the captions before the values that follow them
+    void AddRow(const std::string& templateName, const Args& data);
     void FillBoundRow(const std::shared_ptr<MenuItemResponse>& item);
     const std::string* RowTemplate(const std::string& id, bool guestSeen) const;
     Task ClosePopUp();

@@ -1,5 +1,6 @@
 #include "account/social/ConnectEmailToFB.h"
 #include "account/login/ZentLoginRequest.h"
+#include "app/config/SlotPopupConfig.h"
 #include "app/core/BroadcastManager.h"
 #include "app/core/UserProperty.h"
 #include "app/nav/ZentSceneManager.h"
@@ -85,11 +86,9 @@ void ConnectEmailToFB::OnClickFBConnect() {
         return;
     }
     auto manager = ZentSceneManager::LocalInstance();
-    if (!manager || !manager->PopupCanvas() ||
-        !Engine::Get().GetAssets().HasTemplate(FacebookConnect::kConsentTemplate))
-        return;
-    Ref<Object> popup =
-        Engine::Get().GetAssets().Instantiate(FacebookConnect::kConsentTemplate, manager->PopupCanvas());
+    if (!manager || !manager->PopupCanvas()) return;
+    Ref<Object> popup = SlotPopupConfig::Open(&SlotPopupConfig::_FaceBookCoonectPopup, manager->PopupCanvas());
+    if (!popup) return;
     if (auto parser = popup->GetInChildren<AssetParser>(true))
         parser->SetAsset(Value(Ref<Component>(this)), Args{Value(AgreeMessage)});
 }

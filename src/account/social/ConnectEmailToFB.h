@@ -15,7 +15,6 @@ class Toggle;
 /// What both the panel and the pop-up do with a web sign-in result and the connect answer.
 class FacebookConnect {
 public:
-    static constexpr const char* kConsentTemplate = "account/FacebookConnect";
     /// 800 with an error shows it; 200 sends the connect request with the token; anything else does nothing.
     static void OnSignIn(const std::shared_ptr<ThirdPartyAuthPluginResponse>& response, bool useFbProfile,
                          HTTPResponseDelegate listener);

@@ -15,7 +15,7 @@ namespace {
 constexpr const char* kChannel = "account";
 constexpr const char* kPagePath = "facebook/?appid=HVQT&fbid=";
 
-std::string Join(std::string base, std::string path) {
+std::string Join(std::string base, const std::string& path) {
     while (!base.empty() && base.back() == '/')
         base.pop_back();
     size_t start = path.find_first_not_of('/');

@@ -26,6 +26,23 @@ Json AppLaunchRequest::Body() {
     return body;
 }
 
+std::shared_ptr<RequestData> AppLaunchRequest::GeneratePostData(const std::map<std::string, std::string>& headers) {
+    auto& hooks = StartupNeighbours::Get();
+    if (hooks.networkState && hooks.setNetworkState) {
+        if (!mStateBefore) mStateBefore = hooks.networkState();
+        hooks.setNetworkState(kAuthenticating);
+    }
+    return AuthRequest::GeneratePostData(headers);
+}
+
+void AppLaunchRequest::SendResponse(const HTTPResponse& response) {
+    auto& hooks = StartupNeighbours::Get();
+    if (mStateBefore && hooks.networkState && hooks.setNetworkState && hooks.networkState() == kAuthenticating)
+        hooks.setNetworkState(*mStateBefore);
+    mStateBefore.reset();
+    AuthRequest::SendResponse(response);
+}
+
 std::shared_ptr<AppLaunchRequest> AppLaunchRequest::CreateRequest(HTTPResponseDelegate responseCB) {
     auto request = std::make_shared<AppLaunchRequest>();
     request->mRequestMethodKey = URIList::APP_VERSION;

@@ -2,16 +2,29 @@
 // The app-version check: may this client run, and is the stored session still good? POST to the authentication
 // service, no retries, with the client's identity and version, the stored tokens and any purchase waiting to be
 // reconciled.
+//
+// While it is on the wire the network state says a check is under way (AUTHENTICATING), so that the keep-alive
+// and the real-time log-in treat the session as being established. When its answer comes in, the state goes back
+// to what it was before, unless something else (a sign-in, the automatic sign-in) has set it meanwhile; whatever
+// the answer starts next sets its own state.
 #include "net/AuthRequest.h"
 
 namespace hv::HttpRefactoring {
 
 class AppLaunchRequest final : public AuthRequest {
 public:
+    /// The network state's code for a sign-in or this check under way.
+    static constexpr int kAuthenticating = 2;
+
     static std::shared_ptr<AppLaunchRequest> CreateRequest(HTTPResponseDelegate responseCB);
     /// The body as the factory builds it (keys with an empty value left out).
     static Json Body();
     int RetryAttemptsCount() const override { return 0; }
+    std::shared_ptr<RequestData> GeneratePostData(const std::map<std::string, std::string>& headers) override;
+    void SendResponse(const HTTPResponse& response) override;
+
+private:
+    std::optional<int> mStateBefore; // set while the check is on the wire
 };
 
 } // namespace hv::HttpRefactoring

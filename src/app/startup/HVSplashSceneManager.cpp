@@ -17,6 +17,7 @@
 #include "app/startup/AppLaunchRequest.h"
 #include "app/startup/ZentAppEventListener.h"
 #include "app/startup/ZentDeviceDetail.h"
+#include "base/DateTime.h"
 #include "engine/Assets.h"
 #include "engine/Engine.h"
 #include "engine/Object.h"
@@ -53,6 +54,8 @@ constexpr const char* kMigrationHandler = "MigrationPopupHandler";
 // The stored switch of the push service.
 constexpr const char* kPushServiceEnabled = "PNSE";
 constexpr const char* kPushPlugin = "Push";
+// The start time of the analytics: local, to the second, in an order that sorts.
+constexpr std::string_view kStartTimePattern = "yyyy-MM-dd HH:mm:ss";
 
 std::string Flag(bool on) { return on ? "True" : "False"; }
 
@@ -154,10 +157,16 @@ Task HVSplashSceneManager::StartApp() {
     UserProperty::UpdateDataCollectionPrefs(std::nullopt, std::nullopt);
     SetSoundToggle(!UserProperty::IsSoundEnable());
     SendAppVersion();
-    DataCollectionNotifier::LogDeviceInfo(CaptureDeviceInfo().Dump());
+    UpdateAppStartInDataCollection();
     if (auto listener = ZentAppEventListener::Instance()) listener->InitSocialPlugin();
     StartupNeighbours::Call(StartupNeighbours::Get().initWebView);
     co_return;
+}
+
+void HVSplashSceneManager::UpdateAppStartInDataCollection() {
+    DataCollectionNotifier::LogKeyValueItems({"AppStartTime", DateTime::LocalNow().Format(kStartTimePattern), "UUID",
+                                              ApplicationProperty::DeviceUniqueIdentifier()});
+    DataCollectionNotifier::LogDeviceInfo(CaptureDeviceInfo().Dump());
 }
 
 Json HVSplashSceneManager::CaptureDeviceInfo() {
@@ -254,7 +263,7 @@ void HVSplashSceneManager::ApplySuccess(const std::string& body) {
     Json answer = Json::Parse(body);
     const Json session = answer["sessionInfo"];
     const Json geofences = answer["geofences"];
-    if (session["ZentToken"].Text().size() && geofences.IsPresent())
+    if (!session["ZentToken"].Text().empty() && geofences.IsPresent())
         StartupNeighbours::Call(StartupNeighbours::Get().configLocationPlugin, geofences.Dump(),
                                 session["ZentToken"].Text());
     KeepAnswerBlocks(answer);

@@ -58,6 +58,9 @@ public:
     static void IsPushServiceEnabled(bool on);
     /// {"DeviceInfo": {...}}: the device's properties as texts, for the analytics of the app start.
     static Json CaptureDeviceInfo();
+    /// The analytics of the app start: the start time (local, as text) and the device's identifier as key/value
+    /// items, then the device record.
+    static void UpdateAppStartInDataCollection();
 
     void OnCreated() override;
     void OnFirstFrame() override;

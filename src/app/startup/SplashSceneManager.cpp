@@ -7,7 +7,6 @@
 #include "app/nav/ZENTGameState.h"
 #include "app/startup/TimeOut.h"
 #include "app/startup/ZentAppEventListener.h"
-#include "media/analytics/DataCollectionNotifier.h"
 #include "messages/AlertDialog.h"
 #include "messages/StatusDialog.h"
 #include "net/AlertDialogInfo.h"
@@ -25,6 +24,8 @@ void SplashSceneManager::Describe(Class<SplashSceneManager>& c) {
     c.Extends<ZentSceneManager>();
     c.Field("playIntroClipOnLaunch", &SplashSceneManager::playIntroClipOnLaunch);
     c.Field("player", &SplashSceneManager::player);
+    c.Field("introClip", &SplashSceneManager::introClip);
+    c.Field("loopMusic", &SplashSceneManager::loopMusic);
     c.Field("_MaxAudioWaitTime", &SplashSceneManager::_MaxAudioWaitTime);
     c.Field("_DeepLinkWaitTime", &SplashSceneManager::_DeepLinkWaitTime);
     c.Method("OnAnimCompleted", &SplashSceneManager::OnAnimCompleted);
@@ -43,6 +44,9 @@ void SplashSceneManager::OnCreated() {
     ViewController::pInstance()->ZentSceneManager(Ref<hv::ZentSceneManager>(this));
     StartLinksAndPush();
     ZentAppEventListener::Init();
+    if (introClip.empty() || !UserProperty::IsSoundEnable()) return;
+    _AudioSource.clip = AudioClips::Find(introClip);
+    _AudioSource.Play();
 }
 
 Task SplashSceneManager::StartApp() {
@@ -50,7 +54,7 @@ Task SplashSceneManager::StartApp() {
                                           {ViewLoadProperty::CacheStateTree(false)});
     UserProperty::UpdateDataCollectionPrefs(std::nullopt, std::nullopt);
     SendAppVersion();
-    DataCollectionNotifier::LogDeviceInfo(CaptureDeviceInfo().Dump());
+    UpdateAppStartInDataCollection();
     if (auto listener = ZentAppEventListener::Instance()) listener->InitSocialPlugin();
     TimeOut limit(kAnimationWait);
     while (!mIsAnimCompleted && !limit.mIsTimeExceeded())
@@ -92,6 +96,9 @@ void SplashSceneManager::ApplySuccess(const std::string& body) {
 
 Task SplashSceneManager::OnResponseRecivedAction() {
     auto& hooks = StartupNeighbours::Get();
+    TimeOut audioWait(_MaxAudioWaitTime);
+    while (_AudioSource.IsPlaying() && !audioWait.mIsTimeExceeded())
+        co_await NextFrame();
     StartupNeighbours::Call(hooks.loadWebViewUrl, std::string("about:blank"));
     if (ViewController::pInstance()->Status() != ViewControllerStatus::Free) co_await NextFrame();
     while (!IntroEnded(player))

@@ -30,6 +30,10 @@ struct StartupNeighbours {
     /// Offers a successful app-version answer to the session service; true when it takes it (and later calls
     /// `resultTo` with the sign-in's result).
     std::function<bool(const std::string& answer, std::function<void()> resultTo)> authResponseHandler;
+    /// The session's network state, as its code (1 none, 2 a sign-in or the app-version check under way, 5 ready);
+    /// setting it tells the whole client. Unset: the check leaves the state alone.
+    std::function<int()> networkState;
+    std::function<void(int)> setNetworkState;
 
     // Landing page: keeps the landing-page block of an app-version answer (absent: clears it). Unset: the user
     // state's landing page is cleared.

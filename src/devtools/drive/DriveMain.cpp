@@ -2,7 +2,7 @@
 //   halvern-drive [--server URL] [--data-dir DIR] [--size WxH] [--window] FILE
 //   halvern-drive [--size WxH] --gallery DIR
 //   halvern-drive [--server URL] [--data-dir DIR] [--size WxH] --monkey SEED [--steps N]
-//   halvern-drive [--server URL] [--data-dir DIR] --sweep fail|stall|truncate|session|socket
+//   halvern-drive [--server URL] [--data-dir DIR] --sweep fail|stall|truncate|session|socket [--shard K/N]
 // With --window the journey is played in a real window on $DISPLAY, its input sent through the window system.
 // Without --server it starts a back end of its own from beside this program, if one is there. Exits 0 when every
 // step passed; otherwise prints the failing line, a dump of the screen and where its screenshot went, and exits 1.
@@ -28,7 +28,7 @@ const char* kUsage =
     "usage: halvern-drive [--server URL] [--data-dir DIR] [--size WxH] [--window] FILE\n"
     "       halvern-drive [--size WxH] --gallery DIR\n"
     "       halvern-drive [--server URL] [--data-dir DIR] [--size WxH] --monkey SEED [--steps N]\n"
-    "       halvern-drive [--server URL] [--data-dir DIR] --sweep fail|stall|truncate|session|socket\n";
+    "       halvern-drive [--server URL] [--data-dir DIR] --sweep fail|stall|truncate|session|socket [--shard K/N]\n";
 constexpr int kMonkeySteps = 20'000;
 
 struct DriveOptions {
@@ -36,8 +36,15 @@ struct DriveOptions {
     std::optional<uint32_t> monkey;
     bool window = false;
     int steps = kMonkeySteps;
+    int shard = 1, shards = 1; // of the sweep's runs
     hv::Vec2i size{1334, 750};
 };
+
+bool ParseShard(const std::string& text, int& shard, int& shards) {
+    char slash = 0, extra = 0;
+    if (std::sscanf(text.c_str(), "%d%c%d%c", &shard, &slash, &shards, &extra) != 3 || slash != '/') return false;
+    return shards >= 1 && shard >= 1 && shard <= shards;
+}
 
 bool ParseSize(const std::string& text, hv::Vec2i& out) {
     int w = 0, h = 0;
@@ -67,12 +74,15 @@ bool Parse(int argc, char** argv, DriveOptions& o) {
             o.steps = std::atoi(argv[++i]);
         else if (a == "--size" && hasValue) {
             if (!ParseSize(argv[++i], o.size)) return false;
+        } else if (a == "--shard" && hasValue) {
+            if (!ParseShard(argv[++i], o.shard, o.shards)) return false;
         } else if (!a.starts_with("-") && o.file.empty())
             o.file = a;
         else
             return false;
     }
     if (o.window && o.file.empty()) return false;
+    if (o.shards > 1 && o.sweep.empty()) return false;
     return (o.file.empty() ? 0 : 1) + (o.gallery.empty() ? 0 : 1) + (o.monkey ? 1 : 0) + (o.sweep.empty() ? 0 : 1) ==
                1 &&
            o.steps > 0;
@@ -148,11 +158,12 @@ int PlayMonkey(hv::ClientSetup setup, uint32_t seed, int steps) {
     return kFailed;
 }
 
-int Sweep(const hv::ClientSetup& setup, const std::string& kind) {
-    auto result = hv::FaultSweep(setup, kind).Run();
+int Sweep(const hv::ClientSetup& setup, const std::string& kind, int shard, int shards) {
+    auto result = hv::FaultSweep(setup, kind, shard, shards).Run();
     for (auto& failure : result.failures)
         std::fprintf(stderr, "sweep: %s\n", failure.c_str());
-    std::printf("sweep %s: %d runs, %zu failed\n", kind.c_str(), result.runs, result.failures.size());
+    std::printf("sweep %s (shard %d/%d): %d runs, %zu failed\n", kind.c_str(), shard, shards, result.runs,
+                result.failures.size());
     return result.failures.empty() ? 0 : kFailed;
 }
 
@@ -191,7 +202,7 @@ int main(int argc, char** argv) {
         } else
             setup.server = backend.Url();
     }
-    int code = !o.sweep.empty()    ? Sweep(setup, o.sweep)
+    int code = !o.sweep.empty()    ? Sweep(setup, o.sweep, o.shard, o.shards)
                : o.monkey          ? PlayMonkey(setup, *o.monkey, o.steps)
                : o.gallery.empty() ? Play(setup, o.file, o.window)
                                    : Gallery(setup, o.gallery);

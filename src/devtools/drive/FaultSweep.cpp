@@ -65,7 +65,8 @@ bool Step(Driver& driver, const std::string& line, std::string& why) {
 
 } // namespace
 
-FaultSweep::FaultSweep(ClientSetup setup, std::string kind) : mSetup(std::move(setup)), mKind(std::move(kind)) {
+FaultSweep::FaultSweep(ClientSetup setup, std::string kind, int shard, int shards)
+    : mSetup(std::move(setup)), mKind(std::move(kind)), mShard(shard), mShards(shards) {
     mSetup.frameTime = true;
     // "kind:N" replays one run.
     if (auto colon = mKind.find(':'); colon != std::string::npos) {
@@ -196,6 +197,7 @@ SweepResult FaultSweep::Run() {
     std::vector<bool> ignoredFlags;
     const int count = mKind == "socket" ? static_cast<int>(RoadSteps(ignoredFlags).Steps().size()) : requests;
     for (int nth = mOnly ? mOnly : 1; nth <= (mOnly ? mOnly : count); ++nth) {
+        if (!mOnly && (nth - 1) % mShards != mShard - 1) continue;
         ++result.runs;
         std::string error = RunOne(nth);
         std::printf("%s %d: %s\n", mKind.c_str(), nth, error.empty() ? "passed" : error.c_str());

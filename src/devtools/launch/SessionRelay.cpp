@@ -1,6 +1,7 @@
 #include "devtools/launch/SessionRelay.h"
 #include "account/records/AutheticationResponse.h"
 #include "account/session/AuthService.h"
+#include "account/session/SessionNetwork.h"
 #include "app/startup/StartupNeighbours.h"
 #include "engine/Engine.h"
 #include "engine/Object.h"
@@ -27,6 +28,8 @@ void SessionRelay::Wire() {
         return Get()->Offer(answer, std::move(resultTo));
     };
     startup.autoLogin = [](std::function<void()> resultTo) { Get()->AutoLogin(std::move(resultTo)); };
+    startup.networkState = [] { return static_cast<int>(SessionNetwork::State()); };
+    startup.setNetworkState = [](int state) { SessionNetwork::State(static_cast<NetworkState>(state)); };
 }
 
 bool SessionRelay::Offer(const std::string& answer, std::function<void()> resultTo) {

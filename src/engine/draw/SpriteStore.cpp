@@ -102,8 +102,9 @@ std::optional<Sprite> SpriteStore::Find(std::string_view name, float scale, bool
     std::string madeKey = MadeKey(name, step, grey);
     auto it = mMade.find(madeKey);
     if (it == mMade.end()) it = mMade.emplace(madeKey, Make(key, *src, step, grey)).first;
-    if (!it->second) return std::nullopt;
-    return it->second->sprite;
+    const auto& made = it->second;
+    if (!made) return std::nullopt;
+    return made->sprite;
 }
 
 std::optional<SpriteStore::Made> SpriteStore::Make(const std::string& name, Source& src, float step, bool grey) {
@@ -140,7 +141,8 @@ std::optional<SpriteStore::Made> SpriteStore::Make(const std::string& name, Sour
 void SpriteStore::DropMade(const std::string& name) {
     std::string prefix = name + '@';
     for (auto it = mMade.lower_bound(prefix); it != mMade.end() && it->first.starts_with(prefix);) {
-        if (it->second && it->second->ownTexture) mRenderer.DestroyTexture(it->second->sprite.texture);
+        const auto& made = it->second;
+        if (made && made->ownTexture) mRenderer.DestroyTexture(made->sprite.texture);
         it = mMade.erase(it);
     }
 }

@@ -13,6 +13,7 @@
 #include "lobby/menus/SearchGameView.h"
 #include "store/balance/BalanceInfo.h"
 #include "store/balance/HVUserBalanceHandler.h"
+#include "ui/effects/ZentAbstractAnimation.h"
 #include <algorithm>
 
 namespace hv {
@@ -76,6 +77,8 @@ void SlotGameHeaderHandler::BroadcastMessage(BroadcastKeys key, const std::optio
         mLastWalletTime = wallet->ReceivedTime;
         if (auto value = Decimal::Parse(wallet->Balance)) mBalance = *value;
         if (_ChipsBalance) _ChipsBalance->SetValue(wallet->Balance, wallet->AnimateInfo);
+        // A reward that names where its chips take off flies them here.
+        if (auto flight = datas->FirstAs<ZentAnimationProperties>()) FlyChips(flight->StartPosition);
         return;
     }
     if (key == BroadcastKeys::HourlyBonus && datas->Size() >= 3) {
@@ -88,22 +91,26 @@ void SlotGameHeaderHandler::BroadcastMessage(BroadcastKeys key, const std::optio
 
 void SlotGameHeaderHandler::FlyChips(Vec2 from) {
     if (!_ChipIcon || _FlyingChip.empty()) return;
-    const Vec2 offset = from - _ChipIcon->CanvasCenter();
     for (int i = 0; i < kFlyingChips; ++i)
-        Start(Fly(offset, i * kChipSpacingSeconds), "ChipFlight");
+        Start(Fly(from, i * kChipSpacingSeconds), "ChipFlight");
 }
 
-Task SlotGameHeaderHandler::Fly(Vec2 offset, double delay) {
+Task SlotGameHeaderHandler::Fly(Vec2 from, double delay) {
     co_await Seconds(delay);
     if (!_ChipIcon) co_return;
-    Ref<Object> chip = Engine::Get().GetAssets().Instantiate(_FlyingChip, _ChipIcon);
+    // The chips fly over every pop-up: a reward's pop-up is often still open when its chips take off from it.
+    Ref<Object> layer = _ChipIcon;
+    if (auto scene = ZentSceneManager::LocalInstance(); scene && scene->ToastCanvas()) layer = scene->ToastCanvas();
+    Ref<Object> chip = Engine::Get().GetAssets().Instantiate(_FlyingChip, layer);
+    const Vec2 to = _ChipIcon->CanvasCenter();
+    const Vec2 offset = from - to;
     const Vec2 bend{offset.x * 0.2f, offset.y * 0.5f - 120};
     double elapsed = 0;
     while (elapsed < kFlightSeconds && chip) {
         const float t = static_cast<float>(elapsed / kFlightSeconds);
         const float u = 1 - t;
-        // A quadratic curve from the start through the bend to the icon (the origin).
-        chip->SetPosition(offset * (u * u) + bend * (2 * u * t));
+        // A quadratic curve from the start through the bend to the icon.
+        PlaceAtCanvas(*chip, to + offset * (u * u) + bend * (2 * u * t));
         co_await NextFrame();
         elapsed += Clock::kFrameSeconds;
     }

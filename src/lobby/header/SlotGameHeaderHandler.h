@@ -53,7 +53,7 @@ public:
     void OnDestroyed() override;
 
 private:
-    Task Fly(Vec2 offset, double delay);
+    Task Fly(Vec2 from, double delay);
     float mLastWalletTime = -1;
     Decimal mBalance; // the balance last set or received, as the game screens read it
 };

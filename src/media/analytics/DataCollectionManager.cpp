@@ -88,7 +88,7 @@ void DataCollectionManager::SendData(DataCollectionType type, const std::string&
     collector->SendData(Json::Parse(json));
 }
 
-void DataCollectionManager::ViewUpdatedCallBack(std::optional<std::pair<int, std::string>>,
+void DataCollectionManager::ViewUpdatedCallBack(const std::optional<std::pair<int, std::string>>&,
                                                 std::optional<std::pair<int, std::string>> previous) {
     if (!previous) return;
     for (auto& [type, collector] : mDataHandlers)

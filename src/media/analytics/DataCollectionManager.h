@@ -38,7 +38,7 @@ public:
 
     void LogJSONData(DataCollectionType type, const std::string& json);
     void SendData(DataCollectionType type, const std::string& json);
-    void ViewUpdatedCallBack(std::optional<std::pair<int, std::string>> current,
+    void ViewUpdatedCallBack(const std::optional<std::pair<int, std::string>>& current,
                              std::optional<std::pair<int, std::string>> previous);
     Ref<DataCollecionFileHandler> Collector(DataCollectionType type) const;
 

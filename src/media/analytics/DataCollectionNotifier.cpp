@@ -59,6 +59,14 @@ void DataCollectionNotifier::NotifyDataColector(const std::string& jsonData, Dat
     Deliver(DataCollectionManager::Method::LOGJSONDATA, type, jsonData);
 }
 
+void DataCollectionNotifier::LogKeyValueItems(const std::vector<std::string>& keyValuePairs) {
+    Json record = Json::MakeObject();
+    for (size_t i = 0; i + 1 < keyValuePairs.size(); i += 2)
+        if (!keyValuePairs[i].empty() && !record.Has(keyValuePairs[i]))
+            record.SetText(keyValuePairs[i], keyValuePairs[i + 1]);
+    if (record.HasMembers()) NotifyDataColector(record.Dump(), DataCollectionType::DataCollectionLog);
+}
+
 void DataCollectionNotifier::LogDeviceInfo(const std::string& jsonData) {
     DataCollectionManager::Init({DataCollectionType::DeviceInfo});
     SendData(GetDefaultParams(jsonData).Dump(), DataCollectionType::DeviceInfo);

@@ -1,7 +1,9 @@
 #pragma once
 // The front door of analytics: features call these; records go to the collectors of the data-collection manager.
-// In this edition only the device record is sent (at every start); the other loggers are entry points that do
-// nothing (and, should they ever do something, must never record tokens, passwords or cookies).
+// In this edition only the device record is sent (at every start). Key/value items go to the action log of the
+// active view, which is shut down at start: they are kept only while a test or tool runs that collector, and its
+// sensitive keys keep tokens, passwords and cookies out. The other loggers are entry points that do nothing (and,
+// should they ever do something, must never record tokens, passwords or cookies).
 #include "base/Json.h"
 #include "engine/Handle.h"
 #include "media/analytics/DataCollectionType.h"
@@ -37,7 +39,9 @@ public:
     static void LogHTTPRequest(const std::string&, const std::string&) {}
     static void LogRtsRequest(const std::string&, const std::string&) {}
     static void LogRtsResposne(const std::string&, const std::string&) {}
-    static void LogKeyValueItems(const std::vector<std::string>&) {}
+    /// Alternating keys and values, as one record {key: value, ...} of the action log; a key without a value, an
+    /// empty key or a repeated key adds nothing.
+    static void LogKeyValueItems(const std::vector<std::string>& keyValuePairs);
 
 private:
     static std::map<std::string, std::vector<Ref<Component>>>& reciverList();

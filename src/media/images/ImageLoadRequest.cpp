@@ -22,7 +22,7 @@ std::shared_ptr<ImageLoadRequest> ImageLoadRequest::LoadImage(const std::string&
     auto request = std::make_shared<ImageLoadRequest>();
     request->Initialize(RequestType::GET, HttpRequestPriority::DEFAULT);
     request->mImageUrl = url;
-    request->mLazyLoader = std::move(loader);
+    request->mLazyLoader = loader;
     request->mRemoteURL = remoteURL;
     return request;
 }

@@ -32,7 +32,7 @@ Json GeoFence::ToJson() const {
                               {"latitude", &Latitude},
                               {"longitude", &Longitude},
                               {"radius", &Radius}})
-        if (!Blank(*value)) out.SetText(key, **value);
+        if (!Blank(*value)) out.SetText(key, value->value_or(""));
     return out;
 }
 
@@ -40,9 +40,9 @@ std::shared_ptr<GeoFences> GeoFences::Parse(const Json& node) {
     if (!node.IsPresent()) return nullptr;
     auto fences = std::make_shared<GeoFences>();
     if (!node.Has("geofence")) return fences;
-    fences->GeoFenceList.emplace();
+    auto& list = fences->GeoFenceList.emplace();
     for (auto& element : node["geofence"].Elements())
-        if (auto fence = GeoFence::Parse(element)) fences->GeoFenceList->push_back(fence);
+        if (auto fence = GeoFence::Parse(element)) list.push_back(fence);
     return fences;
 }
 

@@ -58,7 +58,8 @@ std::shared_ptr<LocationRequest> LocationRequestFor(const URIConfigItem& entry) 
 }
 
 void ZentLocationManager::WireRestClient() {
-    NetNeighbours::Get().getLocation = [](const URIConfigItem& entry, std::function<void(Json, std::string)> done) {
+    NetNeighbours::Get().getLocation = [](const URIConfigItem& entry,
+                                          const std::function<void(Json, std::string)>& done) {
         auto request = LocationRequestFor(entry);
         request->locationInfoListner = [done](const LocationResponse& answer) {
             done(answer.ToJSON(), ToString(answer.Status()));
@@ -180,7 +181,7 @@ Task ZentLocationManager::RequestLocation() {
     ReplyToRequest(status, fix);
 }
 
-void ZentLocationManager::ReplyToRequest(Status status, std::shared_ptr<const LocationData> fix) {
+void ZentLocationManager::ReplyToRequest(Status status, const std::shared_ptr<const LocationData>& fix) {
     // Taken out first: a listener may send a request that needs a fix, which then starts a new pass.
     auto answering = std::move(locationRequests);
     locationRequests.clear();

@@ -66,7 +66,7 @@ private:
     void StartFix();
     Task RequestLocation();
     Task PluginWait();
-    void ReplyToRequest(Location::LocationStatus status, std::shared_ptr<const LocationData> fix);
+    void ReplyToRequest(Location::LocationStatus status, const std::shared_ptr<const LocationData>& fix);
     bool TakeWaiting();
     ILocationServicePermissionAndAccessCallBack* Outside() const;
     template <class F> void Forward(F call);

@@ -1,5 +1,7 @@
 #include "media/location/ZtLocationServicePluginHandler.h"
 
+#include <utility>
+
 #include "app/core/BroadcastManager.h"
 #include "app/core/UserProperty.h"
 #include "engine/Engine.h"
@@ -29,7 +31,7 @@ AppLocationConfigDetail Detail() {
 
 template <class... T> Json Array(T... values) {
     Json a = Json::MakeArray();
-    (a.Push(values), ...);
+    (a.Push(std::move(values)), ...);
     return a;
 }
 } // namespace

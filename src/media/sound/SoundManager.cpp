@@ -29,7 +29,7 @@ void SoundManager::OnDestroyed() {
     musicSource.Stop();
 }
 
-void SoundManager::PlaySingle(std::shared_ptr<const AudioClip> clip, bool isMultiClip) {
+void SoundManager::PlaySingle(const std::shared_ptr<const AudioClip>& clip, bool isMultiClip) {
     if (!clip) return;
     if (!isMultiClip && efxSource.IsPlaying()) efxSource.Stop();
     efxSource.PlayOneShot(*clip);

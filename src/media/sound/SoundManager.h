@@ -27,7 +27,7 @@ public:
     static Ref<SoundManager> instance();
 
     /// Cuts the effect that plays unless `isMultiClip`.
-    void PlaySingle(std::shared_ptr<const AudioClip> clip, bool isMultiClip);
+    void PlaySingle(const std::shared_ptr<const AudioClip>& clip, bool isMultiClip);
     void PlayBackground(std::shared_ptr<const AudioClip> clip, bool doLoop);
     void StopAudio(AudioTypes type);
     void Randomefx(const std::vector<std::shared_ptr<const AudioClip>>& clips);

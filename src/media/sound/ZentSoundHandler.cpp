@@ -29,12 +29,13 @@ void ZentSoundHandler::Play(const std::string& key) {
 }
 
 void ZentSoundHandler::OnFirstFrame() {
-    if ((mButton = Owner()->Get<Button>())) {
+    mButton = Owner()->Get<Button>();
+    if (mButton) {
         mButton->onClick.Add(Callback<>::Bind(this, &ZentSoundHandler::OnClick));
         return;
     }
-    if ((mToggle = Owner()->Get<Toggle>()))
-        mToggle->onValueChanged.Add(Callback<bool>::Bind(this, &ZentSoundHandler::OnToggle));
+    mToggle = Owner()->Get<Toggle>();
+    if (mToggle) mToggle->onValueChanged.Add(Callback<bool>::Bind(this, &ZentSoundHandler::OnToggle));
 }
 
 void ZentSoundHandler::OnDestroyed() {

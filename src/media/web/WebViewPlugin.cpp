@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <utility>
 
 namespace hv {
 namespace {
@@ -25,7 +26,7 @@ constexpr const char* kEmptyUrl = "/!\\ Error : Empty URL.";
 Json Array() { return Json::MakeArray(); }
 template <class... T> Json Array(T... values) {
     Json a = Json::MakeArray();
-    (a.Push(values), ...);
+    (a.Push(std::move(values)), ...);
     return a;
 }
 

@@ -2,6 +2,7 @@
 
 #include "base/Base64.h"
 #include "engine/Engine.h"
+#include "engine/Log.h"
 #include "engine/platform/Bridge.h"
 #include "engine/platform/ImageDecoder.h"
 #include "engine/platform/Renderer.h"
@@ -19,8 +20,9 @@ void Call(const char* method, const Json& args) {
     if (!bridge || !bridge->HasPlugin(WebViewPlugin::GoName)) return;
     try {
         bridge->Call(WebViewPlugin::GoName, method, args);
-    } catch (const BridgeError&) {
+    } catch (const BridgeError& error) {
         // input to a page that has gone is simply lost
+        LogDebug("WebView", "input dropped: {}", error.what());
     }
 }
 

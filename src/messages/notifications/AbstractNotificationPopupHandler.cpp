@@ -157,6 +157,12 @@ void AbstractNotificationPopupHandler::SetBroadcastMessage(BroadcastKeys key, Va
         if (info.key == key) info.message = message;
 }
 
+Value AbstractNotificationPopupHandler::BroadcastMessageOf(BroadcastKeys key) const {
+    for (const auto& info : mBroadcastInfo)
+        if (info.key == key) return info.message;
+    return Value();
+}
+
 void AbstractNotificationPopupHandler::ClosePopup() {
     ReleaseNavigator();
     if (mClosing) return;

@@ -116,6 +116,8 @@ protected:
     std::shared_ptr<Action> ActionAt(int contentPosition, int actionPosition, const std::string& buttonType) const;
     void BroadCast();
     void SetBroadcastMessage(BroadcastKeys key, Value message);
+    /// The message of the first broadcast entry with this key (null when none).
+    Value BroadcastMessageOf(BroadcastKeys key) const;
 
     std::shared_ptr<NotificationMessage> mNotification;
     std::shared_ptr<NotificationDetail> mNotificationContent;

@@ -54,6 +54,8 @@ void UINotificationPopupContents::FillImages(const ClickTarget& target, int cont
             const int action = static_cast<int>(k);
             button->onClick.Set(Callback<>::Function([target, content, action] { target(content, action, "IMG"); }));
         }
+        // The pager learns how many pictures it holds, so that its arrows and dots reach every one.
+        _ImageSwipeViewHandler->Init(static_cast<int>(pictures.size()));
         _ImageSwipeViewHandler->Refresh();
         return;
     }

@@ -4,11 +4,14 @@
 #include "app/nav/ViewController.h"
 #include "app/nav/ZENTGameState.h"
 #include "engine/Object.h"
+#include "engine/widgets/Image.h"
 #include "engine/widgets/Label.h"
 #include "media/device/AnalyticsPluginHandler.h"
+#include "media/images/LazyLoader.h"
 #include "slots/popups/GameEntryInstruction.h"
 #include "slots/records/SlotGamePlayMode.h"
-#include <algorithm>
+#include "slots/tournament/TournamentBalance.h"
+#include "ui/effects/ZentAbstractAnimation.h"
 
 namespace hv {
 
@@ -17,8 +20,12 @@ HV_COMPONENT(UnlockNotificationPopupHandler);
 void UnlockNotificationPopupHandler::Describe(Class<UnlockNotificationPopupHandler>& c) {
     c.Extends<AbstractNotificationPopupHandler>();
     c.Field("lblLevel", &UnlockNotificationPopupHandler::lblLevel);
+    c.Field("vipImage", &UnlockNotificationPopupHandler::vipImage);
+    c.Field("chipIcon", &UnlockNotificationPopupHandler::chipIcon);
     c.Field("gameBg1", &UnlockNotificationPopupHandler::gameBg1);
     c.Field("gameBg2", &UnlockNotificationPopupHandler::gameBg2);
+    c.Field("normalBg", &UnlockNotificationPopupHandler::normalBg);
+    c.Field("highlightBg", &UnlockNotificationPopupHandler::highlightBg);
     c.Method("AnimationComplete", &UnlockNotificationPopupHandler::AnimationComplete);
 }
 
@@ -43,11 +50,14 @@ void UnlockNotificationPopupHandler::FillLevel(const Json& data) {
         SetText(lblLevel, *level.lvl);
         AnalyticsPluginHandler::AchieveLevelEvent(*level.lvl);
     }
+    if (vipImage && level.loyltyimg) vipImage->SetAsset(Value(), Args{Value(*level.loyltyimg)});
     SetBroadcastMessage(BroadcastKeys::LevelXp, Value(std::make_shared<LevelupData>(level)));
     if (level.loyaltyData && level.loyaltyData->balance)
         SetBroadcastMessage(BroadcastKeys::LoyaltyBalance, Value(*level.loyaltyData->balance));
+    // The header takes a balance as a wallet record; this one rolls up with its sounds.
     if (level.chipsData && level.chipsData->balance)
-        SetBroadcastMessage(BroadcastKeys::ChipBalance, Value(*level.chipsData->balance));
+        if (auto wallet = TournamentBalance::Of(*level.chipsData->balance))
+            SetBroadcastMessage(BroadcastKeys::ChipBalance, Value(wallet));
     const auto& blocks = mNotificationContent ? mNotificationContent->conts : std::nullopt;
     if (!blocks || blocks->empty()) return;
     const auto& block = *blocks->front();
@@ -63,9 +73,14 @@ void UnlockNotificationPopupHandler::FillLevel(const Json& data) {
 
 void UnlockNotificationPopupHandler::HighlightGame(int position) {
     selectedImagePosition = position;
-    // The highlight frame sits behind the chosen game only; a single game has no second frame.
-    if (gameBg1) gameBg1->SetActive(position == 0);
-    if (gameBg2) gameBg2->SetActive(position != 0 && !isSingleGameEnabled);
+    if (!gameBg1 || !gameBg2 || normalBg.empty() || highlightBg.empty()) return;
+    const Ref<Image>& selected = position == 0 ? gameBg1 : gameBg2;
+    const Ref<Image>& other = position == 0 ? gameBg2 : gameBg1;
+    selected->SetSprite(highlightBg);
+    selected->Owner()->SetActive(true);
+    other->SetSprite(normalBg);
+    // A single game has no second frame to show.
+    if (!isSingleGameEnabled) other->Owner()->SetActive(true);
 }
 
 bool UnlockNotificationPopupHandler::HandleAction(int contentPosition, int actionPosition,
@@ -112,17 +127,17 @@ void UnlockNotificationPopupHandler::OnClickContinue(const std::string&) {
 void UnlockNotificationPopupHandler::StartAnimation() {
     if (isAnimStarted) return;
     isAnimStarted = true;
+    auto wallet = BroadcastMessageOf(BroadcastKeys::ChipBalance).As<WalletData>();
     // Without a balance to fly there is nothing to wait for: the game opens now rather than never.
-    const bool hasEntry =
-        std::find(_BroadcastKeys.begin(), _BroadcastKeys.end(), BroadcastKeys::ChipBalance) != _BroadcastKeys.end();
-    const double received = mNotification ? mNotification->ReceivedTime : 0.0;
-    const Json* data = mNotification ? mNotification->data.Get<Json>() : nullptr;
-    const std::string chips = data ? (*data)["chips"]["balance"].Text() : "";
-    if (!hasEntry || chips.empty()) {
+    if (!wallet || wallet->Balance.empty()) {
         AnimationComplete();
         return;
     }
-    BroadcastManager::BroadcastMessage(BroadcastKeys::ChipBalance, Args{Value(), Value(chips), Value(received)});
+    auto flight = std::make_shared<ZentAnimationProperties>();
+    if (chipIcon) flight->StartPosition = chipIcon->CanvasCenter();
+    const double received = mNotification ? mNotification->ReceivedTime : 0.0;
+    BroadcastManager::BroadcastMessage(BroadcastKeys::ChipBalance,
+                                       Args{chipIcon ? Value(flight) : Value(), Value(wallet), Value(received)});
     Start(WaitForAnimation());
 }
 

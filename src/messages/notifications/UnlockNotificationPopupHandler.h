@@ -1,8 +1,10 @@
 #pragma once
-// After a level-up: the games it unlocked. A picture click highlights a game; the play button opens the
-// highlighted game (a "LOAD_VIEW" button) or its own game in the web casino view, tournament mode unless the
-// action says "CLASSIC". With the reward animation on, the chip balance flies first and the game opens once it has
-// landed; without a balance to animate the game opens at once, so the button never ends up doing nothing.
+// After a level-up: the games it unlocked, the level reached and the player's loyalty tier. A picture click
+// highlights a game (its frame takes the highlighted sprite, the other game's frame the normal one); the play button
+// opens the highlighted game (a "LOAD_VIEW" button) or its own game in the web casino view, tournament mode unless
+// the action says "CLASSIC". With the reward animation on, the chips fly from `chipIcon` to the header's balance
+// first and the game opens once they have landed; without a balance to animate the game opens at once, so the
+// button never ends up doing nothing.
 // Further clicks are ignored once a game is opening. A game whose provider has entry instructions shows them
 // first; continuing goes on as the play button would have.
 #include "messages/notifications/AbstractNotificationPopupHandler.h"
@@ -11,6 +13,9 @@
 #include "slots/popups/IGameEntryInstructionActionListener.h"
 
 namespace hv {
+
+class Image;
+class LazyLoader;
 
 class UnlockNotificationPopupHandler final : public AbstractNotificationPopupHandler,
                                              public IAnimationStateListener,
@@ -27,7 +32,10 @@ public:
 
     // Set in the template.
     Ref<Label> lblLevel;
-    Ref<Object> gameBg1, gameBg2;
+    Ref<LazyLoader> vipImage;          // the loyalty tier's picture
+    Ref<Object> chipIcon;              // where the reward's chips take off
+    Ref<Image> gameBg1, gameBg2;       // the frames behind the first and the second game
+    std::string normalBg, highlightBg; // their sprites; without both the frames are left as they are
 
     void HighlightGame(int position);
     void AnimationComplete() override;

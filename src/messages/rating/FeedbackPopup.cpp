@@ -73,10 +73,10 @@ void FeedbackPopup::SubmitReq(const std::string& comments) {
 void FeedbackPopup::SubmitReqListener(const HTTPResponse& response) {
     ShowAlertOf(response);
     if (response.responseStatus == ResponseStatus::Success) {
+        // The reward's balance goes out as a wallet record: that is what the header bars show.
         const Json chips = Json::Parse(response.responseData)["chips"];
-        if (chips.IsPresent())
-            if (auto balance = BalanceInfo::ToJson(chips.Dump()); balance && balance->Balance)
-                BroadcastManager::BroadcastMessage(BroadcastKeys::ChipBalance, Args{Value(*balance->Balance)});
+        if (auto wallet = WalletData::Parse(chips); wallet && !wallet->Balance.empty())
+            BroadcastManager::BroadcastMessage(BroadcastKeys::ChipBalance, Args{Value(wallet)});
     }
     StatusDialog::Hide();
 }

@@ -205,8 +205,9 @@ bool ZentNetworkManager::IsErrorAlert(const std::shared_ptr<AlertDialogInfo>& al
 // ---- the real-time connection -------------------------------------------------------------------------------------
 
 std::shared_ptr<AlertDialogInfo>
-ZentNetworkManager::RtsAlert(std::vector<std::pair<std::string, std::string>> buttons) {
+ZentNetworkManager::RtsAlert(const std::vector<std::pair<std::string, std::string>>& buttons) {
     std::vector<AlertDialogAction> actions;
+    actions.reserve(buttons.size());
     for (auto& [caption, command] : buttons)
         actions.emplace_back(caption, command);
     auto alert = AlertDialogInfo::GetSimpleAlertWithActions(NetText(kRtsFailedMessage), {}, {}, actions);

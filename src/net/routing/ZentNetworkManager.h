@@ -61,7 +61,7 @@ private:
     static bool StartAutoLogin(std::string& errorMsg);
     static bool HandleRedirection(std::string& errorMsg, const std::string& data);
     static bool QueueErrorMessage(std::string& errorMsg, const std::string& data);
-    static std::shared_ptr<AlertDialogInfo> RtsAlert(std::vector<std::pair<std::string, std::string>> buttons);
+    static std::shared_ptr<AlertDialogInfo> RtsAlert(const std::vector<std::pair<std::string, std::string>>& buttons);
 
     static inline std::function<std::string()> sReachability;
 };

@@ -64,9 +64,9 @@ std::shared_ptr<LobbyConnectInfo> LobbyConnectInfo::ToJson(const std::string& js
     if (json.Has("serverint")) info->lobbyserverint = json["serverint"].Text();
     Json list = json["rtsuserlist"];
     if (list.IsArray() && list.HasMembers()) {
-        info->rtsuserlist.emplace();
+        auto& users = info->rtsuserlist.emplace();
         for (const Json& entry : list.Elements())
-            info->rtsuserlist->push_back(RtsUserListInfo::ToJson(entry.Dump()));
+            users.push_back(RtsUserListInfo::ToJson(entry.Dump()));
     }
     return info;
 }

@@ -11,6 +11,7 @@
 #include "net/rts/RtsRequest.h"
 
 #include <exception>
+#include <utility>
 
 namespace hv {
 
@@ -84,7 +85,7 @@ void RtsManager::SetRtsCredentials(const std::string& token, const std::string& 
 // ---- Connecting and logging in
 
 void RtsManager::ConnectRts(const std::string& serverIp, int servePort, bool autoLogin, bool forceReconnect,
-                            RtsServerCallBack callback) {
+                            const RtsServerCallBack& callback) {
     if (mRtsServer) {
         bool sameServer = mRtsServer->CurrentIp() == serverIp && mRtsServer->CurrentPort() == servePort;
         if (!forceReconnect && mRtsServer->IsConnected() && !mRtsServer->IsJoinedInZone() && sameServer) {
@@ -122,7 +123,7 @@ Task RtsManager::ReconnectTask(std::string ip, int port, bool autoLogin, RtsServ
 }
 
 void RtsManager::Login(const std::string& token, const std::string& userId, const std::string& pwd,
-                       const std::string& zone, RtsServerCallBack callback) {
+                       const std::string& zone, const RtsServerCallBack& callback) {
     if (!IsRtsConnected()) {
         Call(callback, false, RtsResponseType::Login, RtsEvent(), " Server Not Connected");
         return;
@@ -151,14 +152,14 @@ void RtsManager::Login(const std::string& token, const std::string& userId, cons
 
 void RtsManager::Logout(RtsServerCallBack callback) {
     if (mRtsServer) mRtsServer->Logout();
-    mCallback = callback;
+    mCallback = std::move(callback);
 }
 
 void RtsManager::DisconnectRts(RtsServerCallBack callback, bool) {
     mPrevPingTime = -1;
     if (mRtsServer && mRtsServer->IsConnected()) mRtsServer->Disconnect();
     ClearRts();
-    if (!mCallback) mCallback = callback;
+    if (!mCallback) mCallback = std::move(callback);
 }
 
 void RtsManager::ClearRts() {
@@ -327,7 +328,7 @@ void RtsManager::AutomaticRetry() {
 }
 
 void RtsManager::RetryConnection(RtsServerCallBack callback, bool doAlertUser) {
-    if (!mCallback) mCallback = callback;
+    if (!mCallback) mCallback = std::move(callback);
     if (IsRtsConnected()) {
         if (!IsRtsLoggedIn()) Login(ZentTocken, UserId, Password, Zone, nullptr);
         return;
@@ -387,7 +388,7 @@ void RtsManager::OnDestroyed() {
 // ---- Requests
 
 bool RtsManager::SendExtensionMethod(const std::string& extensionCommand, const Json& data,
-                                     RtsServerCallBack callback) {
+                                     const RtsServerCallBack& callback) {
     if (IsRtsConnected() && IsRtsLoggedIn()) {
         mRtsServer->SendExtension(extensionCommand, data);
         return true;

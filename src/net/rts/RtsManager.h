@@ -49,14 +49,14 @@ public:
     ~RtsManager() override;
 
     void ConnectRts(const std::string& serverIp, int servePort, bool autoLogin, bool forceReconnect,
-                    RtsServerCallBack callback);
+                    const RtsServerCallBack& callback);
     void Login(const std::string& token, const std::string& userId, const std::string& pwd, const std::string& zone,
-               RtsServerCallBack callback);
+               const RtsServerCallBack& callback);
     void Logout(RtsServerCallBack callback);
     void DisconnectRts(RtsServerCallBack callback, bool reconnect);
     void ClearRts();
     void RetryConnection(RtsServerCallBack callback, bool doAlertUser);
-    bool SendExtensionMethod(const std::string& extensionCommand, const Json& data, RtsServerCallBack callback);
+    bool SendExtensionMethod(const std::string& extensionCommand, const Json& data, const RtsServerCallBack& callback);
     void UpdateUserVariables(const std::string& name, const std::string& avatarurl, const std::string& scrollviewname);
     /// Asks the server for a pong; its lag lands in LastPing.
     bool SendPing();

@@ -15,7 +15,7 @@ void FlyingChipAnimationHandler::Describe(Class<FlyingChipAnimationHandler>& c) 
 HV_COMPONENT(FlyingChipAnimationHandler);
 
 void FlyingChipAnimationHandler::StartAnimation(Ref<Component> cb, const Args& args) {
-    callback = std::move(cb);
+    callback = cb;
     std::shared_ptr<ZentAnimationProperties> props;
     for (auto& a : args)
         if (auto p = a.As<ZentAnimationProperties>()) props = p;

@@ -26,7 +26,7 @@ void ShowAt(const Ref<Object>& o, Vec2 at) {
 } // namespace
 
 void HVChipAnimationHandler::StartAnimation(Ref<Component> cb, const Args& args) {
-    callback = std::move(cb);
+    callback = cb;
     auto props = args.Empty() ? nullptr : args[0].As<ZentAnimationProperties>();
     if (!props) {
         // Nowhere to fly: the starter still hears the completion, once, so it shows the new balance.

@@ -54,7 +54,7 @@ protected:
 class ZtAbstractAnimationHandler : public Component {
 public:
     static void Describe(Class<ZtAbstractAnimationHandler>&) {}
-    void SetCallback(Ref<Component> c) { callback = std::move(c); }
+    void SetCallback(Ref<Component> c) { callback = c; }
     const Ref<Component>& Callback() const { return callback; }
     virtual void StartAnimation(const Args& args) = 0;
     virtual void StopAnimation(const Args& args) = 0;

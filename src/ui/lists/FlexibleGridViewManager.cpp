@@ -40,6 +40,7 @@ void FlexibleGridViewManager::OnCreated() {
     fillDirection = _ContetnDirection == ContentDirection::Reverse ? -1 : 1;
     scrollDirection = std::abs(Along(mContentRect->Place().pivot)) < 1e-3f ? 1 : -1;
     std::vector<const ObjectPoolItem*> items;
+    items.reserve(listViewItemConfig.size());
     for (auto& t : listViewItemConfig)
         items.push_back(&t);
     mObjectPool.Init(items, parentGoPoolList);
@@ -195,8 +196,8 @@ float FlexibleGridViewManager::ScrollEndPosition() const {
 void FlexibleGridViewManager::MoveScrollToSelectedIndex(int index) {
     if (index < 0 || index >= TotalItems() || listViewItemConfig.empty()) return;
     const auto& first = listViewItemConfig.front();
-    float d =
-        static_cast<float>(index / columnOrRowCount) * ((Horizontal() ? first.width : first.height) + AlongSpacing());
+    int linesBefore = index / columnOrRowCount;
+    float d = static_cast<float>(linesBefore) * ((Horizontal() ? first.width : first.height) + AlongSpacing());
     d = std::min(d, ScrollEndPosition());
     Vec2 p = mContentRect->Place().position;
     (Horizontal() ? p.x : p.y) = -d * static_cast<float>(scrollDirection);

@@ -57,6 +57,7 @@ void GridViewManager::OnCreated() {
     fillDirection = _ContetnDirection == ContentDirection::Reverse ? -1 : 1;
     scrollDirection = std::abs(Along(mContentRect->Place().pivot)) < 1e-3f ? 1 : -1;
     std::vector<const ObjectPoolItem*> items;
+    items.reserve(listViewItemConfig.size());
     for (auto& t : listViewItemConfig)
         items.push_back(&t);
     mObjectPool.Init(items, parentGoPoolList);

@@ -60,6 +60,7 @@ void ListViewManager::OnCreated() {
     mScrollRect->onValueChanged.Add(Callback<Vec2>::Bind(this, &ListViewManager::OnScroll));
     mSpacing = _spacing;
     std::vector<const ObjectPoolItem*> items;
+    items.reserve(listViewItemConfig.size());
     for (auto& t : listViewItemConfig)
         items.push_back(&t);
     mObjectPool.Init(items, parentGoPoolList);
@@ -113,7 +114,7 @@ void ListViewManager::AppendToList(const ListItems& listData, std::shared_ptr<Pa
     for (int i = 0; i < static_cast<int>(listData.size()) && !mScrollListItems.empty(); ++i) {
         if (f + i >= TotalItems() || FindItemPos(f + i + 1) > s) break;
         if (recycledItemCount + static_cast<int>(mScrollListItems.size()) >= TotalItems()) break;
-        MoveFirstToEnd((*mListItemSourceData)[static_cast<size_t>(firstNew + i)]);
+        MoveFirstToEnd((*mListItemSourceData)[static_cast<size_t>(firstNew) + static_cast<size_t>(i)]);
     }
     FillWindow();
     SetScrollMarginNext();

@@ -17,7 +17,7 @@ public:
     static void Describe(Class<SwipeListener>& c);
 
     /// The listener is a component that implements ISwipeListener (it is not called once gone).
-    void SetSwipeListener(Ref<Component> listener) { mListener = std::move(listener); }
+    void SetSwipeListener(Ref<Component> listener) { mListener = listener; }
     Event<> onSwipeLeft, onSwipeRight;
 
     void OnPointerDown(const PointerEvent& e) override;

@@ -226,7 +226,7 @@ void SwipeViewHandler::OnClickNext() {
     int k = selectedItemGo->SiblingIndex();
     if (k + 1 >= static_cast<int>(_GoSwipeViewContent->ChildCount())) return;
     SetCenterChild(k + 1);
-    RefreshButtons(_GoSwipeViewContent->Child(static_cast<size_t>(k + 1)));
+    RefreshButtons(_GoSwipeViewContent->Child(static_cast<size_t>(k) + 1));
 }
 
 void SwipeViewHandler::SetLastItem() {

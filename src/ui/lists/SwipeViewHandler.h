@@ -69,7 +69,7 @@ public:
     void Clear();
     void Reset();
     /// The listener is a component implementing ISwipeViewListener; the delegate is told that the selection changed.
-    void RegisterSwipeListener(Ref<Component> listener) { swipeViewListener = std::move(listener); }
+    void RegisterSwipeListener(Ref<Component> listener) { swipeViewListener = listener; }
     void RegisterSwipeListener(Callback<> delegate) { swipeViewDelegate = std::move(delegate); }
     int PageSize() const { return pageSize; }
     int ItemPerPage() const { return _itemPerPage; }

@@ -80,7 +80,7 @@ void UIEndlessScrollView::GiveRoom() {
     float span = _WrapContent->itemSize * static_cast<float>(kEndlessPages);
     Vec2 size = content->Place().size;
     if (horizontal == (size.x >= span) && !horizontal == (size.y >= span)) return; // already has room
-    float middle = _WrapContent->itemSize * static_cast<float>(kEndlessPages / 2);
+    float middle = _WrapContent->itemSize * (static_cast<float>(kEndlessPages) / 2.0f);
     Vec2 at = content->Place().position;
     if (horizontal) {
         content->SetSize({span, size.y});

@@ -104,7 +104,7 @@ public:
     bool EnableTimeZone() const { return mTimeZone; }
     void SetEnableTimeZone(bool on) { mTimeZone = on; }
     const Ref<ZentSoundLoopHandler>& SoundHandler() const { return mSoundHandler; }
-    void SetSoundHandler(Ref<ZentSoundLoopHandler> handler) { mSoundHandler = std::move(handler); }
+    void SetSoundHandler(Ref<ZentSoundLoopHandler> handler) { mSoundHandler = handler; }
     void SetDateTimeLabel(const std::string& t) const { Write(mLbl, t); }
     void SetDateTimeHourLabel(const std::string& t) const { Write(mHLbl, t); }
     void SetDateTimeMinuteLabel(const std::string& t) const { Write(mMLbl, t); }

@@ -128,6 +128,7 @@ Task CountDownTimerV2::CountDown() {
 Task CountDownTimerV2::FillSpan(double seconds) {
     co_await NextFrame();
     std::vector<std::string> texts;
+    texts.reserve(uiElements.size());
     for (auto& ref : uiElements)
         texts.push_back(FormatCountDown(ref, seconds).FormatedString);
     WriteAll(texts);
@@ -136,6 +137,7 @@ Task CountDownTimerV2::FillSpan(double seconds) {
 Task CountDownTimerV2::FillDate(DateTime dateTime) {
     co_await NextFrame();
     std::vector<std::string> texts;
+    texts.reserve(uiElements.size());
     for (auto& ref : uiElements)
         texts.push_back(FormatCountDown(ref, dateTime).FormatedString);
     WriteAll(texts);
@@ -182,7 +184,7 @@ DateTimeValue CountDownTimerV2::FormatCountDown(const ZtTimerUIReference& ref, d
     v.Hours = static_cast<double>(hours);
     v.Minutes = static_cast<double>(minutes);
     v.Seconds = static_cast<double>(secs);
-    v.FormatedString = Decorate(ref, std::move(core), NowMs());
+    v.FormatedString = Decorate(ref, core, NowMs());
     return v;
 }
 
@@ -198,7 +200,8 @@ DateTimeValue CountDownTimerV2::FormatCountDown(const ZtTimerUIReference& ref, c
     return v;
 }
 
-std::string CountDownTimerV2::Decorate(const ZtTimerUIReference& ref, std::string core, int64_t instantMs) const {
+std::string CountDownTimerV2::Decorate(const ZtTimerUIReference& ref, const std::string& core,
+                                       int64_t instantMs) const {
     std::string text = getLocalizedString(ref.prefixLocalizeKey) + core + " ";
     if (ref.timeZone) text += LocalZoneName(instantMs);
     return text + getLocalizedString(ref.suffixLocalizeKey);

@@ -51,7 +51,7 @@ private:
     Task CountDown();
     Task FillSpan(double seconds);
     Task FillDate(DateTime dateTime);
-    std::string Decorate(const ZtTimerUIReference& ref, std::string core, int64_t instantMs) const;
+    std::string Decorate(const ZtTimerUIReference& ref, const std::string& core, int64_t instantMs) const;
     void WriteAll(const std::vector<std::string>& texts) const;
 };
 

@@ -41,8 +41,8 @@ public:
     void SetAnimatorBoolOnAtStart(bool value) { SetBool(onParameter, value); }
     void SetAnimatorInstantBoolAtStart(bool value) { SetBool(instantParameter, value); }
     void SetAnimatorDisabledState(bool value) { SetBool(disabledParameter, value); }
-    void SetAnimatorBoolTrue(std::string parameterName) { SetBool(parameterName, true); }
-    void SetAnimatorBoolFalse(std::string parameterName) { SetBool(parameterName, false); }
+    void SetAnimatorBoolTrue(const std::string& parameterName) { SetBool(parameterName, true); }
+    void SetAnimatorBoolFalse(const std::string& parameterName) { SetBool(parameterName, false); }
 
     virtual void StateEntered_ON() { CheckForAndSendAnimatorMessages(AnimatorStates::_On); }
     virtual void StateExited_ON() {}

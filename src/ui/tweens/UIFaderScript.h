@@ -24,7 +24,7 @@ public:
 
     void FadeIn();
     void FadeOut();
-    void SetFadeCallback(Ref<Component> fadeCB) { mFadeCallback = std::move(fadeCB); }
+    void SetFadeCallback(Ref<Component> fadeCB) { mFadeCallback = fadeCB; }
     Task FadeCanvasGroup(Ref<CanvasGroup> cg, float start, float end, float lerpTime, bool isFadeOut);
 
     void OnCreated() override;

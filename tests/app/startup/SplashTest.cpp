@@ -12,12 +12,17 @@
 #include "app/startup/HVSplashSceneManager.h"
 #include "app/startup/SplashSceneManager.h"
 #include "app/startup/VersionUpdatePopup.h"
+#include "base/DateTime.h"
 #include "engine/Object.h"
 #include "engine/World.h"
 #include "engine/platform/Bridge.h"
 #include "engine/widgets/Toggle.h"
 #include "media/FakeAudio.h"
+#include "media/MediaFixture.h"
+#include "media/analytics/DataCollectionManager.h"
+#include "media/analytics/DataCollectionNotifier.h"
 #include "media/device/DeepLinkHandlerPlugin.h"
+#include "media/sound/AudioClip.h"
 #include "media/sound/SoundSettingHandler.h"
 #include "messages/AlertDialog.h"
 #include "messages/MessagesNeighbours.h"
@@ -65,6 +70,21 @@ protected:
         return AlertDialogInfo::GetAlertDialogInfoFromJson(
             R"({"alert": {"error": {"type": "error", "message": {"code": "1100", "value": "No answer.",
                 "actions": [{"button": "OK", "command": ""}]}}}})");
+    }
+    /// The splash scene with the generic splash in place of the shipped one; `attributes` go on its manager.
+    void WriteGenericSplash(const std::string& attributes = {}) {
+        WriteAsset("scenes/Common_SplashScreen.xml",
+                   R"(<Scene>
+  <Object name="Splash">
+    <Canvas/>
+    <SplashSceneManager )" +
+                       attributes + R"( _PopupCanvas="#popups" _AlertCanvas="#alerts" _StatusDialog_Canvas="#status"/>
+    <Object name="Popups" id="popups" anchor="fill"/>
+    <Object name="Alerts" id="alerts" anchor="fill"/>
+    <Object name="Status" id="status" anchor="fill"/>
+  </Object>
+</Scene>
+)");
     }
     Ref<VersionUpdatePopup> Popup() {
         auto canvas = W().FindRoot("Splash")->Find("Popups");
@@ -344,6 +364,87 @@ TEST_F(SplashTest, TheRoutingWaitsForTheIntroAndForAPushBeingHandled) {
     EXPECT_TRUE(ReachView(S::HVWebScreen().HVLandingView));
 }
 
+TEST_F(SplashTest, TheAppStartIsRecordedAsItsTimeAndTheDeviceInTheActionLogWhileOneRuns) {
+    auto http = std::make_shared<ScriptedHttp>();
+    HTTPManager::SetTransport(http);
+    MediaPlatform::SetDataFolder(root / "data");
+    AppPlatform::SetDeviceId("device-7");
+    using View = std::optional<std::pair<int, std::string>>;
+    DataCollectionManager::ActiveView = [] { return View{{5, "SplashScreen"}}; };
+    DataCollectionNotifier::Init({DataCollectionType::DataCollectionLog});
+    const int64_t before = DateTime::LocalNow().ToUnixMilliseconds() / 1000;
+    HVSplashSceneManager::UpdateAppStartInDataCollection();
+    DataCollectionManager::Existing()->ViewUpdatedCallBack(View{}, View{{5, "SplashScreen"}});
+    auto uploaded = [&](const std::string& path) {
+        for (size_t i = 0; i < http->asked.size(); ++i)
+            if (http->asked[i].ends_with(path)) return Json::Parse(http->bodies[i]);
+        return Json();
+    };
+    EXPECT_TRUE(E().RunUntil([&] { return uploaded("/clientlog/action").IsPresent(); }, 120));
+    auto actions = uploaded("/clientlog/action")["actions"].Elements();
+    ASSERT_EQ(actions.size(), 1u);
+    EXPECT_EQ(actions[0].Keys(), (std::vector<std::string>{"AppStartTime", "UUID"}));
+    EXPECT_EQ(actions[0]["UUID"].Text(), "device-7");
+    auto started = ParseDateTime(actions[0]["AppStartTime"].Text());
+    ASSERT_TRUE(started) << actions[0].Dump();
+    EXPECT_LE(std::abs(started->ToUnixMilliseconds() / 1000 - before), 2) << "local time of the start";
+    auto device = uploaded("/clientlog/device");
+    EXPECT_EQ(device["DeviceInfo"]["deviceUniqueIdentifier"].Text(), "device-7");
+    DataCollectionManager::ActiveView = nullptr;
+    AppPlatform::SetDeviceId({});
+    MediaPlatform::SetDataFolder({});
+    HTTPManager::SetTransport(nullptr);
+}
+
+TEST_F(SplashTest, TheGenericSplashLetsItsIntroFinishOrWaitsNoLongerThanItsLimit) {
+    struct Case {
+        const char* name;
+        const char* limit; // _MaxAudioWaitTime
+        bool sound;        // the player's sound switch
+        bool heldUntilLet; // the intro plays until the test ends it
+    } cases[] = {{"the intro ends first", "60", true, true},
+                 {"the limit ends first", "0.05", true, false},
+                 {"sound off: no intro", "60", false, false}};
+    FakeAudio audio;
+    int music = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TearDown();
+        SetUp();
+        allowErrors = true; // its version check finds no back end here
+        audio.voices.clear();
+        AppPlatform::SetAudio(&audio);
+        AudioClips::Clear(); // clips of this sound service
+        UserProperty::IsSoundEnable(c.sound);
+        music = 0;
+        Hooks().playBackgroundSound = [&] { ++music; };
+        WriteGenericSplash(std::string("introClip=\"lobby_music\" _MaxAudioWaitTime=\"") + c.limit + "\"");
+        Load("Common_SplashScreen");
+        EXPECT_TRUE(ReachView(S::SplashScreen().SplashScreen, 10));
+        auto intro = std::find_if(audio.voices.begin(), audio.voices.end(),
+                                  [](auto& voice) { return voice.clip == "lobby_music"; });
+        EXPECT_EQ(intro != audio.voices.end(), c.sound);
+        if (intro != audio.voices.end()) intro->end = 1e9; // plays on
+        auto splash = W().FindRoot("Splash")->Get<SplashSceneManager>();
+        splash->ValidateVersionListner(Answer(ResponseStatus::Success, "{}"));
+        auto welcomed = [&] {
+            return Active() == &S::LoginPortrait().WelcomScreen || Active() == &S::Login().WelcomScreen;
+        };
+        if (c.heldUntilLet && intro != audio.voices.end()) {
+            Frames(60);
+            EXPECT_EQ(Active(), &S::SplashScreen().SplashScreen) << "the intro holds the road";
+            EXPECT_EQ(music, 0);
+            intro->end = 0;
+        }
+        EXPECT_TRUE(E().RunUntil(welcomed, 600));
+        EXPECT_GE(music, 1) << "the background music follows the wait";
+    }
+    TearDown();
+    SetUp();
+    AppPlatform::SetAudio(nullptr);
+    AudioClips::Clear();
+}
+
 TEST_F(SplashTest, TheGenericSplashKeepsThePartnerTokenOutOfTheLog) {
     auto& log = CaptureLog();
     auto splash = W().Create("Generic")->Add<SplashSceneManager>();
@@ -377,16 +478,7 @@ TEST_F(SplashTest, TheGenericSplashKeepsTheDrawAndNoticeButNotTheHelpline) {
 
 TEST_F(SplashTest, TheOtherSetUpStartsOnTheGenericSplashAndGoesToTheWelcomeView) {
     allowErrors = true; // its version check finds no back end here
-    WriteAsset("scenes/Common_SplashScreen.xml", R"(<Scene>
-  <Object name="Splash">
-    <Canvas/>
-    <SplashSceneManager _PopupCanvas="#popups" _AlertCanvas="#alerts" _StatusDialog_Canvas="#status"/>
-    <Object name="Popups" id="popups" anchor="fill"/>
-    <Object name="Alerts" id="alerts" anchor="fill"/>
-    <Object name="Status" id="status" anchor="fill"/>
-  </Object>
-</Scene>
-)");
+    WriteGenericSplash();
     std::ofstream(root / "scenes" / "FastStart.xml")
         << "<Scene>\n  <Object name=\"Fast\">\n    <FastLaunch/>\n  </Object>\n</Scene>\n";
     Load("FastStart");

@@ -21,7 +21,7 @@ protected:
         fs::remove_all(root);
         fs::create_directories(root / "scenes");
         fs::path shipped = fs::absolute(AssetRoot());
-        for (auto* part : {"art", "text", "theme.xml", "video"})
+        for (auto* part : {"art", "text", "theme.xml", "video", "sound"})
             if (fs::exists(shipped / part)) fs::create_directory_symlink(shipped / part, root / part);
         // Configuration files and template folders one by one, so that a test may replace or add one.
         for (auto* part : {"config", "templates"}) {

@@ -153,6 +153,31 @@ TEST_F(DataCollectionTest, ADamagedWaitingFileEndsTheCollectorAndNothingElse) {
     EXPECT_TRUE(collector && collector->IsActive()) << "the next collector of that kind runs";
 }
 
+TEST_F(DataCollectionTest, KeyValueItemsAreOneActionRecordOfTheViewWithoutSecrets) {
+    const std::vector<std::string> items = {"AppStartTime",
+                                            "12/29/2026 5:00:00 AM",
+                                            "UUID",
+                                            "dev-1",
+                                            "ZentToken",
+                                            "zt-secret",
+                                            "",
+                                            "no key",
+                                            "UUID",
+                                            "again",
+                                            "dangling"};
+    DataCollectionNotifier::LogKeyValueItems(items); // no action log runs: nothing is kept
+    DataCollectionNotifier::Init({DataCollectionLog});
+    auto manager = DataCollectionManager::Existing();
+    DataCollectionNotifier::LogKeyValueItems(items);
+    DataCollectionNotifier::LogKeyValueItems({"dangling"});
+    manager->ViewUpdatedCallBack(View{}, View{{7, "Lobby"}});
+    ASSERT_TRUE(Run([&] { return !Logged("act", "/clientlog/action").empty(); }, 60));
+    auto files = Logged("act", "/clientlog/action");
+    ASSERT_EQ(files.size(), 1u);
+    EXPECT_EQ(files[0]["actions"].Dump(), R"([{"AppStartTime":"12/29/2026 5:00:00 AM","UUID":"dev-1"}])");
+    EXPECT_EQ(files[0]["vn"].Text(), "Lobby");
+}
+
 TEST_F(DataCollectionTest, StoppingRefusesNewRecordsAndEndsOnceTheQueuesAreEmpty) {
     DataCollectionNotifier::Init({ClickLog});
     auto manager = DataCollectionManager::Existing();

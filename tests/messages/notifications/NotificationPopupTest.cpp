@@ -1,9 +1,11 @@
 #include "app/nav/ZENTGameState.h"
 #include "engine/Ui.h"
 #include "engine/anim/Animator.h"
+#include "engine/widgets/Button.h"
 #include "engine/widgets/Image.h"
 #include "engine/widgets/TweenAlpha.h"
 #include "engine/widgets/TweenPosition.h"
+#include "media/images/LazyLoader.h"
 #include "messages/notifications/LowCreditsPopupHandler.h"
 #include "messages/notifications/MarketingPopupHandler.h"
 #include "messages/notifications/NotificationFixture.h"
@@ -11,6 +13,8 @@
 #include "messages/notifications/UnlockNotificationPopupHandler.h"
 #include "messages/popups/MenuAnimHelper.h"
 #include "net/AlertDialogInfo.h"
+#include "store/balance/BalanceInfo.h"
+#include "ui/effects/ZentAbstractAnimation.h"
 #include "ui/lists/SwipeViewHandler.h"
 
 namespace hv::test {
@@ -159,6 +163,50 @@ TEST_F(NotificationPopupTest, TheUnlockPlayButtonOpensTheHighlightedGameEvenWith
     casino.SetViewData(std::nullopt);
 }
 
+TEST_F(NotificationPopupTest, TheUnlockFramesFollowTheChoiceAndTheChipsFlyFromTheCoinBeforeTheGameOpens) {
+    allowErrors = true; // this edition ships no game scene: opening it logs that the scene is missing
+    const ViewID& casino = ZENTGameState::WebCasino().WebCasino;
+    casino.SetViewData(std::nullopt);
+    Push(Text("GAME_UNLOCK", 0, R"("data":{"lvl":"9","img":"https://media.test/badge/gold.svg",
+        "chips":{"balance":"125000"}},"detail":{"cont":[{"img":[
+        {"name":"a.png","cmd":"LOAD_VIEW","acont":{"vid":"GAME","gameId":"1","provider":"HVN"}},
+        {"name":"b.png","cmd":"LOAD_VIEW","acont":{"vid":"GAME","gameId":"4","provider":"HVN"}}],
+        "btn":[{"txt":"Play","cmd":"LOAD_VIEW","acont":{}}]}]})"));
+    Frames(1);
+    auto popup = canvas->FindDeep("UnlockPopup", false);
+    ASSERT_TRUE(popup);
+    auto handler = popup->Get<UnlockNotificationPopupHandler>();
+    auto frame1 = popup->FindDeep("Frame1"), frame2 = popup->FindDeep("Frame2");
+    auto sprites = [&] { return frame1->Get<Image>()->sprite.name + " " + frame2->Get<Image>()->sprite.name; };
+    EXPECT_EQ(sprites(), handler->highlightBg + " " + handler->normalBg) << "the first game starts highlighted";
+    EXPECT_TRUE(frame2->ActiveSelf()) << "two games: both frames show";
+    handler->OnClickActionButton(0, 1, "IMG");
+    EXPECT_EQ(sprites(), handler->normalBg + " " + handler->highlightBg);
+    EXPECT_NE(popup->FindDeep("Tier")->Get<LazyLoader>()->LoaderStatus, ImageLoadStatus::NONE) << "the tier picture";
+
+    Frames(40); // opened: the coin stands still
+    recorder->heard.clear();
+    Tap(popup->FindDeep("Play"));
+    Frames(1);
+    ASSERT_EQ(recorder->heard.size(), 1u) << "the reward's chips go out as the animation starts";
+    const Args& flight = *recorder->heard[0].datas;
+    auto from = flight.FirstAs<ZentAnimationProperties>();
+    auto wallet = flight.FirstAs<WalletData>();
+    ASSERT_TRUE(from && wallet);
+    EXPECT_EQ(from->StartPosition, popup->FindDeep("ChipIcon")->CanvasCenter()) << "they take off at the coin";
+    EXPECT_EQ(wallet->Balance, "125000");
+    Frames(60);
+    EXPECT_FALSE(casino.ViewData) << "the game waits for the chips to land";
+    Tap(popup->FindDeep("Play"));
+    Frames(60);
+    EXPECT_EQ(recorder->heard.size(), 1u) << "a second tap starts nothing";
+    Frames(90);
+    ASSERT_TRUE(casino.ViewData);
+    EXPECT_EQ(casino.ViewData->At<std::string>(0), "4") << "the highlighted game";
+    EXPECT_FALSE(canvas->FindDeep("UnlockPopup", false));
+    casino.SetViewData(std::nullopt);
+}
+
 TEST_F(NotificationPopupTest, LowCreditsInItsAlertModeOnlyClosesAndAsANotificationGoesToTheLobby) {
     // Opened by a game load refused for low credits: the alert's text and one buy button.
     auto direct = E().GetAssets().Instantiate("notifications/LowCreditsPopup", canvas);
@@ -251,6 +299,36 @@ TEST_F(NotificationPopupTest, PagedNewsShowsEachBlockOnItsOwnPageAndAPageButtonR
     Frames(30);
     EXPECT_EQ(routed, std::vector<std::string>{"SECOND"}) << "the second page's button is the second block's";
     EXPECT_FALSE(canvas->FindDeep("LobbyUpdatePages", false));
+}
+
+TEST_F(NotificationPopupTest, NewsWithPicturesPagesThroughEveryPictureAndOnlyAPictureWithACommandActs) {
+    Push(R"({"notif":{"key":"LOBBY_UPDATE","typ":0,"vtyp":"T3","detail":{"url":"https://media.test/","cont":[
+        {"title":["Pictures"],"img":[{"name":"a.svg"},{"name":"b.svg"},
+         {"name":"c.svg","cmd":"LOAD_VIEW","acont":{"vid":"THIRD"}}]}]}}})");
+    Frames(1);
+    auto popup = canvas->FindDeep("LobbyUpdateGallery", false);
+    ASSERT_TRUE(popup);
+    auto pictures = popup->FindDeep("Pages")->Children();
+    ASSERT_EQ(pictures.size(), 3u) << "one item per picture";
+    for (auto& picture : pictures)
+        EXPECT_NE(picture->Get<LazyLoader>()->LoaderStatus, ImageLoadStatus::NONE) << "each loads its picture";
+    EXPECT_EQ(popup->FindDeep("Dots")->ChildCount(), 3u) << "a dot per picture";
+
+    Frames(30);
+    Tap(pictures[0]);
+    Frames(30);
+    EXPECT_TRUE(canvas->FindDeep("LobbyUpdateGallery", false)) << "a picture without a command does nothing";
+    EXPECT_TRUE(routed.empty());
+    for (int k = 0; k < 2; ++k) {
+        ASSERT_TRUE(popup->FindDeep("PictureNext")->Get<Button>()->IsInteractable())
+            << "the arrow reaches picture " << k + 2;
+        Tap(popup->FindDeep("PictureNext"));
+        Frames(60);
+    }
+    Tap(pictures[2]);
+    Frames(30);
+    EXPECT_EQ(routed, std::vector<std::string>{"THIRD"}) << "the last picture's command";
+    EXPECT_FALSE(canvas->FindDeep("LobbyUpdateGallery", false));
 }
 
 TEST_F(NotificationPopupTest, ASessionAlertShowsItsNotificationAndRunsOnlyTheSharedActions) {

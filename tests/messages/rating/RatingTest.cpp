@@ -9,6 +9,7 @@
 #include "messages/rating/FeedbackRequest.h"
 #include "messages/rating/RateItem.h"
 #include "messages/rating/RateUsTable.h"
+#include "store/balance/BalanceInfo.h"
 
 namespace hv::test {
 namespace {
@@ -135,7 +136,9 @@ TEST_F(RatingTest, AnEmptyCommentSendsNothingAndTheFeedbackAnswerBringsTheBalanc
     for (const auto& heard : recorder->heard)
         if (heard.key == BroadcastKeys::ChipBalance) {
             ++balances;
-            EXPECT_EQ(heard.datas->At<std::string>(0), "123");
+            auto wallet = heard.datas->FirstAs<WalletData>();
+            ASSERT_TRUE(wallet) << "the header shows wallet records";
+            EXPECT_EQ(wallet->Balance, "123");
         }
     EXPECT_EQ(balances, 1) << "an answer without chips broadcasts nothing";
 }

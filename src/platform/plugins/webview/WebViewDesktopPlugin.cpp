@@ -155,8 +155,8 @@ void WebViewDesktopPlugin::Report(const PageEvent& event) {
 
 void WebViewDesktopPlugin::Post(const Json& payload) { Send(mTarget, payload); }
 
-void AddWebViewPlugin(DesktopBridge& bridge, ChromiumPage::Settings settings) {
-    bridge.Add(std::make_unique<WebViewDesktopPlugin>(bridge.Queue(), std::move(settings)));
+void AddWebViewPlugin(DesktopBridge& bridge, const ChromiumPage::Settings& settings) {
+    bridge.Add(std::make_unique<WebViewDesktopPlugin>(bridge.Queue(), settings));
 }
 
 } // namespace hv

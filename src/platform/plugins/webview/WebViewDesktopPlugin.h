@@ -56,6 +56,6 @@ private:
 };
 
 /// Adds the web view to a desktop bridge.
-void AddWebViewPlugin(DesktopBridge& bridge, ChromiumPage::Settings settings);
+void AddWebViewPlugin(DesktopBridge& bridge, const ChromiumPage::Settings& settings);
 
 } // namespace hv
