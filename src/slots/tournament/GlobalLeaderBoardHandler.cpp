@@ -49,8 +49,8 @@ void GlobalLeaderBoardHandler::SetContent(const std::shared_ptr<GlobalLeaderBoar
         isFirstTimeData = false;
         return;
     }
-    if (listViewManager && page->LeaderBoardList && !page->LeaderBoardList->empty())
-        listViewManager->AppendToList(*page->LeaderBoardList, page);
+    if (const auto& rows = page->LeaderBoardList; listViewManager && rows && !rows->empty())
+        listViewManager->AppendToList(*rows, page);
 }
 
 void GlobalLeaderBoardHandler::GetGlobalLeaderBoard(int page) {

@@ -8,10 +8,10 @@ std::shared_ptr<GlobalLeaderBoardList> GlobalLeaderBoardList::ParseGlobalData(st
     if (!node.IsObject() || !node.HasMembers()) return nullptr;
     auto page = std::make_shared<GlobalLeaderBoardList>();
     if (node["ranks"].IsArray()) {
-        page->LeaderBoardList.emplace();
+        auto& rows = page->LeaderBoardList.emplace();
         int position = 0;
         for (const Json& element : node["ranks"].Elements())
-            page->LeaderBoardList->push_back(GlobalLeaderboardData::Parse(element.Dump(), position++));
+            rows.push_back(GlobalLeaderboardData::Parse(element.Dump(), position++));
     }
     page->ItemsPerPage = static_cast<int>(node["ipp"].Int());
     page->TotalPage = static_cast<int>(node["tp"].Int());

@@ -301,7 +301,7 @@ void SlotLeaderBoard::ShowResult(const std::shared_ptr<LeaderBoardData>& data) {
     Write(_tournamentPlayerCount, std::to_string(data->totalPlayerCount));
     if (!_TournamentWinnersListView) return;
     auto rows = std::make_shared<ListItems>();
-    if (data->HasRows()) rows->assign(data->Ranks->begin(), data->Ranks->end());
+    if (const auto& ranks = data->Ranks; ranks && !ranks->empty()) rows->assign(ranks->begin(), ranks->end());
     _TournamentWinnersListView->SetList(rows, nullptr, Args{Value(data->cs)});
 }
 

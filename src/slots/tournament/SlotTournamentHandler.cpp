@@ -244,11 +244,12 @@ void SlotTournamentHandler::UpdateLeaderBoard(const std::shared_ptr<LeaderBoardD
 void SlotTournamentHandler::ShowResult(const std::shared_ptr<LeaderBoardData>& data) {
     ClearLiveRanking();
     EmptyList(_TournamentWinnersListView);
-    if (!data->HasRows()) return;
+    const auto& ranks = data->Ranks;
+    if (!ranks || ranks->empty()) return;
     Show(_ParentTournamentWinnersListView, true);
     if (_TournamentWinnersListView)
-        _TournamentWinnersListView->SetList(std::make_shared<ListItems>(data->Ranks->begin(), data->Ranks->end()),
-                                            nullptr, Args{Value(data->cs)});
+        _TournamentWinnersListView->SetList(std::make_shared<ListItems>(ranks->begin(), ranks->end()), nullptr,
+                                            Args{Value(data->cs)});
 }
 
 } // namespace hv

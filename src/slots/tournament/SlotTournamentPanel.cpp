@@ -37,12 +37,14 @@ void SlotTournamentPanel::EmptyList(const Ref<ListViewManager>& list) {
 }
 
 ListItemsPtr SlotTournamentPanel::WithMoneyLine(const LeaderBoardData& data) {
-    if (!data.HasRows() || data.mlindex < 0 || data.mlindex > static_cast<int>(data.Ranks->size())) return nullptr;
-    auto rows = std::make_shared<ListItems>(data.Ranks->begin(), data.Ranks->end());
+    if (!data.Ranks) return nullptr;
+    const auto& ranks = *data.Ranks;
+    if (ranks.empty() || data.mlindex < 0 || data.mlindex > static_cast<int>(ranks.size())) return nullptr;
+    auto rows = std::make_shared<ListItems>(ranks.begin(), ranks.end());
     // The payload counts the row at the index as paid too, but the line is drawn above it: the rows the line has
     // above it are the paid ones.
-    for (size_t i = 0; i < data.Ranks->size(); ++i)
-        (*data.Ranks)[i]->IsUnderMoneyLine = static_cast<int>(i) < data.mlindex;
+    for (size_t i = 0; i < ranks.size(); ++i)
+        ranks[i]->IsUnderMoneyLine = static_cast<int>(i) < data.mlindex;
     rows->insert(rows->begin() + data.mlindex, PlayerRank::MoneyLine());
     return rows;
 }

@@ -32,8 +32,8 @@ void SlotTournamentWinnersPopupHandler::FillContent(const Args&) {
     if (!response) return;
     mBalance = response->balance;
     if (auto wallet = TournamentBalance::Of(mBalance)) SetBroadcastMessage(BroadcastKeys::ChipBalance, Value(wallet));
-    if (response->WinnersList && _ListViewManager)
-        _ListViewManager->SetList(std::make_shared<ListItems>(*response->WinnersList));
+    if (const auto& winners = response->WinnersList; winners && _ListViewManager)
+        _ListViewManager->SetList(std::make_shared<ListItems>(*winners));
 }
 
 bool SlotTournamentWinnersPopupHandler::HandleAction(int contentPosition, int actionPosition,

@@ -24,9 +24,9 @@ std::shared_ptr<TournamentData> TournamentData::Parse(const Json& node) {
     data->tipTitle = NonEmptyTexts(node["tipTitle"]);
     data->tipMsg = NonEmptyTexts(node["tipMsg"]);
     if (node["payPerc"].IsArray()) {
-        data->payPercent.emplace();
+        auto& shares = data->payPercent.emplace();
         for (const Json& element : node["payPerc"].Elements())
-            if (auto row = PayPercentage::Parse(element)) data->payPercent->push_back(row);
+            if (auto row = PayPercentage::Parse(element)) shares.push_back(row);
     }
     return data;
 }

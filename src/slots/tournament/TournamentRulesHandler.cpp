@@ -20,14 +20,16 @@ void TournamentRulesHandler::SetAsset(Value, const Args& dataList) {
     for (const Value& item : dataList) {
         auto data = item.As<TournamentData>();
         if (!data) continue;
-        if (data->tipTitle && !data->tipTitle->empty() && titleLabel) titleLabel->SetText(data->tipTitle->back());
-        if (data->tipMsg)
-            for (size_t i = 0; i < std::min(data->tipMsg->size(), rulesLables.size()); ++i)
-                if (rulesLables[i]) rulesLables[i]->SetText((*data->tipMsg)[i]);
-        if (!data->payPercent) continue;
-        size_t rows = std::min({data->payPercent->size(), rankLabels.size(), percentLabels.size()});
+        if (const auto& titles = data->tipTitle; titles && !titles->empty() && titleLabel)
+            titleLabel->SetText(titles->back());
+        if (const auto& rules = data->tipMsg)
+            for (size_t i = 0; i < std::min(rules->size(), rulesLables.size()); ++i)
+                if (rulesLables[i]) rulesLables[i]->SetText((*rules)[i]);
+        const auto& shares = data->payPercent;
+        if (!shares) continue;
+        size_t rows = std::min({shares->size(), rankLabels.size(), percentLabels.size()});
         for (size_t i = 0; i < rows; ++i) {
-            const auto& share = (*data->payPercent)[i];
+            const auto& share = (*shares)[i];
             if (!share) continue;
             if (rankLabels[i]) rankLabels[i]->SetText(share->rank);
             if (percentLabels[i]) percentLabels[i]->SetText(share->winPerc);

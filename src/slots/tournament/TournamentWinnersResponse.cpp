@@ -10,10 +10,10 @@ std::shared_ptr<TournamentWinnersResponse> TournamentWinnersResponse::Parse(cons
     response->balance = node["balance"].Text();
     Json ranks = node["winnerList"]["ranks"];
     if (!ranks.IsArray() || ranks.Count() == 0) return response;
-    response->WinnersList.emplace();
+    auto& winners = response->WinnersList.emplace();
     // A winner that is not a record is left out: the list shows rows, never holes.
     for (const Json& element : ranks.Elements())
-        if (auto row = PlayerRank::Parse(element)) response->WinnersList->push_back(row);
+        if (auto row = PlayerRank::Parse(element)) winners.push_back(row);
     return response;
 }
 
