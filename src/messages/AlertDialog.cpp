@@ -158,7 +158,7 @@ bool AlertDialog::IsPending(const std::shared_ptr<AlertDialogInfo>& info) {
 size_t AlertDialog::QueuedCount() { return sQueue.size(); }
 
 void AlertDialog::ServeRestClient() {
-    NetNeighbours::Get().showAlert = [](std::shared_ptr<AlertDialogInfo> info, int category) {
+    NetNeighbours::Get().showAlert = [](const std::shared_ptr<AlertDialogInfo>& info, int category) {
         Create(info, static_cast<AlertDialougeCategory>(category));
         return std::function<bool()>([info] { return IsPending(info); });
     };

@@ -25,7 +25,7 @@ template <class T> void SetShown(const Ref<T>& component, bool shown) {
     if (component) component->Owner()->SetActive(shown);
 }
 
-std::string OrDefault(const std::string& text, std::string fallback) { return text.empty() ? fallback : text; }
+std::string OrDefault(const std::string& text, const std::string& fallback) { return text.empty() ? fallback : text; }
 
 } // namespace
 
@@ -166,7 +166,7 @@ void AlertDialogItem::OnBackAction() {
         if (action.Command == AlertButtonCommand::CANCEL) OnClickButtonCancel();
 }
 
-void AlertDialogItem::OnValueChanged(std::string) {
+void AlertDialogItem::OnValueChanged(const std::string&) {
     // The input check stays off: no alert asks for one.
 }
 

@@ -27,7 +27,7 @@ public:
     void OnClickButtonOk();
     void OnClickButtonCancel();
     void OnBackAction();
-    void OnValueChanged(std::string text);
+    void OnValueChanged(const std::string& text);
     void PopupTurnedOff() override { OnClickButtonCancel(); }
     void DeInit() override;
 

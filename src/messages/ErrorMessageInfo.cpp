@@ -34,9 +34,10 @@ std::shared_ptr<ErrorMessageInfo> ErrorMessageInfo::Parse(const Json& node) {
     if (node.Has("actions")) info->Actions = ErrorMessageActionInfo::ToJson(node["actions"]);
     info->Title = node["title"].OptionalText();
     if (node["message"].Has("msg")) {
-        info->Message.emplace();
+        std::vector<std::string> lines;
         for (auto& line : node["message"]["msg"].Elements())
-            info->Message->push_back(line.Text());
+            lines.push_back(line.Text());
+        info->Message = std::move(lines);
     }
     return info;
 }

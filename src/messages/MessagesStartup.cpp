@@ -14,7 +14,7 @@ void MessagesStartup::Start() {
     app.reloadStatusDialog = [] { StatusDialog::ReloadInstance(); };
     app.showAlert = [](const std::shared_ptr<AlertDialogInfo>& info) { AlertDialog::Create(info); };
     app.simpleAlert = [](const std::string& message) { return AlertDialogInfo::GetSimpleAlertDialog(message); };
-    app.onAlertAnswered = [](const std::shared_ptr<AlertDialogInfo>& info, std::function<void()> answered) {
+    app.onAlertAnswered = [](const std::shared_ptr<AlertDialogInfo>& info, const std::function<void()>& answered) {
         if (!info) return;
         auto own = info->actionCB;
         info->actionCB = AlertResponseDelegate::Function([own, answered](const std::shared_ptr<AlertDialogInfo>& i) {

@@ -74,7 +74,8 @@ void StatusDialog::Show(StatusDialougeType type, const std::string& title, const
     if (auto dialog = Current()) {
         dialog->isHideCalled = false;
         if (dialog->fadeOutAlpha) dialog->fadeOutAlpha->PlayReverse();
-        sameType = dialog->mThisItem && dialog->mThisItem->_Type == type;
+        const auto& shown = dialog->mThisItem;
+        sameType = shown && shown->_Type == type;
     }
     if (!sameType)
         if (auto item = GetStatusDialougeItem(type)) Create(*item);

@@ -47,10 +47,10 @@ std::shared_ptr<InboxMessageBody> InboxMessageBody::Parse(const Json& node) {
     body->InboxImgPath = node["inboxImgPath"].Text();
     const Json blocks = node["cont"];
     if (blocks.IsArray() && blocks.Count() > 0) {
-        body->conts.emplace();
+        std::vector<std::shared_ptr<Container>> parsed;
         for (const Json& block : blocks.Elements())
-            if (auto container = Container::Parse(block)) body->conts->push_back(container);
-        if (body->conts->empty()) body->conts.reset();
+            if (auto container = Container::Parse(block)) parsed.push_back(container);
+        if (!parsed.empty()) body->conts = std::move(parsed);
     }
     return body;
 }

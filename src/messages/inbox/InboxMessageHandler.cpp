@@ -56,7 +56,7 @@ void InboxMessageHandler::SetAsset(Value, const Args& dataList) {
     const auto& header = inboxMessage->header;
     if (!header) return;
     SetText(_SubjectLabel, header->sub);
-    if (header->desc && !header->desc->empty()) SetText(_DescriptionLabel, header->desc->front());
+    if (const auto& desc = header->desc; desc && !desc->empty()) SetText(_DescriptionLabel, desc->front());
     if (!header->Chips.empty()) {
         if (_ChipsGroup) _ChipsGroup->SetActive(true);
         SetText(_ChipsLabel, header->Chips);

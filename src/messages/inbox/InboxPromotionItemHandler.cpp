@@ -34,21 +34,25 @@ void InboxPromotionItemHandler::SetAsset(Value target, const Args& dataList) {
         if (!message) continue;
         inboxData = message;
         const auto& body = message->body;
-        if (!body || !body->conts) continue;
+        if (!body) continue;
+        const auto& blocks = body->conts;
+        if (!blocks) continue;
         if (_PopUpContents)
             _PopUpContents->FillContent(
                 [self = Ref<InboxPromotionItemHandler>(this)](int c, int a, const std::string& type) {
                     if (self) self->OnClickActionButton(c, a, type);
                 },
-                *body->conts, body->url);
+                *blocks, body->url);
         if (_PromotionImage) _PromotionImage->SetAsset(Value(), Args{Value(body->url + body->InboxImgPath)});
     }
 }
 
 void InboxPromotionItemHandler::OnClickActionButton(int contentPosition, int actionPosition,
                                                     const std::string& buttonType) {
-    if (buttonType != ActionType::Button || !inboxData || !inboxData->body || !inboxData->body->conts) return;
-    const auto& blocks = *inboxData->body->conts;
+    if (buttonType != ActionType::Button || !inboxData || !inboxData->body) return;
+    const auto& conts = inboxData->body->conts;
+    if (!conts) return;
+    const auto& blocks = *conts;
     if (contentPosition < 0 || static_cast<size_t>(contentPosition) >= blocks.size()) return;
     const auto& buttons = blocks[contentPosition]->btnList;
     if (!buttons || actionPosition < 0 || static_cast<size_t>(actionPosition) >= buttons->size()) return;

@@ -68,11 +68,11 @@ void AbstractNotificationPopupHandler::SetAsset(Value target, const Args& dataLi
     if (_AllowParentToFillContents && mNotificationContent) {
         if (contentSize == NotificationContentSize::One) {
             FillTitle(mNotificationContent->titleList);
-            if (_PopupContents && mNotificationContent->conts)
-                _PopupContents->FillContent(ClickTarget(), *mNotificationContent->conts, MediaURL());
-        } else if (_MultiContentSwipeViewHandler && mNotificationContent->conts) {
+            if (const auto& blocks = mNotificationContent->conts; _PopupContents && blocks)
+                _PopupContents->FillContent(ClickTarget(), *blocks, MediaURL());
+        } else if (const auto& conts = mNotificationContent->conts; _MultiContentSwipeViewHandler && conts) {
             // One page per block, in order; each page's handler fills itself from its block.
-            const auto& blocks = *mNotificationContent->conts;
+            const auto& blocks = *conts;
             for (size_t k = 0; k < blocks.size(); ++k)
                 _MultiContentSwipeViewHandler->AddItem(static_cast<int>(k) + 1, Args{blocks[k]}); // named k
             _MultiContentSwipeViewHandler->Init(static_cast<int>(blocks.size()));
@@ -94,8 +94,10 @@ std::string AbstractNotificationPopupHandler::MediaURL() const {
 }
 
 int AbstractNotificationPopupHandler::ContentPosition(const std::shared_ptr<Container>& block) const {
-    if (!block || !mNotificationContent || !mNotificationContent->conts) return -1;
-    const auto& blocks = *mNotificationContent->conts;
+    if (!block || !mNotificationContent) return -1;
+    const auto& conts = mNotificationContent->conts;
+    if (!conts) return -1;
+    const auto& blocks = *conts;
     for (size_t k = 0; k < blocks.size(); ++k)
         if (blocks[k] == block) return static_cast<int>(k);
     return -1;
@@ -115,9 +117,10 @@ void AbstractNotificationPopupHandler::OnClickActionButton(int contentPosition, 
 
 std::shared_ptr<Action> AbstractNotificationPopupHandler::ActionAt(int contentPosition, int actionPosition,
                                                                    const std::string& buttonType) const {
-    if (!mNotificationContent || !mNotificationContent->conts || contentPosition < 0 || actionPosition < 0)
-        return nullptr;
-    const auto& blocks = *mNotificationContent->conts;
+    if (!mNotificationContent || contentPosition < 0 || actionPosition < 0) return nullptr;
+    const auto& conts = mNotificationContent->conts;
+    if (!conts) return nullptr;
+    const auto& blocks = *conts;
     if (static_cast<size_t>(contentPosition) >= blocks.size()) return nullptr;
     const auto& block = blocks[contentPosition];
     const auto* list = buttonType == ActionType::Button  ? &block->btnList
@@ -152,7 +155,7 @@ void AbstractNotificationPopupHandler::BroadCast() {
             BroadcastManager::BroadcastMessage(info.key, Args{info.message, Value(received)});
 }
 
-void AbstractNotificationPopupHandler::SetBroadcastMessage(BroadcastKeys key, Value message) {
+void AbstractNotificationPopupHandler::SetBroadcastMessage(BroadcastKeys key, const Value& message) {
     for (auto& info : mBroadcastInfo)
         if (info.key == key) info.message = message;
 }

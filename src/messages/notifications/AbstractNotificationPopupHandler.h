@@ -115,7 +115,7 @@ protected:
     /// The action a click names, or null.
     std::shared_ptr<Action> ActionAt(int contentPosition, int actionPosition, const std::string& buttonType) const;
     void BroadCast();
-    void SetBroadcastMessage(BroadcastKeys key, Value message);
+    void SetBroadcastMessage(BroadcastKeys key, const Value& message);
     /// The message of the first broadcast entry with this key (null when none).
     Value BroadcastMessageOf(BroadcastKeys key) const;
 

@@ -266,7 +266,7 @@ void NotificationManager::ShowNextWithoutSession() {
     for (auto& [priority, list] : mExplicitNotificationList)
         for (auto it = list.begin(); it != list.end(); ++it) {
             if ((*it)->isAuthRequired) continue;
-            auto message = *it;
+            auto message = std::move(*it); // the list entry goes next
             list.erase(it);
             if (list.empty()) mExplicitNotificationList.erase(int(priority));
             SetDisplayExplicitNotification(message);

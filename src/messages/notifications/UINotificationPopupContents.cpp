@@ -83,8 +83,9 @@ void UINotificationPopupContents::FillContent(const ClickTarget& target,
         FillLabels(_TitleLabel, block->title);
         FillLabels(_MessageLabel, block->msgArr);
         FillImages(target, static_cast<int>(i), *block, mediaURL);
-        if (!fillActionButton || !block->btnList) continue;
-        const auto& actions = *block->btnList;
+        const auto& buttons = block->btnList;
+        if (!fillActionButton || !buttons) continue;
+        const auto& actions = *buttons;
         for (size_t j = 0; j < actions.size() && j < _ActionButtons.size(); ++j) {
             const Ref<Button>& button = _ActionButtons[j];
             if (!button) continue;

@@ -40,7 +40,8 @@ void UnlockNotificationPopupHandler::FillContent(const Args&) {
     if (const Json* data = mNotification ? mNotification->data.Get<Json>() : nullptr) FillLevel(*data);
     const auto* blocks = mNotificationContent ? &mNotificationContent->conts : nullptr;
     const auto first = blocks && *blocks && !(*blocks)->empty() ? (*blocks)->front() : nullptr;
-    isSingleGameEnabled = first && first->imgList && first->imgList->size() == 1;
+    const auto* pictures = first ? &first->imgList : nullptr;
+    isSingleGameEnabled = pictures && *pictures && (*pictures)->size() == 1;
     HighlightGame(0);
 }
 
@@ -52,12 +53,14 @@ void UnlockNotificationPopupHandler::FillLevel(const Json& data) {
     }
     if (vipImage && level.loyltyimg) vipImage->SetAsset(Value(), Args{Value(*level.loyltyimg)});
     SetBroadcastMessage(BroadcastKeys::LevelXp, Value(std::make_shared<LevelupData>(level)));
-    if (level.loyaltyData && level.loyaltyData->balance)
-        SetBroadcastMessage(BroadcastKeys::LoyaltyBalance, Value(*level.loyaltyData->balance));
+    if (level.loyaltyData)
+        if (const auto& coins = level.loyaltyData->balance)
+            SetBroadcastMessage(BroadcastKeys::LoyaltyBalance, Value(*coins));
     // The header takes a balance as a wallet record; this one rolls up with its sounds.
-    if (level.chipsData && level.chipsData->balance)
-        if (auto wallet = TournamentBalance::Of(*level.chipsData->balance))
-            SetBroadcastMessage(BroadcastKeys::ChipBalance, Value(wallet));
+    if (level.chipsData)
+        if (const auto& chips = level.chipsData->balance)
+            if (auto wallet = TournamentBalance::Of(*chips))
+                SetBroadcastMessage(BroadcastKeys::ChipBalance, Value(wallet));
     const auto& blocks = mNotificationContent ? mNotificationContent->conts : std::nullopt;
     if (!blocks || blocks->empty()) return;
     const auto& block = *blocks->front();

@@ -53,8 +53,8 @@ void RateUsTable::onClickRateNowButton() {
     if (rateCount <= 0) return;
     FeedbackPopup::Send(rateCount);
     std::string title;
-    if (mNotificationContent && mNotificationContent->titleList && !mNotificationContent->titleList->empty())
-        title = mNotificationContent->titleList->front();
+    if (mNotificationContent)
+        if (const auto& titles = mNotificationContent->titleList; titles && !titles->empty()) title = titles->front();
     if (!title.empty()) AnalyticsPluginHandler::RateEvent(title, maxRatingValue, static_cast<float>(rateCount));
 }
 

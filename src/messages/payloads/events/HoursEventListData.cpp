@@ -15,17 +15,18 @@ std::shared_ptr<HoursEventListData> HoursEventListData::Parse(const Json& node) 
     auto event = std::make_shared<HoursEventListData>();
     if (node.Has("remainingTime")) event->RemainingTime = node["remainingTime"].Number();
     if (node.Has("eventType")) {
-        event->EventType = node["eventType"].Text();
-        event->lType = *event->EventType;
+        event->lType = node["eventType"].Text();
+        event->EventType = event->lType;
     }
     if (node.Has("imgIconPath")) event->ImageIconPath = node["imgIconPath"].Text();
     if (node["msg"].IsArray()) event->MessageList = Texts(node["msg"]);
     const Json games = node["casinoGameList"];
     if (games.IsArray() && games.Count() > 0) {
         const std::string icon = event->ImageIconPath.value_or("");
-        event->ImagePathList.emplace();
+        std::vector<std::string> paths;
         for (const std::string& game : Texts(games))
-            event->ImagePathList->push_back(icon + game);
+            paths.push_back(icon + game);
+        event->ImagePathList = std::move(paths);
     }
     return event;
 }
