@@ -132,13 +132,9 @@ void ChangeEmailPopupHandler::LoginResponse(LoginStatus status, std::shared_ptr<
             loginviews::Load(ZENTGameState::Login().AgeVerificationForm);
         }
     } else if (code == kLinkDevice) {
-        UserProperty::OtpViewStatus(OTPViewState::LINK_DEVICE);
-        loginviews::StoreEmail(UserEmail());
-        loginviews::Load(ZENTGameState::Login().AgeVerificationForm);
+        loginviews::OpenLinkDevice(UserEmail());
     } else if (code == kCheckEmailNewUser) {
-        UserProperty::CheckEmailProperties =
-            std::make_shared<std::vector<std::shared_ptr<Record>>>(std::vector<std::shared_ptr<Record>>{aInfo});
-        loginviews::Load(ZENTGameState::Login().Email_Conformation);
+        loginviews::OpenEmailConfirmation(aInfo);
     } else if (code == kNewPassword) {
         loginviews::Load(ZENTGameState::Login().Set_Password);
         HandToTarget(status, aInfo, response);

@@ -100,9 +100,7 @@ void EmailConformationPopupHandler::LoginResponse(LoginStatus status, std::share
             return;
         }
         if (message.Code == kLinkDevice) {
-            UserProperty::OtpViewStatus(OTPViewState::LINK_DEVICE);
-            loginviews::StoreEmail(userEmail);
-            loginviews::Load(ZENTGameState::Login().AgeVerificationForm);
+            loginviews::OpenLinkDevice(userEmail);
             return;
         }
     }

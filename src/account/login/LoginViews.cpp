@@ -68,6 +68,31 @@ void HandToManager(LoginStatus status, const std::shared_ptr<AlertDialogInfo>& a
     if (auto* handler = manager.Get()) handler->LoginResponse(status, aInfo, response);
 }
 
+void OfferBonusOrHandOn(Object& view, HVLoginSceneManager::NewAccountBonus kind, bool overPopups,
+                        const std::shared_ptr<AlertDialogInfo>& aInfo,
+                        const std::shared_ptr<AutheticationResponse>& response) {
+    auto manager = Ref<HVLoginSceneManager>::Cast(ZentSceneManager::LocalInstance());
+    auto* handler = manager.Get();
+    if (!handler) return;
+    if (handler->OfferStarterBonus(response, kind, overPopups ? handler->PopupCanvas() : handler->Owner())) {
+        view.SetActive(false);
+        return;
+    }
+    handler->LoginResponse(LoginStatus::Success, aInfo, response);
+}
+
+void OpenLinkDevice(const std::string& email) {
+    UserProperty::OtpViewStatus(OTPViewState::LINK_DEVICE);
+    StoreEmail(email);
+    Load(ZENTGameState::Login().AgeVerificationForm);
+}
+
+void OpenEmailConfirmation(const std::shared_ptr<AlertDialogInfo>& alert, const std::string& switchData) {
+    UserProperty::CheckEmailProperties =
+        std::make_shared<std::vector<std::shared_ptr<Record>>>(std::vector<std::shared_ptr<Record>>{alert});
+    Load(ZENTGameState::Login().Email_Conformation, switchData);
+}
+
 std::string Text(const char* key) { return Engine::Get().GetTexts().Get(key); }
 
 } // namespace hv::loginviews

@@ -1,7 +1,7 @@
 #pragma once
 // What the views of the sign-in scene share: moving to another view of the scene, and storing what the code and
 // password views read when a sign-in answer sends the player there.
-#include "account/login/ILoginResponseHandler.h"
+#include "account/login/HVLoginSceneManager.h"
 #include "app/nav/ZENTGameState.h"
 #include "base/Value.h"
 #include "engine/Handle.h"
@@ -40,6 +40,17 @@ struct ErrorArea {
 /// Hands an answer that a view does not handle itself to the sign-in scene's manager, when one is up.
 void HandToManager(LoginStatus status, const std::shared_ptr<AlertDialogInfo>& aInfo,
                    const std::shared_ptr<AutheticationResponse>& response);
+
+/// A successful answer: a new account's welcome pop-up opens when one is due (over the scene, or over its pop-ups)
+/// and `view` hides; otherwise the answer goes on to the scene's manager.
+void OfferBonusOrHandOn(Object& view, HVLoginSceneManager::NewAccountBonus kind, bool overPopups,
+                        const std::shared_ptr<AlertDialogInfo>& aInfo,
+                        const std::shared_ptr<AutheticationResponse>& response);
+/// "1034", a sign-in on a new device: the code view links it, for this address.
+void OpenLinkDevice(const std::string& email);
+/// "1046", an address without an account: the confirmation view opens with this alert (and the switch data that
+/// keeps a guest's conversion going, when given).
+void OpenEmailConfirmation(const std::shared_ptr<AlertDialogInfo>& alert, const std::string& switchData = {});
 
 /// A localised text of the account table.
 std::string Text(const char* key);

@@ -244,15 +244,9 @@ void MigrateUserPopupHandler::LoginResponse(LoginStatus status, std::shared_ptr<
                                             std::shared_ptr<AutheticationResponse> response) {
     if (status == LoginStatus::Success && response) {
         loginviews::StoreEmail(UserEmail());
-        auto manager = Ref<HVLoginSceneManager>::Cast(ZentSceneManager::LocalInstance());
         using Bonus = HVLoginSceneManager::NewAccountBonus;
-        if (auto* handler = manager.Get();
-            handler && handler->OfferStarterBonus(response, IsActivateUser ? Bonus::Activated : Bonus::Plain,
-                                                  handler->PopupCanvas())) {
-            Owner()->SetActive(false);
-            return;
-        }
-        loginviews::HandToManager(status, aInfo, response);
+        loginviews::OfferBonusOrHandOn(*Owner(), IsActivateUser ? Bonus::Activated : Bonus::Plain, true, aInfo,
+                                       response);
         return;
     }
     if (status != LoginStatus::Failed || !aInfo || !aInfo->message || aInfo->message->Code.empty()) {
@@ -274,9 +268,7 @@ void MigrateUserPopupHandler::LoginResponse(LoginStatus status, std::shared_ptr<
         else
             loginviews::Load(ZENTGameState::Login().AgeVerificationForm);
     } else if (code == kCheckEmailNewUser) {
-        UserProperty::CheckEmailProperties =
-            std::make_shared<std::vector<std::shared_ptr<Record>>>(std::vector<std::shared_ptr<Record>>{aInfo});
-        loginviews::Load(ZENTGameState::Login().Email_Conformation);
+        loginviews::OpenEmailConfirmation(aInfo);
     } else if (code == kSelfExcludeConfirmation) {
         auto consent = std::make_shared<SelfExcludeConfirmationPopupInfo>();
         consent->contentList = message.MessageList;
@@ -286,9 +278,7 @@ void MigrateUserPopupHandler::LoginResponse(LoginStatus status, std::shared_ptr<
         loginviews::StoreEmail(email);
         loginviews::LoadWith(ZENTGameState::Login().SelfExcludeConfirmation, Value(consent));
     } else if (code == kLinkDevice) {
-        UserProperty::OtpViewStatus(OTPViewState::LINK_DEVICE);
-        loginviews::StoreEmail(email);
-        loginviews::Load(ZENTGameState::Login().AgeVerificationForm);
+        loginviews::OpenLinkDevice(email);
     } else if (code == kNewPassword) {
         loginviews::StoreEmail(email);
         loginviews::Load(ZENTGameState::Login().Set_Password);

@@ -146,9 +146,7 @@ void SelfExcludeConfirmationHandler::LoginResponse(LoginStatus status, std::shar
         }
         loginviews::Load(ZENTGameState::Login().AgeVerificationForm);
     } else if (message.Code == kLinkDevice) {
-        UserProperty::OtpViewStatus(OTPViewState::LINK_DEVICE);
-        loginviews::StoreEmail(userEmail);
-        loginviews::Load(ZENTGameState::Login().AgeVerificationForm);
+        loginviews::OpenLinkDevice(userEmail);
     } else {
         loginviews::HandToManager(status, aInfo, response);
     }

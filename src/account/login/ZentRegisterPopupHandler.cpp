@@ -135,11 +135,7 @@ void ZentRegisterPopupHandler::LoginResponse(LoginStatus status, std::shared_ptr
         return;
     }
     UserProperty::UserEmail(std::string());
-    if (handler->OfferStarterBonus(response, HVLoginSceneManager::NewAccountBonus::Plain, handler->Owner())) {
-        Owner()->SetActive(false);
-        return;
-    }
-    handler->LoginResponse(status, aInfo, response);
+    loginviews::OfferBonusOrHandOn(*Owner(), HVLoginSceneManager::NewAccountBonus::Plain, false, aInfo, response);
 }
 
 } // namespace hv

@@ -206,14 +206,8 @@ void ZentSignninPopupHandler::LoginResponse(LoginStatus status, std::shared_ptr<
     const std::string email = UserEmail();
     if (status == LoginStatus::Success && response) {
         UserProperty::UserEmail(email);
-        auto manager = Ref<HVLoginSceneManager>::Cast(ZentSceneManager::LocalInstance());
-        if (auto* handler = manager.Get();
-            handler &&
-            handler->OfferStarterBonus(response, HVLoginSceneManager::NewAccountBonus::Activated, handler->Owner())) {
-            Owner()->SetActive(false);
-            return;
-        }
-        loginviews::HandToManager(status, aInfo, response);
+        loginviews::OfferBonusOrHandOn(*Owner(), HVLoginSceneManager::NewAccountBonus::Activated, false, aInfo,
+                                       response);
         return;
     }
     if (status != LoginStatus::Failed || !aInfo || !aInfo->message || aInfo->message->Code.empty()) {
@@ -235,16 +229,10 @@ void ZentSignninPopupHandler::LoginResponse(LoginStatus status, std::shared_ptr<
         }
         loginviews::Load(ZENTGameState::Login().AgeVerificationForm);
     } else if (code == kCheckEmailNewUser) {
-        UserProperty::CheckEmailProperties =
-            std::make_shared<std::vector<std::shared_ptr<Record>>>(std::vector<std::shared_ptr<Record>>{aInfo});
-        if (AuthService::IsProcessingUserConversion)
-            loginviews::Load(ZENTGameState::Login().Email_Conformation, ZentLoginRequest::kProvider);
-        else
-            loginviews::Load(ZENTGameState::Login().Email_Conformation);
+        loginviews::OpenEmailConfirmation(aInfo, AuthService::IsProcessingUserConversion ? ZentLoginRequest::kProvider
+                                                                                         : std::string());
     } else if (code == kLinkDevice) {
-        UserProperty::OtpViewStatus(OTPViewState::LINK_DEVICE);
-        UserProperty::UserEmail(email);
-        loginviews::Load(ZENTGameState::Login().AgeVerificationForm);
+        loginviews::OpenLinkDevice(email);
     } else {
         loginviews::HandToManager(status, aInfo, response);
         return;
