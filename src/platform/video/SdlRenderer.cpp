@@ -133,9 +133,12 @@ int SdlRenderer::Draw(const DrawList& list, Color clear) {
 }
 
 int SdlRenderer::Render(const DrawList& list, Color clear) {
+    // Nobody sees a headless back buffer: the frame stays in its texture. With no buffer swap to pace it, a
+    // software driver queues frame after frame and holds their memory; so, as a swap would, the last frame must be
+    // drawn before the next is handed over (its drawing still overlaps this frame's logic).
+    if (mHeadless) Finish();
     int calls = Draw(list, clear);
     if (mHeadless) {
-        // Nobody sees the back buffer: the frame stays in its texture. Submit it so commands do not pile up.
         SDL_RenderFlush(mRenderer);
         return calls;
     }
