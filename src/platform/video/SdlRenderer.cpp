@@ -133,13 +133,14 @@ int SdlRenderer::Draw(const DrawList& list, Color clear) {
 }
 
 int SdlRenderer::Render(const DrawList& list, Color clear) {
-    // Nobody sees a headless back buffer: the frame stays in its texture. With no buffer swap to pace it, a
-    // software driver queues frame after frame and holds their memory; so, as a swap would, the last frame must be
-    // drawn before the next is handed over (its drawing still overlaps this frame's logic).
-    if (mHeadless) Finish();
     int calls = Draw(list, clear);
     if (mHeadless) {
+        // Nobody sees a headless back buffer: the frame stays in its texture. With no buffer swap to pace it, a
+        // software driver queues frame after frame and holds their memory; so, as a swap would, wait until the
+        // frame is drawn. The next frame's logic then runs on its own, and a measured frame splits cleanly into
+        // the client's work and the drawing.
         SDL_RenderFlush(mRenderer);
+        Finish();
         return calls;
     }
     SDL_RenderPresent(mRenderer);
