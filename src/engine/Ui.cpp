@@ -226,6 +226,7 @@ bool Ui::Draw(bool force) {
         }
     }
     world.ClearDirty();
+    mList->MergeBatches();
     if (mRenderer) mDrawCalls = mRenderer->Render(*mList, kClear);
     return true;
 }

@@ -3,6 +3,7 @@
 // Prints one `name value unit` line a figure:
 //   first_frame_ms     start of main to the end of the first frame
 //   scene_switch_ms    the longest frame while the lobby or a machine opens
+//   scene_switch_render_ms  how much of that frame went to drawing it
 //   lobby_cpu_p99_ms   logic, layout and building the draw list (the frame without the renderer) while scrolling
 //   spin_cpu_p99_ms    the same while the reels spin
 //   frame_vs_floor     a whole spinning frame against handing the same draw list straight to the renderer
@@ -109,6 +110,7 @@ enum class Phase { Other, Opening, Lobby, Spinning };
 struct Figures {
     double firstFrameMs = 0;
     double sceneSwitchMs = 0;
+    double sceneSwitchRenderMs = 0; // of that longest frame
     std::vector<double> lobbyCpu, spinCpu, spinFrame, spinFloor;
     int drawCalls = 0;
 };
@@ -126,7 +128,10 @@ public:
         }
         switch (phase) {
         case Phase::Opening:
-            figures.sceneSwitchMs = std::max(figures.sceneSwitchMs, frameMs);
+            if (frameMs > figures.sceneSwitchMs) {
+                figures.sceneSwitchMs = frameMs;
+                figures.sceneSwitchRenderMs = mTiming.renderMs;
+            }
             break;
         case Phase::Lobby:
             figures.lobbyCpu.push_back(cpuMs);
@@ -253,6 +258,7 @@ int Main() {
     const auto& f = road->figures;
     std::printf("first_frame_ms %.1f ms\n", f.firstFrameMs);
     std::printf("scene_switch_ms %.1f ms\n", f.sceneSwitchMs);
+    std::printf("scene_switch_render_ms %.1f ms\n", f.sceneSwitchRenderMs);
     std::printf("lobby_cpu_p99_ms %.2f ms\n", Percentile(f.lobbyCpu, 0.99));
     std::printf("spin_cpu_p99_ms %.2f ms\n", Percentile(f.spinCpu, 0.99));
     const double floor = Percentile(f.spinFloor, 0.5);

@@ -1,12 +1,50 @@
 #include "engine/draw/DrawList.h"
+#include <algorithm>
+#include <cmath>
 
 namespace hv {
+
+namespace {
+
+bool Empty(const Rect& r) { return r.w <= 0 || r.h <= 0; }
+
+// Whole pixels, half open: a pixel is drawn only when its centre lies inside a triangle, so geometry that meets on
+// a pixel edge touches no pixel in common. `margin` widens the first rectangle.
+bool TouchSamePixels(const Rect& a, const Rect& b, float margin = 0) {
+    if (Empty(a) || Empty(b)) return false;
+    return std::floor(a.x - margin) < std::ceil(b.x + b.w) && std::floor(b.x) < std::ceil(a.x + a.w + margin) &&
+           std::floor(a.y - margin) < std::ceil(b.y + b.h) && std::floor(b.y) < std::ceil(a.y + a.h + margin);
+}
+
+bool SameState(const DrawBatch& a, const DrawBatch& b) {
+    return a.texture == b.texture && a.clipped == b.clipped && (!a.clipped || a.clip == b.clip);
+}
+
+Rect Union(const Rect& a, const Rect& b) {
+    if (Empty(a)) return b;
+    if (Empty(b)) return a;
+    float x0 = std::min(a.x, b.x), y0 = std::min(a.y, b.y);
+    float x1 = std::max(a.x + a.w, b.x + b.w), y1 = std::max(a.y + a.h, b.y + b.h);
+    return {x0, y0, x1 - x0, y1 - y0};
+}
+
+// The renderer clips to whole pixels, rounding outwards.
+Rect PixelClip(const Rect& clip) {
+    float x0 = std::floor(clip.x), y0 = std::floor(clip.y);
+    return {x0, y0, std::ceil(clip.x + clip.w) - x0, std::ceil(clip.y + clip.h) - y0};
+}
+
+// Pieces closer than this are one run: the glyphs of a word, a panel and its shadow.
+constexpr float kRunGap = 1;
+
+} // namespace
 
 void DrawList::Clear() {
     mVertices.clear();
     mIndices.clear();
     mBatches.clear();
     mClips.clear();
+    mRuns.clear();
 }
 
 DrawBatch& DrawList::BatchFor(TextureId tex) {
@@ -51,12 +89,98 @@ void DrawList::AddTriangles(TextureId tex, const Vertex* v, size_t nv, const uin
     if (nv == 0 || ni == 0) return;
     if (const Rect* clip = CurrentClip(); clip && (clip->w <= 0 || clip->h <= 0)) return;
     DrawBatch& batch = BatchFor(tex);
+    float x0 = v[0].x, y0 = v[0].y, x1 = x0, y1 = y0;
+    for (size_t i = 1; i < nv; ++i) {
+        x0 = std::min(x0, v[i].x);
+        x1 = std::max(x1, v[i].x);
+        y0 = std::min(y0, v[i].y);
+        y1 = std::max(y1, v[i].y);
+    }
+    Rect added{x0, y0, x1 - x0, y1 - y0};
+    if (batch.clipped) added = PixelClip(batch.clip).Intersect(added);
+    batch.bounds = Union(batch.bounds, added);
+    const auto batchIndex = static_cast<uint32_t>(mBatches.size() - 1);
+    if (mRuns.empty() || mRuns.back().batch != batchIndex ||
+        !(Empty(added) || TouchSamePixels(mRuns.back().bounds, added, kRunGap)))
+        mRuns.push_back(
+            {batchIndex, static_cast<uint32_t>(mVertices.size()), 0, static_cast<uint32_t>(mIndices.size()), 0, {}});
+    Run& run = mRuns.back();
+    run.vertexCount += static_cast<uint32_t>(nv);
+    run.indexCount += static_cast<uint32_t>(ni);
+    run.bounds = Union(run.bounds, added);
     int base = static_cast<int>(batch.vertexCount);
     mVertices.insert(mVertices.end(), v, v + nv);
     for (size_t i = 0; i < ni; ++i)
         mIndices.push_back(base + static_cast<int>(idx[i]));
     batch.vertexCount += static_cast<uint32_t>(nv);
     batch.indexCount += static_cast<uint32_t>(ni);
+}
+
+size_t DrawList::MergeBatches() {
+    if (mBatches.size() < 2) return mBatches.size();
+    // Each run joins the latest group of its texture and clip unless a group drawn after that one touches its
+    // pixels; otherwise it opens a group of its own. Groups keep their order, and so do the runs inside one.
+    mGroupsUsed = 0;
+    for (uint32_t i = 0; i < mRuns.size(); ++i) {
+        const Run& r = mRuns[i];
+        const DrawBatch& state = mBatches[r.batch];
+        Group* into = nullptr;
+        for (size_t g = mGroupsUsed; g-- > 0;) {
+            Group& group = mGroups[g];
+            if (SameState(mBatches[mRuns[group.first].batch], state)) {
+                into = &group;
+                break;
+            }
+            if (TouchSamePixels(group.area, r.bounds) &&
+                std::any_of(group.members.begin(), group.members.end(),
+                            [&](uint32_t m) { return TouchSamePixels(mRuns[m].bounds, r.bounds); }))
+                break;
+        }
+        if (!into) {
+            if (mGroupsUsed == mGroups.size()) mGroups.emplace_back();
+            into = &mGroups[mGroupsUsed++];
+            into->first = i;
+            into->area = {};
+            into->members.clear();
+        }
+        into->members.push_back(i);
+        into->area = Union(into->area, r.bounds);
+    }
+    if (mGroupsUsed >= mBatches.size()) return mBatches.size();
+
+    mMergedVertices.clear();
+    mMergedIndices.clear();
+    mMergedBatches.clear();
+    mMergedRuns.clear();
+    for (size_t g = 0; g < mGroupsUsed; ++g) {
+        DrawBatch merged = mBatches[mRuns[mGroups[g].first].batch];
+        merged.firstVertex = static_cast<uint32_t>(mMergedVertices.size());
+        merged.firstIndex = static_cast<uint32_t>(mMergedIndices.size());
+        merged.vertexCount = merged.indexCount = 0;
+        merged.bounds = {};
+        for (uint32_t m : mGroups[g].members) {
+            const Run& r = mRuns[m];
+            // Indices count from their batch's first vertex; here they count from the merged batch's.
+            const int shift =
+                static_cast<int>(merged.vertexCount) - static_cast<int>(r.firstVertex - mBatches[r.batch].firstVertex);
+            mMergedRuns.push_back({static_cast<uint32_t>(mMergedBatches.size()),
+                                   static_cast<uint32_t>(mMergedVertices.size()), r.vertexCount,
+                                   static_cast<uint32_t>(mMergedIndices.size()), r.indexCount, r.bounds});
+            mMergedVertices.insert(mMergedVertices.end(), mVertices.begin() + r.firstVertex,
+                                   mVertices.begin() + r.firstVertex + r.vertexCount);
+            for (uint32_t k = 0; k < r.indexCount; ++k)
+                mMergedIndices.push_back(mIndices[r.firstIndex + k] + shift);
+            merged.bounds = Union(merged.bounds, r.bounds);
+            merged.vertexCount += r.vertexCount;
+            merged.indexCount += r.indexCount;
+        }
+        mMergedBatches.push_back(merged);
+    }
+    mVertices.swap(mMergedVertices);
+    mIndices.swap(mMergedIndices);
+    mBatches.swap(mMergedBatches);
+    mRuns.swap(mMergedRuns);
+    return mBatches.size();
 }
 
 void DrawList::PushClip(const Rect& r) { mClips.push_back(mClips.empty() ? r : mClips.back().Intersect(r)); }

@@ -9,6 +9,8 @@
 //   so the renderer can hand over one batch without touching the rest of the frame.
 // - Texture coordinates must stay within 0..1 (the GPU side rejects anything else): tile by emitting more quads.
 // - Geometry added while the clip is empty is dropped; an axis-aligned quad wholly outside the clip is dropped too.
+// - MergeBatches, once the frame is complete, joins geometry of one texture and clip where nothing of another
+//   batch drawn in between covers the same pixels, so the picture stays the same with fewer draw calls.
 #include "engine/Math.h"
 #include <cstdint>
 #include <vector>
@@ -31,6 +33,7 @@ struct DrawBatch {
     bool clipped = false;
     uint32_t firstVertex = 0; // indices of this batch count from here
     uint32_t vertexCount = 0;
+    Rect bounds; // the pixels its geometry may touch, within the clip (empty when none)
 };
 
 class DrawList {
@@ -51,12 +54,39 @@ public:
     const std::vector<int>& Indices() const { return mIndices; }
     const std::vector<DrawBatch>& Batches() const { return mBatches; }
 
+    /// Moves pieces of geometry back to join the latest earlier batch of the same texture and clip, provided
+    /// nothing drawn in between touches their pixels; vertices and indices are reordered to match. Returns the
+    /// number of batches left.
+    size_t MergeBatches();
+
 private:
     DrawBatch& BatchFor(TextureId tex);
     std::vector<Vertex> mVertices;
     std::vector<int> mIndices;
     std::vector<DrawBatch> mBatches;
     std::vector<Rect> mClips;
+
+    // A run of geometry within one batch whose pieces touch each other: what merging moves as a whole.
+    struct Run {
+        uint32_t batch;
+        uint32_t firstVertex, vertexCount; // in the whole list
+        uint32_t firstIndex, indexCount;
+        Rect bounds; // empty when nothing of it can show
+    };
+    std::vector<Run> mRuns;
+
+    // Kept between frames so that merging allocates nothing once warm.
+    struct Group {
+        uint32_t first; // the run that opened it
+        Rect area;      // all its runs' bounds
+        std::vector<uint32_t> members;
+    };
+    std::vector<Group> mGroups;
+    size_t mGroupsUsed = 0;
+    std::vector<Vertex> mMergedVertices;
+    std::vector<int> mMergedIndices;
+    std::vector<DrawBatch> mMergedBatches;
+    std::vector<Run> mMergedRuns;
 };
 
 } // namespace hv

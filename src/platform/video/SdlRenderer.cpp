@@ -135,8 +135,12 @@ int SdlRenderer::Draw(const DrawList& list, Color clear) {
 int SdlRenderer::Render(const DrawList& list, Color clear) {
     int calls = Draw(list, clear);
     if (mHeadless) {
-        // Nobody sees the back buffer: the frame stays in its texture. Submit it so commands do not pile up.
+        // Nobody sees a headless back buffer: the frame stays in its texture. With no buffer swap to pace it, a
+        // software driver queues frame after frame and holds their memory; so, as a swap would, wait until the
+        // frame is drawn. The next frame's logic then runs on its own, and a measured frame splits cleanly into
+        // the client's work and the drawing.
         SDL_RenderFlush(mRenderer);
+        Finish();
         return calls;
     }
     SDL_RenderPresent(mRenderer);

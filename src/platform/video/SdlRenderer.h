@@ -31,7 +31,7 @@ public:
     std::vector<uint8_t> ReadPixels(int& w, int& h) override;
 
     int TextureCount() const { return static_cast<int>(mTextures.size()); }
-    /// Waits until the GPU has drawn everything submitted (for timing; frames never need it).
+    /// Waits until the GPU has drawn everything submitted (a headless frame ends with it).
     void Finish();
 
 private:

@@ -1,5 +1,7 @@
 #include "engine/draw/DrawList.h"
 #include <gtest/gtest.h>
+#include <tuple>
+#include <vector>
 
 namespace hv {
 namespace {
@@ -79,6 +81,90 @@ TEST(DrawList, PacksColourAsRgbaBytes) {
     EXPECT_EQ(bytes[1], 0);
     EXPECT_EQ(bytes[2], 128);
     EXPECT_EQ(bytes[3], 64);
+}
+
+// Each quad: texture, clip (0 none, 1 the left half), rectangle. `batches` is what merging leaves, as textures.
+struct MergeCase {
+    const char* name;
+    std::vector<std::tuple<TextureId, int, Rect>> quads;
+    std::vector<TextureId> batches;
+};
+
+TEST(DrawList, MergesBatchesOnlyWhereNothingInBetweenCoversThem) {
+    const MergeCase cases[] = {
+        {"apart: the third joins the first",
+         {{1, 0, {0, 0, 10, 10}}, {2, 0, {20, 0, 10, 10}}, {1, 0, {40, 0, 10, 10}}},
+         {1, 2}},
+        {"the second texture lies under the third quad",
+         {{1, 0, {0, 0, 10, 10}}, {2, 0, {35, 0, 10, 10}}, {1, 0, {40, 0, 10, 10}}},
+         {1, 2, 1}},
+        {"meeting on a pixel edge is not covering",
+         {{1, 0, {0, 0, 10, 10}}, {2, 0, {30, 0, 10, 10}}, {1, 0, {40, 0, 10, 10}}},
+         {1, 2}},
+        {"a fraction of a pixel over the edge is",
+         {{1, 0, {0, 0, 10, 10}}, {2, 0, {30, 0, 10.4f, 10}}, {1, 0, {40.2f, 0, 10, 10}}},
+         {1, 2, 1}},
+        {"another clip keeps its own batch",
+         {{1, 0, {0, 0, 10, 10}}, {1, 1, {0, 20, 10, 10}}, {1, 0, {0, 40, 10, 10}}},
+         {1, 1}},
+        {"a blocker only before the match does not matter",
+         {{2, 0, {0, 0, 50, 50}}, {1, 0, {0, 0, 10, 10}}, {3, 0, {60, 0, 10, 10}}, {1, 0, {20, 0, 10, 10}}},
+         {2, 1, 3}},
+        {"the clip trims what a batch covers",
+         {{1, 0, {0, 30, 10, 10}}, {2, 1, {40, 0, 100, 10}}, {1, 0, {60, 0, 10, 10}}},
+         {1, 2}},
+    };
+    for (const MergeCase& c : cases) {
+        DrawList list;
+        for (auto& [tex, clip, r] : c.quads) {
+            if (clip) list.PushClip({0, 0, 50, 100});
+            list.AddQuad(tex, r, kUv, {});
+            if (clip) list.PopClip();
+        }
+        list.MergeBatches();
+        std::vector<TextureId> got;
+        for (const DrawBatch& b : list.Batches())
+            got.push_back(b.texture);
+        EXPECT_EQ(got, c.batches) << c.name;
+        EXPECT_EQ(list.Vertices().size(), 4 * c.quads.size()) << c.name;
+    }
+}
+
+TEST(DrawList, MergingMovesVerticesWithTheirIndices) {
+    DrawList list;
+    list.AddQuad(1, {0, 0, 10, 10}, kUv, Color::Rgb(0xFF0000));
+    list.AddQuad(2, {20, 0, 10, 10}, kUv, Color::Rgb(0x00FF00));
+    list.AddQuad(1, {40, 0, 10, 10}, kUv, Color::Rgb(0x0000FF));
+    ASSERT_EQ(list.MergeBatches(), 2u);
+    const DrawBatch& first = list.Batches()[0];
+    EXPECT_EQ(first.vertexCount, 8u);
+    EXPECT_EQ(first.indexCount, 12u);
+    EXPECT_EQ(first.bounds, (Rect{0, 0, 50, 10}));
+    EXPECT_EQ(list.Batches()[1].firstVertex, 8u);
+    EXPECT_EQ(list.Batches()[1].firstIndex, 12u);
+    // The second quad of the first batch: its last triangle still reaches the blue corners.
+    const Vertex& corner = list.Vertices()[first.firstVertex + static_cast<uint32_t>(list.Indices()[11])];
+    EXPECT_EQ(corner.x, 40);
+    EXPECT_EQ(corner.rgba, Color::Rgb(0x0000FF).Packed());
+    EXPECT_EQ(list.Vertices()[8].rgba, Color::Rgb(0x00FF00).Packed());
+}
+
+TEST(DrawList, PiecesOfOneBatchThatLieApartMoveOnTheirOwn) {
+    DrawList list;
+    list.AddQuad(1, {0, 0, 10, 10}, kUv, {});
+    list.AddQuad(2, {50, 0, 10, 10}, kUv, {});
+    list.AddQuad(1, {100, 0, 10, 10}, kUv, {}); // free to join the first
+    list.AddQuad(1, {52, 2, 10, 10}, kUv, {});  // over the second texture: must stay after it
+    list.AddQuad(2, {150, 0, 10, 10}, kUv, {}); // free to join the second
+    ASSERT_EQ(list.Batches().size(), 4u);
+    ASSERT_EQ(list.MergeBatches(), 3u);
+    EXPECT_EQ(list.Batches()[0].vertexCount, 8u);
+    EXPECT_EQ(list.Batches()[1].vertexCount, 8u);
+    EXPECT_EQ(list.Batches()[2].vertexCount, 4u);
+    EXPECT_EQ(list.Vertices()[4].x, 100);
+    EXPECT_EQ(list.Vertices()[12].x, 150);
+    EXPECT_EQ(list.Vertices()[16].x, 52);
+    EXPECT_EQ(list.Indices().back(), 3) << "indices count from the batch the piece now belongs to";
 }
 
 } // namespace

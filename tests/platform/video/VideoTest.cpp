@@ -132,6 +132,29 @@ TEST_F(VideoTest, PanelsRenderInOneCallPerBatch) {
     EXPECT_GT(below.r, 100);
 }
 
+TEST_F(VideoTest, MergedBatchesDrawTheSamePicture) {
+    // Two textures drawn in turn, some quads overlapping ones of the other texture and some apart, half transparent
+    // so that any change of order over a shared pixel would show.
+    const uint8_t red[] = {255, 0, 0, 160}, blue[] = {0, 0, 255, 160};
+    TextureId a = video.renderer->CreateTexture(1, 1, red), b = video.renderer->CreateTexture(1, 1, blue);
+    DrawList list;
+    for (int i = 0; i < 8; ++i) {
+        const float x = 10.f + 35.f * static_cast<float>(i);
+        list.AddQuad(a, {x, 20, 30, 30}, kAll, {});
+        list.AddQuad(b, {x + (i % 2 ? 20.5f : 0.f), i % 2 ? 40.f : 90.f, 30, 30}, kAll, {});
+        list.AddQuad(0, {x, 140, 20, 20}, kAll, Color{0, 1, 0, 0.5f});
+    }
+    int w = 0, h = 0;
+    const std::vector<uint8_t> before = Frame(list, 0x101010, w, h);
+    const int callsBefore = calls;
+    list.MergeBatches();
+    const std::vector<uint8_t> after = Frame(list, 0x101010, w, h);
+    EXPECT_LT(calls, callsBefore - 8);
+    EXPECT_TRUE(before == after);
+    video.renderer->DestroyTexture(a);
+    video.renderer->DestroyTexture(b);
+}
+
 TEST_F(VideoTest, TheKitDrawsSlicedAndSharpAtTwiceTheScale) {
     const char* assets = std::getenv("HALVERN_ASSETS");
     SdlImageDecoder decoder;
