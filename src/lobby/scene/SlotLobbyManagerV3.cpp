@@ -1,4 +1,5 @@
 #include "lobby/scene/SlotLobbyManagerV3.h"
+#include "account/loyalty/TrellisCardLinkPopup.h"
 #include "app/config/ApplicationConfig.h"
 #include "app/core/BroadcastManager.h"
 #include "app/core/GorvikUtils.h"
@@ -128,7 +129,8 @@ void SlotLobbyManagerV3::GetLobbyGamesResponseListener(const HTTPResponse& respo
         BroadcastManager::AddListener(BroadcastKeys::ReloadLobby, Ref<Component>(this));
         mIsReloadLobbyGameDataListenerAdded = true;
     }
-    if (isEnableLobbyReadyBroadcast) BroadcastReady(true);
+    // A loyalty-card prompt left by the sign-in goes first; its pop-up says the lobby is ready when it closes.
+    if (isEnableLobbyReadyBroadcast && !TrellisCardLinkPopup::isTrelliscardConfirmLinked()) BroadcastReady(true);
     LodViewCompleted();
 }
 
