@@ -17,6 +17,10 @@ TEST(LobbyAnswer, CategoriesKeepAnswerOrderAndDropThoseWithoutTiles) {
         {"cid": "d", "name": "Last", "slotGames": [{"gameId": "2"}, {"gameId": "3"}]}]})");
     ASSERT_TRUE(answer);
     EXPECT_EQ(answer->ChipBalance, 1500);
+    EXPECT_TRUE(answer->HasChipBalance);
+    auto withoutBalance = GetSlotLobbyResponse::Parse(R"({"url": "lobby/", "category": []})");
+    ASSERT_TRUE(withoutBalance);
+    EXPECT_FALSE(withoutBalance->HasChipBalance) << "a reload without a balance must not show 0";
     ASSERT_TRUE(answer->lobbyItemCategories);
     ASSERT_EQ(answer->lobbyItemCategories->size(), 2u);
     auto first = answer->FirstCategory();

@@ -5,6 +5,7 @@
 #include "app/core/BroadcastManager.h"
 #include "engine/Scenes.h"
 #include "engine/Ui.h"
+#include "lobby/header/AbstractGameHeaderHandler.h"
 #include "slots/controls/AbstractSlotGameControls.h"
 #include "slots/controls/SlotValuePicker.h"
 #include "slots/machine/SlotGameEngineController.h"
@@ -232,6 +233,31 @@ TEST_F(SlotMachineTest, AFailedSpinStopsOnThePreviousPositionsAndPutsTheBalanceB
     ASSERT_TRUE(RunSpin(before - controls->TotalBetAmt()));
     ExpectReelsShow(*controller->LastAnswer());
     EXPECT_EQ(controller->ShownBalance(), *Decimal::Parse(LedgerBalance("4")));
+}
+
+TEST_F(SlotMachineTest, ABalanceFromTheBusDuringASpinWaitsForTheReelsAndTheHeaderIsNotLeftHolding) {
+    Open({"SlotMachine_3x3", "4", 0}, false);
+    auto* header = dynamic_cast<AbstractGameHeaderHandler*>(controller->GameHeaderHandler.Get());
+    ASSERT_TRUE(header) << "the machine's scene has its header";
+    for (bool leaveMidSpin : {false, true}) {
+        SCOPED_TRACE(leaveMidSpin ? "leaving mid-spin" : "a whole spin");
+        Decimal before = controller->ShownBalance();
+        Decimal bet = controls->TotalBetAmt();
+        controls->OnClickSpin();
+        ASSERT_TRUE(controller->IsSpinning());
+        // A push of the settled balance, win and all, arrives while the reels still turn.
+        BroadcastManager::BroadcastMessage(BroadcastKeys::ChipBalance, Args{Value(std::string("987654321"))});
+        EXPECT_EQ(controller->ShownBalance(), before - bet) << "nothing is given away before the reels stop";
+        if (leaveMidSpin) {
+            Destroy(Ref<Component>(controller));
+            Frames(1);
+            EXPECT_FALSE(header->IsUpdateLocked()) << "leaving mid-spin lets the header go";
+            break;
+        }
+        ASSERT_TRUE(RunSpin(before - bet));
+        EXPECT_FALSE(header->IsUpdateLocked());
+        EXPECT_EQ(controller->ShownBalance(), *Decimal::Parse(controller->LastAnswer()->chipBalance));
+    }
 }
 
 TEST_F(SlotMachineTest, NotEnoughChipsRefusesTheSpinAndEndsAutomaticSpins) {

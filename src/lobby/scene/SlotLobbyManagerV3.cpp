@@ -106,13 +106,14 @@ void SlotLobbyManagerV3::GetLobbyGamesResponseListener(const HTTPResponse& respo
     if (response.responseStatus == ResponseStatus::Success)
         answer = GetSlotLobbyResponse::Parse(response.responseData);
     else if (response.alertinfo)
-        AlertDialog::Create(response.alertinfo);
+        AlertDialog::CreateServerAlert(response.alertinfo);
     if (answer) {
         ZENTGameState::SlotLobby().SetViewData(Args{Value(answer)});
         UserProperty::UserLevel = answer->SlotUserInfo;
-        UserProperty::mChipBalance = FormatFixed(answer->ChipBalance, 0);
+        // An answer without a balance (a reload for a favourite, say) leaves the shown one alone.
+        if (answer->HasChipBalance) UserProperty::mChipBalance = FormatFixed(answer->ChipBalance, 0);
         if (_headerHandler) {
-            _headerHandler->SetChipsBalance(UserProperty::mChipBalance, false);
+            if (answer->HasChipBalance) _headerHandler->SetChipsBalance(UserProperty::mChipBalance, false);
             if (auto level = answer->SlotUserInfo) {
                 if (!level->Level.empty()) _headerHandler->SetLevel(level->Level, level->LevelPercent);
                 if (!level->LoyaltyTier.empty()) {
@@ -153,7 +154,7 @@ void SlotLobbyManagerV3::GetLobbyExtraItemsListener(const HTTPResponse& response
     if (response.responseStatus == ResponseStatus::Success)
         carouselAndTallCardData = CarouselAndTallCardData::Parse(response.responseData);
     else if (response.alertinfo)
-        AlertDialog::Create(response.alertinfo);
+        AlertDialog::CreateServerAlert(response.alertinfo);
     if (_slotLobbyGames) _slotLobbyGames->FillExtra(Args{Value(carouselAndTallCardData)});
 }
 

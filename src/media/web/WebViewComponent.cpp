@@ -206,7 +206,8 @@ void WebViewComponent::ReloadGame() {
             if (self) self->SlotGameReloadListener(status, body);
         });
     }
-    if (links.broadcastSpinStop) links.broadcastSpinStop(std::nullopt);
+    // A reload ends whatever spin the page had running: the header must not stay holding its balance.
+    if (links.broadcastSpinStop) links.broadcastSpinStop(true);
 }
 
 void WebViewComponent::SlotGameReloadListener(WebResponseStatus status, const std::string& body) {

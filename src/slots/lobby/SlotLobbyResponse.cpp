@@ -114,7 +114,10 @@ std::shared_ptr<GetSlotLobbyResponse> GetSlotLobbyResponse::Parse(std::string_vi
                 answer->lobbyItemCategories->push_back(category);
         }
     }
-    if (node["chipBal"].IsPresent()) answer->ChipBalance = node["chipBal"].Number();
+    if (node["chipBal"].IsPresent()) {
+        answer->ChipBalance = node["chipBal"].Number();
+        answer->HasChipBalance = true;
+    }
     Json confirmations = node["confirmation"];
     if (confirmations.IsArray() && confirmations.Count() > 0) {
         auto stored = std::make_shared<hv::GameEntryPopupInfoList>();

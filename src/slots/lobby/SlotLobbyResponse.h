@@ -68,6 +68,7 @@ struct SlotUserInfo : Record {
 
 struct GetSlotLobbyResponse : Record {
     double ChipBalance = 0;
+    bool HasChipBalance = false; // whether the answer carried "chipBal"; without it the balance stays as it was
     std::shared_ptr<hv::SlotUserInfo> SlotUserInfo;
     std::optional<std::string> ImgUrl;
     std::vector<std::shared_ptr<SlotGames>> SltGames; // never filled: the tiles are in SlotGamesList

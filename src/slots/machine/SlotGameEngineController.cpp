@@ -199,6 +199,9 @@ void SlotGameEngineController::SlotGameStateListener(const std::string& status) 
             GameControls->WinAmount(0);
             ShowBalance(mBalanceBeforeSpin - GameControls->TotalBetAmt());
         }
+        // Until the reels stop, a balance from anywhere else (a push, a reward) only goes to the user state: the
+        // header must not show a win before the player sees it land.
+        if (auto* header = Header()) header->LockUpdate(true);
         return;
     }
     if (status == SlotGameState::SPIN_STOPPED || status == SlotGameState::ANIMATION_TRIGGERED) return FinishSpin();
@@ -212,6 +215,7 @@ void SlotGameEngineController::SlotGameStateListener(const std::string& status) 
 
 void SlotGameEngineController::FinishSpin() {
     if (!mSpinning) return;
+    if (auto* header = Header()) header->LockUpdate(false);
     if (mSpinFailed) {
         ShowBalance(mBalanceBeforeSpin);
         if (GameControls) GameControls->WinAmount(0);
@@ -252,7 +256,10 @@ void SlotGameEngineController::OnClickLobby() {
 void SlotGameEngineController::OnDestroyed() {
     ConfigureSlotTheme::Destroy(mConfigSlot);
     // Leaving in the middle of a spin must not leave the header holding its updates.
-    if (mSpinning) BroadcastManager::BroadcastMessage(BroadcastKeys::SpinStop);
+    if (mSpinning) {
+        if (auto* header = Header()) header->LockUpdate(false);
+        BroadcastManager::BroadcastMessage(BroadcastKeys::SpinStop);
+    }
 }
 
 } // namespace hv
