@@ -161,7 +161,8 @@ void SlotLobbyManagerV3::GetLobbyExtraItemsListener(const HTTPResponse& response
 void SlotLobbyManagerV3::BroadcastMessage(BroadcastKeys key, const std::optional<Args>& datas) {
     if (key == BroadcastKeys::ReloadLobby && datas && datas->First<bool>().value_or(false)) RequestLobby(1, true);
     if (key == BroadcastKeys::FavouriteGames) RequestLobby(1, true);
-    if (key == BroadcastKeys::RefreshTallcard && datas && datas->First<std::string>() == kRefreshTallcard)
+    if (key == BroadcastKeys::RefreshTallcard && FollowsTallCardRefresh() && datas &&
+        datas->First<std::string>() == kRefreshTallcard)
         RequestExtra(lobbyType);
     if (key != BroadcastKeys::LobbyReady || !datas || !datas->First<bool>().value_or(false)) return;
     ShowPendingAlert();

@@ -52,6 +52,8 @@ public:
 protected:
     virtual const ViewID* OwnView() const;
     virtual std::string GamesLobbyType() const { return {}; }
+    /// Whether a tall card's refresh asks for the carousel again (the VIP lobby's cards come with its own type).
+    virtual bool FollowsTallCardRefresh() const { return true; }
     void PopulatedCachedData();
     static void TurnLandscape();
     void ShowPendingAlert();

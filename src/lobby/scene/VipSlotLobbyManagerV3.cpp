@@ -2,6 +2,7 @@
 #include "app/core/BroadcastManager.h"
 #include "app/core/UserProperty.h"
 #include "app/nav/ViewController.h"
+#include "app/nav/ViewSwitchInfo.h"
 #include "app/nav/ZENTGameState.h"
 #include "engine/Log.h"
 #include "lobby/scene/AbstractLobbyManager.h"
@@ -18,9 +19,12 @@ const ViewID* VipSlotLobbyManagerV3::OwnView() const { return &ZENTGameState::Sl
 std::string VipSlotLobbyManagerV3::VipLobbyType() { return UserProperty::LobbyType.value_or(kVipLobby); }
 
 UpdateViewStatus VipSlotLobbyManagerV3::UpdateView(const ViewID* view, const Value& data) {
+    if (auto type = data.Get<std::string>())
+        UserProperty::LobbyType = *type;
+    else if (auto info = data.As<ViewSwitchInfo>(); info && info->command == kBuyChipsCommand)
+        isReqBuyChips = true;
     if (isEnableLobbyReadyBroadcast) BroadcastManager::BroadcastMessage(BroadcastKeys::LobbyReady, Args{Value(false)});
     if (!view || !OwnView()->Equals(view)) return UpdateViewStatus::Failed;
-    if (auto type = data.Get<std::string>()) UserProperty::LobbyType = *type;
     if (!UserProperty::LobbyType || UserProperty::LobbyType->empty()) UserProperty::LobbyType = kVipLobby;
     TurnLandscape();
     PopulatedCachedData();

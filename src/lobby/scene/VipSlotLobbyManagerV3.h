@@ -15,6 +15,7 @@ public:
 protected:
     const ViewID* OwnView() const override;
     std::string GamesLobbyType() const override { return VipLobbyType(); }
+    bool FollowsTallCardRefresh() const override { return false; }
 
 private:
     static std::string VipLobbyType();
