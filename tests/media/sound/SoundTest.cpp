@@ -6,7 +6,7 @@
 #include "engine/Object.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Toggle.h"
-#include "media/FakeAudio.h"
+#include "media/AudioFixture.h"
 #include "media/sound/PlayerVolumeControl.h"
 #include "media/sound/SoundManager.h"
 #include "media/sound/ZentSoundHandler.h"
@@ -17,20 +17,11 @@
 namespace hv::test {
 namespace {
 
-class SoundTest : public EngineTest {
+class SoundTest : public AudioTest {
 protected:
-    void SetUp() override {
-        ProcessStatics::ResetAll();
-        EngineTest::SetUp();
-        AppPlatform::SetAudio(&audio);
-        AudioClips::Clear();
-    }
     void TearDown() override {
         ZentSoundConfig::Override(nullptr);
-        EngineTest::TearDown();
-        AudioClips::Clear();
-        AppPlatform::SetAudio(nullptr);
-        ProcessStatics::ResetAll();
+        AudioTest::TearDown();
     }
     /// A configuration of the shipped clips with this playlist ("key" or "key*" for a loop entry).
     void UsePlaylist(const std::vector<std::string>& entries) {
@@ -52,8 +43,6 @@ protected:
             "test.xml");
         return E().GetAssets().Instantiate(*node, nullptr);
     }
-
-    FakeAudio audio;
 };
 
 TEST_F(SoundTest, TheShippedConfigurationNamesClipsThatExist) {
