@@ -43,6 +43,7 @@ Json Account::ToJson() const {
         .SetText("otp", otp)
         .SetText("sessionToken", sessionToken)
         .SetText("authToken", authToken)
+        .SetText("cookie", cookie)
         .SetText("pushToken", pushToken)
         .SetText("codeConfirmed", BoolText(codeConfirmed))
         .SetText("socialId", socialId)
@@ -66,6 +67,7 @@ Account Account::FromJson(const Json& json) {
     account.otp = json["otp"].Text();
     account.sessionToken = json["sessionToken"].Text();
     account.authToken = json["authToken"].Text();
+    account.cookie = json["cookie"].Text();
     account.pushToken = json["pushToken"].Text();
     account.codeConfirmed = json["codeConfirmed"].Bool();
     account.socialId = json["socialId"].Text();
@@ -254,7 +256,7 @@ Answer SignedIn(ServiceContext& context, const Account& account, const Request& 
     body.Set("sessionInfo", session).Set("userInfo", account.UserInfo()).Set("lobby", context.LobbyBlock());
     if (account.data[kStarterKey].Bool()) body.Set("starterChips", StarterOffers());
     Answer answer = Answer::Ok(body);
-    answer.headers.emplace_back("Set-Cookie", "JSESSIONID=" + Sessions::NewToken() + "; Path=/; HttpOnly");
+    answer.headers.emplace_back("Set-Cookie", "JSESSIONID=" + account.cookie + "; Path=/; HttpOnly");
     return answer;
 }
 

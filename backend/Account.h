@@ -33,6 +33,7 @@ struct Account {
     std::string otp; // the one-time code last mailed, until it is used
     std::string sessionToken;
     std::string authToken;
+    std::string cookie; // the session cookie of the last sign-in: the requests without a body name the player by it
     std::string pushToken;
     bool codeConfirmed = false; // the mailed code was accepted: the next step may set the password
     std::string socialId;       // the Facebook or Apple user behind a social account

@@ -254,6 +254,18 @@ TEST(BackendAuth, ActivationAttachingAndConnectingAnAccount) {
     ASSERT_TRUE(later["sessionInfo"].IsObject()) << later.Dump();
     std::string token = later["sessionInfo"]["ZentToken"].Text();
     EXPECT_EQ(AlertCode(http.Get("/auth/user-account-activate-now?ZentToken=" + token).json), "1032");
+    // Without the token the session cookie of the sign-in names the player; another cookie names nobody.
+    auto activateWithCookie = [&](const std::string& cookie) {
+        return http.Raw("GET /auth/user-account-activate-now HTTP/1.1\r\nHost: localhost\r\nCookie: other=1; " +
+                        cookie + "\r\nConnection: close\r\n\r\n");
+    };
+    HttpReply again = http.Post("/auth/user-account-activate-later", Body(R"({"useremail":"h@example.com"})"));
+    std::string cookie = again.headers["set-cookie"].substr(0, again.headers["set-cookie"].find(';'));
+    ASSERT_TRUE(cookie.starts_with("JSESSIONID=")) << cookie;
+    EXPECT_EQ(cookie.find(again.json["sessionInfo"]["ZentToken"].Text()), std::string::npos) << "not the token";
+    EXPECT_NE(activateWithCookie(cookie).find("\"1032\""), std::string::npos);
+    EXPECT_NE(activateWithCookie("JSESSIONID=unknown").find("AUTOLOGIN"), std::string::npos);
+    token = again.json["sessionInfo"]["ZentToken"].Text();
 
     // A guest attaches an address through the migration prompt.
     SignInGuest(http, "phone-7");
