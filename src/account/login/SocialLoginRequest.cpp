@@ -38,7 +38,7 @@ void SocialLoginRequest::AddSignInKeys() {
     AddData(std::vector<HTTPParamKey>{HTTPParamKey::ClientIdentity});
     std::vector<HttpRequestParameter> fixed{HTTPRequestData::Udid(), HTTPRequestData::AppIdentity(),
                                             HTTPRequestData::AppVersion(), HTTPRequestData::PushNotificationToken(),
-                                            HTTPRequestData::CampaignCode()};
+                                            CampaignCode()};
     // A conversion proves the guest with its stored auth token.
     if (AuthService::IsProcessingUserConversion) AddData(std::vector<HTTPParamKey>{HTTPParamKey::AuthTocken});
     AddData(fixed);
@@ -77,6 +77,66 @@ bool SocialLoginRequest::StartConversion(const char* provider) {
     ViewController::pInstance()->LoadView(&ZENTGameState::Login().ZENTSignup,
                                           {ViewLoadProperty::ViewSwitchData(Value(std::string(provider)))});
     return true;
+}
+
+void SocialLoginRequest::RefuseSwitchedOff(LoginHandlerRef handler) {
+    mRequestCallback = handler;
+    auto alert = AlertDialogInfo::GetSimpleAlertDialog(Engine::Get().GetTexts().Get("ERR_HTTP_SERVER_LOGIN"));
+    if (auto* target = mRequestCallback.Get()) target->LoginResponse(LoginStatus::Failed, alert, nullptr);
+}
+
+void SocialLoginRequest::AddSwitchedOffSignInKeys(const std::optional<GPS>& gps) {
+    mRequestMethodKey = URIList::USER_SIGNIN;
+    AddData(std::vector<HTTPParamKey>{HTTPParamKey::ClientIdentity});
+    std::vector<HttpRequestParameter> fixed{HTTPRequestData::Udid(), HTTPRequestData::AppIdentity(),
+                                            HTTPRequestData::AppVersion(), HTTPRequestData::PushNotificationToken()};
+    if (auto location = HTTPRequestData::GetGpsJson(gps)) fixed.push_back(*location);
+    AddData(fixed);
+    AddTransactionData();
+}
+
+void SocialLoginRequest::ReportSwitchedOffFailure(const char* failure, const ThirdPartyAuthPluginResponse* response) {
+    LogInfo(kChannel, "{}", failure);
+    ReportCancelled(response && response->Error ? response->Error->Message : std::string());
+}
+
+// ---- Google and Twitter ----
+
+std::shared_ptr<GoogleLoginRequest> GoogleLoginRequest::CreateRequest() {
+    auto request = std::make_shared<GoogleLoginRequest>();
+    request->Init();
+    return request;
+}
+
+void GoogleLoginRequest::GooglePlusAuthResponseListener(std::shared_ptr<ThirdPartyAuthPluginResponse> response) {
+    if (!response || response->StatusCode != ThirdPartyAuthPluginResponse::kSuccess || !response->Authentication) {
+        ReportSwitchedOffFailure("Google Login Failed.", response.get());
+        return;
+    }
+    AddSwitchedOffSignInKeys(mGps);
+    SetUserID(response->Authentication->Email);
+    SetToken(response->Authentication->AccessToken);
+    Send();
+}
+
+std::shared_ptr<TwitterLoginRequest> TwitterLoginRequest::CreateRequest() {
+    auto request = std::make_shared<TwitterLoginRequest>();
+    request->Init();
+    return request;
+}
+
+void TwitterLoginRequest::TwitterAuthResponseListener(std::shared_ptr<ThirdPartyAuthPluginResponse> response) {
+    constexpr int kFirstPending = static_cast<int>(ZentAuthPluginStatusCode::APPROVED);
+    constexpr int kLastPending = static_cast<int>(ZentAuthPluginStatusCode::INTERNAL_ACCOUNT_NOT_FOUND);
+    if (!response || (response->StatusCode >= kFirstPending && response->StatusCode <= kLastPending)) return;
+    if (response->StatusCode != ThirdPartyAuthPluginResponse::kSuccess || !response->Authentication) {
+        ReportSwitchedOffFailure("Twitter Login Failed.", response.get());
+        return;
+    }
+    AddSwitchedOffSignInKeys(mGps);
+    SetUserID(response->Authentication->UserID);
+    SetTokenWithSecret(response->Authentication->AccessToken, response->Authentication->Secret);
+    Send();
 }
 
 // ---- Facebook ----

@@ -1,11 +1,15 @@
 #pragma once
-// The two social sign-ins. Each first runs its provider's web sign-in (FacebookAuthPlugin, AppleAuthPlugin), then
-// sends the provider's credentials to the authentication service through the session service: as a sign-in, or as
-// the conversion of a guest while one runs. A cancelled or failed web sign-in reports Failed with an alert to the
-// form directly; during a conversion that alert's button signs in as the guest again.
+// The social sign-ins. Facebook and Apple first run their provider's web sign-in (FacebookAuthPlugin,
+// AppleAuthPlugin), then send the provider's credentials to the authentication service through the session
+// service: as a sign-in, or as the conversion of a guest while one runs. A cancelled or failed web sign-in reports
+// Failed with an alert to the form directly; during a conversion that alert's button signs in as the guest again.
+// Google and Twitter are switched off: their sign-in fails at once, and no web sign-in of this client produces the
+// answers their listeners would send on.
 #include "account/login/LoginRequest.h"
 #include "account/social/AppleAuthPlugin.h"
 #include "account/social/FacebookAuthPlugin.h"
+#include "net/HTTPRequestData.h"
+#include <optional>
 
 namespace hv {
 
@@ -23,6 +27,12 @@ protected:
     void Send();
     /// Starts the provider's conversion of the signed-in guest (the registration view with this provider).
     static bool StartConversion(const char* provider);
+    /// A switched-off provider: Failed at once with the server-login alert, nothing sent.
+    void RefuseSwitchedOff(LoginHandlerRef handler);
+    /// The plain sign-in of a switched-off provider's answer: device keys, push token, receipts, the location.
+    void AddSwitchedOffSignInKeys(const std::optional<GPS>& gps);
+    /// Logs `failure` and reports the answer's error message, or the cancelled alert when it has none.
+    void ReportSwitchedOffFailure(const char* failure, const ThirdPartyAuthPluginResponse* response);
 
     LoginHandlerRef mRequestCallback;
     LoginCredentialsRef mLoginCredentials;
@@ -55,6 +65,33 @@ public:
     void Login(LoginCredentialsRef credentials, LoginHandlerRef handler) override;
     void AppleAuthResponseListener(std::shared_ptr<ThirdPartyAuthPluginResponse> response) override;
     static bool ConvertUser() { return StartConversion(kProvider); }
+};
+
+class GoogleLoginRequest final : public SocialLoginRequest {
+public:
+    static constexpr const char* kProvider = "G+";
+    static std::shared_ptr<GoogleLoginRequest> CreateRequest();
+
+    std::string Provider() const override { return kProvider; }
+    void Login(LoginCredentialsRef credentials, LoginHandlerRef handler) override { RefuseSwitchedOff(handler); }
+    /// Signs in with the answer's address and access token when it reports success.
+    void GooglePlusAuthResponseListener(std::shared_ptr<ThirdPartyAuthPluginResponse> response);
+
+    std::optional<GPS> mGps; // nothing sets it
+};
+
+class TwitterLoginRequest final : public SocialLoginRequest {
+public:
+    static constexpr const char* kProvider = "TWT";
+    static std::shared_ptr<TwitterLoginRequest> CreateRequest();
+
+    std::string Provider() const override { return kProvider; }
+    void Login(LoginCredentialsRef credentials, LoginHandlerRef handler) override { RefuseSwitchedOff(handler); }
+    /// Signs in with the answer's user id, token and secret when it reports success; a missing answer and the
+    /// plugin's intermediate codes (201 to 204) are ignored.
+    void TwitterAuthResponseListener(std::shared_ptr<ThirdPartyAuthPluginResponse> response);
+
+    std::optional<GPS> mGps; // nothing sets it
 };
 
 } // namespace hv
