@@ -560,6 +560,7 @@ TEST_F(LoginSceneTest, ConfirmingLaterSignsInAndActivatingNowMailsACodeBehindThe
     AskForAccount("dot@example.com");
     Tap("CodeLater");
     ASSERT_TRUE(Pump([&] { return Shown("ActivateLaterContinue"); }, 600));
+    EXPECT_FALSE(Shown("LaterLevel")) << "a new account has no migrated level to show";
     Tap("ActivateLaterContinue");
     ASSERT_TRUE(Pump([] { return SessionNetwork::State() == NetworkState::READY; }));
     Json later = Bodies("/auth/user-account-activate-later").back();

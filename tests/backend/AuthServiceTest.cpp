@@ -254,6 +254,15 @@ TEST(BackendAuth, ActivationAttachingAndConnectingAnAccount) {
     ASSERT_TRUE(later["sessionInfo"].IsObject()) << later.Dump();
     std::string token = later["sessionInfo"]["ZentToken"].Text();
     EXPECT_EQ(AlertCode(http.Get("/auth/user-account-activate-now?ZentToken=" + token).json), "1032");
+    auto rows = [&](const std::string& session) {
+        std::string ids;
+        for (const Json& item : http.Post("/auth/settings", Body(R"({"ZentToken":")" + session + "\"}"))
+                                    .json["menu"][0]["items"]
+                                    .Elements())
+            ids += item["id"].Text() + " ";
+        return ids;
+    };
+    EXPECT_NE(rows(token).find("authenticate_now"), std::string::npos) << "the waiting address can be confirmed now";
     // Without the token the session cookie of the sign-in names the player; another cookie names nobody.
     auto activateWithCookie = [&](const std::string& cookie) {
         return http.Raw("GET /auth/user-account-activate-now HTTP/1.1\r\nHost: localhost\r\nCookie: other=1; " +
