@@ -23,6 +23,8 @@
 #include "messages/MessagesNeighbours.h"
 #include "messages/StatusDialog.h"
 
+#include <functional>
+
 namespace hv::test {
 namespace {
 
@@ -238,14 +240,20 @@ TEST_F(SettingsRowTest, TheOlderPopupsSwitchesSlideItsCloseStopsTheLoopAndAnyOth
     EXPECT_TRUE(AlertDialog::IsActive() || AlertDialog::QueuedCount() > 0);
     AlertDialog::ClearAllAlerts();
 
-    // A looping effect playing while the pop-up is open ends with it.
+    // A looping effect playing while a settings pop-up is open ends with it: the older one as it turns off, the
+    // current one on the back key.
     auto sounds = SoundManager::instance();
     sounds->efxLoop = std::make_unique<AudioSource>();
-    sounds->PlayLoop(AudioClips::Find("wheel_spin"), true);
-    ASSERT_TRUE(sounds->efxLoop->IsPlaying());
-    handler->PopupTurnedOff();
-    ASSERT_TRUE(Pump([&] { return !popup; }, 600));
-    EXPECT_FALSE(sounds->efxLoop->IsPlaying());
+    Ref<Object> current = E().GetAssets().Instantiate("account/Settings");
+    for (auto [closing, close] :
+         {std::pair{popup, std::function<void()>([&] { handler->PopupTurnedOff(); })},
+          {current, [&] { current->GetInChildren<SlotGameSettingsHandler>(true)->OnClickBack(); }}}) {
+        sounds->PlayLoop(AudioClips::Find("wheel_spin"), true);
+        ASSERT_TRUE(sounds->efxLoop->IsPlaying());
+        close();
+        ASSERT_TRUE(Pump([&] { return !closing; }, 600));
+        EXPECT_FALSE(sounds->efxLoop->IsPlaying());
+    }
     sounds->efxLoop.reset();
     AudioClips::Clear();
     AppPlatform::SetAudio(nullptr);

@@ -1,6 +1,7 @@
 #include "account/settings/HVSlotGameSettingsHandler.h"
 #include "account/login/ZentLoginRequest.h"
 #include "account/session/AuthService.h"
+#include "account/settings/LoopingEffect.h"
 #include "account/settings/MenuItemIds.h"
 #include "account/settings/MenuResponse.h"
 #include "account/settings/SettingsRequest.h"
@@ -14,7 +15,6 @@
 #include "engine/widgets/Label.h"
 #include "engine/widgets/Toggle.h"
 #include "engine/widgets/Tween.h"
-#include "media/sound/SoundManager.h"
 #include "messages/AlertDialog.h"
 #include "messages/MessagesNeighbours.h"
 #include "messages/StatusDialog.h"
@@ -285,8 +285,7 @@ void HVSlotGameSettingsHandler::GetDeviceListener(const HTTPResponse& response) 
 
 Task HVSlotGameSettingsHandler::ClosePopUp() {
     co_await Seconds(kCloseDelaySeconds);
-    // A looping effect started from the pop-up does not outlive it.
-    if (Engine::Get().GetWorld().FindRoot(SoundManager::kObjectName)) SoundManager::instance()->StopLoop();
+    StopLoopingEffect();
     DestroyNow(Owner());
 }
 
