@@ -109,7 +109,9 @@ namespace accounts {
 
 namespace {
 constexpr int64_t kStartingChips = 1000000;
-constexpr const char* kStarterKey = "starter"; // the welcome chips are yet to be announced
+constexpr const char* kStarterKey = "starter";             // the welcome chips are yet to be announced
+constexpr const char* kCodeDeviceKey = "codeDevice";       // the device that asked for the code last mailed
+constexpr const char* kSessionDeviceKey = "sessionDevice"; // the device of the last sign-in
 constexpr const char* kDefaultSkin = "HVQT";
 constexpr const char* kSocialMode = "SOC";
 
@@ -186,7 +188,8 @@ Json AlertWithActions(std::string_view code, std::string_view text,
     return alert;
 }
 
-void MailCode(ServiceContext& context, Account& account, const std::string& subject) {
+void MailCode(ServiceContext& context, Account& account, const std::string& subject, const std::string& device) {
+    account.data.SetText(kCodeDeviceKey, device);
     account.otp = context.mailer.NextCode();
     if (account.otp.empty()) account.otp = Sessions::NewCode();
     context.store.Save();
@@ -194,8 +197,17 @@ void MailCode(ServiceContext& context, Account& account, const std::string& subj
                          "Your one-time code is " + account.otp + ". Enter it in the game to go on.", account.otp});
 }
 
+bool MayConfirmLater(const Account& account, const std::string& device) {
+    return !account.validEmail && !account.otp.empty() && !device.empty() &&
+           account.data[kCodeDeviceKey].Text() == device;
+}
+
+std::string SessionDevice(const Account& account) { return account.data[kSessionDeviceKey].Text(); }
+
 Answer OpenSession(ServiceContext& context, Account& account, const Request& request) {
     if (request.json["tos"].Text() == "true") account.tos = true;
+    if (std::string device = request.json["udid"].Text(); !device.empty())
+        account.data.SetText(kSessionDeviceKey, device);
     context.sessions.Open(account);
     Answer answer = SignedIn(context, account, request);
     if (account.data.Remove(kStarterKey)) context.store.Save();

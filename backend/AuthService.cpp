@@ -184,12 +184,12 @@ private:
         if (!account && firstStep) return CheckNewEmail(email);
         if (!account) return StartAccount(request, email);
         if (account->passwordHash.empty() || (password.empty() && accounts::ResetRequested(*account))) {
-            accounts::MailCode(mContext, *account, "Your Halvern Casino code");
+            accounts::MailCode(mContext, *account, "Your Halvern Casino code", request.json["udid"].Text());
             return accounts::EmailAlert(alertcode::kOtpSent, "We mailed a code to your address.", email);
         }
         // The address-only sign-in form ("migrateHvUser" false) signs a known account in with a mailed code.
         if (password.empty() && request.json["migrateHvUser"].Text() == "false") {
-            accounts::MailCode(mContext, *account, "Your Halvern Casino code");
+            accounts::MailCode(mContext, *account, "Your Halvern Casino code", request.json["udid"].Text());
             return accounts::EmailAlert(alertcode::kLinkDevice, "We mailed a code to sign in on this device.", email);
         }
         if (password.empty()) return accounts::EmailAlert(alertcode::kEnterPassword, "Enter your password.", email);
@@ -212,7 +212,7 @@ private:
         account.email = email;
         account.userName = email.substr(0, email.find('@'));
         account.displayName = account.userName;
-        accounts::MailCode(mContext, account, "Welcome to Halvern Casino");
+        accounts::MailCode(mContext, account, "Welcome to Halvern Casino", request.json["udid"].Text());
         return accounts::EmailAlert(alertcode::kOtpSent, "We mailed a code to your address.", email);
     }
 

@@ -170,12 +170,12 @@ TEST_F(SocialTest, GoogleAndTwitterAreSwitchedOffAndTheirListenersSendOnlyASucce
     auto google = [](RecordingForm* form, std::shared_ptr<ThirdPartyAuthPluginResponse> r) {
         auto request = GoogleLoginRequest::CreateRequest();
         request->Login(form, form);
-        request->GooglePlusAuthResponseListener(std::move(r));
+        request->GooglePlusAuthResponseListener(r);
     };
     auto twitter = [](RecordingForm* form, std::shared_ptr<ThirdPartyAuthPluginResponse> r) {
         auto request = TwitterLoginRequest::CreateRequest();
         request->Login(form, form);
-        request->TwitterAuthResponseListener(std::move(r));
+        request->TwitterAuthResponseListener(r);
     };
     const Case cases[] = {
         {"google refused", google, answer(800, "No Google here"), 0, "No Google here"},

@@ -108,7 +108,7 @@ std::shared_ptr<GoogleLoginRequest> GoogleLoginRequest::CreateRequest() {
     return request;
 }
 
-void GoogleLoginRequest::GooglePlusAuthResponseListener(std::shared_ptr<ThirdPartyAuthPluginResponse> response) {
+void GoogleLoginRequest::GooglePlusAuthResponseListener(const std::shared_ptr<ThirdPartyAuthPluginResponse>& response) {
     if (!response || response->StatusCode != ThirdPartyAuthPluginResponse::kSuccess || !response->Authentication) {
         ReportSwitchedOffFailure("Google Login Failed.", response.get());
         return;
@@ -125,7 +125,7 @@ std::shared_ptr<TwitterLoginRequest> TwitterLoginRequest::CreateRequest() {
     return request;
 }
 
-void TwitterLoginRequest::TwitterAuthResponseListener(std::shared_ptr<ThirdPartyAuthPluginResponse> response) {
+void TwitterLoginRequest::TwitterAuthResponseListener(const std::shared_ptr<ThirdPartyAuthPluginResponse>& response) {
     constexpr int kFirstPending = static_cast<int>(ZentAuthPluginStatusCode::APPROVED);
     constexpr int kLastPending = static_cast<int>(ZentAuthPluginStatusCode::INTERNAL_ACCOUNT_NOT_FOUND);
     if (!response || (response->StatusCode >= kFirstPending && response->StatusCode <= kLastPending)) return;

@@ -75,7 +75,7 @@ public:
     std::string Provider() const override { return kProvider; }
     void Login(LoginCredentialsRef credentials, LoginHandlerRef handler) override { RefuseSwitchedOff(handler); }
     /// Signs in with the answer's address and access token when it reports success.
-    void GooglePlusAuthResponseListener(std::shared_ptr<ThirdPartyAuthPluginResponse> response);
+    void GooglePlusAuthResponseListener(const std::shared_ptr<ThirdPartyAuthPluginResponse>& response);
 
     std::optional<GPS> mGps; // nothing sets it
 };
@@ -89,7 +89,7 @@ public:
     void Login(LoginCredentialsRef credentials, LoginHandlerRef handler) override { RefuseSwitchedOff(handler); }
     /// Signs in with the answer's user id, token and secret when it reports success; a missing answer and the
     /// plugin's intermediate codes (201 to 204) are ignored.
-    void TwitterAuthResponseListener(std::shared_ptr<ThirdPartyAuthPluginResponse> response);
+    void TwitterAuthResponseListener(const std::shared_ptr<ThirdPartyAuthPluginResponse>& response);
 
     std::optional<GPS> mGps; // nothing sets it
 };
