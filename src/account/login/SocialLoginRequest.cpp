@@ -79,23 +79,26 @@ bool SocialLoginRequest::StartConversion(const char* provider) {
     return true;
 }
 
-void SocialLoginRequest::RefuseSwitchedOff(LoginHandlerRef handler) {
+void SwitchedOffLoginRequest::Login(LoginCredentialsRef, LoginHandlerRef handler) {
     mRequestCallback = handler;
     auto alert = AlertDialogInfo::GetSimpleAlertDialog(Engine::Get().GetTexts().Get("ERR_HTTP_SERVER_LOGIN"));
     if (auto* target = mRequestCallback.Get()) target->LoginResponse(LoginStatus::Failed, alert, nullptr);
 }
 
-void SocialLoginRequest::AddSwitchedOffSignInKeys(const std::optional<GPS>& gps) {
+void SwitchedOffLoginRequest::SendSignIn(const std::string& userName, const std::function<void()>& credentials) {
     mRequestMethodKey = URIList::USER_SIGNIN;
     AddData(std::vector<HTTPParamKey>{HTTPParamKey::ClientIdentity});
     std::vector<HttpRequestParameter> fixed{HTTPRequestData::Udid(), HTTPRequestData::AppIdentity(),
                                             HTTPRequestData::AppVersion(), HTTPRequestData::PushNotificationToken()};
-    if (auto location = HTTPRequestData::GetGpsJson(gps)) fixed.push_back(*location);
+    if (auto location = HTTPRequestData::GetGpsJson(mGps)) fixed.push_back(*location);
     AddData(fixed);
     AddTransactionData();
+    SetUserID(userName);
+    credentials();
+    Send();
 }
 
-void SocialLoginRequest::ReportSwitchedOffFailure(const char* failure, const ThirdPartyAuthPluginResponse* response) {
+void SwitchedOffLoginRequest::ReportFailure(const char* failure, const ThirdPartyAuthPluginResponse* response) {
     LogInfo(kChannel, "{}", failure);
     ReportCancelled(response && response->Error ? response->Error->Message : std::string());
 }
@@ -110,13 +113,11 @@ std::shared_ptr<GoogleLoginRequest> GoogleLoginRequest::CreateRequest() {
 
 void GoogleLoginRequest::GooglePlusAuthResponseListener(const std::shared_ptr<ThirdPartyAuthPluginResponse>& response) {
     if (!response || response->StatusCode != ThirdPartyAuthPluginResponse::kSuccess || !response->Authentication) {
-        ReportSwitchedOffFailure("Google Login Failed.", response.get());
+        ReportFailure("Google Login Failed.", response.get());
         return;
     }
-    AddSwitchedOffSignInKeys(mGps);
-    SetUserID(response->Authentication->Email);
-    SetToken(response->Authentication->AccessToken);
-    Send();
+    const AuthPluginResponse& auth = *response->Authentication;
+    SendSignIn(auth.Email, [&] { SetToken(auth.AccessToken); });
 }
 
 std::shared_ptr<TwitterLoginRequest> TwitterLoginRequest::CreateRequest() {
@@ -130,13 +131,11 @@ void TwitterLoginRequest::TwitterAuthResponseListener(const std::shared_ptr<Thir
     constexpr int kLastPending = static_cast<int>(ZentAuthPluginStatusCode::INTERNAL_ACCOUNT_NOT_FOUND);
     if (!response || (response->StatusCode >= kFirstPending && response->StatusCode <= kLastPending)) return;
     if (response->StatusCode != ThirdPartyAuthPluginResponse::kSuccess || !response->Authentication) {
-        ReportSwitchedOffFailure("Twitter Login Failed.", response.get());
+        ReportFailure("Twitter Login Failed.", response.get());
         return;
     }
-    AddSwitchedOffSignInKeys(mGps);
-    SetUserID(response->Authentication->UserID);
-    SetTokenWithSecret(response->Authentication->AccessToken, response->Authentication->Secret);
-    Send();
+    const AuthPluginResponse& auth = *response->Authentication;
+    SendSignIn(auth.UserID, [&] { SetTokenWithSecret(auth.AccessToken, auth.Secret); });
 }
 
 // ---- Facebook ----

@@ -9,6 +9,7 @@
 #include "account/social/AppleAuthPlugin.h"
 #include "account/social/FacebookAuthPlugin.h"
 #include "net/HTTPRequestData.h"
+#include <functional>
 #include <optional>
 
 namespace hv {
@@ -27,12 +28,6 @@ protected:
     void Send();
     /// Starts the provider's conversion of the signed-in guest (the registration view with this provider).
     static bool StartConversion(const char* provider);
-    /// A switched-off provider: Failed at once with the server-login alert, nothing sent.
-    void RefuseSwitchedOff(LoginHandlerRef handler);
-    /// The plain sign-in of a switched-off provider's answer: device keys, push token, receipts, the location.
-    void AddSwitchedOffSignInKeys(const std::optional<GPS>& gps);
-    /// Logs `failure` and reports the answer's error message, or the cancelled alert when it has none.
-    void ReportSwitchedOffFailure(const char* failure, const ThirdPartyAuthPluginResponse* response);
 
     LoginHandlerRef mRequestCallback;
     LoginCredentialsRef mLoginCredentials;
@@ -67,31 +62,39 @@ public:
     static bool ConvertUser() { return StartConversion(kProvider); }
 };
 
-class GoogleLoginRequest final : public SocialLoginRequest {
+/// What the switched-off providers share: the sign-in refused at once, and the plain sign-in of an answer.
+class SwitchedOffLoginRequest : public SocialLoginRequest {
+public:
+    /// Failed at once with the server-login alert; nothing is sent.
+    void Login(LoginCredentialsRef credentials, LoginHandlerRef handler) override;
+
+    std::optional<GPS> mGps; // nothing sets it
+
+protected:
+    /// The device keys, the push token, the receipts and the location, then the user name and the credentials
+    /// `credentials` adds, and the request goes to the session service.
+    void SendSignIn(const std::string& userName, const std::function<void()>& credentials);
+    /// Logs `failure` and reports the answer's error message, or the cancelled alert when it has none.
+    void ReportFailure(const char* failure, const ThirdPartyAuthPluginResponse* response);
+};
+
+class GoogleLoginRequest final : public SwitchedOffLoginRequest {
 public:
     static constexpr const char* kProvider = "G+";
     static std::shared_ptr<GoogleLoginRequest> CreateRequest();
-
     std::string Provider() const override { return kProvider; }
-    void Login(LoginCredentialsRef credentials, LoginHandlerRef handler) override { RefuseSwitchedOff(handler); }
     /// Signs in with the answer's address and access token when it reports success.
     void GooglePlusAuthResponseListener(const std::shared_ptr<ThirdPartyAuthPluginResponse>& response);
-
-    std::optional<GPS> mGps; // nothing sets it
 };
 
-class TwitterLoginRequest final : public SocialLoginRequest {
+class TwitterLoginRequest final : public SwitchedOffLoginRequest {
 public:
     static constexpr const char* kProvider = "TWT";
     static std::shared_ptr<TwitterLoginRequest> CreateRequest();
-
     std::string Provider() const override { return kProvider; }
-    void Login(LoginCredentialsRef credentials, LoginHandlerRef handler) override { RefuseSwitchedOff(handler); }
     /// Signs in with the answer's user id, token and secret when it reports success; a missing answer and the
     /// plugin's intermediate codes (201 to 204) are ignored.
     void TwitterAuthResponseListener(const std::shared_ptr<ThirdPartyAuthPluginResponse>& response);
-
-    std::optional<GPS> mGps; // nothing sets it
 };
 
 } // namespace hv
