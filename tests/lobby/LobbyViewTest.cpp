@@ -5,12 +5,14 @@
 #include "engine/Ui.h"
 #include "engine/World.h"
 #include "engine/widgets/Button.h"
+#include "engine/widgets/Image.h"
 #include "lobby/menus/SearchGameView.h"
 #include "lobby/scene/CarouselAndTallCardData.h"
 #include "lobby/scene/SlotLobbyGameCategoryHandler.h"
 #include "lobby/scene/SlotLobbyGamesV3.h"
 #include "lobby/tiles/GameFavoritesHandler.h"
 #include "lobby/tiles/SlotGameItem.h"
+#include "media/images/LazyLoader.h"
 #include "slots/lobby/SlotLobbyResponse.h"
 #include "slots/records/CasinoSlotRequest.h"
 
@@ -122,6 +124,34 @@ TEST_F(LobbyView, ARefilledTileTakesTheNewGamesRibbonsAndLock) {
     EXPECT_FALSE(tile->_Lock->ActiveSelf());
     EXPECT_FALSE(tile->img_FavouriteIcon->ActiveSelf());
     EXPECT_FALSE(tile->_Favourite->IsFavourite());
+}
+
+// A featured game that names its own pictures takes the row's wide tile, which shows its screenshot and title from the
+// back end; one without pictures, and every other game, keeps the plain tile.
+TEST_F(LobbyView, AFeaturedGameWithItsPicturesTakesTheWideTile) {
+    const std::string art = backend->BaseUrl() + "/lobby/art/featured_neon_nights_";
+    auto answer = GetSlotLobbyResponse::Parse(R"({"url": "lobby/", "category": [{"cid": "top", "name": "Top",
+        "slotGames": [{"gameId": "1", "img": "royal_gems"}, {"gameId": "117", "featured": "true"},
+                      {"gameId": "102", "featured": "true", "fTitleImg": ")" +
+                                              art + R"(title.svg",
+                       "fScreenImg": ")" + art +
+                                              R"(shot.svg"}]}]})");
+    ASSERT_TRUE(answer);
+    auto row = E().GetAssets().Instantiate("lobby/CategoryRow")->Get<SlotLobbyGameCategoryHandler>();
+    row->SetAsset({}, Args{Value(answer->FirstCategory())});
+    auto tiles = row->_Content->Children();
+    ASSERT_EQ(tiles.size(), 3u);
+    EXPECT_EQ(tiles[0]->Name(), "GameTile");
+    EXPECT_EQ(tiles[1]->Name(), "GameTile") << "featured, but without pictures of its own";
+    ASSERT_EQ(tiles[2]->Name(), "FeaturedGameTile");
+    auto featured = tiles[2]->Get<SlotGameItem>();
+    ASSERT_TRUE(featured->fTitleLazyLoader && featured->fScreenShotLazyLoader);
+    EXPECT_TRUE(featured->featuredGameRibbonGO->ActiveSelf());
+    for (auto loader : {featured->fTitleLazyLoader, featured->fScreenShotLazyLoader})
+        EXPECT_EQ(loader->_image.Get(), loader->Get<Image>().Get()) << "the picture shows on its own image";
+    for (const char* picture :
+         {"/lobby/art/featured_neon_nights_title.svg", "/lobby/art/featured_neon_nights_shot.svg"})
+        EXPECT_TRUE(Pump([&] { return !Received(picture).empty(); })) << picture;
 }
 
 TEST_F(LobbyView, AFavouriteButtonIsUsableAgainAfterAFailedRequest) {

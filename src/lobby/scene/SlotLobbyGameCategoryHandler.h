@@ -1,7 +1,8 @@
 #pragma once
 // One row of the lobby: a category's title and its tiles in a horizontal list. Scrolling to the end of a row that
 // has more pages asks for the next page (one request at a time) and appends its tiles; a failed page ends the row's
-// paging and leaves the tiles shown. Rows are filled by the games view with their category as the first item.
+// paging and leaves the tiles shown. Rows are filled by the games view with their category as the first item. A
+// featured game that comes with its own pictures may take a wider tile of its own.
 #include "app/core/AssetParser.h"
 #include "net/HTTPResponse.h"
 #include <memory>
@@ -13,6 +14,7 @@ class Label;
 class ScrollView;
 struct LobbyGameCategory;
 struct LobbyCategory;
+struct SlotGames;
 
 struct QuestStatusData;
 /// The latest spin-quest progress the lobby heard for a game; nothing when none.
@@ -35,6 +37,8 @@ public:
     Ref<Object> _Content; // the tiles' parent in the row's scroll view
     Ref<ScrollView> _Scroll;
     std::string _TileTemplate = "lobby/GameTile";
+    /// The tile of a featured game that names its own title picture or screenshot; without one, the plain tile.
+    std::string _FeaturedTileTemplate;
     Ref<Object> _LoadingStatus; // shown while a further page loads
     /// The sub-lobby pop-up that see-all opens (the VIP one in the VIP lobby); see-all does nothing without one.
     std::string _GameListPopup;
@@ -60,6 +64,7 @@ public:
 private:
     void OnScrolled(Vec2 position);
     void AddTiles(const std::shared_ptr<LobbyCategory>& category);
+    bool ShowsFeatured(const SlotGames& game) const;
     void GetLobbyGameResponse(const HTTPResponse& response);
     void GetAllLobbyGameResponse(const HTTPResponse& response);
     bool mHasMore = false;
