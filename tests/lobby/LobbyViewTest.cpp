@@ -2,6 +2,7 @@
 #include "LobbyBackend.h"
 #include "app/core/BroadcastManager.h"
 #include "app/core/UserProperty.h"
+#include "app/nav/ZENTGameState.h"
 #include "engine/Ui.h"
 #include "engine/World.h"
 #include "engine/widgets/Button.h"
@@ -167,6 +168,25 @@ TEST_F(LobbyView, AFavouriteButtonIsUsableAgainAfterAFailedRequest) {
     favourite->OnClickAddToFavorites();
     ASSERT_TRUE(Pump([&] { return favourite->IsFavourite(); }));
     EXPECT_TRUE(favourite->favouriteButton->interactable);
+}
+
+// A tile that opens no web games (play mode None) only leaves a web game for the web casino scene and notes it as
+// the last one played.
+TEST_F(LobbyView, ATileWithoutAPlayModeOnlyLeavesTheWebGameForItsScene) {
+    auto root = E().GetAssets().Instantiate(*Assets::ParseText(R"(<Object name="Tile"><Canvas/>
+      <SlotGameItem defaultGamePlayType="None"/></Object>)",
+                                                               "test"));
+    auto tile = root->Get<SlotGameItem>();
+    ZENTGameState::WebCasino().SetViewData(std::nullopt);
+    tile->SetAsset(
+        {}, Args{Value(SlotGames::Parse(R"({"gameId": "105", "provider": "HVW", "gameMode": "WEB"})", "lobby/"))});
+    tile->OnClickGame();
+    const auto& data = ZENTGameState::WebCasino().ViewData;
+    ASSERT_TRUE(data && data->Size() == 2);
+    EXPECT_EQ(data->At<std::string>(0), "105");
+    EXPECT_EQ(data->At<std::string>(1), "HVW");
+    EXPECT_EQ(UserProperty::LastPlayedGameId(), "105");
+    ZENTGameState::WebCasino().SetViewData(std::nullopt);
 }
 
 TEST_F(LobbyView, ARowAsksForItsNextPageOnceAndAppendsIt) {
