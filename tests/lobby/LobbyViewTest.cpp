@@ -232,4 +232,18 @@ TEST_F(LobbyView, ASearchWithoutHitsClearsTheEarlierOnes) {
     EXPECT_FALSE(search->_NoResults->ActiveSelf());
 }
 
+// The VIP room ("VIP" exactly) opens its own look of the search; any other lobby type, the plain one.
+TEST_F(LobbyView, TheVipRoomHasItsOwnSearch) {
+    const std::pair<std::optional<std::string>, const char*> cases[] = {
+        {"VIP", "SearchPopupVIP"}, {"vip", "SearchPopup"}, {std::nullopt, "SearchPopup"}};
+    for (const auto& [type, name] : cases) {
+        UserProperty::LobbyType = type;
+        auto search = SearchGameView::Open();
+        ASSERT_TRUE(search);
+        EXPECT_EQ(search->Owner()->Name(), name) << type.value_or("none");
+        DestroyNow(search->Owner());
+    }
+    UserProperty::LobbyType.reset();
+}
+
 } // namespace hv::test

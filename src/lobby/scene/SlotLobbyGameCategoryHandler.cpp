@@ -62,6 +62,8 @@ std::string SlotLobbyGameCategoryHandler::RowLobbyType() const {
     return isVIPLobby || !type.empty() ? type : std::string();
 }
 
+bool SlotLobbyGameCategoryHandler::InVipRoom() { return UserProperty::LobbyType.value_or("") == "VIP"; }
+
 std::string SlotLobbyGameCategoryHandler::CID() const { return mLobbyGameCategory ? mLobbyGameCategory->cid : ""; }
 
 void SlotLobbyGameCategoryHandler::FillContent(const std::shared_ptr<LobbyCategory>& category) {
@@ -156,8 +158,7 @@ void SlotLobbyGameCategoryHandler::GetAllLobbyGameResponse(const HTTPResponse& r
     auto category = answer ? answer->FirstCategory() : nullptr;
     auto manager = ZentSceneManager::LocalInstance();
     if (!category || !manager) return;
-    const bool vip = UserProperty::LobbyType.value_or("") == "VIP";
-    const std::string& name = vip ? _GameListPopupVIP : _GameListPopup;
+    const std::string& name = InVipRoom() ? _GameListPopupVIP : _GameListPopup;
     auto& assets = Engine::Get().GetAssets();
     if (!assets.HasTemplate(name)) {
         LogWarning("Lobby", "SlotPopupConfig Not Available");

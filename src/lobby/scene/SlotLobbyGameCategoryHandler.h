@@ -32,6 +32,8 @@ class SlotLobbyGameCategoryHandler : public AbstractLobbyCategoryHandler {
 public:
     static constexpr float kEndReached = 0.98f;
     static constexpr int kWholeCategory = -1;
+    /// Whether the player is in the VIP room (lobby type "VIP", exactly), whose pop-ups have a look of their own.
+    static bool InVipRoom();
     static void Describe(Class<SlotLobbyGameCategoryHandler>& c);
 
     Ref<Object> _Content; // the tiles' parent in the row's scroll view
