@@ -234,6 +234,15 @@ TEST_F(LobbyScreens, ADrawerSlotRunsItsViewCommandAndShowsItsQuest) {
     EXPECT_TRUE(item->spinStatusGo->ActiveSelf());
     EXPECT_EQ(item->spinCompletedLevel->Text(), "3");
     EXPECT_TRUE(item->animateContent->ActiveSelf());
+
+    // With two blocks the last one decides the picture, the action and the quest box, by its own quest.
+    auto twoBlocks = LeftTrayOrTallCardDetails::Parse(
+        R"([{"url": "lobby/", "cont": [{"img": [{"name": "tray_store", "cmd": "BUYCHIPS", "acont": {"questId": "q1"}}]},
+            {"img": [{"name": "tray_vip", "cmd": "LOAD_VIEW", "acont": {"vid": "VIPLOBBY", "questId": "q9"}}]}]}])");
+    auto other = E().GetAssets().Instantiate("lobby/TraySlot")->Get<HvLeftDrawerItemHandler>();
+    other->SetAsset({}, Args{Value(twoBlocks->LeftTrayOrTallCardList[0]), Value(status)});
+    EXPECT_EQ(other->imgActions->cmd, "VIPLOBBY");
+    EXPECT_TRUE(other->spinStatusGo->ActiveSelf());
 }
 
 TEST_F(LobbyScreens, TheHelpPopupsShowTheAddressAndKeepTheirWayBack) {
