@@ -44,8 +44,9 @@ void HvLeftDrawerItemHandler::SetAsset(Value target, const Args& dataList) {
     if (!blocks) return;
     // The quest box is only for a slot whose first block has picture actions; each block then names its own quest,
     // and with several blocks the last one decides the picture, the action and the box.
-    const auto& first = blocks->empty() ? nullptr : blocks->front();
-    const bool questable = first && first->imgList && !first->imgList->empty();
+    bool questable = false;
+    if (!blocks->empty() && blocks->front())
+        if (const auto& images = blocks->front()->imgList) questable = !images->empty();
     for (const auto& block : *blocks) {
         if (!block) continue;
         FillItemContent(notifItem->url, block->imgList.value_or(std::vector<std::shared_ptr<Action>>{}),
