@@ -123,9 +123,15 @@ protected:
             }
         }
     }
+    /// The spin is answered with this body: a JSON object as it stands, anything else as a JSON text.
     void AddAnswerFault(const std::string& body) {
         Json fault = Json::MakeObject();
-        fault.SetText("kind", "answer").SetText("path", "/casino/slot-game-tournament").SetText("body", body);
+        fault.SetText("kind", "answer").SetText("path", "/casino/slot-game-tournament");
+        Json object = Json::Parse(body);
+        if (object.IsObject())
+            fault.Set("body", object);
+        else
+            fault.SetText("body", body);
         AddFault(fault.Dump());
     }
 
@@ -357,6 +363,12 @@ TEST_F(SlotMachineTest, ABalanceFromTheBusDuringASpinWaitsForTheReelsAndTheHeade
     Open({"SlotMachine_3x3", "4", 0}, false);
     auto* header = dynamic_cast<AbstractGameHeaderHandler*>(controller->GameHeaderHandler.Get());
     ASSERT_TRUE(header) << "the machine's scene has its header";
+    // An answer without a balance leaves the bet taken off.
+    AddAnswerFault(R"({"rlInfo":[{"miindex":"1"},{"miindex":"2"},{"miindex":"3"}],"totWinAmt":"0"})");
+    Decimal start = controller->ShownBalance();
+    controls->OnClickSpin();
+    ASSERT_TRUE(RunSpin(start));
+    EXPECT_EQ(controller->ShownBalance(), start - controls->TotalBetAmt());
     for (bool leaveMidSpin : {false, true}) {
         SCOPED_TRACE(leaveMidSpin ? "leaving mid-spin" : "a whole spin");
         Decimal before = controller->ShownBalance();

@@ -230,7 +230,8 @@ void SlotGameEngineController::FinishSpin() {
         ShowBalance(mBalanceBeforeSpin);
         if (GameControls) GameControls->WinAmount(0);
     } else {
-        Decimal balance = DecimalOr(sgSpinRes->chipBalance, mBalanceBeforeSpin);
+        // An answer without a balance leaves the bet taken off: nothing is given back that the server did not say.
+        Decimal balance = DecimalOr(sgSpinRes->chipBalance, ShownBalance());
         ShowBalance(balance);
         UserProperty::ChipBalanceDecimal(balance);
         if (GameControls) GameControls->WinAmount(std::atof(sgSpinRes->totWinAmt.c_str()));
