@@ -1,6 +1,8 @@
 // The control bar: the total bet from the selection, hold to spin, swipe to spin, stop only when allowed, the
 // spin counter and the line preview.
+#include "engine/widgets/Label.h"
 #include "slots/controls/AbstractSlotGameControls.h"
+#include "slots/controls/SlotBetValueItem.h"
 #include "slots/controls/SlotValuePicker.h"
 #include "support/EngineFixture.h"
 
@@ -11,10 +13,12 @@ class ControlsTest : public test::EngineTest {
 protected:
     void SetUp() override {
         EngineTest::SetUp();
+        E().GetAssets().LoadTheme(); // the bet item's label is styled
         auto root = E().GetAssets().Instantiate(*Assets::ParseText(R"(<Object name="Bar" size="1334 130"><Canvas/>
-            <SlotGameControls betAmounts="#bet" payLines="#lines" btnSpin="#spin"/>
-            <Object id="bet"><SlotValuePicker/></Object><Object id="lines"><SlotValuePicker/></Object>
-            <Object id="spin"/></Object>)",
+            <SlotGameControls betAmounts="#bet" payLines="#lines" btnSpin="#spin" lblTotalBetAmt="#total" lblWinAmt="#win"/>
+            <Object id="bet"><SlotValuePicker content="#values" itemTemplate="slots/BetValueItem"/></Object>
+            <Object id="values" name="Values"/><Object id="lines"><SlotValuePicker/></Object>
+            <Object id="spin"/><Object id="total"><Label/></Object><Object id="win"><Label/></Object></Object>)",
                                                                    "bar.xml"));
         bar = root->Get<AbstractSlotGameControls>();
         bar->SpinRequest(
@@ -38,6 +42,34 @@ TEST_F(ControlsTest, TheTotalBetIsLinesTimesBetOnceBothAreChosen) {
     EXPECT_EQ(bar->TotalBetAmt(), Decimal(100));
     bar->payLines->Select(1);
     EXPECT_EQ(previews.back(), 9) << "choosing 9 lines previews paylines 1 to 9";
+}
+
+TEST_F(ControlsTest, BetValuesAreItemsOfTheirOwnAndTheLabelsShowPlainNumbers) {
+    bar->FillBetAmounts({"5", "2500", "1k"});
+    bar->FillPaylines({"20"});
+    auto values = bar->Obj().FindDeep("Values");
+    ASSERT_EQ(values->ChildCount(), 3u);
+    for (size_t i = 0; i < 3; ++i) {
+        auto item = values->Child(i)->Get<SlotBetValueItem>();
+        ASSERT_TRUE(item);
+        EXPECT_EQ(item->Index, static_cast<int>(i) + 1);
+        EXPECT_EQ(values->Child(i)->ActiveSelf(), i == 0) << "only the selected value shows";
+    }
+    EXPECT_EQ(values->Child(2)->Get<SlotBetValueItem>()->BetValueItem->Text(), "1K") << "captions are in capitals";
+    bar->betAmounts->Select(1);
+    EXPECT_TRUE(values->Child(1)->ActiveSelf());
+    EXPECT_EQ(bar->lblTotalBetAmt->Text(), "50000") << "whole number, no grouping";
+    bar->WinAmount(12.5);
+    EXPECT_EQ(bar->lblWinAmt->Text(), "12.5");
+    bar->WinAmount(1234567);
+    EXPECT_EQ(bar->lblWinAmt->Text(), "1234567");
+
+    bar->FillBetAmounts({"10"});
+    EXPECT_EQ(values->ChildCount(), 1u) << "a second load replaces the items";
+
+    auto item = values->Child(0)->Get<SlotBetValueItem>();
+    item->SetAsset({}, Args{Value(std::string("x")), Value(7), Value(8)});
+    EXPECT_EQ(item->Index, 1) << "only a list of exactly two items fills it";
 }
 
 TEST_F(ControlsTest, HoldingTwoSecondsAsksForFiftySpinsAndAShorterPressSpinsOnce) {
