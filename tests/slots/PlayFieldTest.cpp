@@ -100,6 +100,20 @@ TEST_F(PlayFieldTest, BuildsOneReelPerResultOnlyWhenTheCountMatchesTheTheme) {
     EXPECT_EQ(field->PaylineContainersList()[3].cells.size(), 3u);
 }
 
+TEST_F(PlayFieldTest, AReelTemplateThatCannotBeMadeFailsTheLoadWithoutABrokenReel) {
+    allowErrors = true; // each fault is logged
+    for (const char* name : {"slots/NoSuchReel", "slots/PaylineSegment"}) {
+        SCOPED_TRACE(name);
+        Build();
+        field->reelTemplate = name;
+        field->FillPlayField(Game());
+        EXPECT_TRUE(field->Reels().empty());
+        EXPECT_EQ(log->states, std::vector<std::string>{"loadFail"});
+        EXPECT_EQ(root->FindDeep("Grid")->ChildCount(), 0u) << "no half-made reel is left in the grid";
+        DestroyNow(root);
+    }
+}
+
 TEST_F(PlayFieldTest, StopsOnTheAnswerAndAnimatesTheMarkedSymbolsOfWinningLines) {
     Build();
     field->FillPlayField(Game());

@@ -104,6 +104,24 @@ void SlotGamePlayField::Report(const std::string& status) {
         listener->SlotGameStateListener(status);
 }
 
+// A reel from the reel template, or nothing when the template cannot be made or carries no reel: the game then
+// fails to load (the controller tells the player) rather than the field building half a machine.
+Ref<ReelHandler> SlotGamePlayField::MakeReel() {
+    Ref<Object> object;
+    try {
+        object = Engine::Get().GetAssets().Instantiate(reelTemplate, reelGrid);
+    } catch (const AssetError& e) {
+        LogError("Slots", "the reel template '{}' cannot be made: {}", reelTemplate, e.what());
+        return nullptr;
+    }
+    auto reel = object ? object->Get<ReelHandler>() : nullptr;
+    if (!reel && object) {
+        LogError("Slots", "the reel template '{}' has no reel", reelTemplate);
+        DestroyNow(object);
+    }
+    return reel;
+}
+
 void SlotGamePlayField::FillPlayField(std::shared_ptr<SlotGameResponse> game) {
     if (reelGrid)
         for (auto& child : reelGrid->Children())
@@ -114,7 +132,11 @@ void SlotGamePlayField::FillPlayField(std::shared_ptr<SlotGameResponse> game) {
     const auto& results = *game->reelInfo;
     bool built = true;
     for (size_t i = 0; i < results.size(); ++i) {
-        auto reel = Engine::Get().GetAssets().Instantiate(reelTemplate, reelGrid)->Get<ReelHandler>();
+        auto reel = MakeReel();
+        if (!reel) {
+            built = false;
+            break;
+        }
         if (reelStopSound.size() == results.size()) reel->SetStopSound(reelStopSound[i]);
         mReels.push_back(reel);
         reel->SetAsset(Value(Ref<Component>(this)), Args{Value(results[i])});
