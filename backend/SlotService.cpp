@@ -45,6 +45,7 @@ constexpr const char* kWebPageConfig = "reels=3";
 constexpr const char* kTournamentMode = "TOURNAMENT";
 /// Spins counted by the spin-progress meter before it starts again.
 constexpr int64_t kMeterTarget = 20;
+constexpr int64_t kQuestSpins = 25; // the spin quest of every machine: this many spins, then it starts again
 
 struct Cell {
     int row;  // from 1
@@ -345,10 +346,11 @@ private:
             totalWin += win.amount;
         account->chips += totalWin - totalBet;
         KeepStops(*account, *machine, stops);
-        mContext.store.Save();
         if (request.json["gameType"].Text() == kTournamentMode)
             tournaments::CountSpin(*account, machine->id, machine->name, totalWin);
         PushMeter(*account, machine->id);
+        PushQuest(*account, *machine);
+        mContext.store.Save(); // with the meter's and the quest's counts
         return Answer::Ok(SpinBody(*machine, stops, wins, bet, totalBet, totalWin, account->chips));
     }
 
@@ -365,6 +367,25 @@ private:
         notif.SetText("key", "SPIN_METER").SetText("typ", "1").Set("data", data);
         Json response = Json::MakeObject();
         response.Set("notif", notif).SetText("uuid", "meter-" + std::to_string(mSpinCount));
+        mContext.sockets.Push(account.id, "Notification", response);
+    }
+
+    /// Each machine has a spin quest: kQuestSpins spins on it, counted per account and begun again once done. The
+    /// progress is pushed after every spin as SLOT_SPIN_COUNT {id, gameId, complete, total, msg}.
+    void PushQuest(Account& account, const Machine& machine) {
+        const std::string key = "quest." + machine.id;
+        int64_t done = account.data[key].Int() % kQuestSpins + 1;
+        account.data.SetText(key, std::to_string(done));
+        Json data = Json::MakeObject();
+        data.SetText("id", "spin-" + machine.id)
+            .SetText("gameId", machine.id)
+            .SetText("complete", std::to_string(done))
+            .SetText("total", std::to_string(kQuestSpins))
+            .SetText("msg", "Spin " + std::to_string(kQuestSpins) + " times on " + machine.name);
+        Json notif = Json::MakeObject();
+        notif.SetText("key", "SLOT_SPIN_COUNT").SetText("typ", "1").Set("data", data);
+        Json response = Json::MakeObject();
+        response.Set("notif", notif).SetText("uuid", "quest-" + std::to_string(mSpinCount));
         mContext.sockets.Push(account.id, "Notification", response);
     }
 

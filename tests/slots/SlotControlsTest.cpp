@@ -1,9 +1,12 @@
 // The control bar: the total bet from the selection, hold to spin, swipe to spin, stop only when allowed, the
 // spin counter and the line preview.
+#include "app/core/BroadcastManager.h"
 #include "engine/widgets/Label.h"
+#include "lobby/scene/QuestStatusData.h"
 #include "slots/controls/AbstractSlotGameControls.h"
 #include "slots/controls/SlotBetValueItem.h"
 #include "slots/controls/SlotValuePicker.h"
+#include "slots/controls/SpinStatusHandler.h"
 #include "support/EngineFixture.h"
 
 namespace hv {
@@ -109,6 +112,31 @@ TEST_F(ControlsTest, TheSpinCounterNeverGoesBelowZeroAndEnablesSpinWhenAboveIt) 
     EXPECT_FALSE(bar->btnSpin->ActiveSelf());
     bar->SpinCount(4);
     EXPECT_TRUE(bar->btnSpin->ActiveSelf());
+}
+
+TEST_F(ControlsTest, TheQuestStatusShowsTheLatestProgressOnlyFromItsKey) {
+    auto root = E().GetAssets().Instantiate(*Assets::ParseText(R"(<Object name="Quest"><Canvas/>
+        <SpinStatusHandler spinStatusGo="#status" spinStatusMsg="#msg" spinCompletedLevel="#done" spinTotal="#total"
+                           broadCastKeys="SlotGameSpinCount;TallCardGameSpinCount"/>
+        <Object id="status" active="false"><Object id="msg"><Label/></Object><Object id="done"><Label/></Object>
+        <Object id="total"><Label/></Object></Object></Object>)",
+                                                               "quest.xml"));
+    auto handler = root->Get<SpinStatusHandler>();
+    auto status = std::make_shared<QuestStatusData>();
+    status->Complete = 3, status->Total = 25, status->Message = "Spin 25 times";
+    BroadcastManager::BroadcastMessage(BroadcastKeys::TallCardGameSpinCount, Args{Value(status)});
+    BroadcastManager::BroadcastMessage(BroadcastKeys::SlotGameSpinCount, Args{});
+    EXPECT_FALSE(handler->spinStatusGo->ActiveSelf()) << "another key and an empty list show nothing";
+
+    BroadcastManager::BroadcastMessage(BroadcastKeys::SlotGameSpinCount, Args{Value(status)});
+    ASSERT_TRUE(handler->spinStatusGo->ActiveSelf());
+    EXPECT_EQ(handler->spinStatusMsg->Text(), "Spin 25 times");
+    EXPECT_EQ(handler->spinCompletedLevel->Text(), "3");
+    EXPECT_EQ(handler->spinTotal->Text(), "25");
+    EXPECT_EQ(handler->questSpinStatusData, status);
+
+    DestroyNow(root);
+    EXPECT_EQ(BroadcastManager::ListenerCount(BroadcastKeys::SlotGameSpinCount), 0u) << "it leaves the bus";
 }
 
 } // namespace
