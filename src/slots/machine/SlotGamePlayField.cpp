@@ -11,7 +11,6 @@
 #include "slots/machine/IPlayFieldActionsListener.h"
 #include "slots/machine/SlotGameState.h"
 #include "slots/machine/SymbolHandler.h"
-#include <cmath>
 #include <fmt/format.h>
 #include <random>
 
@@ -26,34 +25,12 @@ const ConfigureSlotTheme* Theme() {
     return ConfigureSlotTheme::Instance ? ConfigureSlotTheme::Instance.Get() : nullptr;
 }
 
-/// A bright colour of random hue, so that every line stands out on the dark reels.
+/// An opaque colour with each channel drawn evenly from 0 to 1, a new one for every line.
 Color RandomLineColor() {
     static std::mt19937 random(std::random_device{}());
-    float hue = std::uniform_real_distribution<float>(0, 6)(random);
-    float x = 1 - std::fabs(std::fmod(hue, 2.0f) - 1);
-    float r = 0, g = 0, b = 0;
-    switch (static_cast<int>(hue)) {
-    case 0:
-        r = 1, g = x;
-        break;
-    case 1:
-        r = x, g = 1;
-        break;
-    case 2:
-        g = 1, b = x;
-        break;
-    case 3:
-        g = x, b = 1;
-        break;
-    case 4:
-        r = x, b = 1;
-        break;
-    default:
-        r = 1, b = x;
-        break;
-    }
-    auto lift = [](float c) { return 0.25f + 0.75f * c; };
-    return Color{lift(r), lift(g), lift(b), 1};
+    std::uniform_real_distribution<float> channel(0, 1);
+    const float r = channel(random), g = channel(random), b = channel(random);
+    return Color{r, g, b, 1};
 }
 
 } // namespace
