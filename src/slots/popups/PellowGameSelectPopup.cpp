@@ -21,7 +21,7 @@ void PellowGameSelectPopup::Describe(Class<PellowGameSelectPopup>& c) {
 }
 HV_COMPONENT(PellowGameSelectPopup);
 
-Ref<PellowGameSelectPopup> PellowGameSelectPopup::ShowGameSelectPopup(std::shared_ptr<PellowGameLoader> loader,
+Ref<PellowGameSelectPopup> PellowGameSelectPopup::ShowGameSelectPopup(const std::shared_ptr<PellowGameLoader>& loader,
                                                                       const std::string& url) {
     auto config = SlotPopupConfig::Current();
     if (!config || config->_GameTypePopup.empty()) return {};

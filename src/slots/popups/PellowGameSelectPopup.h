@@ -21,7 +21,7 @@ public:
     Ref<LazyLoader> TournamentImage;
 
     /// Shows the pop-up for the loader; nothing without the configuration or its template.
-    static Ref<PellowGameSelectPopup> ShowGameSelectPopup(std::shared_ptr<PellowGameLoader> loader,
+    static Ref<PellowGameSelectPopup> ShowGameSelectPopup(const std::shared_ptr<PellowGameLoader>& loader,
                                                           const std::string& url);
     void OnClickClassicGame();
     void OnClickTournamentGame();
