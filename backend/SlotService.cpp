@@ -363,11 +363,7 @@ private:
         data.SetText("gameId", gameId)
             .SetText("cp", std::to_string(count))
             .SetText("endcp", std::to_string(kMeterTarget));
-        Json notif = Json::MakeObject();
-        notif.SetText("key", "SPIN_METER").SetText("typ", "1").Set("data", data);
-        Json response = Json::MakeObject();
-        response.Set("notif", notif).SetText("uuid", "meter-" + std::to_string(mSpinCount));
-        mContext.sockets.Push(account.id, "Notification", response);
+        PushPassedOn(account, "SPIN_METER", data, "meter-");
     }
 
     /// Each machine has a spin quest: kQuestSpins spins on it, counted per account and begun again once done. The
@@ -382,10 +378,15 @@ private:
             .SetText("complete", std::to_string(done))
             .SetText("total", std::to_string(kQuestSpins))
             .SetText("msg", "Spin " + std::to_string(kQuestSpins) + " times on " + machine.name);
+        PushPassedOn(account, "SLOT_SPIN_COUNT", data, "quest-");
+    }
+
+    /// A notification the client only passes on inside itself (typ 1), one per spin under its own uuid.
+    void PushPassedOn(const Account& account, const char* key, const Json& data, const std::string& uuidPrefix) {
         Json notif = Json::MakeObject();
-        notif.SetText("key", "SLOT_SPIN_COUNT").SetText("typ", "1").Set("data", data);
+        notif.SetText("key", key).SetText("typ", "1").Set("data", data);
         Json response = Json::MakeObject();
-        response.Set("notif", notif).SetText("uuid", "quest-" + std::to_string(mSpinCount));
+        response.Set("notif", notif).SetText("uuid", uuidPrefix + std::to_string(mSpinCount));
         mContext.sockets.Push(account.id, "Notification", response);
     }
 
