@@ -104,9 +104,11 @@ void SlotGamePlayField::FillPlayField(std::shared_ptr<SlotGameResponse> game) {
         for (auto& child : reelGrid->Children())
             DestroyNow(child);
     mReels.clear();
-    if (!game || !reelGrid || reelTemplate.empty() || !game->reelInfo) return;
-    if (!Theme() || static_cast<int>(game->reelInfo->size()) != Theme()->reelCount) return;
-    const auto& results = *game->reelInfo;
+    if (!game || !reelGrid || reelTemplate.empty() || !Theme()) return;
+    const auto& reelInfo = game->reelInfo;
+    if (!reelInfo) return;
+    const auto& results = *reelInfo;
+    if (static_cast<int>(results.size()) != Theme()->reelCount) return;
     bool built = true;
     for (size_t i = 0; i < results.size(); ++i) {
         auto reel = MakeReel();
@@ -205,13 +207,16 @@ void SlotGamePlayField::DrawWinningLine(const PayLineInfo& line, bool withSymbol
 
 Task SlotGamePlayField::ShowPaylineAndSymbolAnimation(std::shared_ptr<SlotGameSpinResponse> answer) {
     const float delay = std::max(Theme() ? Theme()->animationDelayBetweenPaylines : 0.0f, 0.1f);
-    for (auto& line : *answer->paylines)
-        if (line) DrawWinningLine(*line, false);
+    // The controller drops the answer's paylines when the next spin starts: look them up afresh at each step.
+    const auto& paylines = answer->paylines;
+    if (paylines)
+        for (auto& line : *paylines)
+            if (line) DrawWinningLine(*line, false);
     co_await Seconds(delay);
     ClearAnimations();
     while (answer->HasPaylines()) {
-        for (size_t i = 0; answer->HasPaylines() && i < answer->paylines->size(); ++i) {
-            if (auto line = (*answer->paylines)[i]) DrawWinningLine(*line, true);
+        for (size_t i = 0; paylines && i < paylines->size(); ++i) {
+            if (auto line = (*paylines)[i]) DrawWinningLine(*line, true);
             co_await Seconds(delay);
             ClearAnimations();
         }
