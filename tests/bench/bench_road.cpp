@@ -3,7 +3,9 @@
 // Prints one `name value unit` line a figure:
 //   first_frame_ms     start of main to the end of the first frame
 //   scene_switch_ms    the longest frame while the lobby or a machine opens
-//   scene_switch_render_ms  how much of that frame went to drawing it
+//   scene_switch_PHASE_ms   that frame by engine phase (instantiate, decode, vector, upload, layout, glyphs,
+//                      draw_list, render: drawing it); `scene_switch_other_ms` is the rest: logic, network, input
+//   lobby_cpu_p99_PHASE_ms, spin_cpu_p99_PHASE_ms  the same for the frame at the 99th percentile
 //   lobby_cpu_p99_ms   logic, layout and building the draw list (the frame without the renderer) while scrolling
 //   spin_cpu_p99_ms    the same while the reels spin
 //   frame_vs_floor     a whole spinning frame against handing the same draw list straight to the renderer
@@ -17,9 +19,11 @@
 #include "engine/Log.h"
 #include "engine/Ui.h"
 #include "engine/draw/DrawList.h"
+#include "engine/draw/FrameProfile.h"
 #include "engine/platform/Renderer.h"
 #include "engine/platform/Window.h"
 #include <algorithm>
+#include <array>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
@@ -107,11 +111,35 @@ private:
 
 enum class Phase { Other, Opening, Lobby, Spinning };
 
+/// A frame's length and its engine phases.
+struct Sample {
+    double ms = 0;
+    std::array<double, profile::kPhases> phases{};
+};
+
+/// The sample at the p-th fraction of the sorted lengths.
+Sample AtPercentile(std::vector<Sample> samples, double p) {
+    if (samples.empty()) return {};
+    std::sort(samples.begin(), samples.end(), [](const Sample& a, const Sample& b) { return a.ms < b.ms; });
+    size_t at = static_cast<size_t>(std::llround(p * static_cast<double>(samples.size() - 1)));
+    return samples[std::min(at, samples.size() - 1)];
+}
+
+/// `NAME_PHASE_ms` for each phase of the sample, and `NAME_other_ms` for what no phase took.
+void PrintPhases(const char* name, const Sample& s) {
+    double phases = 0;
+    for (size_t i = 0; i < profile::kPhases; ++i) {
+        phases += s.phases[i];
+        std::printf("%s_%s_ms %.2f ms\n", name, profile::Name(static_cast<profile::Phase>(i)), s.phases[i]);
+    }
+    std::printf("%s_other_ms %.2f ms\n", name, s.ms - phases);
+}
+
 struct Figures {
     double firstFrameMs = 0;
-    double sceneSwitchMs = 0;
-    double sceneSwitchRenderMs = 0; // of that longest frame
-    std::vector<double> lobbyCpu, spinCpu, spinFrame, spinFloor;
+    Sample sceneSwitch; // the longest opening frame
+    std::vector<Sample> lobbyCpu, spinCpu;
+    std::vector<double> spinFrame, spinFloor;
     int drawCalls = 0;
 };
 
@@ -128,16 +156,15 @@ public:
         }
         switch (phase) {
         case Phase::Opening:
-            if (frameMs > figures.sceneSwitchMs) {
-                figures.sceneSwitchMs = frameMs;
-                figures.sceneSwitchRenderMs = mTiming.renderMs;
+            if (frameMs > figures.sceneSwitch.ms) {
+                figures.sceneSwitch = {frameMs, profile::Totals()};
             }
             break;
         case Phase::Lobby:
-            figures.lobbyCpu.push_back(cpuMs);
+            figures.lobbyCpu.push_back(CpuSample(cpuMs));
             break;
         case Phase::Spinning:
-            figures.spinCpu.push_back(cpuMs);
+            figures.spinCpu.push_back(CpuSample(cpuMs));
             if (drew) {
                 figures.spinFrame.push_back(frameMs);
                 figures.spinFloor.push_back(mTiming.RenderLastAgain());
@@ -150,6 +177,14 @@ public:
             figures.drawCalls = std::max(figures.drawCalls, mTiming.drawCalls);
         mTiming.renderMs = 0;
         mTiming.drawCalls = 0;
+        profile::Reset();
+    }
+
+    /// The frame without the renderer, with its phases (the renderer's own left out).
+    static Sample CpuSample(double cpuMs) {
+        Sample s{cpuMs, profile::Totals()};
+        s.phases[static_cast<size_t>(profile::Phase::Render)] = 0;
+        return s;
     }
 
     /// Plays the steps; false with the failing step's reason.
@@ -238,6 +273,8 @@ int Main() {
     timing = owned.get();
     client.GetEngine().GetUi().SetTargets(&client.Window(), timing);
     road = std::make_unique<Road>(driver, *timing);
+    profile::Enable(true);
+    profile::Reset();
     client.frameObserver = [&road](double seconds, bool drew) { road->Observe(seconds, drew); };
 
     if (!road->Play(Phase::Opening, kSignIn, why)) return Fail(why);
@@ -257,10 +294,13 @@ int Main() {
 
     const auto& f = road->figures;
     std::printf("first_frame_ms %.1f ms\n", f.firstFrameMs);
-    std::printf("scene_switch_ms %.1f ms\n", f.sceneSwitchMs);
-    std::printf("scene_switch_render_ms %.1f ms\n", f.sceneSwitchRenderMs);
-    std::printf("lobby_cpu_p99_ms %.2f ms\n", Percentile(f.lobbyCpu, 0.99));
-    std::printf("spin_cpu_p99_ms %.2f ms\n", Percentile(f.spinCpu, 0.99));
+    std::printf("scene_switch_ms %.1f ms\n", f.sceneSwitch.ms);
+    PrintPhases("scene_switch", f.sceneSwitch);
+    const Sample lobby = AtPercentile(f.lobbyCpu, 0.99), spin = AtPercentile(f.spinCpu, 0.99);
+    std::printf("lobby_cpu_p99_ms %.2f ms\n", lobby.ms);
+    PrintPhases("lobby_cpu_p99", lobby);
+    std::printf("spin_cpu_p99_ms %.2f ms\n", spin.ms);
+    PrintPhases("spin_cpu_p99", spin);
     const double floor = Percentile(f.spinFloor, 0.5);
     std::printf("frame_vs_floor %.2f ratio\n", floor > 0 ? Percentile(f.spinFrame, 0.5) / floor : 0.0);
     std::printf("draw_calls %d count\n", f.drawCalls);
