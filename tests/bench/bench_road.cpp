@@ -13,6 +13,7 @@
 //   peak_rss_mb        the most memory the process held over the road
 //   growth_mb          what it holds more after BENCH_SPINS further spins (1,000) and BENCH_SWITCHES scene changes
 //   (100)
+//   growth_loop_s      how long that loop took
 #include "devtools/drive/BackendProcess.h"
 #include "devtools/drive/Driver.h"
 #include "devtools/drive/Journey.h"
@@ -82,8 +83,10 @@ public:
     void DestroyTexture(TextureId tex) override { mInner.DestroyTexture(tex); }
     Vec2i TextureSize(TextureId tex) const override { return mInner.TextureSize(tex); }
     int Render(const DrawList& list, Color clear) override {
+        // Textures are still made and filled as they would be; only the drawing of the skipped frames is left out.
+        if (drawEvery > 1 && mSkipped++ % drawEvery != 0) return mLastCalls;
         auto started = Steady::now();
-        int calls = mInner.Render(list, clear);
+        int calls = mLastCalls = mInner.Render(list, clear);
         renderMs += Ms(Steady::now() - started);
         drawCalls = std::max(drawCalls, calls);
         last = &list;
@@ -102,11 +105,14 @@ public:
 
     double renderMs = 0;
     int drawCalls = 0;
+    int drawEvery = 1; // hand over one frame in this many
     const DrawList* last = nullptr;
     Color lastClear;
 
 private:
     IRenderer& mInner;
+    int mSkipped = 0;
+    int mLastCalls = 0;
 };
 
 enum class Phase { Other, Opening, Lobby, Spinning };
@@ -142,6 +148,12 @@ struct Figures {
     std::vector<double> spinFrame, spinFloor;
     int drawCalls = 0;
 };
+
+// A spin of the growth loop. One with anticipation or a big win keeps the stop button up for longer: wait for the
+// spin button's return.
+constexpr const char* kQuickSpinTap = "tap Spin\n";
+constexpr int kQuickSpinFrames = 90; // 1.5 s of game time, however long they take on the clock
+constexpr const char* kQuickSpinEnd = "until view Spin\n";
 
 class Road {
 public:
@@ -185,6 +197,14 @@ public:
         Sample s{cpuMs, profile::Totals()};
         s.phases[static_cast<size_t>(profile::Phase::Render)] = 0;
         return s;
+    }
+
+    /// Plays a spin of the growth loop: tap, let the reels run for their game time, wait for them to stop.
+    bool QuickSpin(std::string& why) {
+        if (!Play(Phase::Other, kQuickSpinTap, why)) return false;
+        for (int i = 0; i < kQuickSpinFrames; ++i)
+            mDriver.GetClient().Frame();
+        return Play(Phase::Other, kQuickSpinEnd, why);
     }
 
     /// Plays the steps; false with the failing step's reason.
@@ -239,8 +259,6 @@ constexpr const char* kSignIn = "until view PlayButton\ntap PlayButton\nuntil vi
                                 "until text Top Games\nuntil view GameTile\nuntil view CoachMark\ntap SkipButton\n";
 constexpr const char* kOpenMachine = "tap Picture\nuntil view GameTypePopup\ntap Classic\nuntil view Spin\nwait 1\n";
 constexpr const char* kSpin = "tap Spin\nwait 2.5\n";
-// A spin with anticipation or a big win keeps the stop button up for longer: wait for the spin button's return.
-constexpr const char* kQuickSpin = "tap Spin\nwait 1.5\nuntil view Spin\n";
 constexpr const char* kBackToLobby = "tap Lobby\nuntil view GameTile\nwait 0.5\n";
 
 int Fail(const std::string& why) {
@@ -306,7 +324,12 @@ int Main() {
     std::printf("draw_calls %d count\n", f.drawCalls);
     std::fflush(stdout);
 
-    // Growth: what stays behind after many more spins and scene changes, measured from a warmed-up lobby.
+    // Growth: what stays behind after many more spins and scene changes, measured from a warmed-up lobby. The
+    // software rasteriser would take most of an hour to draw every frame of this loop on a busy machine, and what
+    // it holds for a frame is let go when the frame is done: so it draws one frame in BENCH_DRAW_EVERY (4), and the
+    // spins run on game time rather than waiting for the clock.
+    timing->drawEvery = std::max(1, EnvInt("BENCH_DRAW_EVERY", 4));
+    const auto loopStarted = Steady::now();
     const double before = ResidentMb();
     const int spins = EnvInt("BENCH_SPINS", 1000), switches = EnvInt("BENCH_SWITCHES", 100);
     int spun = 0;
@@ -314,13 +337,14 @@ int Main() {
         if (!road->Play(Phase::Other, kOpenMachine, why)) return Fail(why);
         const int share = (spins - spun) / std::max(1, (switches - change) / 2);
         for (int i = 0; i < share; ++i, ++spun)
-            if (!road->Play(Phase::Other, kQuickSpin, why)) return Fail(why);
+            if (!road->QuickSpin(why)) return Fail(why);
         if (!road->Play(Phase::Other, kBackToLobby, why)) return Fail(why);
     }
     const double after = ResidentMb();
 
     std::printf("peak_rss_mb %.1f MB\n", std::max(peak, PeakMb()));
     std::printf("growth_mb %.1f MB\n", after - before);
+    std::printf("growth_loop_s %.0f s\n", Ms(Steady::now() - loopStarted) / 1000.0);
     std::fflush(stdout);
     client.frameObserver = nullptr;
     client.GetEngine().GetUi().SetTargets(&client.Window(), &client.Renderer());
