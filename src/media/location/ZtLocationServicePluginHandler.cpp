@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "app/core/BroadcastManager.h"
+#include "app/core/PersistentObject.h"
 #include "app/core/UserProperty.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
@@ -78,9 +79,7 @@ Ref<ZtLocationServicePluginHandler> ZtLocationServicePluginHandler::GetInstance(
         LogInfo(kChannel, "location is not required by this edition");
         return nullptr;
     }
-    auto object = world.Create(GoName);
-    object->MakePersistent();
-    auto handler = object->Add<ZtLocationServicePluginHandler>();
+    auto handler = AddPersistent<ZtLocationServicePluginHandler>(GoName);
     handler->InitLocationPlugin();
     return handler;
 }
