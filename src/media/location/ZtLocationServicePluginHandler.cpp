@@ -127,24 +127,22 @@ void ZtLocationServicePluginHandler::Config(const std::string& geoFenceList, con
 
 // ---- checks and requests ------------------------------------------------------------------------------------
 
-PluginStatus ZtLocationServicePluginHandler::CheckLocationPermission() {
+PluginStatus ZtLocationServicePluginHandler::Check(const char* method, PluginStatus uninitialised) {
     if (!IsInitialized()) {
         LogInfo(kChannel, "{}", kNotInitialised);
-        return PluginStatus::PermissionDenied;
+        return uninitialised;
     }
     auto handler = GetInstance();
     if (!handler->HasPlugin()) return PluginStatus::UNKNOWN;
-    return static_cast<PluginStatus>(handler->CallPlugin("_CheckLocationPermission").Int());
+    return static_cast<PluginStatus>(handler->CallPlugin(method).Int());
+}
+
+PluginStatus ZtLocationServicePluginHandler::CheckLocationPermission() {
+    return Check("_CheckLocationPermission", PluginStatus::PermissionDenied);
 }
 
 PluginStatus ZtLocationServicePluginHandler::CheckLocationAccess() {
-    if (!IsInitialized()) {
-        LogInfo(kChannel, "{}", kNotInitialised);
-        return PluginStatus::LocationAccessDenied;
-    }
-    auto handler = GetInstance();
-    if (!handler->HasPlugin()) return PluginStatus::UNKNOWN;
-    return static_cast<PluginStatus>(handler->CallPlugin("_CheckLocationAccess").Int());
+    return Check("_CheckLocationAccess", PluginStatus::LocationAccessDenied);
 }
 
 void ZtLocationServicePluginHandler::RequestLocationAccess() {
