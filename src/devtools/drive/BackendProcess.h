@@ -26,7 +26,6 @@ public:
     int Port() const;
     /// "http://127.0.0.1:PORT" once started.
     const std::string& Url() const { return mUrl; }
-    const std::filesystem::path& LogFile() const { return mLog; }
 
 private:
     int mPid = 0;
