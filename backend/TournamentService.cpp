@@ -1,7 +1,4 @@
-// Slot tournaments and the global leaderboard.
-//
-// The global leaderboard ranks every account and some simulated players by chips, ten a page; its first page
-// also carries the signed-in player's own place.
+// Slot tournaments.
 //
 // Every game has a tournament in one shared rhythm: a tournament runs kDefaultRunSeconds, a pause of
 // kDefaultPauseSeconds follows, then the next one starts. A player's score is the sum of the wins of the spins they
@@ -18,6 +15,7 @@
 // A control route sets the rhythm, so that tests need not wait five minutes.
 #include "backend/Account.h"
 #include "backend/Answer.h"
+#include "backend/Leaderboard.h"
 #include "backend/Request.h"
 #include "backend/Router.h"
 #include "backend/Service.h"
@@ -53,40 +51,23 @@ constexpr std::array<int, kPaidRanks> kSharePercent = {40, 25, 15, 10, 10};
 constexpr int kRivals = 9;
 constexpr int64_t kSlowestRival = 300;  // chips a second
 constexpr int64_t kFastestRival = 9000; // chips a second
-constexpr int kGlobalPageSize = 10;
-constexpr int kGlobalRivals = 36;
 constexpr int kBadRequest = 400;
 constexpr const char* kNotification = "Notification";
 constexpr const char* kImplicit = "1";
 constexpr const char* kPopup = "0";
 constexpr const char* kPopupLayout = "T1";
 constexpr const char* kCurrency = "$";
-constexpr std::array<const char*, 4> kVipTiers = {"bronze", "silver", "gold", "platinum"};
 constexpr const char* kTournamentMode = "TOURNAMENT";
 
 constexpr std::array<const char*, kRivals> kRivalNames = {"Lucky Lou",  "Reel Queen",  "Spin Doctor",
                                                           "Jackpot Jo", "High Roller", "Silver Sam",
                                                           "Cherry Pop", "Diamond Di",  "Wild Card"};
-constexpr std::array<const char*, 12> kGlobalNames = {"Ace",    "Blaze", "Coral", "Dice", "Echo", "Flash",
-                                                      "Goldie", "Hex",   "Ivy",   "Jinx", "Kit",  "Lux"};
-
-/// A repeatable draw from a few numbers, so that a rival's rate is the same on every look at one tournament.
-uint64_t Mix(uint64_t a, uint64_t b) {
-    uint64_t x = a * 0x9e3779b97f4a7c15ULL ^ (b + 0x632be59bd9b4e019ULL);
-    x ^= x >> 31;
-    x *= 0xbf58476d1ce4e5b9ULL;
-    return x ^ (x >> 29);
-}
 
 std::string Text(int64_t value) { return std::to_string(value); }
 std::string Seconds(double value) { return Text(static_cast<int64_t>(std::ceil(value))); }
 
-struct Row {
-    std::string id;
-    std::string name;
-    int64_t score = 0;
-    bool player = false;
-};
+using leaderboard::Mix;
+using leaderboard::Row;
 
 /// One tournament of one game: its number in the rhythm and the players' scores by account.
 struct Board {
@@ -111,7 +92,6 @@ public:
 
     void Register(Router& router) override {
         router.Post("/casino/tournament-start-data", [this](const Request& r) { return StartData(r); });
-        router.Post("/leaderboard/global-leader-board", [this](const Request& r) { return Global(r); });
         router.Post("/control/tournament", [this](const Request& r) { return Control(r); });
     }
 
@@ -211,15 +191,8 @@ private:
             rows.push_back(
                 {account ? account->Id() : Text(accountId), account ? account->displayName : "Player", score, true});
         }
-        std::stable_sort(rows.begin(), rows.end(), [](const Row& a, const Row& b) { return a.score > b.score; });
+        leaderboard::SortByScore(rows);
         return rows;
-    }
-
-    /// The picture of a player's VIP tier: players start at the first tier, rivals sit on one by their id.
-    std::string VipPicture(const Row& row) const {
-        const std::string tier =
-            row.player ? kVipTiers[0] : kVipTiers[std::hash<std::string>{}(row.id) % kVipTiers.size()];
-        return mContext.BaseUrl() + "/media/badge/vip-" + tier + ".svg";
     }
 
     static int64_t Prize(size_t position) {
@@ -234,7 +207,7 @@ private:
             rank.SetText("rank", Text(static_cast<int64_t>(i) + 1)).SetText("name", row.name);
             rank.SetText("score", Text(row.score)).SetText("pays", Text(Prize(i))).SetText("id", row.id);
             rank.SetText("imgurl", mContext.BaseUrl() + "/media/avatar/" + (row.player ? "player" : row.id) + ".svg");
-            rank.SetText("vipImg", VipPicture(row));
+            rank.SetText("vipImg", leaderboard::VipPicture(mContext.BaseUrl(), row));
             rank.SetText("lvl", "1");
             rank.SetText("currentuser", row.player && row.id == Text(forAccount) ? "true" : "false");
             ranks.Push(rank);
@@ -387,50 +360,6 @@ private:
             if (mine != rows.end() && Prize(place) > 0) PushWon(accountId, board.gameName, place, balance);
             PushWinners(accountId, result, board.gameName, balance);
         }
-    }
-
-    // ---- the global leaderboard -------------------------------------------------------------------------------
-
-    Answer Global(const Request& request) {
-        Account* me = mContext.SessionAccount(request);
-        if (!me) return Answer::SessionLost();
-        std::vector<Row> rows;
-        mContext.store.FindIf([&rows](const Account& account) {
-            rows.push_back({account.Id(), account.displayName, account.chips, true});
-            return false;
-        });
-        for (int i = 0; i < kGlobalRivals; ++i) {
-            std::string name = std::string(kGlobalNames[i % kGlobalNames.size()]) + " " + Text(i / 12 + 1);
-            int64_t chips = 250'000 + static_cast<int64_t>(Mix(i, 7) % 4'000'000);
-            rows.push_back({"global-" + Text(i + 1), name, chips, false});
-        }
-        std::stable_sort(rows.begin(), rows.end(), [](const Row& a, const Row& b) { return a.score > b.score; });
-        int64_t pages = (static_cast<int64_t>(rows.size()) + kGlobalPageSize - 1) / kGlobalPageSize;
-        int64_t page = std::clamp<int64_t>(request.json["cp"].Int(), 1, pages);
-        Json ranks = Json::MakeArray();
-        auto add = [&](int64_t i) {
-            const Row& row = rows[i];
-            Json rank = Json::MakeObject();
-            rank.SetText("name", row.name).SetText("rank", Text(i + 1)).SetText("score", Text(row.score));
-            rank.SetText("id", row.id).SetText("lvl", "1").SetText("friend", "false");
-            rank.SetText("imgurl", mContext.BaseUrl() + "/media/avatar/" + row.id + ".svg");
-            rank.SetText("vipImg", VipPicture(row));
-            rank.SetText("currentuser", row.player && row.id == me->Id() ? "true" : "false");
-            ranks.Push(rank);
-        };
-        const int64_t first = (page - 1) * kGlobalPageSize;
-        const int64_t end = std::min<int64_t>(page * kGlobalPageSize, rows.size());
-        for (int64_t i = first; i < end; ++i)
-            add(i);
-        // The first page also carries the player's own place, wherever it is, for the row shown fixed below.
-        auto mine = std::find_if(rows.begin(), rows.end(), [me](const Row& r) { return r.player && r.id == me->Id(); });
-        const int64_t myIndex = mine - rows.begin();
-        if (page == 1 && mine != rows.end() && myIndex >= end) add(myIndex);
-        Json body = Json::MakeObject();
-        body.SetText("ipp", Text(kGlobalPageSize)).SetText("tp", Text(pages)).SetText("cp", Text(page));
-        body.SetText("np", Text(std::min(page + 1, pages))).SetText("pp", Text(std::max<int64_t>(page - 1, 1)));
-        body.Set("ranks", ranks);
-        return Answer::Ok(body);
     }
 
     // ---- control ----------------------------------------------------------------------------------------------

@@ -85,11 +85,8 @@ std::optional<AlertDialougeItem> AlertDialog::GetAlertDialougeItem(AlertDialouge
         LogWarning(kChannel, "Unable to load Alert Diag Item");
         return std::nullopt;
     }
-    for (auto& item : config->_Types)
-        if (item._Category == category && !item._PrefabRef.empty()) return item;
-    auto& first = config->_Types.front();
-    if (!first._PrefabRef.empty()) return first;
-    return std::nullopt;
+    return PickTemplateRow(config->_Types,
+                           [category](const AlertDialougeItem& item) { return item._Category == category; });
 }
 
 bool AlertDialog::ShowAlertDialouge(const std::shared_ptr<AlertDialogInfo>& info, AlertDialougeCategory category,

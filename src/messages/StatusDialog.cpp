@@ -48,11 +48,7 @@ std::optional<StatusDialougeItem> StatusDialog::GetStatusDialougeItem(StatusDial
         LogWarning(kChannel, "Unable to load status Diag Item");
         return std::nullopt;
     }
-    for (auto& item : config->_Types)
-        if (item._Type == type && !item._PrefabRef.empty()) return item;
-    auto& first = config->_Types.front();
-    if (!first._PrefabRef.empty()) return first;
-    return std::nullopt;
+    return PickTemplateRow(config->_Types, [type](const StatusDialougeItem& item) { return item._Type == type; });
 }
 
 bool StatusDialog::pIsActive() { return bool(Current()); }

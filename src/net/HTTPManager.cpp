@@ -1,5 +1,6 @@
 #include "net/HTTPManager.h"
 
+#include "app/core/PersistentObject.h"
 #include "engine/Assets.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
@@ -70,14 +71,7 @@ struct HTTPManager::Exchange {
     HttpRequestId id = 0;
 };
 
-HTTPManager& HTTPManager::Instance() {
-    auto& instance = InstanceRef();
-    if (instance) return *instance;
-    Ref<Object> object = Engine::Get().GetWorld().Create(kObjectName);
-    object->MakePersistent();
-    instance = object->Add<HTTPManager>();
-    return *instance;
-}
+HTTPManager& HTTPManager::Instance() { return *KeepPersistent(InstanceRef(), kObjectName); }
 
 bool HTTPManager::Exists() { return bool(InstanceRef()); }
 

@@ -81,7 +81,6 @@ public:
     // Reading.
     bool IsBusy() const { return mIsQueueProcessing; }
     bool IsQueueEmpty() const { return mRequestQueue.empty(); }
-    bool IsOfflineAlertActive() const { return mIsInternetFaileureAlertActive; }
     size_t ActiveParallelCount() const { return mActiveParProcesses.size(); }
     size_t WaitingParallelCount() const { return mParProcesses.size(); }
     /// The request headers that carry this server's session cookies.

@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <string>
 
 namespace hv::test {
 
@@ -45,34 +46,59 @@ public:
     void Complete() { LodViewCompleted(); }
 };
 
-class NavTest : public AppTest {
-protected:
-    static constexpr const char* kScenes[] = {"Common_SplashScreen",    "JXP_Lobby",     "Common_Login_Portrait",
-                                              "Portrait_Launch_Screen", "HV_Web_Screen", "Common_Settings",
-                                              "SlotMachine_3x1"};
-    void SetUp() override {
-        // One folder a test: tests run side by side.
-        root = std::filesystem::path(::testing::TempDir()) /
-               (std::string("nav-assets-") + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+/// The scratch asset folder of one test (tests run side by side): `prefix` and the test's name under the temporary
+/// folder. Create makes it empty but for its scenes folder; Use makes it the folder the engine reads and starts the
+/// recordings afresh; Restore puts the previous folder back and removes the scratch one.
+class ScratchAssets {
+public:
+    explicit ScratchAssets(const std::string& prefix)
+        : root(std::filesystem::path(::testing::TempDir()) /
+               (prefix + ::testing::UnitTest::GetInstance()->current_test_info()->name())) {}
+    void Create() const {
+        std::filesystem::remove_all(root);
         std::filesystem::create_directories(root / "scenes");
-        for (auto* name : kScenes) {
-            std::ofstream(root / "scenes" / (std::string(name) + ".xml"))
-                << "<Scene>\n  <Object name=\"Manager\">\n    <Canvas/>\n    <RecordingSceneManager scene=\"" << name
-                << "\"/>\n  </Object>\n</Scene>\n";
-        }
+    }
+    /// A scene of one object, `object`, holding a canvas and a recording scene manager for `scene`.
+    void WriteRecordingScene(const std::string& scene, const std::string& object) const {
+        std::ofstream(root / "scenes" / (scene + ".xml"))
+            << "<Scene>\n  <Object name=\"" << object << "\">\n    <Canvas/>\n    <RecordingSceneManager scene=\""
+            << scene << "\"/>\n  </Object>\n</Scene>\n";
+    }
+    void Use() {
         const char* old = std::getenv("HALVERN_ASSETS");
         oldAssets = old ? old : "";
         setenv("HALVERN_ASSETS", root.c_str(), 1);
         RecordingSceneManager::events.clear();
         RecordingSceneManager::answer = UpdateViewStatus::Complete;
         RecordingSceneManager::onUpdateView = nullptr;
+    }
+    void Restore() const {
+        setenv("HALVERN_ASSETS", oldAssets.c_str(), 1);
+        std::error_code ec;
+        std::filesystem::remove_all(root, ec);
+    }
+
+    const std::filesystem::path root;
+
+private:
+    std::string oldAssets;
+};
+
+class NavTest : public AppTest {
+protected:
+    static constexpr const char* kScenes[] = {"Common_SplashScreen",    "JXP_Lobby",     "Common_Login_Portrait",
+                                              "Portrait_Launch_Screen", "HV_Web_Screen", "Common_Settings",
+                                              "SlotMachine_3x1"};
+    void SetUp() override {
+        assets.Create();
+        for (auto* name : kScenes)
+            assets.WriteRecordingScene(name, "Manager");
+        assets.Use();
         AppTest::SetUp();
     }
     void TearDown() override {
         AppTest::TearDown();
-        setenv("HALVERN_ASSETS", oldAssets.c_str(), 1);
-        std::error_code ec;
-        std::filesystem::remove_all(root, ec);
+        assets.Restore();
     }
     ViewController& Nav() { return *ViewController::pInstance(); }
     /// Requests a view and runs frames until the navigator is free again (or gives up).
@@ -87,8 +113,7 @@ protected:
         auto& e = RecordingSceneManager::events;
         return std::find(e.begin(), e.end(), event) != e.end();
     }
-    std::filesystem::path root;
-    std::string oldAssets;
+    ScratchAssets assets{"nav-assets-"};
 };
 
 } // namespace hv::test

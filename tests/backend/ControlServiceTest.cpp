@@ -16,7 +16,7 @@ HttpReply KeepAlive(HttpClient& http, const std::string& token) {
 TEST(BackendControl, AFaultHitsTheNthRequestToItsPathOnly) {
     TestBackend backend;
     HttpClient http(backend.HttpPort());
-    std::string token = SignInGuest(http, "dev")["sessionInfo"]["ZentToken"].Text();
+    std::string token = Guest(http, "dev").token;
     ASSERT_EQ(Fault(http, R"({"kind":"fail","path":"/auth/keep-alive","nth":"2","status":"503"})").status, 200);
 
     EXPECT_EQ(KeepAlive(http, token).json.Dump(), "{}");    // the first one passes
@@ -29,7 +29,7 @@ TEST(BackendControl, AFaultHitsTheNthRequestToItsPathOnly) {
 TEST(BackendControl, FaultKindsShapeTheAnswer) {
     TestBackend backend;
     HttpClient http(backend.HttpPort());
-    std::string token = SignInGuest(http, "dev")["sessionInfo"]["ZentToken"].Text();
+    std::string token = Guest(http, "dev").token;
 
     ASSERT_EQ(Fault(http, R"({"kind":"session"})").status, 200);
     EXPECT_EQ(AlertCommand(KeepAlive(http, token).json), "AUTOLOGIN");

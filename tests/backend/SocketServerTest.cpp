@@ -21,21 +21,11 @@ static const ServiceRegistration<EchoService> kEchoRegistration("test-echo");
 
 namespace {
 
-struct SignedIn {
-    std::string id;
-    std::string token;
-};
-
-SignedIn Guest(HttpClient& http, std::string_view udid) {
-    Json answer = SignInGuest(http, udid);
-    return {answer["userInfo"]["id"].Text(), answer["sessionInfo"]["ZentToken"].Text()};
-}
-
 TEST(BackendSocket, ZoneLoginWithTheSessionTokenThenAPushedNotification) {
     TestBackend backend;
     HttpClient http(backend.HttpPort());
-    SignedIn ann = Guest(http, "ann");
-    SignedIn bob = Guest(http, "bob");
+    GuestPlayer ann = Guest(http, "ann");
+    GuestPlayer bob = Guest(http, "bob");
     FrameClient annSocket(backend.SocketPort());
     FrameClient bobSocket(backend.SocketPort());
 
@@ -81,7 +71,7 @@ TEST(BackendSocket, ServicesAnswerExtensionsAndAddToTheLobbyData) {
 TEST(BackendSocket, LoginRefusals) {
     TestBackend backend;
     HttpClient http(backend.HttpPort());
-    SignedIn ann = Guest(http, "ann");
+    GuestPlayer ann = Guest(http, "ann");
 
     FrameClient early(backend.SocketPort());
     early.Send(MakeJson(R"({"type":"login","user":"u","zone":"HalvernLobby","params":{}})"));
@@ -143,8 +133,8 @@ TEST(BackendSocket, AnOversizedFrameIsRefusedAndTheConnectionClosed) {
 TEST(BackendSocket, TheControlRouteDropsSockets) {
     TestBackend backend;
     HttpClient http(backend.HttpPort());
-    SignedIn ann = Guest(http, "ann");
-    SignedIn bob = Guest(http, "bob");
+    GuestPlayer ann = Guest(http, "ann");
+    GuestPlayer bob = Guest(http, "bob");
     FrameClient annSocket(backend.SocketPort());
     FrameClient bobSocket(backend.SocketPort());
     ASSERT_EQ(annSocket.LogIn(ann.token)["success"].Text(), "true");

@@ -49,6 +49,11 @@ Json SignInGuest(HttpClient& http, std::string_view udid) {
     return reply.json;
 }
 
+GuestPlayer Guest(HttpClient& http, std::string_view udid) {
+    Json answer = SignInGuest(http, udid);
+    return {answer["userInfo"]["id"].Text(), answer["sessionInfo"]["ZentToken"].Text()};
+}
+
 std::string AlertCommand(const Json& answer) { return answer["alert"]["message"]["actions"][0]["command"].Text(); }
 
 std::string AlertCode(const Json& answer) { return answer["alert"]["message"]["code"].Text(); }

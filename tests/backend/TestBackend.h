@@ -108,6 +108,12 @@ private:
 Json MakeJson(std::string_view text);
 /// Signs in as the guest of a device; returns the answer's body.
 Json SignInGuest(HttpClient& http, std::string_view udid);
+/// A guest signed in: its player id and session token.
+struct GuestPlayer {
+    std::string id;
+    std::string token;
+};
+GuestPlayer Guest(HttpClient& http, std::string_view udid);
 /// The first action's command and the code of an alert answer ("" when there is none).
 std::string AlertCommand(const Json& answer);
 std::string AlertCode(const Json& answer);

@@ -7,17 +7,7 @@ namespace hv {
 
 namespace {
 
-struct Player {
-    std::string id;
-    std::string token;
-};
-
-Player Guest(HttpClient& http, std::string_view udid) {
-    Json answer = SignInGuest(http, udid);
-    return {answer["userInfo"]["id"].Text(), answer["sessionInfo"]["ZentToken"].Text()};
-}
-
-Json WithToken(const Player& player, std::string_view text) {
+Json WithToken(const GuestPlayer& player, std::string_view text) {
     Json body = MakeJson(text);
     body.SetText("ZentToken", player.token);
     return body;
@@ -34,7 +24,7 @@ Json NextPush(FrameClient& socket, std::string_view key) {
     return Json();
 }
 
-int64_t Chips(HttpClient& http, const Player& player) {
+int64_t Chips(HttpClient& http, const GuestPlayer& player) {
     return http.Post("/casino/classic-game", WithToken(player, R"({"gameId":"1","provider":"HVN"})"))
         .json["chipBal"]
         .Int();
@@ -45,7 +35,7 @@ int64_t Chips(HttpClient& http, const Player& player) {
 TEST(BackendTournament, StartDetailsFollowTheRhythmAndTheControlRouteSetsIt) {
     TestBackend backend;
     HttpClient http(backend.HttpPort());
-    Player ann = Guest(http, "ann");
+    GuestPlayer ann = Guest(http, "ann");
     Json state = http.Post("/control/tournament", MakeJson(R"({"run":"60","pause":"20","remain":"30"})")).json;
     EXPECT_EQ(state["tourActvStatus"].Text(), "true");
 
@@ -71,7 +61,7 @@ TEST(BackendTournament, StartDetailsFollowTheRhythmAndTheControlRouteSetsIt) {
 TEST(BackendTournament, ATournamentSpinIsRankedLiveAndTheEndPaysThePrizeIntoTheLedger) {
     TestBackend backend;
     HttpClient http(backend.HttpPort());
-    Player ann = Guest(http, "ann");
+    GuestPlayer ann = Guest(http, "ann");
     FrameClient socket(backend.SocketPort());
     ASSERT_EQ(socket.LogIn(ann.token)["success"].Text(), "true");
     http.Post("/control/tournament", MakeJson(R"({"run":"3","pause":"30"})"));
@@ -132,7 +122,7 @@ TEST(BackendTournament, ATournamentSpinIsRankedLiveAndTheEndPaysThePrizeIntoTheL
 TEST(BackendTournament, AWebGameLoadedForTheTournamentCountsThePagesSpinsThere) {
     TestBackend backend;
     HttpClient http(backend.HttpPort());
-    Player ann = Guest(http, "ann");
+    GuestPlayer ann = Guest(http, "ann");
     FrameClient socket(backend.SocketPort());
     ASSERT_EQ(socket.LogIn(ann.token)["success"].Text(), "true");
     http.Post("/control/tournament", MakeJson(R"({"run":"60","pause":"30"})"));
@@ -157,7 +147,7 @@ TEST(BackendTournament, AWebGameLoadedForTheTournamentCountsThePagesSpinsThere) 
 TEST(BackendTournament, TheGlobalLeaderboardPagesEveryPlayerByChipsAndMarksTheSignedInOne) {
     TestBackend backend;
     HttpClient http(backend.HttpPort());
-    Player ann = Guest(http, "ann");
+    GuestPlayer ann = Guest(http, "ann");
     Json first = http.Post("/leaderboard/global-leader-board", WithToken(ann, "{}")).json;
     EXPECT_EQ(first["cp"].Text(), "1");
     // Ten places, and the player's own one (further down) for the fixed row.

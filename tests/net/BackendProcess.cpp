@@ -1,26 +1,17 @@
 #include "net/BackendProcess.h"
 
 #include <arpa/inet.h>
-#include <chrono>
-#include <csignal>
-#include <fcntl.h>
-#include <fstream>
 #include <netinet/in.h>
 #include <poll.h>
 #include <random>
 #include <regex>
 #include <stdexcept>
 #include <sys/socket.h>
-#include <sys/wait.h>
-#include <thread>
 #include <unistd.h>
 
 namespace hv::test {
 
 namespace {
-constexpr auto kStartLimit = std::chrono::seconds(20);
-constexpr auto kStopLimit = std::chrono::seconds(5);
-
 std::filesystem::path FreshDir() {
     std::random_device random;
     auto dir = std::filesystem::temp_directory_path() / ("halvern-net-" + std::to_string(random()));
@@ -30,47 +21,12 @@ std::filesystem::path FreshDir() {
 } // namespace
 
 BackendProcess::BackendProcess() : mDir(FreshDir()) {
-    auto logPath = mDir / "backend.log";
-    mPid = fork();
-    if (mPid < 0) throw std::runtime_error("fork failed");
-    if (mPid == 0) {
-        int out = open(logPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-        dup2(out, STDOUT_FILENO);
-        dup2(out, STDERR_FILENO);
-        std::string data = (mDir / "data").string();
-        execl(HALVERN_BACKEND_BIN, HALVERN_BACKEND_BIN, "--port", "0", "--data-dir", data.c_str(), nullptr);
-        _exit(127);
-    }
-    const std::regex listening(R"(listening on http://127\.0\.0\.1:(\d+))");
-    auto deadline = std::chrono::steady_clock::now() + kStartLimit;
-    while (std::chrono::steady_clock::now() < deadline) {
-        std::ifstream log(logPath);
-        std::string line;
-        std::smatch match;
-        while (std::getline(log, line))
-            if (std::regex_search(line, match, listening)) {
-                mPort = static_cast<uint16_t>(std::stoi(match[1]));
-                return;
-            }
-        std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    }
-    throw std::runtime_error("the back end did not start");
+    std::string error;
+    if (!mProcess.Start(HALVERN_BACKEND_BIN, mDir, error)) throw std::runtime_error(error);
 }
 
 BackendProcess::~BackendProcess() {
-    if (mPid > 0) {
-        kill(mPid, SIGTERM);
-        auto deadline = std::chrono::steady_clock::now() + kStopLimit;
-        int status = 0;
-        while (waitpid(mPid, &status, WNOHANG) == 0) {
-            if (std::chrono::steady_clock::now() > deadline) {
-                kill(mPid, SIGKILL);
-                waitpid(mPid, &status, 0);
-                break;
-            }
-            std::this_thread::sleep_for(std::chrono::milliseconds(5));
-        }
-    }
+    mProcess.Stop();
     std::error_code ignored;
     std::filesystem::remove_all(mDir, ignored);
 }

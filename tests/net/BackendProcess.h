@@ -1,11 +1,11 @@
 #pragma once
 // The real back end as a child process on free ports, with its own data folder, stopped with the object.
+#include "devtools/drive/BackendProcess.h"
 #include <atomic>
 #include <cstdint>
 #include <filesystem>
 #include <memory>
 #include <string>
-#include <sys/types.h>
 #include <thread>
 
 namespace hv::test {
@@ -17,14 +17,13 @@ public:
     BackendProcess(const BackendProcess&) = delete;
     BackendProcess& operator=(const BackendProcess&) = delete;
 
-    uint16_t Port() const { return mPort; }
+    uint16_t Port() const { return static_cast<uint16_t>(mProcess.Port()); }
     /// "http://127.0.0.1:PORT"
-    std::string BaseUrl() const { return "http://127.0.0.1:" + std::to_string(mPort); }
+    std::string BaseUrl() const { return mProcess.Url(); }
 
 private:
     std::filesystem::path mDir;
-    pid_t mPid = -1;
-    uint16_t mPort = 0;
+    hv::BackendProcess mProcess;
 };
 
 /// A one-thread server on loopback that answers every request with the same raw bytes.

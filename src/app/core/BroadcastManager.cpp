@@ -1,6 +1,7 @@
 #include "app/core/BroadcastManager.h"
 #include "app/core/GorvikUtils.h"
 #include "app/core/Logger.h"
+#include "app/core/PersistentObject.h"
 #include "app/core/ProcessStatics.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
@@ -19,14 +20,7 @@ Ref<BroadcastManager>& TheBus() {
 bool IsListener(const Ref<Component>& c) { return c && dynamic_cast<IBroadcastListner*>(c.Get()) != nullptr; }
 } // namespace
 
-Ref<BroadcastManager> BroadcastManager::Instance() {
-    auto& bus = TheBus();
-    if (bus) return bus;
-    auto object = Engine::Get().GetWorld().Create(kObjectName);
-    object->MakePersistent();
-    bus = object->Add<BroadcastManager>();
-    return bus;
-}
+Ref<BroadcastManager> BroadcastManager::Instance() { return KeepPersistent(TheBus(), kObjectName); }
 
 bool BroadcastManager::Exists() { return bool(TheBus()); }
 

@@ -20,6 +20,7 @@
 #include "engine/Task.h"
 #include <exception>
 #include <memory>
+#include <utility>
 
 namespace hv {
 
@@ -55,6 +56,11 @@ protected:
         auto& current = inner.Current();
         return current.wait ? nullptr : current.value.template Get<U>();
     }
+    /// Ends the work with `result`.
+    void Finish(T result) {
+        mReturnVal = std::move(result);
+        mIsProcessCompleted = true;
+    }
     /// What the wrapper awaits for an item that is not its own: the inner wait, or one frame.
     static Wait PassOn(const Task& inner) {
         auto& current = inner.Current();
@@ -64,8 +70,7 @@ protected:
     static Task Run(std::shared_ptr<Coroutine> self, Task inner) {
         while (self->Step(inner)) {
             if (auto* result = Exact<T>(inner)) {
-                self->mReturnVal = *result;
-                self->mIsProcessCompleted = true;
+                self->Finish(*result);
                 co_return;
             }
             co_await PassOn(inner);
@@ -82,20 +87,15 @@ public:
 
 protected:
     static Task Run(std::shared_ptr<Coroutine_Stop> self, Task inner) {
-        while (true) {
-            if (!self->mDoAllowProcess) {
-                self->mReturnVal = T{};
-                self->mIsProcessCompleted = true;
-                co_return;
-            }
+        while (self->mDoAllowProcess) {
             if (!self->Step(inner)) co_return;
             if (auto* result = Coroutine<T>::template Exact<T>(inner)) {
-                self->mReturnVal = *result;
-                self->mIsProcessCompleted = true;
+                self->Finish(*result);
                 co_return;
             }
             co_await Coroutine<T>::PassOn(inner);
         }
+        self->Finish(T{});
     }
     friend class ComponentExt;
 };
@@ -122,22 +122,15 @@ protected:
     friend class ComponentExt;
 };
 
-template <class T, class S> class Coroutine_State : public Coroutine<T> {
+template <class T, class S> class Coroutine_State : public Coroutine_Stop<T> {
 public:
-    bool mDoAllowProcess = true;
     S mCurrentstate{};
     /// The latest state; never raises.
     const S& CurrentState() const { return mCurrentstate; }
-    void StopProcess() { mDoAllowProcess = false; }
 
 protected:
     static Task Run(std::shared_ptr<Coroutine_State> self, Task inner) {
-        while (true) {
-            if (!self->mDoAllowProcess) {
-                self->mReturnVal = T{};
-                self->mIsProcessCompleted = true;
-                co_return;
-            }
+        while (self->mDoAllowProcess) {
             if (!self->Step(inner)) co_return;
             if (auto* state = Coroutine<T>::template Exact<S>(inner)) {
                 self->mCurrentstate = *state;
@@ -145,12 +138,12 @@ protected:
                 continue;
             }
             if (auto* result = Coroutine<T>::template Exact<T>(inner)) {
-                self->mReturnVal = *result;
-                self->mIsProcessCompleted = true;
+                self->Finish(*result);
                 co_return;
             }
             co_await Coroutine<T>::PassOn(inner);
         }
+        self->Finish(T{});
     }
     friend class ComponentExt;
 };

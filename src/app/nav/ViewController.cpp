@@ -3,6 +3,7 @@
 #include "app/config/LocaleKeys.h"
 #include "app/core/AppNeighbours.h"
 #include "app/core/GorvikUtils.h"
+#include "app/core/PersistentObject.h"
 #include "app/core/ProcessStatics.h"
 #include "app/nav/ZENTGameState.h"
 #include "engine/Engine.h"
@@ -33,14 +34,7 @@ void Log(const std::string& text, ZENTLogType type = ZENTLogType::Default) { Gor
 
 // ---- lifetime ----
 
-Ref<ViewController> ViewController::pInstance() {
-    auto& navigator = TheNavigator();
-    if (navigator) return navigator;
-    auto object = Engine::Get().GetWorld().Create(kObjectName);
-    object->MakePersistent();
-    navigator = object->Add<ViewController>();
-    return navigator;
-}
+Ref<ViewController> ViewController::pInstance() { return KeepPersistent(TheNavigator(), kObjectName); }
 
 bool ViewController::IsActive() { return bool(TheNavigator()); }
 

@@ -5,6 +5,7 @@
 #include "app/core/AppPlatform.h"
 #include "app/core/BroadcastManager.h"
 #include "app/core/GorvikUtils.h"
+#include "app/core/PersistentObject.h"
 #include "app/core/ProcessStatics.h"
 #include "app/core/UserProperty.h"
 #include "app/nav/ViewController.h"
@@ -33,9 +34,7 @@ bool IsBlank(const std::string& text) { return text.find_first_not_of(" \t\r\n")
 void ZentAppEventListener::Describe(Class<ZentAppEventListener>& c) { c.Method("Log", &ZentAppEventListener::Log); }
 
 void ZentAppEventListener::Init() {
-    Ref<Object> object = Engine::Get().GetWorld().Create(Name);
-    object->MakePersistent();
-    Newest() = object->Add<ZentAppEventListener>();
+    Newest() = AddPersistent<ZentAppEventListener>(Name);
     ZentSystemProperty properties = ZentSystemProperty::FromApp();
     // The session token lives in protected storage, with the session service; plain preferences never hold it.
     properties.ZentToken = StartupNeighbours::Text(StartupNeighbours::Get().sessionToken);

@@ -1,6 +1,7 @@
 #include "devtools/drive/BackendProcess.h"
 #include <chrono>
 #include <csignal>
+#include <cstdlib>
 #include <fcntl.h>
 #include <fstream>
 #include <sys/prctl.h>
@@ -76,8 +77,21 @@ void BackendProcess::Stop() {
     if (mPid <= 0) return;
     kill(mPid, SIGTERM);
     int status = 0;
-    waitpid(mPid, &status, 0);
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(kStopSeconds);
+    while (waitpid(mPid, &status, WNOHANG) == 0) {
+        if (std::chrono::steady_clock::now() > deadline) {
+            kill(mPid, SIGKILL);
+            waitpid(mPid, &status, 0);
+            break;
+        }
+        std::this_thread::sleep_for(kPollInterval);
+    }
     mPid = 0;
+}
+
+int BackendProcess::Port() const {
+    const auto colon = mUrl.rfind(':');
+    return colon == std::string::npos ? 0 : std::atoi(mUrl.c_str() + colon + 1);
 }
 
 } // namespace hv

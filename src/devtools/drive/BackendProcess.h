@@ -1,6 +1,7 @@
 #pragma once
-// A local back end of the drive tool's own: halvern-backend started beside the tool on a free port, with its data
-// and its log in a folder of the run, and stopped (with everything it started) when this object goes.
+// A local back end as a child process: halvern-backend started on a free port, with its data and its log in a
+// folder of the caller's, and stopped when this object goes (or when the process that started it ends). The drive
+// tool starts the one beside it; tests start the one of the build.
 #include <filesystem>
 #include <string>
 
@@ -10,6 +11,8 @@ class BackendProcess {
 public:
     static constexpr const char* kProgram = "halvern-backend";
     static constexpr double kStartSeconds = 20;
+    /// How long Stop waits for the back end to end before it is killed.
+    static constexpr double kStopSeconds = 5;
 
     BackendProcess() = default;
     ~BackendProcess();
@@ -19,9 +22,10 @@ public:
     /// Starts `program` and waits until it says where it listens. False with a reason on failure.
     bool Start(const std::filesystem::path& program, const std::filesystem::path& folder, std::string& error);
     void Stop();
+    /// The port it listens on for HTTP once started, else 0.
+    int Port() const;
     /// "http://127.0.0.1:PORT" once started.
     const std::string& Url() const { return mUrl; }
-    const std::filesystem::path& LogFile() const { return mLog; }
 
 private:
     int mPid = 0;

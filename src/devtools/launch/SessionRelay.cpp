@@ -2,6 +2,7 @@
 #include "account/records/AutheticationResponse.h"
 #include "account/session/AuthService.h"
 #include "account/session/SessionNetwork.h"
+#include "app/core/PersistentObject.h"
 #include "app/startup/StartupNeighbours.h"
 #include "engine/Engine.h"
 #include "engine/Object.h"
@@ -11,14 +12,7 @@ namespace hv {
 
 HV_COMPONENT(SessionRelay);
 
-Ref<SessionRelay> SessionRelay::Get() {
-    World& world = Engine::Get().GetWorld();
-    if (auto object = world.FindRoot(kObjectName))
-        if (auto relay = object->Get<SessionRelay>()) return relay;
-    Ref<Object> object = world.Create(kObjectName);
-    object->MakePersistent();
-    return object->Add<SessionRelay>();
-}
+Ref<SessionRelay> SessionRelay::Get() { return FindOrAddPersistent<SessionRelay>(kObjectName); }
 
 void SessionRelay::Wire() {
     StartupNeighbours& startup = StartupNeighbours::Get();

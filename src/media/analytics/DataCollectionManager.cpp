@@ -1,6 +1,7 @@
 #include "media/analytics/DataCollectionManager.h"
 
 #include "app/config/ApplicationProperty.h"
+#include "app/core/PersistentObject.h"
 #include "engine/Engine.h"
 #include "engine/Object.h"
 #include "engine/Registry.h"
@@ -44,11 +45,7 @@ void DataCollectionManager::OnCreated() {
 void DataCollectionManager::Init(const std::vector<DataCollectionType>& types) {
     if (types.empty() || !ApplicationProperty::AllowDataCollection()) return;
     auto manager = Existing();
-    if (!manager) {
-        auto object = Engine::Get().GetWorld().Create(PREFABNAME);
-        object->MakePersistent();
-        manager = object->Add<DataCollectionManager>();
-    }
+    if (!manager) manager = AddPersistent<DataCollectionManager>(PREFABNAME);
     for (auto type : types) {
         if (manager->Collector(type)) continue;
         auto config =

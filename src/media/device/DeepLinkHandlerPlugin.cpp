@@ -1,5 +1,6 @@
 #include "media/device/DeepLinkHandlerPlugin.h"
 
+#include "app/core/PersistentObject.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "engine/Object.h"
@@ -18,9 +19,7 @@ bool DeepLinkHandlerPlugin::IsConfigured() {
 
 void DeepLinkHandlerPlugin::ConfigDeepLink(const std::string& objectName, const std::string& methodName) {
     if (IsConfigured()) return;
-    auto object = Engine::Get().GetWorld().Create(GoName);
-    object->MakePersistent();
-    auto plugin = object->Add<DeepLinkHandlerPlugin>();
+    auto plugin = AddPersistent<DeepLinkHandlerPlugin>(GoName);
     plugin->mObjectName = objectName;
     plugin->mMethodName = methodName;
     auto* bridge = MediaPlatform::Bridge();

@@ -1,5 +1,6 @@
 #include "media/location/ZentLocationManager.h"
 
+#include "app/core/PersistentObject.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "engine/Object.h"
@@ -34,12 +35,9 @@ std::string ServiceStatus() { return CallService("GetStatus")["status"].Text(); 
 HV_COMPONENT(ZentLocationManager);
 
 Ref<ZentLocationManager> ZentLocationManager::Instance() {
-    auto& world = Engine::Get().GetWorld();
-    if (auto object = world.FindRoot(kObjectName))
+    if (auto object = Engine::Get().GetWorld().FindRoot(kObjectName))
         if (auto manager = object->Get<ZentLocationManager>()) return manager;
-    auto object = world.Create(kObjectName);
-    object->MakePersistent();
-    auto manager = object->Add<ZentLocationManager>();
+    auto manager = AddPersistent<ZentLocationManager>(kObjectName);
     if (!ZtLocationServicePluginHandler::IsInitialized()) ZtLocationServicePluginHandler::Init();
     ZtLocationServicePluginHandler::SetLocationCallBack(Ref<Component>(manager));
     return manager;

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "app/core/BroadcastManager.h"
+#include "app/core/PersistentObject.h"
 #include "app/core/UserProperty.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
@@ -78,9 +79,7 @@ Ref<ZtLocationServicePluginHandler> ZtLocationServicePluginHandler::GetInstance(
         LogInfo(kChannel, "location is not required by this edition");
         return nullptr;
     }
-    auto object = world.Create(GoName);
-    object->MakePersistent();
-    auto handler = object->Add<ZtLocationServicePluginHandler>();
+    auto handler = AddPersistent<ZtLocationServicePluginHandler>(GoName);
     handler->InitLocationPlugin();
     return handler;
 }
@@ -128,24 +127,22 @@ void ZtLocationServicePluginHandler::Config(const std::string& geoFenceList, con
 
 // ---- checks and requests ------------------------------------------------------------------------------------
 
-PluginStatus ZtLocationServicePluginHandler::CheckLocationPermission() {
+PluginStatus ZtLocationServicePluginHandler::Check(const char* method, PluginStatus uninitialised) {
     if (!IsInitialized()) {
         LogInfo(kChannel, "{}", kNotInitialised);
-        return PluginStatus::PermissionDenied;
+        return uninitialised;
     }
     auto handler = GetInstance();
     if (!handler->HasPlugin()) return PluginStatus::UNKNOWN;
-    return static_cast<PluginStatus>(handler->CallPlugin("_CheckLocationPermission").Int());
+    return static_cast<PluginStatus>(handler->CallPlugin(method).Int());
+}
+
+PluginStatus ZtLocationServicePluginHandler::CheckLocationPermission() {
+    return Check("_CheckLocationPermission", PluginStatus::PermissionDenied);
 }
 
 PluginStatus ZtLocationServicePluginHandler::CheckLocationAccess() {
-    if (!IsInitialized()) {
-        LogInfo(kChannel, "{}", kNotInitialised);
-        return PluginStatus::LocationAccessDenied;
-    }
-    auto handler = GetInstance();
-    if (!handler->HasPlugin()) return PluginStatus::UNKNOWN;
-    return static_cast<PluginStatus>(handler->CallPlugin("_CheckLocationAccess").Int());
+    return Check("_CheckLocationAccess", PluginStatus::LocationAccessDenied);
 }
 
 void ZtLocationServicePluginHandler::RequestLocationAccess() {

@@ -66,6 +66,8 @@ private:
     bool HasPlugin() const;
     Json CallPlugin(const char* method, const Json& args = Json::MakeArray()) const;
     static void BroadcastProvider(bool enabled);
+    /// The plugin's answer to a check; `uninitialised` before Init, UNKNOWN without the plugin.
+    static PluginStatus Check(const char* method, PluginStatus uninitialised);
 
     static inline bool sGpsEnabled = false;
     ILocationServicePermissionAndAccessCallBack* Listener() const;

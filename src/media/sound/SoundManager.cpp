@@ -1,5 +1,6 @@
 #include "media/sound/SoundManager.h"
 
+#include "app/core/PersistentObject.h"
 #include "engine/Engine.h"
 #include "engine/Object.h"
 
@@ -15,14 +16,7 @@ std::mt19937& Random() {
 
 HV_COMPONENT(SoundManager);
 
-Ref<SoundManager> SoundManager::instance() {
-    auto& world = Engine::Get().GetWorld();
-    if (auto object = world.FindRoot(kObjectName))
-        if (auto manager = object->Get<SoundManager>()) return manager;
-    auto object = world.Create(kObjectName);
-    object->MakePersistent();
-    return object->Add<SoundManager>();
-}
+Ref<SoundManager> SoundManager::instance() { return FindOrAddPersistent<SoundManager>(kObjectName); }
 
 void SoundManager::OnDestroyed() {
     efxSource.Stop();

@@ -51,7 +51,6 @@ public:
     void AlertDialogActionListener(const std::string& command);
 
     WebViewType Type() const { return mWebViewType; }
-    const std::string& URLToLoad() const { return _URLToLoad; }
     bool IsClosing() const { return mClosing; }
 
     void OnDestroyed() override;

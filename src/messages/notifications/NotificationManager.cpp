@@ -3,6 +3,7 @@
 #include "app/core/AssetParser.h"
 #include "app/core/BroadcastManager.h"
 #include "app/core/GorvikUtils.h"
+#include "app/core/PersistentObject.h"
 #include "app/core/ProcessStatics.h"
 #include "app/nav/ViewController.h"
 #include "engine/Engine.h"
@@ -39,9 +40,7 @@ Ref<hv::ZentSceneManager> SceneManager() {
 Ref<NotificationManager> NotificationManager::Instance() {
     auto& manager = TheManager();
     if (manager) return manager;
-    auto object = Engine::Get().GetWorld().Create(INSTANCE_NAME);
-    object->MakePersistent();
-    manager = object->Add<NotificationManager>();
+    manager = AddPersistent<NotificationManager>(INSTANCE_NAME);
     ViewController::pInstance()->AddViewControllerStatusListner(StatusHandler(manager.Get()));
     BroadcastManager::AddListener(kKeys, Ref<Component>(manager.Get()));
     return manager;

@@ -23,7 +23,6 @@ public:
     /// Switches the pop-up on at the end of this frame.
     void ShowPopup();
 
-    const Ref<AssetParser>& ParentPopupHandler() const { return _parentPopupHandler; }
 
 private:
     Task ShowAtEndOfFrame();

@@ -75,13 +75,11 @@ public:
 
     bool IsConnected() const { return mConnected; }
     bool IsJoinedInZone() const { return !mZone.empty(); }
-    const std::string& CurrentZone() const { return mZone; }
     const std::string& CurrentIp() const { return mHost; }
     int CurrentPort() const { return mPort; }
 
     void Update();
     void ProcessEvents();
-    bool HasQueuedEvents() const { return !mQueue.empty(); }
 
 private:
     struct Queued {

@@ -1,6 +1,7 @@
 #include "net/rts/RtsManager.h"
 
 #include "app/config/Constants.h"
+#include "app/core/PersistentObject.h"
 #include "app/core/PlayerPrefs.h"
 #include "app/core/UserProperty.h"
 #include "engine/Engine.h"
@@ -45,9 +46,7 @@ RtsManager::~RtsManager() = default;
 
 RtsManager& RtsManager::pInstance() {
     if (mInstance) return *mInstance;
-    Ref<Object> object = Engine::Get().GetWorld().Create("RtsManager");
-    object->MakePersistent();
-    mInstance = object->Add<RtsManager>();
+    mInstance = AddPersistent<RtsManager>("RtsManager");
     MaxConnectionTime = Rts_CONNECTION_TIMEOUT;
     KeepAliveInterval = ZENT_Rts_PING_INTERVAL;
     RetryAttempts = Rts_RETRY_ATTEMPTS;

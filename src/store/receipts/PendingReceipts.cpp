@@ -1,4 +1,5 @@
 #include "store/receipts/PendingReceipts.h"
+#include "app/core/PersistentObject.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "store/receipts/TransactionInfo.h"
@@ -8,13 +9,7 @@ namespace hv {
 
 HV_COMPONENT(PendingReceipts);
 
-PendingReceipts& PendingReceipts::Instance() {
-    if (mInstance) return *mInstance;
-    Ref<Object> object = Engine::Get().GetWorld().Create(kObjectName);
-    object->MakePersistent();
-    mInstance = object->Add<PendingReceipts>();
-    return *mInstance;
-}
+PendingReceipts& PendingReceipts::Instance() { return *KeepPersistent(mInstance, kObjectName); }
 
 void PendingReceipts::Register(std::function<void()>& clearHook) {
     clearHook = [] { ClearAllPendingTransactionInfo(); };

@@ -16,10 +16,7 @@ protected:
                                                     "Common_Login_Portrait", "HV_Sports_Web", "Casino_VIP_Lobby"};
     void SetUp() override {
         namespace fs = std::filesystem;
-        root = fs::path(::testing::TempDir()) /
-               (std::string("startup-assets-") + ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(root);
-        fs::create_directories(root / "scenes");
+        assets.Create();
         fs::path shipped = fs::absolute(AssetRoot());
         for (auto* part : {"art", "text", "theme.xml", "video", "sound"})
             if (fs::exists(shipped / part)) fs::create_directory_symlink(shipped / part, root / part);
@@ -33,15 +30,8 @@ protected:
             fs::create_symlink(shipped / "scenes" / (std::string(name) + ".xml"),
                                root / "scenes" / (std::string(name) + ".xml"));
         for (auto* name : kDestinations)
-            std::ofstream(root / "scenes" / (std::string(name) + ".xml"))
-                << "<Scene>\n  <Object name=\"" << name << "\">\n    <Canvas/>\n    <RecordingSceneManager scene=\""
-                << name << "\"/>\n  </Object>\n</Scene>\n";
-        const char* old = std::getenv("HALVERN_ASSETS");
-        oldAssets = old ? old : "";
-        setenv("HALVERN_ASSETS", root.c_str(), 1);
-        RecordingSceneManager::events.clear();
-        RecordingSceneManager::answer = UpdateViewStatus::Complete;
-        RecordingSceneManager::onUpdateView = nullptr;
+            assets.WriteRecordingScene(name, name);
+        assets.Use();
         AppTest::SetUp();
         MediaPlatform::SetVideoDecoder(&clips); // the launch screens play the real intro clip
         E().GetTexts().Load();
@@ -50,9 +40,7 @@ protected:
     void TearDown() override {
         AppTest::TearDown();
         MediaPlatform::SetVideoDecoder(nullptr);
-        setenv("HALVERN_ASSETS", oldAssets.c_str(), 1);
-        std::error_code ec;
-        std::filesystem::remove_all(root, ec);
+        assets.Restore();
     }
     StartupNeighbours& Hooks() { return StartupNeighbours::Get(); }
     ViewController& Nav() { return *ViewController::pInstance(); }
@@ -69,8 +57,8 @@ protected:
         std::ofstream(root / relative) << xml;
     }
 
-    std::filesystem::path root;
-    std::string oldAssets;
+    ScratchAssets assets{"startup-assets-"};
+    const std::filesystem::path& root = assets.root;
     FfmpegVideoDecoder clips;
 };
 

@@ -1,34 +1,22 @@
 // The location manager over the desktop location plugin: permission given, refused, not asked yet, services off;
 // requests that share one answer; and the REST request whose endpoint asks for location.
-#include "app/core/ProcessStatics.h"
 #include "engine/Object.h"
-#include "engine/anim/Messages.h"
-#include "media/MediaFixture.h"
+#include "media/location/LocationFixture.h"
 #include "media/location/ZentLocationManager.h"
 #include "media/location/ZtLocationConfig.h"
 #include "media/location/ZtLocationServicePluginHandler.h"
-#include "platform/plugins/DesktopBridge.h"
 
 namespace hv::test {
 namespace {
 
 using Status = Location::LocationStatus;
 
-class LocationManagerTest : public MediaTest {
+class LocationManagerTest : public LocationTest {
 protected:
-    void SetUp() override {
-        ProcessStatics::ResetAll();
-        MediaTest::SetUp();
-        bridge.AddStandardPlugins({dataDir, [this] { return setting; }});
-        MediaPlatform::SetBridge(&bridge);
-        Messages::AttachBridge(&bridge); // the plugin's results come back as messages
-    }
+    LocationManagerTest() : LocationTest("45.4642,9.19,8") {}
     void TearDown() override {
-        Messages::AttachBridge(nullptr);
-        MediaTest::TearDown();
-        MediaPlatform::SetBridge(nullptr);
+        LocationTest::TearDown();
         ZtLocationConfig::Override(nullptr);
-        ProcessStatics::ResetAll();
     }
     std::shared_ptr<LocationRequest> Ask(bool insist = false, bool prompt = false) {
         auto request = std::make_shared<LocationRequest>();
@@ -42,8 +30,6 @@ protected:
     bool Answered(size_t n) {
         return Run([&] { return answers.size() >= n; }, 60 * 20);
     }
-    DesktopBridge bridge;
-    std::string setting = "45.4642,9.19,8";
     std::vector<LocationResponse> answers;
 };
 

@@ -2,12 +2,9 @@
 // GPS-state broadcast.
 #include "app/core/BroadcastManager.h"
 #include "app/core/IBroadcastListner.h"
-#include "app/core/ProcessStatics.h"
 #include "engine/Object.h"
-#include "engine/anim/Messages.h"
-#include "media/MediaFixture.h"
+#include "media/location/LocationFixture.h"
 #include "media/location/ZtLocationServicePluginHandler.h"
-#include "platform/plugins/DesktopBridge.h"
 #include "platform/plugins/LocationPlugin.h"
 
 namespace hv::test {
@@ -31,27 +28,16 @@ public:
     }
 };
 
-class PluginHandlerTest : public MediaTest {
+class PluginHandlerTest : public LocationTest {
 protected:
+    PluginHandlerTest() : LocationTest("ask:1,2") {}
     void SetUp() override {
-        ProcessStatics::ResetAll();
-        MediaTest::SetUp();
-        bridge.AddStandardPlugins({dataDir, [this] { return setting; }});
-        MediaPlatform::SetBridge(&bridge);
-        Messages::AttachBridge(&bridge); // the plugin's results come back as messages
+        LocationTest::SetUp();
         handler = ZtLocationServicePluginHandler::GetInstance();
         recorder = W().Create("purchase")->Add<Recorder>();
         ZtLocationServicePluginHandler::SetLocationCallBack(Ref<Component>(recorder));
         BroadcastManager::AddListener(BroadcastKeys::LocationProvider, Ref<Component>(recorder));
     }
-    void TearDown() override {
-        Messages::AttachBridge(nullptr);
-        MediaTest::TearDown();
-        MediaPlatform::SetBridge(nullptr);
-        ProcessStatics::ResetAll();
-    }
-    DesktopBridge bridge;
-    std::string setting = "ask:1,2";
     Ref<ZtLocationServicePluginHandler> handler;
     Ref<Recorder> recorder;
 };

@@ -1,0 +1,90 @@
+// The global leaderboard: every account and some simulated players ranked by chips, ten a page. Its first page
+// also carries the signed-in player's own place.
+#include "backend/Account.h"
+#include "backend/Answer.h"
+#include "backend/Leaderboard.h"
+#include "backend/Request.h"
+#include "backend/Router.h"
+#include "backend/Service.h"
+#include "backend/ServiceContext.h"
+#include "backend/Store.h"
+
+#include <algorithm>
+#include <array>
+#include <string>
+#include <vector>
+
+namespace hv {
+
+namespace {
+
+using leaderboard::Mix;
+using leaderboard::Row;
+
+constexpr int kGlobalPageSize = 10;
+constexpr int kGlobalRivals = 36;
+constexpr std::array<const char*, 12> kGlobalNames = {"Ace",    "Blaze", "Coral", "Dice", "Echo", "Flash",
+                                                      "Goldie", "Hex",   "Ivy",   "Jinx", "Kit",  "Lux"};
+
+std::string Text(int64_t value) { return std::to_string(value); }
+
+class LeaderboardService final : public Service {
+public:
+    explicit LeaderboardService(ServiceContext& context) : mContext(context) {}
+
+    void Register(Router& router) override {
+        router.Post("/leaderboard/global-leader-board", [this](const Request& r) { return Global(r); });
+    }
+
+private:
+    /// {"ZentToken", "cp"?}: a page of the players by chips.
+    Answer Global(const Request& request) {
+        Account* me = mContext.SessionAccount(request);
+        if (!me) return Answer::SessionLost();
+        std::vector<Row> rows;
+        mContext.store.FindIf([&rows](const Account& account) {
+            rows.push_back({account.Id(), account.displayName, account.chips, true});
+            return false;
+        });
+        for (int i = 0; i < kGlobalRivals; ++i) {
+            std::string name = std::string(kGlobalNames[i % kGlobalNames.size()]) + " " + Text(i / 12 + 1);
+            int64_t chips = 250'000 + static_cast<int64_t>(Mix(i, 7) % 4'000'000);
+            rows.push_back({"global-" + Text(i + 1), name, chips, false});
+        }
+        leaderboard::SortByScore(rows);
+        int64_t pages = (static_cast<int64_t>(rows.size()) + kGlobalPageSize - 1) / kGlobalPageSize;
+        int64_t page = std::clamp<int64_t>(request.json["cp"].Int(), 1, pages);
+        Json ranks = Json::MakeArray();
+        auto add = [&](int64_t i) {
+            const Row& row = rows[i];
+            Json rank = Json::MakeObject();
+            rank.SetText("name", row.name).SetText("rank", Text(i + 1)).SetText("score", Text(row.score));
+            rank.SetText("id", row.id).SetText("lvl", "1").SetText("friend", "false");
+            rank.SetText("imgurl", mContext.BaseUrl() + "/media/avatar/" + row.id + ".svg");
+            rank.SetText("vipImg", leaderboard::VipPicture(mContext.BaseUrl(), row));
+            rank.SetText("currentuser", row.player && row.id == me->Id() ? "true" : "false");
+            ranks.Push(rank);
+        };
+        const int64_t first = (page - 1) * kGlobalPageSize;
+        const int64_t end = std::min<int64_t>(page * kGlobalPageSize, rows.size());
+        for (int64_t i = first; i < end; ++i)
+            add(i);
+        // The first page also carries the player's own place, wherever it is, for the row shown fixed below.
+        auto mine = std::find_if(rows.begin(), rows.end(), [me](const Row& r) { return r.player && r.id == me->Id(); });
+        const int64_t myIndex = mine - rows.begin();
+        if (page == 1 && mine != rows.end() && myIndex >= end) add(myIndex);
+        Json body = Json::MakeObject();
+        body.SetText("ipp", Text(kGlobalPageSize)).SetText("tp", Text(pages)).SetText("cp", Text(page));
+        body.SetText("np", Text(std::min(page + 1, pages))).SetText("pp", Text(std::max<int64_t>(page - 1, 1)));
+        body.Set("ranks", ranks);
+        return Answer::Ok(body);
+    }
+
+    ServiceContext& mContext;
+};
+
+const ServiceRegistration<LeaderboardService> kRegistration("leaderboard");
+
+} // namespace
+
+} // namespace hv
