@@ -34,6 +34,20 @@ void MessagesStartup::Start() {
             if (auto& router = MessagesNeighbours::Get().alertDialogActionListener) router(i);
         });
     };
+    // A question with buttons: the chosen button's command goes back to the asker.
+    app.showPrompt = [](const std::string& message, const std::vector<AppNeighbours::PromptButton>& buttons,
+                        const std::function<void(const std::string&)>& answered) {
+        std::vector<AlertDialogAction> actions;
+        actions.reserve(buttons.size());
+        for (const auto& [caption, command] : buttons)
+            actions.push_back({caption, command});
+        auto alert = AlertDialogInfo::GetSimpleAlertWithActions(
+            message, "", AlertResponseDelegate::Function([answered](const std::shared_ptr<AlertDialogInfo>& answer) {
+                if (answered && answer) answered(answer->command);
+            }),
+            actions);
+        if (alert) AlertDialog::Create(alert);
+    };
     AlertDialog::ServeRestClient();
 }
 

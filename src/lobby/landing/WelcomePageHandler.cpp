@@ -19,7 +19,6 @@
 namespace hv {
 
 namespace {
-constexpr const char* kQuitCommand = "QUIT";
 constexpr double kMarginDelay = 1.0; // the web view's area has its final size by then
 
 bool SessionActive() {
@@ -220,18 +219,7 @@ void WelcomePageHandler::ChangeInstance() {
     GorvikUtils::Log("the instance chooser is not part of this client");
 }
 
-void WelcomePageHandler::TriggerBackAction() {
-    auto& texts = Engine::Get().GetTexts();
-    std::vector<AlertDialogAction> actions{{texts.Get("ALERT_BUTTON_CONTINUE"), kQuitCommand},
-                                           {texts.Get("ALERT_BUTTON_CANCEL"), ""}};
-    auto alert = AlertDialogInfo::GetSimpleAlertWithActions(
-        texts.Get("EXIT_THE_APP"), "", AlertResponseDelegate::Bind(this, &WelcomePageHandler::OnExitAnswer), actions);
-    if (alert) AlertDialog::Create(alert);
-}
-
-void WelcomePageHandler::OnExitAnswer(const std::shared_ptr<AlertDialogInfo>& answer) {
-    if (answer && answer->command == kQuitCommand) Engine::Get().RequestQuit();
-}
+void WelcomePageHandler::TriggerBackAction() { GorvikUtils::QuitApp(); }
 
 HV_COMPONENT(WelcomePageHandler);
 

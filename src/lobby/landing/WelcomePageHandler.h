@@ -59,7 +59,6 @@ private:
     void DeviceOrientationCallback(DeviceOrientation orientation);
     Task MarginsLater();
     Task LoadSite();
-    void OnExitAnswer(const std::shared_ptr<AlertDialogInfo>& answer);
     ScreenOrientationSensor::DeviceOrientationCallback OrientationCallback();
 };
 

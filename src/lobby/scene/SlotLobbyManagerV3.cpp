@@ -28,7 +28,6 @@
 namespace hv {
 
 namespace {
-constexpr const char* kQuitCommand = "QUIT";
 constexpr const char* kRefreshTallcard = "REFRESHTALLCARD";
 const std::vector<BroadcastKeys> kKeys{BroadcastKeys::LobbyReady, BroadcastKeys::FavouriteGames,
                                        BroadcastKeys::RefreshTallcard};
@@ -199,18 +198,7 @@ void SlotLobbyManagerV3::ShowPendingAlert() {
     if (alert) AlertDialog::Create(alert);
 }
 
-void SlotLobbyManagerV3::TriggerBackAction() {
-    auto& texts = Engine::Get().GetTexts();
-    std::vector<AlertDialogAction> actions{{texts.Get("ALERT_BUTTON_CONTINUE"), kQuitCommand},
-                                           {texts.Get("ALERT_BUTTON_CANCEL"), ""}};
-    auto alert = AlertDialogInfo::GetSimpleAlertWithActions(
-        texts.Get("EXIT_THE_APP"), "", AlertResponseDelegate::Bind(this, &SlotLobbyManagerV3::OnExitAnswer), actions);
-    if (alert) AlertDialog::Create(alert);
-}
-
-void SlotLobbyManagerV3::OnExitAnswer(const std::shared_ptr<AlertDialogInfo>& answer) {
-    if (answer && answer->command == kQuitCommand) Engine::Get().RequestQuit();
-}
+void SlotLobbyManagerV3::TriggerBackAction() { GorvikUtils::QuitApp(); }
 
 bool SlotLobbyManagerV3::RunVipButton() {
     auto buttons = carouselAndTallCardData ? carouselAndTallCardData->vipButtonList : nullptr;

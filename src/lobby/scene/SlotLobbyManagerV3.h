@@ -70,7 +70,6 @@ protected:
     void GetLobbyExtraItemsListener(const HTTPResponse& response);
 
 private:
-    void OnExitAnswer(const std::shared_ptr<AlertDialogInfo>& answer);
 };
 
 } // namespace hv
