@@ -202,7 +202,7 @@ TEST_F(LobbyParts, AQuestCardShowsTheLatestProgressAndAGoneCardHearsNothing) {
     EXPECT_FALSE(card->spinStatusGo->ActiveSelf()) << "no progress yet";
     auto progress = [](int complete, const char* quest) {
         auto status =
-            QuestStatusData::Parse(Json::Parse(std::string(R"({"questId": ")") + quest +
+            QuestStatusData::Parse(Json::Parse(std::string(R"({"id": ")") + quest +
                                                R"(", "total": 20, "complete": )" + std::to_string(complete) + "}"));
         BroadcastManager::BroadcastMessage(BroadcastKeys::TallCardGameSpinCount, Args{Value(status)});
     };
@@ -224,7 +224,7 @@ TEST_F(LobbyParts, ATileShowsItsOwnGamesQuestOnly) {
     auto game = SlotGames::Parse(R"({"gameId": "1", "gameName": "Royal Gems"})", "lobby/");
     auto quest = [](const char* gameId) {
         return QuestStatusData::Parse(
-            Json::Parse(std::string(R"({"questId": "q", "total": 20, "complete": 5, "gameId": ")") + gameId + "\"}"));
+            Json::Parse(std::string(R"({"id": "q", "total": 20, "complete": 5, "gameId": ")") + gameId + "\"}"));
     };
     tile->SetAsset({}, Args{Value(game), Value(quest("1"))});
     EXPECT_TRUE(tile->spinStatusGo->ActiveSelf());
@@ -263,7 +263,7 @@ TEST_F(LobbyParts, TheSidePanelShowsTheServersCardsOnceTheLobbyIsReadyAndFollows
     ASSERT_EQ(panel->primaryTcListViewManager->ChildCount(), 1u);
     ASSERT_EQ(panel->secondaryTcListViewManager->ChildCount(), 2u);
 
-    auto status = QuestStatusData::Parse(Json::Parse(R"({"questId": "quest-fruit", "total": 10, "complete": 4})"));
+    auto status = QuestStatusData::Parse(Json::Parse(R"({"id": "quest-fruit", "total": 10, "complete": 4})"));
     BroadcastManager::BroadcastMessage(BroadcastKeys::TallCardGameSpinCount, Args{Value(status)});
     auto questBox = [&](size_t i) { return panel->secondaryTcListViewManager->Child(i)->FindDeep("Quest"); };
     EXPECT_FALSE(questBox(0)->ActiveSelf());

@@ -159,6 +159,42 @@ TEST_F(LobbyScreens, AFailedCarouselAnswerSaysSoAndKeepsTheLastCards) {
     }
 }
 
+// Retry after a visit whose two lobby requests both failed asks for both again, so the carousel, the tall cards
+// and the VIP button come back; a games answer without a level block keeps the level the player already has.
+TEST_F(LobbyScreens, RetryAsksAgainForWhatFailedAndAnAnswerWithoutALevelKeepsTheKnownOne) {
+    const std::string scene = R"(<Object name="Lobby"><Canvas/><SlotLobbyManagerV3 _slotLobbyGames="#games"/>
+      <Object id="games" name="Games"><SlotLobbyGamesV3 _ListViewManager="#rows"/></Object>
+      <Object id="rows" name="Rows"/></Object>)";
+    AddFault(R"({"kind": "fail", "path": "/casino/casino-lobby", "status": "500", "times": "1"})");
+    AddFault(R"({"kind": "fail", "path": "/lobby/carousel-tallcard", "status": "500", "times": "1"})");
+    auto root = E().GetAssets().Instantiate(*Assets::ParseText(scene, "test"));
+    auto lobby = root->Get<SlotLobbyManagerV3>();
+    ASSERT_TRUE(lobby);
+    EXPECT_EQ(lobby->UpdateView(ApplicationConfig::Instance().LobbyScreen(), {}), UpdateViewStatus::InComplete);
+    ASSERT_TRUE(Pump([&] { return lobby->mIsReloadLobbyGameDataListenerAdded; }));
+    ASSERT_TRUE(Pump([&] { return Received("/lobby/carousel-tallcard").size() == 1; }));
+    Frames(20);
+    EXPECT_FALSE(lobby->carouselAndTallCardData);
+    AlertDialog::ClearAllAlerts();
+
+    lobby->OnClickRetry();
+    ASSERT_TRUE(Pump([&] { return lobby->carouselAndTallCardData != nullptr; }));
+    EXPECT_EQ(Received("/lobby/carousel-tallcard").size(), 2u);
+    ASSERT_TRUE(UserProperty::UserLevel);
+
+    // A reload that brings no level block (as a favourite's does) leaves the level alone.
+    const auto level = UserProperty::UserLevel;
+    struct Probe : SlotLobbyManagerV3 {
+        static auto Listener() { return &Probe::GetLobbyGamesResponseListener; }
+    };
+    HTTPResponse reload;
+    reload.responseStatus = ResponseStatus::Success;
+    reload.responseData = R"({"url": "lobby/", "category": [{"catName": "All", "games": []}]})";
+    ((*lobby).*Probe::Listener())(reload);
+    EXPECT_EQ(UserProperty::UserLevel, level);
+    DestroyNow(root);
+}
+
 TEST_F(LobbyScreens, AGoneTileHearsNoFavouriteNews) {
     auto tile = E().GetAssets().Instantiate("lobby/GameTile");
     const size_t before = BroadcastManager::ListenerCount(BroadcastKeys::FavouriteGames);
@@ -227,7 +263,7 @@ TEST_F(LobbyScreens, ADrawerSlotRunsItsViewCommandAndShowsItsQuest) {
     auto tray = LeftTrayOrTallCardDetails::Parse(
         R"([{"url": "lobby/", "animatedType": true, "cont": [{"img": [{"name": "tray_vip", "cmd": "LOAD_VIEW",
             "acont": {"vid": "VIPLOBBY", "questId": "q9"}}]}]}])");
-    auto status = QuestStatusData::Parse(Json::Parse(R"({"questId": "q9", "complete": 3, "total": 4})"));
+    auto status = QuestStatusData::Parse(Json::Parse(R"({"id": "q9", "complete": 3, "total": 4})"));
     item->SetAsset({}, Args{Value(tray->LeftTrayOrTallCardList[0]), Value(status)});
     ASSERT_TRUE(item->imgActions);
     EXPECT_EQ(item->imgActions->cmd, "VIPLOBBY");

@@ -17,7 +17,7 @@ namespace {
 std::shared_ptr<QuestStatusData> QuestStatusData::Parse(const Json& data) {
     if (!data.IsObject() || !data.HasMembers()) return nullptr;
     auto status = std::make_shared<QuestStatusData>();
-    status->QuestId = data["questId"].Text();
+    status->QuestId = data["id"].Text();
     status->GameId = data["gameId"].Text();
     status->Complete = static_cast<int>(data["complete"].Int());
     status->Total = static_cast<int>(data["total"].Int());

@@ -118,7 +118,7 @@ void SlotLobbyGameCategoryHandler::GetLobbyGameResponse(const HTTPResponse& resp
     if (_LoadingStatus) _LoadingStatus->SetActive(false);
     if (response.responseStatus != ResponseStatus::Success) {
         mHasMore = false;
-        if (response.alertinfo) AlertDialog::Create(response.alertinfo);
+        if (response.alertinfo) AlertDialog::CreateServerAlert(response.alertinfo);
         return;
     }
     auto answer = GetSlotLobbyResponse::Parse(response.responseData);

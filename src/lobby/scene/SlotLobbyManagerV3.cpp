@@ -109,7 +109,8 @@ void SlotLobbyManagerV3::GetLobbyGamesResponseListener(const HTTPResponse& respo
         AlertDialog::CreateServerAlert(response.alertinfo);
     if (answer) {
         ZENTGameState::SlotLobby().SetViewData(Args{Value(answer)});
-        UserProperty::UserLevel = answer->SlotUserInfo;
+        // An answer without a level block keeps the one we know.
+        if (answer->SlotUserInfo) UserProperty::UserLevel = answer->SlotUserInfo;
         // An answer without a balance (a reload for a favourite, say) leaves the shown one alone.
         if (answer->HasChipBalance) UserProperty::mChipBalance = FormatFixed(answer->ChipBalance, 0);
         if (_headerHandler) {
@@ -232,7 +233,11 @@ void SlotLobbyManagerV3::OpenFriends() {
     NotYetAvailable("Friends");
 }
 void SlotLobbyManagerV3::OnClickDailyBonus() { NotYetAvailable("LOBBY_FEATURE_DAILY_BONUS"); }
-void SlotLobbyManagerV3::OnClickRetry() { RequestLobby(1, true); }
+void SlotLobbyManagerV3::OnClickRetry() {
+    RequestLobby(1, true);
+    // The carousel, the tall cards and the VIP button come with their own answer: ask again if it failed too.
+    if (!carouselAndTallCardData) RequestExtra(lobbyType);
+}
 
 HV_COMPONENT(SlotLobbyManagerV3);
 
