@@ -201,9 +201,8 @@ TEST_F(LobbyParts, AQuestCardShowsTheLatestProgressAndAGoneCardHearsNothing) {
     card->SetAsset({}, Args{Value(item)});
     EXPECT_FALSE(card->spinStatusGo->ActiveSelf()) << "no progress yet";
     auto progress = [](int complete, const char* quest) {
-        auto status =
-            QuestStatusData::Parse(Json::Parse(std::string(R"({"id": ")") + quest +
-                                               R"(", "total": 20, "complete": )" + std::to_string(complete) + "}"));
+        auto status = QuestStatusData::Parse(Json::Parse(
+            std::string(R"({"id": ")") + quest + R"(", "total": 20, "complete": )" + std::to_string(complete) + "}"));
         BroadcastManager::BroadcastMessage(BroadcastKeys::TallCardGameSpinCount, Args{Value(status)});
     };
     progress(5, "q1");
