@@ -2,6 +2,7 @@
 #include "base/Text.h"
 #include "engine/Assets.h"
 #include "engine/Engine.h"
+#include "engine/Log.h"
 #include "engine/Scenes.h"
 #include "engine/Ui.h"
 #include "engine/draw/GlyphAtlas.h"
@@ -28,10 +29,15 @@ void CollectPictures(const AssetNode& node, Assets& assets, std::set<std::string
         if (value.empty()) continue;
         if (key == "sprite" && seen.insert("picture:" + value).second) out.push_back(value);
         if (key == "template" && seen.insert("template:" + value).second) {
+            // A broken template is reported with its file and line when the scene is built; here it only has
+            // no pictures to prepare.
+            std::shared_ptr<const AssetNode> tree;
             try {
-                CollectPictures(*assets.Template(value), assets, seen, out);
-            } catch (const AssetError&) { // reported with its file and line when the scene is built
+                tree = assets.Template(value);
+            } catch (const AssetError& e) {
+                LogWarning("draw", "not preparing the pictures of '{}': {}", value, e.what());
             }
+            if (tree) CollectPictures(*tree, assets, seen, out);
         }
     }
     for (const auto& child : node.children)
