@@ -8,8 +8,9 @@
 namespace hv {
 
 namespace {
+constexpr float kPreparingProgress = 0.5f;
 constexpr float kHeldProgress = 0.9f;
-}
+} // namespace
 
 Scenes::Scenes(Assets& assets, World& world) : mAssets(assets), mWorld(world) {}
 
@@ -42,10 +43,24 @@ void Scenes::Update() {
     auto pending = mPending;
     for (auto& op : pending) {
         if (op->isDone) continue;
+        if (op->prepare) {
+            bool more = false;
+            try {
+                more = op->prepare();
+            } catch (const std::exception& e) {
+                LogWarning("scene", "preparing scene '{}' stopped: {}", op->name, e.what());
+            }
+            if (!more) {
+                op->prepare = nullptr;
+                op->progress = kHeldProgress;
+            }
+            continue;
+        }
         if (op->progress < kHeldProgress) {
             try {
-                mAssets.Scene(op->name); // the reading happens here, a frame before activation
-                op->progress = kHeldProgress;
+                auto scene = mAssets.Scene(op->name); // the reading happens here, a frame before activation
+                if (mPreparer) op->prepare = mPreparer(*scene);
+                op->progress = op->prepare ? kPreparingProgress : kHeldProgress;
             } catch (const std::exception& e) {
                 LogError("scene", "cannot load scene '{}': {}", op->name, e.what());
                 op->failed = true;

@@ -1,8 +1,10 @@
 #pragma once
 // Scenes by name from assets/scenes/NAME.xml: <Scene> with root objects as children. Loading a scene destroys
-// every root that is not persistent, then instantiates the new roots. An asynchronous load prepares over frames,
-// stops at 0.9 until activation is allowed, then activates in one frame and reports done.
+// every root that is not persistent, then instantiates the new roots. An asynchronous load reads the scene, does the
+// preparer's work a piece a frame (progress 0.5), stops at 0.9 until activation is allowed, then activates in one
+// frame and reports done.
 #include "engine/Callback.h"
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -11,6 +13,7 @@ namespace hv {
 
 class Assets;
 class World;
+struct AssetNode;
 
 struct SceneLoad {
     std::string name;
@@ -18,6 +21,7 @@ struct SceneLoad {
     bool allowActivation = true;
     bool isDone = false;
     bool failed = false;
+    std::function<bool()> prepare; // the preparer's step for this load, while work is left
 };
 
 class Scenes {
@@ -30,6 +34,11 @@ public:
     bool Exists(const std::string& name) const;
     /// Advances asynchronous loads; called by the engine at the start of each frame.
     void Update();
+    /// Work for a scene before it activates, so that its first frame does not do it all at once: given the parsed
+    /// scene, gives a step that does a piece of the work each time it is called and answers whether any is left.
+    /// A step that throws ends the preparation, not the load.
+    using Preparer = std::function<std::function<bool()>(const AssetNode& scene)>;
+    void SetPreparer(Preparer preparer) { mPreparer = std::move(preparer); }
 
     Event<const std::string&> onLoaded;
     Event<const std::string&> onUnloaded;
@@ -38,6 +47,7 @@ public:
 private:
     Assets& mAssets;
     World& mWorld;
+    Preparer mPreparer;
     std::string mCurrent;
     std::vector<std::shared_ptr<SceneLoad>> mPending;
 };

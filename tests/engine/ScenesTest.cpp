@@ -1,5 +1,6 @@
-// Scene loading: the held activation of an asynchronous load, and a load whose listener fails.
+// Scene loading: the held activation of an asynchronous load, its preparation, and a load whose listener fails.
 #include "engine/Scenes.h"
+#include "engine/Assets.h"
 #include "engine/Callback.h"
 #include "support/EngineFixture.h"
 #include <string>
@@ -25,6 +26,40 @@ TEST_F(ScenesTest, AHeldLoadStopsAtNinetyPercentUntilActivationIsAllowed) {
     EXPECT_FALSE(op->failed);
     EXPECT_FLOAT_EQ(op->progress, 1.0f);
     EXPECT_EQ(E().GetScenes().Current(), kScene);
+}
+
+TEST_F(ScenesTest, PreparationRunsAPieceAFrameBeforeTheLoadHolds) {
+    int pieces = 0;
+    std::string given;
+    E().GetScenes().SetPreparer([&](const AssetNode& scene) -> std::function<bool()> {
+        given = scene.file;
+        return [&] { return ++pieces < 3; };
+    });
+    auto op = E().GetScenes().LoadAsync(kScene);
+    Frames(1);
+    EXPECT_NE(given.find(kScene), std::string::npos);
+    EXPECT_FLOAT_EQ(op->progress, 0.5f);
+    Frames(2);
+    EXPECT_EQ(pieces, 2);
+    EXPECT_FALSE(op->isDone) << "the scene waits for its preparation";
+    Frames(1);
+    EXPECT_EQ(pieces, 3);
+    EXPECT_FLOAT_EQ(op->progress, 0.9f);
+    Frames(1);
+    EXPECT_TRUE(op->isDone);
+    EXPECT_FALSE(op->failed);
+    EXPECT_EQ(pieces, 3);
+
+    // A step that throws ends the preparation; the scene still loads.
+    allowErrors = true;
+    E().GetScenes().SetPreparer([](const AssetNode&) -> std::function<bool()> {
+        return []() -> bool { throw std::runtime_error("no pictures today"); };
+    });
+    auto again = E().GetScenes().LoadAsync(kScene);
+    Frames(4);
+    EXPECT_TRUE(again->isDone);
+    EXPECT_FALSE(again->failed);
+    E().GetScenes().SetPreparer(nullptr);
 }
 
 TEST_F(ScenesTest, AListenerThatThrowsAnythingFailsTheLoadNotTheFrame) {
