@@ -43,6 +43,7 @@ Json Account::ToJson() const {
         .SetText("otp", otp)
         .SetText("sessionToken", sessionToken)
         .SetText("authToken", authToken)
+        .SetText("cookie", cookie)
         .SetText("pushToken", pushToken)
         .SetText("codeConfirmed", BoolText(codeConfirmed))
         .SetText("socialId", socialId)
@@ -66,6 +67,7 @@ Account Account::FromJson(const Json& json) {
     account.otp = json["otp"].Text();
     account.sessionToken = json["sessionToken"].Text();
     account.authToken = json["authToken"].Text();
+    account.cookie = json["cookie"].Text();
     account.pushToken = json["pushToken"].Text();
     account.codeConfirmed = json["codeConfirmed"].Bool();
     account.socialId = json["socialId"].Text();
@@ -107,7 +109,9 @@ namespace accounts {
 
 namespace {
 constexpr int64_t kStartingChips = 1000000;
-constexpr const char* kStarterKey = "starter"; // the welcome chips are yet to be announced
+constexpr const char* kStarterKey = "starter";             // the welcome chips are yet to be announced
+constexpr const char* kCodeDeviceKey = "codeDevice";       // the device that asked for the code last mailed
+constexpr const char* kSessionDeviceKey = "sessionDevice"; // the device of the last sign-in
 constexpr const char* kDefaultSkin = "HVQT";
 constexpr const char* kSocialMode = "SOC";
 
@@ -184,7 +188,8 @@ Json AlertWithActions(std::string_view code, std::string_view text,
     return alert;
 }
 
-void MailCode(ServiceContext& context, Account& account, const std::string& subject) {
+void MailCode(ServiceContext& context, Account& account, const std::string& subject, const std::string& device) {
+    account.data.SetText(kCodeDeviceKey, device);
     account.otp = context.mailer.NextCode();
     if (account.otp.empty()) account.otp = Sessions::NewCode();
     context.store.Save();
@@ -192,8 +197,17 @@ void MailCode(ServiceContext& context, Account& account, const std::string& subj
                          "Your one-time code is " + account.otp + ". Enter it in the game to go on.", account.otp});
 }
 
+bool MayConfirmLater(const Account& account, const std::string& device) {
+    return !account.validEmail && !account.otp.empty() && !device.empty() &&
+           account.data[kCodeDeviceKey].Text() == device;
+}
+
+std::string SessionDevice(const Account& account) { return account.data[kSessionDeviceKey].Text(); }
+
 Answer OpenSession(ServiceContext& context, Account& account, const Request& request) {
     if (request.json["tos"].Text() == "true") account.tos = true;
+    if (std::string device = request.json["udid"].Text(); !device.empty())
+        account.data.SetText(kSessionDeviceKey, device);
     context.sessions.Open(account);
     Answer answer = SignedIn(context, account, request);
     if (account.data.Remove(kStarterKey)) context.store.Save();
@@ -254,7 +268,7 @@ Answer SignedIn(ServiceContext& context, const Account& account, const Request& 
     body.Set("sessionInfo", session).Set("userInfo", account.UserInfo()).Set("lobby", context.LobbyBlock());
     if (account.data[kStarterKey].Bool()) body.Set("starterChips", StarterOffers());
     Answer answer = Answer::Ok(body);
-    answer.headers.emplace_back("Set-Cookie", "JSESSIONID=" + Sessions::NewToken() + "; Path=/; HttpOnly");
+    answer.headers.emplace_back("Set-Cookie", "JSESSIONID=" + account.cookie + "; Path=/; HttpOnly");
     return answer;
 }
 

@@ -33,6 +33,7 @@ struct Account {
     std::string otp; // the one-time code last mailed, until it is used
     std::string sessionToken;
     std::string authToken;
+    std::string cookie; // the session cookie of the last sign-in: the requests without a body name the player by it
     std::string pushToken;
     bool codeConfirmed = false; // the mailed code was accepted: the next step may set the password
     std::string socialId;       // the Facebook or Apple user behind a social account
@@ -72,8 +73,13 @@ Answer EmailAlert(std::string_view code, std::string_view text, const std::strin
 /// An error alert whose buttons are (caption, command) pairs, first one first.
 Json AlertWithActions(std::string_view code, std::string_view text,
                       const std::vector<std::pair<std::string, std::string>>& actions);
-/// Mails a fresh one-time code to the account's address and keeps it until used.
-void MailCode(ServiceContext& context, Account& account, const std::string& subject);
+/// Mails a fresh one-time code to the account's address and keeps it until used, with the device that asked for it.
+void MailCode(ServiceContext& context, Account& account, const std::string& subject, const std::string& device);
+/// Whether the device may play now and confirm the address later: the address still waits for the code that this
+/// device asked for.
+bool MayConfirmLater(const Account& account, const std::string& device);
+/// The device of the account's last sign-in.
+std::string SessionDevice(const Account& account);
 /// The sign-in answer for the account's live session.
 Answer SignedIn(ServiceContext& context, const Account& account, const Request& request);
 /// Opens a new session for the account (recording accepted terms) and answers the sign-in answer.

@@ -19,6 +19,8 @@ namespace {
 
 constexpr const char* kCheckEmailTitle = "New here?";
 constexpr const char* kCallbackScheme = "com.halvern.casino";
+constexpr std::string_view kGoogle = "G+";
+constexpr std::string_view kTwitter = "TWT";
 constexpr std::string_view kDeviceCode = "1037";
 constexpr std::string_view kRealMoneyClosed = "1060";
 constexpr const char* kHtml = "text/html; charset=utf-8";
@@ -49,6 +51,7 @@ constexpr Caption kCaptions[] = {
     {"pushnotif", "Notifications", "Notifiche"},
     {"register", "Save your account", "Salva il tuo account"},
     {"cngpwd", "Change password", "Cambia password"},
+    {"authenticate_now", "Confirm your e-mail now", "Conferma ora la tua e-mail"},
     {"support", "Contact support", "Contatta l'assistenza"},
     {"login", "Sign in", "Accedi"},
     {"logout", "Sign out", "Esci"},
@@ -118,6 +121,7 @@ public:
         router.Post("/auth/settings", [this](const Request& r) { return Settings(r); });
         router.Post("/auth/set-user-info", [this](const Request& r) { return SetUserInfo(r); });
         router.Get("/auth/get-device-otp", [this](const Request& r) { return DeviceCode(r); });
+        router.Post("/auth/im-new-chips", [this](const Request& r) { return NewPlayerChips(r); });
         router.Post("/auth/close-rmg-account", [this](const Request& r) { return CloseRealMoneyAccount(r); });
         router.Get("/auth/facebook/", [this](const Request& r) { return FacebookPage(r); });
         router.Get("/auth/facebook/continue", [this](const Request& r) { return Grant(r, provider::kFacebook); });
@@ -146,6 +150,9 @@ private:
     Answer SignIn(const Request& request) {
         std::string name = request.json["provider"].Text();
         if (name == provider::kFacebook || name == provider::kApple) return SocialSignIn(request, name);
+        // Google and Twitter are switched off in the client; a sign-in that names them anyway is refused.
+        if (name == kGoogle || name == kTwitter)
+            return Answer::Alert(alertcode::kAuthFail, "This sign-in is not offered.");
         bool guest = name == provider::kGuest || (name.empty() && request.json["useremail"].Text().empty());
         return guest ? GuestSignIn(request) : EmailSignIn(request);
     }
@@ -177,12 +184,12 @@ private:
         if (!account && firstStep) return CheckNewEmail(email);
         if (!account) return StartAccount(request, email);
         if (account->passwordHash.empty() || (password.empty() && accounts::ResetRequested(*account))) {
-            accounts::MailCode(mContext, *account, "Your Halvern Casino code");
+            accounts::MailCode(mContext, *account, "Your Halvern Casino code", request.json["udid"].Text());
             return accounts::EmailAlert(alertcode::kOtpSent, "We mailed a code to your address.", email);
         }
         // The address-only sign-in form ("migrateHvUser" false) signs a known account in with a mailed code.
         if (password.empty() && request.json["migrateHvUser"].Text() == "false") {
-            accounts::MailCode(mContext, *account, "Your Halvern Casino code");
+            accounts::MailCode(mContext, *account, "Your Halvern Casino code", request.json["udid"].Text());
             return accounts::EmailAlert(alertcode::kLinkDevice, "We mailed a code to sign in on this device.", email);
         }
         if (password.empty()) return accounts::EmailAlert(alertcode::kEnterPassword, "Enter your password.", email);
@@ -205,7 +212,7 @@ private:
         account.email = email;
         account.userName = email.substr(0, email.find('@'));
         account.displayName = account.userName;
-        accounts::MailCode(mContext, account, "Welcome to Halvern Casino");
+        accounts::MailCode(mContext, account, "Welcome to Halvern Casino", request.json["udid"].Text());
         return accounts::EmailAlert(alertcode::kOtpSent, "We mailed a code to your address.", email);
     }
 
@@ -316,6 +323,9 @@ private:
         items.Push(SwitchItem("pushnotif", caption("pushnotif"), account->Setting("pushnotif")));
         if (guest) items.Push(Item("register", caption("register")));
         if (account->provider == provider::kEmail) items.Push(Item("cngpwd", caption("cngpwd")));
+        // An address that waits for its code can be confirmed from here.
+        if (account->provider == provider::kEmail && !account->validEmail)
+            items.Push(Item("authenticate_now", caption("authenticate_now")));
         // The operator's responsible-gaming rows belong to accounts that are not guests.
         if (!guest) {
             items.Push(SwitchItem("lemail", caption("lemail"), account->Setting("lemail")));
@@ -371,6 +381,17 @@ private:
         mContext.store.Save();
         Log::Line("AUTH real-money account of {} closed", account->id);
         return Answer::Notice(kRealMoneyClosed, "Your real-money account is closed. You can keep playing with chips.");
+    }
+
+    // The balance a new player starts with: the device's guest account.
+    Answer NewPlayerChips(const Request& request) {
+        Account* account = mContext.store.FindGuest(request.json["udid"].Text());
+        if (!account) return Answer::Alert(alertcode::kSystemFail, "This device has no guest account.");
+        Json balance = Json::MakeObject();
+        balance.SetText("balance", std::to_string(account->chips));
+        Json body = Json::MakeObject();
+        body.Set("chips", balance);
+        return Answer::Ok(body);
     }
 
     Answer DeviceCode(const Request& request) {

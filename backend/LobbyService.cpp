@@ -1,10 +1,12 @@
 // The slot lobby: the game catalogue, its categories page by page, search and favourites, and the carousel and
-// tall cards above and below the rows.
+// tall cards above and below the rows, and the pictures the lobby's answers name that the client does not ship.
 //
 // Every game has a tile picture shipped with the client (assets/art/lobby/, named by the answer's "url" and the
 // tile's "img"). Three games are the native reel machines of the slot service; the rest open the web slot page.
 // The VIP lobby ("lobby": "VIP") shows them in rows of its own. Favourites are kept per account ("lobby":
-// {"favourites": [id, ...]}); games above the account's level are locked.
+// {"favourites": [id, ...]}); games above the account's level are locked. Featured games name a title picture and a
+// screenshot, and the player's tier its badge and bar; those are files of the back end's art folder, served under
+// /lobby/art/.
 #include "backend/Account.h"
 #include "backend/Answer.h"
 #include "backend/Request.h"
@@ -15,8 +17,16 @@
 
 #include <algorithm>
 #include <cctype>
+#include <fstream>
+#include <optional>
+#include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
+
+#ifndef HALVERN_BACKEND_ART
+#define HALVERN_BACKEND_ART "backend/assets/lobby"
+#endif
 
 namespace hv {
 
@@ -34,6 +44,8 @@ constexpr int kDefaultItemsPerPage = 10;
 constexpr const char* kGemsQuest = "quest-gems";
 constexpr const char* kFruitQuest = "quest-fruit";
 constexpr int kAccountLevel = 1; // every account starts at level 1; locked games open from level 5 up
+constexpr const char* kArtRoute = "/lobby/art/";
+constexpr const char* kTierBadge = "tier_bronze.svg"; // its bar is tier_bronze_bar.png beside it
 
 struct Game {
     const char* id;
@@ -45,6 +57,7 @@ struct Game {
     int unlockLevel;
     const char* slotType; // VIDEO or CLASSIC
     bool featured = false;
+    const char* featuredArt = nullptr; // featured_<art>_title.svg and featured_<art>_shot.svg
 };
 
 // The catalogue, in lobby order. Native machine ids are the slot service's.
@@ -54,7 +67,7 @@ const std::vector<Game>& Catalogue() {
         {"4", "Fruit Garden", "fruit_garden", "top", true, false, 0, "CLASSIC"},
         {"3", "Lucky Sevens", "lucky_sevens", "top", true, false, 0, "CLASSIC"},
         {"101", "Dragon Gold", "dragon_gold", "top", false, true, 0, "VIDEO"},
-        {"102", "Neon Nights", "neon_nights", "top", false, false, 0, "VIDEO", true},
+        {"102", "Neon Nights", "neon_nights", "top", false, false, 0, "VIDEO", true, "neon_nights"},
         {"103", "Pharaoh's Fortune", "pharaoh", "top", false, false, 5, "VIDEO"},
         {"104", "Ocean Pearls", "ocean_pearls", "top", false, false, 0, "VIDEO"},
         {"105", "Wild Buffalo", "wild_buffalo", "top", false, false, 8, "VIDEO"},
@@ -69,7 +82,7 @@ const std::vector<Game>& Catalogue() {
         {"114", "Diamond Line", "diamond_line", "classic", false, false, 4, "CLASSIC"},
         {"115", "Hot Sevens", "hot_sevens", "classic", false, false, 0, "CLASSIC"},
         {"116", "Lucky Clover", "lucky_clover", "classic", false, false, 0, "CLASSIC"},
-        {"117", "Moon Princess", "moon_princess", "video", false, false, 0, "VIDEO", true},
+        {"117", "Moon Princess", "moon_princess", "video", false, false, 0, "VIDEO", true, "moon_princess"},
         {"118", "Samurai Spirit", "samurai", "video", false, false, 7, "VIDEO"},
         {"119", "Arctic Wolf", "arctic_wolf", "video", false, false, 0, "VIDEO"},
         {"120", "Mystic Forest", "mystic_forest", "video", false, false, 0, "VIDEO"},
@@ -97,6 +110,20 @@ constexpr const char* kVipClassic = "vip-classic";
 const std::vector<Category>& VipCategories() {
     static const std::vector<Category> categories{{kVipVideo, "VIP Video Slots"}, {kVipClassic, "High Limit Classics"}};
     return categories;
+}
+
+/// A file of the art folder by its plain name ("name.svg" or "name.png"); nothing for any other name.
+std::optional<std::pair<std::string, std::string>> ArtFile(std::string_view name) {
+    const bool svg = name.ends_with(".svg"), png = name.ends_with(".png");
+    const std::string_view stem = name.substr(0, name.size() >= 4 ? name.size() - 4 : 0);
+    if ((!svg && !png) || stem.empty()) return std::nullopt;
+    for (char c : stem)
+        if (!std::isalnum(static_cast<unsigned char>(c)) && c != '_' && c != '-') return std::nullopt;
+    std::ifstream in(std::string(HALVERN_BACKEND_ART) + "/" + std::string(name), std::ios::binary);
+    if (!in) return std::nullopt;
+    std::ostringstream bytes;
+    bytes << in.rdbuf();
+    return std::make_pair(bytes.str(), std::string(svg ? "image/svg+xml" : "image/png"));
 }
 
 std::string Lower(std::string text) {
@@ -142,6 +169,7 @@ public:
         router.Post("/casino/update-games", [this](const Request& r) { return UpdateFavourites(r); });
         router.Post("/lobby/carousel-tallcard", [this](const Request& r) { return CarouselAndTallCards(r); });
         router.Post("/lobby/tall-card", [this](const Request& r) { return TallCards(r); });
+        router.Get("/lobby/art/*", [](const Request& r) { return Art(r.tail); });
     }
 
 private:
@@ -185,7 +213,18 @@ private:
         return list;
     }
 
-    static Json Tile(const Game& game, const std::vector<std::string>& favourites) {
+    static Answer Art(std::string_view name) {
+        auto file = ArtFile(name);
+        if (!file) return Answer::Error(404, "no such picture");
+        Answer answer;
+        answer.body = std::move(file->first);
+        answer.contentType = std::move(file->second);
+        return answer;
+    }
+
+    std::string ArtUrl(const std::string& name) const { return mContext.BaseUrl() + kArtRoute + name; }
+
+    Json Tile(const Game& game, const std::vector<std::string>& favourites) const {
         const bool favourite = std::find(favourites.begin(), favourites.end(), game.id) != favourites.end();
         Json tile = Json::MakeObject();
         tile.SetText("gameId", game.id).SetText("gameName", game.name).SetText("img", game.picture);
@@ -197,12 +236,16 @@ private:
         tile.SetText("favourite", favourite ? "true" : "false");
         tile.SetText("locked", game.unlockLevel > kAccountLevel ? "true" : "false");
         tile.SetText("unlockLvl", std::to_string(game.unlockLevel));
+        if (game.featuredArt) {
+            const std::string art = std::string("featured_") + game.featuredArt;
+            tile.SetText("fTitleImg", ArtUrl(art + "_title.svg")).SetText("fScreenImg", ArtUrl(art + "_shot.svg"));
+        }
         return tile;
     }
 
     /// One category block holding the page of `games` that `paging` asks for.
-    static Json CategoryBlock(const std::string& id, const std::string& name, const std::vector<const Game*>& games,
-                              const Paging& paging, const std::vector<std::string>& favourites) {
+    Json CategoryBlock(const std::string& id, const std::string& name, const std::vector<const Game*>& games,
+                       const Paging& paging, const std::vector<std::string>& favourites) const {
         const int total = static_cast<int>(games.size());
         const int perPage = paging.all ? std::max(total, 1) : paging.perPage;
         const int pages = std::max(1, (total + perPage - 1) / perPage);
@@ -240,7 +283,7 @@ private:
         Json level = Json::MakeObject();
         level.SetText("uuid", account.Id()).SetText("lvl", std::to_string(kAccountLevel)).SetText("xp", "120");
         level.SetText("lvlp", "24").SetText("stpt", "0").SetText("endpt", "500").SetText("nxtLvl", "2");
-        level.SetText("lylt", "Bronze").SetText("img", mContext.BaseUrl() + "/media/badge/bronze.svg");
+        level.SetText("lylt", "Bronze").SetText("img", ArtUrl(kTierBadge));
         Json body = Json::MakeObject();
         body.SetText("chipBal", std::to_string(account.chips)).SetText("url", kPictureFolder);
         body.Set("userLvl", level).Set("category", categories).Set("confirmation", Confirmations());

@@ -77,7 +77,7 @@ private:
         account.userName = email.substr(0, email.find('@'));
         account.displayName = account.userName;
         account.passwordHash = accounts::HashPassword(password);
-        accounts::MailCode(mContext, account, "Welcome to Halvern Casino");
+        accounts::MailCode(mContext, account, "Welcome to Halvern Casino", request.json["udid"].Text());
         return CodeSent(email);
     }
 
@@ -115,7 +115,7 @@ private:
         std::string email = accounts::Lower(request.json["useremail"].Text());
         Account* account = mContext.store.FindByEmail(email);
         if (!account) return accounts::EmailAlert(alertcode::kCheckEmailNewUser, "No account uses this e-mail.", email);
-        accounts::MailCode(mContext, *account, "Your Halvern Casino code");
+        accounts::MailCode(mContext, *account, "Your Halvern Casino code", request.json["udid"].Text());
         return accounts::EmailAlert(alertcode::kResendOtpSuccess, "A new code is on its way.", email);
     }
 
@@ -159,7 +159,7 @@ private:
         if (!account || account->validEmail)
             return Answer::Alert(alertcode::kSystemFail, "This address can no longer be changed.");
         account->email = email;
-        accounts::MailCode(mContext, *account, "Your Halvern Casino code");
+        accounts::MailCode(mContext, *account, "Your Halvern Casino code", request.json["udid"].Text());
         return CodeSent(email);
     }
 
@@ -191,7 +191,7 @@ private:
             password.size() >= kMinPasswordLength)
             guest->passwordHash = accounts::HashPassword(password);
         Log::Line("AUTH guest {} becomes an e-mail account", guest->id);
-        accounts::MailCode(mContext, *guest, "Welcome to Halvern Casino");
+        accounts::MailCode(mContext, *guest, "Welcome to Halvern Casino", request.json["udid"].Text());
         return CodeSent(email);
     }
 
@@ -208,10 +208,13 @@ private:
         return accounts::OpenSession(mContext, guest, request);
     }
 
-    // An address still waiting for its code may play now and confirm it later.
+    // An address still waiting for its code may play now and confirm it later, on the device the code was asked
+    // for. A confirmed address signs in with its password; another device has to ask for a code of its own.
     Answer ActivateLater(const Request& request) {
         Account* account = mContext.store.FindByEmail(accounts::Lower(request.json["useremail"].Text()));
         if (!account) return Answer::Alert(alertcode::kSystemFail, "No account uses this e-mail.");
+        if (!accounts::MayConfirmLater(*account, request.json["udid"].Text()))
+            return Answer::Alert(alertcode::kSystemFail, "Sign in to play with this account.");
         return accounts::OpenSession(mContext, *account, request);
     }
 
@@ -220,7 +223,8 @@ private:
         Account* account = mContext.SessionAccount(request);
         if (!account) return Answer::SessionLost();
         if (account->validEmail || account->email.empty()) return Answer::Empty();
-        accounts::MailCode(mContext, *account, "Confirm your Halvern Casino address");
+        accounts::MailCode(mContext, *account, "Confirm your Halvern Casino address",
+                           accounts::SessionDevice(*account));
         return CodeSent(account->email);
     }
 
@@ -236,7 +240,7 @@ private:
         guest->provider = provider::kEmail;
         guest->email = email;
         guest->udid.clear();
-        accounts::MailCode(mContext, *guest, "Welcome to Halvern Casino");
+        accounts::MailCode(mContext, *guest, "Welcome to Halvern Casino", request.json["udid"].Text());
         return CodeSent(email);
     }
 

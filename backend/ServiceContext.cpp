@@ -16,7 +16,9 @@ Json ServiceContext::LobbyBlock() const {
 Account* ServiceContext::SessionAccount(const Request& request) const {
     std::string token = request.json["ZentToken"].Text();
     if (token.empty()) token = request.Query("ZentToken");
-    return sessions.Check(token);
+    if (!token.empty()) return sessions.Check(token);
+    // A request without a body (a GET) names the player by the cookie of the sign-in.
+    return sessions.CheckCookie(request.cookie);
 }
 
 } // namespace hv

@@ -2,6 +2,7 @@
 
 #include <sodium.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdio>
 #include <stdexcept>
@@ -25,12 +26,14 @@ Sessions::Sessions(Store& store) : mStore(store) { EnsureSodium(); }
 void Sessions::Open(Account& account) {
     account.sessionToken = NewToken();
     account.authToken = NewToken();
+    account.cookie = NewToken();
     mStore.Save();
 }
 
 void Sessions::Close(Account& account) {
     account.sessionToken.clear();
     account.authToken.clear();
+    account.cookie.clear();
     mStore.Save();
 }
 
@@ -42,6 +45,23 @@ Account* Sessions::Check(std::string_view sessionToken) {
 Account* Sessions::CheckAuth(std::string_view authToken) {
     if (authToken.empty()) return nullptr;
     return mStore.FindIf([&](const Account& a) { return a.authToken == authToken; });
+}
+
+Account* Sessions::CheckCookie(std::string_view cookieHeader) {
+    constexpr std::string_view kName = "JSESSIONID=";
+    for (size_t start = 0; start < cookieHeader.size();) {
+        size_t end = std::min(cookieHeader.find(';', start), cookieHeader.size());
+        std::string_view part = cookieHeader.substr(start, end - start);
+        while (!part.empty() && part.front() == ' ')
+            part.remove_prefix(1);
+        if (part.starts_with(kName)) {
+            std::string_view value = part.substr(kName.size());
+            if (value.empty()) return nullptr;
+            return mStore.FindIf([&](const Account& a) { return a.cookie == value && !a.sessionToken.empty(); });
+        }
+        start = end + 1;
+    }
+    return nullptr;
 }
 
 std::string Sessions::NewToken() {

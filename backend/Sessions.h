@@ -22,6 +22,8 @@ public:
     Account* Check(std::string_view sessionToken);
     /// The account whose auth token this is; null for an empty or unknown token.
     Account* CheckAuth(std::string_view authToken);
+    /// The signed-in account whose session cookie the Cookie header carries; null without one.
+    Account* CheckCookie(std::string_view cookieHeader);
 
     /// A random token: 32 bytes as 64 lower-case hex digits.
     static std::string NewToken();

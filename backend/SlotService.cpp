@@ -45,6 +45,7 @@ constexpr const char* kWebPageConfig = "reels=3";
 constexpr const char* kTournamentMode = "TOURNAMENT";
 /// Spins counted by the spin-progress meter before it starts again.
 constexpr int64_t kMeterTarget = 20;
+constexpr int64_t kQuestSpins = 25; // the spin quest of every machine: this many spins, then it starts again
 
 struct Cell {
     int row;  // from 1
@@ -345,10 +346,11 @@ private:
             totalWin += win.amount;
         account->chips += totalWin - totalBet;
         KeepStops(*account, *machine, stops);
-        mContext.store.Save();
         if (request.json["gameType"].Text() == kTournamentMode)
             tournaments::CountSpin(*account, machine->id, machine->name, totalWin);
         PushMeter(*account, machine->id);
+        PushQuest(*account, *machine);
+        mContext.store.Save(); // with the meter's and the quest's counts
         return Answer::Ok(SpinBody(*machine, stops, wins, bet, totalBet, totalWin, account->chips));
     }
 
@@ -361,10 +363,30 @@ private:
         data.SetText("gameId", gameId)
             .SetText("cp", std::to_string(count))
             .SetText("endcp", std::to_string(kMeterTarget));
+        PushPassedOn(account, "SPIN_METER", data, "meter-");
+    }
+
+    /// Each machine has a spin quest: kQuestSpins spins on it, counted per account and begun again once done. The
+    /// progress is pushed after every spin as SLOT_SPIN_COUNT {id, gameId, complete, total, msg}.
+    void PushQuest(Account& account, const Machine& machine) {
+        const std::string key = "quest." + machine.id;
+        int64_t done = account.data[key].Int() % kQuestSpins + 1;
+        account.data.SetText(key, std::to_string(done));
+        Json data = Json::MakeObject();
+        data.SetText("id", "spin-" + machine.id)
+            .SetText("gameId", machine.id)
+            .SetText("complete", std::to_string(done))
+            .SetText("total", std::to_string(kQuestSpins))
+            .SetText("msg", "Spin " + std::to_string(kQuestSpins) + " times on " + machine.name);
+        PushPassedOn(account, "SLOT_SPIN_COUNT", data, "quest-");
+    }
+
+    /// A notification the client only passes on inside itself (typ 1), one per spin under its own uuid.
+    void PushPassedOn(const Account& account, const char* key, const Json& data, const std::string& uuidPrefix) {
         Json notif = Json::MakeObject();
-        notif.SetText("key", "SPIN_METER").SetText("typ", "1").Set("data", data);
+        notif.SetText("key", key).SetText("typ", "1").Set("data", data);
         Json response = Json::MakeObject();
-        response.Set("notif", notif).SetText("uuid", "meter-" + std::to_string(mSpinCount));
+        response.Set("notif", notif).SetText("uuid", uuidPrefix + std::to_string(mSpinCount));
         mContext.sockets.Push(account.id, "Notification", response);
     }
 

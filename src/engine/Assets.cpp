@@ -2,6 +2,7 @@
 #include "engine/Component.h"
 #include "engine/Engine.h"
 #include "engine/Registry.h"
+#include "engine/draw/FrameProfile.h"
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
@@ -316,6 +317,7 @@ Ref<Object> Assets::Instantiate(std::string_view templateName, Ref<Object> paren
 }
 
 Ref<Object> Assets::Instantiate(const AssetNode& node, Ref<Object> parent) {
+    profile::Scope scope(profile::Phase::Instantiate);
     Builder b(*this);
     Ref<Object> root;
     try {

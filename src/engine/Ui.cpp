@@ -2,6 +2,7 @@
 #include "engine/Engine.h"
 #include "engine/Registry.h"
 #include "engine/draw/DrawList.h"
+#include "engine/draw/FrameProfile.h"
 #include "engine/platform/Renderer.h"
 #include "engine/platform/Window.h"
 #include <algorithm>
@@ -122,6 +123,7 @@ void Ui::CollectCanvases(std::vector<Ref<Canvas>>& out) const {
 void Ui::Layout(bool force) {
     World& world = Engine::Get().GetWorld();
     if (!force && mLaidOut && !world.IsDirty()) return;
+    profile::Scope scope(profile::Phase::Layout);
     mLaidOut = true;
     Vec2i px = ScreenPixels();
     std::vector<Ref<Canvas>> canvases;
@@ -180,6 +182,7 @@ void Ui::Layout(bool force) {
 bool Ui::Draw(bool force) {
     World& world = Engine::Get().GetWorld();
     if (!force && !world.IsDirty()) return false;
+    profile::Scope scope(profile::Phase::DrawList);
     Layout(true);
     if (!mList) mList = std::make_unique<DrawList>();
     mList->Clear();

@@ -4,6 +4,7 @@
 #include "messages/AlertDialog.h"
 #include "messages/MessagesNeighbours.h"
 #include "messages/StatusDialog.h"
+#include "net/HTTPResponse.h"
 
 namespace hv {
 
@@ -14,6 +15,11 @@ void MessagesStartup::Start() {
     app.reloadStatusDialog = [] { StatusDialog::ReloadInstance(); };
     app.showAlert = [](const std::shared_ptr<AlertDialogInfo>& info) { AlertDialog::Create(info); };
     app.simpleAlert = [](const std::string& message) { return AlertDialogInfo::GetSimpleAlertDialog(message); };
+    // A failed view request shows the alert of the server's answer, when the answer brought one.
+    app.responseAlert = [](const Value& response) -> std::shared_ptr<AlertDialogInfo> {
+        const auto* answer = response.Get<HTTPResponse>();
+        return answer ? answer->alertinfo : nullptr;
+    };
     app.onAlertAnswered = [](const std::shared_ptr<AlertDialogInfo>& info, const std::function<void()>& answered) {
         if (!info) return;
         auto own = info->actionCB;

@@ -29,7 +29,6 @@ HttpRequestParameter HTTPRequestData::AppIdentity() { return {"appIdentifier", N
 HttpRequestParameter HTTPRequestData::AppVersion() { return {CLIENT_VERSION_KEY, NetNeighbours::Get().appVersion}; }
 HttpRequestParameter HTTPRequestData::Udid() { return {"udid", NetNeighbours::Get().udid}; }
 HttpRequestParameter HTTPRequestData::PushNotificationToken() { return {"pnToken", NetNeighbours::Get().pushToken}; }
-HttpRequestParameter HTTPRequestData::CampaignCode() { return {CAMPAIN_CODE_KEY, NetNeighbours::Get().campaignCode}; }
 
 std::optional<HttpRequestParameter> HTTPRequestData::GetGpsJson(const std::optional<GPS>& gps) {
     if (!gps || gps->latitude.empty() || gps->longitude.empty()) return std::nullopt;

@@ -28,7 +28,6 @@ public:
     static HttpRequestParameter AppVersion();
     static HttpRequestParameter Udid();
     static HttpRequestParameter PushNotificationToken();
-    static HttpRequestParameter CampaignCode();
     /// {"latitude", "longitude"} as text; nothing when the record is missing or either value is empty.
     static std::optional<HttpRequestParameter> GetGpsJson(const std::optional<GPS>& gps);
 

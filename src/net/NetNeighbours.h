@@ -40,7 +40,6 @@ struct NetNeighbours {
     std::string appIdentity = "HVQT";
     std::string appVersion = "2.0.0.29";
     std::string udid;
-    std::string campaignCode = "ZENT";
     std::string pushToken;            // empty while push notifications are off
     bool enableDebug = false;         // ApplicationProperty::EnableDebug
     bool allowDataCollection = false; // ApplicationProperty::AllowDataCollection

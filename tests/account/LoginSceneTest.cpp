@@ -555,5 +555,46 @@ TEST_F(LoginSceneTest, AMigrationPromptStaysWhenAttachingMeetsALostSession) {
     }
 }
 
+TEST_F(LoginSceneTest, ConfirmingLaterSignsInAndActivatingNowMailsACodeBehindTheBusyDialog) {
+    allowErrors = true; // the sign-in moves on to the lobby, whose scene lives elsewhere
+    AskForAccount("dot@example.com");
+    Tap("CodeLater");
+    ASSERT_TRUE(Pump([&] { return Shown("ActivateLaterContinue"); }, 600));
+    EXPECT_FALSE(Shown("LaterLevel")) << "a new account has no migrated level to show";
+    Tap("ActivateLaterContinue");
+    ASSERT_TRUE(Pump([] { return SessionNetwork::State() == NetworkState::READY; }));
+    Json later = Bodies("/auth/user-account-activate-later").back();
+    EXPECT_EQ(later["useremail"].Text(), "dot@example.com");
+    EXPECT_FALSE(later.Has("authToken")) << "the address names the waiting account; no other token goes along";
+
+    auto request = ZentLoginRequest::UserAuthenticate();
+    EXPECT_TRUE(StatusDialog::pIsActive());
+    EXPECT_EQ(request->mRequestType, RequestType::GET);
+    EXPECT_EQ(request->RetryAttemptsCount(), 2) << "retried like the other e-mail account requests";
+    StatusDialog::Hide();
+
+    // A failure takes the busy dialog away and leaves the player where they were.
+    PostText("/control/fault", Json::Parse(R"({"kind":"fail","path":"/auth/user-account-activate-now","times":"1"})"));
+    ASSERT_TRUE(ZentLoginRequest::ActivateUser());
+    EXPECT_TRUE(StatusDialog::pIsActive());
+    ASSERT_TRUE(
+        Pump([&] { return Bodies("/auth/user-account-activate-now").size() == 1 && !StatusDialog::pIsActive(); }));
+    EXPECT_TRUE(AuthService::IsSessionActive());
+
+    // The server mails a code: the session goes, its tokens stay, and the code view opens to confirm the account.
+    ASSERT_TRUE(ZentLoginRequest::ActivateUser());
+    ASSERT_TRUE(Pump([&] { return Shown("CodeSubmit"); }));
+    EXPECT_EQ(UserProperty::OtpViewStatus(), OTPViewState::FORCE_ACTIVATE);
+    EXPECT_EQ(UserProperty::UserEmail().value_or(""), "dot@example.com");
+    EXPECT_FALSE(AuthService::IsSessionActive());
+    EXPECT_TRUE(secrets->Get(AuthService::SESSION_ID).has_value());
+    ASSERT_TRUE(Pump([] { return !StatusDialog::pIsActive(); }, 600)) << "the busy dialog goes with the new view";
+    Type("CodeOtp", MailedCode("dot@example.com"));
+    Tap("CodeSubmit");
+    // The account was made without a password: the confirmed code asks for one.
+    ASSERT_TRUE(Pump([&] { return Shown("SetPasswordSubmit"); }));
+    EXPECT_EQ(Control("/control/account?email=dot@example.com")["validEmail"].Text(), "true");
+}
+
 } // namespace
 } // namespace hv::test

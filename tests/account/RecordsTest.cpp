@@ -1,10 +1,13 @@
 // The sign-in answer's records: what makes a block absent, and the user-state effects of parsing.
+#include "account/authrequest/Cidverification.h"
+#include "account/authrequest/Credential.h"
 #include "account/login/InputValidator.h"
 #include "account/records/AutheticationResponse.h"
 #include "app/config/Constants.h"
 #include "app/core/PlayerPrefs.h"
 #include "app/core/ProcessStatics.h"
 #include "app/core/UserProperty.h"
+#include "base/Json.h"
 #include "support/EngineFixture.h"
 
 namespace hv::test {
@@ -82,6 +85,41 @@ TEST_F(RecordsTest, StarterChipsSkipEmptyOffersAndActionsWithoutMessage) {
     EXPECT_FALSE((*answer->StarterChips)[0].Title);
     ASSERT_TRUE(answer->ActionInfoList);
     EXPECT_EQ(answer->ActionInfoList->size(), 1u);
+}
+
+TEST(AuthRequestRecordsTest, CredentialsAndPromotionCodeAnswersCopyOnlyTheKeysTheyHave) {
+    using namespace Zent::Auth::Request;
+    EXPECT_FALSE(Credential::JSONToCredential(""));
+    auto password = Credential::JSONToCredential(R"({"type":"password","value":"v","newpwd":"n"})");
+    ASSERT_TRUE(password);
+    EXPECT_EQ(password->CredentialType(), "password");
+    EXPECT_EQ(password->CredentialValue(), "v");
+    EXPECT_EQ(password->NewPwd(), "n");
+    auto partial = Credential::JSONToCredential(R"({"value":"only"})");
+    ASSERT_TRUE(partial);
+    EXPECT_EQ(partial->CredentialType(), "");
+    EXPECT_EQ(partial->CredentialValue(), "only");
+    auto broken = Credential::JSONToCredential("not json");
+    ASSERT_TRUE(broken) << "text that does not parse still gives an empty record";
+    EXPECT_EQ(broken->CredentialValue(), "");
+
+    EXPECT_FALSE(CidverificationResponse::JSONToCidVerification(""));
+    auto answer =
+        CidverificationResponse::JSONToCidVerification(R"({"md":"true","dob":"19900101","dobd":"Born","ctxt":"Ok"})");
+    ASSERT_TRUE(answer);
+    EXPECT_TRUE(answer->MoreData());
+    EXPECT_EQ(answer->DateOfBirth(), 19900101);
+    EXPECT_EQ(answer->DateOfBirthDescription(), "Born");
+    EXPECT_EQ(answer->ConfirmationText(), "Ok");
+    auto empty = CidverificationResponse::JSONToCidVerification("{}");
+    ASSERT_TRUE(empty);
+    EXPECT_FALSE(empty->MoreData());
+    EXPECT_EQ(empty->DateOfBirth(), 0);
+
+    CidverificationRequest request;
+    EXPECT_EQ(Json::Parse(request.ToJSON()), Json::MakeObject()) << "no code, an empty object";
+    request.cid = "SPRING";
+    EXPECT_EQ(Json::Parse(request.ToJSON())["cid"].Text(), "SPRING");
 }
 
 TEST(InputValidatorTest, EmailAddresses) {

@@ -7,11 +7,14 @@
 #include "net/AlertDialogInfo.h"
 #include "platform/storage/FileSecretStore.h"
 
+#include "account/authrequest/AuthenticationRequest.h"
 #include "account/login/GuestLoginRequest.h"
+#include "account/login/ZentLoginRequest.h"
 #include "account/records/AutheticationResponse.h"
 #include "account/session/AuthService.h"
 #include "account/session/SessionNetwork.h"
 #include "account/session/ValidationService.h"
+#include "app/config/ApplicationProperty.h"
 #include "app/config/Constants.h"
 #include "app/core/PlayerPrefs.h"
 #include "bonus/BonusInfo.h"
@@ -50,6 +53,46 @@ TEST_F(SessionTest, GuestSignInGivesASessionAndLogsInToTheRealTimeServer) {
     EXPECT_EQ(bodies[0]["checkEmail"].Text(), "False") << "guest sign-in writes the flag capitalised";
     EXPECT_EQ(bodies[0]["tos"].Text(), "true");
     EXPECT_EQ(bodies[0]["udid"].Text(), kDevice);
+    EXPECT_EQ(bodies[0]["cid"].Text(), "ZENT") << "no campaign stored: the edition's default code";
+}
+
+TEST_F(SessionTest, TheCampaignCodeOfADeepLinkGoesWithTheNextSignIns) {
+    ApplicationProperty::Campaign_Code("SPRING");
+    auto form = MakeForm();
+    ASSERT_TRUE(SignInGuest(form));
+    AuthService::ClearSession(false, false);
+    ApplicationProperty::Campaign_Code("AUTUMN");
+    ASSERT_TRUE(SignInGuest(MakeForm()));
+    auto bodies = Bodies("/auth/signin");
+    ASSERT_EQ(bodies.size(), 2u);
+    EXPECT_EQ(bodies[0]["cid"].Text(), "SPRING");
+    EXPECT_EQ(bodies[1]["cid"].Text(), "AUTUMN") << "read when the request is made, not once at start-up";
+}
+
+TEST_F(SessionTest, PlainAuthRequestsReachTheServiceAndTheNewPlayerChipsGoWithoutTheSession) {
+    ASSERT_TRUE(SignInGuest(MakeForm()));
+    std::vector<HTTPResponse> answers;
+    auto hear = HTTPResponseDelegate::Function([&](const HTTPResponse& r) { answers.push_back(r); });
+
+    // A body-less request names the player by the sign-in's cookie.
+    auto plain = Zent::Auth::Request::AuthenticationRequest::CreateRequest(RequestType::GET, URIList::GET_DEVICE_OTP,
+                                                                           hear, HttpRequestPriority::DEFAULT);
+    EXPECT_TRUE(plain->SendReq());
+    ASSERT_TRUE(Pump([&] { return answers.size() == 1; }));
+    ASSERT_TRUE(answers[0].alertinfo && answers[0].alertinfo->message);
+    EXPECT_EQ(answers[0].alertinfo->message->Code, "1037");
+
+    ZentLoginRequest::CreateRequest()->IAmNewChips(hear);
+    ASSERT_TRUE(Pump([&] { return answers.size() == 2; }));
+    EXPECT_EQ(answers[1].responseStatus, ResponseStatus::Success);
+    EXPECT_FALSE(AuthService::Instance().HasPendingLogin()) << "not a sign-in";
+    Json sent = Bodies("/auth/im-new-chips").at(0);
+    EXPECT_EQ(sent["udid"].Text(), kDevice);
+    EXPECT_EQ(sent["provider"].Text(), "HVQT");
+    for (const char* key : {"skin", "clientIdentity", "appIdentifier", "appversion"})
+        EXPECT_TRUE(sent.Has(key)) << key;
+    for (const char* key : {"authToken", "pnToken", "cid"})
+        EXPECT_FALSE(sent.Has(key)) << key;
 }
 
 TEST_F(SessionTest, ASecondSignInWhileOneIsPendingIsBusyAndTheFirstCompletes) {

@@ -8,11 +8,22 @@
 #include "account/settings/MenuResponse.h"
 #include "account/settings/SettingsRequest.h"
 #include "account/settings/SlotGameSettings.h"
+#include "app/core/AppPlatform.h"
 #include "app/core/UserProperty.h"
 #include "base/Json.h"
+#include "engine/Ui.h"
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/Toggle.h"
+#include "engine/widgets/Tween.h"
+#include "media/FakeAudio.h"
+#include "media/sound/AudioClip.h"
+#include "media/sound/SoundManager.h"
+#include "messages/AlertDialog.h"
+#include "messages/MessagesNeighbours.h"
+#include "messages/StatusDialog.h"
+
+#include <functional>
 
 namespace hv::test {
 namespace {
@@ -193,6 +204,59 @@ TEST_F(SettingsRowTest, TheOlderPopupFillsOnceMenuAndAnimationAreThereAndSendsOn
     ASSERT_TRUE(Pump([&] { return Bodies("/auth/set-user-info").size() == 1; }));
     EXPECT_EQ(Bodies("/auth/set-user-info")[0]["sound"].Text(), "True");
     ASSERT_TRUE(Pump([&] { return !handler->_soundCheckBoxToggle->IsOn(); })) << "a refused change moves back";
+}
+
+TEST_F(SettingsRowTest, TheOlderPopupsSwitchesSlideItsCloseStopsTheLoopAndAnyOtherDeviceAnswerIsShown) {
+    test::FakeAudio audio;
+    AppPlatform::SetAudio(&audio);
+    Ref<Object> popup = E().GetAssets().Instantiate("account/SettingsClassic");
+    auto handler = popup->Get<HVSlotGameSettingsHandler>();
+    ASSERT_EQ(handler->_soundTweenList.size(), 1u);
+    ASSERT_EQ(handler->_notificationTweenList.size(), 1u);
+    Ref<Tween> knob = handler->_soundTweenList[0], slider = handler->_notificationTweenList[0];
+    struct Step {
+        bool on;
+        float end;
+    };
+    for (Step step : {Step{true, 1.f}, Step{false, 0.f}}) {
+        handler->SetSoundField(step.on);
+        handler->SetNotificationField(step.on);
+        Frames(30);
+        EXPECT_EQ(knob->Factor(), step.end) << "the sound knob follows the switch " << step.on;
+        EXPECT_EQ(slider->Factor(), step.end) << "the notification mark follows the switch " << step.on;
+    }
+
+    // An answer whose alert has no message is still the server's word: it is shown, and the busy dialog goes.
+    Ref<Object> canvas = W().Create("AlertCanvas");
+    canvas->Add<Canvas>();
+    MessagesNeighbours::Get().alertCanvas = [canvas] { return canvas; };
+    HTTPResponse answer;
+    answer.responseStatus = ResponseStatus::Fail;
+    answer.alertinfo = AlertDialogInfo::Parse(Json::Parse(R"({"type":"error","title":"Not now"})"));
+    ASSERT_TRUE(answer.alertinfo && !answer.alertinfo->message);
+    StatusDialog::Show();
+    handler->GetDeviceListener(answer);
+    EXPECT_TRUE(Pump([] { return !StatusDialog::pIsActive(); }, 120));
+    EXPECT_TRUE(AlertDialog::IsActive() || AlertDialog::QueuedCount() > 0);
+    AlertDialog::ClearAllAlerts();
+
+    // A looping effect playing while a settings pop-up is open ends with it: the older one as it turns off, the
+    // current one on the back key.
+    auto sounds = SoundManager::instance();
+    sounds->efxLoop = std::make_unique<AudioSource>();
+    Ref<Object> current = E().GetAssets().Instantiate("account/Settings");
+    for (auto [closing, close] :
+         {std::pair{popup, std::function<void()>([&] { handler->PopupTurnedOff(); })},
+          {current, [&] { current->GetInChildren<SlotGameSettingsHandler>(true)->OnClickBack(); }}}) {
+        sounds->PlayLoop(AudioClips::Find("wheel_spin"), true);
+        ASSERT_TRUE(sounds->efxLoop->IsPlaying());
+        close();
+        ASSERT_TRUE(Pump([&] { return !closing; }, 600));
+        EXPECT_FALSE(sounds->efxLoop->IsPlaying());
+    }
+    sounds->efxLoop.reset();
+    AudioClips::Clear();
+    AppPlatform::SetAudio(nullptr);
 }
 
 } // namespace

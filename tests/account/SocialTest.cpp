@@ -18,10 +18,12 @@
 #include "app/nav/ViewController.h"
 #include "app/nav/ZENTGameState.h"
 #include "app/nav/ZentSceneManager.h"
+#include "engine/Texts.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Label.h"
 #include "messages/MessagesNeighbours.h"
 #include "messages/links/DeepLink.h"
+#include <functional>
 
 namespace hv::test {
 namespace {
@@ -132,27 +134,115 @@ TEST_F(SocialTest, AFacebookSignInThroughTheStandInPageAndTheAppLink) {
     EXPECT_EQ(Bodies("/auth/signin").back()["provider"].Text(), "FB");
 }
 
+TEST_F(SocialTest, GoogleAndTwitterAreSwitchedOffAndTheirListenersSendOnlyASuccessfulAnswer) {
+    for (auto login : {+[](Ref<RecordingForm> f) { GoogleLoginRequest::CreateRequest()->Login(f.Get(), f.Get()); },
+                       +[](Ref<RecordingForm> f) { TwitterLoginRequest::CreateRequest()->Login(f.Get(), f.Get()); }}) {
+        auto form = MakeForm();
+        login(form);
+        ASSERT_EQ(form->Count(LoginStatus::Failed), 1) << "the sign-in fails at once";
+        EXPECT_EQ(form->results[0].alert->message->Value, "This sign-in is not available.");
+        EXPECT_TRUE(opened.empty()) << "no page opens";
+    }
+    Frames(5);
+    EXPECT_TRUE(Bodies("/auth/signin").empty());
+
+    auto answer = [](int status, const char* error) {
+        auto r = std::make_shared<ThirdPartyAuthPluginResponse>();
+        r->StatusCode = status;
+        r->Authentication = std::make_shared<AuthPluginResponse>();
+        r->Authentication->Email = "g@example.com";
+        r->Authentication->UserID = "tw-7";
+        r->Authentication->AccessToken = "access";
+        r->Authentication->Secret = "secret";
+        if (error) {
+            r->Error = std::make_shared<ErrorResponse>();
+            r->Error->Message = error;
+        }
+        return r;
+    };
+    struct Case {
+        const char* name;
+        std::function<void(RecordingForm*, std::shared_ptr<ThirdPartyAuthPluginResponse>)> listen;
+        std::shared_ptr<ThirdPartyAuthPluginResponse> response;
+        size_t sent;         // sign-ins the back end received so far
+        const char* failure; // the alert's text, or none when the form hears nothing
+    };
+    auto google = [](RecordingForm* form, std::shared_ptr<ThirdPartyAuthPluginResponse> r) {
+        auto request = GoogleLoginRequest::CreateRequest();
+        request->Login(form, form);
+        request->GooglePlusAuthResponseListener(r);
+    };
+    auto twitter = [](RecordingForm* form, std::shared_ptr<ThirdPartyAuthPluginResponse> r) {
+        auto request = TwitterLoginRequest::CreateRequest();
+        request->Login(form, form);
+        request->TwitterAuthResponseListener(r);
+    };
+    const Case cases[] = {
+        {"google refused", google, answer(800, "No Google here"), 0, "No Google here"},
+        {"google without message", google, answer(800, nullptr), 0, "ERROR_LOGIN_CANCELLED"},
+        {"google success", google, answer(200, nullptr), 1, "This sign-in is not offered."},
+        {"twitter pending", twitter, answer(202, nullptr), 1, nullptr},
+        {"twitter nothing", twitter, nullptr, 1, nullptr},
+        {"twitter refused", twitter, answer(800, "No Twitter here"), 1, "No Twitter here"},
+        {"twitter success", twitter, answer(200, nullptr), 2, "This sign-in is not offered."},
+    };
+    for (const Case& c : cases) {
+        auto form = MakeForm();
+        c.listen(form.Get(), c.response); // the switched-off Login's own refusal comes first
+        ASSERT_TRUE(Pump([&] {
+            return Bodies("/auth/signin").size() == c.sent && !AuthService::Instance().HasPendingLogin();
+        })) << c.name;
+        Frames(5);
+        if (!c.failure) {
+            EXPECT_EQ(form->results.size(), 1u) << c.name;
+            continue;
+        }
+        ASSERT_EQ(form->Count(LoginStatus::Failed), 2) << c.name;
+        std::string text = form->results.back().alert->message->Value;
+        if (std::string(c.failure) == "ERROR_LOGIN_CANCELLED")
+            EXPECT_EQ(text, E().GetTexts().Get("ERROR_LOGIN_CANCELLED")) << c.name;
+        else
+            EXPECT_EQ(text, c.failure) << c.name;
+    }
+    Json googleSent = Bodies("/auth/signin")[0];
+    EXPECT_EQ(googleSent["provider"].Text(), "G+");
+    EXPECT_EQ(googleSent["username"].Text(), "g@example.com");
+    EXPECT_EQ(googleSent["credential"][0]["value"].Text(), "access");
+    EXPECT_FALSE(googleSent.Has("gps")) << "nothing gives these requests a location";
+    Json twitterSent = Bodies("/auth/signin")[1];
+    EXPECT_EQ(twitterSent["provider"].Text(), "TWT");
+    EXPECT_EQ(twitterSent["username"].Text(), "tw-7");
+    ASSERT_EQ(twitterSent["credential"].Count(), 2u);
+    EXPECT_EQ(twitterSent["credential"][1]["type"].Text(), "secret");
+}
+
 TEST_F(SocialTest, AppleReadsTheAppAddressAndLetsOtherPagesLoad) {
     allowErrors = true;
+    // Without a scene no sign-in pop-up can open: the attempt is cancelled at once.
+    auto early = MakeForm();
+    AppleLoginRequest::CreateRequest()->Login(early.Get(), early.Get());
+    EXPECT_EQ(early->Count(LoginStatus::Failed), 1);
+    EXPECT_FALSE(AppleAuthPlugin::Instance());
+
     ViewController::pInstance()->LoadView(&ZENTGameState::LoginPortrait().WelcomScreen);
     ASSERT_TRUE(Pump([] { return bool(ZentSceneManager::LocalInstance()); }, 600));
     auto form = MakeForm();
     AppleLoginRequest::CreateRequest()->Login(form.Get(), form.Get());
     Ref<AppleAuthPlugin> plugin = AppleAuthPlugin::Instance();
-    if (!plugin) {
-        // No pop-up could open (this test has no scene): the attempt is cancelled at once.
-        ASSERT_EQ(form->Count(LoginStatus::Failed), 1);
-        return;
-    }
+    ASSERT_TRUE(plugin) << "over the sign-in scene the pop-up opens and the attempt waits for it";
+    EXPECT_TRUE(form->results.empty());
     plugin->WebViewStartLoad(WebViewContent{std::string("com.halvern.casino://page?x=1"), Json()}, std::nullopt);
     Frames(2);
     EXPECT_TRUE(AppleAuthPlugin::Instance()) << "an app address without the sign-in marker loads as a page";
+    EXPECT_TRUE(form->results.empty());
     std::string link = Grant("/auth/apple/continue");
     ASSERT_FALSE(link.empty());
     std::string upper = "COM.HALVERN.CASINO" + link.substr(std::string("com.halvern.casino").size());
     plugin->WebViewStartLoad(WebViewContent{upper, Json()}, std::nullopt);
     ASSERT_TRUE(Pump([&] { return form->Count(LoginStatus::Success) == 1; }));
+    EXPECT_FALSE(AppleAuthPlugin::Instance()) << "the scheme is compared without case; the result ends the attempt";
     EXPECT_EQ(AuthService::Provider(), "APL");
+    EXPECT_EQ(Bodies("/auth/signin").back()["credential"][0]["type"].Text(), "code");
 }
 
 TEST_F(SocialTest, TheFacebookOfferConnectsTheSignedInAccountAndHidesItselfOnlyOnSuccess) {

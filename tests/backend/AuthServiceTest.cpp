@@ -101,6 +101,10 @@ TEST(BackendAuth, ANewAddressThroughItsCodeAndAPassword) {
     Json created = http.Post("/auth/verify-otp", CodeBody("ann@example.com", "password", "secret-12")).json;
     ASSERT_TRUE(created["sessionInfo"].IsObject()) << created.Dump();
     EXPECT_EQ(created["userInfo"]["validEmail"].Text(), "true");
+    EXPECT_EQ(
+        AlertCode(http.Post("/auth/user-account-activate-later", Body(R"({"useremail":"ann@example.com"})")).json),
+        "1001")
+        << "a confirmed address signs in with its password, not by its address alone";
     EXPECT_EQ(created["userInfo"]["profile"]["chips"]["balance"].Text(), kStartingChips);
     // The first session of a new account announces the welcome chips it was credited with; later ones do not.
     ASSERT_EQ(created["starterChips"].Count(), 1u) << created.Dump();
@@ -249,11 +253,40 @@ TEST(BackendAuth, ActivationAttachingAndConnectingAnAccount) {
     TestBackend backend;
     HttpClient http(backend.HttpPort());
     // An address waiting for its code plays now (activate later) and is asked to confirm it (activate now).
-    http.Post("/auth/signin", EmailBody("h@example.com", false));
-    Json later = http.Post("/auth/user-account-activate-later", Body(R"({"useremail":"h@example.com"})")).json;
+    Json ask = EmailBody("h@example.com", false);
+    ask.SetText("udid", "phone-h");
+    http.Post("/auth/signin", ask);
+    const Json laterBody = Body(R"({"useremail":"h@example.com","udid":"phone-h"})");
+    EXPECT_EQ(AlertCode(http.Post("/auth/user-account-activate-later",
+                                  Body(R"({"useremail":"h@example.com","udid":"other-phone"})"))
+                            .json),
+              "1001")
+        << "another device cannot play on an address that waits for its code";
+    Json later = http.Post("/auth/user-account-activate-later", laterBody).json;
     ASSERT_TRUE(later["sessionInfo"].IsObject()) << later.Dump();
     std::string token = later["sessionInfo"]["ZentToken"].Text();
     EXPECT_EQ(AlertCode(http.Get("/auth/user-account-activate-now?ZentToken=" + token).json), "1032");
+    auto rows = [&](const std::string& session) {
+        std::string ids;
+        for (const Json& item : http.Post("/auth/settings", Body(R"({"ZentToken":")" + session + "\"}"))
+                                    .json["menu"][0]["items"]
+                                    .Elements())
+            ids += item["id"].Text() + " ";
+        return ids;
+    };
+    EXPECT_NE(rows(token).find("authenticate_now"), std::string::npos) << "the waiting address can be confirmed now";
+    // Without the token the session cookie of the sign-in names the player; another cookie names nobody.
+    auto activateWithCookie = [&](const std::string& cookie) {
+        return http.Raw("GET /auth/user-account-activate-now HTTP/1.1\r\nHost: localhost\r\nCookie: other=1; " +
+                        cookie + "\r\nConnection: close\r\n\r\n");
+    };
+    HttpReply again = http.Post("/auth/user-account-activate-later", laterBody);
+    std::string cookie = again.headers["set-cookie"].substr(0, again.headers["set-cookie"].find(';'));
+    ASSERT_TRUE(cookie.starts_with("JSESSIONID=")) << cookie;
+    EXPECT_EQ(cookie.find(again.json["sessionInfo"]["ZentToken"].Text()), std::string::npos) << "not the token";
+    EXPECT_NE(activateWithCookie(cookie).find("\"1032\""), std::string::npos);
+    EXPECT_NE(activateWithCookie("JSESSIONID=unknown").find("AUTOLOGIN"), std::string::npos);
+    token = again.json["sessionInfo"]["ZentToken"].Text();
 
     // A guest attaches an address through the migration prompt.
     SignInGuest(http, "phone-7");

@@ -3,7 +3,9 @@
 // Prints one `name value unit` line a figure:
 //   first_frame_ms     start of main to the end of the first frame
 //   scene_switch_ms    the longest frame while the lobby or a machine opens
-//   scene_switch_render_ms  how much of that frame went to drawing it
+//   scene_switch_PHASE_ms   that frame by engine phase (instantiate, decode, vector, upload, layout, glyphs,
+//                      draw_list, render: drawing it); `scene_switch_other_ms` is the rest: logic, network, input
+//   lobby_cpu_p99_PHASE_ms, spin_cpu_p99_PHASE_ms  the same for the frame at the 99th percentile
 //   lobby_cpu_p99_ms   logic, layout and building the draw list (the frame without the renderer) while scrolling
 //   spin_cpu_p99_ms    the same while the reels spin
 //   frame_vs_floor     a whole spinning frame against handing the same draw list straight to the renderer
@@ -11,15 +13,18 @@
 //   peak_rss_mb        the most memory the process held over the road
 //   growth_mb          what it holds more after BENCH_SPINS further spins (1,000) and BENCH_SWITCHES scene changes
 //   (100)
+//   growth_loop_s      how long that loop took
 #include "devtools/drive/BackendProcess.h"
 #include "devtools/drive/Driver.h"
 #include "devtools/drive/Journey.h"
 #include "engine/Log.h"
 #include "engine/Ui.h"
 #include "engine/draw/DrawList.h"
+#include "engine/draw/FrameProfile.h"
 #include "engine/platform/Renderer.h"
 #include "engine/platform/Window.h"
 #include <algorithm>
+#include <array>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
@@ -78,8 +83,10 @@ public:
     void DestroyTexture(TextureId tex) override { mInner.DestroyTexture(tex); }
     Vec2i TextureSize(TextureId tex) const override { return mInner.TextureSize(tex); }
     int Render(const DrawList& list, Color clear) override {
+        // Textures are still made and filled as they would be; only the drawing of the skipped frames is left out.
+        if (drawEvery > 1 && mSkipped++ % drawEvery != 0) return mLastCalls;
         auto started = Steady::now();
-        int calls = mInner.Render(list, clear);
+        int calls = mLastCalls = mInner.Render(list, clear);
         renderMs += Ms(Steady::now() - started);
         drawCalls = std::max(drawCalls, calls);
         last = &list;
@@ -98,22 +105,55 @@ public:
 
     double renderMs = 0;
     int drawCalls = 0;
+    int drawEvery = 1; // hand over one frame in this many
     const DrawList* last = nullptr;
     Color lastClear;
 
 private:
     IRenderer& mInner;
+    int mSkipped = 0;
+    int mLastCalls = 0;
 };
 
 enum class Phase { Other, Opening, Lobby, Spinning };
 
+/// A frame's length and its engine phases.
+struct Sample {
+    double ms = 0;
+    std::array<double, profile::kPhases> phases{};
+};
+
+/// The sample at the p-th fraction of the sorted lengths.
+Sample AtPercentile(std::vector<Sample> samples, double p) {
+    if (samples.empty()) return {};
+    std::sort(samples.begin(), samples.end(), [](const Sample& a, const Sample& b) { return a.ms < b.ms; });
+    size_t at = static_cast<size_t>(std::llround(p * static_cast<double>(samples.size() - 1)));
+    return samples[std::min(at, samples.size() - 1)];
+}
+
+/// `NAME_PHASE_ms` for each phase of the sample, and `NAME_other_ms` for what no phase took.
+void PrintPhases(const char* name, const Sample& s) {
+    double phases = 0;
+    for (size_t i = 0; i < profile::kPhases; ++i) {
+        phases += s.phases[i];
+        std::printf("%s_%s_ms %.2f ms\n", name, profile::Name(static_cast<profile::Phase>(i)), s.phases[i]);
+    }
+    std::printf("%s_other_ms %.2f ms\n", name, s.ms - phases);
+}
+
 struct Figures {
     double firstFrameMs = 0;
-    double sceneSwitchMs = 0;
-    double sceneSwitchRenderMs = 0; // of that longest frame
-    std::vector<double> lobbyCpu, spinCpu, spinFrame, spinFloor;
+    Sample sceneSwitch; // the longest opening frame
+    std::vector<Sample> lobbyCpu, spinCpu;
+    std::vector<double> spinFrame, spinFloor;
     int drawCalls = 0;
 };
+
+// A spin of the growth loop. One with anticipation or a big win keeps the stop button up for longer: wait for the
+// spin button's return.
+constexpr const char* kQuickSpinTap = "tap Spin\n";
+constexpr int kQuickSpinFrames = 90; // 1.5 s of game time, however long they take on the clock
+constexpr const char* kQuickSpinEnd = "until view Spin\n";
 
 class Road {
 public:
@@ -128,16 +168,15 @@ public:
         }
         switch (phase) {
         case Phase::Opening:
-            if (frameMs > figures.sceneSwitchMs) {
-                figures.sceneSwitchMs = frameMs;
-                figures.sceneSwitchRenderMs = mTiming.renderMs;
+            if (frameMs > figures.sceneSwitch.ms) {
+                figures.sceneSwitch = {frameMs, profile::Totals()};
             }
             break;
         case Phase::Lobby:
-            figures.lobbyCpu.push_back(cpuMs);
+            figures.lobbyCpu.push_back(CpuSample(cpuMs));
             break;
         case Phase::Spinning:
-            figures.spinCpu.push_back(cpuMs);
+            figures.spinCpu.push_back(CpuSample(cpuMs));
             if (drew) {
                 figures.spinFrame.push_back(frameMs);
                 figures.spinFloor.push_back(mTiming.RenderLastAgain());
@@ -150,6 +189,22 @@ public:
             figures.drawCalls = std::max(figures.drawCalls, mTiming.drawCalls);
         mTiming.renderMs = 0;
         mTiming.drawCalls = 0;
+        profile::Reset();
+    }
+
+    /// The frame without the renderer, with its phases (the renderer's own left out).
+    static Sample CpuSample(double cpuMs) {
+        Sample s{cpuMs, profile::Totals()};
+        s.phases[static_cast<size_t>(profile::Phase::Render)] = 0;
+        return s;
+    }
+
+    /// Plays a spin of the growth loop: tap, let the reels run for their game time, wait for them to stop.
+    bool QuickSpin(std::string& why) {
+        if (!Play(Phase::Other, kQuickSpinTap, why)) return false;
+        for (int i = 0; i < kQuickSpinFrames; ++i)
+            mDriver.GetClient().Frame();
+        return Play(Phase::Other, kQuickSpinEnd, why);
     }
 
     /// Plays the steps; false with the failing step's reason.
@@ -204,8 +259,6 @@ constexpr const char* kSignIn = "until view PlayButton\ntap PlayButton\nuntil vi
                                 "until text Top Games\nuntil view GameTile\nuntil view CoachMark\ntap SkipButton\n";
 constexpr const char* kOpenMachine = "tap Picture\nuntil view GameTypePopup\ntap Classic\nuntil view Spin\nwait 1\n";
 constexpr const char* kSpin = "tap Spin\nwait 2.5\n";
-// A spin with anticipation or a big win keeps the stop button up for longer: wait for the spin button's return.
-constexpr const char* kQuickSpin = "tap Spin\nwait 1.5\nuntil view Spin\n";
 constexpr const char* kBackToLobby = "tap Lobby\nuntil view GameTile\nwait 0.5\n";
 
 int Fail(const std::string& why) {
@@ -238,6 +291,8 @@ int Main() {
     timing = owned.get();
     client.GetEngine().GetUi().SetTargets(&client.Window(), timing);
     road = std::make_unique<Road>(driver, *timing);
+    profile::Enable(true);
+    profile::Reset();
     client.frameObserver = [&road](double seconds, bool drew) { road->Observe(seconds, drew); };
 
     if (!road->Play(Phase::Opening, kSignIn, why)) return Fail(why);
@@ -257,16 +312,24 @@ int Main() {
 
     const auto& f = road->figures;
     std::printf("first_frame_ms %.1f ms\n", f.firstFrameMs);
-    std::printf("scene_switch_ms %.1f ms\n", f.sceneSwitchMs);
-    std::printf("scene_switch_render_ms %.1f ms\n", f.sceneSwitchRenderMs);
-    std::printf("lobby_cpu_p99_ms %.2f ms\n", Percentile(f.lobbyCpu, 0.99));
-    std::printf("spin_cpu_p99_ms %.2f ms\n", Percentile(f.spinCpu, 0.99));
+    std::printf("scene_switch_ms %.1f ms\n", f.sceneSwitch.ms);
+    PrintPhases("scene_switch", f.sceneSwitch);
+    const Sample lobby = AtPercentile(f.lobbyCpu, 0.99), spin = AtPercentile(f.spinCpu, 0.99);
+    std::printf("lobby_cpu_p99_ms %.2f ms\n", lobby.ms);
+    PrintPhases("lobby_cpu_p99", lobby);
+    std::printf("spin_cpu_p99_ms %.2f ms\n", spin.ms);
+    PrintPhases("spin_cpu_p99", spin);
     const double floor = Percentile(f.spinFloor, 0.5);
     std::printf("frame_vs_floor %.2f ratio\n", floor > 0 ? Percentile(f.spinFrame, 0.5) / floor : 0.0);
     std::printf("draw_calls %d count\n", f.drawCalls);
     std::fflush(stdout);
 
-    // Growth: what stays behind after many more spins and scene changes, measured from a warmed-up lobby.
+    // Growth: what stays behind after many more spins and scene changes, measured from a warmed-up lobby. The
+    // software rasteriser would take most of an hour to draw every frame of this loop on a busy machine, and what
+    // it holds for a frame is let go when the frame is done: so it draws one frame in BENCH_DRAW_EVERY (4), and the
+    // spins run on game time rather than waiting for the clock.
+    timing->drawEvery = std::max(1, EnvInt("BENCH_DRAW_EVERY", 4));
+    const auto loopStarted = Steady::now();
     const double before = ResidentMb();
     const int spins = EnvInt("BENCH_SPINS", 1000), switches = EnvInt("BENCH_SWITCHES", 100);
     int spun = 0;
@@ -274,13 +337,14 @@ int Main() {
         if (!road->Play(Phase::Other, kOpenMachine, why)) return Fail(why);
         const int share = (spins - spun) / std::max(1, (switches - change) / 2);
         for (int i = 0; i < share; ++i, ++spun)
-            if (!road->Play(Phase::Other, kQuickSpin, why)) return Fail(why);
+            if (!road->QuickSpin(why)) return Fail(why);
         if (!road->Play(Phase::Other, kBackToLobby, why)) return Fail(why);
     }
     const double after = ResidentMb();
 
     std::printf("peak_rss_mb %.1f MB\n", std::max(peak, PeakMb()));
     std::printf("growth_mb %.1f MB\n", after - before);
+    std::printf("growth_loop_s %.0f s\n", Ms(Steady::now() - loopStarted) / 1000.0);
     std::fflush(stdout);
     client.frameObserver = nullptr;
     client.GetEngine().GetUi().SetTargets(&client.Window(), &client.Renderer());

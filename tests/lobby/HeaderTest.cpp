@@ -1,11 +1,13 @@
 // The header bar: the balance it shows and holds back, its timed updates, the player's name and level, the sale
 // banner and the card-tier look, fed the way the screens and the message bus feed it.
 #include "app/core/BroadcastManager.h"
+#include "app/core/GorvikUtils.h"
 #include "app/core/UserProperty.h"
 #include "engine/World.h"
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/ProgressBar.h"
+#include "lobby/header/AbstractSlotGameHeaderHandler.h"
 #include "lobby/header/SlotGameHeaderHandler.h"
 #include "messages/AlertDialog.h"
 #include "messages/payloads/SaleOfferNotificationData.h"
@@ -14,6 +16,7 @@
 #include "store/balance/BalanceInfo.h"
 #include "store/balance/HVUserBalanceHandler.h"
 #include "support/EngineFixture.h"
+#include "ui/tweens/UILableIncrementEffect.h"
 
 namespace hv::test {
 
@@ -210,6 +213,24 @@ TEST_F(Header, ARewardMovesBothBalancesAndWithoutAMessageRaisesNoEmptyAlert) {
 
     Send(BroadcastKeys::WalletUpdateWithChipsAndCoins, reward(R"({"coins": {"balance": "many"}})"));
     EXPECT_EQ(UserProperty::mLoyaltyChipBalance, 340); // not a number: the coins stay
+}
+
+// The earlier plain header: the balance goes to its roll-up label whole and the level is only kept.
+TEST_F(Header, ThePlainHeaderRollsTheWholeBalanceAndKeepsTheLevel) {
+    auto root = E().GetAssets().Instantiate(*Assets::ParseText(R"(<Object name="Screen"><Canvas/>
+      <AbstractSlotGameHeaderHandler lblChipsBalance="#chips"/>
+      <Object id="chips" name="Chips"><Label/><UILableIncrementEffect/></Object></Object>)",
+                                                               "test"));
+    auto plain = root->Get<AbstractSlotGameHeaderHandler>();
+    ASSERT_TRUE(plain);
+    ISlotGameHeaderHandler& header = *plain;
+    header.ChipsBalance(123456789);
+    header.GameLevel(7);
+    Frames(2);
+    EXPECT_EQ(header.ChipsBalance(), 123456789);
+    EXPECT_EQ(header.GameLevel(), 7);
+    EXPECT_EQ(plain->lblChipsBalance->ChipBalance(), 123456789) << "past what a float holds exactly";
+    EXPECT_EQ(root->FindDeep("Chips")->Get<Label>()->Text(), GorvikUtils::ConvertWesternFormat(123456789));
 }
 
 } // namespace hv::test

@@ -4,6 +4,7 @@
 #include "app/core/BroadcastManager.h"
 #include "app/core/UserProperty.h"
 #include "app/nav/ZENTGameState.h"
+#include "engine/Texts.h"
 #include "engine/World.h"
 #include "engine/widgets/InputField.h"
 #include "engine/widgets/Label.h"
@@ -15,8 +16,10 @@
 #include "lobby/landing/LandingPageInfo.h"
 #include "lobby/landing/WelcomePageHandler.h"
 #include "lobby/scene/QuestStatusData.h"
+#include "lobby/scene/SlotLobbyGamesV3.h"
 #include "lobby/scene/SlotLobbyManagerV3.h"
 #include "lobby/scene/VipSlotLobbyManagerV3.h"
+#include "messages/AlertDialog.h"
 #include "messages/StatusDialog.h"
 #include "messages/notifications/NotificationContent.h"
 #include "net/AlertDialogInfo.h"
@@ -82,6 +85,78 @@ TEST_F(LobbyScreens, TheVipLobbyWithoutALobbyTypeStillOpensTheVipRoom) {
     EXPECT_EQ(UserProperty::LobbyType, "VIP");
     ASSERT_TRUE(Pump([&] { return !Bodies("/casino/casino-lobby").empty(); }));
     EXPECT_EQ(Bodies("/casino/casino-lobby").back()["lobby"].Text(), "VIP");
+}
+
+// Which outcomes of the games request reach the games view: every one in the regular lobby (so that it can show the
+// rows it has, or its empty state); in the VIP lobby only an answer with categories.
+TEST_F(LobbyScreens, TheGamesViewHearsOfTheGamesAnswerAsEachLobbyWants) {
+    struct Case {
+        const char* manager;
+        const char* fault;
+        bool filled;
+    };
+    const Case cases[] = {
+        {"SlotLobbyManagerV3", R"({"kind": "fail", "path": "/casino/casino-lobby", "status": "500"})", true},
+        {"VipSlotLobbyManagerV3", R"({"kind": "fail", "path": "/casino/casino-lobby", "status": "500"})", false},
+        {"VipSlotLobbyManagerV3",
+         R"({"kind": "answer", "path": "/casino/casino-lobby", "body": {"url": "lobby/", "category": []}})", false},
+        {"VipSlotLobbyManagerV3", "", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.manager) + " " + c.fault);
+        const std::string scene = std::string(R"(<Object name="Lobby"><Canvas/><)") + c.manager +
+                                  R"( _slotLobbyGames="#games"/>
+          <Object id="games" name="Games"><SlotLobbyGamesV3 _ListViewManager="#rows"/></Object>
+          <Object id="rows" name="Rows"/></Object>)";
+        auto root = E().GetAssets().Instantiate(*Assets::ParseText(scene, "test"));
+        auto lobby = root->Get<SlotLobbyManagerV3>();
+        auto games = root->FindDeep("Games")->Get<SlotLobbyGamesV3>();
+        ASSERT_TRUE(lobby && games);
+        if (*c.fault) AddFault(c.fault);
+        ZENTGameState::SlotLobby().SetViewData(Args{});
+        const bool vip = std::string_view(c.manager) == "VipSlotLobbyManagerV3";
+        const ViewID* view =
+            vip ? &ZENTGameState::SlotLobbyVip().SlotLobbyVIPView : ApplicationConfig::Instance().LobbyScreen();
+        EXPECT_EQ(lobby->UpdateView(view, {}), UpdateViewStatus::InComplete);
+        ASSERT_TRUE(Pump([&] { return lobby->mIsReloadLobbyGameDataListenerAdded; }));
+        EXPECT_EQ(games->isGameDataReceived, c.filled);
+        EXPECT_EQ(lobby->IsLevelProcessed(), c.filled && (vip || !*c.fault));
+        DestroyNow(root);
+        UserProperty::LobbyType.reset();
+    }
+}
+
+// A failed carousel answer tells the player even when the server sent no words of its own, keeps the last good
+// cards for the view, and leaves session and redirection failures to the network layer.
+TEST_F(LobbyScreens, AFailedCarouselAnswerSaysSoAndKeepsTheLastCards) {
+    struct Probe : SlotLobbyManagerV3 {
+        static auto Listener() { return &Probe::GetLobbyExtraItemsListener; }
+    };
+    auto lobby = MakeLobby();
+    Frames(2);
+    HTTPResponse good;
+    good.responseStatus = ResponseStatus::Success;
+    good.responseData = R"({"vipBtnList": [{"url": "lobby/", "cont": [{"img": [{"name": "b", "cmd": "LOAD_VIEW",
+        "acont": {"vid": "VIPLOBBY"}}]}]}]})";
+    ((*lobby).*Probe::Listener())(good);
+    const auto kept = lobby->carouselAndTallCardData;
+    ASSERT_TRUE(kept);
+    const std::string words = E().GetTexts().Get("ERROR_INVALID_RESPONSE");
+    const std::pair<ResponseStatus, bool> cases[] = {{ResponseStatus::SessionError, false},
+                                                     {ResponseStatus::RedirectionError, false},
+                                                     {ResponseStatus::Fail, true},
+                                                     {ResponseStatus::ServerError, true}};
+    for (auto [status, told] : cases) {
+        SCOPED_TRACE(static_cast<int>(status));
+        HTTPResponse failed;
+        failed.responseStatus = status;
+        ((*lobby).*Probe::Listener())(failed);
+        Frames(2);
+        EXPECT_EQ(AnyLabelShows(words), told);
+        EXPECT_EQ(lobby->carouselAndTallCardData, kept);
+        AlertDialog::ClearAllAlerts();
+        Frames(2);
+    }
 }
 
 TEST_F(LobbyScreens, AGoneTileHearsNoFavouriteNews) {
@@ -159,6 +234,15 @@ TEST_F(LobbyScreens, ADrawerSlotRunsItsViewCommandAndShowsItsQuest) {
     EXPECT_TRUE(item->spinStatusGo->ActiveSelf());
     EXPECT_EQ(item->spinCompletedLevel->Text(), "3");
     EXPECT_TRUE(item->animateContent->ActiveSelf());
+
+    // With two blocks the last one decides the picture, the action and the quest box, by its own quest.
+    auto twoBlocks = LeftTrayOrTallCardDetails::Parse(
+        R"([{"url": "lobby/", "cont": [{"img": [{"name": "tray_store", "cmd": "BUYCHIPS", "acont": {"questId": "q1"}}]},
+            {"img": [{"name": "tray_vip", "cmd": "LOAD_VIEW", "acont": {"vid": "VIPLOBBY", "questId": "q9"}}]}]}])");
+    auto other = E().GetAssets().Instantiate("lobby/TraySlot")->Get<HvLeftDrawerItemHandler>();
+    other->SetAsset({}, Args{Value(twoBlocks->LeftTrayOrTallCardList[0]), Value(status)});
+    EXPECT_EQ(other->imgActions->cmd, "VIPLOBBY");
+    EXPECT_TRUE(other->spinStatusGo->ActiveSelf());
 }
 
 TEST_F(LobbyScreens, TheHelpPopupsShowTheAddressAndKeepTheirWayBack) {

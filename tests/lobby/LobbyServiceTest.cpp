@@ -57,6 +57,37 @@ TEST_F(LobbyService, AGuestGetsAFilledLobbyWithAPictureForEveryGame) {
     EXPECT_GT(fresh, 0);
 }
 
+// The pictures the lobby's answers name and the client does not ship: each featured game's title and screenshot, and
+// the player's tier badge with its bar beside it. Only plain picture names of the art folder are served.
+TEST_F(LobbyService, FeaturedGamesAndTheTierNamePicturesTheBackEndServes) {
+    auto lobby = Lobby("", -1, -1);
+    ASSERT_TRUE(lobby && lobby->lobbyItemCategories && lobby->SlotUserInfo);
+    std::vector<std::string> addresses{lobby->SlotUserInfo->LoyaltyImg, lobby->SlotUserInfo->LoyaltyBarImg()};
+    int featured = 0;
+    for (auto& item : *lobby->lobbyItemCategories)
+        for (auto& tile : Tiles(*std::dynamic_pointer_cast<LobbyCategory>(item)))
+            if (tile->IsFeatured) {
+                ++featured;
+                ASSERT_TRUE(tile->FgameContent);
+                addresses.push_back(tile->FgameContent->TitleUrl);
+                addresses.push_back(tile->FgameContent->ScreenShotUrl);
+            }
+    EXPECT_GE(featured, 2);
+    EXPECT_TRUE(addresses[1].ends_with("_bar.png")) << addresses[1];
+    const std::string base = backend->BaseUrl();
+    for (const auto& address : addresses) {
+        ASSERT_EQ(address.rfind(base, 0), 0u) << address;
+        HttpAnswer picture = Call("GET", address.substr(base.size()));
+        EXPECT_EQ(picture.status, 200) << address;
+        const bool png = address.ends_with(".png");
+        EXPECT_EQ(picture.headers.Get("Content-Type").value_or(""), png ? "image/png" : "image/svg+xml") << address;
+        EXPECT_EQ(picture.body.find(png ? "\x89PNG" : "<svg"), 0u) << address;
+    }
+    for (const char* refused : {"/lobby/art/../LobbyService.cpp", "/lobby/art/tier_bronze", "/lobby/art/.svg",
+                                "/lobby/art/no_such.svg", "/lobby/art/a%2Fb.svg"})
+        EXPECT_EQ(Call("GET", refused).status, 404) << refused;
+}
+
 TEST_F(LobbyService, ARowPagesToItsEnd) {
     std::vector<std::string> seen;
     int page = 1;

@@ -2,15 +2,18 @@
 #include "LobbyBackend.h"
 #include "app/core/BroadcastManager.h"
 #include "app/core/UserProperty.h"
+#include "app/nav/ZENTGameState.h"
 #include "engine/Ui.h"
 #include "engine/World.h"
 #include "engine/widgets/Button.h"
+#include "engine/widgets/Image.h"
 #include "lobby/menus/SearchGameView.h"
 #include "lobby/scene/CarouselAndTallCardData.h"
 #include "lobby/scene/SlotLobbyGameCategoryHandler.h"
 #include "lobby/scene/SlotLobbyGamesV3.h"
 #include "lobby/tiles/GameFavoritesHandler.h"
 #include "lobby/tiles/SlotGameItem.h"
+#include "media/images/LazyLoader.h"
 #include "slots/lobby/SlotLobbyResponse.h"
 #include "slots/records/CasinoSlotRequest.h"
 
@@ -124,6 +127,34 @@ TEST_F(LobbyView, ARefilledTileTakesTheNewGamesRibbonsAndLock) {
     EXPECT_FALSE(tile->_Favourite->IsFavourite());
 }
 
+// A featured game that names its own pictures takes the row's wide tile, which shows its screenshot and title from the
+// back end; one without pictures, and every other game, keeps the plain tile.
+TEST_F(LobbyView, AFeaturedGameWithItsPicturesTakesTheWideTile) {
+    const std::string art = backend->BaseUrl() + "/lobby/art/featured_neon_nights_";
+    auto answer = GetSlotLobbyResponse::Parse(R"({"url": "lobby/", "category": [{"cid": "top", "name": "Top",
+        "slotGames": [{"gameId": "1", "img": "royal_gems"}, {"gameId": "117", "featured": "true"},
+                      {"gameId": "102", "featured": "true", "fTitleImg": ")" +
+                                              art + R"(title.svg",
+                       "fScreenImg": ")" + art +
+                                              R"(shot.svg"}]}]})");
+    ASSERT_TRUE(answer);
+    auto row = E().GetAssets().Instantiate("lobby/CategoryRow")->Get<SlotLobbyGameCategoryHandler>();
+    row->SetAsset({}, Args{Value(answer->FirstCategory())});
+    auto tiles = row->_Content->Children();
+    ASSERT_EQ(tiles.size(), 3u);
+    EXPECT_EQ(tiles[0]->Name(), "GameTile");
+    EXPECT_EQ(tiles[1]->Name(), "GameTile") << "featured, but without pictures of its own";
+    ASSERT_EQ(tiles[2]->Name(), "FeaturedGameTile");
+    auto featured = tiles[2]->Get<SlotGameItem>();
+    ASSERT_TRUE(featured->fTitleLazyLoader && featured->fScreenShotLazyLoader);
+    EXPECT_TRUE(featured->featuredGameRibbonGO->ActiveSelf());
+    for (auto loader : {featured->fTitleLazyLoader, featured->fScreenShotLazyLoader})
+        EXPECT_EQ(loader->_image.Get(), loader->Get<Image>().Get()) << "the picture shows on its own image";
+    for (const char* picture :
+         {"/lobby/art/featured_neon_nights_title.svg", "/lobby/art/featured_neon_nights_shot.svg"})
+        EXPECT_TRUE(Pump([&] { return !Received(picture).empty(); })) << picture;
+}
+
 TEST_F(LobbyView, AFavouriteButtonIsUsableAgainAfterAFailedRequest) {
     auto tile = E().GetAssets().Instantiate("lobby/GameTile")->Get<SlotGameItem>();
     tile->SetAsset({}, Args{Value(SlotGames::Parse(R"({"gameId": "999"})", "lobby/"))}); // the server knows no 999
@@ -137,6 +168,25 @@ TEST_F(LobbyView, AFavouriteButtonIsUsableAgainAfterAFailedRequest) {
     favourite->OnClickAddToFavorites();
     ASSERT_TRUE(Pump([&] { return favourite->IsFavourite(); }));
     EXPECT_TRUE(favourite->favouriteButton->interactable);
+}
+
+// A tile that opens no web games (play mode None) only leaves a web game for the web casino scene and notes it as
+// the last one played.
+TEST_F(LobbyView, ATileWithoutAPlayModeOnlyLeavesTheWebGameForItsScene) {
+    auto root = E().GetAssets().Instantiate(*Assets::ParseText(R"(<Object name="Tile"><Canvas/>
+      <SlotGameItem defaultGamePlayType="None"/></Object>)",
+                                                               "test"));
+    auto tile = root->Get<SlotGameItem>();
+    ZENTGameState::WebCasino().SetViewData(std::nullopt);
+    tile->SetAsset(
+        {}, Args{Value(SlotGames::Parse(R"({"gameId": "105", "provider": "HVW", "gameMode": "WEB"})", "lobby/"))});
+    tile->OnClickGame();
+    const auto& data = ZENTGameState::WebCasino().ViewData;
+    ASSERT_TRUE(data && data->Size() == 2);
+    EXPECT_EQ(data->At<std::string>(0), "105");
+    EXPECT_EQ(data->At<std::string>(1), "HVW");
+    EXPECT_EQ(UserProperty::LastPlayedGameId(), "105");
+    ZENTGameState::WebCasino().SetViewData(std::nullopt);
 }
 
 TEST_F(LobbyView, ARowAsksForItsNextPageOnceAndAppendsIt) {
@@ -180,6 +230,20 @@ TEST_F(LobbyView, ASearchWithoutHitsClearsTheEarlierOnes) {
     search->Search("garden");
     ASSERT_TRUE(Pump([&] { return search->TileCount() == 0; }));
     EXPECT_FALSE(search->_NoResults->ActiveSelf());
+}
+
+// The VIP room ("VIP" exactly) opens its own look of the search; any other lobby type, the plain one.
+TEST_F(LobbyView, TheVipRoomHasItsOwnSearch) {
+    const std::pair<std::optional<std::string>, const char*> cases[] = {
+        {"VIP", "SearchPopupVIP"}, {"vip", "SearchPopup"}, {std::nullopt, "SearchPopup"}};
+    for (const auto& [type, name] : cases) {
+        UserProperty::LobbyType = type;
+        auto search = SearchGameView::Open();
+        ASSERT_TRUE(search);
+        EXPECT_EQ(search->Owner()->Name(), name) << type.value_or("none");
+        DestroyNow(search->Owner());
+    }
+    UserProperty::LobbyType.reset();
 }
 
 } // namespace hv::test

@@ -6,7 +6,10 @@
 #include "slots/machine/SlotGamePlayField.h"
 #include "support/EngineFixture.h"
 
+#include "engine/widgets/Image.h"
 #include <cmath>
+#include <set>
+#include <tuple>
 
 namespace hv {
 namespace {
@@ -100,6 +103,20 @@ TEST_F(PlayFieldTest, BuildsOneReelPerResultOnlyWhenTheCountMatchesTheTheme) {
     EXPECT_EQ(field->PaylineContainersList()[3].cells.size(), 3u);
 }
 
+TEST_F(PlayFieldTest, AReelTemplateThatCannotBeMadeFailsTheLoadWithoutABrokenReel) {
+    allowErrors = true; // each fault is logged
+    for (const char* name : {"slots/NoSuchReel", "slots/PaylineSegment"}) {
+        SCOPED_TRACE(name);
+        Build();
+        field->reelTemplate = name;
+        field->FillPlayField(Game());
+        EXPECT_TRUE(field->Reels().empty());
+        EXPECT_EQ(log->states, std::vector<std::string>{"loadFail"});
+        EXPECT_EQ(root->FindDeep("Grid")->ChildCount(), 0u) << "no half-made reel is left in the grid";
+        DestroyNow(root);
+    }
+}
+
 TEST_F(PlayFieldTest, StopsOnTheAnswerAndAnimatesTheMarkedSymbolsOfWinningLines) {
     Build();
     field->FillPlayField(Game());
@@ -177,6 +194,26 @@ TEST_F(PlayFieldTest, ChoosingLinesPreviewsThemEachInItsOwnColour) {
     field->ShowPaylines(5);
     Frames(2);
     EXPECT_EQ(Count("PaylineSegment"), 10u) << "five lines of two segments";
+    // Every line is drawn opaque in a colour of its own; its two segments share it.
+    std::vector<Color> colours;
+    std::function<void(const Ref<Object>&)> collect = [&](const Ref<Object>& o) {
+        if (o->Name() == "PaylineSegment")
+            if (auto image = o->GetInChildren<Image>(true)) colours.push_back(image->color);
+        for (auto& child : o->Children())
+            collect(child);
+    };
+    collect(root);
+    ASSERT_EQ(colours.size(), 10u);
+    std::set<std::tuple<float, float, float>> distinct;
+    for (const Color& colour : colours) {
+        EXPECT_EQ(colour.a, 1.0f);
+        for (float channel : {colour.r, colour.g, colour.b}) {
+            EXPECT_GE(channel, 0.0f);
+            EXPECT_LE(channel, 1.0f);
+        }
+        distinct.insert({colour.r, colour.g, colour.b});
+    }
+    EXPECT_EQ(distinct.size(), 5u);
     auto segments = root->Get<DrawLines>()->Segments();
     ASSERT_EQ(segments.size(), 2u) << "the last line's";
     for (auto& segment : segments) {

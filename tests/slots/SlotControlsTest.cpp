@@ -1,7 +1,12 @@
 // The control bar: the total bet from the selection, hold to spin, swipe to spin, stop only when allowed, the
 // spin counter and the line preview.
+#include "app/core/BroadcastManager.h"
+#include "engine/widgets/Label.h"
+#include "lobby/scene/QuestStatusData.h"
 #include "slots/controls/AbstractSlotGameControls.h"
+#include "slots/controls/SlotBetValueItem.h"
 #include "slots/controls/SlotValuePicker.h"
+#include "slots/controls/SpinStatusHandler.h"
 #include "support/EngineFixture.h"
 
 namespace hv {
@@ -11,10 +16,12 @@ class ControlsTest : public test::EngineTest {
 protected:
     void SetUp() override {
         EngineTest::SetUp();
+        E().GetAssets().LoadTheme(); // the bet item's label is styled
         auto root = E().GetAssets().Instantiate(*Assets::ParseText(R"(<Object name="Bar" size="1334 130"><Canvas/>
-            <SlotGameControls betAmounts="#bet" payLines="#lines" btnSpin="#spin"/>
-            <Object id="bet"><SlotValuePicker/></Object><Object id="lines"><SlotValuePicker/></Object>
-            <Object id="spin"/></Object>)",
+            <SlotGameControls betAmounts="#bet" payLines="#lines" btnSpin="#spin" lblTotalBetAmt="#total" lblWinAmt="#win"/>
+            <Object id="bet"><SlotValuePicker content="#values" itemTemplate="slots/BetValueItem"/></Object>
+            <Object id="values" name="Values"/><Object id="lines"><SlotValuePicker/></Object>
+            <Object id="spin"/><Object id="total"><Label/></Object><Object id="win"><Label/></Object></Object>)",
                                                                    "bar.xml"));
         bar = root->Get<AbstractSlotGameControls>();
         bar->SpinRequest(
@@ -38,6 +45,34 @@ TEST_F(ControlsTest, TheTotalBetIsLinesTimesBetOnceBothAreChosen) {
     EXPECT_EQ(bar->TotalBetAmt(), Decimal(100));
     bar->payLines->Select(1);
     EXPECT_EQ(previews.back(), 9) << "choosing 9 lines previews paylines 1 to 9";
+}
+
+TEST_F(ControlsTest, BetValuesAreItemsOfTheirOwnAndTheLabelsShowPlainNumbers) {
+    bar->FillBetAmounts({"5", "2500", "1k"});
+    bar->FillPaylines({"20"});
+    auto values = bar->Obj().FindDeep("Values");
+    ASSERT_EQ(values->ChildCount(), 3u);
+    for (size_t i = 0; i < 3; ++i) {
+        auto item = values->Child(i)->Get<SlotBetValueItem>();
+        ASSERT_TRUE(item);
+        EXPECT_EQ(item->Index, static_cast<int>(i) + 1);
+        EXPECT_EQ(values->Child(i)->ActiveSelf(), i == 0) << "only the selected value shows";
+    }
+    EXPECT_EQ(values->Child(2)->Get<SlotBetValueItem>()->BetValueItem->Text(), "1K") << "captions are in capitals";
+    bar->betAmounts->Select(1);
+    EXPECT_TRUE(values->Child(1)->ActiveSelf());
+    EXPECT_EQ(bar->lblTotalBetAmt->Text(), "50000") << "whole number, no grouping";
+    bar->WinAmount(12.5);
+    EXPECT_EQ(bar->lblWinAmt->Text(), "12.5");
+    bar->WinAmount(1234567);
+    EXPECT_EQ(bar->lblWinAmt->Text(), "1234567");
+
+    bar->FillBetAmounts({"10"});
+    EXPECT_EQ(values->ChildCount(), 1u) << "a second load replaces the items";
+
+    auto item = values->Child(0)->Get<SlotBetValueItem>();
+    item->SetAsset({}, Args{Value(std::string("x")), Value(7), Value(8)});
+    EXPECT_EQ(item->Index, 1) << "only a list of exactly two items fills it";
 }
 
 TEST_F(ControlsTest, HoldingTwoSecondsAsksForFiftySpinsAndAShorterPressSpinsOnce) {
@@ -77,6 +112,31 @@ TEST_F(ControlsTest, TheSpinCounterNeverGoesBelowZeroAndEnablesSpinWhenAboveIt) 
     EXPECT_FALSE(bar->btnSpin->ActiveSelf());
     bar->SpinCount(4);
     EXPECT_TRUE(bar->btnSpin->ActiveSelf());
+}
+
+TEST_F(ControlsTest, TheQuestStatusShowsTheLatestProgressOnlyFromItsKey) {
+    auto root = E().GetAssets().Instantiate(*Assets::ParseText(R"(<Object name="Quest"><Canvas/>
+        <SpinStatusHandler spinStatusGo="#status" spinStatusMsg="#msg" spinCompletedLevel="#done" spinTotal="#total"
+                           broadCastKeys="SlotGameSpinCount;TallCardGameSpinCount"/>
+        <Object id="status" active="false"><Object id="msg"><Label/></Object><Object id="done"><Label/></Object>
+        <Object id="total"><Label/></Object></Object></Object>)",
+                                                               "quest.xml"));
+    auto handler = root->Get<SpinStatusHandler>();
+    auto status = std::make_shared<QuestStatusData>();
+    status->Complete = 3, status->Total = 25, status->Message = "Spin 25 times";
+    BroadcastManager::BroadcastMessage(BroadcastKeys::TallCardGameSpinCount, Args{Value(status)});
+    BroadcastManager::BroadcastMessage(BroadcastKeys::SlotGameSpinCount, Args{});
+    EXPECT_FALSE(handler->spinStatusGo->ActiveSelf()) << "another key and an empty list show nothing";
+
+    BroadcastManager::BroadcastMessage(BroadcastKeys::SlotGameSpinCount, Args{Value(status)});
+    ASSERT_TRUE(handler->spinStatusGo->ActiveSelf());
+    EXPECT_EQ(handler->spinStatusMsg->Text(), "Spin 25 times");
+    EXPECT_EQ(handler->spinCompletedLevel->Text(), "3");
+    EXPECT_EQ(handler->spinTotal->Text(), "25");
+    EXPECT_EQ(handler->questSpinStatusData, status);
+
+    DestroyNow(root);
+    EXPECT_EQ(BroadcastManager::ListenerCount(BroadcastKeys::SlotGameSpinCount), 0u) << "it leaves the bus";
 }
 
 } // namespace

@@ -2,14 +2,22 @@
 // ledger's after every spin and never shows a win before the reels stop, failures put everything back, and every
 // SpinStart has its one SpinStop.
 #include "SlotBackend.h"
+#include "app/config/ApplicationConfig.h"
+#include "app/core/AppNeighbours.h"
 #include "app/core/BroadcastManager.h"
+#include "app/core/UserProperty.h"
+#include "app/nav/ViewController.h"
+#include "app/nav/ZENTGameState.h"
 #include "engine/Scenes.h"
 #include "engine/Ui.h"
+#include "engine/widgets/Label.h"
 #include "lobby/header/AbstractGameHeaderHandler.h"
+#include "messages/MessagesStartup.h"
 #include "slots/controls/AbstractSlotGameControls.h"
 #include "slots/controls/SlotValuePicker.h"
 #include "slots/machine/SlotGameEngineController.h"
 #include "slots/machine/SlotGamePlayField.h"
+#include "slots/machine/SlotGameState.h"
 #include "slots/machine/SlotNeighbours.h"
 #include "slots/machine/SymbolHandler.h"
 #include <thread>
@@ -42,10 +50,14 @@ protected:
         SlotBackendTest::SetUp();
         E().GetAssets().LoadTheme();
         SlotNeighbours::Reset();
-        SlotNeighbours::Get().showAlert = [this](std::shared_ptr<AlertDialogInfo> info, AlertResponseDelegate) {
+        auto& neighbours = SlotNeighbours::Get();
+        neighbours.showAlert = [this](std::shared_ptr<AlertDialogInfo> info) {
             alerts.push_back(info && info->message ? info->message->Value : "");
+            shown.push_back(info);
         };
-        SlotNeighbours::Get().leaveToLobby = [this](std::shared_ptr<AlertDialogInfo>) { ++lobbyVisits; };
+        neighbours.loadViewError = [this](LoadViewError error, std::shared_ptr<AlertDialogInfo> alert,
+                                          const ViewID* view) { reported.push_back({error, alert, view}); };
+        neighbours.routeCommand = [this](std::shared_ptr<AlertDialogInfo> info) { routed.push_back(info->command); };
         auto watcher = E().GetAssets().Instantiate(*Assets::ParseText("<Object name=\"Watch\"/>", "watch.xml"));
         watcher->MakePersistent();
         watch = watcher->Add<SpinWatch>();
@@ -111,9 +123,15 @@ protected:
             }
         }
     }
+    /// The spin is answered with this body: a JSON object as it stands, anything else as a JSON text.
     void AddAnswerFault(const std::string& body) {
         Json fault = Json::MakeObject();
-        fault.SetText("kind", "answer").SetText("path", "/casino/slot-game-tournament").SetText("body", body);
+        fault.SetText("kind", "answer").SetText("path", "/casino/slot-game-tournament");
+        Json object = Json::Parse(body);
+        if (object.IsObject())
+            fault.Set("body", object);
+        else
+            fault.SetText("body", body);
         AddFault(fault.Dump());
     }
 
@@ -122,8 +140,15 @@ protected:
     Ref<SlotGamePlayField> field;
     std::shared_ptr<SlotGameResponse> game;
     Ref<SpinWatch> watch;
+    struct Report {
+        LoadViewError error;
+        std::shared_ptr<AlertDialogInfo> alert;
+        const ViewID* view;
+    };
     std::vector<std::string> alerts;
-    int lobbyVisits = 0;
+    std::vector<std::shared_ptr<AlertDialogInfo>> shown;
+    std::vector<Report> reported; // what the navigator was told
+    std::vector<std::string> routed;
 };
 
 TEST_F(SlotMachineTest, EverySpinShowsTheServersStopsAndTheLedgersBalance) {
@@ -205,7 +230,6 @@ TEST_F(SlotMachineTest, AFailedSpinStopsOnThePreviousPositionsAndPutsTheBalanceB
         {"a lost session", "session", ""},
         {"maintenance", "maintenance", ""},
     };
-    int lobby = 0;
     for (const auto& fault : faults) {
         SCOPED_TRACE(fault.what);
         if (fault.kind == "answer")
@@ -214,7 +238,7 @@ TEST_F(SlotMachineTest, AFailedSpinStopsOnThePreviousPositionsAndPutsTheBalanceB
             AddFault(R"({"kind":")" + fault.kind + R"(","path":"/casino/slot-game-tournament","times":"3"})");
         Decimal before = controller->ShownBalance();
         auto stops = resting();
-        size_t alertsBefore = alerts.size();
+        size_t alertsBefore = alerts.size(), reportsBefore = reported.size();
         controller->Spin(true, 5); // automatic spins end with the failure
         ASSERT_TRUE(RunSpin(before));
         EXPECT_EQ(controller->ShownBalance(), before) << "the bet is given back";
@@ -222,9 +246,7 @@ TEST_F(SlotMachineTest, AFailedSpinStopsOnThePreviousPositionsAndPutsTheBalanceB
         EXPECT_EQ(controller->AutoSpinCount(), -1);
         Frames(90);
         EXPECT_FALSE(controller->IsSpinning()) << "no automatic spin follows";
-        bool told = alerts.size() > alertsBefore || lobbyVisits > lobby;
-        EXPECT_TRUE(told);
-        lobby = lobbyVisits;
+        EXPECT_EQ(alerts.size() - alertsBefore + reported.size() - reportsBefore, 1u) << "told once";
         EXPECT_EQ(watch->starts, watch->stops);
     }
     // And a good spin after all of that still matches the ledger.
@@ -235,10 +257,118 @@ TEST_F(SlotMachineTest, AFailedSpinStopsOnThePreviousPositionsAndPutsTheBalanceB
     EXPECT_EQ(controller->ShownBalance(), *Decimal::Parse(LedgerBalance("4")));
 }
 
+TEST_F(SlotMachineTest, TheAlertsOfAFailedSpinLeadWhereTheirButtonsSay) {
+    Open({"SlotMachine_3x1", "3", 0}, false);
+    // Refused: the controller's alert, whose answer redirects to the default view without showing it again, unless
+    // the button's command is one for the command router.
+    AddAnswerFault(R"({"alert":{"type":"error","message":{"code":"1200","value":"Not now"}}})");
+    controls->OnClickSpin();
+    ASSERT_TRUE(RunSpin(controller->ShownBalance()));
+    ASSERT_EQ(shown.size(), 1u);
+    auto refusal = shown.back();
+    ASSERT_TRUE(refusal->actionCB) << "the button has the controller's callback";
+    EXPECT_TRUE(reported.empty()) << "nothing leaves before the player answers";
+    for (const char* command : {"SPORTSLOBBY", "LEAGUELOBBY"}) {
+        refusal->command = command;
+        refusal->actionCB(refusal);
+        EXPECT_EQ(routed.back(), command);
+    }
+    EXPECT_TRUE(reported.empty()) << "routed commands do not leave";
+    refusal->command = "";
+    refusal->actionCB(refusal);
+    ASSERT_EQ(reported.size(), 1u);
+    EXPECT_EQ(reported[0].error, LoadViewError::Redirection);
+    EXPECT_EQ(reported[0].view, UserProperty::DEFAULT_VIEW());
+    EXPECT_EQ(shown.size(), 1u) << "the answered alert is not shown again";
+
+    // Unanswered: the navigator gets the alert and sends the player to the lobby when it is answered.
+    AddFault(R"({"kind":"fail","path":"/casino/slot-game-tournament","times":"3"})");
+    controls->OnClickSpin();
+    ASSERT_TRUE(RunSpin(controller->ShownBalance()));
+    ASSERT_EQ(reported.size(), 2u);
+    EXPECT_EQ(reported[1].error, LoadViewError::Redirection_Alert);
+    EXPECT_TRUE(reported[1].alert);
+    EXPECT_EQ(reported[1].view, ApplicationConfig::Instance().LobbyScreen());
+    EXPECT_EQ(shown.size(), 1u) << "the navigator shows it, not the controller";
+
+    // Reels that cannot be drawn: the controller's alert, whose answer leaves the same way.
+    controller->SlotGameStateListener(SlotGameState::GAME_LOAD_FAIL);
+    ASSERT_EQ(shown.size(), 2u);
+    EXPECT_EQ(alerts.back(), "We are temporarily facing issues, pls try again later");
+    ASSERT_TRUE(shown.back()->actionCB);
+    shown.back()->actionCB(shown.back());
+    EXPECT_EQ(reported.back().error, LoadViewError::Redirection);
+}
+
+TEST_F(SlotMachineTest, AGameLoadThatFailsEndsItsRequestWithTheServersWordsOrNone) {
+    E().GetScenes().Load("SlotMachine_3x1"); // a scene manager to open pop-ups on
+    Frames(1);
+    MessagesStartup::Start();
+    std::vector<std::string> told; // what the navigator showed
+    AppNeighbours::Get().showAlert = [&told](const std::shared_ptr<AlertDialogInfo>& info) {
+        told.push_back(info && info->message ? info->message->Value : "");
+    };
+    auto alertBody = [](const char* code, const char* text, const char* command) {
+        return std::string(R"({"alert":{"type":"error","message":{"code":")") + code + R"(","value":")" + text +
+               R"(","actions":[{"button":"OK","command":")" + command + R"("}]}}})";
+    };
+    struct Case {
+        const char* what;
+        std::string fault;
+        std::vector<std::string> alerts;
+        bool lowCredits;
+    };
+    const Case cases[] = {
+        {"refused", alertBody("1200", "Closed tonight.", ""), {"Closed tonight."}, false},
+        {"not enough chips", alertBody("1071", "Top up first.", ""), {}, true},
+        // Handled centrally before the loader hears of them: nothing more to say.
+        {"a redirection to sign-in", alertBody("1200", "Sign in again.", "LOGIN"), {}, false},
+        {"a lost session", R"({"kind":"session","path":"/casino/classic-game","times":"3"})", {}, false},
+        {"unanswered",
+         R"({"kind":"fail","path":"/casino/classic-game","times":"3"})",
+         {E().GetTexts().Get("ERR_HTTP_SERVER_UNABLE_TO_REACH")},
+         false},
+    };
+    auto& nav = *ViewController::pInstance();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        told.clear();
+        Call("POST", "/control/faults/clear", Json::MakeObject()); // what the case before left unused
+        if (c.fault.starts_with(R"({"kind")")) {
+            AddFault(c.fault);
+        } else {
+            Json fault = Json::MakeObject();
+            fault.SetText("kind", "answer").SetText("path", "/casino/classic-game").Set("body", Json::Parse(c.fault));
+            AddFault(fault.Dump());
+        }
+        nav.LoadView(&ZENTGameState::SlotMachine().SlotScene,
+                     {ViewLoadProperty::ViewRequestData(
+                         Args{Value(std::string("1")), Value(std::string("HVN")), Value(SlotGamePlayMode::Classic)})});
+        ASSERT_EQ(nav.Status(), ViewControllerStatus::ViewRequest);
+        ASSERT_TRUE(Pump([&] { return nav.Status() != ViewControllerStatus::ViewRequest; }));
+        EXPECT_EQ(nav.Status(), ViewControllerStatus::Free) << "the request has ended";
+        EXPECT_EQ(told, c.alerts);
+        auto popup = W().FindAnywhere("LowCreditsPopup");
+        EXPECT_EQ(bool(popup), c.lowCredits);
+        if (popup) {
+            auto message = popup->FindDeep("Message", true);
+            ASSERT_TRUE(message && message->GetInChildren<Label>(true));
+            EXPECT_EQ(message->GetInChildren<Label>(true)->Text(), "Top up first.");
+            DestroyNow(popup);
+        }
+    }
+}
+
 TEST_F(SlotMachineTest, ABalanceFromTheBusDuringASpinWaitsForTheReelsAndTheHeaderIsNotLeftHolding) {
     Open({"SlotMachine_3x3", "4", 0}, false);
     auto* header = dynamic_cast<AbstractGameHeaderHandler*>(controller->GameHeaderHandler.Get());
     ASSERT_TRUE(header) << "the machine's scene has its header";
+    // An answer without a balance leaves the bet taken off.
+    AddAnswerFault(R"({"rlInfo":[{"miindex":"1"},{"miindex":"2"},{"miindex":"3"}],"totWinAmt":"0"})");
+    Decimal start = controller->ShownBalance();
+    controls->OnClickSpin();
+    ASSERT_TRUE(RunSpin(start));
+    EXPECT_EQ(controller->ShownBalance(), start - controls->TotalBetAmt());
     for (bool leaveMidSpin : {false, true}) {
         SCOPED_TRACE(leaveMidSpin ? "leaving mid-spin" : "a whole spin");
         Decimal before = controller->ShownBalance();
@@ -276,6 +406,14 @@ TEST_F(SlotMachineTest, NotEnoughChipsRefusesTheSpinAndEndsAutomaticSpins) {
     EXPECT_EQ(watch->starts, starts) << "a refused spin does not start";
     ASSERT_FALSE(alerts.empty());
     EXPECT_EQ(alerts.back(), E().GetTexts().Get("SLOT_NO_BALANCE"));
+    EXPECT_FALSE(shown.back()->actionCB) << "its button only closes it";
+
+    // Without a header the client makes no test of its own: the server refuses the bet.
+    controller->GameHeaderHandler = {};
+    controls->OnClickSpin();
+    EXPECT_TRUE(controller->IsSpinning());
+    ASSERT_TRUE(RunSpin(controller->ShownBalance()));
+    EXPECT_EQ(alerts.back(), "You do not have enough chips for this bet.");
 }
 
 TEST_F(SlotMachineTest, HoldingSpinRunsAutomaticSpinsASecondApartAndAWinDrawsItsPaylines) {

@@ -1,9 +1,13 @@
 // The web game's page bridge as the client wires it: the page's balance and bets reach the balance displays and the
 // stored balance, and a reload fetches the page's address again from the back end.
+#include "app/core/AppNeighbours.h"
 #include "app/core/BroadcastManager.h"
 #include "app/core/IBroadcastListner.h"
 #include "app/core/UserProperty.h"
+#include "app/nav/ViewController.h"
 #include "media/web/WebViewAppLinks.h"
+#include "messages/MessagesStartup.h"
+#include "net/AlertDialogInfo.h"
 #include "slots/SlotBackend.h"
 #include "slots/lobby/SlotLobbyResponse.h"
 #include "slots/machine/AbstractGameHeaderHandler.h"
@@ -105,6 +109,27 @@ TEST_F(WebGameLinks, PageBalancesReachTheDisplaysAndAReloadAsksForThePageAgain) 
     EXPECT_EQ(reply["provider"].Text(), "HVW");
     EXPECT_FALSE(reply["iosegqp"].Text().empty());
     UserProperty::ChipBalance.clear();
+}
+
+TEST_F(WebGameLinks, AFailedReloadShowsTheServersAlertThroughTheNavigator) {
+    MessagesStartup::Start();
+    ASSERT_TRUE(ViewController::pInstance()); // the game screen's navigator
+    std::vector<std::string> shown;
+    AppNeighbours::Get().showAlert = [&shown](const std::shared_ptr<AlertDialogInfo>& info) {
+        shown.push_back(info && info->message ? info->message->Value : "");
+    };
+    AddFault(R"({"kind":"answer","path":"/casino/slot-game-reload","body":)"
+             R"({"alert":{"type":"error","message":{"code":"1200","value":"The game is being updated."}}}})");
+    auto& links = WebViewAppLinks::Get();
+    bool answered = false;
+    // As the web view does with a failed answer: it reports the failure by name.
+    links.sendGameReload("101", "HVW", [&](WebResponseStatus status, const std::string&) {
+        answered = true;
+        EXPECT_EQ(status, WebResponseStatus::Fail);
+        links.reportLoadError("Server_ServerError");
+    });
+    ASSERT_TRUE(Pump([&] { return answered; }));
+    EXPECT_EQ(shown, std::vector<std::string>{"The game is being updated."});
 }
 
 } // namespace

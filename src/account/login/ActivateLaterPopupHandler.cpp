@@ -12,6 +12,8 @@ HV_COMPONENT(ActivateLaterPopupHandler);
 
 namespace {
 
+constexpr const char* kUnknownLevel = "?";
+
 Ref<Component> TargetOf(const Value& target) {
     auto ref = target.Get<Ref<Component>>();
     return ref ? *ref : Ref<Component>();
@@ -34,6 +36,8 @@ void ActivateLaterPopupHandler::SetAsset(Value opener, const Args& data) {
     if (auto level = data.At<std::string>(1)) {
         mUserLevel = *level;
         SetText(_LblUserLvl, mUserLevel);
+        // An account that was never migrated has no level to show, only the stored placeholder.
+        if (_LblUserLvl) _LblUserLvl->Owner()->SetActive(!mUserLevel.empty() && mUserLevel != kUnknownLevel);
     }
     if (auto lines = UserProperty::ActivateLaterPopupInfo) {
         if (!lines->empty()) SetText(_LblDescription, (*lines)[0]);

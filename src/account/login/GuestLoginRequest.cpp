@@ -26,7 +26,7 @@ void GuestLoginRequest::SignUp(LoginCredentialsRef credentials, LoginHandlerRef 
     AddData(std::vector<HTTPParamKey>{HTTPParamKey::ClientIdentity});
     AddData(std::vector<HttpRequestParameter>{HTTPRequestData::Udid(), HTTPRequestData::AppIdentity(),
                                               HTTPRequestData::AppVersion(), HTTPRequestData::PushNotificationToken(),
-                                              HTTPRequestData::CampaignCode()});
+                                              CampaignCode()});
     AddTransactionData();
     AuthService::CancelUserConversion();
     Json custom = Json::MakeObject();

@@ -1,4 +1,5 @@
 #include "account/login/LoginRequest.h"
+#include "app/config/ApplicationProperty.h"
 #include "base/Text.h"
 #include "engine/Log.h"
 #include "net/HTTPRequestData.h"
@@ -96,6 +97,10 @@ void LoginRequest::AddDeviceKeys() {
 void LoginRequest::AddTransactionData() {
     std::string block = GenerateTransactionData();
     if (!block.empty()) AddDataText(block);
+}
+
+HttpRequestParameter LoginRequest::CampaignCode() {
+    return {HTTPRequestData::CAMPAIN_CODE_KEY, ApplicationProperty::Campaign_Code()};
 }
 
 } // namespace hv

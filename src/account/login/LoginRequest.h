@@ -44,6 +44,8 @@ public:
     void AddDeviceKeys();
     /// The pending receipts' block, when a purchase waits.
     void AddTransactionData();
+    /// "cid": the campaign code a deep link stored, or the edition's default when none came.
+    static HttpRequestParameter CampaignCode();
 
 private:
     bool SetCredentialPair(const char* firstType, const std::string& first, const char* secondType,

@@ -58,6 +58,8 @@ public:
     void OnClickTOS();
     void OnClickPOP();
     void PopupTurnedOff() override { OnClickClose(); }
+    /// The view belongs to the sign-in scene, which outlives any menu that asks it to go.
+    void DeInit() override {}
     bool OnClickBack() override { return true; }
 
     void LoginResponse(LoginStatus status, std::shared_ptr<AlertDialogInfo> aInfo,

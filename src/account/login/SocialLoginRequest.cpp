@@ -38,7 +38,7 @@ void SocialLoginRequest::AddSignInKeys() {
     AddData(std::vector<HTTPParamKey>{HTTPParamKey::ClientIdentity});
     std::vector<HttpRequestParameter> fixed{HTTPRequestData::Udid(), HTTPRequestData::AppIdentity(),
                                             HTTPRequestData::AppVersion(), HTTPRequestData::PushNotificationToken(),
-                                            HTTPRequestData::CampaignCode()};
+                                            CampaignCode()};
     // A conversion proves the guest with its stored auth token.
     if (AuthService::IsProcessingUserConversion) AddData(std::vector<HTTPParamKey>{HTTPParamKey::AuthTocken});
     AddData(fixed);
@@ -77,6 +77,65 @@ bool SocialLoginRequest::StartConversion(const char* provider) {
     ViewController::pInstance()->LoadView(&ZENTGameState::Login().ZENTSignup,
                                           {ViewLoadProperty::ViewSwitchData(Value(std::string(provider)))});
     return true;
+}
+
+void SwitchedOffLoginRequest::Login(LoginCredentialsRef, LoginHandlerRef handler) {
+    mRequestCallback = handler;
+    auto alert = AlertDialogInfo::GetSimpleAlertDialog(Engine::Get().GetTexts().Get("ERR_HTTP_SERVER_LOGIN"));
+    if (auto* target = mRequestCallback.Get()) target->LoginResponse(LoginStatus::Failed, alert, nullptr);
+}
+
+void SwitchedOffLoginRequest::SendSignIn(const std::string& userName, const std::function<void()>& credentials) {
+    mRequestMethodKey = URIList::USER_SIGNIN;
+    AddData(std::vector<HTTPParamKey>{HTTPParamKey::ClientIdentity});
+    std::vector<HttpRequestParameter> fixed{HTTPRequestData::Udid(), HTTPRequestData::AppIdentity(),
+                                            HTTPRequestData::AppVersion(), HTTPRequestData::PushNotificationToken()};
+    if (auto location = HTTPRequestData::GetGpsJson(mGps)) fixed.push_back(*location);
+    AddData(fixed);
+    AddTransactionData();
+    SetUserID(userName);
+    credentials();
+    Send();
+}
+
+void SwitchedOffLoginRequest::ReportFailure(const char* failure, const ThirdPartyAuthPluginResponse* response) {
+    LogInfo(kChannel, "{}", failure);
+    ReportCancelled(response && response->Error ? response->Error->Message : std::string());
+}
+
+// ---- Google and Twitter ----
+
+std::shared_ptr<GoogleLoginRequest> GoogleLoginRequest::CreateRequest() {
+    auto request = std::make_shared<GoogleLoginRequest>();
+    request->Init();
+    return request;
+}
+
+void GoogleLoginRequest::GooglePlusAuthResponseListener(const std::shared_ptr<ThirdPartyAuthPluginResponse>& response) {
+    if (!response || response->StatusCode != ThirdPartyAuthPluginResponse::kSuccess || !response->Authentication) {
+        ReportFailure("Google Login Failed.", response.get());
+        return;
+    }
+    const AuthPluginResponse& auth = *response->Authentication;
+    SendSignIn(auth.Email, [&] { SetToken(auth.AccessToken); });
+}
+
+std::shared_ptr<TwitterLoginRequest> TwitterLoginRequest::CreateRequest() {
+    auto request = std::make_shared<TwitterLoginRequest>();
+    request->Init();
+    return request;
+}
+
+void TwitterLoginRequest::TwitterAuthResponseListener(const std::shared_ptr<ThirdPartyAuthPluginResponse>& response) {
+    constexpr int kFirstPending = static_cast<int>(ZentAuthPluginStatusCode::APPROVED);
+    constexpr int kLastPending = static_cast<int>(ZentAuthPluginStatusCode::INTERNAL_ACCOUNT_NOT_FOUND);
+    if (!response || (response->StatusCode >= kFirstPending && response->StatusCode <= kLastPending)) return;
+    if (response->StatusCode != ThirdPartyAuthPluginResponse::kSuccess || !response->Authentication) {
+        ReportFailure("Twitter Login Failed.", response.get());
+        return;
+    }
+    const AuthPluginResponse& auth = *response->Authentication;
+    SendSignIn(auth.UserID, [&] { SetTokenWithSecret(auth.AccessToken, auth.Secret); });
 }
 
 // ---- Facebook ----

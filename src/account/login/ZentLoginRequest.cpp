@@ -48,9 +48,9 @@ std::shared_ptr<ZentLoginRequest> ZentLoginRequest::CreateRequest(bool init) {
     return request;
 }
 
-void ZentLoginRequest::AddCommonKeys(bool withPushToken) {
+void ZentLoginRequest::AddCommonKeys(bool withAuthToken, bool withPushToken) {
     std::vector<HTTPParamKey> keys{HTTPParamKey::ClientIdentity};
-    if (AuthService::IsAuthTockenAvailable()) keys.push_back(HTTPParamKey::AuthTocken);
+    if (withAuthToken && AuthService::IsAuthTockenAvailable()) keys.push_back(HTTPParamKey::AuthTocken);
     AddData(keys);
     std::vector<HttpRequestParameter> fixed{HTTPRequestData::Udid(), HTTPRequestData::AppIdentity(),
                                             HTTPRequestData::AppVersion()};
@@ -67,8 +67,8 @@ void ZentLoginRequest::Send(URIList key, const Json& custom) {
 void ZentLoginRequest::SignUp(LoginCredentialsRef credentials, LoginHandlerRef handler) {
     if (!credentials) return;
     mRequestCallback = handler;
-    AddCommonKeys(true);
-    AddData(std::vector<HttpRequestParameter>{HTTPRequestData::CampaignCode()});
+    AddCommonKeys(true, true);
+    AddData(std::vector<HttpRequestParameter>{CampaignCode()});
     Json custom = Json::MakeObject();
     SetIfGiven(custom, "username", credentials->UserName());
     SetIfGiven(custom, "useremail", credentials->UserEmail());
@@ -76,7 +76,6 @@ void ZentLoginRequest::SignUp(LoginCredentialsRef credentials, LoginHandlerRef h
     SetIfGiven(custom, "cid", credentials->CouponId());
     SetIfGiven(custom, "dob", credentials->Dob());
     custom.SetText("zip", credentials->Zip());
-    custom.SetText("tos", LowerFlag(credentials->TOS() == "true" || credentials->TOS() == "True"));
     Send(AuthService::IsProcessingUserConversion ? URIList::CONVERT_GUEST_TO_REGISTER_USER : URIList::USER_SIGNUP,
          custom);
 }
@@ -85,8 +84,8 @@ void ZentLoginRequest::Login(LoginCredentialsRef credentials, LoginHandlerRef ha
     if (!credentials) return;
     mRequestCallback = handler;
     bool converting = AuthService::IsProcessingUserConversion;
-    AddCommonKeys(true);
-    if (!converting) AddData(std::vector<HttpRequestParameter>{HTTPRequestData::CampaignCode()});
+    AddCommonKeys(true, true);
+    if (!converting) AddData(std::vector<HttpRequestParameter>{CampaignCode()});
     AddTransactionData();
     Json custom = Json::MakeObject();
     std::string tos = credentials->TOS();
@@ -105,7 +104,7 @@ void ZentLoginRequest::Login(LoginCredentialsRef credentials, LoginHandlerRef ha
 void ZentLoginRequest::VerifyOTP(LoginCredentialsRef credentials, LoginHandlerRef handler) {
     if (!credentials) return;
     mRequestCallback = handler;
-    AddCommonKeys(true);
+    AddCommonKeys(true, true);
     AddTransactionData();
     Json custom = Json::MakeObject();
     SetIfGiven(custom, "useremail", credentials->UserEmail());
@@ -119,7 +118,7 @@ void ZentLoginRequest::VerifyOTP(LoginCredentialsRef credentials, LoginHandlerRe
 void ZentLoginRequest::ResendOtp(LoginCredentialsRef credentials, LoginHandlerRef handler) {
     if (!credentials) return;
     mRequestCallback = handler;
-    AddCommonKeys(false);
+    AddCommonKeys(true, false);
     Json custom = Json::MakeObject();
     SetIfGiven(custom, "useremail", credentials->UserEmail());
     Send(URIList::RESEND_OTP, custom);
@@ -128,7 +127,7 @@ void ZentLoginRequest::ResendOtp(LoginCredentialsRef credentials, LoginHandlerRe
 void ZentLoginRequest::ActivateLater(LoginCredentialsRef credentials, LoginHandlerRef handler) {
     if (!credentials) return;
     mRequestCallback = handler;
-    AddCommonKeys(true);
+    AddCommonKeys(false, true);
     AddTransactionData();
     Json custom = Json::MakeObject();
     SetIfGiven(custom, "useremail", credentials->UserEmail());
@@ -138,7 +137,7 @@ void ZentLoginRequest::ActivateLater(LoginCredentialsRef credentials, LoginHandl
 void ZentLoginRequest::EmailUpdate(LoginCredentialsRef credentials, LoginHandlerRef handler) {
     if (!credentials) return;
     mRequestCallback = handler;
-    AddCommonKeys(false);
+    AddCommonKeys(false, false);
     Json custom = Json::MakeObject();
     SetIfGiven(custom, "useremail", credentials->UserEmail());
     SetIfGiven(custom, "olduseremail", credentials->OldUserEmail());
@@ -173,12 +172,25 @@ void ZentLoginRequest::ChangePassword(LoginCredentialsRef credentials, LoginHand
 
 bool ZentLoginRequest::ActivateUser() {
     if (!AuthService::IsSessionActive() || AuthService::Provider().empty()) return false;
-    auto request =
-        AuthRequest::CreateRequest(RequestType::GET, URIList::USER_ACCOUNT_ACTIVATE_NOW,
-                                   HTTPResponseDelegate::Function(&ZentLoginRequest::UserAuthenticateResponseListener),
-                                   HttpRequestPriority::DEFAULT);
-    request->SendReq();
+    UserAuthenticate()->SendReq();
     return true;
+}
+
+std::shared_ptr<ZentLoginRequest> ZentLoginRequest::UserAuthenticate() {
+    StatusDialog::Show();
+    auto request = CreateRequest(false);
+    request->mRequestMethodKey = URIList::USER_ACCOUNT_ACTIVATE_NOW;
+    request->Initialize(RequestType::GET,
+                        HTTPResponseDelegate::Function(&ZentLoginRequest::UserAuthenticateResponseListener), {},
+                        HttpRequestPriority::DEFAULT);
+    return request;
+}
+
+void ZentLoginRequest::IAmNewChips(HTTPResponseDelegate callback) {
+    mRequestMethodKey = URIList::IM_NEW_CHIPS;
+    AddCommonKeys(false, false);
+    SetCallback(std::move(callback));
+    SendReq();
 }
 
 void ZentLoginRequest::UserAuthenticateResponseListener(const HTTPResponse& response) {

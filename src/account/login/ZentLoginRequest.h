@@ -27,6 +27,11 @@ public:
 
     /// Sends the activate-now request when a session is active with a stored provider; false otherwise.
     static bool ActivateUser();
+    /// The activate-now request (a GET without body, retried like the other e-mail account requests), with the
+    /// busy dialog already up; its own listener takes the answer. The caller sends it.
+    static std::shared_ptr<ZentLoginRequest> UserAuthenticate();
+    /// The new player's chips, on this request; sent directly with `callback`, not through the session service.
+    void IAmNewChips(HTTPResponseDelegate callback);
     /// Starts turning the signed-in guest into an e-mail account through the registration view (ConvertUser) or
     /// the sign-in view (ConvertUserHVSignin); false unless a guest session is active.
     static bool ConvertUser();
@@ -37,7 +42,7 @@ public:
 
 private:
     static void UserAuthenticateResponseListener(const HTTPResponse& response);
-    void AddCommonKeys(bool withPushToken);
+    void AddCommonKeys(bool withAuthToken, bool withPushToken);
     void Send(URIList key, const Json& custom);
 
     LoginHandlerRef mRequestCallback;

@@ -1,6 +1,7 @@
 #include "account/settings/HVSlotGameSettingsHandler.h"
 #include "account/login/ZentLoginRequest.h"
 #include "account/session/AuthService.h"
+#include "account/settings/LoopingEffect.h"
 #include "account/settings/MenuItemIds.h"
 #include "account/settings/MenuResponse.h"
 #include "account/settings/SettingsRequest.h"
@@ -13,6 +14,7 @@
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/Toggle.h"
+#include "engine/widgets/Tween.h"
 #include "messages/AlertDialog.h"
 #include "messages/MessagesNeighbours.h"
 #include "messages/StatusDialog.h"
@@ -37,6 +39,11 @@ void EnableToggle(const Ref<Toggle>& toggle, bool on) {
     if (toggle) toggle->SetInteractable(on);
 }
 
+void PlayAll(const std::vector<Ref<Tween>>& tweens, bool forward) {
+    for (const Ref<Tween>& tween : tweens)
+        if (tween) tween->Play(forward);
+}
+
 Ref<Object> SceneRoot() {
     auto manager = ZentSceneManager::LocalInstance();
     return manager ? manager->Owner() : nullptr;
@@ -51,6 +58,8 @@ void HVSlotGameSettingsHandler::Describe(Class<HVSlotGameSettingsHandler>& c) {
     c.Field("_musicCheckBoxToggle", &HVSlotGameSettingsHandler::_musicCheckBoxToggle);
     c.Field("_notificationON", &HVSlotGameSettingsHandler::_notificationON);
     c.Field("_notificationOFF", &HVSlotGameSettingsHandler::_notificationOFF);
+    c.Field("_soundTweenList", &HVSlotGameSettingsHandler::_soundTweenList);
+    c.Field("_notificationTweenList", &HVSlotGameSettingsHandler::_notificationTweenList);
     c.Field("_appVersionText", &HVSlotGameSettingsHandler::_appVersionText);
     c.Field("_udidText", &HVSlotGameSettingsHandler::_udidText);
     c.Field("_GuestChipsValue", &HVSlotGameSettingsHandler::_GuestChipsValue);
@@ -169,11 +178,13 @@ void HVSlotGameSettingsHandler::FillSettingMenu(const std::string& text) {
 
 void HVSlotGameSettingsHandler::SetSoundField(bool on) {
     if (_soundCheckBoxToggle) _soundCheckBoxToggle->SetIsOnWithoutNotify(on);
+    PlayAll(_soundTweenList, on);
 }
 
 void HVSlotGameSettingsHandler::SetNotificationField(bool on) {
     if (_notificationON) _notificationON->SetIsOnWithoutNotify(on);
     if (_notificationOFF) _notificationOFF->SetIsOnWithoutNotify(!on);
+    PlayAll(_notificationTweenList, on);
 }
 
 void HVSlotGameSettingsHandler::OnChangeSound() {
@@ -260,8 +271,8 @@ void HVSlotGameSettingsHandler::GetDeviceCode() {
 void HVSlotGameSettingsHandler::GetDeviceListener(const HTTPResponse& response) {
     StatusDialog::Hide();
     const auto& alert = response.alertinfo;
-    if (!alert || !alert->message) return;
-    if (alert->message->Code != kDeviceCodeCode) {
+    if (!alert) return;
+    if (!alert->message || alert->message->Code != kDeviceCodeCode) {
         AlertDialog::Create(alert);
         return;
     }
@@ -274,6 +285,7 @@ void HVSlotGameSettingsHandler::GetDeviceListener(const HTTPResponse& response) 
 
 Task HVSlotGameSettingsHandler::ClosePopUp() {
     co_await Seconds(kCloseDelaySeconds);
+    StopLoopingEffect();
     DestroyNow(Owner());
 }
 

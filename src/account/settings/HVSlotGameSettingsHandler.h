@@ -4,6 +4,7 @@
 // change the player makes is sent, and a refused one moves the switch back.
 #include "app/core/AssetParser.h"
 #include "net/HTTPResponse.h"
+#include <vector>
 
 namespace hv {
 
@@ -11,6 +12,7 @@ class AlertDialogInfo;
 class Button;
 class Label;
 class Toggle;
+class Tween;
 
 class HVSlotGameSettingsHandler final : public AssetParser {
 public:
@@ -20,6 +22,8 @@ public:
     Ref<Button> customerSupport;
     Ref<Label> _support_TextLabel;
     Ref<Toggle> _soundCheckBoxToggle, _musicCheckBoxToggle, _notificationON, _notificationOFF;
+    // Played forwards when the switch turns on, backwards when it turns off.
+    std::vector<Ref<Tween>> _soundTweenList, _notificationTweenList;
     Ref<Label> _appVersionText, _udidText, _GuestChipsValue;
     Ref<Object> _GuestUserContent, _NotAuthUserContent, _EmailUserContent, _FacebookUserContent, _LogoutContent,
         _IconFB;

@@ -3,6 +3,7 @@
 #include "account/login/SocialLoginRequest.h"
 #include "account/login/ZentLoginRequest.h"
 #include "account/session/AuthService.h"
+#include "account/settings/LoopingEffect.h"
 #include "account/settings/MenuItemIds.h"
 #include "app/config/Constants.h"
 #include "app/core/GorvikUtils.h"
@@ -304,6 +305,7 @@ void SlotGameSettingsHandler::OnClickBack() { Start(ClosePopUp()); }
 
 Task SlotGameSettingsHandler::ClosePopUp() {
     co_await Seconds(kCloseDelaySeconds);
+    StopLoopingEffect();
     DestroyNow(Owner());
 }
 

@@ -118,8 +118,11 @@ void DrawList::AddTriangles(TextureId tex, const Vertex* v, size_t nv, const uin
 
 size_t DrawList::MergeBatches() {
     if (mBatches.size() < 2) return mBatches.size();
-    // Each run joins the latest group of its texture and clip unless a group drawn after that one touches its
-    // pixels; otherwise it opens a group of its own. Groups keep their order, and so do the runs inside one.
+    // Each run moves back over the groups drawn before it for as long as none of them touches its pixels, and
+    // joins the earliest group of its texture and clip that it reached (the one that stopped it, if of its state);
+    // otherwise it opens a group of its own. Groups keep their order, and so do the runs inside one. Going to the
+    // earliest group rather than the latest keeps a row of alike tiles (panel, picture, panel, text) in one group
+    // per layer: the next tile's panel joins the first tile's, so its picture can pass it to join the first picture.
     mGroupsUsed = 0;
     for (uint32_t i = 0; i < mRuns.size(); ++i) {
         const Run& r = mRuns[i];
@@ -127,10 +130,7 @@ size_t DrawList::MergeBatches() {
         Group* into = nullptr;
         for (size_t g = mGroupsUsed; g-- > 0;) {
             Group& group = mGroups[g];
-            if (SameState(mBatches[mRuns[group.first].batch], state)) {
-                into = &group;
-                break;
-            }
+            if (SameState(mBatches[mRuns[group.first].batch], state)) into = &group;
             if (TouchSamePixels(group.area, r.bounds) &&
                 std::any_of(group.members.begin(), group.members.end(),
                             [&](uint32_t m) { return TouchSamePixels(mRuns[m].bounds, r.bounds); }))

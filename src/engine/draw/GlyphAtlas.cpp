@@ -1,4 +1,5 @@
 #include "engine/draw/GlyphAtlas.h"
+#include "engine/draw/FrameProfile.h"
 #include "engine/draw/ImageOps.h"
 
 namespace hv {
@@ -36,6 +37,7 @@ std::optional<AtlasEntry> GlyphAtlas::Store(int w, int h, const uint8_t* rgba) {
 }
 
 GlyphAtlas::Slot GlyphAtlas::Make(Font font, char32_t cp, int pixelSize, int outlinePx) {
+    profile::Scope scope(profile::Phase::Glyphs);
     std::optional<GlyphBitmap> bmp = mFonts.Rasterize(font, cp, pixelSize);
     if (!bmp) return {};
     Slot slot;

@@ -65,6 +65,15 @@ SpriteStore::Source* SpriteStore::Load(const std::string& name) {
     for (const char* ext : kExtensions) {
         auto bytes = ReadFile(mFolder + "/" + name + ext);
         if (!bytes) continue;
+        // Vector art is rasterised when it is drawn, at the drawing scale: learn its size without rasterising it
+        // here when the picture says it plainly.
+        if (auto declared = mDecoder.IsVector(*bytes) ? mDecoder.VectorSize(*bytes) : std::nullopt) {
+            src.loaded = true;
+            src.vector = true;
+            src.nativePixels = *declared;
+            src.bytes = std::move(*bytes);
+            return &src;
+        }
         auto image = mDecoder.Decode(*bytes);
         if (!image || image->w <= 0 || image->h <= 0) return nullptr;
         src.loaded = true;

@@ -12,7 +12,9 @@
 //         <sprite name="button" left="40" right="40" top="30" bottom="30"/>
 //       </borders>
 //   A broken or missing file means no borders; `BordersError()` tells why.
-// - A name with no picture, or a picture that does not decode, gives nothing (and is not retried).
+// - A name with no picture, or a picture that does not decode, gives nothing (and is not retried). Vector art
+//   whose decoder reads its size without rasterising it is first rasterised when drawn: a damaged one is then
+//   known by name (`Has`, `NativeSize`) but draws nothing.
 #include "engine/draw/Sprite.h"
 #include "engine/draw/TextureAtlas.h"
 #include <map>

@@ -25,6 +25,12 @@ public:
     virtual std::optional<DecodedImage> Decode(std::span<const uint8_t> bytes, Vec2i size = {}) = 0;
     /// True when the bytes look like a vector picture, which is worth rasterising again at a new size.
     virtual bool IsVector(std::span<const uint8_t> bytes) const = 0;
+    /// The size in pixels a vector picture declares, read without rasterising it. Nothing when the decoder cannot
+    /// tell for certain: the caller then rasterises the picture at its own size to learn it.
+    virtual std::optional<Vec2i> VectorSize(std::span<const uint8_t> bytes) const {
+        (void)bytes;
+        return std::nullopt;
+    }
 };
 
 } // namespace hv

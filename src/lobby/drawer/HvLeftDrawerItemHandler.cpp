@@ -42,12 +42,17 @@ void HvLeftDrawerItemHandler::SetAsset(Value target, const Args& dataList) {
     if (!notifItem) return;
     const auto& blocks = notifItem->conts;
     if (!blocks) return;
+    // The quest box is only for a slot whose first block has picture actions; each block then names its own quest,
+    // and with several blocks the last one decides the picture, the action and the box.
+    bool questable = false;
+    if (!blocks->empty() && blocks->front())
+        if (const auto& images = blocks->front()->imgList) questable = !images->empty();
     for (const auto& block : *blocks) {
         if (!block) continue;
         FillItemContent(notifItem->url, block->imgList.value_or(std::vector<std::shared_ptr<Action>>{}),
                         notifItem->AnimateContent);
         if (!spinStatusGo) continue;
-        const std::string quest = LeftTrayOrTallCardDetails::QuestIdOf(*notifItem);
+        const std::string quest = questable ? LeftTrayOrTallCardDetails::QuestIdOf(*block) : std::string();
         const bool shown = questData && !quest.empty() && quest == questData->QuestId;
         spinStatusGo->SetActive(shown);
         if (!shown) continue;

@@ -18,7 +18,10 @@ std::shared_ptr<LeftTrayOrTallCardDetails> LeftTrayOrTallCardDetails::Parse(std:
 
 std::string LeftTrayOrTallCardDetails::QuestIdOf(const NotificationDetail& detail) {
     if (!detail.conts || detail.conts->empty() || !detail.conts->front()) return {};
-    const auto& block = *detail.conts->front();
+    return QuestIdOf(*detail.conts->front());
+}
+
+std::string LeftTrayOrTallCardDetails::QuestIdOf(const Container& block) {
     if (!block.imgList || block.imgList->empty() || !block.imgList->front()) return {};
     const Json& content = block.imgList->front()->content;
     return content.IsObject() ? content["questId"].Text() : std::string();

@@ -8,6 +8,7 @@
 namespace hv {
 
 struct NotificationDetail;
+struct Container;
 
 /// One slot of the tray: a notification detail, or none for an element that did not parse.
 struct LeftTraySlot : ListItemData {
@@ -20,6 +21,8 @@ struct LeftTrayOrTallCardDetails : Record {
     static std::shared_ptr<LeftTrayOrTallCardDetails> Parse(std::string_view jsonData);
     /// The "questId" of a slot's first block's first picture action; empty when it has none.
     static std::string QuestIdOf(const NotificationDetail& detail);
+    /// The "questId" of a block's first picture action; empty when it has none.
+    static std::string QuestIdOf(const Container& block);
 };
 
 } // namespace hv

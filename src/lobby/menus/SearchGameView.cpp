@@ -28,7 +28,8 @@ Ref<SearchGameView> SearchGameView::Open() {
     std::string cid;
     if (auto subLobby = manager ? manager->SubLobbyCanvas() : nullptr)
         if (auto row = subLobby->GetInChildren<LobbySubGameView>()) cid = row->CID();
-    auto view = Engine::Get().GetAssets().Instantiate(kTemplate, parent)->Get<SearchGameView>();
+    const char* name = InVipRoom() ? kTemplateVIP : kTemplate;
+    auto view = Engine::Get().GetAssets().Instantiate(name, parent)->Get<SearchGameView>();
     if (view) view->cid = cid;
     return view;
 }
@@ -58,7 +59,7 @@ void SearchGameView::OnSearchAnswer(const HTTPResponse& response) {
         // The earlier results no longer answer what was asked: clear them and say why.
         FillContent(nullptr);
         if (_NoResults) _NoResults->SetActive(false);
-        AlertDialog::Create(response.alertinfo);
+        AlertDialog::CreateServerAlert(response.alertinfo); // its buttons' commands run
         return;
     }
     auto answer = GetSlotLobbyResponse::Parse(response.responseData);

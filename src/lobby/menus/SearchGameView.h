@@ -1,7 +1,7 @@
 #pragma once
 // The game search pop-up: a field and one row of the games whose name holds the typed text. Each search replaces the
 // row; a search without hits empties it and shows the no-results note, so earlier hits never stay behind. The
-// pop-up closes itself from its close button.
+// pop-up closes itself from its close button. The VIP room has its own look of it.
 #include "lobby/scene/SlotLobbyGameCategoryHandler.h"
 
 namespace hv {
@@ -11,6 +11,7 @@ class InputField;
 class SearchGameView final : public SlotLobbyGameCategoryHandler {
 public:
     static constexpr const char* kTemplate = "lobby/SearchPopup";
+    static constexpr const char* kTemplateVIP = "lobby/SearchPopupVIP";
     static constexpr const char* kAllCategories = "0";
     static void Describe(Class<SearchGameView>& c);
 

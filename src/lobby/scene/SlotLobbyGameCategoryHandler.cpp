@@ -32,6 +32,7 @@ void SlotLobbyGameCategoryHandler::Describe(Class<SlotLobbyGameCategoryHandler>&
     c.Field("_Content", &SlotLobbyGameCategoryHandler::_Content);
     c.Field("_Scroll", &SlotLobbyGameCategoryHandler::_Scroll);
     c.Field("_TileTemplate", &SlotLobbyGameCategoryHandler::_TileTemplate);
+    c.Field("_FeaturedTileTemplate", &SlotLobbyGameCategoryHandler::_FeaturedTileTemplate);
     c.Field("_LoadingStatus", &SlotLobbyGameCategoryHandler::_LoadingStatus);
     c.Field("_ItemsPerPage", &SlotLobbyGameCategoryHandler::_ItemsPerPage);
     c.Field("isVIPLobby", &SlotLobbyGameCategoryHandler::isVIPLobby);
@@ -61,6 +62,8 @@ std::string SlotLobbyGameCategoryHandler::RowLobbyType() const {
     return isVIPLobby || !type.empty() ? type : std::string();
 }
 
+bool SlotLobbyGameCategoryHandler::InVipRoom() { return UserProperty::LobbyType.value_or("") == "VIP"; }
+
 std::string SlotLobbyGameCategoryHandler::CID() const { return mLobbyGameCategory ? mLobbyGameCategory->cid : ""; }
 
 void SlotLobbyGameCategoryHandler::FillContent(const std::shared_ptr<LobbyCategory>& category) {
@@ -77,13 +80,20 @@ void SlotLobbyGameCategoryHandler::AddTiles(const std::shared_ptr<LobbyCategory>
     if (!_Content || !items) return;
     auto& assets = Engine::Get().GetAssets();
     for (const auto& item : *items) {
-        auto tile = assets.Instantiate(_TileTemplate, _Content);
+        auto game = std::dynamic_pointer_cast<SlotGames>(item);
+        auto tile = assets.Instantiate(game && ShowsFeatured(*game) ? _FeaturedTileTemplate : _TileTemplate, _Content);
         Args data{Value(item)};
         // The game's latest spin-quest progress goes with it, so a tile made after the notice shows it.
-        if (auto game = std::dynamic_pointer_cast<SlotGames>(item))
+        if (game)
             if (auto quest = LatestGameQuest(game->GameId)) data.Add(Value(quest));
         if (auto handler = tile->Get<AssetParser>()) handler->SetAsset(Value(Ref<Component>(this)), data);
     }
+}
+
+bool SlotLobbyGameCategoryHandler::ShowsFeatured(const SlotGames& game) const {
+    const auto& content = game.FgameContent;
+    return !_FeaturedTileTemplate.empty() && game.IsFeatured && content &&
+           (!content->TitleUrl.empty() || !content->ScreenShotUrl.empty());
 }
 
 void SlotLobbyGameCategoryHandler::OnScrolled(Vec2 position) {
@@ -148,8 +158,7 @@ void SlotLobbyGameCategoryHandler::GetAllLobbyGameResponse(const HTTPResponse& r
     auto category = answer ? answer->FirstCategory() : nullptr;
     auto manager = ZentSceneManager::LocalInstance();
     if (!category || !manager) return;
-    const bool vip = UserProperty::LobbyType.value_or("") == "VIP";
-    const std::string& name = vip ? _GameListPopupVIP : _GameListPopup;
+    const std::string& name = InVipRoom() ? _GameListPopupVIP : _GameListPopup;
     auto& assets = Engine::Get().GetAssets();
     if (!assets.HasTemplate(name)) {
         LogWarning("Lobby", "SlotPopupConfig Not Available");

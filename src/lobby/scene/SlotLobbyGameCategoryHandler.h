@@ -1,7 +1,8 @@
 #pragma once
 // One row of the lobby: a category's title and its tiles in a horizontal list. Scrolling to the end of a row that
 // has more pages asks for the next page (one request at a time) and appends its tiles; a failed page ends the row's
-// paging and leaves the tiles shown. Rows are filled by the games view with their category as the first item.
+// paging and leaves the tiles shown. Rows are filled by the games view with their category as the first item. A
+// featured game that comes with its own pictures may take a wider tile of its own.
 #include "app/core/AssetParser.h"
 #include "net/HTTPResponse.h"
 #include <memory>
@@ -13,6 +14,7 @@ class Label;
 class ScrollView;
 struct LobbyGameCategory;
 struct LobbyCategory;
+struct SlotGames;
 
 struct QuestStatusData;
 /// The latest spin-quest progress the lobby heard for a game; nothing when none.
@@ -30,11 +32,15 @@ class SlotLobbyGameCategoryHandler : public AbstractLobbyCategoryHandler {
 public:
     static constexpr float kEndReached = 0.98f;
     static constexpr int kWholeCategory = -1;
+    /// Whether the player is in the VIP room (lobby type "VIP", exactly), whose pop-ups have a look of their own.
+    static bool InVipRoom();
     static void Describe(Class<SlotLobbyGameCategoryHandler>& c);
 
     Ref<Object> _Content; // the tiles' parent in the row's scroll view
     Ref<ScrollView> _Scroll;
     std::string _TileTemplate = "lobby/GameTile";
+    /// The tile of a featured game that names its own title picture or screenshot; without one, the plain tile.
+    std::string _FeaturedTileTemplate;
     Ref<Object> _LoadingStatus; // shown while a further page loads
     /// The sub-lobby pop-up that see-all opens (the VIP one in the VIP lobby); see-all does nothing without one.
     std::string _GameListPopup;
@@ -60,6 +66,7 @@ public:
 private:
     void OnScrolled(Vec2 position);
     void AddTiles(const std::shared_ptr<LobbyCategory>& category);
+    bool ShowsFeatured(const SlotGames& game) const;
     void GetLobbyGameResponse(const HTTPResponse& response);
     void GetAllLobbyGameResponse(const HTTPResponse& response);
     bool mHasMore = false;

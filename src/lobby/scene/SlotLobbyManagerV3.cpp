@@ -1,6 +1,7 @@
 #include "lobby/scene/SlotLobbyManagerV3.h"
 #include "account/loyalty/TrellisCardLinkPopup.h"
 #include "app/config/ApplicationConfig.h"
+#include "app/config/LocaleKeys.h"
 #include "app/core/BroadcastManager.h"
 #include "app/core/GorvikUtils.h"
 #include "app/core/NotYetAvailable.h"
@@ -123,9 +124,10 @@ void SlotLobbyManagerV3::GetLobbyGamesResponseListener(const HTTPResponse& respo
                 }
             }
         }
-        mIsLevelProcessed = true;
     }
-    if (_slotLobbyGames) _slotLobbyGames->FillGames(answer ? Args{Value(answer)} : Args{Value()});
+    const bool toGames = HandsToGames(answer.get());
+    if (answer && toGames) mIsLevelProcessed = true;
+    if (toGames && _slotLobbyGames) _slotLobbyGames->FillGames(answer ? Args{Value(answer)} : Args{Value()});
     if (!mIsReloadLobbyGameDataListenerAdded) {
         BroadcastManager::AddListener(BroadcastKeys::ReloadLobby, Ref<Component>(this));
         mIsReloadLobbyGameDataListenerAdded = true;
@@ -151,10 +153,17 @@ void SlotLobbyManagerV3::RequestExtra(const std::string& type) {
 }
 
 void SlotLobbyManagerV3::GetLobbyExtraItemsListener(const HTTPResponse& response) {
-    if (response.responseStatus == ResponseStatus::Success)
+    const auto status = response.responseStatus;
+    if (status == ResponseStatus::Success) {
         carouselAndTallCardData = CarouselAndTallCardData::Parse(response.responseData);
-    else if (response.alertinfo)
-        AlertDialog::CreateServerAlert(response.alertinfo);
+    } else if (status == ResponseStatus::Fail || status == ResponseStatus::ServerError) {
+        // A failure without the server's own words still tells the player; the last good cards stay.
+        if (response.alertinfo)
+            AlertDialog::CreateServerAlert(response.alertinfo);
+        else
+            AlertDialog::Create(AlertDialogInfo::GetSimpleAlertDialog(NetText(LocaleKeys::INVALID_RESPONSE)));
+    }
+    // Sessions, redirections and maintenance are the network layer's to tell.
     if (_slotLobbyGames) _slotLobbyGames->FillExtra(Args{Value(carouselAndTallCardData)});
 }
 

@@ -14,6 +14,7 @@ namespace hv {
 class SlotGameHeaderHandler;
 class AlertDialogInfo;
 struct CarouselAndTallCardData;
+struct GetSlotLobbyResponse;
 
 class SlotLobbyManagerV3 : public AbstractLobbyManager, public IBroadcastListner {
 public:
@@ -54,6 +55,9 @@ protected:
     virtual std::string GamesLobbyType() const { return {}; }
     /// Whether a tall card's refresh asks for the carousel again (the VIP lobby's cards come with its own type).
     virtual bool FollowsTallCardRefresh() const { return true; }
+    /// Whether a games answer (nothing after a failure) goes to the games view. The regular lobby hands every
+    /// outcome over, so that its view can show the rows it has or its empty state.
+    virtual bool HandsToGames(const GetSlotLobbyResponse* answer) const { return true; }
     void PopulatedCachedData();
     static void TurnLandscape();
     void ShowPendingAlert();

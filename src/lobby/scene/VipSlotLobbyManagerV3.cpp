@@ -6,6 +6,7 @@
 #include "app/nav/ZENTGameState.h"
 #include "engine/Log.h"
 #include "lobby/scene/AbstractLobbyManager.h"
+#include "slots/lobby/SlotLobbyResponse.h"
 
 namespace hv {
 
@@ -31,6 +32,10 @@ UpdateViewStatus VipSlotLobbyManagerV3::UpdateView(const ViewID* view, const Val
     RequestLobby(1, false);
     RequestExtra(*UserProperty::LobbyType);
     return UpdateViewStatus::InComplete;
+}
+
+bool VipSlotLobbyManagerV3::HandsToGames(const GetSlotLobbyResponse* answer) const {
+    return answer && answer->lobbyItemCategories && !answer->lobbyItemCategories->empty();
 }
 
 void VipSlotLobbyManagerV3::OnClickMainLobby() {

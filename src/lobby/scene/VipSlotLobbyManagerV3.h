@@ -1,6 +1,7 @@
 #pragma once
 // The VIP lobby's manager: the slot lobby with the player's lobby type sent with its requests. Opened without a
-// lobby type, it takes "VIP" so that the switch always completes. Its main-lobby button goes back.
+// lobby type, it takes "VIP" so that the switch always completes. Its main-lobby button goes back. A failed or
+// empty games answer leaves its rows as they are.
 #include "lobby/scene/SlotLobbyManagerV3.h"
 
 namespace hv {
@@ -16,6 +17,8 @@ protected:
     const ViewID* OwnView() const override;
     std::string GamesLobbyType() const override { return VipLobbyType(); }
     bool FollowsTallCardRefresh() const override { return false; }
+    /// Only an answer with categories reaches the view: a failed or empty one leaves the rows as they are.
+    bool HandsToGames(const GetSlotLobbyResponse* answer) const override;
 
 private:
     static std::string VipLobbyType();

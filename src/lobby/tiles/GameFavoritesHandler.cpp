@@ -53,7 +53,7 @@ void GameFavoritesHandler::OnClickAddToFavorites() {
 void GameFavoritesHandler::OnAnswer(const HTTPResponse& response) {
     if (favouriteButton) favouriteButton->SetInteractable(true); // also after a failure, so it can be tried again
     if (response.responseStatus != ResponseStatus::Success) {
-        if (response.alertinfo) AlertDialog::Create(response.alertinfo);
+        if (response.alertinfo) AlertDialog::CreateServerAlert(response.alertinfo); // its buttons' commands run
         return;
     }
     if (response.responseData.empty()) return;

@@ -51,6 +51,7 @@ void SlotGameItem::Describe(Class<SlotGameItem>& c) {
     c.Field("fTitleLazyLoader", &SlotGameItem::fTitleLazyLoader);
     c.Field("fScreenShotLazyLoader", &SlotGameItem::fScreenShotLazyLoader);
     c.Field("_ScrollSoundKeyHandler", &SlotGameItem::_ScrollSoundKeyHandler);
+    c.Field("defaultGamePlayType", &SlotGameItem::defaultGamePlayType);
     c.Method("OnClickGame", &SlotGameItem::OnClickGame);
     c.Method("OnDragScrollView", &SlotGameItem::OnDragScrollView);
 }
@@ -175,6 +176,9 @@ void OpenSlotGame(const SlotGames& game, SlotGamePlayMode mode, const std::strin
         OpenNativeGame(game);
         return;
     }
+    // A tile that opens no web games only leaves the game for the web casino scene to find.
+    if (mode == SlotGamePlayMode::None)
+        return ZENTGameState::WebCasino().SetViewData(Args{Value(game.GameId), Value(game.Provider)});
     WebGameRequestData::Open({game.GameId, game.Provider, mode});
 }
 

@@ -8,6 +8,7 @@
 #include "media/web/WebViewPlugin.h"
 
 #include <cmath>
+#include <utility>
 
 namespace hv {
 namespace {
@@ -161,13 +162,20 @@ void WebViewComponent::WebViewJSCallback(const std::optional<WebViewContent>& re
     auto& links = WebViewAppLinks::Get();
     if (key == JSCallBackKeys::SET_SCORE) {
         std::string score = data["score"].Text();
-        if (!score.empty() && links.broadcastChipBalance) links.broadcastChipBalance(score);
+        if (score.empty()) return;
+        mBalanceBeforeWager.reset();
+        if (links.broadcastChipBalance) links.broadcastChipBalance(score);
     } else if (key == JSCallBackKeys::WAGER) {
         auto wager = Decimal::Parse(data["wager"].Text());
         if (!wager || *wager <= Decimal()) return;
-        Decimal left = (links.storedChipBalance ? links.storedChipBalance() : Decimal()) - *wager;
-        if (left > Decimal() && links.broadcastChipBalance) links.broadcastChipBalance(left.ToString());
+        const Decimal before = links.storedChipBalance ? links.storedChipBalance() : Decimal();
+        const Decimal left = before - *wager;
+        if (left < Decimal()) return; // more than the player has: the page will hear so from the server
+        if (!mBalanceBeforeWager) mBalanceBeforeWager = before;
+        if (links.broadcastChipBalance) links.broadcastChipBalance(left.ToString());
     } else if (key == JSCallBackKeys::SPIN_STOP) {
+        if (auto before = std::exchange(mBalanceBeforeWager, std::nullopt); before && links.broadcastChipBalance)
+            links.broadcastChipBalance(before->ToString());
         if (links.broadcastSpinStop) links.broadcastSpinStop(true);
     } else if (key == JSCallBackKeys::SCORE) {
         Decimal balance = links.storedChipBalance ? links.storedChipBalance() : Decimal();

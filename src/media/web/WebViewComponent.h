@@ -72,6 +72,9 @@ private:
     bool pIsSessionResumed = false;
     int mLeft = kDefaultLeft, mRight = kDefaultRight, mTop = kDefaultTop, mBottom = kDefaultBottom;
     std::string mGameUrl, mGameId, mGameProvider, mGameConfig;
+    // The balance before the page's wager, until the spin's new balance arrives: a spin that ends without one
+    // (it failed after the wager) puts it back.
+    std::optional<Decimal> mBalanceBeforeWager;
 };
 
 /// Margins in window pixels (left, top, right, bottom) of an object's rectangle, laid out first when anything moved.

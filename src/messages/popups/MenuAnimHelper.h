@@ -23,7 +23,6 @@ public:
     /// Switches the pop-up on at the end of this frame.
     void ShowPopup();
 
-
 private:
     Task ShowAtEndOfFrame();
     Ref<AssetParser> _parentPopupHandler;

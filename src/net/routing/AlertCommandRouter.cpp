@@ -49,6 +49,7 @@ constexpr const char kSweepstakes[] = "ROUTER_FEATURE_SWEEPSTAKES";
 constexpr const char kLinks[] = "ROUTER_FEATURE_LINKS";
 constexpr const char kLoyaltyCard[] = "ROUTER_FEATURE_LOYALTY_CARD";
 constexpr const char kActivation[] = "ROUTER_FEATURE_ACTIVATION";
+constexpr const char kSports[] = "LOBBY_FEATURE_SPORTS";
 constexpr const char* kClassicMode = "classic";
 
 std::string FirstValue(const Info& info) { return info.Values.empty() ? std::string() : info.Values.front(); }
@@ -241,6 +242,8 @@ const std::unordered_map<std::string_view, Command>& Commands() {
         {C::AUTHENTICATE_NOW, AuthenticateNow},
         {C::VIP_LOBBY, VipLobby},
         {C::REFRESH_TALLCARD, RefreshTallcard},
+        {C::SPORTSLOBBY, NotYet<kSports>},
+        {C::LEAGUELOBBY, NotYet<kSports>},
     };
     return table;
 }

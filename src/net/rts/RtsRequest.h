@@ -42,7 +42,6 @@ public:
     /// Spreads the lobby block "ld" and the user block of a login's lobby JSON over the client's stores.
     static void ApplyLobbyData(const Json& lobby);
 
-
 private:
     void LoginAnswer(const RtsEvent& evt, const std::string& errorMsg);
     void ExtensionAnswer(const RtsEvent& evt, const std::string& errorMsg);

@@ -1,7 +1,9 @@
 #include "platform/video/SdlImageDecoder.h"
+#include "engine/draw/FrameProfile.h"
 #include <SDL.h>
 #include <SDL_image.h>
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
@@ -45,6 +47,29 @@ bool HasSize(std::string_view text) {
     bool sized = Attribute(tag, "width") > 0 && Attribute(tag, "height") > 0;
     bool boxed = Attribute(tag, "viewBox", 2) > 0 && Attribute(tag, "viewBox", 3) > 0;
     return sized || boxed;
+}
+
+/// The value of `name="..."` in the tag when it is a whole number of pixels ("40", "40px", "40.0"), else 0.
+int WholePixels(std::string_view tag, std::string_view name) {
+    for (size_t at = tag.find(name); at != std::string_view::npos; at = tag.find(name, at + 1)) {
+        bool word = at > 0 && std::isspace(static_cast<unsigned char>(tag[at - 1]));
+        size_t eq = at + name.size();
+        if (!word || eq + 1 >= tag.size() || tag[eq] != '=' || (tag[eq + 1] != '"' && tag[eq + 1] != '\'')) continue;
+        size_t end = tag.find(tag[eq + 1], eq + 2);
+        if (end == std::string_view::npos) return 0;
+        std::string_view v = tag.substr(eq + 2, end - eq - 2);
+        long n = 0;
+        size_t i = 0;
+        for (; i < v.size() && std::isdigit(static_cast<unsigned char>(v[i])) && n <= SdlImageDecoder::kMaxSide; ++i)
+            n = n * 10 + (v[i] - '0');
+        if (i == 0) return 0;
+        if (i < v.size() && v[i] == '.')
+            for (++i; i < v.size() && v[i] == '0'; ++i) {
+            }
+        std::string_view unit = v.substr(i);
+        return unit.empty() || unit == "px" ? static_cast<int>(std::min<long>(n, SdlImageDecoder::kMaxSide + 1)) : 0;
+    }
+    return 0;
 }
 
 uint32_t BigEndian(const uint8_t* p, int n) {
@@ -101,11 +126,24 @@ bool SdlImageDecoder::IsVector(std::span<const uint8_t> bytes) const {
     return head.find("<svg") != std::string_view::npos;
 }
 
+std::optional<Vec2i> SdlImageDecoder::VectorSize(std::span<const uint8_t> bytes) const {
+    if (!IsVector(bytes)) return std::nullopt;
+    std::string_view text(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+    size_t open = text.find("<svg");
+    size_t close = text.find('>', open);
+    if (close == std::string_view::npos) return std::nullopt;
+    std::string_view tag = text.substr(open, close - open);
+    Vec2i size{WholePixels(tag, "width"), WholePixels(tag, "height")};
+    if (size.x <= 0 || size.y <= 0 || size.x > kMaxSide || size.y > kMaxSide) return std::nullopt;
+    return size;
+}
+
 std::optional<DecodedImage> SdlImageDecoder::Decode(std::span<const uint8_t> bytes, Vec2i size) {
     if (bytes.empty() || bytes.size() > static_cast<size_t>(INT32_MAX)) return std::nullopt;
     SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
     if (!rw) return std::nullopt;
     if (IsVector(bytes)) {
+        profile::Scope scope(profile::Phase::Vector);
         if (!HasSize({reinterpret_cast<const char*>(bytes.data()), bytes.size()})) {
             SDL_RWclose(rw);
             return std::nullopt;
@@ -124,6 +162,7 @@ std::optional<DecodedImage> SdlImageDecoder::Decode(std::span<const uint8_t> byt
         SDL_RWclose(rw);
         return ToRgba(s);
     }
+    profile::Scope scope(profile::Phase::Decode);
     auto [w, h] = DeclaredRasterSize(bytes);
     if (w > static_cast<uint32_t>(kMaxSide) || h > static_cast<uint32_t>(kMaxSide)) {
         SDL_RWclose(rw);

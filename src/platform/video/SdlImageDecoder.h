@@ -11,6 +11,8 @@ public:
 
     std::optional<DecodedImage> Decode(std::span<const uint8_t> bytes, Vec2i size = {}) override;
     bool IsVector(std::span<const uint8_t> bytes) const override;
+    /// Answers only for a root element whose width and height are whole numbers of pixels.
+    std::optional<Vec2i> VectorSize(std::span<const uint8_t> bytes) const override;
 };
 
 } // namespace hv

@@ -1,4 +1,5 @@
 #include "platform/video/SdlRenderer.h"
+#include "engine/draw/FrameProfile.h"
 #include <SDL.h>
 #include <cmath>
 
@@ -31,6 +32,7 @@ SdlRenderer::~SdlRenderer() {
 }
 
 TextureId SdlRenderer::CreateTexture(int w, int h, const uint8_t* pixels) {
+    profile::Scope scope(profile::Phase::Upload);
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
     SDL_Texture* tex = SDL_CreateTexture(mRenderer, kFormat, SDL_TEXTUREACCESS_STATIC, w, h);
     if (!tex) {
@@ -45,6 +47,7 @@ TextureId SdlRenderer::CreateTexture(int w, int h, const uint8_t* pixels) {
 }
 
 void SdlRenderer::UpdateTexture(TextureId tex, int x, int y, int w, int h, const uint8_t* pixels) {
+    profile::Scope scope(profile::Phase::Upload);
     auto it = mTextures.find(tex);
     if (it == mTextures.end() || !pixels) return;
     SDL_Rect r{x, y, w, h};
@@ -133,6 +136,7 @@ int SdlRenderer::Draw(const DrawList& list, Color clear) {
 }
 
 int SdlRenderer::Render(const DrawList& list, Color clear) {
+    profile::Scope scope(profile::Phase::Render);
     int calls = Draw(list, clear);
     if (mHeadless) {
         // Nobody sees a headless back buffer: the frame stays in its texture. With no buffer swap to pace it, a

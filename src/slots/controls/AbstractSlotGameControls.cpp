@@ -1,6 +1,5 @@
 #include "slots/controls/AbstractSlotGameControls.h"
 
-#include "base/NumberFormat.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "engine/widgets/Button.h"
@@ -88,7 +87,8 @@ void AbstractSlotGameControls::PaylineSelected() {
 
 void AbstractSlotGameControls::UpdateTotalBet() {
     if (mBetAmount.empty() || mPayline.empty() || !lblTotalBetAmt) return;
-    lblTotalBetAmt->SetText(FormatGrouped(static_cast<int64_t>(WholeNumber(mPayline)) * WholeNumber(mBetAmount)));
+    // Plain digits, no grouping; the product is taken in 64 bits so that two large 32-bit values cannot wrap.
+    lblTotalBetAmt->SetText(std::to_string(static_cast<int64_t>(WholeNumber(mPayline)) * WholeNumber(mBetAmount)));
 }
 
 std::string AbstractSlotGameControls::BetAmount() const {
@@ -109,7 +109,8 @@ Decimal AbstractSlotGameControls::TotalBetAmt() const {
 }
 
 void AbstractSlotGameControls::WinAmount(double amount) {
-    if (lblWinAmt) lblWinAmt->SetText(FormatGrouped(amount));
+    // General decimal text: up to 15 significant digits, no grouping ("12.5", "250000").
+    if (lblWinAmt) lblWinAmt->SetText(fmt::format("{:.15g}", amount));
 }
 
 void AbstractSlotGameControls::EnableSlotControls(bool value) {

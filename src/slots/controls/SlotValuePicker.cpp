@@ -1,7 +1,10 @@
 #include "slots/controls/SlotValuePicker.h"
 
+#include "app/core/AssetParser.h"
 #include "base/Decimal.h"
 #include "base/NumberFormat.h"
+#include "engine/Assets.h"
+#include "engine/Engine.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Label.h"
 
@@ -11,12 +14,34 @@ void SlotValuePicker::Describe(Class<SlotValuePicker>& c) {
     c.Field("label", &SlotValuePicker::label);
     c.Field("btnPrevious", &SlotValuePicker::btnPrevious);
     c.Field("btnNext", &SlotValuePicker::btnNext);
+    c.Field("content", &SlotValuePicker::content);
+    c.Field("itemTemplate", &SlotValuePicker::itemTemplate);
     c.Method("Next", &SlotValuePicker::Next);
     c.Method("Previous", &SlotValuePicker::Previous);
 }
 HV_COMPONENT(SlotValuePicker);
 
+void SlotValuePicker::Clear() {
+    for (auto& object : mItemObjects)
+        if (object) DestroyNow(object);
+    mItemObjects.clear();
+    mItems.clear();
+    mSelected = -1;
+}
+
 void SlotValuePicker::Refresh() {
+    for (auto& object : mItemObjects)
+        if (object) DestroyNow(object);
+    mItemObjects.clear();
+    if (content && !itemTemplate.empty())
+        for (auto& item : mItems) {
+            auto object = Engine::Get().GetAssets().Instantiate(itemTemplate, content);
+            object->SetName(std::to_string(item.number));
+            object->SetActive(false);
+            if (auto parser = object->Get<AssetParser>())
+                parser->SetAsset(Value(Ref<Component>(this)), Args{item.name, item.number});
+            mItemObjects.push_back(object);
+        }
     if (mItems.empty()) {
         mSelected = -1;
         Show();
@@ -43,6 +68,8 @@ void SlotValuePicker::SetInteractable(bool on) {
 
 void SlotValuePicker::Show() {
     const Item* item = Selected();
+    for (size_t i = 0; i < mItemObjects.size(); ++i)
+        if (mItemObjects[i]) mItemObjects[i]->SetActive(static_cast<int>(i) == mSelected);
     if (label) {
         auto amount = item ? Decimal::Parse(item->name) : std::nullopt;
         label->SetText(!item ? "" : amount ? FormatGrouped(*amount) : item->name);

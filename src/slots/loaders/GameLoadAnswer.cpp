@@ -13,6 +13,11 @@ namespace hv::GameLoadAnswer {
 
 namespace {
 constexpr const char* kServerInternalError = "ERR_HTTP_SERVER_INTERNAL";
+
+/// A refusal with the server's alert, or no usable answer: the loader says what went wrong.
+bool IsCallersFailure(ResponseStatus status) {
+    return status == ResponseStatus::Fail || status == ResponseStatus::ServerError;
+}
 } // namespace
 
 const ViewID* NativeView(const std::string& gameId) {
@@ -42,6 +47,12 @@ void Handle(AbstractLoadView& loader, const Value& httpResponse, bool hideStatus
     loader.mIsLoadViewProcessed = true;
     if (response->responseStatus != ResponseStatus::Success) {
         StatusDialog::Hide();
+        if (!IsCallersFailure(response->responseStatus)) {
+            // A lost session or a redirection was handled, alert and all, before the answer came here: the
+            // request just ends, so that the navigator is free for what that handling opens.
+            ViewController::pInstance()->LoadViewErrorHandler(LoadViewError::None, httpResponse);
+            return;
+        }
         if (failed && failed(*response)) return;
         ViewController::pInstance()->LoadViewErrorHandler(LoadViewError::Server_ServerError, httpResponse);
         return;

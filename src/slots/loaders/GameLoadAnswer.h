@@ -20,10 +20,11 @@ const ViewID* NativeView(const std::string& gameId);
 const ViewID* ViewFor(const SlotGameResponse& game);
 /// Ends the request as invalid data with the server's generic error.
 void FailInvalidData();
-/// The answer callback of both loaders: a failure hides the busy dialog and ends the request as a server error; a
-/// success is parsed, `adjust` may change the record, and the navigator switches to the game's view with it. The
-/// busy dialog stays up for the navigator to hide unless `hideStatus`. The loader is marked processed in every case.
-/// `failed`, when given, may take over a failure (true) before it is reported as a server error.
+/// The answer callback of both loaders: a refusal or a missing answer hides the busy dialog and ends the request as
+/// a server error; any other failure status was handled centrally and ends the request quietly; a success is parsed,
+/// `adjust` may change the record, and the navigator switches to the game's view with it. The busy dialog stays up for
+/// the navigator to hide unless `hideStatus`. The loader is marked processed in every case. `failed`, when given, may
+/// take over a failure (true) before it is reported as a server error.
 void Handle(AbstractLoadView& loader, const Value& httpResponse, bool hideStatus,
             const std::function<void(SlotGameResponse&)>& adjust = {},
             const std::function<bool(const HTTPResponse&)>& failed = {});

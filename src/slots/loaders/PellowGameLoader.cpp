@@ -77,7 +77,8 @@ bool PellowGameLoader::ShowLowCredits(const HTTPResponse& response) {
     if (!handler) {
         LogWarning("Slots", " Low Credits Popup reference is null");
     } else {
-        handler->SetAsset(Value(), Args{Value(alert->message->Value)});
+        handler->SetAsset(Value(std::static_pointer_cast<PellowGameLoader>(shared_from_this())),
+                          Args{Value(alert->message)});
     }
     // The pop-up says it all: the navigator ends the request without an alert of its own.
     ViewController::pInstance()->LoadViewErrorHandler(LoadViewError::None, Value(response));

@@ -2,9 +2,11 @@
 #include "app/core/UserProperty.h"
 #include "app/nav/ViewController.h"
 #include "app/nav/ZENTGameState.h"
+#include "app/startup/StartupNeighbours.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "engine/Texts.h"
+#include "media/sound/SoundManager.h"
 #include "media/sound/ZentSoundManager.h"
 #include "media/web/WebViewComponent.h"
 #include "messages/AlertDialog.h"
@@ -34,6 +36,7 @@ void SlotGamePlayScene::Describe(Class<SlotGamePlayScene>& c) {
 }
 
 void SlotGamePlayScene::OnCreated() {
+    SoundManager::instance()->FadeOutAudio(AudioTypes::Music);
     if (auto controller = ViewController::pInstance()) controller->ZentSceneManager(Ref<ZentSceneManager>(this));
 }
 
@@ -65,6 +68,8 @@ void SlotGamePlayScene::OnPopupInit() {
 }
 
 void SlotGamePlayScene::OnAllPopupClosed() {
+    // A pop-up may have turned the screen (the store, a portrait page): the machines play in landscape.
+    StartupNeighbours::Call(StartupNeighbours::Get().setOrientation, ScreenOrientation::LandscapeLeft);
     if (WebViewComponent) WebViewComponent->OnAllPopupClosed();
 }
 

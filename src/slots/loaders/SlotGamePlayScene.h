@@ -1,7 +1,8 @@
 #pragma once
 // The manager of a game scene: hands the game-load answer to the scene's game controller, and a web game's address to
 // the scene's web view (unless it shows that very page already). The back key returns to
-// the view the player came from; the lobby music is silent while the game plays.
+// the view the player came from; the lobby music fades out when the scene is made and is silent while the game
+// plays. When the last pop-up has closed the screen is turned back to landscape.
 #include "app/nav/ZentSceneManager.h"
 
 namespace hv {

@@ -107,11 +107,12 @@ std::shared_ptr<GetSlotLobbyResponse> GetSlotLobbyResponse::Parse(std::string_vi
     answer->SlotGamesList = TilesOf(node, "slotGames", answer->ImgUrl);
     Json categories = node["category"];
     if (categories.IsArray() && categories.Count() > 0) {
-        answer->lobbyItemCategories.emplace();
+        auto& kept = answer->lobbyItemCategories.emplace();
         for (const Json& element : categories.Elements()) {
             auto category = LobbyGameCategory::Parse(element, answer->ImgUrl);
-            if (category && category->Items && !category->Items->empty())
-                answer->lobbyItemCategories->push_back(category);
+            if (!category) continue;
+            const auto& items = category->Items;
+            if (items && !items->empty()) kept.push_back(category);
         }
     }
     if (node["chipBal"].IsPresent()) {

@@ -37,7 +37,7 @@ void ReelHandler::SetAsset(Value target, const Args& data) {
     mRows = std::max(1, reel->rows);
     auto config = ZentConfig::Load(freeSpinConfig);
     auto symbols = config ? config->LoadConfig<FreeSpinConfig>() : nullptr;
-    const auto& ids = reel->reelsymbolStrings ? *reel->reelsymbolStrings : std::vector<std::string>{};
+    const std::vector<std::string> ids = reel->reelsymbolStrings.value_or(std::vector<std::string>{});
     if (ids.empty()) mSymbolMatched = false;
     std::vector<std::shared_ptr<Symbol>> strip;
     for (auto& id : ids) {

@@ -1,5 +1,6 @@
 #include "slots/machine/SlotGameEngineController.h"
 
+#include "app/config/ApplicationConfig.h"
 #include "app/core/BroadcastManager.h"
 #include "app/core/GorvikUtils.h"
 #include "app/core/UserProperty.h"
@@ -28,7 +29,7 @@ namespace {
 constexpr const char* kNoBalanceKey = "SLOT_NO_BALANCE";
 constexpr const char* kTemporaryIssueKey = "SLOT_TEMPORARY_ISSUE";
 constexpr const char* kSpinFailedKey = "SLOT_SPIN_FAILED";
-constexpr const char* kRouterCommands[] = {"SPORTSLOBBY", "LEAGUELOBBY"};
+constexpr const char* kRouterCommands[] = {AlertButtonCommand::SPORTSLOBBY, AlertButtonCommand::LEAGUELOBBY};
 constexpr int kHeaderNameLimit = 12;
 
 std::string Text(const char* key) { return Engine::Get().GetTexts().Get(key); }
@@ -88,11 +89,12 @@ void SlotGameEngineController::LoadGame(Value sceneData) {
     if (!game) return;
     mGameId = game->gameId;
     mType = game->GameType;
-    mReelCount = game->reelInfo ? game->reelInfo->size() : 0;
+    const auto& reels = game->reelInfo;
+    mReelCount = reels ? reels->size() : 0;
     if (GameControls) {
         GameControls->SpinRequest(SpinRequestDelegate::Bind(this, &SlotGameEngineController::Spin));
-        GameControls->FillBetAmounts(game->coinListUi ? *game->coinListUi : std::vector<std::string>{});
-        GameControls->FillPaylines(game->payLineListUi ? *game->payLineListUi : std::vector<std::string>{});
+        GameControls->FillBetAmounts(game->coinListUi.value_or(std::vector<std::string>{}));
+        GameControls->FillPaylines(game->payLineListUi.value_or(std::vector<std::string>{}));
         GameControls->SetPaylinesDelegate(ShowPaylineDelegate::Bind(this, &SlotGameEngineController::ShowPaylines));
     }
     if (GamePlayField) {
@@ -124,12 +126,14 @@ void SlotGameEngineController::Spin(bool isSpin, int count) {
         return;
     }
     if (mSpinning) return;
-    Decimal balance = ShownBalance();
-    Decimal totalBet = GameControls->TotalBetAmt();
-    if (balance <= Decimal() || balance < totalBet || totalBet <= Decimal()) {
-        mAutoSpinCount = 0;
-        SlotNeighbours::Get().ShowAlert(AlertDialogInfo::GetSimpleAlertDialog(Text(kNoBalanceKey)), {});
-        return;
+    // The header's balance is the one a spin is checked against; without a header the server alone decides.
+    if (auto* header = Header()) {
+        const Decimal balance = header->ChipsBalanceInLong();
+        if (balance <= Decimal() || balance < GameControls->TotalBetAmt()) {
+            mAutoSpinCount = 0;
+            SlotNeighbours::Get().ShowAlert(AlertDialogInfo::GetSimpleAlertDialog(Text(kNoBalanceKey)), {});
+            return;
+        }
     }
     mAutoSpinCount = count == 1 ? 0 : count;
     mSpinning = true;
@@ -174,17 +178,23 @@ void SlotGameEngineController::SpinResponseListener(const HTTPResponse& response
         return;
     }
     LogInfo("Slots", "no response received from server, hence reels are stopped using previous spin response");
-    auto alert = response.alertinfo ? response.alertinfo : AlertDialogInfo::GetSimpleAlertDialog(Text(kSpinFailedKey));
-    FailSpin(alert, response.responseStatus == ResponseStatus::ServerError);
+    // Unanswered, without an alert the navigator goes to the lobby at once; a refusal always says why.
+    const bool unanswered = response.responseStatus == ResponseStatus::ServerError;
+    auto alert = response.alertinfo || unanswered ? response.alertinfo
+                                                  : AlertDialogInfo::GetSimpleAlertDialog(Text(kSpinFailedKey));
+    FailSpin(alert, unanswered);
 }
 
-void SlotGameEngineController::FailSpin(std::shared_ptr<AlertDialogInfo> alert, bool toLobby) {
+void SlotGameEngineController::FailSpin(const std::shared_ptr<AlertDialogInfo>& alert, bool toLobby) {
     mSpinFailed = true;
     mAnswered = true;
     mAutoSpinCount = 0;
     GameControls->EnableStopSpin(true);
     GamePlayField->StopSpin(sgSpinRes, false);
-    if (toLobby) return SlotNeighbours::Get().LeaveToLobby(alert);
+    // Unanswered: the navigator shows the alert and its buttons lead to the lobby (without one it goes there now).
+    if (toLobby)
+        return SlotNeighbours::Get().ReportLoadViewError(LoadViewError::Redirection_Alert, alert,
+                                                         ApplicationConfig::Instance().LobbyScreen());
     SlotNeighbours::Get().ShowAlert(alert,
                                     AlertResponseDelegate::Bind(this, &SlotGameEngineController::AlertActionListener));
 }
@@ -220,7 +230,8 @@ void SlotGameEngineController::FinishSpin() {
         ShowBalance(mBalanceBeforeSpin);
         if (GameControls) GameControls->WinAmount(0);
     } else {
-        Decimal balance = DecimalOr(sgSpinRes->chipBalance, mBalanceBeforeSpin);
+        // An answer without a balance leaves the bet taken off: nothing is given back that the server did not say.
+        Decimal balance = DecimalOr(sgSpinRes->chipBalance, ShownBalance());
         ShowBalance(balance);
         UserProperty::ChipBalanceDecimal(balance);
         if (GameControls) GameControls->WinAmount(std::atof(sgSpinRes->totWinAmt.c_str()));
@@ -238,19 +249,17 @@ Task SlotGameEngineController::AutoSpinDelay() {
 }
 
 void SlotGameEngineController::AlertActionListener(const std::shared_ptr<AlertDialogInfo>& info) {
-    std::string command = info ? info->command : std::string();
+    const std::string command = info ? info->command : std::string();
     for (const char* routed : kRouterCommands)
-        if (command == routed) {
-            LogInfo("Slots", "alert command {} goes to the command router", command);
-            return;
-        }
-    SlotNeighbours::Get().LeaveToLobby(info);
+        if (command == routed) return SlotNeighbours::Get().RouteCommand(info);
+    // The alert has been answered: redirect without showing it again.
+    SlotNeighbours::Get().ReportLoadViewError(LoadViewError::Redirection, info, UserProperty::DEFAULT_VIEW());
 }
 
 void SlotGameEngineController::OnClickLobby() {
     // During a tournament the side panel asks first.
     if (mSlotLeaderBoard) return mSlotLeaderBoard->OnClickBack();
-    SlotNeighbours::Get().LeaveToLobby(nullptr);
+    SlotNeighbours::Get().LeaveToLobby();
 }
 
 void SlotGameEngineController::OnDestroyed() {

@@ -75,7 +75,7 @@ private:
     void ShowBalance(const Decimal& balance);
     AbstractGameHeaderHandler* Header() const;
     void FillHeader(const SlotGameResponse& game);
-    void FailSpin(std::shared_ptr<AlertDialogInfo> alert, bool toLobby);
+    void FailSpin(const std::shared_ptr<AlertDialogInfo>& alert, bool toLobby);
     void ShowPaylines(int count);
     bool CanShow(const SlotGameSpinResponse& answer) const;
     void FinishSpin();

@@ -11,7 +11,6 @@
 #include "slots/machine/IPlayFieldActionsListener.h"
 #include "slots/machine/SlotGameState.h"
 #include "slots/machine/SymbolHandler.h"
-#include <cmath>
 #include <fmt/format.h>
 #include <random>
 
@@ -26,34 +25,12 @@ const ConfigureSlotTheme* Theme() {
     return ConfigureSlotTheme::Instance ? ConfigureSlotTheme::Instance.Get() : nullptr;
 }
 
-/// A bright colour of random hue, so that every line stands out on the dark reels.
+/// An opaque colour with each channel drawn evenly from 0 to 1, a new one for every line.
 Color RandomLineColor() {
     static std::mt19937 random(std::random_device{}());
-    float hue = std::uniform_real_distribution<float>(0, 6)(random);
-    float x = 1 - std::fabs(std::fmod(hue, 2.0f) - 1);
-    float r = 0, g = 0, b = 0;
-    switch (static_cast<int>(hue)) {
-    case 0:
-        r = 1, g = x;
-        break;
-    case 1:
-        r = x, g = 1;
-        break;
-    case 2:
-        g = 1, b = x;
-        break;
-    case 3:
-        g = x, b = 1;
-        break;
-    case 4:
-        r = x, b = 1;
-        break;
-    default:
-        r = 1, b = x;
-        break;
-    }
-    auto lift = [](float c) { return 0.25f + 0.75f * c; };
-    return Color{lift(r), lift(g), lift(b), 1};
+    std::uniform_real_distribution<float> channel(0, 1);
+    const float r = channel(random), g = channel(random), b = channel(random);
+    return Color{r, g, b, 1};
 }
 
 } // namespace
@@ -104,17 +81,41 @@ void SlotGamePlayField::Report(const std::string& status) {
         listener->SlotGameStateListener(status);
 }
 
+// A reel from the reel template, or nothing when the template cannot be made or carries no reel: the game then
+// fails to load (the controller tells the player) rather than the field building half a machine.
+Ref<ReelHandler> SlotGamePlayField::MakeReel() {
+    Ref<Object> object;
+    try {
+        object = Engine::Get().GetAssets().Instantiate(reelTemplate, reelGrid);
+    } catch (const AssetError& e) {
+        LogError("Slots", "the reel template '{}' cannot be made: {}", reelTemplate, e.what());
+        return nullptr;
+    }
+    auto reel = object ? object->Get<ReelHandler>() : nullptr;
+    if (!reel && object) {
+        LogError("Slots", "the reel template '{}' has no reel", reelTemplate);
+        DestroyNow(object);
+    }
+    return reel;
+}
+
 void SlotGamePlayField::FillPlayField(std::shared_ptr<SlotGameResponse> game) {
     if (reelGrid)
         for (auto& child : reelGrid->Children())
             DestroyNow(child);
     mReels.clear();
-    if (!game || !reelGrid || reelTemplate.empty() || !game->reelInfo) return;
-    if (!Theme() || static_cast<int>(game->reelInfo->size()) != Theme()->reelCount) return;
-    const auto& results = *game->reelInfo;
+    if (!game || !reelGrid || reelTemplate.empty() || !Theme()) return;
+    const auto& reelInfo = game->reelInfo;
+    if (!reelInfo) return;
+    const auto& results = *reelInfo;
+    if (static_cast<int>(results.size()) != Theme()->reelCount) return;
     bool built = true;
     for (size_t i = 0; i < results.size(); ++i) {
-        auto reel = Engine::Get().GetAssets().Instantiate(reelTemplate, reelGrid)->Get<ReelHandler>();
+        auto reel = MakeReel();
+        if (!reel) {
+            built = false;
+            break;
+        }
         if (reelStopSound.size() == results.size()) reel->SetStopSound(reelStopSound[i]);
         mReels.push_back(reel);
         reel->SetAsset(Value(Ref<Component>(this)), Args{Value(results[i])});
@@ -206,13 +207,16 @@ void SlotGamePlayField::DrawWinningLine(const PayLineInfo& line, bool withSymbol
 
 Task SlotGamePlayField::ShowPaylineAndSymbolAnimation(std::shared_ptr<SlotGameSpinResponse> answer) {
     const float delay = std::max(Theme() ? Theme()->animationDelayBetweenPaylines : 0.0f, 0.1f);
-    for (auto& line : *answer->paylines)
-        if (line) DrawWinningLine(*line, false);
+    // The controller drops the answer's paylines when the next spin starts: look them up afresh at each step.
+    const auto& paylines = answer->paylines;
+    if (paylines)
+        for (auto& line : *paylines)
+            if (line) DrawWinningLine(*line, false);
     co_await Seconds(delay);
     ClearAnimations();
     while (answer->HasPaylines()) {
-        for (size_t i = 0; answer->HasPaylines() && i < answer->paylines->size(); ++i) {
-            if (auto line = (*answer->paylines)[i]) DrawWinningLine(*line, true);
+        for (size_t i = 0; paylines && i < paylines->size(); ++i) {
+            if (auto line = (*paylines)[i]) DrawWinningLine(*line, true);
             co_await Seconds(delay);
             ClearAnimations();
         }

@@ -71,6 +71,7 @@ private:
     Task ShowPaylineAndSymbolAnimation(std::shared_ptr<SlotGameSpinResponse> answer);
     Task PreviewPaylines(int count);
     void Report(const std::string& status);
+    Ref<ReelHandler> MakeReel();
     void DrawWinningLine(const PayLineInfo& line, bool withSymbols);
     void StopWinAnimation();
     void ShowAnticipation(size_t reel, bool shown);

@@ -1,16 +1,14 @@
 #include "slots/machine/SlotNeighbours.h"
 
+#include "app/nav/ViewController.h"
 #include "engine/Log.h"
 #include "media/sound/AudioClip.h"
 #include "media/sound/SoundManager.h"
-#include "net/NetNeighbours.h"
+#include "messages/AlertDialog.h"
+#include "messages/MessagesNeighbours.h"
 #include "slots/loaders/SlotLobbyExit.h"
 
 namespace hv {
-
-namespace {
-constexpr int kAlertCategory = 0;
-}
 
 SlotNeighbours& SlotNeighbours::Get() {
     static SlotNeighbours neighbours;
@@ -29,20 +27,29 @@ void SlotNeighbours::PlaySound(const std::string& sound, bool loop) const {
 
 void SlotNeighbours::ShowAlert(std::shared_ptr<AlertDialogInfo> info, AlertResponseDelegate callback) const {
     if (!info) return;
-    if (showAlert) return showAlert(std::move(info), std::move(callback));
-    // Until the alert queue is here, the REST client's alert hook shows it.
-    if (auto& show = NetNeighbours::Get().showAlert) {
-        show(std::move(info), kAlertCategory);
-        return;
-    }
-    LogWarning("Slots", "an alert could not be shown: {}", info->message ? info->message->ToString() : "");
+    if (callback) info->actionCB = std::move(callback);
+    if (showAlert) return showAlert(std::move(info));
+    AlertDialog::Create(std::move(info));
 }
 
-void SlotNeighbours::LeaveToLobby(std::shared_ptr<AlertDialogInfo> info) const {
-    if (leaveToLobby) return leaveToLobby(std::move(info));
+void SlotNeighbours::ReportLoadViewError(LoadViewError error, std::shared_ptr<AlertDialogInfo> alert,
+                                         const ViewID* view) const {
+    if (loadViewError) return loadViewError(error, std::move(alert), view);
+    if (!ViewController::IsActive()) {
+        LogWarning("Slots", "no navigator to leave the machine through");
+        return;
+    }
+    ViewController::pInstance()->LoadViewErrorHandler(error, alert, view);
+}
+
+void SlotNeighbours::RouteCommand(std::shared_ptr<AlertDialogInfo> info) const {
+    if (routeCommand) return routeCommand(std::move(info));
+    if (auto& router = MessagesNeighbours::Get().alertDialogActionListener) router(info);
+}
+
+void SlotNeighbours::LeaveToLobby() const {
+    if (leaveToLobby) return leaveToLobby();
     LogInfo("Slots", "back to the lobby");
-    // The alert, when there is one, stays up over the lobby.
-    if (info) ShowAlert(std::move(info), {});
     SlotLobbyExit::Open();
 }
 

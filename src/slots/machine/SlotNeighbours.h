@@ -1,7 +1,7 @@
 #pragma once
-// What the reel machine reads of its neighbours that are not in the client yet: sounds, alerts and the navigator.
-// ALL SUCH CALLS GO THROUGH HERE, so that when the owners' classes land each member is replaced by a call of the
-// class it names and nothing else changes. Tests set the hooks to watch them.
+// Where the reel machine meets the alert queue, the navigator, the alert-command router and the sound player. The
+// machine's code calls these members only; tests set the hooks to watch a call instead of making it.
+#include "app/nav/ViewControllerStatus.h"
 #include "net/AlertDialogInfo.h"
 #include <functional>
 #include <memory>
@@ -9,20 +9,31 @@
 
 namespace hv {
 
+class ViewID;
+
 struct SlotNeighbours {
     static SlotNeighbours& Get();
     static void Reset();
 
     /// SoundManager::PlaySingle(sound, loop).
     std::function<void(const std::string& sound, bool loop)> playSound;
-    /// AlertDialog::Create(info) with the controller's button callback.
-    std::function<void(std::shared_ptr<AlertDialogInfo>, AlertResponseDelegate)> showAlert;
-    /// Back to the lobby (the VIP one for its players), the alert, if any, shown over it.
-    std::function<void(std::shared_ptr<AlertDialogInfo>)> leaveToLobby;
+    /// AlertDialog::Create(info); the info's `actionCB` is already set to the caller's button callback.
+    std::function<void(std::shared_ptr<AlertDialogInfo>)> showAlert;
+    /// ViewController::LoadViewErrorHandler(error, alert, view).
+    std::function<void(LoadViewError, std::shared_ptr<AlertDialogInfo>, const ViewID*)> loadViewError;
+    /// ZentNetworkManager::AlertDialogActionListener(info).
+    std::function<void(std::shared_ptr<AlertDialogInfo>)> routeCommand;
+    /// Back to the lobby (the VIP one for its players), with no options.
+    std::function<void()> leaveToLobby;
 
     void PlaySound(const std::string& sound, bool loop) const;
+    /// Queues the alert; a set callback becomes its `actionCB`, called with the pressed button's command.
     void ShowAlert(std::shared_ptr<AlertDialogInfo> info, AlertResponseDelegate callback) const;
-    void LeaveToLobby(std::shared_ptr<AlertDialogInfo> info) const;
+    /// Tells the navigator that the screen cannot go on: it shows the alert or redirects as `error` says.
+    void ReportLoadViewError(LoadViewError error, std::shared_ptr<AlertDialogInfo> alert, const ViewID* view) const;
+    /// Runs the alert's chosen command through the app-wide router.
+    void RouteCommand(std::shared_ptr<AlertDialogInfo> info) const;
+    void LeaveToLobby() const;
 };
 
 } // namespace hv

@@ -2,7 +2,10 @@
 
 #include "app/config/ApplicationConfig.h"
 #include "app/config/SlotPopupConfig.h"
+#include "app/core/GorvikUtils.h"
 #include "app/nav/ViewController.h"
+#include "engine/Assets.h"
+#include "engine/Engine.h"
 #include "engine/Log.h"
 #include "media/images/LazyLoader.h"
 #include "slots/loaders/PellowGameLoader.h"
@@ -21,11 +24,22 @@ void PellowGameSelectPopup::Describe(Class<PellowGameSelectPopup>& c) {
 }
 HV_COMPONENT(PellowGameSelectPopup);
 
-Ref<PellowGameSelectPopup> PellowGameSelectPopup::ShowGameSelectPopup(std::shared_ptr<PellowGameLoader> loader,
+std::shared_ptr<const SlotPopupConfig> PellowGameSelectPopup::mConfig;
+
+Ref<PellowGameSelectPopup> PellowGameSelectPopup::ShowGameSelectPopup(const std::shared_ptr<PellowGameLoader>& loader,
                                                                       const std::string& url) {
-    auto config = SlotPopupConfig::Current();
-    if (!config || config->_GameTypePopup.empty()) return {};
-    Ref<Object> shown = SlotPopupConfig::Show(config->_GameTypePopup.name);
+    if (!mConfig) {
+        auto asset = DependencyOr(&ApplicationDependencies::_CommonAlerts, SlotPopupConfig::kAssetName);
+        mConfig = asset ? asset->LoadConfig<SlotPopupConfig>() : nullptr;
+    }
+    if (!mConfig) {
+        GorvikUtils::Log("Unable to load SlotPopupConfig", ZENTLogType::Critical);
+        return {};
+    }
+    // Over everything of the scene that asked, its pop-up canvas included.
+    auto manager = ViewController::IsActive() ? ViewController::pInstance()->ZentSceneManager() : nullptr;
+    if (mConfig->_GameTypePopup.empty() || !manager) return {};
+    Ref<Object> shown = Engine::Get().GetAssets().Instantiate(mConfig->_GameTypePopup.name, manager->Owner());
     auto popup = shown ? shown->Get<PellowGameSelectPopup>() : Ref<PellowGameSelectPopup>();
     if (!popup) {
         if (shown) ::hv::Destroy(shown);

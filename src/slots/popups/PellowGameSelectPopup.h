@@ -10,18 +10,21 @@ namespace hv {
 
 class LazyLoader;
 class PellowGameLoader;
+class SlotPopupConfig;
 
 class PellowGameSelectPopup final : public ZentSceneManager::PopupManager {
 public:
     static void Describe(Class<PellowGameSelectPopup>& c);
     /// The pop-up last shown.
     static Ref<PellowGameSelectPopup> mInstance;
+    /// The app mode's pop-up table, loaded on first use.
+    static std::shared_ptr<const SlotPopupConfig> mConfig;
 
     Ref<LazyLoader> ClassicImage;
     Ref<LazyLoader> TournamentImage;
 
     /// Shows the pop-up for the loader; nothing without the configuration or its template.
-    static Ref<PellowGameSelectPopup> ShowGameSelectPopup(std::shared_ptr<PellowGameLoader> loader,
+    static Ref<PellowGameSelectPopup> ShowGameSelectPopup(const std::shared_ptr<PellowGameLoader>& loader,
                                                           const std::string& url);
     void OnClickClassicGame();
     void OnClickTournamentGame();

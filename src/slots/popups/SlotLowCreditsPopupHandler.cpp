@@ -2,6 +2,7 @@
 
 #include "app/core/NotYetAvailable.h"
 #include "engine/widgets/Label.h"
+#include "net/AlertDialogInfo.h"
 
 namespace hv {
 
@@ -18,8 +19,8 @@ void SlotLowCreditsPopupHandler::Describe(Class<SlotLowCreditsPopupHandler>& c) 
 HV_COMPONENT(SlotLowCreditsPopupHandler);
 
 void SlotLowCreditsPopupHandler::SetAsset(Value, const Args& dataList) {
-    auto message = dataList.At<std::string>(0);
-    if (message && !message->empty() && lblMessage) lblMessage->SetText(*message);
+    auto message = dataList.FirstAs<AlertMessage>();
+    if (message && !message->Value.empty() && lblMessage) lblMessage->SetText(message->Value);
 }
 
 void SlotLowCreditsPopupHandler::OnClickBuyChips() {

@@ -13,7 +13,7 @@ public:
 
     Ref<Label> lblMessage;
 
-    /// Data: [message text].
+    /// Data: [the server's AlertMessage]; its text is shown.
     void SetAsset(Value target, const Args& dataList) override;
     void OnClickBuyChips();
     void OnClickClose();

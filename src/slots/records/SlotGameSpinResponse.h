@@ -27,7 +27,9 @@ struct SlotGameSpinResponse : Record {
     static std::shared_ptr<SlotGameSpinResponse> Parse(std::string_view text);
     /// The reel results, or nothing.
     const std::vector<std::shared_ptr<ReelInfo>>* Reels() const {
-        return reelSet && reelSet->reelInfo ? &*reelSet->reelInfo : nullptr;
+        if (!reelSet) return nullptr;
+        const auto& reels = reelSet->reelInfo;
+        return reels.has_value() ? &reels.value() : nullptr;
     }
     bool HasPaylines() const { return paylines && !paylines->empty(); }
 };

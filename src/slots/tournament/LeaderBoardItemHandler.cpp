@@ -2,12 +2,14 @@
 
 #include "app/core/GorvikUtils.h"
 #include "engine/Engine.h"
+#include "engine/Log.h"
 #include "engine/Texts.h"
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/TweenColor.h"
 #include "media/images/LazyLoader.h"
 #include "slots/tournament/PlayerRank.h"
+#include "social/ProfileManager.h"
 #include <algorithm>
 
 namespace hv {
@@ -38,6 +40,7 @@ void FieldTraits<LeaderBoardItemHandler::LoyaltyInput>::Parse(std::string_view t
 }
 
 void LeaderBoardItemHandler::Describe(Class<LeaderBoardItemHandler>& c) {
+    c.Method("OnClickProfile", &LeaderBoardItemHandler::OnClickProfile);
     c.Extends<AssetParser>();
     c.Field("sprtImg", &LeaderBoardItemHandler::sprtImg);
     c.Field("lblUserName", &LeaderBoardItemHandler::lblUserName);
@@ -135,6 +138,11 @@ void LeaderBoardItemHandler::SetLoyaltyBackgrounds(int rank) {
     }
     if (loyaltyStarBgSprt) loyaltyStarBgSprt->Owner()->SetActive(tier || (isAllowDefaultRankBg && rank > 0));
     if (sprtDefaultAvatarBg) sprtDefaultAvatarBg->Owner()->SetActive(!tier);
+}
+
+void LeaderBoardItemHandler::OnClickProfile() {
+    LogInfo("Slots", "Player uuid : {}", playerId);
+    ProfileManager::OnClickOtherProfile(playerId);
 }
 
 } // namespace hv

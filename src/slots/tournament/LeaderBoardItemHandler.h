@@ -57,6 +57,8 @@ public:
     std::string playerId;
 
     void SetAsset(Value target, const Args& dataList) override;
+    /// The row's player's profile.
+    void OnClickProfile();
     /// The avatar frame's address for a rank (1 to 3 have their own; others and the player theirs).
     static std::string FrameAddress(const std::string& avOutLine, const std::string& version, int rank, bool me);
 

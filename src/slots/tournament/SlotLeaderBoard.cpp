@@ -10,6 +10,7 @@
 #include "slots/tournament/CharmsMeterHandler.h"
 #include "slots/tournament/LeaderBoardData.h"
 #include "slots/web/WebGameRequestData.h"
+#include "social/ProfileManager.h"
 #include "ui/lists/ListViewManager.h"
 #include "ui/timers/CountDownTimer.h"
 
@@ -47,6 +48,8 @@ void SlotLeaderBoard::Describe(Class<SlotLeaderBoard>& c) {
     c.Field("parentActiveTournamentGo", &SlotLeaderBoard::parentActiveTournamentGo);
     c.Field("parentLastWinnersTournament", &SlotLeaderBoard::parentLastWinnersTournament);
     c.Field("vipFrame", &SlotLeaderBoard::vipFrame);
+    c.Field("btnInviteFriends", &SlotLeaderBoard::btnInviteFriends);
+    c.Method("OnClickInviteFriends", &SlotLeaderBoard::OnClickInviteFriends);
     c.Method("SwitchGameToFriends", &SlotLeaderBoard::SwitchGameToFriends);
     c.Method("SwitchGameToTournament", &SlotLeaderBoard::SwitchGameToTournament);
     c.Method("showTournamentRules", &SlotLeaderBoard::showTournamentRules);
@@ -60,7 +63,12 @@ void SlotLeaderBoard::OnFirstFrame() { Init(); }
 
 void SlotLeaderBoard::OnDestroyed() { StopListening(broadcastKeys); }
 
-void SlotLeaderBoard::Init() { ShowVipFrame(vipFrame); }
+void SlotLeaderBoard::Init() {
+    if (btnInviteFriends) btnInviteFriends->SetInteractable(true);
+    ShowVipFrame(vipFrame);
+}
+
+void SlotLeaderBoard::OnClickInviteFriends() { ProfileManager::OnClickInviteFriends(); }
 
 // ---- the game -------------------------------------------------------------------------------------------------
 

@@ -70,10 +70,12 @@ public:
     Ref<Object> parentActiveTournamentGo;
     Ref<Object> parentLastWinnersTournament;
     Ref<Object> vipFrame;
+    Ref<Button> btnInviteFriends;
 
     void SetGame(const std::shared_ptr<SlotGameResponse>& sgRes);
     void Init();
     void SwitchGameToFriends();
+    void OnClickInviteFriends();
     void SwitchGameToTournament();
     void showTournamentRules();
     void OnClickBack();

@@ -59,12 +59,12 @@ void SlotLeaveTournamentPopupHandler::OnClickClose() {
         Start(LeaveAfterAnimation(), "leave");
         return;
     }
-    SlotNeighbours::Get().LeaveToLobby(nullptr);
+    SlotNeighbours::Get().LeaveToLobby();
 }
 
 Task SlotLeaveTournamentPopupHandler::LeaveAfterAnimation() {
     co_await Seconds(kClickAnimationSeconds);
-    SlotNeighbours::Get().LeaveToLobby(nullptr);
+    SlotNeighbours::Get().LeaveToLobby();
 }
 
 } // namespace hv

@@ -105,7 +105,7 @@ void SlotTournamentPanel::ShowRules(const std::string& popupTemplate) {
 
 void SlotTournamentPanel::LeaveOrAsk(const Ref<CountDownTimer>& countdown, const std::string& tournamentName) {
     if (!mTournamentData || !mTournamentData->tourActvStatus || mGameType != SlotGamePlayMode::Tournament)
-        return SlotNeighbours::Get().LeaveToLobby(nullptr);
+        return SlotNeighbours::Get().LeaveToLobby();
     auto config = SlotPopupConfig::Current();
     Ref<Object> popup = config ? SlotPopupConfig::Show(config->_TournamentLeavePopup.name) : Ref<Object>();
     auto handler = popup ? popup->Get<AssetParser>() : Ref<AssetParser>();

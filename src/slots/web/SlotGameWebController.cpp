@@ -54,7 +54,7 @@ void SlotGameWebController::LoadGame(Value sceneData) {
 void SlotGameWebController::OnClickLobby() {
     if (_SlotTournamentHandler) return _SlotTournamentHandler->OnClickBack();
     if (mSlotLeaderBoard) return mSlotLeaderBoard->OnClickBack();
-    SlotNeighbours::Get().LeaveToLobby(nullptr);
+    SlotNeighbours::Get().LeaveToLobby();
 }
 
 } // namespace hv

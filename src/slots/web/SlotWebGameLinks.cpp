@@ -52,6 +52,17 @@ std::string ReloadBody(const std::string& body) {
         .Dump();
 }
 
+/// The reload answer being handed to the web view: a failure it reports goes to the navigator with its answer, so
+/// that the server's alert is shown.
+const HTTPResponse* sReloadAnswer = nullptr;
+
+void ReportLoadError(const std::string& error) {
+    if (!ViewController::IsActive()) return;
+    if (error == "InvalidData") return GameLoadAnswer::FailInvalidData();
+    ViewController::pInstance()->LoadViewErrorHandler(LoadViewError::Server_ServerError,
+                                                      sReloadAnswer ? Value(*sReloadAnswer) : Value());
+}
+
 } // namespace
 
 void SlotWebGameLinks::Wire() {
@@ -67,18 +78,19 @@ void SlotWebGameLinks::Wire() {
     links.openLobby = [](bool) { SlotLobbyExit::Open(); };
     links.showStatus = [](bool shown) { shown ? StatusDialog::Show() : StatusDialog::Hide(); };
     links.sendGameReload = [](const std::string& gameId, const std::string& provider,
-                              std::function<void(WebResponseStatus, const std::string&)> answer) {
+                              const std::function<void(WebResponseStatus, const std::string&)>& answer) {
         CasinoSlotRequest::CreateSlotGameReloadRequest(
             gameId, provider, HTTPResponseDelegate::Function([answer](const HTTPResponse& response) {
-                if (answer) answer(StatusOf(response.responseStatus), ReloadBody(response.responseData));
+                if (!answer) return;
+                sReloadAnswer = &response;
+                struct Done {
+                    ~Done() { sReloadAnswer = nullptr; }
+                } done;
+                answer(StatusOf(response.responseStatus), ReloadBody(response.responseData));
             }))
             ->SendReq();
     };
-    links.reportLoadError = [](const std::string& error) {
-        if (!ViewController::IsActive()) return;
-        if (error == "InvalidData") return GameLoadAnswer::FailInvalidData();
-        ViewController::pInstance()->LoadViewErrorHandler(LoadViewError::Server_ServerError);
-    };
+    links.reportLoadError = ReportLoadError;
 }
 
 namespace {

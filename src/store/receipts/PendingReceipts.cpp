@@ -57,8 +57,12 @@ std::optional<std::vector<Json>> PendingReceipts::GetPendingTransactionInfo() {
 
 void PendingReceipts::ClearAllPendingTransactionInfo() {
     CleanBuyChipTransactionInfo();
-    Instance().mStatus = ReceiptUpdateStatus::None;
-    Instance().mPurchaseReceiptUpdateTime = 0;
+    // Nothing waits any more, so the engine goes too; the next use starts a new one with its clock at 0.
+    if (Ref<PendingReceipts> engine = mInstance) {
+        engine->mStatus = ReceiptUpdateStatus::None;
+        mInstance.Reset();
+        Destroy(engine->Owner());
+    }
 }
 
 void PendingReceipts::OnFrame() {

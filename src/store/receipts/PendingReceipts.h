@@ -4,7 +4,8 @@
 // travels with every sign-in as "txnReconcile", and is resent every 300 s while a session token is stored. It ends
 // when a sign-in that carried it is accepted, or when the server confirms a resend.
 //
-// Lives on the persistent object "PendingReceipts", made on first use of Instance().
+// Lives on the persistent object "PendingReceipts", made on first use of Instance() and destroyed when the pending
+// receipt is cleared.
 #include "base/Json.h"
 #include "engine/Component.h"
 #include "engine/Registry.h"

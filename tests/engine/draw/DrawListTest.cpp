@@ -113,6 +113,18 @@ TEST(DrawList, MergesBatchesOnlyWhereNothingInBetweenCoversThem) {
         {"the clip trims what a batch covers",
          {{1, 0, {0, 30, 10, 10}}, {2, 1, {40, 0, 100, 10}}, {1, 0, {60, 0, 10, 10}}},
          {1, 2}},
+        // Two alike tiles side by side, each a panel, its picture, a bar over the picture and text on the bar: the
+        // second tile's panel must go to the first panel's group, not the bar's, or its picture cannot pass it.
+        {"alike tiles merge layer by layer",
+         {{1, 0, {0, 0, 20, 30}},
+          {2, 0, {2, 2, 16, 16}},
+          {1, 0, {2, 14, 16, 8}},
+          {3, 0, {4, 15, 12, 6}},
+          {1, 0, {40, 0, 20, 30}},
+          {2, 0, {42, 2, 16, 16}},
+          {1, 0, {42, 14, 16, 8}},
+          {3, 0, {44, 15, 12, 6}}},
+         {1, 2, 1, 3}},
     };
     for (const MergeCase& c : cases) {
         DrawList list;
@@ -147,6 +159,18 @@ TEST(DrawList, MergingMovesVerticesWithTheirIndices) {
     EXPECT_EQ(corner.x, 40);
     EXPECT_EQ(corner.rgba, Color::Rgb(0x0000FF).Packed());
     EXPECT_EQ(list.Vertices()[8].rgba, Color::Rgb(0x00FF00).Packed());
+}
+
+TEST(DrawList, APieceStaysAfterGeometryOfItsOwnTextureThatItCovers) {
+    DrawList list;
+    list.AddQuad(1, {0, 0, 10, 10}, kUv, {});
+    list.AddQuad(2, {20, 0, 10, 10}, kUv, {});
+    list.AddQuad(1, {22, 0, 10, 10}, kUv, {}); // over the second texture: a group of its own
+    list.AddQuad(1, {31, 0, 10, 10}, kUv, {}); // clear of the second texture, but over the piece before it
+    ASSERT_EQ(list.MergeBatches(), 3u);
+    EXPECT_EQ(list.Batches()[0].vertexCount, 4u) << "it may not pass the piece it covers";
+    EXPECT_EQ(list.Batches()[2].vertexCount, 8u);
+    EXPECT_EQ(list.Vertices()[12].x, 31);
 }
 
 TEST(DrawList, PiecesOfOneBatchThatLieApartMoveOnTheirOwn) {

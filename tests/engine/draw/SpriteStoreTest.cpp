@@ -12,17 +12,24 @@ class FakeDecoder final : public IImageDecoder {
 public:
     std::optional<DecodedImage> Decode(std::span<const uint8_t> bytes, Vec2i size) override {
         std::string s(bytes.begin(), bytes.end());
-        char kind[4] = {};
+        char kind[5] = {};
         int w = 0, h = 0;
-        if (std::sscanf(s.c_str(), "%3s %d %d", kind, &w, &h) != 3) return std::nullopt;
+        if (std::sscanf(s.c_str(), "%4s %d %d", kind, &w, &h) != 3) return std::nullopt;
         ++decodes;
-        if (std::string(kind) == "svg" && size.x > 0) w = size.x, h = size.y;
+        if (std::string(kind).starts_with("svg") && size.x > 0) w = size.x, h = size.y;
         DecodedImage img{w, h, std::vector<uint8_t>(static_cast<size_t>(w) * h * 4, 200)};
         for (size_t i = 0; i < img.rgba.size(); i += 4)
             img.rgba[i] = 255, img.rgba[i + 1] = 0, img.rgba[i + 2] = 0;
         return img;
     }
     bool IsVector(std::span<const uint8_t> bytes) const override { return !bytes.empty() && bytes[0] == 's'; }
+    /// "svg W H" declares its size; "svg? W H" makes the store rasterise to learn it.
+    std::optional<Vec2i> VectorSize(std::span<const uint8_t> bytes) const override {
+        std::string s(bytes.begin(), bytes.end());
+        int w = 0, h = 0;
+        if (std::sscanf(s.c_str(), "svg %d %d", &w, &h) != 2) return std::nullopt;
+        return Vec2i{w, h};
+    }
     int decodes = 0;
 };
 
@@ -64,6 +71,22 @@ TEST_F(SpriteStoreTest, VectorArtIsRasterisedPerScaleStepAndCached) {
     EXPECT_EQ(store.Borders("icon"), (SpriteBorders{4, 4, 4, 4}));
     EXPECT_EQ(one->borders, (SpriteBorders{4, 4, 4, 4}));
     EXPECT_EQ(store.Borders("photo"), (SpriteBorders{1, 0, 2, 0}));
+}
+
+TEST_F(SpriteStoreTest, VectorArtIsRasterisedOnlyWhenDrawnIfItsSizeIsDeclared) {
+    Write("vague.svg", "svg? 40 20");
+    SpriteStore store(gpu, decoder, dir.string());
+    EXPECT_TRUE(store.Has("icon"));
+    EXPECT_EQ(store.NativeSize("icon"), (Vec2{40, 20}));
+    EXPECT_EQ(decoder.decodes, 0) << "knowing a picture is not drawing it";
+    ASSERT_TRUE(store.Find("icon", 1).has_value());
+    EXPECT_EQ(decoder.decodes, 1);
+    // A picture that does not say its size plainly is rasterised once to learn it.
+    EXPECT_EQ(store.NativeSize("vague"), (Vec2{40, 20}));
+    EXPECT_EQ(decoder.decodes, 2);
+    auto vague = store.Find("vague", 2);
+    ASSERT_TRUE(vague.has_value());
+    EXPECT_EQ(vague->pixels, (Vec2i{80, 40}));
 }
 
 TEST_F(SpriteStoreTest, BitmapsComeAtTheirOwnSizeAndLargeOnesAlone) {

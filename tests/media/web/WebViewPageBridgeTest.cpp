@@ -150,7 +150,7 @@ TEST_F(WebViewComponentBridgeTest, WagersAndScoresMoveTheBalanceOnlyWhenTheyMake
     } cases[] = {
         {"1000", R"({"key":"wager","wager":"150"})", {"850"}},
         {"100", R"({"key":"wager","wager":"150"})", {}},
-        {"150", R"({"key":"wager","wager":"150"})", {}},
+        {"150", R"({"key":"wager","wager":"150"})", {"0"}},
         {"1000", R"({"key":"wager","wager":"-5"})", {}},
         {"1000", R"({"key":"wager","wager":"lots"})", {}},
         {"1000", R"({"key":"set_score","score":""})", {}},
@@ -164,6 +164,27 @@ TEST_F(WebViewComponentBridgeTest, WagersAndScoresMoveTheBalanceOnlyWhenTheyMake
         stored = c.stored;
         Page(c.message);
         EXPECT_EQ(balances, c.broadcast) << c.message << " with " << c.stored;
+    }
+}
+
+// A spin that ends without its new balance (it failed after the wager) puts the balance from before the wager back.
+TEST_F(WebViewComponentBridgeTest, ASpinThatEndsWithoutItsBalanceGivesTheWagerBack) {
+    struct Case {
+        std::vector<const char*> messages;
+        std::vector<std::string> broadcast;
+    } cases[] = {
+        {{R"({"key":"wager","wager":"150"})", R"({"key":"spin_stop"})"}, {"850", "1000"}},
+        {{R"({"key":"wager","wager":"1000"})", R"({"key":"spin_stop"})"}, {"0", "1000"}},
+        {{R"({"key":"wager","wager":"150"})", R"({"key":"set_score","score":"900"})", R"({"key":"spin_stop"})"},
+         {"850", "900"}},
+        {{R"({"key":"wager","wager":"1500"})", R"({"key":"spin_stop"})"}, {}},
+        {{R"({"key":"spin_stop"})"}, {}},
+    };
+    for (auto& c : cases) {
+        balances.clear();
+        for (const char* message : c.messages)
+            Page(message);
+        EXPECT_EQ(balances, c.broadcast) << c.messages.front();
     }
 }
 

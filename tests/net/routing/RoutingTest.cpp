@@ -299,6 +299,8 @@ TEST_F(RoutingTest, CommandsWithoutTheirScreenShowTheNotYetAvailableToast) {
         {Command("LINK", {}, R"({"openIdUrl":"http://card"})"), "ROUTER_FEATURE_LOYALTY_CARD", 1},
         {Command("LINK"), "ROUTER_FEATURE_LOYALTY_CARD", 0},
         {Command("IAN_URL", {}, R"({"shortUrl":"x"})"), "ROUTER_FEATURE_LINKS", 1},
+        {Command("SPORTSLOBBY"), "LOBBY_FEATURE_SPORTS", 1},
+        {Command("LEAGUELOBBY"), "LOBBY_FEATURE_SPORTS", 1},
     };
     for (const Case& c : cases) {
         int before = NotYet(c.feature);

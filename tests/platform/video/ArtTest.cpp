@@ -44,6 +44,8 @@ TEST(Art, EveryPictureDecodesAndUsesOnlyWhatTheReaderDraws) {
         auto image = decoder.Decode(bytes);
         ASSERT_TRUE(image.has_value()) << path.filename();
         EXPECT_GT(image->w, 0);
+        // Its size is read without rasterising it, and must be the size it rasterises at.
+        EXPECT_EQ(decoder.VectorSize(bytes), (Vec2i{image->w, image->h})) << path.filename();
         size_t opaque = 0;
         for (size_t i = 3; i < image->rgba.size(); i += 4)
             opaque += image->rgba[i] > 0;

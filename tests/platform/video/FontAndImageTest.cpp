@@ -75,6 +75,23 @@ TEST(SdlImageDecoder, RasterisesVectorArtAtTheSizeAsked) {
     EXPECT_EQ(right[3], 255);
 }
 
+TEST(SdlImageDecoder, VectorSizeIsReadOnlyWhenTheRootDeclaresWholePixels) {
+    SdlImageDecoder decoder;
+    auto size = [&](const std::string& root) {
+        return decoder.VectorSize(Bytes(root + "<rect width='1' height='1' fill='#ff0000'/></svg>"));
+    };
+    const std::string ns = "<svg xmlns='http://www.w3.org/2000/svg' ";
+    EXPECT_EQ(size(ns + "width='40' height='20'>"), (Vec2i{40, 20}));
+    EXPECT_EQ(size(ns + "viewBox='0 0 8 8' width=\"40px\" height=\"20.0\">"), (Vec2i{40, 20}));
+    // Anything else the decoder would have to work out: the caller rasterises to learn the size.
+    for (const char* root :
+         {"width='40.5' height='20'>", "width='10mm' height='20'>", "width='50%' height='20'>", "viewBox='0 0 40 20'>",
+          "width='0' height='20'>", "width='200000' height='20'>", "height='20' strokewidth='4'>"})
+        EXPECT_FALSE(size(ns + root).has_value()) << root;
+    EXPECT_FALSE(decoder.VectorSize(Bytes("<svg width='40' height='20'")).has_value()) << "an unfinished root";
+    EXPECT_FALSE(decoder.VectorSize(Bytes("\x89PNG")).has_value());
+}
+
 TEST(SdlImageDecoder, PngRoundTripsThroughSavePng) {
     std::vector<uint8_t> rgba(3 * 2 * 4);
     for (size_t i = 0; i < rgba.size(); ++i)

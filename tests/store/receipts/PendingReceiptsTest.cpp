@@ -68,6 +68,8 @@ TEST_F(PendingReceiptsTest, AStoredReceiptIsPendingLiesInProtectedStorageAndTrav
     EXPECT_EQ((*pending)[0].Dump(), R"({"txnRefId":"ref-1","txnReceipt":"receipt-1","txnData":"data-1"})");
 
     PendingReceipts::ClearAllPendingTransactionInfo();
+    Frames(1);
+    EXPECT_FALSE(W().FindRoot(PendingReceipts::kObjectName)) << "nothing waits: the engine is gone";
     EXPECT_FALSE(PendingReceipts::GetPendingTransactionInfo());
     EXPECT_EQ(UserTransactionInfo::BuyChipReceipt(), "");
     EXPECT_EQ(UserTransactionInfo::BuyChipReceiptUserAccount(), "acct-1") << "the next receipt overwrites it";

@@ -1,0 +1,22 @@
+#include "lobby/header/AbstractSlotGameHeaderHandler.h"
+#include "app/core/NotYetAvailable.h"
+#include "ui/tweens/UILableIncrementEffect.h"
+
+namespace hv {
+
+void AbstractSlotGameHeaderHandler::Describe(Class<AbstractSlotGameHeaderHandler>& c) {
+    c.Field("lblChipsBalance", &AbstractSlotGameHeaderHandler::lblChipsBalance);
+    c.Method("OnclickBuyChips", &AbstractSlotGameHeaderHandler::OnclickBuyChips);
+}
+
+void AbstractSlotGameHeaderHandler::ChipsBalance(double value) {
+    mChipsBal = value;
+    // The label takes the balance whole: a single-precision copy would show a wrong figure past 16,777,216 chips.
+    if (lblChipsBalance) lblChipsBalance->SetChipBalance(value);
+}
+
+void AbstractSlotGameHeaderHandler::OnclickBuyChips() { NotYetAvailable("LOBBY_FEATURE_STORE"); }
+
+HV_COMPONENT(AbstractSlotGameHeaderHandler);
+
+} // namespace hv

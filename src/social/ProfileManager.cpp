@@ -1,0 +1,14 @@
+#include "social/ProfileManager.h"
+#include "app/core/NotYetAvailable.h"
+#include "engine/Log.h"
+
+namespace hv {
+
+void ProfileManager::OnClickOtherProfile(const std::string& userId) {
+    LogInfo("Social", "profile of {}", userId);
+    NotYetAvailable("SOCIAL_FEATURE_PLAYER_PROFILE");
+}
+
+void ProfileManager::OnClickInviteFriends() { NotYetAvailable("LOBBY_FEATURE_FRIENDS"); }
+
+} // namespace hv
