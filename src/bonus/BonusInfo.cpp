@@ -39,9 +39,9 @@ std::shared_ptr<BonusInfo> BonusInfo::Parse(std::string_view text) {
     if (!HasMembers(node)) return block;
     if (node["hourlyBonus"].IsPresent()) block->HourlyBonusInfo = HourlyBonusInfo::Parse(node["hourlyBonus"]);
     if (node["hourlyBonusList"].IsPresent()) {
-        block->HourlyBonusListInfo.emplace();
+        auto& list = block->HourlyBonusListInfo.emplace();
         for (const Json& element : node["hourlyBonusList"].Elements())
-            if (auto record = HourlyBonusInfo::Parse(element)) block->HourlyBonusListInfo->push_back(record);
+            if (auto record = HourlyBonusInfo::Parse(element)) list.push_back(record);
     }
     return block;
 }

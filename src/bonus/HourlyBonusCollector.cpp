@@ -174,11 +174,11 @@ void HourlyBonusCollector::OnCollectAnswer(const HTTPResponse& response) {
     if (hbonusInfo->LobbyType.empty() && bonusInfo->HourlyBonusListInfo) hbonusInfo->LobbyType = "DEFAULT";
     bonusInfo->SetHourlyBonusInfo(hbonusInfo);
     hbnsInfo = hbonusInfo;
-    if (hbonusInfo->ChipsInfo && hbonusInfo->ChipsInfo->Balance) {
-        Value from = _icon ? Value(_icon->CanvasCenter()) : Value();
-        BroadcastManager::BroadcastMessage(BroadcastKeys::HourlyBonus,
-                                           Args{from, from, Value(*hbonusInfo->ChipsInfo->Balance)});
-    }
+    if (const auto& chips = hbonusInfo->ChipsInfo)
+        if (const auto& balance = chips->Balance) {
+            Value from = _icon ? Value(_icon->CanvasCenter()) : Value();
+            BroadcastManager::BroadcastMessage(BroadcastKeys::HourlyBonus, Args{from, from, Value(*balance)});
+        }
     SetShown(_EnableOnClickCollect, true);
     ProcessHourlyBonus(hbonusInfo);
     // Collected: the coach mark that points at this button has done its job.

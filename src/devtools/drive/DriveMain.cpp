@@ -3,6 +3,7 @@
 //   halvern-drive [--size WxH] --gallery DIR
 //   halvern-drive [--server URL] [--data-dir DIR] [--size WxH] --monkey SEED [--steps N]
 //   halvern-drive [--server URL] [--data-dir DIR] --sweep fail|stall|truncate|session|socket [--shard K/N]
+//                 [--costs FILE]
 // With --window the journey is played in a real window on $DISPLAY, its input sent through the window system.
 // Without --server it starts a back end of its own from beside this program, if one is there. Exits 0 when every
 // step passed; otherwise prints the failing line, a dump of the screen and where its screenshot went, and exits 1.
@@ -28,11 +29,13 @@ const char* kUsage =
     "usage: halvern-drive [--server URL] [--data-dir DIR] [--size WxH] [--window] FILE\n"
     "       halvern-drive [--size WxH] --gallery DIR\n"
     "       halvern-drive [--server URL] [--data-dir DIR] [--size WxH] --monkey SEED [--steps N]\n"
-    "       halvern-drive [--server URL] [--data-dir DIR] --sweep fail|stall|truncate|session|socket [--shard K/N]\n";
+    "       halvern-drive [--server URL] [--data-dir DIR] --sweep fail|stall|truncate|session|socket [--shard K/N]\n"
+    "                     [--costs FILE]\n";
 constexpr int kMonkeySteps = 20'000;
 
 struct DriveOptions {
     std::string server, dataDir, file, gallery, sweep;
+    std::string costs; // the measured runs that the sweep's shards deal out
     std::optional<uint32_t> monkey;
     bool window = false;
     int steps = kMonkeySteps;
@@ -68,6 +71,8 @@ bool Parse(int argc, char** argv, DriveOptions& o) {
             o.monkey = static_cast<uint32_t>(std::strtoul(argv[++i], nullptr, 10));
         else if (a == "--sweep" && hasValue)
             o.sweep = argv[++i];
+        else if (a == "--costs" && hasValue)
+            o.costs = argv[++i];
         else if (a == "--window")
             o.window = true;
         else if (a == "--steps" && hasValue)
@@ -82,7 +87,7 @@ bool Parse(int argc, char** argv, DriveOptions& o) {
             return false;
     }
     if (o.window && o.file.empty()) return false;
-    if (o.shards > 1 && o.sweep.empty()) return false;
+    if ((o.shards > 1 || !o.costs.empty()) && o.sweep.empty()) return false;
     return (o.file.empty() ? 0 : 1) + (o.gallery.empty() ? 0 : 1) + (o.monkey ? 1 : 0) + (o.sweep.empty() ? 0 : 1) ==
                1 &&
            o.steps > 0;
@@ -158,11 +163,17 @@ int PlayMonkey(hv::ClientSetup setup, uint32_t seed, int steps) {
     return kFailed;
 }
 
-int Sweep(const hv::ClientSetup& setup, const std::string& kind, int shard, int shards) {
-    auto result = hv::FaultSweep(setup, kind, shard, shards).Run();
+int Sweep(const hv::ClientSetup& setup, const DriveOptions& o) {
+    hv::SweepPlan::Costs costs;
+    std::string error;
+    if (!o.costs.empty() && !hv::SweepPlan::Read(o.costs, o.sweep.substr(0, o.sweep.find(':')), costs, error)) {
+        std::fprintf(stderr, "halvern-drive: %s\n", error.c_str());
+        return kFailed;
+    }
+    auto result = hv::FaultSweep(setup, o.sweep, o.shard, o.shards, costs).Run();
     for (auto& failure : result.failures)
         std::fprintf(stderr, "sweep: %s\n", failure.c_str());
-    std::printf("sweep %s (shard %d/%d): %d runs, %zu failed\n", kind.c_str(), shard, shards, result.runs,
+    std::printf("sweep %s (shard %d/%d): %d runs, %zu failed\n", o.sweep.c_str(), o.shard, o.shards, result.runs,
                 result.failures.size());
     return result.failures.empty() ? 0 : kFailed;
 }
@@ -202,7 +213,7 @@ int main(int argc, char** argv) {
         } else
             setup.server = backend.Url();
     }
-    int code = !o.sweep.empty()    ? Sweep(setup, o.sweep, o.shard, o.shards)
+    int code = !o.sweep.empty()    ? Sweep(setup, o)
                : o.monkey          ? PlayMonkey(setup, *o.monkey, o.steps)
                : o.gallery.empty() ? Play(setup, o.file, o.window)
                                    : Gallery(setup, o.gallery);

@@ -65,8 +65,8 @@ bool Step(Driver& driver, const std::string& line, std::string& why) {
 
 } // namespace
 
-FaultSweep::FaultSweep(ClientSetup setup, std::string kind, int shard, int shards)
-    : mSetup(std::move(setup)), mKind(std::move(kind)), mShard(shard), mShards(shards) {
+FaultSweep::FaultSweep(ClientSetup setup, std::string kind, int shard, int shards, const SweepPlan::Costs& costs)
+    : mSetup(std::move(setup)), mKind(std::move(kind)), mShard(shard), mPlan(costs, shards) {
     mSetup.frameTime = true;
     // "kind:N" replays one run.
     if (auto colon = mKind.find(':'); colon != std::string::npos) {
@@ -197,10 +197,12 @@ SweepResult FaultSweep::Run() {
     std::vector<bool> ignoredFlags;
     const int count = mKind == "socket" ? static_cast<int>(RoadSteps(ignoredFlags).Steps().size()) : requests;
     for (int nth = mOnly ? mOnly : 1; nth <= (mOnly ? mOnly : count); ++nth) {
-        if (!mOnly && (nth - 1) % mShards != mShard - 1) continue;
+        if (!mOnly && mPlan.ShardOf(nth) != mShard) continue;
         ++result.runs;
+        const auto start = std::chrono::steady_clock::now();
         std::string error = RunOne(nth);
-        std::printf("%s %d: %s\n", mKind.c_str(), nth, error.empty() ? "passed" : error.c_str());
+        const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
+        std::printf("%s %d: %s (%.1f s)\n", mKind.c_str(), nth, error.empty() ? "passed" : error.c_str(), took.count());
         std::fflush(stdout);
         if (!error.empty()) result.failures.push_back(mKind + " at " + std::to_string(nth) + ": " + error);
     }

@@ -9,6 +9,7 @@
 //  - no exception escaped from game code;
 //  - the shown balance equal to the back end's ledger.
 #include "devtools/drive/Driver.h"
+#include "devtools/drive/SweepPlan.h"
 #include <string>
 #include <vector>
 
@@ -27,9 +28,10 @@ public:
 
     /// `kind` is a fault kind of the back end's control routes (fail, stall, truncate, session), or "socket";
     /// "kind:N" replays only the run with request (or step) N broken. A failed run leaves its screen in
-    /// "sweep-KIND-N.failed.png". Shard K of N takes the runs K, K + N, K + 2N ...: the N shards together make
-    /// every run once, and each first makes the road once with nothing broken to count its requests.
-    FaultSweep(ClientSetup setup, std::string kind, int shard = 1, int shards = 1);
+    /// "sweep-KIND-N.failed.png". Shard K of N makes the runs that `costs` (the measured runs of this kind) deal
+    /// to it (see SweepPlan): the N shards together make every run once, and each first makes the road once with
+    /// nothing broken to count its requests.
+    FaultSweep(ClientSetup setup, std::string kind, int shard = 1, int shards = 1, const SweepPlan::Costs& costs = {});
     SweepResult Run();
 
 private:
@@ -48,7 +50,8 @@ private:
     int mRun = 0;
     int mLastCount = 0; // requests the last run made
     int mOnly = 0;      // the one run to replay, or 0 for all
-    int mShard = 1, mShards = 1;
+    int mShard = 1;
+    SweepPlan mPlan;
 };
 
 } // namespace hv

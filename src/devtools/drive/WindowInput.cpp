@@ -32,6 +32,7 @@ std::string WindowInput::KeySym(const std::string& name) {
 bool WindowInput::Run(std::vector<std::string> args, std::string& why, std::string* output) {
     args.insert(args.begin(), "xdotool");
     std::vector<char*> argv;
+    argv.reserve(args.size() + 1);
     for (auto& a : args)
         argv.push_back(a.data());
     argv.push_back(nullptr);

@@ -38,9 +38,10 @@ std::shared_ptr<AlertDialogInfo>& LastTermsAlert() {
 }
 
 AlertResponseDelegate Pressed(std::function<void(const std::string& command)> pressed) {
-    return AlertResponseDelegate::Function([pressed](const std::shared_ptr<AlertDialogInfo>& alert) {
-        if (pressed && alert) pressed(alert->command);
-    });
+    return AlertResponseDelegate::Function(
+        [pressed = std::move(pressed)](const std::shared_ptr<AlertDialogInfo>& alert) {
+            if (pressed && alert) pressed(alert->command);
+        });
 }
 
 void ShowTextAlert(const std::string& textKey, std::function<void(const std::string& command)> pressed) {
@@ -59,7 +60,8 @@ void ShowServerAlert(std::function<void(const std::string& command)> pressed) {
 
 void SendAcceptTerms(std::function<void(WebResponseStatus, bool hasAlert)> answer) {
     auto request = HttpRefactoring::AuthRequest::CreateRequest(
-        RequestType::POST, URIList::ACCEPT_TOS, HTTPResponseDelegate::Function([answer](const HTTPResponse& response) {
+        RequestType::POST, URIList::ACCEPT_TOS,
+        HTTPResponseDelegate::Function([answer = std::move(answer)](const HTTPResponse& response) {
             LastTermsAlert() = response.alertinfo;
             answer(WebStatus(response.responseStatus), response.alertinfo != nullptr);
         }),
