@@ -206,6 +206,18 @@ TEST_F(SettingsRowTest, TheOlderPopupFillsOnceMenuAndAnimationAreThereAndSendsOn
     ASSERT_TRUE(Pump([&] { return !handler->_soundCheckBoxToggle->IsOn(); })) << "a refused change moves back";
 }
 
+// The account's name shows even when the pop-up has no block of that account kind.
+TEST_F(SettingsRowTest, TheOlderPopupNamesTheAccountWithoutItsBlock) {
+    Ref<Object> popup = E().GetAssets().Instantiate("account/SettingsClassic");
+    auto handler = popup->Get<HVSlotGameSettingsHandler>();
+    handler->_EmailUserContent = {};
+    handler->PopupTurnedOn();
+    handler->SetAsset(Value(),
+                      Args{Value(std::string(R"({"menu":[{"id":"EA","name":"ann@example.com","items":[]}]})"))});
+    EXPECT_TRUE(handler->isValuesFilled);
+    EXPECT_EQ(handler->_udidText->Text(), "ann@example.com");
+}
+
 TEST_F(SettingsRowTest, TheOlderPopupsSwitchesSlideItsCloseStopsTheLoopAndAnyOtherDeviceAnswerIsShown) {
     test::FakeAudio audio;
     AppPlatform::SetAudio(&audio);

@@ -133,11 +133,12 @@ void HVSlotGameSettingsHandler::FillSettingMenu(const std::string& text) {
                                     : id == MenuItemIds::Email    ? _EmailUserContent
                                     : id == MenuItemIds::Facebook ? _FacebookUserContent
                                                                   : Ref<Object>();
-                if (block) {
-                    Show(block, true);
-                    AssetParser::SetText(_udidText, group->DisplayName.value_or(""));
-                }
-                if (id == MenuItemIds::Guest)
+                if (block) Show(block, true);
+                // Each of the four account kinds names the player, whether or not this pop-up has its block.
+                const bool accountKind = id == MenuItemIds::Guest || id == MenuItemIds::NotAuth ||
+                                         id == MenuItemIds::Email || id == MenuItemIds::Facebook;
+                if (accountKind) AssetParser::SetText(_udidText, group->DisplayName.value_or(""));
+                if (id == MenuItemIds::Guest && _GuestUserContent)
                     AssetParser::SetText(_GuestChipsValue,
                                          GorvikUtils::ConvertWesternFormat(UserProperty::mChipBalance));
                 if (id == MenuItemIds::Facebook) Show(_IconFB, true);

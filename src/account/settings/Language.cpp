@@ -40,7 +40,7 @@ void Language::ShowMarks(const std::string& code) {
         if (selectionGo[i]) selectionGo[i]->SetActive(i < languageCodes.size() && languageCodes[i] == code);
 }
 
-// The texts know a language by its short code ("it"); the server and the edition by the long one ("it_IT").
+// The picker hands its short codes ("it"), which the texts and the back end use; the long ones ("it_IT") read the same.
 void Language::SetLanguagename() {
     if (!mselectedLanguageTxt) return;
     std::string current = UserProperty::CHOOSEN_LANGUAGE();
