@@ -215,6 +215,7 @@ TEST_F(SlotMachineTest, AFailedSpinStopsOnThePreviousPositionsAndPutsTheBalanceB
         const char* what;
         std::string kind;
         std::string body;
+        size_t told = 1; // alerts from the spin itself: none for what was handled before the answer came
     };
     const Fault faults[] = {
         {"a refusal before any spin", "answer",
@@ -227,11 +228,15 @@ TEST_F(SlotMachineTest, AFailedSpinStopsOnThePreviousPositionsAndPutsTheBalanceB
         {"too few results", "answer", R"({"rlInfo":[{"miindex":"1"}],"chipBal":"1"})"},
         {"a server failure", "fail", ""},
         {"a lost connection", "close", ""},
-        {"a lost session", "session", ""},
+        {"a lost session", "session", "", 0},
+        {"a redirection", "answer",
+         R"({"alert":{"type":"error","message":{"code":"1200","value":"Closed","actions":[{"button":"OK","command":"CLOSE"}]}}})",
+         0},
         {"maintenance", "maintenance", ""},
     };
     for (const auto& fault : faults) {
         SCOPED_TRACE(fault.what);
+        Post("/control/faults/clear", Json::MakeObject()); // what the last request's retry did not use up
         if (fault.kind == "answer")
             AddAnswerFault(fault.body);
         else // enough times in a row to use up the request's retry
@@ -246,7 +251,7 @@ TEST_F(SlotMachineTest, AFailedSpinStopsOnThePreviousPositionsAndPutsTheBalanceB
         EXPECT_EQ(controller->AutoSpinCount(), -1);
         Frames(90);
         EXPECT_FALSE(controller->IsSpinning()) << "no automatic spin follows";
-        EXPECT_EQ(alerts.size() - alertsBefore + reported.size() - reportsBefore, 1u) << "told once";
+        EXPECT_EQ(alerts.size() - alertsBefore + reported.size() - reportsBefore, fault.told) << "told once at most";
         EXPECT_EQ(watch->starts, watch->stops);
     }
     // And a good spin after all of that still matches the ledger.

@@ -132,5 +132,33 @@ TEST_F(WebGameLinks, AFailedReloadShowsTheServersAlertThroughTheNavigator) {
     EXPECT_EQ(shown, std::vector<std::string>{"The game is being updated."});
 }
 
+TEST_F(WebGameLinks, AReloadHandledBeforeItsAnswerArrivesIsNotReportedAsAFailure) {
+    // A lost session or a redirection has been dealt with, alert and all, by the time the page hears of it: the page
+    // must not send it on to the navigator as a failure, which would show the alert a second time.
+    struct Case {
+        const char* what;
+        std::string fault;
+        WebResponseStatus status;
+    };
+    const Case cases[] = {
+        {"a lost session", R"({"kind":"session","path":"/casino/slot-game-reload","times":"3"})",
+         WebResponseStatus::SessionError},
+        {"a redirection",
+         R"({"kind":"answer","path":"/casino/slot-game-reload","body":{"alert":{"type":"error","message":)"
+         R"({"code":"1200","value":"Sign in again.","actions":[{"button":"OK","command":"LOGIN"}]}}}})",
+         WebResponseStatus::Redirection},
+    };
+    auto& links = WebViewAppLinks::Get();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        AddFault(c.fault);
+        std::optional<WebResponseStatus> status;
+        links.sendGameReload("101", "HVW", [&](WebResponseStatus s, const std::string&) { status = s; });
+        ASSERT_TRUE(Pump([&] { return status.has_value(); }));
+        EXPECT_EQ(*status, c.status);
+        Post("/control/faults/clear", Json::MakeObject());
+    }
+}
+
 } // namespace
 } // namespace hv

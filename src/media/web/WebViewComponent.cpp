@@ -1,5 +1,6 @@
 #include "media/web/WebViewComponent.h"
 
+#include "app/core/BroadcastManager.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "engine/Ui.h"
@@ -53,7 +54,25 @@ void WebViewComponent::Describe(Class<WebViewComponent>& c) {
     c.Method("OnAllPopupClosed", &WebViewComponent::OnAllPopupClosed);
 }
 
-void WebViewComponent::OnCreated() { InvokeWebView(); }
+namespace {
+const std::vector<BroadcastKeys> kListenedKeys = {BroadcastKeys::ReloadGame, BroadcastKeys::PurchaseCompleted,
+                                                  BroadcastKeys::NetworkStatus};
+} // namespace
+
+void WebViewComponent::OnCreated() {
+    BroadcastManager::AddListener(Ref<Component>(this), kListenedKeys);
+    InvokeWebView();
+}
+
+void WebViewComponent::BroadcastMessage(BroadcastKeys key, const std::optional<Args>& datas) {
+    if (key == BroadcastKeys::NetworkStatus) {
+        if (auto state = datas ? datas->At<int>(0) : std::nullopt) OnNetworkStatus(*state);
+    } else if (key == BroadcastKeys::PurchaseCompleted) {
+        OnPurchaseCompleted();
+    } else if (key == BroadcastKeys::ReloadGame && _WebViewGameType == WebviewGameType::Slot) {
+        ReloadGame();
+    }
+}
 
 void WebViewComponent::InvokeWebView() {
     Start(SetUpTask());
@@ -255,6 +274,7 @@ Task WebViewComponent::ShowAfterFocus() {
 }
 
 void WebViewComponent::OnDestroyed() {
+    BroadcastManager::RemoveListener(kListenedKeys, Ref<Component>(this));
     WebViewPlugin::LoadAboutBlank();
     WebViewPlugin::DeInit(true);
     mGameUrl.clear();

@@ -9,6 +9,7 @@
 //   score                 the client answers {"key": "score", "score": stored balance}
 //   low_credits, buy_chips  open the chip store;  lobby  goes to the lobby;  kambi_page_loaded  hides the spinner
 // Anything else, and a message without a key, is ignored.
+#include "app/core/IBroadcastListner.h"
 #include "engine/Component.h"
 #include "engine/Registry.h"
 #include "media/web/IWebViewCallBack.h"
@@ -18,7 +19,7 @@ namespace hv {
 
 enum class WebviewGameType { Slot = 0, HVSports = 1 };
 
-class WebViewComponent final : public Component, public IWebViewCallBack {
+class WebViewComponent final : public Component, public IWebViewCallBack, public IBroadcastListner {
 public:
     static constexpr int kDefaultLeft = 800, kDefaultTop = 100, kDefaultRight = 0, kDefaultBottom = 0;
     /// The network states this screen reacts to.
@@ -36,7 +37,8 @@ public:
     const std::string& GamePath() const { return mGameUrl; }
     const std::string& GameConfig() const { return mGameConfig; }
 
-    // Message-bus keys NetworkStatus (with its state) and PurchaseCompleted.
+    /// Listens, from creation to destruction, for ReloadGame, PurchaseCompleted and NetworkStatus (with its state).
+    void BroadcastMessage(BroadcastKeys key, const std::optional<Args>& datas) override;
     void OnNetworkStatus(int state);
     void OnPurchaseCompleted();
     void SlotGameReloadListener(WebResponseStatus status, const std::string& body);

@@ -177,11 +177,20 @@ void SlotGameEngineController::SpinResponseListener(const HTTPResponse& response
         GamePlayField->StopSpin(sgSpinRes, false);
         return;
     }
-    LogInfo("Slots", "no response received from server, hence reels are stopped using previous spin response");
-    // Unanswered, without an alert the navigator goes to the lobby at once; a refusal always says why.
-    const bool unanswered = response.responseStatus == ResponseStatus::ServerError;
-    auto alert = response.alertinfo || unanswered ? response.alertinfo
-                                                  : AlertDialogInfo::GetSimpleAlertDialog(Text(kSpinFailedKey));
+    const ResponseStatus status = response.responseStatus;
+    LogInfo("Slots",
+            "no response received from server (status {}), hence reels are stopped using previous spin response",
+            static_cast<int>(status));
+    // A lost session or a redirection was dealt with, alert and all, before the answer came here: the reels just
+    // stop and the bet comes back, with nothing more to say.
+    if (status == ResponseStatus::SessionError || status == ResponseStatus::RedirectionError)
+        return FailSpin({}, false);
+    // Unanswered, without an alert the navigator goes to the lobby at once; a refusal says why with the server's
+    // words; anything else only that the spin failed.
+    const bool unanswered = status == ResponseStatus::ServerError;
+    const bool refused = status == ResponseStatus::Fail && response.alertinfo;
+    auto alert =
+        unanswered || refused ? response.alertinfo : AlertDialogInfo::GetSimpleAlertDialog(Text(kSpinFailedKey));
     FailSpin(alert, unanswered);
 }
 
@@ -191,6 +200,7 @@ void SlotGameEngineController::FailSpin(const std::shared_ptr<AlertDialogInfo>& 
     mAutoSpinCount = 0;
     GameControls->EnableStopSpin(true);
     GamePlayField->StopSpin(sgSpinRes, false);
+    if (!alert && !toLobby) return;
     // Unanswered: the navigator shows the alert and its buttons lead to the lobby (without one it goes there now).
     if (toLobby)
         return SlotNeighbours::Get().ReportLoadViewError(LoadViewError::Redirection_Alert, alert,

@@ -35,6 +35,11 @@ WebResponseStatus StatusOf(ResponseStatus status) {
         return WebResponseStatus::Success;
     case ResponseStatus::ServerError:
         return WebResponseStatus::ServerError;
+    // Handled, alert and all, before the answer came here: the page is not to report them again.
+    case ResponseStatus::SessionError:
+        return WebResponseStatus::SessionError;
+    case ResponseStatus::RedirectionError:
+        return WebResponseStatus::Redirection;
     default:
         return WebResponseStatus::Fail;
     }

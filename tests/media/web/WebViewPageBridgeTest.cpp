@@ -1,4 +1,5 @@
 // The web view's facade and page bridge against a recording stand-in for the native side.
+#include "app/core/BroadcastManager.h"
 #include "base/Base64.h"
 #include "engine/Ui.h"
 #include "engine/platform/Bridge.h"
@@ -204,20 +205,30 @@ TEST_F(WebViewComponentBridgeTest, AnswersTheScoreAndOpensTheStoreAndTheLobby) {
     EXPECT_EQ(lobbies, (std::vector<bool>{false, true}));
 }
 
-TEST_F(WebViewComponentBridgeTest, ReloadsAfterAPurchaseAndAfterAnAutomaticSignInOnly) {
+TEST_F(WebViewComponentBridgeTest, ReloadsOnTheBusAfterAPurchaseARequestAndAnAutomaticSignInOnly) {
     int reloads = 0;
     WebViewAppLinks::Get().sendGameReload = [&](const std::string&, const std::string&, auto) { ++reloads; };
-    web->OnNetworkStatus(WebViewComponent::kReady);
+    auto state = [](int value) {
+        BroadcastManager::BroadcastMessage(BroadcastKeys::NetworkStatus, Args{Value(value)});
+    };
+    state(WebViewComponent::kReady);
+    BroadcastManager::BroadcastMessage(BroadcastKeys::NetworkStatus); // no state: nothing
     EXPECT_EQ(reloads, 0);
-    web->OnNetworkStatus(WebViewComponent::kReAuthenticating);
-    web->OnNetworkStatus(WebViewComponent::kReady);
-    web->OnPurchaseCompleted();
-    EXPECT_EQ(reloads, 2);
+    state(WebViewComponent::kReAuthenticating);
+    state(WebViewComponent::kReady);
+    BroadcastManager::BroadcastMessage(BroadcastKeys::PurchaseCompleted);
+    BroadcastManager::BroadcastMessage(BroadcastKeys::ReloadGame);
+    EXPECT_EQ(reloads, 3);
     web->_WebViewGameType = WebviewGameType::HVSports;
-    web->OnPurchaseCompleted();
-    web->OnNetworkStatus(WebViewComponent::kReAuthenticating);
-    web->OnNetworkStatus(WebViewComponent::kReady);
-    EXPECT_EQ(reloads, 2);
+    BroadcastManager::BroadcastMessage(BroadcastKeys::PurchaseCompleted);
+    BroadcastManager::BroadcastMessage(BroadcastKeys::ReloadGame);
+    state(WebViewComponent::kReAuthenticating);
+    state(WebViewComponent::kReady);
+    EXPECT_EQ(reloads, 3) << "a sports page ignores them";
+    web->_WebViewGameType = WebviewGameType::Slot;
+    DestroyNow(web->Owner());
+    BroadcastManager::BroadcastMessage(BroadcastKeys::ReloadGame);
+    EXPECT_EQ(reloads, 3) << "a closed game is not reloaded";
 }
 
 TEST_F(WebViewComponentBridgeTest, ThePageHidesBehindAPopupAndComesBackWhenTheLastOneCloses) {
