@@ -161,10 +161,9 @@ void GameJoin(const Info& info) {
                  {ViewLoadProperty::ViewRequestData(Args{Value(gameId), Value(provider), Value(mode)})});
         return;
     }
-    Json request = Json::MakeObject();
-    request.SetText("GameId", gameId).SetText("Provider", provider);
-    request.Set("SlotGamePlayMode", Json::FromInt(static_cast<int>(mode)));
-    LoadView(&ZENTGameState::SwitchGame().SlotWebGameView, {ViewLoadProperty::ViewSwitchData(Value(request))});
+    // From another mode the switch scene opens the game: it hands on the id, provider and mode as they are.
+    LoadView(&ZENTGameState::SwitchGame().SlotWebGameView,
+             {ViewLoadProperty::ViewSwitchData(Value(Args{Value(gameId), Value(provider), Value(mode)}))});
 }
 
 void SlotLobby(const Info& info) {
