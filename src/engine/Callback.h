@@ -35,7 +35,7 @@ public:
         Callback c;
         c.SetKey(method);
         c.mKeyPtr = owner.get();
-        c.mFn = [owner, method](A... a) { ((*owner).*method)(a...); };
+        c.mFn = [owner = std::move(owner), method](A... a) { ((*owner).*method)(a...); };
         return c;
     }
     /// A plain function that is always alive. Two of them compare equal only if they share `key`.
