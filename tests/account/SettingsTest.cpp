@@ -2,6 +2,7 @@
 // switch moves back).
 #include "account/AccountFixture.h"
 #include "net/AlertDialogInfo.h"
+#include "ui/controls/SwipeToggleComponent.h"
 
 #include "account/records/GuestUserContent.h"
 #include "account/settings/HVSlotGameSettingsHandler.h"
@@ -100,11 +101,22 @@ TEST_F(SettingsRowTest, ASwitchIsStoredOnTheServerAndARefusalMovesItBack) {
     EXPECT_TRUE(row->_Toggle->IsOn());
     EXPECT_TRUE(UserProperty::IsSoundEnable());
 
+    Frames(1);
+    ASSERT_TRUE(row->swipeToggle);
+    const float onX = row->swipeToggle->handle->Place().position.x;
+    EXPECT_TRUE(row->swipeToggle->isOn);
+    EXPECT_EQ(row->_StatusLabel->color, *row->_onMaterial.face);
+
     row->_Toggle->SetIsOn(false); // the player's tap
+    EXPECT_TRUE(row->swipeToggle->switching) << "the knob slides at once";
     ASSERT_TRUE(Pump([&] { return Bodies("/auth/set-user-info").size() == 1; }));
     ASSERT_TRUE(Pump([&] { return !UserProperty::IsSoundEnable(); }));
     EXPECT_EQ(Bodies("/auth/set-user-info")[0]["sound"].Text(), "False");
     EXPECT_EQ(row->_StatusLabel->Text(), "OFF");
+    EXPECT_EQ(row->_StatusLabel->color, *row->_offMaterial.face);
+    Frames(30);
+    EXPECT_FALSE(row->swipeToggle->isOn) << "the confirmed state, whenever the answer came";
+    EXPECT_FLOAT_EQ(row->swipeToggle->handle->Place().position.x, -onX);
 
     // The server refuses the next change: the switch goes back to where it was, and the alert shows.
     PostText("/control/fault", Json::Parse(R"({"kind":"answer","path":"/auth/set-user-info","times":"1",
@@ -115,6 +127,8 @@ TEST_F(SettingsRowTest, ASwitchIsStoredOnTheServerAndARefusalMovesItBack) {
     EXPECT_FALSE(row->_Toggle->IsOn()) << "a refused change leaves the switch as the server has it";
     EXPECT_EQ(row->_StatusLabel->Text(), "OFF");
     EXPECT_FALSE(UserProperty::IsSoundEnable());
+    EXPECT_FALSE(row->swipeToggle->isOn) << "the sliding switch went back too";
+    EXPECT_FLOAT_EQ(row->swipeToggle->handle->Place().position.x, -onX);
 }
 
 TEST_F(SettingsRowTest, EachRowShowsThePictureOfItsIdAndARowWithoutOneKeepsTheTemplates) {

@@ -23,6 +23,7 @@
 #include "messages/MessagesNeighbours.h"
 #include "messages/StatusDialog.h"
 #include "net/AlertDialogInfo.h"
+#include "ui/controls/SwipeToggleComponent.h"
 #include <stdexcept>
 
 namespace hv {
@@ -64,6 +65,26 @@ void FieldTraits<SettingsIconMap>::Parse(std::string_view t, SettingsIconMap& ou
     if (out.smenuId == SettingsItemIds::none) ctx.Fail("unknown settings row id '" + std::string(id) + "'");
     FieldTraits<SpriteName>::Parse(fields::Trim(parts[1]), out.normalIcon, ctx);
     if (parts.size() > 2) FieldTraits<SpriteName>::Parse(fields::Trim(parts[2]), out.pressedIcon, ctx);
+}
+
+void FieldTraits<FontMaterial>::Parse(std::string_view t, FontMaterial& out, FieldContext& ctx) {
+    auto parts = fields::Split(t, '|');
+    if (parts.size() != 1 && parts.size() != 3)
+        ctx.Fail("a font material is 'face' or 'face|outline colour|outline width': '" + std::string(t) + "'");
+    out.face = fields::ParseColor(fields::Trim(parts[0]), ctx);
+    if (parts.size() == 3) {
+        out.outlineColor = fields::ParseColor(fields::Trim(parts[1]), ctx);
+        out.outline = fields::ParseFloat(fields::Trim(parts[2]), ctx);
+    }
+}
+
+void FontMaterial::ApplyTo(Label& label) const {
+    if (!face) return;
+    if (outlineColor) {
+        label.outlineColor = *outlineColor;
+        label.outline = outline;
+    }
+    label.SetColor(*face);
 }
 
 // ---- the entry ----
@@ -318,6 +339,9 @@ void SlotGameSettingsItemHandler::Describe(Class<SlotGameSettingsItemHandler>& c
     c.Field("_StatusLabel", &SlotGameSettingsItemHandler::_StatusLabel);
     c.Field("_EnableValue", &SlotGameSettingsItemHandler::_EnableValue);
     c.Field("_DisableValue", &SlotGameSettingsItemHandler::_DisableValue);
+    c.Field("_onMaterial", &SlotGameSettingsItemHandler::_onMaterial);
+    c.Field("_offMaterial", &SlotGameSettingsItemHandler::_offMaterial);
+    c.Field("swipeToggle", &SlotGameSettingsItemHandler::swipeToggle);
     c.Field("_GamblingHelpline", &SlotGameSettingsItemHandler::_GamblingHelpline);
     c.Field("_SettingsMenuImage", &SlotGameSettingsItemHandler::_SettingsMenuImage);
     c.Field("isFromRemote", &SlotGameSettingsItemHandler::isFromRemote);
@@ -430,18 +454,21 @@ void SlotGameSettingsItemHandler::SetUpLink(const std::string& id, const std::st
 
 // ---- switches ----
 
-void SlotGameSettingsItemHandler::ShowSwitch(bool on) {
+void SlotGameSettingsItemHandler::ShowSwitch(bool on, bool withSwipe) {
     if (_Toggle) _Toggle->SetIsOnWithoutNotify(on);
-    if (_StatusLabel) _StatusLabel->SetText(on ? _EnableValue : _DisableValue);
+    if (withSwipe && swipeToggle) swipeToggle->SetOn(on);
+    if (!_StatusLabel) return;
+    _StatusLabel->SetText(on ? _EnableValue : _DisableValue);
+    (on ? _onMaterial : _offMaterial).ApplyTo(*_StatusLabel);
 }
 
 void SlotGameSettingsItemHandler::SetSoundField(bool on) {
-    ShowSwitch(on);
+    ShowSwitch(on, true);
     UserProperty::IsSoundEnable(on);
 }
 
-void SlotGameSettingsItemHandler::SetNotificationField(bool on) { ShowSwitch(on); }
-void SlotGameSettingsItemHandler::SetEmailField(bool on) { ShowSwitch(on); }
+void SlotGameSettingsItemHandler::SetNotificationField(bool on) { ShowSwitch(on, true); }
+void SlotGameSettingsItemHandler::SetEmailField(bool on) { ShowSwitch(on, false); }
 
 void SlotGameSettingsItemHandler::SendSwitch(SettingsRequest::RequestParameterType type, bool on,
                                              void (SlotGameSettingsItemHandler::*listener)(const HTTPResponse&)) {
@@ -450,6 +477,8 @@ void SlotGameSettingsItemHandler::SendSwitch(SettingsRequest::RequestParameterTy
     SettingsRequest::CreateSetUserSettingsRequest({type, on ? "True" : "False"},
                                                   HTTPResponseDelegate::Bind(this, listener))
         ->SendReq();
+    // The sliding switch follows the tap at once; the e-mail notices' row has none to move.
+    if (type != SettingsRequest::RequestParameterType::LEmail && swipeToggle) swipeToggle->SetOn(on);
 }
 
 // The echoed row sets the switch; a refusal, or an answer that echoes something else, moves it back to where it
