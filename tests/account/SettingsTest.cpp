@@ -13,6 +13,7 @@
 #include "app/core/UserProperty.h"
 #include "base/Json.h"
 #include "engine/Ui.h"
+#include "engine/widgets/Button.h"
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/Toggle.h"
@@ -153,6 +154,23 @@ TEST_F(SettingsRowTest, EachRowShowsThePictureOfItsIdAndARowWithoutOneKeepsTheTe
     terms->Name = "Privacy";
     link->SetAsset(Value(), Args{Value(terms)});
     EXPECT_EQ(link->_SettingsMenuImage->sprite.name, "settings/prp");
+}
+
+// The support row writes to the mailbox the server names, or to the edition's own when it names none.
+TEST_F(SettingsRowTest, TheSupportRowWritesToTheServersMailboxOrTheEditions) {
+    std::vector<std::string> opened;
+    MessagesNeighbours::Get().openUrl = [&](const std::string& url) { opened.push_back(url); };
+    for (const char* json :
+         {R"({"id":"support","name":"Help"})", R"({"id":"support","name":"Help","email":"desk@example.com"})"}) {
+        Ref<Object> object = E().GetAssets().Instantiate("account/SettingsRow");
+        object->Get<SlotGameSettingsItemHandler>()->SetAsset(Value(),
+                                                             Args{Value(MenuItemResponse::Parse(std::string(json)))});
+        object->Get<Button>()->onClick.Invoke();
+    }
+    MessagesNeighbours::Get().openUrl = nullptr;
+    ASSERT_EQ(opened.size(), 2u);
+    EXPECT_TRUE(opened[0].starts_with("mailto:support@halvern.example?")) << opened[0];
+    EXPECT_TRUE(opened[1].starts_with("mailto:desk@example.com?")) << opened[1];
 }
 
 TEST_F(SettingsRowTest, TheTemplatesOwnRowsShowWhenTheMenuListsThemAndSendTheirChanges) {

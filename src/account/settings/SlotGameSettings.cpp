@@ -542,7 +542,7 @@ void SlotGameSettingsItemHandler::OnClickCustomerSupport() {
     } else if (size_t marker = subject.find("#EU_ID#"); marker != std::string::npos) {
         subject.replace(marker, 7, id);
     }
-    std::string address = csEmail.empty() ? loginviews::kSupportMailbox : csEmail;
+    std::string address = csEmail.empty() ? loginviews::SupportMailbox() : csEmail;
     if (auto& open = MessagesNeighbours::Get().openUrl) open(GorvikUtils::FormEmailTemplate(address, subject, {}));
 }
 
