@@ -22,6 +22,7 @@
 #include "app/core/UserProperty.h"
 #include "app/nav/ViewController.h"
 #include "app/nav/ZENTGameState.h"
+#include "app/startup/StartupNeighbours.h"
 #include "engine/Log.h"
 #include "engine/Scenes.h"
 #include "engine/widgets/Button.h"
@@ -626,6 +627,22 @@ TEST_F(LoginSceneTest, AttachingAnAddressFromTheMigrationPromptFollowsEachKindOf
     Tap("CodeSubmit");
     ASSERT_TRUE(Pump([&] { return Shown("SetPasswordSubmit"); }));
     EXPECT_EQ(Control("/control/account?email=gus@example.com")["validEmail"].Text(), "true");
+}
+
+// Closing the e-mail entry outside the welcome screen leaves the sign-in for the landing page, upright, and keeps
+// the tokens of the device.
+TEST_F(LoginSceneTest, ClosingTheEmailEntryEndsOnTheLandingPageUprightWithTheTokensKept) {
+    secrets->Set(AuthService::SESSION_ID, "kept-token");
+    std::vector<ScreenOrientation> turned;
+    StartupNeighbours::Get().setOrientation = [&](ScreenOrientation o) { turned.push_back(o); };
+    auto entry = Manager()->_EmailSignInMigrationScreenGO->Get<MigrateUserPopupHandler>();
+    entry->_BackToWelcome = false;
+    entry->OnClickClose();
+    StartupNeighbours::Get().setOrientation = nullptr;
+    ASSERT_EQ(turned.size(), 1u);
+    EXPECT_EQ(turned[0], ScreenOrientation::Portrait);
+    EXPECT_EQ(secrets->Get(AuthService::SESSION_ID).value_or(""), "kept-token");
+    ASSERT_TRUE(Pump([] { return Engine::Get().GetScenes().Current() == "HV_Web_Screen"; }, 600));
 }
 
 TEST_F(LoginSceneTest, ConfirmingLaterSignsInAndActivatingNowMailsACodeBehindTheBusyDialog) {

@@ -11,6 +11,7 @@
 #include "app/config/Constants.h"
 #include "app/core/UserProperty.h"
 #include "app/nav/ViewController.h"
+#include "app/startup/StartupNeighbours.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "engine/widgets/Button.h"
@@ -213,6 +214,7 @@ void MigrateUserPopupHandler::OnClickClose() {
         return;
     }
     AuthService::ClearSession(false, false);
+    StartupNeighbours::Call(StartupNeighbours::Get().setOrientation, ScreenOrientation::Portrait);
     ViewController::pInstance()->LoadView(&ZENTGameState::HVWebScreen().HVLandingView);
 }
 
