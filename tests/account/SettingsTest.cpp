@@ -207,6 +207,12 @@ TEST_F(SettingsRowTest, TheTemplatesOwnRowsShowWhenTheMenuListsThemAndSendTheirC
     Frames(30);
     EXPECT_EQ(Bodies("/auth/close-rmg-account").size(), 1u);
     EXPECT_FALSE(Bodies("/auth/close-rmg-account")[0]["ZentToken"].Text().empty()) << "the session token goes along";
+    // A lost session is the network layer's to tell: the row shows no alert of its own for it.
+    HTTPResponse lost;
+    lost.responseStatus = ResponseStatus::SessionError;
+    lost.alertinfo = AlertDialogInfo::GetSimpleAlertDialog("Signed out.");
+    close->CloseRealMoneyAccountListner(lost);
+    EXPECT_FALSE(AlertDialog::IsPending(lost.alertinfo));
 }
 
 TEST_F(SettingsRowTest, TheOlderPopupFillsOnceMenuAndAnimationAreThereAndSendsOnlyThePlayersChanges) {

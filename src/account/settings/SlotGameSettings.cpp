@@ -6,6 +6,7 @@
 #include "account/settings/LoopingEffect.h"
 #include "account/settings/MenuItemIds.h"
 #include "app/config/Constants.h"
+#include "app/config/SlotPopupConfig.h"
 #include "app/core/GorvikUtils.h"
 #include "app/core/NotYetAvailable.h"
 #include "app/core/UserProperty.h"
@@ -35,8 +36,6 @@ HV_COMPONENT(SlotGameSettingsItemHandler);
 namespace {
 
 constexpr const char* kChannel = "account";
-constexpr const char* kLoginTypeTemplate = "account/LoginType";
-constexpr const char* kChangePasswordTemplate = "account/ChangePassword";
 constexpr int kSupportIdLength = 8;
 constexpr double kCloseDelaySeconds = 0.5;
 constexpr const char* kContinue = "CONTINUE";
@@ -89,11 +88,18 @@ void FontMaterial::ApplyTo(Label& label) const {
 
 // ---- the entry ----
 
+std::string& SlotGameSettings::Template() {
+    static std::string name;
+    return name;
+}
+
 void SlotGameSettings::Init(const std::string&, const std::string&) {
-    if (!Engine::Get().GetAssets().HasTemplate(kTemplate)) {
+    auto table = SlotPopupConfig::Current();
+    if (!table || table->_Settings.empty()) {
         LogError(kChannel, "SlotPopupConfig || Settings Not available");
         return;
     }
+    Template() = table->_Settings.name;
     StatusDialog::Show();
     SettingsRequest::CreateSettingMenuLinksRequest(
         HTTPResponseDelegate::Function(&SlotGameSettings::SettingsMenuLinksListener))
@@ -105,8 +111,8 @@ void SlotGameSettings::SettingsMenuLinksListener(const HTTPResponse& response) {
     switch (response.responseStatus) {
     case ResponseStatus::Success: {
         Ref<Object> canvas = PopupCanvas();
-        if (response.responseData.empty() || !canvas) return;
-        Ref<Object> popup = Engine::Get().GetAssets().Instantiate(kTemplate, canvas);
+        if (response.responseData.empty() || !canvas || Template().empty()) return;
+        Ref<Object> popup = Engine::Get().GetAssets().Instantiate(Template(), canvas);
         if (auto parser = popup->GetInChildren<AssetParser>(true))
             parser->SetAsset(Value(), Args{Value(response.responseData)});
         return;
@@ -555,19 +561,14 @@ void SlotGameSettingsItemHandler::LoginFromSettings() {
 
 void SlotGameSettingsItemHandler::RegisterFromSettings() {
     Ref<Object> canvas = PopupCanvas();
-    if (!canvas || !Engine::Get().GetAssets().HasTemplate(kLoginTypeTemplate)) {
-        LogError(kChannel, "SlotPopupConfig Not Available");
-        return;
-    }
-    Ref<Object> chooser = Engine::Get().GetAssets().Instantiate(kLoginTypeTemplate, canvas);
+    Ref<Object> chooser = canvas ? SlotPopupConfig::Open(&SlotPopupConfig::_LoginType, canvas) : nullptr;
+    if (!chooser) return;
     if (auto parser = chooser->GetInChildren<AssetParser>(true))
         parser->SetAsset(Value(Ref<Component>(this)), Args{Value(gContent)});
 }
 
 void SlotGameSettingsItemHandler::ChangePassword() {
-    Ref<Object> canvas = PopupCanvas();
-    if (canvas && Engine::Get().GetAssets().HasTemplate(kChangePasswordTemplate))
-        Engine::Get().GetAssets().Instantiate(kChangePasswordTemplate, canvas);
+    if (Ref<Object> canvas = PopupCanvas()) SlotPopupConfig::Open(&SlotPopupConfig::_ChangePassword, canvas);
 }
 
 void SlotGameSettingsItemHandler::OnClickBrokvaleResponsibleGaming(const std::string& url) {
@@ -609,9 +610,12 @@ void SlotGameSettingsItemHandler::CloseRealMoneyCallBack(const std::shared_ptr<A
         ->SendReq();
 }
 
+// A lost session or a redirection is the network layer's to tell; the other outcomes show the server's alert.
 void SlotGameSettingsItemHandler::CloseRealMoneyAccountListner(const HTTPResponse& response) {
     StatusDialog::Hide();
-    ShowAlertOf(response);
+    ResponseStatus status = response.responseStatus;
+    if (status == ResponseStatus::Success || status == ResponseStatus::Fail || status == ResponseStatus::ServerError)
+        ShowAlertOf(response);
 }
 
 // The self-exclusion screen is the operator's.

@@ -32,7 +32,7 @@ template <> struct FieldTraits<SettingsIconMap> {
     static void Parse(std::string_view t, SettingsIconMap& out, FieldContext& ctx);
 };
 
-/// The entry: opens the settings pop-up once the server's menu has arrived.
+/// The entry: opens the settings pop-up of the edition's pop-up table once the server's menu has arrived.
 /// The look of a row's status label in one state, written "face[|outline colour|outline width]": a face colour
 /// and, when given, an outline. A template that gives none leaves the label as it is.
 struct FontMaterial {
@@ -47,13 +47,15 @@ template <> struct FieldTraits<FontMaterial> {
 
 class SlotGameSettings final : public Component {
 public:
-    static constexpr const char* kTemplate = "account/Settings";
     static void Describe(Class<SlotGameSettings>& c) { c.Method("OnClickOpen", &SlotGameSettings::OnClickOpen); }
     /// For a button of a template (the lobby header's profile button).
     void OnClickOpen() { Init(); }
     /// Both texts are ignored: the menu always comes from the server.
     static void Init(const std::string& data = {}, const std::string& version = {});
     static void SettingsMenuLinksListener(const HTTPResponse& response);
+
+private:
+    static std::string& Template(); // the template of the last opening
 };
 
 class SlotGameSettingsItemHandler;
