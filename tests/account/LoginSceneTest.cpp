@@ -631,6 +631,28 @@ TEST_F(LoginSceneTest, AttachingAnAddressFromTheMigrationPromptFollowsEachKindOf
 
 // Closing the e-mail entry outside the welcome screen leaves the sign-in for the landing page, upright, and keeps
 // the tokens of the device.
+// A refused code on the e-mail entry shows the server's two lines under the error title, with the help buttons;
+// a second refusal shows its own sub-line, also an empty one.
+TEST_F(LoginSceneTest, ARefusedCodeOnTheEmailEntryShowsItsOwnTwoLines) {
+    auto entry = Manager()->_EmailSignInMigrationScreenGO->Get<MigrateUserPopupHandler>();
+    auto refuse = [&](const char* lines) {
+        entry->LoginResponse(LoginStatus::Failed,
+                             AlertDialogInfo::ParseFromJSONMessage(std::string(R"({"code":"1033","msg":)") + lines +
+                                                                   R"(,"actions":[{"button":"OK"}]})"),
+                             nullptr);
+    };
+    refuse(R"(["Wrong code.","Ask for a new one."])");
+    EXPECT_EQ(entry->_ErrorMessageSet2->Text(), "Wrong code.");
+    EXPECT_EQ(entry->_ErrorMessageSet2SubMessage->Text(), "Ask for a new one.");
+    EXPECT_TRUE(entry->_ErrorTitle->Owner()->ActiveSelf());
+    EXPECT_TRUE(entry->_HelpButtons->ActiveSelf());
+    refuse(R"(["Still wrong.",""])");
+    EXPECT_EQ(entry->_ErrorMessageSet2->Text(), "Still wrong.");
+    EXPECT_EQ(entry->_ErrorMessageSet2SubMessage->Text(), "");
+    refuse(R"(["One line only."])");
+    EXPECT_EQ(entry->_ErrorMessageSet2->Text(), "Still wrong.") << "fewer than two lines leave the area as it was";
+}
+
 TEST_F(LoginSceneTest, ClosingTheEmailEntryEndsOnTheLandingPageUprightWithTheTokensKept) {
     secrets->Set(AuthService::SESSION_ID, "kept-token");
     std::vector<ScreenOrientation> turned;

@@ -107,6 +107,8 @@ void MigrateUserPopupHandler::ShowErrorMessage(const std::string& errorMsg, cons
                           _ErrorMessageSet2,
                           _ErrorMessageSet2SubMessage}
         .Show(errorMsg, singleMsg, changeTitle, subMessage);
+    // This view has no fixed sub-line: without a sub-message it is empty, never the last one shown.
+    if (!errorMsg.empty() && subMessage.empty()) SetText(_ErrorMessageSet2SubMessage, std::string());
 }
 
 void MigrateUserPopupHandler::ShowHelp(bool status) {
