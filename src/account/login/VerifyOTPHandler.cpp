@@ -94,7 +94,7 @@ void VerifyOTPHandler::OnClickGetHelp() {
     if (_OtpInput) _OtpInput->SetTextWithoutNotify({});
     OnChangeOtp();
     if (auto& open = MessagesNeighbours::Get().openUrl)
-        open(GorvikUtils::FormEmailTemplate(loginviews::kSupportMailbox, {}, {}));
+        open(GorvikUtils::FormEmailTemplate(loginviews::SupportMailbox(), {}, {}));
 }
 
 void VerifyOTPHandler::OnClickClose() {
