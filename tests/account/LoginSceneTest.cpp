@@ -300,6 +300,50 @@ TEST_F(LoginSceneTest, TheCodeViewFollowsItsStoredStateAndClosingGoesWhereTheSta
     EXPECT_EQ(Control("/control/requests")["requests"].Count(), sent);
 }
 
+TEST_F(LoginSceneTest, TheCodeViewsPopUpsTakeItsPlaceEmptyTheFieldAndTheChangeOfAddressAnswersToTheScene) {
+    AskForAccount("kim@example.com");
+    EXPECT_EQ(Error("CodeMessage"), UserProperty::OTPMessage().value_or("-"));
+    EXPECT_EQ(Error("CodeEmail"), "kim@example.com") << "the address has a label of its own";
+
+    struct Case {
+        const char* button;
+        const char* popup; // the template's handler object, found by its first control
+        bool emptiesField;
+    } cases[] = {{"CodeChangeEmail", "ChangeEmailSubmit", true},
+                 {"CodeLater", "ActivateLaterContinue", true},
+                 {"CodeBack", "ActivateLaterContinue", false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.button);
+        Type("CodeOtp", "12345");
+        Tap(c.button);
+        ASSERT_TRUE(Pump([&] { return Shown(c.popup); }, 60));
+        EXPECT_FALSE(Shown("CodeSubmit")) << "the pop-up takes the view's place";
+        EXPECT_EQ(Typed("CodeOtp").empty(), c.emptiesField);
+        if (std::string(c.button) == "CodeChangeEmail") {
+            auto change = Find(c.popup)->GetInParent<ChangeEmailPopupHandler>();
+            EXPECT_EQ(change->target.Get(), static_cast<Component*>(Manager().Get()))
+                << "what the pop-up does not handle goes to the scene, not back to the code view";
+        }
+        // Closing the pop-up brings the view back.
+        Ref<Object> close = Find(c.popup)->GetInParent<AssetParser>()->Owner()->FindDeep("Close");
+        close->Get<Button>()->onClick.Invoke();
+        ASSERT_TRUE(Pump([&] { return Shown("CodeSubmit") && !Find(c.popup); }, 600));
+    }
+
+    // A new code empties the field and cannot be sent empty; the notice of its sending takes the view's place.
+    Type("CodeOtp", "123456");
+    ASSERT_TRUE(Find("CodeSubmit")->Get<Button>()->IsInteractable());
+    size_t sent = Bodies("/auth/resend-otp").size();
+    Tap("CodeResend");
+    EXPECT_EQ(Typed("CodeOtp"), "");
+    EXPECT_FALSE(Find("CodeSubmit")->Get<Button>()->IsInteractable());
+    ASSERT_TRUE(Pump([&] { return Shown("CodeSentThanks"); }));
+    EXPECT_EQ(Bodies("/auth/resend-otp").size(), sent + 1);
+    EXPECT_FALSE(Shown("CodeSubmit"));
+    Tap("CodeSentThanks");
+    ASSERT_TRUE(Pump([&] { return Shown("CodeSubmit"); }, 600));
+}
+
 TEST_F(LoginSceneTest, AConfirmationWhoseContinueCarriesConsentTextsGoesToTheConsentStepFirst) {
     loginviews::Load(ZENTGameState::Login().Email_Conformation);
     ASSERT_TRUE(Pump([&] { return Shown("ConfirmContinue"); }));
@@ -335,7 +379,7 @@ TEST_F(LoginSceneTest, AWrongCodeIsShownBesideTheFieldAndKeptAndTheMailedCodeSig
     allowErrors = true; // the success moves on to the lobby, whose scene lives elsewhere
     AskForAccount("dora@example.com");
     EXPECT_FALSE(AuthService::IsSessionActive()) << "an account is not signed in before its code";
-    EXPECT_NE(Find("CodeMessage")->Get<Label>()->Text().find("dora@example.com"), std::string::npos);
+    EXPECT_EQ(Error("CodeEmail"), "dora@example.com");
     std::string code = MailedCode("dora@example.com");
     ASSERT_EQ(code.size(), 6u);
     std::string wrong = code == "000000" ? "111111" : "000000";
@@ -344,6 +388,7 @@ TEST_F(LoginSceneTest, AWrongCodeIsShownBesideTheFieldAndKeptAndTheMailedCodeSig
     Tap("CodeSubmit");
     ASSERT_TRUE(Pump([&] { return Shown("CodeError"); }));
     EXPECT_FALSE(Error("CodeError").empty());
+    EXPECT_FALSE(Shown("CodeMessage")) << "the refusal takes the message's place";
     EXPECT_EQ(Typed("CodeOtp"), wrong);
 
     Type("CodeOtp", code);
