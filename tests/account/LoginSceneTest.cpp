@@ -2,6 +2,7 @@
 #include "account/AccountFixture.h"
 #include "net/AlertDialogInfo.h"
 
+#include "account/login/ActivtaeYourAccountHandler.h"
 #include "account/login/ChangeEmailPopupHandler.h"
 #include "account/login/EmailConformationPopupHandler.h"
 #include "account/login/HVLoginSceneManager.h"
@@ -14,6 +15,7 @@
 #include "account/login/ZentSignninPopupHandler.h"
 #include "account/loyalty/TrellisCardLinkPopup.h"
 #include "account/records/AutheticationResponse.h"
+#include "account/records/GuestUserContent.h"
 #include "account/records/KXConnectInfo.h"
 #include "account/records/SelfExcludeConfirmationPopupInfo.h"
 #include "account/session/AuthService.h"
@@ -29,6 +31,7 @@
 #include "engine/widgets/InputField.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/Toggle.h"
+#include "media/web/WebViewController.h"
 #include "messages/StatusDialog.h"
 #include "net/NetNeighbours.h"
 #include <filesystem>
@@ -567,7 +570,28 @@ TEST_F(LoginSceneTest, TheChangeEmailPopUpShowsAMigratedCardAndClosesOnAnythingB
     Frames(2);
     ASSERT_TRUE(refused) << "a refused address keeps the pop-up for another try";
     EXPECT_EQ(refused->_LblError->Text(), "We cannot use this address.");
+    refused->LoginResponse(LoginStatus::Failed,
+                           AlertDialogInfo::ParseFromJSONMessage(R"({"code":"1033","actions":[{"button":"OK"}]})"),
+                           nullptr);
+    EXPECT_EQ(refused->_LblError->Text(), "We cannot use this address.") << "a refusal without text keeps the line";
+    EXPECT_TRUE(refused->_GoError->ActiveSelf());
+
+    // The new address waits for the terms, whose pages open over the pop-up; nothing is sent before.
+    size_t sent = Bodies("/auth/email-update").size();
+    refused->OnClickSubmit();
+    EXPECT_EQ(refused->_LblError->Text(), loginviews::Text("LOGIN_SIGNIN_TERMS"));
+    EXPECT_EQ(Bodies("/auth/email-update").size(), sent);
+    refused->Owner()->FindDeep("ChangeTermsLink")->Get<Button>()->onClick.Invoke();
+    EXPECT_TRUE(WebViewController::IsActive());
     Destroy(refused->Owner());
+    Frames(2);
+
+    // A reminder whose content lists no description keeps its own text.
+    Ref<Object> reminder = E().GetAssets().Instantiate("account/ActivateAccount", Manager()->PopupCanvas());
+    GuestUserContent content;
+    content.Descriptions = std::vector<std::string>{};
+    reminder->GetInChildren<ActivtaeYourAccountHandler>(true)->FillContent(content);
+    Destroy(reminder);
 
     auto migrated = open();
     migrated->LoginResponse(
