@@ -174,7 +174,7 @@ void SlotLobbyManagerV3::BroadcastMessage(BroadcastKeys key, const std::optional
     if (key == BroadcastKeys::ReloadLobby && datas && datas->First<bool>().value_or(false)) RequestLobby(1, true);
     if (key == BroadcastKeys::FavouriteGames) RequestLobby(1, true);
     if (key == BroadcastKeys::RefreshTallcard && FollowsTallCardRefresh() && datas &&
-        datas->First<std::string>() == kRefreshTallcard)
+        datas->At<std::string>(0) == kRefreshTallcard)
         RequestExtra(lobbyType);
     if (key != BroadcastKeys::LobbyReady || !datas || !datas->First<bool>().value_or(false)) return;
     ShowPendingAlert();
