@@ -1,8 +1,12 @@
-// The game scene's manager: the lobby music fades when a machine opens, and the screen turns back to landscape once
-// the last pop-up over the machine has closed.
+// The game scene's manager: the lobby music fades when a machine opens, the screen turns back to landscape once
+// the last pop-up over the machine has closed, and a web game's page is loaded (and remembered) only when it changes.
+#include "app/core/UserProperty.h"
+#include "app/nav/ZENTGameState.h"
 #include "app/startup/StartupNeighbours.h"
 #include "media/sound/SoundManager.h"
+#include "media/web/WebViewComponent.h"
 #include "slots/loaders/SlotGamePlayScene.h"
+#include "slots/records/SlotGameResponse.h"
 #include "support/EngineFixture.h"
 
 namespace hv {
@@ -41,6 +45,34 @@ TEST_F(GameSceneTest, OnlyTheLastPopupToCloseTurnsTheScreenToLandscape) {
     EXPECT_TRUE(turned.empty()) << "a pop-up is still open";
     DestroyNow(first->Owner());
     EXPECT_EQ(turned, std::vector<ScreenOrientation>{ScreenOrientation::LandscapeLeft});
+}
+
+TEST_F(GameSceneTest, AWebGameIsRememberedOnlyWhenItsPageIsLoaded) {
+    auto scene = W().Create("Game")->Add<SlotGamePlayScene>();
+    auto web = scene->Owner()->Add<WebViewComponent>();
+    scene->WebViewComponent = web;
+    web->LoadURL("http://x/a", "101", "HVW", "cfg"); // the page already shown
+    UserProperty::GameProvider = UserProperty::GameId = UserProperty::GameUrl = "";
+    auto game = [](std::string url, std::string config) {
+        auto g = std::make_shared<SlotGameResponse>();
+        g->htmlUrl = std::move(url), g->gameId = "102", g->provider = "HVX", g->iosegqp = std::move(config);
+        return Value(g);
+    };
+    const auto* view = &ZENTGameState::WebCasino().WebCasino;
+
+    EXPECT_EQ(scene->UpdateView(view, game("http://x/a", "cfg")), UpdateViewStatus::Complete);
+    EXPECT_EQ(UserProperty::GameUrl, "") << "the same page with the same settings is not loaded again";
+    EXPECT_EQ(UserProperty::GameId, "");
+
+    for (const auto& [url, config] : {std::pair{"http://x/a", "other"}, std::pair{"http://x/b", "other"}}) {
+        UserProperty::GameProvider = UserProperty::GameId = UserProperty::GameUrl = "";
+        EXPECT_EQ(scene->UpdateView(view, game(url, config)), UpdateViewStatus::Complete);
+        EXPECT_EQ(web->GamePath(), url);
+        EXPECT_EQ(UserProperty::GameUrl, url);
+        EXPECT_EQ(UserProperty::GameId, "102");
+        EXPECT_EQ(UserProperty::GameProvider, "HVX");
+    }
+    UserProperty::GameProvider = UserProperty::GameId = UserProperty::GameUrl = "";
 }
 
 } // namespace
