@@ -2,13 +2,16 @@
 #include "app/core/BroadcastManager.h"
 #include "app/core/UserProperty.h"
 #include "engine/Log.h"
+#include "engine/widgets/Button.h"
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/TweenAlpha.h"
 #include "engine/widgets/TweenColor.h"
+#include "engine/widgets/TweenScale.h"
 #include "engine/widgets/WidgetFixture.h"
 #include "media/images/LazyLoader.h"
 #include "messages/StatusDialog.h"
+#include "messages/payloads/events/ClassicPlayerRank.h"
 #include "slots/SlotBackend.h"
 #include "slots/records/SlotGameResponse.h"
 #include "slots/tournament/CharmMeterSpritehandler.h"
@@ -17,6 +20,7 @@
 #include "slots/tournament/CharmsMeterObj.h"
 #include "slots/tournament/CharmsMeterSpriteHandlerWithFillAmount.h"
 #include "slots/tournament/GlobalLeaderBoardHandler.h"
+#include "slots/tournament/ClassicLeaderBoardItemHandler.h"
 #include "slots/tournament/GlobalLeaderBoardList.h"
 #include "slots/tournament/GlobalLeaderboardData.h"
 #include "slots/tournament/GlobalLeaderboardItemHandler.h"
@@ -271,6 +275,58 @@ TEST_F(TournamentScreens, GlobalRowsAlternateTheirBackgroundGroupTheChipsAndRing
     handler->SetAsset({}, Args{Value(GlobalLeaderboardData::Parse(R"({"score":"5"})", 1))});
     for (auto* loader : loaders)
         if (*loader) EXPECT_EQ((*loader)->LoaderStatus, ImageLoadStatus::NONE);
+}
+
+TEST_F(TournamentScreens, ClassicRowsShowThePlayerPulseANewLevelAndOpenTheRightProfile) {
+    auto row = E().GetAssets().Instantiate("slots/ClassicLeaderBoardRow");
+    auto handler = row->Get<ClassicLeaderBoardItemHandler>();
+    auto fill = [&](const std::string& json) {
+        handler->SetAsset(Value(row),
+                          Args{Value(std::string("ignored")), Value(ClassicPlayerRank::Parse(Json::Parse(json)))});
+    };
+    auto pulse = row->FindDeep("Level", true)->Get<TweenScale>();
+    auto like = row->FindDeep("Like", true)->Get<Button>();
+
+    handler->SetAsset({}, Args{Value(ClassicPlayerRank::Parse(Json::Parse(R"({"name":"Nobody"})")))});
+    EXPECT_EQ(handler->playerId, "") << "nothing happens without a target";
+
+    fill(
+        R"({"id":"u7","name":"Somebody Long","lvl":"7","balance":"1234567","friend":"true","imgurl":"http://m/a.png"})");
+    EXPECT_EQ(LabelText(row, "Name"), "Somebody..");
+    EXPECT_EQ(LabelText(row, "Chips"), "1,234,567");
+    EXPECT_EQ(LabelText(row, "Level"), "7");
+    EXPECT_FALSE(pulse->IsPlaying()) << "a first level is no level-up";
+    EXPECT_TRUE(row->FindDeep("Friend", true)->ActiveSelf());
+    EXPECT_TRUE(like->interactable);
+    EXPECT_EQ(handler->playerId, "u7");
+
+    fill(R"({"id":"u7","lvl":"7","friend":"false"})");
+    EXPECT_FALSE(pulse->IsPlaying()) << "the same level again";
+    EXPECT_FALSE(row->FindDeep("Friend", true)->ActiveSelf());
+    EXPECT_EQ(LabelText(row, "Name"), "Somebody..") << "a row without a name keeps the one shown";
+    fill(R"({"id":"u7","lvl":"8"})");
+    EXPECT_TRUE(pulse->IsPlaying()) << "up a level";
+    EXPECT_EQ(LabelText(row, "Level"), "8");
+
+    std::vector<std::string> lines;
+    log::SetSink([&](LogLevel, std::string_view, std::string_view text) { lines.emplace_back(text); });
+    auto said = [&](const std::string& what) {
+        return std::any_of(lines.begin(), lines.end(), [&](auto& l) { return l.find(what) != std::string::npos; });
+    };
+    handler->OnClickProfile();
+    EXPECT_TRUE(said("Player profiles is not available yet")) << "another player's profile";
+    handler->OnClickLike();
+    EXPECT_FALSE(like->interactable);
+    EXPECT_TRUE(said("OnClickLike : u7"));
+
+    lines.clear();
+    fill(R"({"id":"me","name":"Me","currentuser":"true"})");
+    EXPECT_TRUE(handler->Currentuser);
+    EXPECT_FALSE(like->interactable) << "no likes for oneself";
+    handler->OnClickProfile();
+    EXPECT_TRUE(said("Your profile is not available yet")) << "the player's own profile";
+    EXPECT_FALSE(said("Player profiles"));
+    log::SetSink(nullptr);
 }
 
 TEST_F(TournamentScreens, TheMeterWritesTheCountAndIgnoresAnEmptyTarget) {
