@@ -68,6 +68,7 @@ bool Step(Driver& driver, const std::string& line, std::string& why) {
 FaultSweep::FaultSweep(ClientSetup setup, std::string kind, int shard, int shards, const SweepPlan::Costs& costs)
     : mSetup(std::move(setup)), mKind(std::move(kind)), mShard(shard), mPlan(costs, shards) {
     mSetup.frameTime = true;
+    mSetup.present = false; // only a failed run's screen is looked at
     // "kind:N" replays one run.
     if (auto colon = mKind.find(':'); colon != std::string::npos) {
         mOnly = std::atoi(mKind.c_str() + colon + 1);
