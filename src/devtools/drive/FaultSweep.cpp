@@ -113,11 +113,22 @@ bool FaultSweep::Road(Driver& driver, int dropAfterStep, std::string& why) {
     Journey road = RoadSteps(optional);
     const auto& steps = road.Steps();
     for (size_t i = 0; i < steps.size(); ++i) {
+        // A step that may not come about is given up on as soon as the road's next sure step could be taken (the
+        // lobby shows, so there is no sign-in to wait for), instead of waiting out its time.
+        if (optional[i]) {
+            size_t next = i + 1;
+            while (next < steps.size() && optional[next])
+                ++next;
+            if (next < steps.size()) driver.stopWaiting = [&driver, &step = steps[next]] { return driver.Ready(step); };
+        }
         int tries = 0;
-        while (!driver.RunStep(steps[i], why)) {
+        bool passed = driver.RunStep(steps[i], why);
+        driver.stopWaiting = nullptr;
+        while (!passed) {
             if (optional[i]) break;
             if (++tries > kRecoveries) return false;
             Recover(driver, i, why);
+            passed = driver.RunStep(steps[i], why);
         }
         if (static_cast<int>(i) + 1 == dropAfterStep) {
             std::string ignored;
