@@ -93,8 +93,7 @@ int FaultSweep::CountRequests(std::string& why) {
     return mLastCount;
 }
 
-bool FaultSweep::Recover(Driver& driver, size_t step, std::string& why) {
-    (void)step;
+void FaultSweep::Recover(Driver& driver, std::string& why) {
     Step(driver, "wait 2", why);
     for (const char* button : kAlertButtons) {
         std::string ignored;
@@ -105,7 +104,6 @@ bool FaultSweep::Recover(Driver& driver, size_t step, std::string& why) {
         }
     }
     Step(driver, "wait 2", why);
-    return true;
 }
 
 bool FaultSweep::Road(Driver& driver, int dropAfterStep, std::string& why) {
@@ -127,7 +125,7 @@ bool FaultSweep::Road(Driver& driver, int dropAfterStep, std::string& why) {
         while (!passed) {
             if (optional[i]) break;
             if (++tries > kRecoveries) return false;
-            Recover(driver, i, why);
+            Recover(driver, why);
             passed = driver.RunStep(steps[i], why);
         }
         if (static_cast<int>(i) + 1 == dropAfterStep) {
