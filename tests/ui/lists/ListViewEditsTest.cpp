@@ -15,6 +15,14 @@ namespace {
 
 constexpr float kRow = 96; // height of the ui/ListRow template
 constexpr float kSpacing = 10;
+// A list whose rows shine in turn while it stands still, in a view of three rows.
+constexpr const char* kShineList = R"(<Object size="400 230"><Image/><Clip/>
+  <ScrollView content="#content" inertia="false" elastic="false"/>
+  <ListViewManager rows=":ui/ShineRow:6" spacing="8" shouldListenScrollingState="true"
+                   isAnimationRequiredVisibleItemIndex="true" animation="#anim"/>
+  <Object id="anim"><ListViewAnimation timer="0.5"/></Object>
+  <Object id="content" anchor="hfill-top" pivot="0.5 1" size="0 0"/>
+</Object>)";
 
 class ListViewEditsTest : public test::WidgetTest {
 protected:
@@ -211,13 +219,7 @@ TEST_F(ListViewEditsTest, AVerticalDragOnAHorizontalListScrollsTheOuterList) {
 }
 
 TEST_F(ListViewEditsTest, TheSheenRunsOverTheRowsInViewWhileTheListIsStill) {
-    root = Make(R"(<Object size="400 230"><Image/><Clip/>
-  <ScrollView content="#content" inertia="false" elastic="false"/>
-  <ListViewManager rows=":ui/ShineRow:6" spacing="8" shouldListenScrollingState="true"
-                   isAnimationRequiredVisibleItemIndex="true" animation="#anim"/>
-  <Object id="anim"><ListViewAnimation timer="0.5"/></Object>
-  <Object id="content" anchor="hfill-top" pivot="0.5 1" size="0 0"/>
-</Object>)");
+    root = Make(kShineList);
     list = root->Get<ListViewManager>();
     auto anim = root->Find("anim")->Get<ListViewAnimation>();
     list->SetList(Rows(20));
@@ -291,13 +293,7 @@ TEST_F(ListViewEditsTest, TheSheenTellsTheDebugLogWhatItDoes) {
         size_t from = line.find('\n') + 1; // after the time stamp
         if (line.find("[Animation]", from) == from) said.push_back(line.substr(from, line.size() - from - 1));
     });
-    root = Make(R"(<Object size="400 230"><Image/><Clip/>
-  <ScrollView content="#content" inertia="false" elastic="false"/>
-  <ListViewManager rows=":ui/ShineRow:6" spacing="8" shouldListenScrollingState="true"
-                   isAnimationRequiredVisibleItemIndex="true" animation="#anim"/>
-  <Object id="anim"><ListViewAnimation timer="0.5"/></Object>
-  <Object id="content" anchor="hfill-top" pivot="0.5 1" size="0 0"/>
-</Object>)");
+    root = Make(kShineList);
     list = root->Get<ListViewManager>();
     auto anim = root->Find("anim")->Get<ListViewAnimation>();
     list->SetList(Rows(20));
