@@ -32,8 +32,8 @@
 #include "engine/widgets/InputField.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/Toggle.h"
-#include "messages/AlertDialog.h"
 #include "media/web/WebViewController.h"
+#include "messages/AlertDialog.h"
 #include "messages/StatusDialog.h"
 #include "net/NetNeighbours.h"
 #include <filesystem>
@@ -627,6 +627,100 @@ TEST_F(LoginSceneTest, AMigrationPromptStaysWhenAttachingMeetsALostSession) {
     }
 }
 
+TEST_F(LoginSceneTest, TheMigrationPromptsEmptyChoiceGoesOnToTheLobbyAndTheLoyaltyReturnWins) {
+    allowErrors = true; // the success moves on to scenes that live elsewhere
+    const ViewID* lobby = ApplicationConfig::Instance().LobbyScreen();
+    auto reached = std::make_shared<bool>(false);
+    // The navigator outlives the test: what it calls owns what it writes.
+    auto listener = ViewController::ViewUpdateListener::Function([reached, lobby](const ViewID* view, const ViewID*) {
+        if (view == lobby) *reached = true;
+    });
+    ViewController::pInstance()->AddVewUpdateListner(listener);
+    auto inLobby = [&] { return std::exchange(*reached, false); };
+    struct Case {
+        const char* command;
+        bool lobby;
+    } cases[] = {{"LOGIN", false}, {"NONE", true}, {"", true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.command);
+        ViewController::pInstance()->LoadView(&ZENTGameState::LoginPortrait().WelcomScreen);
+        ASSERT_TRUE(Pump([&] { return Manager() && Shown("SignInButton"); }, 600));
+        std::string body = std::string(R"({"code":"1044","value":"Bring your account","actions":[{"button":"Go",)") +
+                           R"("command":")" + c.command + R"("}]})";
+        Manager()->LoginResponse(LoginStatus::Failed, AlertDialogInfo::ParseFromJSONMessage(body), nullptr);
+        ASSERT_TRUE(Pump([&] { return Find("MigrationButton") != nullptr; }, 60));
+        Ref<Object> button = Find("MigrationButton");
+        button->Get<Button>()->onClick.Invoke();
+        EXPECT_EQ(Pump(inLobby, c.lobby ? 600 : 60), c.lobby);
+        if (button) DestroyNow(button->GetInParent<MigrationPopupHandler>()->Owner());
+    }
+
+    // A player sent here from the loyalty-card item goes back to the card's view instead of the lobby.
+    ViewController::pInstance()->LoadView(&ZENTGameState::LoginPortrait().WelcomScreen);
+    ASSERT_TRUE(Pump([&] { return Manager() && Shown("SignInButton"); }, 600));
+    UserProperty::ReturnToTrellisScene = true;
+    Manager()->LoginResponse(LoginStatus::Success, nullptr, nullptr);
+    EXPECT_FALSE(Pump(inLobby, 100));
+    ViewController::pInstance()->RemoveViewUpdateListner(listener);
+}
+
+TEST_F(LoginSceneTest, AStoredAddressSignsInAgainOnlyStraightFromTheLaunchAndTheBackStackEmptiesEitherWay) {
+    const auto& p = ZENTGameState::LoginPortrait();
+    const auto& switchGame = ZENTGameState::SwitchGame();
+    struct Case {
+        const ViewID* current;
+        const ViewID* previous;
+        bool signsIn;
+    } cases[] = {
+        {&p.WelcomScreen, &ZENTGameState::SplashScreen().SplashScreen, true},
+        {&p.SignIn, &switchGame.LoginLandscapeView, true},
+        {&p.WelcomScreen, &switchGame.LoginPortraitView, true},
+        {&p.WelcomScreen, &p.SignIn, false},
+        {&p.ZENTSignup, &ZENTGameState::SplashScreen().SplashScreen, false},
+    };
+    UserProperty::UserEmail(std::string("ret@example.com"));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.current->ViewName + " after " + c.previous->ViewName);
+        loginviews::Load(ZENTGameState::Login().ZENTSignup);
+        ASSERT_TRUE(Pump([] { return ViewController::pInstance()->BackStackSize() > 0; }, 600));
+        size_t sent = Bodies("/auth/signin").size();
+        Manager()->OnViewSwitchComplete(c.current, c.previous);
+        if (c.signsIn) {
+            ASSERT_TRUE(Pump([&] { return Bodies("/auth/signin").size() > sent; }, 600));
+            EXPECT_EQ(Bodies("/auth/signin").back()["useremail"].Text(), "ret@example.com");
+        } else {
+            Frames(5);
+            EXPECT_EQ(Bodies("/auth/signin").size(), sent);
+        }
+        bool entryView = c.current != &p.ZENTSignup;
+        EXPECT_EQ(ViewController::pInstance()->BackStackSize() == 0, entryView);
+        Pump([] { return !AuthService::Instance().HasPendingLogin(); }, 600);
+        StatusDialog::Hide();
+        loginviews::Load(ZENTGameState::Login().WelcomScreen);
+        ASSERT_TRUE(Pump([&] { return Shown("SignInButton"); }, 600));
+    }
+
+    // The code view reached during a guest's conversion ends the guest's session; the view stays.
+    ASSERT_TRUE(SignInGuest(MakeForm()));
+    AuthService::IsProcessingUserConversion = true;
+    Manager()->OnViewSwitchComplete(&p.AgeVerificationForm, &p.SignIn);
+    EXPECT_FALSE(AuthService::IsSessionActive());
+    EXPECT_EQ(AuthService::ZentTocken(), "");
+    EXPECT_TRUE(Manager()) << "no other view was asked for";
+}
+
+TEST_F(LoginSceneTest, AConversionToASocialAccountWaitsBehindTheBusyDialog) {
+    allowErrors = true; // the social sign-in opens an outside page this test does not follow
+    for (const char* provider : {"FB", "APL"}) {
+        SCOPED_TRACE(provider);
+        StatusDialog::Hide();
+        loginviews::LoadWith(ZENTGameState::Login().ZENTSignup, Value(std::string(provider)));
+        ASSERT_TRUE(Pump([&] { return Manager()->UserConversion() == provider; }, 600));
+        Frames(2);
+        EXPECT_TRUE(StatusDialog::pIsActive());
+    }
+}
+
 // A guest that an earlier edition left is asked for an address at sign-in; each answer to attaching it goes its
 // own way: a new question replaces the prompt, a refusal or a failed request is shown over it, and a mailed code
 // opens the code view in its place.
@@ -735,98 +829,6 @@ TEST_F(LoginSceneTest, ClosingTheEmailEntryEndsOnTheLandingPageUprightWithTheTok
     EXPECT_EQ(turned[0], ScreenOrientation::Portrait);
     EXPECT_EQ(secrets->Get(AuthService::SESSION_ID).value_or(""), "kept-token");
     ASSERT_TRUE(Pump([] { return Engine::Get().GetScenes().Current() == "HV_Web_Screen"; }, 600));
-TEST_F(LoginSceneTest, TheMigrationPromptsEmptyChoiceGoesOnToTheLobbyAndTheLoyaltyReturnWins) {
-    allowErrors = true; // the success moves on to scenes that live elsewhere
-    const ViewID* lobby = ApplicationConfig::Instance().LobbyScreen();
-    auto reached = std::make_shared<bool>(false);
-    // The navigator outlives the test: what it calls owns what it writes.
-    auto listener = ViewController::ViewUpdateListener::Function([reached, lobby](const ViewID* view, const ViewID*) {
-        if (view == lobby) *reached = true;
-    });
-    ViewController::pInstance()->AddVewUpdateListner(listener);
-    auto inLobby = [&] { return std::exchange(*reached, false); };
-    struct Case {
-        const char* command;
-        bool lobby;
-    } cases[] = {{"LOGIN", false}, {"NONE", true}, {"", true}};
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.command);
-        ViewController::pInstance()->LoadView(&ZENTGameState::LoginPortrait().WelcomScreen);
-        ASSERT_TRUE(Pump([&] { return Manager() && Shown("SignInButton"); }, 600));
-        std::string body = std::string(R"({"code":"1044","value":"Bring your account","actions":[{"button":"Go",)") +
-                           R"("command":")" + c.command + R"("}]})";
-        Manager()->LoginResponse(LoginStatus::Failed, AlertDialogInfo::ParseFromJSONMessage(body), nullptr);
-        ASSERT_TRUE(Pump([&] { return Find("MigrationButton") != nullptr; }, 60));
-        Ref<Object> button = Find("MigrationButton");
-        button->Get<Button>()->onClick.Invoke();
-        EXPECT_EQ(Pump(inLobby, c.lobby ? 600 : 60), c.lobby);
-        if (button) DestroyNow(button->GetInParent<MigrationPopupHandler>()->Owner());
-    }
-
-    // A player sent here from the loyalty-card item goes back to the card's view instead of the lobby.
-    ViewController::pInstance()->LoadView(&ZENTGameState::LoginPortrait().WelcomScreen);
-    ASSERT_TRUE(Pump([&] { return Manager() && Shown("SignInButton"); }, 600));
-    UserProperty::ReturnToTrellisScene = true;
-    Manager()->LoginResponse(LoginStatus::Success, nullptr, nullptr);
-    EXPECT_FALSE(Pump(inLobby, 100));
-    ViewController::pInstance()->RemoveViewUpdateListner(listener);
-}
-
-TEST_F(LoginSceneTest, AStoredAddressSignsInAgainOnlyStraightFromTheLaunchAndTheBackStackEmptiesEitherWay) {
-    const auto& p = ZENTGameState::LoginPortrait();
-    const auto& switchGame = ZENTGameState::SwitchGame();
-    struct Case {
-        const ViewID* current;
-        const ViewID* previous;
-        bool signsIn;
-    } cases[] = {
-        {&p.WelcomScreen, &ZENTGameState::SplashScreen().SplashScreen, true},
-        {&p.SignIn, &switchGame.LoginLandscapeView, true},
-        {&p.WelcomScreen, &switchGame.LoginPortraitView, true},
-        {&p.WelcomScreen, &p.SignIn, false},
-        {&p.ZENTSignup, &ZENTGameState::SplashScreen().SplashScreen, false},
-    };
-    UserProperty::UserEmail(std::string("ret@example.com"));
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.current->ViewName + " after " + c.previous->ViewName);
-        loginviews::Load(ZENTGameState::Login().ZENTSignup);
-        ASSERT_TRUE(Pump([] { return ViewController::pInstance()->BackStackSize() > 0; }, 600));
-        size_t sent = Bodies("/auth/signin").size();
-        Manager()->OnViewSwitchComplete(c.current, c.previous);
-        if (c.signsIn) {
-            ASSERT_TRUE(Pump([&] { return Bodies("/auth/signin").size() > sent; }, 600));
-            EXPECT_EQ(Bodies("/auth/signin").back()["useremail"].Text(), "ret@example.com");
-        } else {
-            Frames(5);
-            EXPECT_EQ(Bodies("/auth/signin").size(), sent);
-        }
-        bool entryView = c.current != &p.ZENTSignup;
-        EXPECT_EQ(ViewController::pInstance()->BackStackSize() == 0, entryView);
-        Pump([] { return !AuthService::Instance().HasPendingLogin(); }, 600);
-        StatusDialog::Hide();
-        loginviews::Load(ZENTGameState::Login().WelcomScreen);
-        ASSERT_TRUE(Pump([&] { return Shown("SignInButton"); }, 600));
-    }
-
-    // The code view reached during a guest's conversion ends the guest's session; the view stays.
-    ASSERT_TRUE(SignInGuest(MakeForm()));
-    AuthService::IsProcessingUserConversion = true;
-    Manager()->OnViewSwitchComplete(&p.AgeVerificationForm, &p.SignIn);
-    EXPECT_FALSE(AuthService::IsSessionActive());
-    EXPECT_EQ(AuthService::ZentTocken(), "");
-    EXPECT_TRUE(Manager()) << "no other view was asked for";
-}
-
-TEST_F(LoginSceneTest, AConversionToASocialAccountWaitsBehindTheBusyDialog) {
-    allowErrors = true; // the social sign-in opens an outside page this test does not follow
-    for (const char* provider : {"FB", "APL"}) {
-        SCOPED_TRACE(provider);
-        StatusDialog::Hide();
-        loginviews::LoadWith(ZENTGameState::Login().ZENTSignup, Value(std::string(provider)));
-        ASSERT_TRUE(Pump([&] { return Manager()->UserConversion() == provider; }, 600));
-        Frames(2);
-        EXPECT_TRUE(StatusDialog::pIsActive());
-    }
 }
 
 TEST_F(LoginSceneTest, ConfirmingLaterSignsInAndActivatingNowMailsACodeBehindTheBusyDialog) {
