@@ -4,6 +4,10 @@
 
 namespace hv {
 
+void ProfileManager::OnClickProfile(bool, bool, bool) { NotYetAvailable("LOBBY_FEATURE_PROFILE"); }
+
+void ProfileManager::OnClickProfileVIP(bool, bool, bool, bool) { NotYetAvailable("LOBBY_FEATURE_PROFILE"); }
+
 void ProfileManager::OnClickOtherProfile(const std::string& userId) {
     LogInfo("Social", "profile of {}", userId);
     NotYetAvailable("SOCIAL_FEATURE_PLAYER_PROFILE");

@@ -327,6 +327,15 @@ TEST_F(TournamentScreens, ClassicRowsShowThePlayerPulseANewLevelAndOpenTheRightP
     EXPECT_TRUE(said("Your profile is not available yet")) << "the player's own profile";
     EXPECT_FALSE(said("Player profiles"));
     log::SetSink(nullptr);
+
+    // Recycled for another player without a picture: the like comes back and the last face goes.
+    auto avatar = row->FindDeep("Avatar", true)->Get<LazyLoader>();
+    ASSERT_TRUE(avatar);
+    fill(R"({"id":"u9","name":"Other","imgurl":"http://127.0.0.1:9/b.png"})");
+    ASSERT_NE(avatar->LoaderStatus, ImageLoadStatus::NONE);
+    fill(R"({"id":"u8","name":"Another"})");
+    EXPECT_TRUE(like->interactable);
+    EXPECT_EQ(avatar->LoaderStatus, ImageLoadStatus::NONE);
 }
 
 TEST_F(TournamentScreens, TheMeterWritesTheCountAndIgnoresAnEmptyTarget) {

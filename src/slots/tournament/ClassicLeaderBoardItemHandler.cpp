@@ -1,7 +1,6 @@
 #include "slots/tournament/ClassicLeaderBoardItemHandler.h"
 
 #include "app/core/GorvikUtils.h"
-#include "app/core/NotYetAvailable.h"
 #include "engine/Log.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Label.h"
@@ -46,9 +45,10 @@ void ClassicLeaderBoardItemHandler::SetAsset(Value target, const Args& dataList)
             lblLevel->SetText(row->lvl);
         }
         if (!row->name.empty() && lblUserName) lblUserName->SetText(GorvikUtils::WrapText(row->name, kNameLimit));
-        if (!row->imgurl.empty() && sprtImg) sprtImg->SetAsset({}, Args{Value(row->imgurl)});
+        ShowPicture(sprtImg, row->imgurl); // a recycled row must not keep the last player's face
         if (sprtFriend) sprtFriend->SetActive(row->isFriend);
-        if (_LikeIcon && row->currentuser) _LikeIcon->SetInteractable(false);
+        // Nobody likes themselves; a recycled row likes anew for every other player.
+        if (_LikeIcon) _LikeIcon->SetInteractable(!row->currentuser);
         Currentuser = row->currentuser;
     }
 }
@@ -56,7 +56,7 @@ void ClassicLeaderBoardItemHandler::SetAsset(Value target, const Args& dataList)
 void ClassicLeaderBoardItemHandler::OnClickProfile() {
     LogInfo("Slots", "Player uuid : {}", playerId);
     if (Currentuser)
-        NotYetAvailable("LOBBY_FEATURE_PROFILE");
+        ProfileManager::OnClickProfile(false, false, true);
     else
         ProfileManager::OnClickOtherProfile(playerId);
 }

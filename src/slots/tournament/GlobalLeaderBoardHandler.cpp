@@ -79,7 +79,7 @@ void GlobalLeaderBoardHandler::PageAnswer(const HTTPResponse& response) {
         SlotNeighbours::Get().ShowAlert(response.alertinfo, {});
         return;
     default:
-        LogInfo("Slots", "default : {}", response.responseData.size());
+        LogInfo("Slots", "default : {}", response.responseData);
     }
 }
 
