@@ -79,7 +79,8 @@ void GlobalLeaderBoardHandler::PageAnswer(const HTTPResponse& response) {
         SlotNeighbours::Get().ShowAlert(response.alertinfo, {});
         return;
     default:
-        LogInfo("Slots", "default : {}", response.responseData);
+        // Answer bodies stay out of the log; their size tells enough.
+        LogInfo("Slots", "default : {} bytes", response.responseData.size());
     }
 }
 
