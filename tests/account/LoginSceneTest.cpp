@@ -2,6 +2,7 @@
 #include "account/AccountFixture.h"
 #include "net/AlertDialogInfo.h"
 
+#include "account/login/ActivtaeYourAccountHandler.h"
 #include "account/login/ChangeEmailPopupHandler.h"
 #include "account/login/EmailConformationPopupHandler.h"
 #include "account/login/HVLoginSceneManager.h"
@@ -14,11 +15,13 @@
 #include "account/login/ZentSignninPopupHandler.h"
 #include "account/loyalty/TrellisCardLinkPopup.h"
 #include "account/records/AutheticationResponse.h"
+#include "account/records/GuestUserContent.h"
 #include "account/records/KXConnectInfo.h"
 #include "account/records/SelfExcludeConfirmationPopupInfo.h"
 #include "account/session/AuthService.h"
 #include "account/session/SessionNetwork.h"
 #include "account/session/ValidationService.h"
+#include "app/config/ApplicationConfig.h"
 #include "app/core/UserProperty.h"
 #include "app/nav/ViewController.h"
 #include "app/nav/ZENTGameState.h"
@@ -29,6 +32,7 @@
 #include "engine/widgets/InputField.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/Toggle.h"
+#include "media/web/WebViewController.h"
 #include "messages/AlertDialog.h"
 #include "messages/StatusDialog.h"
 #include "net/NetNeighbours.h"
@@ -301,6 +305,50 @@ TEST_F(LoginSceneTest, TheCodeViewFollowsItsStoredStateAndClosingGoesWhereTheSta
     EXPECT_EQ(Control("/control/requests")["requests"].Count(), sent);
 }
 
+TEST_F(LoginSceneTest, TheCodeViewsPopUpsTakeItsPlaceEmptyTheFieldAndTheChangeOfAddressAnswersToTheScene) {
+    AskForAccount("kim@example.com");
+    EXPECT_EQ(Error("CodeMessage"), UserProperty::OTPMessage().value_or("-"));
+    EXPECT_EQ(Error("CodeEmail"), "kim@example.com") << "the address has a label of its own";
+
+    struct Case {
+        const char* button;
+        const char* popup; // the template's handler object, found by its first control
+        bool emptiesField;
+    } cases[] = {{"CodeChangeEmail", "ChangeEmailSubmit", true},
+                 {"CodeLater", "ActivateLaterContinue", true},
+                 {"CodeBack", "ActivateLaterContinue", false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.button);
+        Type("CodeOtp", "12345");
+        Tap(c.button);
+        ASSERT_TRUE(Pump([&] { return Shown(c.popup); }, 60));
+        EXPECT_FALSE(Shown("CodeSubmit")) << "the pop-up takes the view's place";
+        EXPECT_EQ(Typed("CodeOtp").empty(), c.emptiesField);
+        if (std::string(c.button) == "CodeChangeEmail") {
+            auto change = Find(c.popup)->GetInParent<ChangeEmailPopupHandler>();
+            EXPECT_EQ(change->target.Get(), static_cast<Component*>(Manager().Get()))
+                << "what the pop-up does not handle goes to the scene, not back to the code view";
+        }
+        // Closing the pop-up brings the view back.
+        Ref<Object> close = Find(c.popup)->GetInParent<AssetParser>()->Owner()->FindDeep("Close");
+        close->Get<Button>()->onClick.Invoke();
+        ASSERT_TRUE(Pump([&] { return Shown("CodeSubmit") && !Find(c.popup); }, 600));
+    }
+
+    // A new code empties the field and cannot be sent empty; the notice of its sending takes the view's place.
+    Type("CodeOtp", "123456");
+    ASSERT_TRUE(Find("CodeSubmit")->Get<Button>()->IsInteractable());
+    size_t sent = Bodies("/auth/resend-otp").size();
+    Tap("CodeResend");
+    EXPECT_EQ(Typed("CodeOtp"), "");
+    EXPECT_FALSE(Find("CodeSubmit")->Get<Button>()->IsInteractable());
+    ASSERT_TRUE(Pump([&] { return Shown("CodeSentThanks"); }));
+    EXPECT_EQ(Bodies("/auth/resend-otp").size(), sent + 1);
+    EXPECT_FALSE(Shown("CodeSubmit"));
+    Tap("CodeSentThanks");
+    ASSERT_TRUE(Pump([&] { return Shown("CodeSubmit"); }, 600));
+}
+
 TEST_F(LoginSceneTest, AConfirmationWhoseContinueCarriesConsentTextsGoesToTheConsentStepFirst) {
     loginviews::Load(ZENTGameState::Login().Email_Conformation);
     ASSERT_TRUE(Pump([&] { return Shown("ConfirmContinue"); }));
@@ -336,7 +384,7 @@ TEST_F(LoginSceneTest, AWrongCodeIsShownBesideTheFieldAndKeptAndTheMailedCodeSig
     allowErrors = true; // the success moves on to the lobby, whose scene lives elsewhere
     AskForAccount("dora@example.com");
     EXPECT_FALSE(AuthService::IsSessionActive()) << "an account is not signed in before its code";
-    EXPECT_NE(Find("CodeMessage")->Get<Label>()->Text().find("dora@example.com"), std::string::npos);
+    EXPECT_EQ(Error("CodeEmail"), "dora@example.com");
     std::string code = MailedCode("dora@example.com");
     ASSERT_EQ(code.size(), 6u);
     std::string wrong = code == "000000" ? "111111" : "000000";
@@ -345,6 +393,7 @@ TEST_F(LoginSceneTest, AWrongCodeIsShownBesideTheFieldAndKeptAndTheMailedCodeSig
     Tap("CodeSubmit");
     ASSERT_TRUE(Pump([&] { return Shown("CodeError"); }));
     EXPECT_FALSE(Error("CodeError").empty());
+    EXPECT_FALSE(Shown("CodeMessage")) << "the refusal takes the message's place";
     EXPECT_EQ(Typed("CodeOtp"), wrong);
 
     Type("CodeOtp", code);
@@ -523,7 +572,28 @@ TEST_F(LoginSceneTest, TheChangeEmailPopUpShowsAMigratedCardAndClosesOnAnythingB
     Frames(2);
     ASSERT_TRUE(refused) << "a refused address keeps the pop-up for another try";
     EXPECT_EQ(refused->_LblError->Text(), "We cannot use this address.");
+    refused->LoginResponse(LoginStatus::Failed,
+                           AlertDialogInfo::ParseFromJSONMessage(R"({"code":"1033","actions":[{"button":"OK"}]})"),
+                           nullptr);
+    EXPECT_EQ(refused->_LblError->Text(), "We cannot use this address.") << "a refusal without text keeps the line";
+    EXPECT_TRUE(refused->_GoError->ActiveSelf());
+
+    // The new address waits for the terms, whose pages open over the pop-up; nothing is sent before.
+    size_t sent = Bodies("/auth/email-update").size();
+    refused->OnClickSubmit();
+    EXPECT_EQ(refused->_LblError->Text(), loginviews::Text("LOGIN_SIGNIN_TERMS"));
+    EXPECT_EQ(Bodies("/auth/email-update").size(), sent);
+    refused->Owner()->FindDeep("ChangeTermsLink")->Get<Button>()->onClick.Invoke();
+    EXPECT_TRUE(WebViewController::IsActive());
     Destroy(refused->Owner());
+    Frames(2);
+
+    // A reminder whose content lists no description keeps its own text.
+    Ref<Object> reminder = E().GetAssets().Instantiate("account/ActivateAccount", Manager()->PopupCanvas());
+    GuestUserContent content;
+    content.Descriptions = std::vector<std::string>{};
+    reminder->GetInChildren<ActivtaeYourAccountHandler>(true)->FillContent(content);
+    Destroy(reminder);
 
     auto migrated = open();
     migrated->LoginResponse(
@@ -554,6 +624,100 @@ TEST_F(LoginSceneTest, AMigrationPromptStaysWhenAttachingMeetsALostSession) {
         Frames(2);
         EXPECT_TRUE(prompt) << "the prompt waits for another try";
         EXPECT_EQ(pressed, 0) << "nothing runs as if it had worked";
+    }
+}
+
+TEST_F(LoginSceneTest, TheMigrationPromptsEmptyChoiceGoesOnToTheLobbyAndTheLoyaltyReturnWins) {
+    allowErrors = true; // the success moves on to scenes that live elsewhere
+    const ViewID* lobby = ApplicationConfig::Instance().LobbyScreen();
+    auto reached = std::make_shared<bool>(false);
+    // The navigator outlives the test: what it calls owns what it writes.
+    auto listener = ViewController::ViewUpdateListener::Function([reached, lobby](const ViewID* view, const ViewID*) {
+        if (view == lobby) *reached = true;
+    });
+    ViewController::pInstance()->AddVewUpdateListner(listener);
+    auto inLobby = [&] { return std::exchange(*reached, false); };
+    struct Case {
+        const char* command;
+        bool lobby;
+    } cases[] = {{"LOGIN", false}, {"NONE", true}, {"", true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.command);
+        ViewController::pInstance()->LoadView(&ZENTGameState::LoginPortrait().WelcomScreen);
+        ASSERT_TRUE(Pump([&] { return Manager() && Shown("SignInButton"); }, 600));
+        std::string body = std::string(R"({"code":"1044","value":"Bring your account","actions":[{"button":"Go",)") +
+                           R"("command":")" + c.command + R"("}]})";
+        Manager()->LoginResponse(LoginStatus::Failed, AlertDialogInfo::ParseFromJSONMessage(body), nullptr);
+        ASSERT_TRUE(Pump([&] { return Find("MigrationButton") != nullptr; }, 60));
+        Ref<Object> button = Find("MigrationButton");
+        button->Get<Button>()->onClick.Invoke();
+        EXPECT_EQ(Pump(inLobby, c.lobby ? 600 : 60), c.lobby);
+        if (button) DestroyNow(button->GetInParent<MigrationPopupHandler>()->Owner());
+    }
+
+    // A player sent here from the loyalty-card item goes back to the card's view instead of the lobby.
+    ViewController::pInstance()->LoadView(&ZENTGameState::LoginPortrait().WelcomScreen);
+    ASSERT_TRUE(Pump([&] { return Manager() && Shown("SignInButton"); }, 600));
+    UserProperty::ReturnToTrellisScene = true;
+    Manager()->LoginResponse(LoginStatus::Success, nullptr, nullptr);
+    EXPECT_FALSE(Pump(inLobby, 100));
+    ViewController::pInstance()->RemoveViewUpdateListner(listener);
+}
+
+TEST_F(LoginSceneTest, AStoredAddressSignsInAgainOnlyStraightFromTheLaunchAndTheBackStackEmptiesEitherWay) {
+    const auto& p = ZENTGameState::LoginPortrait();
+    const auto& switchGame = ZENTGameState::SwitchGame();
+    struct Case {
+        const ViewID* current;
+        const ViewID* previous;
+        bool signsIn;
+    } cases[] = {
+        {&p.WelcomScreen, &ZENTGameState::SplashScreen().SplashScreen, true},
+        {&p.SignIn, &switchGame.LoginLandscapeView, true},
+        {&p.WelcomScreen, &switchGame.LoginPortraitView, true},
+        {&p.WelcomScreen, &p.SignIn, false},
+        {&p.ZENTSignup, &ZENTGameState::SplashScreen().SplashScreen, false},
+    };
+    UserProperty::UserEmail(std::string("ret@example.com"));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.current->ViewName + " after " + c.previous->ViewName);
+        loginviews::Load(ZENTGameState::Login().ZENTSignup);
+        ASSERT_TRUE(Pump([] { return ViewController::pInstance()->BackStackSize() > 0; }, 600));
+        size_t sent = Bodies("/auth/signin").size();
+        Manager()->OnViewSwitchComplete(c.current, c.previous);
+        if (c.signsIn) {
+            ASSERT_TRUE(Pump([&] { return Bodies("/auth/signin").size() > sent; }, 600));
+            EXPECT_EQ(Bodies("/auth/signin").back()["useremail"].Text(), "ret@example.com");
+        } else {
+            Frames(5);
+            EXPECT_EQ(Bodies("/auth/signin").size(), sent);
+        }
+        bool entryView = c.current != &p.ZENTSignup;
+        EXPECT_EQ(ViewController::pInstance()->BackStackSize() == 0, entryView);
+        Pump([] { return !AuthService::Instance().HasPendingLogin(); }, 600);
+        StatusDialog::Hide();
+        loginviews::Load(ZENTGameState::Login().WelcomScreen);
+        ASSERT_TRUE(Pump([&] { return Shown("SignInButton"); }, 600));
+    }
+
+    // The code view reached during a guest's conversion ends the guest's session; the view stays.
+    ASSERT_TRUE(SignInGuest(MakeForm()));
+    AuthService::IsProcessingUserConversion = true;
+    Manager()->OnViewSwitchComplete(&p.AgeVerificationForm, &p.SignIn);
+    EXPECT_FALSE(AuthService::IsSessionActive());
+    EXPECT_EQ(AuthService::ZentTocken(), "");
+    EXPECT_TRUE(Manager()) << "no other view was asked for";
+}
+
+TEST_F(LoginSceneTest, AConversionToASocialAccountWaitsBehindTheBusyDialog) {
+    allowErrors = true; // the social sign-in opens an outside page this test does not follow
+    for (const char* provider : {"FB", "APL"}) {
+        SCOPED_TRACE(provider);
+        StatusDialog::Hide();
+        loginviews::LoadWith(ZENTGameState::Login().ZENTSignup, Value(std::string(provider)));
+        ASSERT_TRUE(Pump([&] { return Manager()->UserConversion() == provider; }, 600));
+        Frames(2);
+        EXPECT_TRUE(StatusDialog::pIsActive());
     }
 }
 

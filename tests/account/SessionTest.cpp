@@ -201,6 +201,24 @@ TEST_F(SessionTest, SignOutWithoutALiveSessionClearsAtOnceWithoutTheServer) {
     EXPECT_TRUE(Bodies("/auth/signout").empty());
 }
 
+TEST_F(SessionTest, ASessionClearedWhileTheRealTimeConnectIsUnderWayNeverLogsIn) {
+    // Before any service exists, clearing touches no stored connection details.
+    ASSERT_FALSE(AuthService::Exists());
+    PlayerPrefs::SetString(Constants::ZONE, "Kept");
+    AuthService::ClearSession(false, false);
+    EXPECT_EQ(PlayerPrefs::GetString(Constants::ZONE), "Kept") << "nothing ran to stop";
+    EXPECT_EQ(LogText().find("Clear Session success"), std::string::npos);
+
+    auto form = MakeForm();
+    GuestLoginRequest::CreateRequest()->Login(form.Get(), form.Get());
+    ASSERT_TRUE(Pump([] { return RtsManager::IsBusy && !RtsManager::IsRtsConnected(); }));
+    AuthService::ClearSession(false, true);
+    Pump([&] { return !form->results.empty() || RtsManager::IsRtsLoggedIn(); }, 300);
+    EXPECT_FALSE(RtsManager::IsRtsLoggedIn()) << "the connect's answer logged the cleared session in";
+    EXPECT_EQ(form->Count(LoginStatus::Success), 0);
+    EXPECT_EQ(SessionNetwork::State(), NetworkState::INACTIVE);
+}
+
 TEST_F(SessionTest, ARestartSignsInAgainWithTheTokensFromProtectedStorage) {
     ASSERT_TRUE(SignInGuest(MakeForm()));
     std::string token = AuthService::ZentTocken();

@@ -25,7 +25,8 @@ void ActivtaeYourAccountHandler::FillContent(const GuestUserContent& content) {
             const auto& button = (*content.Buttons)[i];
             if (button && !button->Text.empty()) SetText(btnlist[i], button->Text);
         }
-    if (!descriptionList.empty() && content.Descriptions && !content.Descriptions->front().empty())
+    if (!descriptionList.empty() && content.Descriptions && !content.Descriptions->empty() &&
+        !content.Descriptions->front().empty())
         SetText(descriptionList[0], content.Descriptions->front());
 }
 

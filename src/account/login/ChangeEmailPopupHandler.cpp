@@ -3,12 +3,14 @@
 #include "account/login/LoginViews.h"
 #include "account/login/MigrateUserInfoAssetParser.h"
 #include "account/login/ZentLoginRequest.h"
+#include "app/config/Constants.h"
 #include "app/core/UserProperty.h"
 #include "app/nav/ZentSceneManager.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/InputField.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/Toggle.h"
+#include "media/web/WebViewController.h"
 #include "messages/StatusDialog.h"
 #include "net/AlertDialogInfo.h"
 #include <stdexcept>
@@ -52,6 +54,8 @@ void ChangeEmailPopupHandler::Describe(Class<ChangeEmailPopupHandler>& c) {
     c.Method("OnChangeEmail", &ChangeEmailPopupHandler::OnChangeEmail);
     c.Method("OnClickSubmit", &ChangeEmailPopupHandler::OnClickSubmit);
     c.Method("OnClickClose", &ChangeEmailPopupHandler::OnClickClose);
+    c.Method("OnClickTOS", &ChangeEmailPopupHandler::OnClickTOS);
+    c.Method("OnClickPOP", &ChangeEmailPopupHandler::OnClickPOP);
 }
 
 void ChangeEmailPopupHandler::Reset() { throw std::logic_error("the change-e-mail pop-up cannot be reset"); }
@@ -99,6 +103,16 @@ void ChangeEmailPopupHandler::OnClickClose() {
     Destroy(Owner());
 }
 
+void ChangeEmailPopupHandler::OnClickTOS() {
+    WebViewController::Init(Owner(), loginviews::Text("TERMS_OF_SERVICE_TITLE"), Constants::TERMS_OF_SERVICES(),
+                            WebViewType::WebView, false, true);
+}
+
+void ChangeEmailPopupHandler::OnClickPOP() {
+    WebViewController::Init(Owner(), loginviews::Text("PRIVACY_POLICY_TITLE"), Constants::PRIVACY_POLICY(),
+                            WebViewType::WebView, false, true);
+}
+
 void ChangeEmailPopupHandler::HandToTarget(LoginStatus status, const std::shared_ptr<AlertDialogInfo>& aInfo,
                                            const std::shared_ptr<AutheticationResponse>& response) {
     Hand(target, status, aInfo, response);
@@ -116,7 +130,8 @@ void ChangeEmailPopupHandler::LoginResponse(LoginStatus status, std::shared_ptr<
     const AlertMessage& message = *aInfo->message;
     const std::string& code = message.Code;
     if (code == kOtpFail) {
-        ShowErrorMessage(message.MessageList.empty() ? std::string() : message.MessageList.front());
+        // Without a text from the server the line keeps what it showed.
+        if (!message.MessageList.empty()) ShowErrorMessage(message.MessageList.front());
         StatusDialog::Hide();
         return; // the pop-up stays for another try
     }

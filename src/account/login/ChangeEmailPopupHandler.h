@@ -37,6 +37,9 @@ public:
     void OnChangeEmail();
     void OnClickSubmit();
     void OnClickClose();
+    /// The terms of service and privacy pages, over this pop-up.
+    void OnClickTOS();
+    void OnClickPOP();
     void PopupTurnedOff() override { OnClickClose(); }
     void LoginResponse(LoginStatus status, std::shared_ptr<AlertDialogInfo> aInfo,
                        std::shared_ptr<AutheticationResponse> response) override;

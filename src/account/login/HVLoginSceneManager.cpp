@@ -1,18 +1,25 @@
 #include "account/login/HVLoginSceneManager.h"
 #include "account/login/GuestLoginRequest.h"
+#include "account/login/LoginViews.h"
+#include "account/login/MigrateUserPopupHandler.h"
 #include "account/login/MigrationPopupHandler.h"
 #include "account/login/SocialLoginRequest.h"
 #include "account/records/AutheticationResponse.h"
 #include "account/session/AuthService.h"
 #include "app/config/ApplicationConfig.h"
+#include "app/config/Constants.h"
+#include "app/core/GorvikUtils.h"
 #include "app/core/UserProperty.h"
+#include "app/nav/IZentBackListener.h"
 #include "app/nav/ViewController.h"
 #include "app/nav/ZENTGameState.h"
 #include "app/startup/StartupNeighbours.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
+#include "engine/Scenes.h"
 #include "media/device/AnalyticsPluginHandler.h"
 #include "media/location/ZtLocationServicePluginHandler.h"
+#include "media/web/WebViewController.h"
 #include "messages/AlertDialog.h"
 #include "messages/StatusDialog.h"
 #include "net/AlertDialogInfo.h"
@@ -50,6 +57,9 @@ void HVLoginSceneManager::Describe(Class<HVLoginSceneManager>& c) {
     c.Method("OnClickSignInView", &HVLoginSceneManager::OnClickSignInView);
     c.Method("OnClickRegisterView", &HVLoginSceneManager::OnClickRegisterView);
     c.Method("OnClickWelcomeView", &HVLoginSceneManager::OnClickWelcomeView);
+    c.Method("OnClickTOS", &HVLoginSceneManager::OnClickTOS);
+    c.Method("OnClickPrivacyPolicy", &HVLoginSceneManager::OnClickPrivacyPolicy);
+    c.Method("ChangeInstance", &HVLoginSceneManager::ChangeInstance);
 }
 
 void HVLoginSceneManager::OnCreated() {
@@ -58,8 +68,14 @@ void HVLoginSceneManager::OnCreated() {
     StartupNeighbours::Call(StartupNeighbours::Get().setOrientation, ScreenOrientation::Portrait);
 }
 
-void HVLoginSceneManager::Show(const Ref<Object>& object, bool on) {
-    if (object) object->SetActive(on);
+void HVLoginSceneManager::Show(const Ref<Object>& object, bool on, bool takesBackKey) {
+    if (!object) return;
+    object->SetActive(on);
+    if (!on || !takesBackKey) return;
+    activeViewBackListerner = nullptr;
+    for (const auto& component : object->Components())
+        if (dynamic_cast<IZentBackListener*>(component.get()))
+            activeViewBackListerner = Ref<Component>(component.get());
 }
 
 UpdateViewStatus HVLoginSceneManager::UpdateView(const ViewID* view, const Value& data) {
@@ -67,30 +83,77 @@ UpdateViewStatus HVLoginSceneManager::UpdateView(const ViewID* view, const Value
     const auto& l = ZENTGameState::Login();
     if (const std::string* provider = data.Get<std::string>()) {
         mIsUserConversion = *provider;
-        // A guest's conversion to a social account starts that sign-in as soon as the registration view opens.
-        if (IsView(view, p.ZENTSignup, l.ZENTSignup)) StartSocialSignIn(*provider);
     } else if (!IsView(view, p.Email_Conformation, l.Email_Conformation) &&
                !IsView(view, p.SelfExcludeConfirmation, l.SelfExcludeConfirmation)) {
         mIsUserConversion.clear();
         AuthService::CancelUserConversion();
     }
+    // The form that asked for this view waited behind the busy dialog; the view it wanted is here.
+    StatusDialog::Hide();
     Show(_SignInScreenGO, IsView(view, p.SignIn, l.SignIn));
     Show(_EmailSignInMigrationScreenGO,
          IsView(view, p.Email_Migrate, l.Email_Migrate) || IsView(view, p.WelcomScreen, l.WelcomScreen));
-    Show(_ZentSighUpScreen, IsView(view, p.ZENTSignup, l.ZENTSignup));
+    bool signup = IsView(view, p.ZENTSignup, l.ZENTSignup);
+    Show(_ZentSighUpScreen, signup);
+    // A guest's conversion to a social account starts that sign-in as soon as the registration view is up.
+    if (signup) StartSocialSignIn(mIsUserConversion);
     Show(_AgeVerification, IsView(view, p.AgeVerificationForm, l.AgeVerificationForm));
     Show(_EmailConformation, IsView(view, p.Email_Conformation, l.Email_Conformation));
-    Show(_SetPassword, IsView(view, p.Set_Password, l.Set_Password));
-    Show(_EnterPassword, IsView(view, p.Enter_Password, l.Enter_Password));
-    Show(_ForgotPassword, IsView(view, p.Forgot_Password, l.Forgot_Password));
+    Show(_SetPassword, IsView(view, p.Set_Password, l.Set_Password), false);
+    Show(_EnterPassword, IsView(view, p.Enter_Password, l.Enter_Password), false);
+    Show(_ForgotPassword, IsView(view, p.Forgot_Password, l.Forgot_Password), false);
     bool consent = IsView(view, p.SelfExcludeConfirmation, l.SelfExcludeConfirmation);
     Show(_SelfExcludeConfirmation, consent);
     if (consent && _SelfExcludeConfirmation && !data.IsNull())
         if (auto parser = _SelfExcludeConfirmation->Get<AssetParser>())
             parser->SetAsset(Value(Ref<Component>(this)), Args{data});
-    // The form that asked for this view waited behind the busy dialog; the view it wanted is here.
-    StatusDialog::Hide();
     return UpdateViewStatus::Complete;
+}
+
+void HVLoginSceneManager::OnViewSwitchComplete(const ViewID* currView, const ViewID* prevView) {
+    const auto& p = ZENTGameState::LoginPortrait();
+    const auto& l = ZENTGameState::Login();
+    if (IsView(currView, p.SignIn, l.SignIn) || IsView(currView, p.WelcomScreen, l.WelcomScreen)) {
+        const auto& switchGame = ZENTGameState::SwitchGame();
+        bool fromLaunch = prevView && (prevView->Equals(&ZENTGameState::SplashScreen().SplashScreen) ||
+                                       prevView->Equals(&switchGame.LoginLandscapeView) ||
+                                       prevView->Equals(&switchGame.LoginPortraitView));
+        std::string email = UserProperty::UserEmail().value_or("");
+        auto entry = _EmailSignInMigrationScreenGO ? _EmailSignInMigrationScreenGO->Get<MigrateUserPopupHandler>()
+                                                   : Ref<MigrateUserPopupHandler>();
+        if (entry && fromLaunch && !email.empty()) entry->SignInByEmail(email);
+        ViewController::pInstance()->ClearStateCollection();
+    } else if (IsView(currView, p.AgeVerificationForm, l.AgeVerificationForm) &&
+               AuthService::IsProcessingUserConversion) {
+        // The guest's session ends here; the code view stays for the new account.
+        AuthService::ClearSession(false, true);
+    }
+}
+
+void HVLoginSceneManager::OnClickBackListener() {
+    auto* listener = dynamic_cast<IZentBackListener*>(activeViewBackListerner.Get());
+    if (!listener || listener->OnClickBack()) return;
+    auto navigator = ViewController::pInstance();
+    const auto& p = ZENTGameState::LoginPortrait();
+    const auto& l = ZENTGameState::Login();
+    if (IsView(navigator->ActiveView(), p.WelcomScreen, l.WelcomScreen))
+        GorvikUtils::QuitApp();
+    else
+        navigator->LoadPreviousView();
+}
+
+void HVLoginSceneManager::OnClickTOS() {
+    WebViewController::Init(Owner(), loginviews::Text("TERMS_OF_SERVICE_TITLE"), Constants::TERMS_OF_SERVICES(),
+                            WebViewType::WebView, false, false);
+}
+
+void HVLoginSceneManager::OnClickPrivacyPolicy() {
+    WebViewController::Init(Owner(), loginviews::Text("PRIVACY_POLICY_TITLE"), Constants::PRIVACY_POLICY(),
+                            WebViewType::WebView, false, false);
+}
+
+void HVLoginSceneManager::ChangeInstance() {
+    if constexpr (Constants::ENABLE_CHANGE_INSTANCE) Engine::Get().GetScenes().Load("Zent_Change_Instance");
 }
 
 void HVLoginSceneManager::StartSocialSignIn(const std::string& provider) {
@@ -98,6 +161,7 @@ void HVLoginSceneManager::StartSocialSignIn(const std::string& provider) {
         StatusDialog::Show();
         FacebookLoginRequest::CreateRequest()->Login(this, this);
     } else if (provider == AppleLoginRequest::kProvider) {
+        StatusDialog::Show();
         AppleLoginRequest::CreateRequest()->Login(this, this);
     }
 }
@@ -172,10 +236,15 @@ void HVLoginSceneManager::LoginResponse(LoginStatus status, std::shared_ptr<Aler
         Start(LoginSuccessAction());
     } else {
         if (aInfo && aInfo->message) {
-            aInfo->actionCB = AlertResponseDelegate::Bind(this, &HVLoginSceneManager::AlertActionListener);
             const std::string& code = aInfo->message->Code;
-            bool migrate = code == kMigrate || code == kMigrateInput;
-            if (!migrate || !MigrationPopupHandler::Open(aInfo)) AlertDialog::Create(aInfo);
+            if (code == kMigrate || code == kMigrateInput) {
+                // The migration prompt answers through its own listener: declining goes on to the lobby.
+                aInfo->actionCB = AlertResponseDelegate::Bind(this, &HVLoginSceneManager::AlertDialogActionListener);
+                if (!MigrationPopupHandler::Open(aInfo)) AlertDialog::Create(aInfo);
+            } else {
+                aInfo->actionCB = AlertResponseDelegate::Bind(this, &HVLoginSceneManager::AlertActionListener);
+                AlertDialog::Create(aInfo);
+            }
         }
         StatusDialog::Hide();
     }
@@ -197,13 +266,28 @@ void HVLoginSceneManager::AlertActionListener(const std::shared_ptr<AlertDialogI
     routed->actionCB(routed);
 }
 
+void HVLoginSceneManager::AlertDialogActionListener(const std::shared_ptr<AlertDialogInfo>& alertInfo) {
+    if (!alertInfo) return;
+    if (alertInfo->command.empty() || alertInfo->command == "NONE") {
+        Start(LoginSuccessAction());
+        return;
+    }
+    auto routed = std::make_shared<AlertDialogInfo>(*alertInfo);
+    AuthService::UseCommandRouter(routed);
+    routed->actionCB(routed);
+}
+
 Task HVLoginSceneManager::LoginSuccessAction() {
     StatusDialog::Hide();
     // Opening this scene counts as the sports mode's sign-in; a player signed in here plays the slots, in
     // landscape.
     ApplicationConfig::UpdateMode(ApplicationConfig::Mode::SLOTS);
     StartupNeighbours::Call(StartupNeighbours::Get().setOrientation, ScreenOrientation::LandscapeLeft);
-    if (const ViewID* lobby = ApplicationConfig::Instance().LobbyScreen()) ViewController::pInstance()->LoadView(lobby);
+    // The loyalty-card menu item sends a player without a session here, and back to the card's view afterwards.
+    const ViewID* target = UserProperty::ReturnToTrellisScene
+                               ? &ZENTGameState::HVTrellisPortrait().HVTrellisPortraitView
+                               : ApplicationConfig::Instance().LobbyScreen();
+    if (target) ViewController::pInstance()->LoadView(target);
     co_await NextFrame();
 }
 

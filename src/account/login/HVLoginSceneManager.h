@@ -1,8 +1,8 @@
 #pragma once
 // The manager of the portrait sign-in scene. It switches the scene's views on and off when the navigator asks for
 // one, is the common result handler of the sign-in requests (shows the alert, or turns success into the move to the
-// lobby), and signs in as a guest. As a credential source it serves only the guest sign-in: terms accepted, nothing
-// else.
+// lobby), signs in as a guest, and answers the back key for the view switched on last. As a credential source it
+// serves only the guest sign-in: terms accepted, nothing else.
 #include "account/login/ILoginResponseHandler.h"
 #include "app/nav/ZentSceneManager.h"
 #include "engine/Registry.h"
@@ -23,6 +23,10 @@ public:
 
     void OnCreated() override;
     UpdateViewStatus UpdateView(const ViewID* view, const Value& data) override;
+    /// A returning e-mail player who reaches the welcome or sign-in view straight from the launch signs in again;
+    /// the code view opened during a guest's conversion ends the guest's session.
+    void OnViewSwitchComplete(const ViewID* currView, const ViewID* prevView) override;
+    void OnClickBackListener() override;
     void LoginResponse(LoginStatus status, std::shared_ptr<AlertDialogInfo> aInfo,
                        std::shared_ptr<AutheticationResponse> response) override;
     std::string TOS() const override { return "True"; }
@@ -43,16 +47,23 @@ public:
     void OnClickSignInView();
     void OnClickRegisterView();
     void OnClickWelcomeView();
+    /// The terms and privacy pages, and the developers' back-end chooser (off in this edition).
+    void OnClickTOS();
+    void OnClickPrivacyPolicy();
+    void ChangeInstance();
     const std::string& UserConversion() const { return mIsUserConversion; }
+    /// The migration prompt's choice: none goes on to the lobby, any other command to the app's router.
+    void AlertDialogActionListener(const std::shared_ptr<AlertDialogInfo>& alertInfo);
 
 private:
     void GueslLogin();
     void StartSocialSignIn(const std::string& provider);
     void AlertActionListener(const std::shared_ptr<AlertDialogInfo>& alertInfo);
     Task LoginSuccessAction();
-    void Show(const Ref<Object>& object, bool on);
+    void Show(const Ref<Object>& object, bool on, bool takesBackKey = true);
 
     std::string mIsUserConversion;
+    Ref<Component> activeViewBackListerner; // the back handler of the view switched on last
 };
 
 } // namespace hv

@@ -30,49 +30,56 @@ constexpr const char* kActivateTitle = "ACTIVATE ACCOUNT";
 constexpr const char* kLinkDeviceTitle = "LINK DEVICE";
 constexpr size_t kCodeLength = 6;
 
-/// A pop-up of the code view under the scene's pop-up canvas, filled with the view as its target.
-Ref<Object> OpenPopup(const char* templateName, Ref<Component> view, const Args& data) {
+/// A pop-up of the code view under the scene's pop-up canvas, filled with its target and data.
+Ref<Object> OpenPopup(const char* templateName, Ref<Component> target, const Args& data) {
     auto manager = ZentSceneManager::LocalInstance();
     if (!manager || !manager->PopupCanvas()) return nullptr;
     Ref<Object> popup = Engine::Get().GetAssets().Instantiate(templateName, manager->PopupCanvas());
-    if (auto parser = popup->GetInChildren<AssetParser>(true)) parser->SetAsset(Value(view), data);
+    if (auto parser = popup->GetInChildren<AssetParser>(true)) parser->SetAsset(Value(target), data);
     return popup;
 }
 } // namespace
 
 void VerifyOTPHandler::Describe(Class<VerifyOTPHandler>& c) {
-    c.Extends<AccountForm>();
-    c.Field("_OtpInput", &VerifyOTPHandler::_OtpInput);
-    c.Field("_MessageLabel", &VerifyOTPHandler::_MessageLabel);
+    c.Extends<AssetParser>();
     c.Field("_Title", &VerifyOTPHandler::_Title);
+    c.Field("_LblEmail", &VerifyOTPHandler::_LblEmail);
+    c.Field("_TxtOtp", &VerifyOTPHandler::_TxtOtp);
     c.Field("_BtnActivate", &VerifyOTPHandler::_BtnActivate);
+    c.Field("_MessageGO", &VerifyOTPHandler::_MessageGO);
+    c.Field("_LblMessage", &VerifyOTPHandler::_LblMessage);
+    c.Field("_ErrorMessageGO", &VerifyOTPHandler::_ErrorMessageGO);
+    c.Field("_LblErrorMessage", &VerifyOTPHandler::_LblErrorMessage);
     c.Field("_ActivateAccountTitleText", &VerifyOTPHandler::_ActivateAccountTitleText);
     c.Field("_LinkDeviceTitleText", &VerifyOTPHandler::_LinkDeviceTitleText);
     c.Field("_ActivateLaterGo", &VerifyOTPHandler::_ActivateLaterGo);
     c.Field("_HelpG0", &VerifyOTPHandler::_HelpG0);
+    c.Method("OnClickActivate", &VerifyOTPHandler::OnClickActivate);
     c.Method("OnChangeOtp", &VerifyOTPHandler::OnChangeOtp);
+    c.Method("OnClickGetCode", &VerifyOTPHandler::OnClickGetCode);
     c.Method("OnClickGetHelp", &VerifyOTPHandler::OnClickGetHelp);
     c.Method("OnClickClose", &VerifyOTPHandler::OnClickClose);
-    c.Method("OnClickVerify", &VerifyOTPHandler::OnClickVerify);
-    c.Method("OnClickResend", &VerifyOTPHandler::OnClickResend);
     c.Method("OnClickChangeEmail", &VerifyOTPHandler::OnClickChangeEmail);
     c.Method("OnClickActivateLater", &VerifyOTPHandler::OnClickActivateLater);
 }
 
 std::string VerifyOTPHandler::UserEmail() const { return UserProperty::UserEmail().value_or(""); }
-std::string VerifyOTPHandler::Otp() const { return _OtpInput ? _OtpInput->Text() : std::string(); }
+std::string VerifyOTPHandler::Otp() const { return _TxtOtp ? _TxtOtp->Text() : std::string(); }
+
+Ref<HVLoginSceneManager> VerifyOTPHandler::Manager() const {
+    return target ? target : Ref<HVLoginSceneManager>::Cast(ZentSceneManager::LocalInstance());
+}
 
 void VerifyOTPHandler::OnCreated() {
-    if (_OtpInput) _OtpInput->SetTextWithoutNotify({});
+    CleanOtp();
     OnChangeOtp();
 }
 
 void VerifyOTPHandler::OnEnabled() {
-    AccountForm::OnEnabled();
-    if (_MessageLabel) _MessageLabel->SetText(UserProperty::OTPMessage().value_or("") + "\n" + UserEmail());
+    if (_LblEmail) _LblEmail->SetText(UserEmail());
+    ShowMessage(UserProperty::OTPMessage().value_or(""), false);
     SetView(UserProperty::OtpViewStatus());
     IsActivateUser = false;
-    OnChangeOtp();
 }
 
 void VerifyOTPHandler::SetView(OTPViewState state) {
@@ -86,80 +93,125 @@ void VerifyOTPHandler::SetView(OTPViewState state) {
         _Title->SetText(_ActivateAccountTitleText.empty() ? kActivateTitle : _ActivateAccountTitleText);
 }
 
+void VerifyOTPHandler::ShowMessage(const std::string& message, bool isError) {
+    if (_MessageGO) _MessageGO->SetActive(!isError);
+    if (_ErrorMessageGO) _ErrorMessageGO->SetActive(isError);
+    if (message.empty()) return;
+    if (Ref<Label> label = isError ? _LblErrorMessage : _LblMessage) label->SetText(message);
+}
+
+void VerifyOTPHandler::CleanOtp() {
+    if (_TxtOtp) _TxtOtp->SetTextWithoutNotify({});
+    // An empty field cannot be sent.
+    OnChangeOtp();
+}
+
+void VerifyOTPHandler::ResetViewData() {
+    UserProperty::MigrateUserLevel("?");
+    UserProperty::OtpViewStatus(OTPViewState::NORMAL);
+}
+
 void VerifyOTPHandler::OnChangeOtp() {
     if (_BtnActivate) _BtnActivate->SetInteractable(Otp().size() >= kCodeLength);
 }
 
-void VerifyOTPHandler::OnClickGetHelp() {
-    if (_OtpInput) _OtpInput->SetTextWithoutNotify({});
-    OnChangeOtp();
-    if (auto& open = MessagesNeighbours::Get().openUrl)
-        open(GorvikUtils::FormEmailTemplate(loginviews::SupportMailbox(), {}, {}));
-}
-
-void VerifyOTPHandler::OnClickClose() {
-    OTPViewState state = UserProperty::OtpViewStatus();
-    if (state == OTPViewState::NORMAL) {
-        if (!OpenPopup(ActivateLaterPopupHandler::kTemplate, Ref<Component>(this),
-                       Args{Value(UserEmail()), Value(UserProperty::MigrateUserLevel())}))
-            LogWarning("account", "/!\\ [VerifyOTPHandler] Reference missing : Activate Later Popup");
-        return;
-    }
-    auto manager = Ref<HVLoginSceneManager>::Cast(ZentSceneManager::LocalInstance());
-    bool converting = manager && !manager->UserConversion().empty();
-    if (_OtpInput) _OtpInput->SetTextWithoutNotify({});
-    if (!converting) {
-        UserProperty::OtpViewStatus(OTPViewState::NORMAL);
-        UserProperty::MigrateUserLevel("?");
-        loginviews::Load(ZENTGameState::Login().Email_Migrate);
-        return;
-    }
-    StatusDialog::Show();
-    ZentLoginRequest::CreateRequest(true)->ActivateLater(this, this);
-}
-
-bool VerifyOTPHandler::IsFieldCode(const std::string& code) const { return code == kWrongCode; }
-
-void VerifyOTPHandler::OnClickVerify() {
+void VerifyOTPHandler::OnClickActivate() {
     if (Otp().empty()) return;
     StatusDialog::Show();
     IsActivateUser = true;
     ZentLoginRequest::CreateRequest(true)->VerifyOTP(this, this);
 }
 
-void VerifyOTPHandler::OnClickResend() {
+void VerifyOTPHandler::OnClickGetCode() {
+    CleanOtp();
+    SetView(UserProperty::OtpViewStatus());
     StatusDialog::Show();
     ZentLoginRequest::CreateRequest(true)->ResendOtp(this, this);
 }
 
+void VerifyOTPHandler::OnClickGetHelp() {
+    CleanOtp();
+    if (auto& open = MessagesNeighbours::Get().openUrl)
+        open(GorvikUtils::FormEmailTemplate(loginviews::SupportMailbox(), {}, {}));
+}
+
+bool VerifyOTPHandler::OpenActivateLater() {
+    if (!OpenPopup(ActivateLaterPopupHandler::kTemplate, Ref<Component>(this),
+                   Args{Value(UserEmail()), Value(UserProperty::MigrateUserLevel())})) {
+        LogWarning("account", "/!\\ [VerifyOTPHandler] Reference missing : Activate Later Popup");
+        return false;
+    }
+    Owner()->SetActive(false);
+    return true;
+}
+
 void VerifyOTPHandler::OnClickChangeEmail() {
-    OpenPopup(ChangeEmailPopupHandler::kTemplate, Ref<Component>(this), Args{Value(UserEmail())});
+    SetView(UserProperty::OtpViewStatus());
+    CleanOtp();
+    // The pop-up's answers that it does not handle itself are the scene manager's, as any sign-in form's.
+    if (OpenPopup(ChangeEmailPopupHandler::kTemplate, Ref<Component>(Manager().Get()), Args{Value(UserEmail())}))
+        Owner()->SetActive(false);
 }
 
 void VerifyOTPHandler::OnClickActivateLater() {
-    OpenPopup(ActivateLaterPopupHandler::kTemplate, Ref<Component>(this),
-              Args{Value(UserEmail()), Value(UserProperty::MigrateUserLevel())});
+    SetView(UserProperty::OtpViewStatus());
+    CleanOtp();
+    OpenActivateLater();
+}
+
+void VerifyOTPHandler::OnClickClose() {
+    if (UserProperty::OtpViewStatus() == OTPViewState::NORMAL) {
+        OpenActivateLater();
+        return;
+    }
+    auto manager = Manager();
+    if (!manager || manager->UserConversion().empty()) {
+        ResetViewData();
+        CleanOtp();
+        loginviews::Load(ZENTGameState::Login().Email_Migrate);
+        return;
+    }
+    StatusDialog::Show();
+    CleanOtp();
+    ZentLoginRequest::CreateRequest(true)->ActivateLater(this, this);
 }
 
 void VerifyOTPHandler::LoginResponse(LoginStatus status, std::shared_ptr<AlertDialogInfo> aInfo,
                                      std::shared_ptr<AutheticationResponse> response) {
+    auto manager = Manager();
+    if (status == LoginStatus::Success && response && manager) {
+        auto kind = IsActivateUser ? HVLoginSceneManager::NewAccountBonus::Activated
+                                   : HVLoginSceneManager::NewAccountBonus::Plain;
+        if (manager->OfferStarterBonus(response, kind, manager->PopupCanvas())) {
+            Owner()->SetActive(false);
+            return;
+        }
+    }
     const std::string code = status == LoginStatus::Failed && aInfo && aInfo->message ? aInfo->message->Code : "";
-    if (code == kCodeResent) {
+    if (code == kWrongCode) {
+        // The typed code stays for the player to correct.
+        ShowMessage(aInfo->message->Value, true);
         StatusDialog::Hide();
-        using Pair = std::pair<std::string, std::string>;
-        if (!OpenPopup(kCodeSentTemplate, Ref<Component>(this),
-                       Args{Value(Pair{OTPSentThanksPopupHandler::KEY_EMAIL, UserEmail()}),
-                            Value(Pair{OTPSentThanksPopupHandler::KEY_MESSAGE, aInfo->message->Value})}))
-            ShowError(aInfo->message->Value);
         return;
     }
-    if (code == kNewPassword || code == kEnterPassword) {
+    if (code == kCodeResent) {
+        using Pair = std::pair<std::string, std::string>;
+        if (OpenPopup(kCodeSentTemplate, Ref<Component>(this),
+                      Args{Value(Pair{OTPSentThanksPopupHandler::KEY_EMAIL, UserEmail()}),
+                           Value(Pair{OTPSentThanksPopupHandler::KEY_MESSAGE, aInfo->message->Value})})) {
+            Owner()->SetActive(false);
+            StatusDialog::Hide();
+            return;
+        }
+    } else if (code == kNewPassword || code == kEnterPassword) {
         loginviews::StoreEmail(aInfo->message->Email);
         loginviews::Load(code == kNewPassword ? ZENTGameState::Login().Set_Password
                                               : ZENTGameState::Login().Enter_Password);
         return;
     }
-    AccountForm::LoginResponse(status, aInfo, response);
+    // An answer to a pop-up's request may come while the view is hidden behind it.
+    Owner()->SetActive(true);
+    if (manager) manager->LoginResponse(status, aInfo, response);
 }
 
 } // namespace hv

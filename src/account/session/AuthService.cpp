@@ -380,10 +380,14 @@ void AuthService::ClearTocken() {
 }
 
 void AuthService::ClearSession(bool switchToLogin, bool clearTocken) {
-    if (RtsManager::IsRtsConnected() || RtsManager::IsRtsLoggedIn()) RtsManager::pInstance().ClearRts();
+    // A connect still under way goes too: its answer must not log this session in afterwards.
+    if (RtsManager::Exists()) RtsManager::pInstance().ClearRts();
+    if (Exists()) {
+        Instance().StopValidation();
+        if (ViewController::IsActive())
+            ViewController::pInstance()->ForceReleaseViewController(StatusHandler(&Instance()));
+    }
     AuthService& service = Instance();
-    service.StopValidation();
-    if (ViewController::IsActive()) ViewController::pInstance()->ForceReleaseViewController(StatusHandler(&service));
     service.ClearPending();
     AlertDialog::ClearAllAlerts();
     if (HTTPManager::Exists()) HTTPManager::Instance().ClearHttp(switchToLogin);

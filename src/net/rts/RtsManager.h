@@ -39,6 +39,7 @@ public:
     static inline std::string ZentTocken, UserId, Password, Zone;
 
     static RtsManager& pInstance();
+    static bool Exists() { return static_cast<bool>(mInstance); }
     static RtsRequest& RequestHandler();
     static bool IsRtsConnected();
     static bool IsRtsLoggedIn();
