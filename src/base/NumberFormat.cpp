@@ -1,9 +1,12 @@
 #include "base/NumberFormat.h"
 
+#include "base/Text.h"
+
 #include <array>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <optional>
 #include <utility>
 
@@ -197,6 +200,14 @@ std::string FormatMetricWhole(std::string_view text) {
         if (*n >= divisor) return std::to_string(*n / divisor) + kTiers[tier].suffix;
     }
     return std::to_string(*n);
+}
+
+std::optional<double> ParseNumber(std::string_view text) {
+    const std::string whole(Trim(text));
+    char* end = nullptr;
+    const double value = std::strtod(whole.c_str(), &end);
+    if (whole.empty() || !end || *end != '\0') return std::nullopt;
+    return value;
 }
 
 } // namespace hv

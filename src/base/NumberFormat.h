@@ -11,9 +11,11 @@
 //  - FormatFloat: a float at most 7 significant digits, scientific from 10^7 up ("12.5", "1.234568E+07").
 //  - FormatMetric: short forms of amounts with "K", "M" and "B" (see the functions).
 //  Non-finite doubles print "NaN", "Infinity" and "-Infinity".
+//  - ParseNumber reads a whole text back as a number.
 #include "base/Decimal.h"
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -41,5 +43,9 @@ std::string FormatMetric(const Decimal& value);
 /// For text holding an unsigned whole number: the whole quotient, remainder dropped ("1999" -> "1K",
 /// "2999999" -> "2M"). Text that is not such a number gives "0".
 std::string FormatMetricWhole(std::string_view text);
+
+/// A whole text read as a number, blanks around it allowed (" 12.5 "); nothing for an empty text or one with
+/// anything else in it ("12px").
+std::optional<double> ParseNumber(std::string_view text);
 
 } // namespace hv

@@ -6,23 +6,6 @@
 #include <gtest/gtest.h>
 
 namespace hv {
-namespace {
-
-/// The data of the next level notification, skipping the other pushes (the meter's and the quest's).
-Json NextLevel(FrameClient& socket) {
-    for (int i = 0; i < 10; ++i) {
-        Json message = socket.Receive();
-        if (!message.IsPresent()) return Json();
-        Json notif = message["params"]["response"]["notif"];
-        if (notif["key"].Text() == "LEVEL_UP") {
-            EXPECT_EQ(notif["typ"].Text(), "1") << "passed on inside the client, never a pop-up";
-            return notif["data"];
-        }
-    }
-    return Json();
-}
-
-} // namespace
 
 TEST(BackendLevels, EachLevelIsLongerThanTheOneBefore) {
     struct Case {
@@ -56,7 +39,7 @@ TEST(BackendLevels, EverySpinEarnsPointsAndPushesTheLevelBlock) {
     };
 
     spin("100", "1");
-    Json level = NextLevel(socket);
+    Json level = NextPassedOn(socket, "LEVEL_UP");
     EXPECT_EQ(level["lvl"].Text(), "1");
     EXPECT_EQ(level["xp"].Text(), "130") << "a new player's 120 points and one for every ten chips bet";
     EXPECT_EQ(level["lvlp"].Text(), "26");
@@ -67,7 +50,7 @@ TEST(BackendLevels, EverySpinEarnsPointsAndPushesTheLevelBlock) {
     control.SetText("id", answer["userInfo"]["id"].Text());
     ASSERT_EQ(http.Post("/control/account", control).status, 200);
     spin("100", "1");
-    level = NextLevel(socket);
+    level = NextPassedOn(socket, "LEVEL_UP");
     EXPECT_EQ(level["lvl"].Text(), "2") << "past the level's end";
     EXPECT_EQ(level["xp"].Text(), "505");
     EXPECT_EQ(level["stpt"].Text(), "500");

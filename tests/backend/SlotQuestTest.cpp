@@ -5,23 +5,6 @@
 #include <gtest/gtest.h>
 
 namespace hv {
-namespace {
-
-/// The data of the next quest notification, skipping the other pushes (the meter's).
-Json NextQuest(FrameClient& socket) {
-    for (int i = 0; i < 10; ++i) {
-        Json message = socket.Receive();
-        if (!message.IsPresent()) return Json();
-        Json notif = message["params"]["response"]["notif"];
-        if (notif["key"].Text() == "SLOT_SPIN_COUNT") {
-            EXPECT_EQ(notif["typ"].Text(), "1") << "passed on inside the client, never a pop-up";
-            return notif["data"];
-        }
-    }
-    return Json();
-}
-
-} // namespace
 
 TEST(BackendSlotQuest, EverySpinCountsTowardsTheMachinesQuestWhichBeginsAgainWhenDone) {
     TestBackend backend;
@@ -37,7 +20,7 @@ TEST(BackendSlotQuest, EverySpinCountsTowardsTheMachinesQuestWhichBeginsAgainWhe
 
     for (int i = 1; i <= 25; ++i) {
         spin("1");
-        Json quest = NextQuest(socket);
+        Json quest = NextPassedOn(socket, "SLOT_SPIN_COUNT");
         ASSERT_TRUE(quest.IsPresent()) << "spin " << i;
         ASSERT_EQ(quest["complete"].Int(), i);
         if (i == 1) {
@@ -48,9 +31,9 @@ TEST(BackendSlotQuest, EverySpinCountsTowardsTheMachinesQuestWhichBeginsAgainWhe
         }
     }
     spin("4");
-    EXPECT_EQ(NextQuest(socket)["complete"].Int(), 1) << "each machine counts its own spins";
+    EXPECT_EQ(NextPassedOn(socket, "SLOT_SPIN_COUNT")["complete"].Int(), 1) << "each machine counts its own spins";
     spin("1");
-    EXPECT_EQ(NextQuest(socket)["complete"].Int(), 1) << "a finished quest begins again";
+    EXPECT_EQ(NextPassedOn(socket, "SLOT_SPIN_COUNT")["complete"].Int(), 1) << "a finished quest begins again";
 }
 
 } // namespace hv

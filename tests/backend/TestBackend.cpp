@@ -49,6 +49,19 @@ Json SignInGuest(HttpClient& http, std::string_view udid) {
     return reply.json;
 }
 
+Json NextPassedOn(FrameClient& socket, std::string_view key) {
+    for (int i = 0; i < 10; ++i) {
+        Json message = socket.Receive();
+        if (!message.IsPresent()) return Json();
+        Json notif = message["params"]["response"]["notif"];
+        if (notif["key"].Text() == key) {
+            EXPECT_EQ(notif["typ"].Text(), "1") << "passed on inside the client, never a pop-up";
+            return notif["data"];
+        }
+    }
+    return Json();
+}
+
 GuestPlayer Guest(HttpClient& http, std::string_view udid) {
     Json answer = SignInGuest(http, udid);
     return {answer["userInfo"]["id"].Text(), answer["sessionInfo"]["ZentToken"].Text()};

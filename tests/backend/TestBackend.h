@@ -114,6 +114,9 @@ struct GuestPlayer {
     std::string token;
 };
 GuestPlayer Guest(HttpClient& http, std::string_view udid);
+/// The data of the next notification of that key that the client only passes on inside itself (typ 1), skipping
+/// the other pushes; an absent node when none comes within ten messages.
+Json NextPassedOn(FrameClient& socket, std::string_view key);
 /// The first action's command and the code of an alert answer ("" when there is none).
 std::string AlertCommand(const Json& answer);
 std::string AlertCode(const Json& answer);

@@ -95,5 +95,12 @@ TEST(NumberFormat, MetricOfDecimalAndWholeText) {
         EXPECT_EQ(FormatMetricWhole(text), expected) << text;
 }
 
+TEST(NumberFormat, ParseNumberTakesOnlyAWholeNumber) {
+    EXPECT_EQ(ParseNumber(" 12.5 "), 12.5);
+    EXPECT_EQ(ParseNumber("-3"), -3.0);
+    for (const char* text : {"", "  ", "12px", "1,000", "x1"})
+        EXPECT_FALSE(ParseNumber(text)) << text;
+}
+
 } // namespace
 } // namespace hv

@@ -4,7 +4,6 @@
 #include "app/core/GorvikUtils.h"
 #include "app/core/UserProperty.h"
 #include "base/NumberFormat.h"
-#include "base/Text.h"
 #include "bonus/level/LoyaltyMatrixLoader.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/ProgressBar.h"
@@ -13,21 +12,11 @@
 #include "media/sound/SoundManager.h"
 #include "messages/notifications/RewardInfoData.h"
 #include "slots/lobby/SlotLobbyResponse.h"
-#include <cstdlib>
 
 namespace hv {
 
 namespace {
 constexpr float kPercent = 100;
-
-/// A whole text read as a number; nothing for a text that is not one.
-std::optional<float> Number(std::string_view text) {
-    const std::string whole(Trim(text));
-    char* end = nullptr;
-    const float value = std::strtof(whole.c_str(), &end);
-    if (whole.empty() || !end || *end != '\0') return std::nullopt;
-    return value;
-}
 
 void Show(const Ref<LazyLoader>& loader, const std::string& address) {
     if (loader) loader->SetAsset(Value(), Args{Value(address)});
@@ -60,8 +49,8 @@ void LevelSlider::OnFirstFrame() {
 void LevelSlider::SetLevel(const std::string& Level, const std::string& levelPercentage, const std::string& xp,
                            const std::string& endXp) {
     if (!levelPercentage.empty()) {
-        if (auto percent = Number(levelPercentage))
-            SetLevelSlider(*percent);
+        if (auto percent = ParseNumber(levelPercentage))
+            SetLevelSlider(static_cast<float>(*percent));
         else
             GorvikUtils::Log("User Level Percentage is not a number : " + levelPercentage);
     }

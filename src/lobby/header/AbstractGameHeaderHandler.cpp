@@ -53,14 +53,6 @@ std::optional<Decimal> WholeChips(const std::string& value) {
 
 bool Blank(const std::string& text) { return Trim(text).empty(); }
 
-/// A whole text read as a number; nothing for a text that is not one.
-std::optional<double> Number(std::string_view text) {
-    const std::string whole(Trim(text));
-    char* end = nullptr;
-    const double value = std::strtod(whole.c_str(), &end);
-    if (whole.empty() || !end || *end != '\0') return std::nullopt;
-    return value;
-}
 } // namespace
 
 void AbstractGameHeaderHandler::Describe(Class<AbstractGameHeaderHandler>& c) {
@@ -293,7 +285,7 @@ void AbstractGameHeaderHandler::OnWalletWithChipsAndCoins(const Args& data) {
     const std::string chips = update->chipsData ? update->chipsData->balance.value_or("") : "";
     if (!chips.empty()) SetChipsBalance(chips, nullptr, nullptr);
     if (update->loyaltyData)
-        if (auto coins = Number(update->loyaltyData->balance.value_or(""))) SetLoyaltyBalance(*coins, nullptr);
+        if (auto coins = ParseNumber(update->loyaltyData->balance.value_or(""))) SetLoyaltyBalance(*coins, nullptr);
     // A reward without a message has nothing to tell: no empty alert.
     if (!update->Message.empty()) AlertDialog::Create(AlertDialogInfo::GetSimpleAlertDialog(update->Message, {}));
 }
@@ -345,7 +337,7 @@ void AbstractGameHeaderHandler::BroadcastMessage(BroadcastKeys key, const std::o
             if (auto properties = item.As<ZentAnimationProperties>()) {
                 animation = properties;
             } else if (auto text = item.Get<std::string>()) {
-                if (auto coins = Number(*text)) SetLoyaltyBalance(*coins, animation);
+                if (auto coins = ParseNumber(*text)) SetLoyaltyBalance(*coins, animation);
             }
         }
         return;
