@@ -171,12 +171,12 @@ void SlotLobbyManagerV3::GetLobbyExtraItemsListener(const HTTPResponse& response
 }
 
 void SlotLobbyManagerV3::BroadcastMessage(BroadcastKeys key, const std::optional<Args>& datas) {
-    if (key == BroadcastKeys::ReloadLobby && datas && datas->First<bool>().value_or(false)) RequestLobby(1, true);
+    if (key == BroadcastKeys::ReloadLobby && datas && datas->At<bool>(0).value_or(false)) RequestLobby(1, true);
     if (key == BroadcastKeys::FavouriteGames) RequestLobby(1, true);
     if (key == BroadcastKeys::RefreshTallcard && FollowsTallCardRefresh() && datas &&
         datas->At<std::string>(0) == kRefreshTallcard)
         RequestExtra(lobbyType);
-    if (key != BroadcastKeys::LobbyReady || !datas || !datas->First<bool>().value_or(false)) return;
+    if (key != BroadcastKeys::LobbyReady || !datas || !datas->At<bool>(0).value_or(false)) return;
     ShowPendingAlert();
     if (isReqBuyChips) {
         isReqBuyChips = false;
