@@ -122,6 +122,8 @@ int Gallery(hv::ClientSetup setup, const std::string& folder) {
 }
 
 int Play(hv::ClientSetup setup, const std::string& file, bool window) {
+    // In a real window every frame is shown; offscreen, only the journey's shots are rasterised.
+    setup.present = window;
     hv::Journey journey;
     try {
         journey = hv::Journey::Load(file);

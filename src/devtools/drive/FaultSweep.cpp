@@ -58,6 +58,15 @@ Journey RoadSteps(std::vector<bool>& optional) {
     return Journey::Parse(text, "road");
 }
 
+/// The main button of the alert on screen, or null when no alert can be tapped.
+const char* AlertButton() {
+    for (const char* button : kAlertButtons) {
+        auto target = Engine::Get().GetWorld().FindAnywhere(button);
+        if (target && Engine::Get().GetUi().IsReachable(target)) return button;
+    }
+    return nullptr;
+}
+
 bool Step(Driver& driver, const std::string& line, std::string& why) {
     Journey journey = Journey::Parse(line + "\n", "sweep");
     return driver.RunStep(journey.Steps().front(), why);
@@ -95,13 +104,9 @@ int FaultSweep::CountRequests(std::string& why) {
 
 void FaultSweep::Recover(Driver& driver, std::string& why) {
     Step(driver, "wait 2", why);
-    for (const char* button : kAlertButtons) {
+    if (const char* button = AlertButton()) {
         std::string ignored;
-        auto target = Engine::Get().GetWorld().FindAnywhere(button);
-        if (target && Engine::Get().GetUi().IsReachable(target)) {
-            Step(driver, std::string("tap ") + button, ignored);
-            break;
-        }
+        Step(driver, std::string("tap ") + button, ignored);
     }
     Step(driver, "wait 2", why);
 }
@@ -111,23 +116,21 @@ bool FaultSweep::Road(Driver& driver, int dropAfterStep, std::string& why) {
     Journey road = RoadSteps(optional);
     const auto& steps = road.Steps();
     for (size_t i = 0; i < steps.size(); ++i) {
-        // A step that may not come about is given up on as soon as the road's next sure step could be taken (the
-        // lobby shows, so there is no sign-in to wait for), instead of waiting out its time.
-        if (optional[i]) {
-            size_t next = i + 1;
-            while (next < steps.size() && optional[next])
-                ++next;
-            if (next < steps.size()) driver.stopWaiting = [&driver, &step = steps[next]] { return driver.Ready(step); };
-        }
+        // A step stops waiting once an alert is in the way: the player taps it rather than waiting it out. A step
+        // that may not come about is also given up on as soon as the road's next sure step could be taken (the
+        // lobby shows, so there is no sign-in to wait for).
+        const JourneyStep* next = nullptr;
+        for (size_t j = i + 1; optional[i] && !next && j < steps.size(); ++j)
+            if (!optional[j]) next = &steps[j];
+        driver.stopWaiting = [&driver, next] { return AlertButton() || (next && driver.Ready(*next)); };
         int tries = 0;
         bool passed = driver.RunStep(steps[i], why);
-        driver.stopWaiting = nullptr;
-        while (!passed) {
-            if (optional[i]) break;
-            if (++tries > kRecoveries) return false;
+        while (!passed && !optional[i] && ++tries <= kRecoveries) {
             Recover(driver, why);
             passed = driver.RunStep(steps[i], why);
         }
+        driver.stopWaiting = nullptr;
+        if (!passed && !optional[i]) return false;
         if (static_cast<int>(i) + 1 == dropAfterStep) {
             std::string ignored;
             Control(driver, "drop-socket {}", ignored);

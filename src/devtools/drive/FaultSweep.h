@@ -3,8 +3,9 @@
 // for every request on it with that request broken in one way, and once for every step with the socket dropped.
 //
 // One run: a fresh player (a new data folder), the fault scheduled on the back end, then the road. When a step
-// does not come about, the player does what a player would: waits, taps the alert's button, and tries again; after
-// kRecoveries tries they quit and start the game again. The run passes when it ends on the spun machine with:
+// does not come about, or an alert comes up in its way, the player does what a player would: waits a moment, taps
+// the alert's button, and tries again; after kRecoveries tries they quit and start the game again. The run passes when
+// it ends on the spun machine with:
 //  - no busy dialog left and something on screen that can be tapped;
 //  - no exception escaped from game code;
 //  - the shown balance equal to the back end's ledger.
