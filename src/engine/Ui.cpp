@@ -181,6 +181,7 @@ void Ui::Layout(bool force) {
 
 bool Ui::Draw(bool force) {
     World& world = Engine::Get().GetWorld();
+    if (mBeforeDraw && mBeforeDraw(force)) world.MarkDirty();
     if (!force && !world.IsDirty()) return false;
     profile::Scope scope(profile::Phase::DrawList);
     Layout(true);

@@ -10,6 +10,7 @@
 #include "engine/Math.h"
 #include "engine/Registry.h"
 #include "engine/draw/DrawList.h"
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -128,6 +129,8 @@ public:
     void Layout(bool force = false);
     /// Builds the draw list and renders it if anything changed. Returns whether a frame was drawn.
     bool Draw(bool force = false);
+    /// Runs at the start of every Draw, with its `force`; answering true (something new to show) redraws.
+    void SetBeforeDraw(std::function<bool(bool force)> hook) { mBeforeDraw = std::move(hook); }
     const DrawList& LastDrawList() const;
     int LastDrawCalls() const { return mDrawCalls; }
 
@@ -167,6 +170,7 @@ private:
     IRenderer* mRenderer = nullptr;
     Vec2i mScreen{1334, 750};
     std::unique_ptr<DrawList> mList;
+    std::function<bool(bool)> mBeforeDraw;
     int mDrawCalls = 0;
     bool mLaidOut = false;
 

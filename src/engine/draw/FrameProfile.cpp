@@ -1,9 +1,11 @@
 #include "engine/draw/FrameProfile.h"
+#include <atomic>
 
 namespace hv::profile {
 
 namespace {
-bool gEnabled = false;
+std::atomic<bool> gEnabled = false;
+thread_local bool tIgnored = false;
 std::array<double, kPhases> gTotals{};
 Scope* gInnermost = nullptr;
 } // namespace
@@ -33,11 +35,12 @@ const char* Name(Phase p) {
 }
 
 void Enable(bool on) { gEnabled = on; }
+void IgnoreThisThread() { tIgnored = true; }
 bool Enabled() { return gEnabled; }
 const std::array<double, kPhases>& Totals() { return gTotals; }
 void Reset() { gTotals.fill(0); }
 
-Scope::Scope(Phase p) : mPhase(p), mOn(gEnabled) {
+Scope::Scope(Phase p) : mPhase(p), mOn(!tIgnored && gEnabled.load(std::memory_order_relaxed)) {
     if (!mOn) return;
     mOuter = gInnermost;
     gInnermost = this;

@@ -5,7 +5,8 @@
 // - Off by default: a `Scope` then costs one flag test and reads no clock.
 // - Once on, each `Scope` adds the time it was open to its phase, less the time of scopes opened inside it, so the
 //   phases of a frame never count the same time twice and their sum is at most the frame's length.
-// - Main thread only (the drawing code runs there).
+// - Counts the main thread's time only: a thread that calls IgnoreThisThread (a worker) opens scopes that count
+//   nothing.
 #include <array>
 #include <chrono>
 #include <cstdint>
@@ -29,6 +30,7 @@ inline constexpr size_t kPhases = static_cast<size_t>(Phase::Count);
 const char* Name(Phase p);
 
 void Enable(bool on);
+void IgnoreThisThread();
 bool Enabled();
 /// Milliseconds spent in each phase since the last Reset.
 const std::array<double, kPhases>& Totals();

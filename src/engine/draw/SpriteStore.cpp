@@ -1,7 +1,8 @@
 #include "engine/draw/SpriteStore.h"
+#include "engine/draw/FrameProfile.h"
 #include "engine/draw/ImageOps.h"
-#include "engine/platform/ImageDecoder.h"
 #include "engine/platform/Renderer.h"
+#include <algorithm>
 #include <cmath>
 #include <fstream>
 #include <iterator>
@@ -25,6 +26,70 @@ std::string MadeKey(std::string_view name, float step, bool grey) {
 }
 } // namespace
 
+/// One thread that rasterises jobs in the order they came and keeps what it made until it is collected.
+class SpriteStore::Worker {
+public:
+    explicit Worker(IImageDecoder& decoder) : mDecoder(decoder), mThread([this] { Run(); }) {}
+    ~Worker() {
+        {
+            std::lock_guard lock(mMutex);
+            mStop = true;
+        }
+        mWake.notify_all();
+        mThread.join();
+    }
+    Worker(const Worker&) = delete;
+    Worker& operator=(const Worker&) = delete;
+
+    void Add(Job job) {
+        {
+            std::lock_guard lock(mMutex);
+            mJobs.push_back(std::move(job));
+        }
+        mWake.notify_all();
+    }
+    /// What is finished, without waiting.
+    void Take(std::vector<Finished>& out) {
+        std::lock_guard lock(mMutex);
+        out.swap(mFinished);
+        mFinished.clear();
+    }
+    /// Waits until the job for `key` is finished (it must have been added), then takes what is finished.
+    void TakeWhenDone(const std::string& key, std::vector<Finished>& out) {
+        std::unique_lock lock(mMutex);
+        mDone.wait(lock, [&] {
+            return std::any_of(mFinished.begin(), mFinished.end(), [&](const Finished& f) { return f.key == key; });
+        });
+        out.swap(mFinished);
+        mFinished.clear();
+    }
+
+private:
+    void Run() {
+        profile::IgnoreThisThread();
+        std::unique_lock lock(mMutex);
+        for (;;) {
+            mWake.wait(lock, [&] { return mStop || !mJobs.empty(); });
+            if (mStop) return;
+            Job job = std::move(mJobs.front());
+            mJobs.pop_front();
+            lock.unlock();
+            Finished done{std::move(job.key), std::move(job.name), Rasterise(mDecoder, job)};
+            lock.lock();
+            mFinished.push_back(std::move(done));
+            mDone.notify_all();
+        }
+    }
+
+    IImageDecoder& mDecoder;
+    std::mutex mMutex;
+    std::condition_variable mWake, mDone;
+    std::deque<Job> mJobs;
+    std::vector<Finished> mFinished;
+    bool mStop = false;
+    std::thread mThread; // last: it starts once the rest is ready
+};
+
 SpriteStore::SpriteStore(IRenderer& renderer, IImageDecoder& decoder, std::string artFolder)
     : mRenderer(renderer), mDecoder(decoder), mFolder(std::move(artFolder)),
       mAtlas(renderer, kAtlasPage, kAtlasPages, TextureAtlas::Gutter::Edge) {
@@ -32,6 +97,7 @@ SpriteStore::SpriteStore(IRenderer& renderer, IImageDecoder& decoder, std::strin
 }
 
 SpriteStore::~SpriteStore() {
+    mWorker.reset();
     for (auto& [key, made] : mMade) {
         if (made && made->ownTexture) mRenderer.DestroyTexture(made->sprite.texture);
     }
@@ -71,7 +137,7 @@ SpriteStore::Source* SpriteStore::Load(const std::string& name) {
             src.loaded = true;
             src.vector = true;
             src.nativePixels = *declared;
-            src.bytes = std::move(*bytes);
+            src.bytes = std::make_shared<const std::vector<uint8_t>>(std::move(*bytes));
             return &src;
         }
         auto image = mDecoder.Decode(*bytes);
@@ -80,7 +146,7 @@ SpriteStore::Source* SpriteStore::Load(const std::string& name) {
         src.vector = mDecoder.IsVector(*bytes);
         src.nativePixels = {image->w, image->h};
         if (src.vector)
-            src.bytes = std::move(*bytes);
+            src.bytes = std::make_shared<const std::vector<uint8_t>>(std::move(*bytes));
         else
             src.pixels = std::move(image->rgba);
         return &src;
@@ -104,33 +170,102 @@ float SpriteStore::Step(const Source& src, float scale) const {
 }
 
 std::optional<Sprite> SpriteStore::Find(std::string_view name, float scale, bool grey) {
+    return Lookup(name, scale, grey, true);
+}
+
+std::optional<Sprite> SpriteStore::Request(std::string_view name, float scale, bool grey) {
+    return Lookup(name, scale, grey, mSettling);
+}
+
+bool SpriteStore::Waiting(std::string_view name, float scale, bool grey) {
+    Source* src = mWorker ? Load(std::string(name)) : nullptr;
+    return src && mPending.contains(MadeKey(name, Step(*src, scale), grey));
+}
+
+void SpriteStore::RasteriseInBackground(bool on) {
+    if (on && !mWorker) mWorker = std::make_unique<Worker>(mDecoder);
+    if (on || !mWorker) return;
+    // Whatever is on its way is still wanted: wait for it, then stop.
+    while (!mPending.empty()) {
+        std::vector<Finished> finished;
+        mWorker->TakeWhenDone(*mPending.begin(), finished);
+        Land(finished);
+    }
+    mWorker.reset();
+}
+
+bool SpriteStore::Collect() {
+    if (!mWorker) return false;
+    std::vector<Finished> finished;
+    mWorker->Take(finished);
+    Land(finished);
+    return !finished.empty();
+}
+
+void SpriteStore::Land(std::vector<Finished>& finished) {
+    for (Finished& f : finished) {
+        // Removed while it was made: nobody wants it any more.
+        if (!mPending.erase(f.key)) continue;
+        auto src = mSources.find(f.name);
+        if (src == mSources.end() || !src->second.loaded) continue;
+        mMade.emplace(f.key, Upload(f.name, src->second, std::move(f.image)));
+    }
+}
+
+std::optional<Sprite> SpriteStore::Lookup(std::string_view name, float scale, bool grey, bool wait) {
     std::string key(name);
     Source* src = Load(key);
     if (!src) return std::nullopt;
     float step = Step(*src, scale);
     std::string madeKey = MadeKey(name, step, grey);
     auto it = mMade.find(madeKey);
-    if (it == mMade.end()) it = mMade.emplace(madeKey, Make(key, *src, step, grey)).first;
+    if (it == mMade.end()) {
+        if (mWorker && src->vector) {
+            if (mPending.insert(madeKey).second) mWorker->Add(JobFor(madeKey, key, *src, step, grey));
+            if (!wait) return std::nullopt;
+            std::vector<Finished> finished;
+            mWorker->TakeWhenDone(madeKey, finished);
+            Land(finished);
+            it = mMade.find(madeKey);
+        } else {
+            it = mMade.emplace(madeKey, Make(key, *src, step, grey)).first;
+        }
+    }
     const auto& made = it->second;
     if (!made) return std::nullopt;
     return made->sprite;
 }
 
+SpriteStore::Job SpriteStore::JobFor(const std::string& key, const std::string& name, const Source& src, float step,
+                                     bool grey) const {
+    Job job{key, name, src.bytes, src.nativePixels, grey};
+    if (src.vector)
+        job.size = {std::max(1, static_cast<int>(std::ceil(static_cast<float>(job.size.x) * step))),
+                    std::max(1, static_cast<int>(std::ceil(static_cast<float>(job.size.y) * step)))};
+    return job;
+}
+
+std::optional<DecodedImage> SpriteStore::Rasterise(IImageDecoder& decoder, const Job& job) {
+    auto image = decoder.Decode(*job.bytes, job.size);
+    if (!image) return std::nullopt;
+    if (job.grey) ImageOps::Desaturate(image->rgba);
+    ImageOps::BleedTransparent(image->rgba, image->w, image->h);
+    return image;
+}
+
 std::optional<SpriteStore::Made> SpriteStore::Make(const std::string& name, Source& src, float step, bool grey) {
-    std::vector<uint8_t> pixels;
-    Vec2i size = src.nativePixels;
-    if (src.vector) {
-        size = {std::max(1, static_cast<int>(std::ceil(size.x * step))),
-                std::max(1, static_cast<int>(std::ceil(size.y * step)))};
-        auto image = mDecoder.Decode(src.bytes, size);
-        if (!image) return std::nullopt;
-        size = {image->w, image->h};
-        pixels = std::move(image->rgba);
-    } else {
-        pixels = src.pixels;
-    }
-    if (grey) ImageOps::Desaturate(pixels);
-    ImageOps::BleedTransparent(pixels, size.x, size.y);
+    if (src.vector) return Upload(name, src, Rasterise(mDecoder, JobFor({}, name, src, step, grey)));
+    DecodedImage image{src.nativePixels.x, src.nativePixels.y, src.pixels};
+    if (grey) ImageOps::Desaturate(image.rgba);
+    ImageOps::BleedTransparent(image.rgba, image.w, image.h);
+    return Upload(name, src, std::move(image));
+}
+
+std::optional<SpriteStore::Made> SpriteStore::Upload(const std::string& name, const Source& src,
+                                                     std::optional<DecodedImage> image) {
+    if (!image) return std::nullopt;
+    const Vec2i size{image->w, image->h};
+    const auto& pixels = image->rgba;
     Made made;
     made.sprite.pixels = size;
     made.sprite.size = {static_cast<float>(src.nativePixels.x), static_cast<float>(src.nativePixels.y)};
@@ -149,6 +284,8 @@ std::optional<SpriteStore::Made> SpriteStore::Make(const std::string& name, Sour
 
 void SpriteStore::DropMade(const std::string& name) {
     std::string prefix = name + '@';
+    for (auto it = mPending.lower_bound(prefix); it != mPending.end() && it->starts_with(prefix);)
+        it = mPending.erase(it);
     for (auto it = mMade.lower_bound(prefix); it != mMade.end() && it->first.starts_with(prefix);) {
         const auto& made = it->second;
         if (made && made->ownTexture) mRenderer.DestroyTexture(made->sprite.texture);

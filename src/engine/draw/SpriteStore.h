@@ -15,18 +15,28 @@
 // - A name with no picture, or a picture that does not decode, gives nothing (and is not retried). Vector art
 //   whose decoder reads its size without rasterising it is first rasterised when drawn: a damaged one is then
 //   known by name (`Has`, `NativeSize`) but draws nothing.
+// - With `RasteriseInBackground` on, `Request` hands vector art to a worker thread and answers nothing until the
+//   picture is made: drawing code shows it a few frames later, as it would a download, and no frame waits for it.
+//   `Collect` (main thread, once a frame) puts finished pictures into textures. `Find` always answers at once,
+//   waiting for the worker when the picture is on its way; so does `Request` while `SetSettling(true)` holds
+//   (a screenshot is of the screen with every picture in). The pixels are the same either way.
 #include "engine/draw/Sprite.h"
 #include "engine/draw/TextureAtlas.h"
+#include "engine/platform/ImageDecoder.h"
+#include <condition_variable>
+#include <deque>
 #include <map>
+#include <memory>
+#include <mutex>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
+#include <thread>
 #include <unordered_map>
 #include <vector>
 
 namespace hv {
-
-class IImageDecoder;
 
 class SpriteStore {
 public:
@@ -40,6 +50,15 @@ public:
     SpriteStore& operator=(const SpriteStore&) = delete;
 
     std::optional<Sprite> Find(std::string_view name, float scale = 1, bool grey = false);
+    /// As Find, except that vector art rasterised in the background is answered only once it is made.
+    std::optional<Sprite> Request(std::string_view name, float scale = 1, bool grey = false);
+    /// Whether the picture was requested and is still being rasterised.
+    bool Waiting(std::string_view name, float scale = 1, bool grey = false);
+    /// Only for a decoder whose Decode may run on another thread alongside the main thread's calls.
+    void RasteriseInBackground(bool on);
+    void SetSettling(bool on) { mSettling = on; }
+    /// Puts the pictures finished since the last call into textures; true when there was any.
+    bool Collect();
     /// Native size in units, without rasterising anything new.
     std::optional<Vec2> NativeSize(std::string_view name);
     bool Has(std::string_view name);
@@ -55,15 +74,33 @@ private:
         bool vector = false;
         bool external = false; // handed in as pixels: a texture of its own, so replacing it frees it
         Vec2i nativePixels;
-        std::vector<uint8_t> bytes;  // encoded, for vector art rasterised again at other scales
-        std::vector<uint8_t> pixels; // decoded bitmaps
+        std::shared_ptr<const std::vector<uint8_t>> bytes; // encoded, for vector art rasterised again at other scales
+        std::vector<uint8_t> pixels;                       // decoded bitmaps
     };
     struct Made {
         Sprite sprite;
         bool ownTexture = false;
     };
+    /// What rasterising needs, copied so that a worker can do it alone.
+    struct Job {
+        std::string key, name;
+        std::shared_ptr<const std::vector<uint8_t>> bytes;
+        Vec2i size;
+        bool grey = false;
+    };
+    struct Finished {
+        std::string key, name;
+        std::optional<DecodedImage> image;
+    };
+    class Worker;
+
     Source* Load(const std::string& name);
+    std::optional<Sprite> Lookup(std::string_view name, float scale, bool grey, bool wait);
+    Job JobFor(const std::string& key, const std::string& name, const Source& src, float step, bool grey) const;
+    static std::optional<DecodedImage> Rasterise(IImageDecoder& decoder, const Job& job);
+    std::optional<Made> Upload(const std::string& name, const Source& src, std::optional<DecodedImage> image);
     std::optional<Made> Make(const std::string& name, Source& src, float step, bool grey);
+    void Land(std::vector<Finished>& finished);
     float Step(const Source& src, float scale) const;
     void DropMade(const std::string& name);
     void ReadBorders();
@@ -76,6 +113,9 @@ private:
     std::map<std::string, std::optional<Made>, std::less<>> mMade; // key: name, step and grey flag
     std::unordered_map<std::string, SpriteBorders> mBorders;
     std::string mBordersError;
+    std::set<std::string, std::less<>> mPending; // made keys on their way from the worker
+    bool mSettling = false;
+    std::unique_ptr<Worker> mWorker; // last: it stops before the rest goes
 };
 
 } // namespace hv

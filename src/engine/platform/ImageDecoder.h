@@ -31,6 +31,8 @@ public:
         (void)bytes;
         return std::nullopt;
     }
+    /// True when Decode may run on another thread while the main thread calls it too.
+    virtual bool DecodesOnAnyThread() const { return false; }
 };
 
 } // namespace hv

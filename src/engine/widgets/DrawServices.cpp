@@ -55,12 +55,14 @@ std::function<bool()> PreparePictures(const AssetNode& scene) {
         auto* draw = DrawServices::Current();
         if (!draw) return false;
         const float scale = Engine::Get().GetUi().PixelsPerUnit();
+        SpriteStore& sprites = draw->Sprites();
         const auto started = std::chrono::steady_clock::now();
         while (next < names.size()) {
-            draw->Sprites().Find(names[next++], scale);
+            sprites.Request(names[next++], scale);
             if (std::chrono::steady_clock::now() - started >= kPrepareBudget) break;
         }
-        return next < names.size();
+        return next < names.size() ||
+               std::any_of(names.begin(), names.end(), [&](const auto& n) { return sprites.Waiting(n, scale); });
     };
 }
 } // namespace
@@ -73,11 +75,22 @@ DrawServices::DrawServices(IRenderer& renderer, IFontRasterizer& fonts, IImageDe
     mText = std::make_unique<TextRenderer>(fonts, *mGlyphs);
     mSprites = std::make_unique<SpriteStore>(renderer, decoder, std::move(artFolder));
     gCurrent = this;
-    if (mHasArt && Engine::Exists()) Engine::Get().GetScenes().SetPreparer(PreparePictures);
+    if (!Engine::Exists()) return;
+    if (mHasArt) Engine::Get().GetScenes().SetPreparer(PreparePictures);
+    // Vector art is rasterised off the main thread where the decoder allows it; a forced draw (a screenshot)
+    // waits for every picture it shows.
+    if (decoder.DecodesOnAnyThread()) mSprites->RasteriseInBackground(true);
+    Engine::Get().GetUi().SetBeforeDraw([sprites = mSprites.get()](bool force) {
+        sprites->SetSettling(force);
+        return sprites->Collect();
+    });
 }
 
 DrawServices::~DrawServices() {
-    if (mHasArt && Engine::Exists()) Engine::Get().GetScenes().SetPreparer(nullptr);
+    if (Engine::Exists()) {
+        if (mHasArt) Engine::Get().GetScenes().SetPreparer(nullptr);
+        Engine::Get().GetUi().SetBeforeDraw(nullptr);
+    }
     gCurrent = nullptr;
 }
 

@@ -147,7 +147,7 @@ void Image::Draw(DrawContext& ctx) {
         return;
     }
     if (frame.rotation == 0) {
-        DrawShape(ctx, frame.rect, desaturate ? Grey(tint) : tint);
+        DrawCachedShape(ctx, frame.rect, desaturate ? Grey(tint) : tint);
         return;
     }
     // Shapes are built upright, then turned with the object.
@@ -160,7 +160,7 @@ void Image::Draw(DrawContext& ctx) {
 void Image::DrawSprite(DrawContext& ctx, const Rect& rect, float rotation, Color tint) {
     auto* draw = DrawServices::Current();
     if (!draw) return;
-    auto s = draw->Sprites().Find(sprite.name, ctx.scale, desaturate);
+    auto s = draw->Sprites().Request(sprite.name, ctx.scale, desaturate);
     if (!s) return;
     Rect r = rect;
     if (preserveAspect && s->size.x > 0 && s->size.y > 0) {
@@ -177,6 +177,42 @@ void Image::DrawSprite(DrawContext& ctx, const Rect& rect, float rotation, Color
     look.fillCenter = fillCenter;
     look.rotation = rotation;
     MeshBuilder::Image(ctx.list, *s, r, ctx.scale, look, tint);
+}
+
+void Image::DrawCachedShape(DrawContext& ctx, const Rect& rect, Color tint) {
+    const ShapeKey key{{rect.w, rect.h}, tint,        color,      gradient.value_or(Color{}),
+                       borderColor,      shadowColor, ctx.scale,  ctx.alpha,
+                       radius,           border,      shadow,     fillAmount,
+                       fillOrigin,       type,        fillMethod, gradient.has_value(),
+                       desaturate,       clockwise};
+    if (mShape.key != key) {
+        // Built where it is, so that a shape drawn in place is exactly what building it afresh would give.
+        DrawList scratch;
+        DrawContext here{scratch, ctx.scale, ctx.heightPx, ctx.alpha};
+        DrawShape(here, rect, tint);
+        mShape.key = key;
+        mShape.at = {rect.x, rect.y};
+        mShape.vertices = scratch.Vertices();
+        mShape.indices.clear();
+        // A shape is all of the white texture: one batch, unless it drew nothing.
+        for (const DrawBatch& b : scratch.Batches())
+            for (uint32_t i = 0; i < b.indexCount; ++i)
+                mShape.indices.push_back(b.firstVertex + static_cast<uint32_t>(scratch.Indices()[b.firstIndex + i]));
+    }
+    if (mShape.indices.empty()) return;
+    const Vec2 by{rect.x - mShape.at.x, rect.y - mShape.at.y};
+    if (by.x == 0 && by.y == 0) {
+        ctx.list.AddTriangles(0, mShape.vertices.data(), mShape.vertices.size(), mShape.indices.data(),
+                              mShape.indices.size());
+        return;
+    }
+    static thread_local std::vector<Vertex> moved;
+    moved.assign(mShape.vertices.begin(), mShape.vertices.end());
+    for (Vertex& v : moved) {
+        v.x += by.x;
+        v.y += by.y;
+    }
+    ctx.list.AddTriangles(0, moved.data(), moved.size(), mShape.indices.data(), mShape.indices.size());
 }
 
 void Image::DrawShape(DrawContext& ctx, Rect rect, Color tint) {

@@ -8,6 +8,7 @@
 #include "engine/Ui.h"
 #include "engine/widgets/WidgetFields.h"
 #include <optional>
+#include <vector>
 
 namespace hv {
 
@@ -41,8 +42,29 @@ public:
     void Draw(DrawContext& ctx) override;
 
 private:
+    /// Everything a shape's mesh depends on but where it sits.
+    struct ShapeKey {
+        Vec2 size;
+        Color tint, color, gradient, borderColor, shadowColor;
+        float scale, alpha, radius, border, shadow, fillAmount;
+        int fillOrigin;
+        ImageType type;
+        FillMethod fillMethod;
+        bool hasGradient, desaturate, clockwise;
+        bool operator==(const ShapeKey&) const = default;
+    };
+    /// The last shape drawn, and where: drawn again, moved if need be, for as long as its key holds.
+    struct ShapeMesh {
+        std::optional<ShapeKey> key;
+        Vec2 at;
+        std::vector<Vertex> vertices;
+        std::vector<uint32_t> indices;
+    };
+
     void DrawSprite(DrawContext& ctx, const Rect& rect, float rotation, Color tint);
+    void DrawCachedShape(DrawContext& ctx, const Rect& rect, Color tint);
     void DrawShape(DrawContext& ctx, Rect rect, Color tint);
+    ShapeMesh mShape;
 };
 
 } // namespace hv

@@ -13,6 +13,8 @@ public:
     bool IsVector(std::span<const uint8_t> bytes) const override;
     /// Answers only for a root element whose width and height are whole numbers of pixels.
     std::optional<Vec2i> VectorSize(std::span<const uint8_t> bytes) const override;
+    /// Every call works on its own surfaces and parser: nothing is shared between calls.
+    bool DecodesOnAnyThread() const override { return true; }
 };
 
 } // namespace hv

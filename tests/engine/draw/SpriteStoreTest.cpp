@@ -1,8 +1,12 @@
 #include "engine/draw/SpriteStore.h"
 #include "DrawFakes.h"
+#include <atomic>
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
+#include <mutex>
+#include <thread>
 
 namespace hv {
 namespace {
@@ -16,7 +20,10 @@ public:
         int w = 0, h = 0;
         if (std::sscanf(s.c_str(), "%4s %d %d", kind, &w, &h) != 3) return std::nullopt;
         ++decodes;
-        if (std::string(kind).starts_with("svg") && size.x > 0) w = size.x, h = size.y;
+        if (std::string(kind).starts_with("svg") && size.x > 0) {
+            std::lock_guard hold(gate); // a test holds vector art back by locking the gate
+            w = size.x, h = size.y;
+        }
         DecodedImage img{w, h, std::vector<uint8_t>(static_cast<size_t>(w) * h * 4, 200)};
         for (size_t i = 0; i < img.rgba.size(); i += 4)
             img.rgba[i] = 255, img.rgba[i + 1] = 0, img.rgba[i + 2] = 0;
@@ -30,7 +37,9 @@ public:
         if (std::sscanf(s.c_str(), "svg %d %d", &w, &h) != 2) return std::nullopt;
         return Vec2i{w, h};
     }
-    int decodes = 0;
+    bool DecodesOnAnyThread() const override { return true; }
+    std::atomic<int> decodes = 0;
+    std::mutex gate;
 };
 
 class SpriteStoreTest : public testing::Test {
@@ -151,6 +160,83 @@ TEST_F(SpriteStoreTest, PixelsHandedInReplaceAndFreeTheirTexture) {
     EXPECT_EQ(gpu.textures.size(), textures - 1);
     store.SetPixels("short", 4, 4, std::vector<uint8_t>(3));
     EXPECT_FALSE(store.Find("short"));
+}
+
+/// Collects until something lands, for at most a few seconds.
+bool CollectSoon(SpriteStore& store) {
+    for (int i = 0; i < 500; ++i) {
+        if (store.Collect()) return true;
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    return false;
+}
+
+TEST_F(SpriteStoreTest, BackgroundRasterisingAnswersOnceMadeWithTheSamePixels) {
+    SpriteStore at(gpu, decoder, dir.string());
+    auto direct = at.Find("icon", 2, true);
+    ASSERT_TRUE(direct.has_value());
+
+    SpriteStore store(gpu, decoder, dir.string());
+    store.RasteriseInBackground(true);
+    int before = decoder.decodes;
+    {
+        std::unique_lock hold(decoder.gate);
+        EXPECT_FALSE(store.Request("icon", 2, true));
+        EXPECT_FALSE(store.Request("icon", 2, true)) << "asked again, it is not made twice";
+        EXPECT_TRUE(store.Waiting("icon", 2, true));
+        EXPECT_FALSE(store.Waiting("icon", 1, true)) << "another scale was not asked for";
+        ASSERT_TRUE(store.Request("photo").has_value()) << "bitmaps never wait";
+        EXPECT_FALSE(store.Collect());
+    }
+    ASSERT_TRUE(CollectSoon(store));
+    EXPECT_FALSE(store.Waiting("icon", 2, true));
+    auto made = store.Request("icon", 2, true);
+    ASSERT_TRUE(made.has_value());
+    EXPECT_EQ(decoder.decodes, before + 2) << "the bitmap, and the vector art once";
+    EXPECT_EQ(made->pixels, direct->pixels);
+    EXPECT_EQ(made->size, direct->size);
+    auto pixels = [&](const Sprite& s) {
+        const auto& t = gpu.textures.at(s.texture);
+        std::vector<uint8_t> out;
+        int x0 = static_cast<int>(s.uv.x * static_cast<float>(t.w)),
+            y0 = static_cast<int>(s.uv.y * static_cast<float>(t.h));
+        for (int y = y0; y < y0 + s.pixels.y; ++y)
+            out.insert(out.end(), t.pixels.begin() + (static_cast<long>(y) * t.w + x0) * 4,
+                       t.pixels.begin() + (static_cast<long>(y) * t.w + x0 + s.pixels.x) * 4);
+        return out;
+    };
+    EXPECT_EQ(pixels(*made), pixels(*direct));
+}
+
+TEST_F(SpriteStoreTest, FindAndSettlingWaitForPicturesOnTheirWay) {
+    SpriteStore store(gpu, decoder, dir.string());
+    store.RasteriseInBackground(true);
+    {
+        std::unique_lock hold(decoder.gate);
+        EXPECT_FALSE(store.Request("icon", 3));
+        store.Remove("icon"); // on its way: dropped when it lands
+        EXPECT_FALSE(store.Request("big", 1));
+    }
+    auto big = store.Find("big", 1);
+    ASSERT_TRUE(big.has_value()) << "Find waits for the worker";
+    EXPECT_EQ(gpu.TextureSize(big->texture), (Vec2i{600, 600}));
+    EXPECT_FALSE(store.Request("icon", 3)) << "the removed picture's raster was not kept";
+    store.SetSettling(true);
+    auto icon = store.Request("icon", 2);
+    ASSERT_TRUE(icon.has_value()) << "a settling store answers at once";
+    EXPECT_EQ(icon->pixels, (Vec2i{80, 40}));
+    store.SetSettling(false);
+    EXPECT_FALSE(store.Request("icon", 4)) << "still on its way when the store goes";
+}
+
+TEST_F(SpriteStoreTest, TurningTheWorkerOffLandsWhatWasOnItsWay) {
+    SpriteStore store(gpu, decoder, dir.string());
+    store.RasteriseInBackground(true);
+    EXPECT_FALSE(store.Request("icon", 1));
+    store.RasteriseInBackground(false);
+    EXPECT_FALSE(store.Waiting("icon", 1));
+    EXPECT_TRUE(store.Request("icon", 1).has_value());
+    EXPECT_TRUE(store.Request("icon", 2).has_value()) << "without the worker, requests are answered at once";
 }
 
 } // namespace

@@ -1,7 +1,10 @@
 // Pictures and text as drawn: art by name (an unknown name is an error with its line), shapes, fills, casing.
 #include "engine/widgets/Image.h"
 #include "WidgetFixture.h"
+#include "engine/draw/SpriteStore.h"
 #include "engine/widgets/Label.h"
+#include <chrono>
+#include <thread>
 
 namespace hv {
 namespace {
@@ -73,6 +76,88 @@ TEST_F(ImageTest, LabelCasingAndPreferredSize) {
     EXPECT_LE(wrapped.x, 80);
     EXPECT_GT(wrapped.y, one.y);
     EXPECT_EQ(TexturedBatches(), 1u); // the glyphs, from one atlas page
+}
+
+TEST_F(ImageTest, AShapeDrawnAgainIsTheShapeItIsNow) {
+    const char* xml = R"(<Object size="200 100"><Image color="#3BE36A" gradient="#1FB04C" radius="20" border="2"
+        shadow="6"/></Object>)";
+    auto vertices = [&] {
+        E().GetUi().Draw(true);
+        return E().GetUi().LastDrawList().Vertices();
+    };
+    auto same = [](const std::vector<Vertex>& a, const std::vector<Vertex>& b) {
+        if (a.size() != b.size()) return testing::AssertionFailure() << a.size() << " vertices, not " << b.size();
+        for (size_t i = 0; i < a.size(); ++i)
+            if (std::abs(a[i].x - b[i].x) > 1e-3f || std::abs(a[i].y - b[i].y) > 1e-3f || a[i].rgba != b[i].rgba)
+                return testing::AssertionFailure() << "vertex " << i << " differs";
+        return testing::AssertionSuccess();
+    };
+    // Each change to the shape drawn twice, against a new shape made with the change from the start.
+    struct Case {
+        const char* what;
+        void (*change)(Object&, Image&);
+    };
+    const Case cases[] = {
+        {"moved", [](Object& o, Image&) { o.SetPosition({40, -25}); }},
+        {"resized", [](Object& o, Image&) { o.SetSize({260, 90}); }},
+        {"recoloured", [](Object&, Image& i) { i.SetColor(Color::Rgb(0x2266FF)); }},
+        {"faded", [](Object&, Image& i) { i.color.a = 0.5f; }},
+        {"rounder", [](Object&, Image& i) { i.radius = 40; }},
+        {"greyed", [](Object&, Image& i) { i.SetDesaturate(true); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto shape = Make(xml);
+        vertices();
+        c.change(*shape, *shape->Get<Image>());
+        E().GetWorld().MarkDirty();
+        Frames(1);
+        auto drawnAgain = vertices();
+        DestroyNow(shape);
+        auto fresh = Make(xml);
+        c.change(*fresh, *fresh->Get<Image>());
+        Frames(1);
+        EXPECT_TRUE(same(drawnAgain, vertices()));
+        DestroyNow(fresh);
+    }
+}
+
+/// Vector art of one colour, 8x8 units, rasterised at the size asked for on any thread.
+class VectorPictures final : public IImageDecoder {
+public:
+    std::optional<DecodedImage> Decode(std::span<const uint8_t>, Vec2i size) override {
+        size = size.x > 0 ? size : Vec2i{8, 8};
+        return DecodedImage{size.x, size.y, std::vector<uint8_t>(static_cast<size_t>(size.x) * size.y * 4, 200)};
+    }
+    bool IsVector(std::span<const uint8_t>) const override { return true; }
+    std::optional<Vec2i> VectorSize(std::span<const uint8_t>) const override { return Vec2i{8, 8}; }
+    bool DecodesOnAnyThread() const override { return true; }
+};
+
+TEST_F(ImageTest, BackgroundArtShowsWhenMadeAndAScreenshotWaitsForIt) {
+    draw.reset();
+    VectorPictures vectors;
+    draw = std::make_unique<DrawServices>(gpu, fonts, vectors, E().GetAssets().PathOf("art"));
+    auto textured = [&] { // quads of pictures drawn
+        size_t n = 0;
+        for (auto& b : E().GetUi().LastDrawList().Batches())
+            if (b.texture != 0) n += b.indexCount / 6;
+        return n;
+    };
+    Make(R"(<Object size="200 100"><Image sprite="panel"/></Object>)");
+    EXPECT_EQ(textured(), 0u) << "the first frame does not wait for the picture";
+    // Nothing else changes on the screen: the picture's arrival alone draws it.
+    bool drew = false;
+    for (int i = 0; i < 400 && !drew; ++i) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        drew = E().GetUi().Draw() && textured() == 1;
+    }
+    EXPECT_TRUE(drew);
+    Make(R"(<Object size="200 100"><Image sprite="button_green"/></Object>)");
+    draw->Sprites().Remove("panel"); // to be made again
+    Make(R"(<Object size="200 100"><Image sprite="background"/></Object>)");
+    E().GetUi().Draw(true);
+    EXPECT_EQ(textured(), 3u) << "a forced draw shows every picture";
 }
 
 } // namespace
