@@ -127,20 +127,50 @@ TEST(InputValidatorTest, EmailAddresses) {
         const char* email;
         bool valid;
     } cases[] = {
-        {"ann@example.com", true},       {"a.b+c_d%e-f@mail.example.it", true},
-        {"ann@example", false},          {"@example.com", false},
-        {"ann@@example.com", false},     {".ann@example.com", false},
-        {"an..n@example.com", false},    {"ann@-example.com", false},
-        {"ann@example.c", false},        {"ann@exa mple.com", false},
-        {"ann@example.c0m", true},       {"", false},
-        {"  ann@example.com ", true},    {"ann.@example.com", false},
-        {"\"ann b\"@example.com", true}, {"\"ann\\\"@example.com", false},
-        {"ann@[10.0.0.1]", true},        {"ann@[10.0.0]", false},
-        {"ann@[1000.0.0.1]", false},     {"o'neil~x@example.com", true},
-        {"ann@a_b.example.com", true},   {"ann@example.abcdefghijklmnopqrstuvwxyz", false},
+        {"ann@example.com", true},
+        {"a.b+c_d%e-f@mail.example.it", true},
+        {"ann@example", false},
+        {"@example.com", false},
+        {"ann@@example.com", false},
+        {".ann@example.com", false},
+        {"an..n@example.com", false},
+        {"ann@-example.com", false},
+        {"ann@example.c", false},
+        {"ann@exa mple.com", false},
+        {"ann@example.c0m", true},
+        {"", false},
+        {"  ann@example.com ", true},
+        {"ann.@example.com", false},
+        {"\"ann b\"@example.com", true},
+        {"\"ann\\\"@example.com", false},
+        {"ann@[10.0.0.1]", true},
+        {"ann@[10.0.0]", false},
+        {"ann@[1000.0.0.1]", false},
+        {"o'neil~x@example.com", true},
+        {"ann@a_b.example.com", true},
+        {"ann@example.abcdefghijklmnopqrstuvwxyz", false},
+        // Letters of any script inside the local part and the inner labels; the ends and the last label are plain.
+        {"jörg.straße@example.com", true},
+        {"анна@example.com", false},
+        {"ann@bücher.example.com", true},
+        {"ann@example.cöm", false},
+        {"a\xC3@example.com", false},
+        {"a\u2014b@example.com", false},
     };
     for (const Case& c : cases)
         EXPECT_EQ(InputValidator::IsValidEmail(c.email), c.valid) << c.email;
+}
+
+TEST(InputValidatorTest, PasswordsCountCharactersAfterTrimming) {
+    struct Case {
+        const char* password;
+        bool valid;
+    } cases[] = {{"abcdef", true}, {"abcde", false}, {"  abcde  ", false}, {"      ", false},
+                 {"pässw", false}, {"pässwö", true}, {"", false}};
+    for (const Case& c : cases)
+        EXPECT_EQ(InputValidator::IsValidPassword(c.password), c.valid) << c.password;
+    EXPECT_EQ(InputValidator::CharacterCount("pässwörd"), 8u);
+    EXPECT_EQ(InputValidator::CharacterCount("\xC3"), 1u) << "a cut sequence is one character";
 }
 
 } // namespace
