@@ -110,6 +110,7 @@ namespace accounts {
 namespace {
 constexpr int64_t kStartingChips = 1000000;
 constexpr const char* kStarterKey = "starter";             // the welcome chips are yet to be announced
+constexpr const char* kMigrationKey = "migration";         // {"email"}: a guest an earlier edition left, until attached
 constexpr const char* kCodeDeviceKey = "codeDevice";       // the device that asked for the code last mailed
 constexpr const char* kSessionDeviceKey = "sessionDevice"; // the device of the last sign-in
 constexpr const char* kDefaultSkin = "HVQT";
@@ -186,6 +187,28 @@ Json AlertWithActions(std::string_view code, std::string_view text,
     }
     alert["alert"]["message"].Set("actions", list);
     return alert;
+}
+
+void MarkMigrating(Account& guest, const std::string& knownEmail) {
+    Json migration = Json::MakeObject();
+    migration.SetText("email", knownEmail);
+    guest.data.Set(kMigrationKey, migration);
+}
+
+bool Migrating(const Account& guest) {
+    return guest.provider == provider::kGuest && guest.data[kMigrationKey].IsObject();
+}
+
+void EndMigration(Account& guest) { guest.data.Remove(kMigrationKey); }
+
+Answer MigrationOffer(std::string_view lead, const std::string& email) {
+    Json alert = AlertWithActions(alertcode::kUserMigrateInput, lead, {{"SAVE MY CHIPS", "CONTINUE"}});
+    Json lines = Json::MakeArray();
+    lines.PushText(std::string(lead));
+    lines.PushText("Add your e-mail and they follow you to every device.");
+    alert["alert"]["message"].SetText("title", "Keep your chips").Set("msg", lines);
+    if (!email.empty()) alert["alert"]["message"].SetText("email", email);
+    return Answer::Ok(alert);
 }
 
 void MailCode(ServiceContext& context, Account& account, const std::string& subject, const std::string& device) {

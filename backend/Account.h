@@ -73,6 +73,14 @@ Answer EmailAlert(std::string_view code, std::string_view text, const std::strin
 /// An error alert whose buttons are (caption, command) pairs, first one first.
 Json AlertWithActions(std::string_view code, std::string_view text,
                       const std::vector<std::pair<std::string, std::string>>& actions);
+/// A guest that an earlier edition of the game left on this device: its sign-in asks for an address to keep the
+/// chips under until one is attached. `knownEmail` is the address the earlier edition had ("" for none).
+void MarkMigrating(Account& guest, const std::string& knownEmail);
+bool Migrating(const Account& guest);
+void EndMigration(Account& guest);
+/// The migration prompt's question ("1045"): `lead` opens the message; `email`, when given, comes filled in and
+/// fixed.
+Answer MigrationOffer(std::string_view lead, const std::string& email);
 /// Mails a fresh one-time code to the account's address and keeps it until used, with the device that asked for it.
 void MailCode(ServiceContext& context, Account& account, const std::string& subject, const std::string& device);
 /// Whether the device may play now and confirm the address later: the address still waits for the code that this

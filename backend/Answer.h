@@ -26,6 +26,7 @@ inline constexpr std::string_view kOtpFail = "1033";
 inline constexpr std::string_view kLinkDevice = "1034";
 inline constexpr std::string_view kResendOtpSuccess = "1036";
 inline constexpr std::string_view kEnterPassword = "1039";
+inline constexpr std::string_view kUserMigrateInput = "1045";
 inline constexpr std::string_view kCheckEmailNewUser = "1046";
 inline constexpr std::string_view kNotValidPassword = "1049";
 inline constexpr std::string_view kMaintenance = "0503";

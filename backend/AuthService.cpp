@@ -123,6 +123,7 @@ public:
         router.Get("/auth/get-device-otp", [this](const Request& r) { return DeviceCode(r); });
         router.Post("/auth/im-new-chips", [this](const Request& r) { return NewPlayerChips(r); });
         router.Post("/auth/close-rmg-account", [this](const Request& r) { return CloseRealMoneyAccount(r); });
+        router.Post("/control/migrating", [this](const Request& r) { return MarkMigrating(r); });
         router.Get("/auth/facebook/", [this](const Request& r) { return FacebookPage(r); });
         router.Get("/auth/facebook/continue", [this](const Request& r) { return Grant(r, provider::kFacebook); });
         router.Get("/auth/apple/index.html", [this](const Request& r) { return ApplePage(r); });
@@ -167,7 +168,15 @@ private:
             account->userName = "guest" + account->Id();
             account->displayName = "Guest " + account->Id();
             account->tos = false;
+            if (mNextGuestMigrates) {
+                accounts::MarkMigrating(*account, *mNextGuestMigrates);
+                mNextGuestMigrates.reset();
+            }
         }
+        // A guest an earlier edition left keeps being asked for an address until one is attached.
+        if (accounts::Migrating(*account))
+            return accounts::MigrationOffer("Your chips from the earlier app are waiting for you.",
+                                            account->data["migration"]["email"].Text());
         return accounts::OpenSession(mContext, *account, request);
     }
 
@@ -373,6 +382,28 @@ private:
         return Answer::Alert(alertcode::kSystemFail, "Nothing to change.");
     }
 
+    // A device whose guest an earlier edition left: made when missing, then asked for an address at sign-in.
+    // Without a "udid" it is the next device whose guest signs in for the first time.
+    Answer MarkMigrating(const Request& request) {
+        std::string udid = request.json["udid"].Text();
+        std::string email = accounts::Lower(request.json["email"].Text());
+        if (udid.empty()) {
+            mNextGuestMigrates = email;
+            return Answer::Empty();
+        }
+        Account* guest = mContext.store.FindGuest(udid);
+        if (!guest) {
+            guest = &accounts::NewAccount(mContext, provider::kGuest, request);
+            guest->userName = "guest" + guest->Id();
+            guest->displayName = "Guest " + guest->Id();
+        }
+        accounts::MarkMigrating(*guest, email);
+        mContext.store.Save();
+        Json body = Json::MakeObject();
+        body.SetText("id", guest->Id());
+        return Answer::Ok(body);
+    }
+
     // A social casino keeps no real money: closing that account only records the wish and says so.
     Answer CloseRealMoneyAccount(const Request& request) {
         Account* account = mContext.SessionAccount(request);
@@ -404,6 +435,7 @@ private:
     }
 
     ServiceContext& mContext;
+    std::optional<std::string> mNextGuestMigrates; // the address an earlier edition knew ("" for none)
 };
 
 static const ServiceRegistration<AuthService> kRegistration("auth");

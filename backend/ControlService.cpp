@@ -2,6 +2,7 @@
 // sent and the accounts. They are never recorded in the journal nor hit by faults.
 #include "backend/Answer.h"
 #include "backend/Faults.h"
+#include "backend/Levels.h"
 #include "backend/Mailer.h"
 #include "backend/Request.h"
 #include "backend/RequestJournal.h"
@@ -143,6 +144,7 @@ private:
         if (!account) return Answer::Error(kNotFound, "no such account");
         if (body.Has("chips")) account->chips = body["chips"].Int();
         if (body.Has("coins")) account->coins = body["coins"].Int();
+        if (body.Has("xp")) levels::SetXp(*account, body["xp"].Int());
         mContext.store.Save();
         return Answer::Ok(AccountView(*account));
     }

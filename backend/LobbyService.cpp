@@ -9,6 +9,7 @@
 // /lobby/art/.
 #include "backend/Account.h"
 #include "backend/Answer.h"
+#include "backend/Levels.h"
 #include "backend/Request.h"
 #include "backend/Router.h"
 #include "backend/Service.h"
@@ -43,9 +44,7 @@ constexpr const char* kFavouritesCategory = "fav";
 constexpr int kDefaultItemsPerPage = 10;
 constexpr const char* kGemsQuest = "quest-gems";
 constexpr const char* kFruitQuest = "quest-fruit";
-constexpr int kAccountLevel = 1; // every account starts at level 1; locked games open from level 5 up
 constexpr const char* kArtRoute = "/lobby/art/";
-constexpr const char* kTierBadge = "tier_bronze.svg"; // its bar is tier_bronze_bar.png beside it
 
 struct Game {
     const char* id;
@@ -224,7 +223,8 @@ private:
 
     std::string ArtUrl(const std::string& name) const { return mContext.BaseUrl() + kArtRoute + name; }
 
-    Json Tile(const Game& game, const std::vector<std::string>& favourites) const {
+    /// A tile as the player sees it: games above the player's level are locked.
+    Json Tile(const Game& game, const std::vector<std::string>& favourites, int level) const {
         const bool favourite = std::find(favourites.begin(), favourites.end(), game.id) != favourites.end();
         Json tile = Json::MakeObject();
         tile.SetText("gameId", game.id).SetText("gameName", game.name).SetText("img", game.picture);
@@ -234,7 +234,7 @@ private:
         tile.SetText("newGame", game.isNew ? "true" : "false");
         tile.SetText("featured", game.featured ? "true" : "false");
         tile.SetText("favourite", favourite ? "true" : "false");
-        tile.SetText("locked", game.unlockLevel > kAccountLevel ? "true" : "false");
+        tile.SetText("locked", game.unlockLevel > level ? "true" : "false");
         tile.SetText("unlockLvl", std::to_string(game.unlockLevel));
         if (game.featuredArt) {
             const std::string art = std::string("featured_") + game.featuredArt;
@@ -245,14 +245,14 @@ private:
 
     /// One category block holding the page of `games` that `paging` asks for.
     Json CategoryBlock(const std::string& id, const std::string& name, const std::vector<const Game*>& games,
-                       const Paging& paging, const std::vector<std::string>& favourites) const {
+                       const Paging& paging, const std::vector<std::string>& favourites, int level) const {
         const int total = static_cast<int>(games.size());
         const int perPage = paging.all ? std::max(total, 1) : paging.perPage;
         const int pages = std::max(1, (total + perPage - 1) / perPage);
         const int page = paging.all ? 1 : std::min(paging.page, pages);
         Json tiles = Json::MakeArray();
         for (int i = (page - 1) * perPage; i < std::min(total, page * perPage); ++i)
-            tiles.Push(Tile(*games[i], favourites));
+            tiles.Push(Tile(*games[i], favourites, level));
         Json block = Json::MakeObject();
         block.SetText("cid", id).SetText("name", name).Set("slotGames", tiles);
         block.SetText("cp", std::to_string(page)).SetText("ipp", std::to_string(perPage));
@@ -280,10 +280,7 @@ private:
     }
 
     Json LobbyBody(const Account& account, const Json& categories) {
-        Json level = Json::MakeObject();
-        level.SetText("uuid", account.Id()).SetText("lvl", std::to_string(kAccountLevel)).SetText("xp", "120");
-        level.SetText("lvlp", "24").SetText("stpt", "0").SetText("endpt", "500").SetText("nxtLvl", "2");
-        level.SetText("lylt", "Bronze").SetText("img", ArtUrl(kTierBadge));
+        const Json level = levels::Block(account, mContext.BaseUrl());
         Json body = Json::MakeObject();
         body.SetText("chipBal", std::to_string(account.chips)).SetText("url", kPictureFolder);
         body.Set("userLvl", level).Set("category", categories).Set("confirmation", Confirmations());
@@ -300,7 +297,8 @@ private:
         auto add = [&](const std::string& id, const std::string& name) {
             if (!only.empty() && only != id) return;
             auto games = GamesOf(id, favourites);
-            if (!games.empty()) categories.Push(CategoryBlock(id, name, games, paging, favourites));
+            if (!games.empty())
+                categories.Push(CategoryBlock(id, name, games, paging, favourites, levels::Of(*account).level));
         };
         add(kFavouritesCategory, "Favourites");
         const bool vip = request.json["lobby"].Text() == kVipLobby;
@@ -328,7 +326,8 @@ private:
         Json categories = Json::MakeArray();
         Paging all;
         all.all = true;
-        if (!hits.empty()) categories.Push(CategoryBlock("search", "Search", hits, all, favourites));
+        if (!hits.empty())
+            categories.Push(CategoryBlock("search", "Search", hits, all, favourites, levels::Of(*account).level));
         return Answer::Ok(LobbyBody(*account, categories));
     }
 

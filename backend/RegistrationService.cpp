@@ -228,18 +228,22 @@ private:
         return CodeSent(account->email);
     }
 
-    // The migration prompt attaches an address to the device's guest; the code then confirms it.
+    // The migration prompt attaches an address to the device's guest; the code then confirms it. An address that
+    // cannot be taken asks again, with the prompt's own question.
     Answer AttachEmail(const Request& request) {
         Account* guest = mContext.store.FindGuest(request.json["udid"].Text());
         std::string email = accounts::Lower(request.json["useremail"].Text());
         if (!guest) return Answer::Alert(alertcode::kSystemFail, "This device has no guest account.");
-        if (!accounts::LooksLikeEmail(email))
-            return Answer::Alert(alertcode::kSystemFail, "Enter a valid e-mail address.");
+        if (!accounts::LooksLikeEmail(email)) return accounts::MigrationOffer("Enter a valid e-mail address.", "");
         if (mContext.store.FindByEmail(email))
-            return accounts::EmailAlert(alertcode::kAuthFail, "This e-mail already has an account.", email);
+            return accounts::MigrationOffer("This e-mail already has an account. Enter another address.", "");
         guest->provider = provider::kEmail;
         guest->email = email;
+        guest->userName = email.substr(0, email.find('@'));
+        guest->displayName = guest->userName;
         guest->udid.clear();
+        accounts::EndMigration(*guest);
+        Log::Line("AUTH guest {} attached an e-mail", guest->id);
         accounts::MailCode(mContext, *guest, "Welcome to Halvern Casino", request.json["udid"].Text());
         return CodeSent(email);
     }

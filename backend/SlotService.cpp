@@ -14,6 +14,7 @@
 // in tournament mode counts for the game's running tournament.
 #include "backend/Account.h"
 #include "backend/Answer.h"
+#include "backend/Levels.h"
 #include "backend/Random.h"
 #include "backend/Request.h"
 #include "backend/Router.h"
@@ -350,7 +351,8 @@ private:
             tournaments::CountSpin(*account, machine->id, machine->name, totalWin);
         PushMeter(*account, machine->id);
         PushQuest(*account, *machine);
-        mContext.store.Save(); // with the meter's and the quest's counts
+        PushLevel(*account, totalBet);
+        mContext.store.Save(); // with the meter's and the quest's counts and the points
         return Answer::Ok(SpinBody(*machine, stops, wins, bet, totalBet, totalWin, account->chips));
     }
 
@@ -379,6 +381,13 @@ private:
             .SetText("total", std::to_string(kQuestSpins))
             .SetText("msg", "Spin " + std::to_string(kQuestSpins) + " times on " + machine.name);
         PushPassedOn(account, "SLOT_SPIN_COUNT", data, "quest-");
+    }
+
+    /// Every spin earns experience points; the level block is pushed after it as LEVEL_UP, whether or not the
+    /// level changed, so that the level bar follows.
+    void PushLevel(Account& account, int64_t totalBet) {
+        levels::AddSpin(account, totalBet);
+        PushPassedOn(account, "LEVEL_UP", levels::Block(account, mContext.BaseUrl()), "level-");
     }
 
     /// A notification the client only passes on inside itself (typ 1), one per spin under its own uuid.

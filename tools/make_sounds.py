@@ -105,6 +105,8 @@ SOUNDS = {
     "countdown": lambda: tone(1000, 0.12, 0.45, "triangle", 20),
     "countdown_stop": lambda: tone(660, 0.4, 0.45, "triangle", 6),
     "charms": lambda: arpeggio([1568, 2093, 2637, 3136], 0.06, 0.25, decay=15),
+    "level_up": lambda: mix(arpeggio([523, 659, 784, 1047, 1319, 1568], 0.07, 0.35, "triangle", 7),
+                            seq(silence(0.42), tone(2093, 0.5, 0.25, decay=5))),
     "lobby_music": lobby_music,
 }
 

@@ -26,12 +26,14 @@
 #include "app/core/UserProperty.h"
 #include "app/nav/ViewController.h"
 #include "app/nav/ZENTGameState.h"
+#include "app/startup/StartupNeighbours.h"
 #include "engine/Log.h"
 #include "engine/Scenes.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/InputField.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/Toggle.h"
+#include "messages/AlertDialog.h"
 #include "media/web/WebViewController.h"
 #include "messages/StatusDialog.h"
 #include "net/NetNeighbours.h"
@@ -626,6 +628,114 @@ TEST_F(LoginSceneTest, AMigrationPromptStaysWhenAttachingMeetsALostSession) {
     }
 }
 
+// A guest that an earlier edition left is asked for an address at sign-in; each answer to attaching it goes its
+// own way: a new question replaces the prompt, a refusal or a failed request is shown over it, and a mailed code
+// opens the code view in its place.
+TEST_F(LoginSceneTest, AttachingAnAddressFromTheMigrationPromptFollowsEachKindOfAnswer) {
+    PostText("/control/migrating", Json::Parse(std::string(R"({"udid":")") + kDevice + "\"}"));
+    PostText("/auth/register", Json::Parse(R"({"provider":"HVQT","useremail":"taken@example.com","udid":"other",
+        "credential":[{"type":"password","value":"secret-1"}]})"));
+    auto prompt = [&] {
+        Ref<Object> field = Find("MigrationEmail");
+        return field && !field->IsDestroying() ? field->GetInParent<MigrationPopupHandler>() : nullptr;
+    };
+    Tap("GuestButton");
+    ASSERT_TRUE(Pump([&] { return prompt() && Shown("MigrationEmail"); }));
+    EXPECT_FALSE(AuthService::IsSessionActive()) << "the question comes instead of a session";
+    auto submit = [&](const std::string& email) {
+        Ref<MigrationPopupHandler> asked = prompt();
+        asked->InputField->SetText(email);
+        asked->OnclickButton();
+        EXPECT_TRUE(StatusDialog::pIsActive());
+        EXPECT_TRUE(Pump([&] { return !StatusDialog::pIsActive(); })) << email;
+        Frames(2);
+        return asked;
+    };
+
+    // A taken address: the server asks again, with a prompt of its own that can be typed into.
+    Ref<MigrationPopupHandler> first = submit("taken@example.com");
+    EXPECT_FALSE(first);
+    ASSERT_TRUE(prompt());
+    EXPECT_NE(prompt()->Message->Text().find("already has an account"), std::string::npos);
+    EXPECT_TRUE(prompt()->InputField->IsInteractable());
+    EXPECT_EQ(prompt()->InputField->Text(), "");
+    EXPECT_FALSE(AlertDialog::IsActive());
+
+    // A refusal with any other code, and a request that fails: the alert shows over the prompt, which stays.
+    for (const char* fault : {R"({"kind":"answer","path":"/auth/attach-email","body":{"alert":{"type":"error",
+             "message":{"code":"1001","value":"Not this time.","actions":[{"button":"OK","command":""}]}}}})",
+                              R"({"kind":"fail","path":"/auth/attach-email"})"}) {
+        PostText("/control/fault", Json::Parse(fault));
+        Ref<MigrationPopupHandler> kept = submit("gus@example.com");
+        EXPECT_TRUE(kept) << fault;
+        ASSERT_TRUE(AlertDialog::IsActive()) << fault;
+        DestroyNow(AlertDialog::Current()->Owner());
+        Frames(2);
+    }
+
+    // The server's summary of the migration ("1044") replaces the prompt with one of buttons only.
+    PostText("/control/fault", Json::Parse(R"({"kind":"answer","path":"/auth/attach-email","body":{"alert":{
+        "type":"info","message":{"code":"1044","value":"Moved","msg":["Your chips moved."],
+        "actions":[{"button":"GOOD","command":"NONE"}]}}}})"));
+    Ref<MigrationPopupHandler> replaced = submit("gus@example.com");
+    EXPECT_FALSE(replaced);
+    Ref<Object> summary = Manager()->Owner()->FindDeep("MigrationButton");
+    ASSERT_TRUE(summary && summary->ActiveInHierarchy());
+    auto handler = summary->GetInParent<MigrationPopupHandler>();
+    EXPECT_EQ(handler->alertInfo->command, "") << "NONE chooses nothing";
+    EXPECT_FALSE(handler->InputGroup->ActiveSelf());
+    DestroyNow(handler->Owner());
+
+    // Asked again at the next sign-in: the address is taken and its code opens the code view in the prompt's place.
+    Tap("GuestButton");
+    ASSERT_TRUE(Pump([&] { return prompt() && Shown("MigrationEmail"); }));
+    submit("gus@example.com");
+    ASSERT_TRUE(Pump([&] { return Shown("CodeSubmit"); }));
+    EXPECT_FALSE(prompt());
+    EXPECT_EQ(UserProperty::UserEmail().value_or(""), "gus@example.com");
+    EXPECT_EQ(UserProperty::OtpViewStatus(), OTPViewState::NORMAL);
+    Type("CodeOtp", MailedCode("gus@example.com"));
+    Tap("CodeSubmit");
+    ASSERT_TRUE(Pump([&] { return Shown("SetPasswordSubmit"); }));
+    EXPECT_EQ(Control("/control/account?email=gus@example.com")["validEmail"].Text(), "true");
+}
+
+// Closing the e-mail entry outside the welcome screen leaves the sign-in for the landing page, upright, and keeps
+// the tokens of the device.
+// A refused code on the e-mail entry shows the server's two lines under the error title, with the help buttons;
+// a second refusal shows its own sub-line, also an empty one.
+TEST_F(LoginSceneTest, ARefusedCodeOnTheEmailEntryShowsItsOwnTwoLines) {
+    auto entry = Manager()->_EmailSignInMigrationScreenGO->Get<MigrateUserPopupHandler>();
+    auto refuse = [&](const char* lines) {
+        entry->LoginResponse(LoginStatus::Failed,
+                             AlertDialogInfo::ParseFromJSONMessage(std::string(R"({"code":"1033","msg":)") + lines +
+                                                                   R"(,"actions":[{"button":"OK"}]})"),
+                             nullptr);
+    };
+    refuse(R"(["Wrong code.","Ask for a new one."])");
+    EXPECT_EQ(entry->_ErrorMessageSet2->Text(), "Wrong code.");
+    EXPECT_EQ(entry->_ErrorMessageSet2SubMessage->Text(), "Ask for a new one.");
+    EXPECT_TRUE(entry->_ErrorTitle->Owner()->ActiveSelf());
+    EXPECT_TRUE(entry->_HelpButtons->ActiveSelf());
+    refuse(R"(["Still wrong.",""])");
+    EXPECT_EQ(entry->_ErrorMessageSet2->Text(), "Still wrong.");
+    EXPECT_EQ(entry->_ErrorMessageSet2SubMessage->Text(), "");
+    refuse(R"(["One line only."])");
+    EXPECT_EQ(entry->_ErrorMessageSet2->Text(), "Still wrong.") << "fewer than two lines leave the area as it was";
+}
+
+TEST_F(LoginSceneTest, ClosingTheEmailEntryEndsOnTheLandingPageUprightWithTheTokensKept) {
+    secrets->Set(AuthService::SESSION_ID, "kept-token");
+    std::vector<ScreenOrientation> turned;
+    StartupNeighbours::Get().setOrientation = [&](ScreenOrientation o) { turned.push_back(o); };
+    auto entry = Manager()->_EmailSignInMigrationScreenGO->Get<MigrateUserPopupHandler>();
+    entry->_BackToWelcome = false;
+    entry->OnClickClose();
+    StartupNeighbours::Get().setOrientation = nullptr;
+    ASSERT_EQ(turned.size(), 1u);
+    EXPECT_EQ(turned[0], ScreenOrientation::Portrait);
+    EXPECT_EQ(secrets->Get(AuthService::SESSION_ID).value_or(""), "kept-token");
+    ASSERT_TRUE(Pump([] { return Engine::Get().GetScenes().Current() == "HV_Web_Screen"; }, 600));
 TEST_F(LoginSceneTest, TheMigrationPromptsEmptyChoiceGoesOnToTheLobbyAndTheLoyaltyReturnWins) {
     allowErrors = true; // the success moves on to scenes that live elsewhere
     const ViewID* lobby = ApplicationConfig::Instance().LobbyScreen();

@@ -1,9 +1,11 @@
 // The sign-in answer's records: what makes a block absent, and the user-state effects of parsing.
+#include "account/authrequest/AuthRequest.h"
 #include "account/authrequest/Cidverification.h"
 #include "account/authrequest/Credential.h"
 #include "account/login/InputValidator.h"
 #include "account/records/AutheticationResponse.h"
 #include "account/records/LobbyDataInfo.h"
+#include "account/records/UserAccessInfo.h"
 #include "account/records/UserDetails.h"
 #include "app/config/Constants.h"
 #include "app/core/PlayerPrefs.h"
@@ -175,6 +177,61 @@ TEST(AuthRequestRecordsTest, CredentialsAndPromotionCodeAnswersCopyOnlyTheKeysTh
     EXPECT_EQ(Json::Parse(request.ToJSON()), Json::MakeObject()) << "no code, an empty object";
     request.cid = "SPRING";
     EXPECT_EQ(Json::Parse(request.ToJSON())["cid"].Text(), "SPRING");
+}
+
+// The body model writes only what is set, in the body's own key names.
+TEST(AuthRequestRecordsTest, TheBodyModelWritesTheFieldsThatAreSetUnderTheirBodyKeys) {
+    using namespace Zent::Auth::Request;
+    auto identity = [](const Json& body) {
+        std::string text = body["clientIdentity"].Text();
+        return text.starts_with("AND_SA-") && text.size() > 7 &&
+               text.find_first_not_of("0123456789", 7) == std::string::npos;
+    };
+    Json bare = Json::Parse(AuthRequest().ToJSON());
+    EXPECT_EQ(bare.Count(), 1u) << bare.Dump();
+    EXPECT_TRUE(identity(bare)) << bare.Dump();
+    EXPECT_EQ(Json::Parse(AuthRequest(true).ToJSON())["appIden"].Text(), "HVQT");
+
+    AuthRequest model;
+    model.useremail = "ann@example.com";
+    model.network = "WIFI";
+    model.credential = std::vector<Credential>{{"password", "old", "new"}, {"otp", "123456", ""}};
+    model.gps = GPS{"45.1", "9.2"};
+    model.txnInfo = TransactionInfo{};
+    TransactionInfo pending;
+    pending.TxnRefId = "r1";
+    pending.SetIsRetry(true);
+    model.txnReconcile = std::vector<std::optional<TransactionInfo>>{std::nullopt, TransactionInfo{}, pending};
+    model.userPlayMode = std::make_shared<UserAccessOrPlayMode>();
+    model.userPlayMode->Mode = UserPlayMode::FAN;
+    model.isLocationEnabled = "True";
+    model.zipCode = "20100";
+    model.guestemail = "guest@example.com";
+    Json body = Json::Parse(model.ToJSON());
+    EXPECT_EQ(body["useremail"].Text(), "guest@example.com") << "the guest's address stands in for the other";
+    EXPECT_FALSE(body.Has("network"));
+    EXPECT_EQ(body["credential"][0]["newpwd"].Text(), "new");
+    EXPECT_FALSE(body["credential"][1].Has("newpwd")) << "an empty new password is left out";
+    EXPECT_EQ(body["gps"]["longitude"].Text(), "9.2");
+    EXPECT_FALSE(body.Has("txn")) << "a transaction with nothing set";
+    ASSERT_EQ(body["txnReconcile"].Count(), 1u) << "missing and empty transactions are skipped";
+    EXPECT_EQ(body["txnReconcile"][0]["txnrefid"].Text(), "r1");
+    EXPECT_EQ(body["txnReconcile"][0]["isretry"].Text(), "True");
+    EXPECT_EQ(body["userPlayMode"]["mode"].Text(), "FAN");
+    EXPECT_FALSE(body["userPlayMode"].Has("message"));
+    EXPECT_FALSE(body.Has("isLocationEnabled")) << "only the exact words true and false";
+    EXPECT_EQ(body["zip"].Text(), "20100");
+
+    model.credential = std::vector<Credential>{};
+    model.txnReconcile = std::vector<std::optional<TransactionInfo>>{TransactionInfo{}};
+    model.userPlayMode->Mode = UserPlayMode::NONE;
+    model.isLocationEnabled = "false";
+    body = Json::Parse(model.ToJSON());
+    EXPECT_TRUE(body["credential"].IsArray()) << "an empty list is still written";
+    EXPECT_EQ(body["credential"].Count(), 0u);
+    EXPECT_FALSE(body.Has("txnReconcile"));
+    EXPECT_FALSE(body.Has("userPlayMode"));
+    EXPECT_EQ(body["isLocationEnabled"].Text(), "false");
 }
 
 TEST(InputValidatorTest, EmailAddresses) {

@@ -12,6 +12,7 @@
 #include "account/login/ZentLoginRequest.h"
 #include "account/records/AutheticationResponse.h"
 #include "account/session/AuthService.h"
+#include "account/session/CommonAuthRequest.h"
 #include "account/session/SessionNetwork.h"
 #include "account/session/ValidationService.h"
 #include "app/config/ApplicationProperty.h"
@@ -93,6 +94,19 @@ TEST_F(SessionTest, PlainAuthRequestsReachTheServiceAndTheNewPlayerChipsGoWithou
         EXPECT_TRUE(sent.Has(key)) << key;
     for (const char* key : {"authToken", "pnToken", "cid"})
         EXPECT_FALSE(sent.Has(key)) << key;
+
+    // Accepting the terms names the client, the app and the device, and the session goes along.
+    auto terms = CommonAuthRequest::CreateTOSRequest(hear);
+    EXPECT_EQ(terms->RetryAttemptsCount(), 1);
+    EXPECT_TRUE(terms->SendReq());
+    ASSERT_TRUE(Pump([&] { return answers.size() == 3; }));
+    EXPECT_EQ(answers[2].responseStatus, ResponseStatus::Success);
+    Json accepted = Bodies("/auth/accept-tos").at(0);
+    EXPECT_EQ(accepted["udid"].Text(), kDevice);
+    EXPECT_EQ(accepted["appIdentifier"].Text(), "HVQT");
+    EXPECT_TRUE(accepted["clientIdentity"].Text().starts_with("AND_SA-")) << accepted.Dump();
+    EXPECT_FALSE(accepted["ZentToken"].Text().empty());
+    EXPECT_EQ(Control("/control/account?udid=" + std::string(kDevice))["tos"].Text(), "true");
 }
 
 TEST_F(SessionTest, ASecondSignInWhileOneIsPendingIsBusyAndTheFirstCompletes) {

@@ -2,6 +2,7 @@
 // switch moves back).
 #include "account/AccountFixture.h"
 #include "net/AlertDialogInfo.h"
+#include "ui/controls/SwipeToggleComponent.h"
 
 #include "account/records/GuestUserContent.h"
 #include "account/settings/HVSlotGameSettingsHandler.h"
@@ -12,6 +13,7 @@
 #include "app/core/UserProperty.h"
 #include "base/Json.h"
 #include "engine/Ui.h"
+#include "engine/widgets/Button.h"
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/Toggle.h"
@@ -100,11 +102,22 @@ TEST_F(SettingsRowTest, ASwitchIsStoredOnTheServerAndARefusalMovesItBack) {
     EXPECT_TRUE(row->_Toggle->IsOn());
     EXPECT_TRUE(UserProperty::IsSoundEnable());
 
+    Frames(1);
+    ASSERT_TRUE(row->swipeToggle);
+    const float onX = row->swipeToggle->handle->Place().position.x;
+    EXPECT_TRUE(row->swipeToggle->isOn);
+    EXPECT_EQ(row->_StatusLabel->color, *row->_onMaterial.face);
+
     row->_Toggle->SetIsOn(false); // the player's tap
+    EXPECT_TRUE(row->swipeToggle->switching) << "the knob slides at once";
     ASSERT_TRUE(Pump([&] { return Bodies("/auth/set-user-info").size() == 1; }));
     ASSERT_TRUE(Pump([&] { return !UserProperty::IsSoundEnable(); }));
     EXPECT_EQ(Bodies("/auth/set-user-info")[0]["sound"].Text(), "False");
     EXPECT_EQ(row->_StatusLabel->Text(), "OFF");
+    EXPECT_EQ(row->_StatusLabel->color, *row->_offMaterial.face);
+    Frames(30);
+    EXPECT_FALSE(row->swipeToggle->isOn) << "the confirmed state, whenever the answer came";
+    EXPECT_FLOAT_EQ(row->swipeToggle->handle->Place().position.x, -onX);
 
     // The server refuses the next change: the switch goes back to where it was, and the alert shows.
     PostText("/control/fault", Json::Parse(R"({"kind":"answer","path":"/auth/set-user-info","times":"1",
@@ -115,6 +128,8 @@ TEST_F(SettingsRowTest, ASwitchIsStoredOnTheServerAndARefusalMovesItBack) {
     EXPECT_FALSE(row->_Toggle->IsOn()) << "a refused change leaves the switch as the server has it";
     EXPECT_EQ(row->_StatusLabel->Text(), "OFF");
     EXPECT_FALSE(UserProperty::IsSoundEnable());
+    EXPECT_FALSE(row->swipeToggle->isOn) << "the sliding switch went back too";
+    EXPECT_FLOAT_EQ(row->swipeToggle->handle->Place().position.x, -onX);
 }
 
 TEST_F(SettingsRowTest, EachRowShowsThePictureOfItsIdAndARowWithoutOneKeepsTheTemplates) {
@@ -139,6 +154,23 @@ TEST_F(SettingsRowTest, EachRowShowsThePictureOfItsIdAndARowWithoutOneKeepsTheTe
     terms->Name = "Privacy";
     link->SetAsset(Value(), Args{Value(terms)});
     EXPECT_EQ(link->_SettingsMenuImage->sprite.name, "settings/prp");
+}
+
+// The support row writes to the mailbox the server names, or to the edition's own when it names none.
+TEST_F(SettingsRowTest, TheSupportRowWritesToTheServersMailboxOrTheEditions) {
+    std::vector<std::string> opened;
+    MessagesNeighbours::Get().openUrl = [&](const std::string& url) { opened.push_back(url); };
+    for (const char* json :
+         {R"({"id":"support","name":"Help"})", R"({"id":"support","name":"Help","email":"desk@example.com"})"}) {
+        Ref<Object> object = E().GetAssets().Instantiate("account/SettingsRow");
+        object->Get<SlotGameSettingsItemHandler>()->SetAsset(Value(),
+                                                             Args{Value(MenuItemResponse::Parse(std::string(json)))});
+        object->Get<Button>()->onClick.Invoke();
+    }
+    MessagesNeighbours::Get().openUrl = nullptr;
+    ASSERT_EQ(opened.size(), 2u);
+    EXPECT_TRUE(opened[0].starts_with("mailto:support@halvern.example?")) << opened[0];
+    EXPECT_TRUE(opened[1].starts_with("mailto:desk@example.com?")) << opened[1];
 }
 
 TEST_F(SettingsRowTest, TheTemplatesOwnRowsShowWhenTheMenuListsThemAndSendTheirChanges) {
@@ -175,6 +207,12 @@ TEST_F(SettingsRowTest, TheTemplatesOwnRowsShowWhenTheMenuListsThemAndSendTheirC
     Frames(30);
     EXPECT_EQ(Bodies("/auth/close-rmg-account").size(), 1u);
     EXPECT_FALSE(Bodies("/auth/close-rmg-account")[0]["ZentToken"].Text().empty()) << "the session token goes along";
+    // A lost session is the network layer's to tell: the row shows no alert of its own for it.
+    HTTPResponse lost;
+    lost.responseStatus = ResponseStatus::SessionError;
+    lost.alertinfo = AlertDialogInfo::GetSimpleAlertDialog("Signed out.");
+    close->CloseRealMoneyAccountListner(lost);
+    EXPECT_FALSE(AlertDialog::IsPending(lost.alertinfo));
 }
 
 TEST_F(SettingsRowTest, TheOlderPopupFillsOnceMenuAndAnimationAreThereAndSendsOnlyThePlayersChanges) {

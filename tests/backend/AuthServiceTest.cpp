@@ -288,14 +288,35 @@ TEST(BackendAuth, ActivationAttachingAndConnectingAnAccount) {
     EXPECT_NE(activateWithCookie("JSESSIONID=unknown").find("AUTOLOGIN"), std::string::npos);
     token = again.json["sessionInfo"]["ZentToken"].Text();
 
-    // A guest attaches an address through the migration prompt.
+    // A guest an earlier edition left is asked for an address at every sign-in, with the one that edition knew,
+    // until the migration prompt attaches one; a taken address asks again, with nothing filled in.
     SignInGuest(http, "phone-7");
-    EXPECT_EQ(
-        AlertCode(http.Post("/auth/attach-email", Body(R"({"udid":"phone-7","useremail":"h@example.com"})")).json),
-        "1002");
-    EXPECT_EQ(
-        AlertCode(http.Post("/auth/attach-email", Body(R"({"udid":"phone-7","useremail":"i@example.com"})")).json),
-        "1032");
+    http.Post("/control/migrating", Body(R"({"udid":"phone-7","email":"Old@Example.com"})"));
+    for (int i = 0; i < 2; ++i) {
+        Json asked = http.Post("/auth/guest", Body(R"({"provider":"GUST","udid":"phone-7"})")).json;
+        EXPECT_EQ(AlertCode(asked), "1045") << asked.Dump();
+        EXPECT_EQ(asked["alert"]["message"]["email"].Text(), "old@example.com");
+        EXPECT_EQ(asked["alert"]["message"]["actions"][0]["command"].Text(), "CONTINUE");
+        EXPECT_FALSE(asked["sessionInfo"].IsObject());
+    }
+    auto attach = [&](const char* udid, const char* email) {
+        Json body = Json::MakeObject();
+        body.SetText("udid", udid).SetText("provider", "GUST").SetText("useremail", email);
+        return http.Post("/auth/attach-email", body).json;
+    };
+    Json taken = attach("phone-7", "h@example.com");
+    EXPECT_EQ(AlertCode(taken), "1045");
+    EXPECT_FALSE(taken["alert"]["message"].Has("email"));
+    EXPECT_EQ(AlertCode(attach("phone-nobody", "j@example.com")), "1001") << "a device without a guest";
+    Json sent = attach("phone-7", "i@example.com");
+    EXPECT_EQ(AlertCode(sent), "1032");
+    EXPECT_EQ(sent["alert"]["message"]["email"].Text(), "i@example.com");
+    EXPECT_EQ(AlertCode(http.Post("/auth/guest", Body(R"({"provider":"GUST","udid":"phone-7"})")).json), "")
+        << "the device's next guest is a new one, and is not asked";
+    // Without a device named, the control marks the next device whose guest is new.
+    http.Post("/control/migrating", Body("{}"));
+    EXPECT_EQ(AlertCode(http.Post("/auth/guest", Body(R"({"provider":"GUST","udid":"phone-8"})")).json), "1045");
+    EXPECT_EQ(AlertCode(http.Post("/auth/guest", Body(R"({"provider":"GUST","udid":"phone-9"})")).json), "");
 
     // Connecting Facebook takes a grant of the stand-in page once and brings a gift.
     std::string link = http.Get("/auth/facebook/continue?fbid=halvern-social").headers["location"];

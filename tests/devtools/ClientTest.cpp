@@ -72,6 +72,22 @@ TEST_F(ClientTest, OpensOnTheSceneTheStartConfigurationNames) {
     EXPECT_TRUE(fs::is_directory(folder.Path("data")));
 }
 
+TEST_F(ClientTest, WithoutPresentingItCountsEveryFrameAndStillShootsTheScreen) {
+    folder.Write("scenes/First.xml",
+                 "<Scene><Object name=\"Hello\"><Canvas/>"
+                 "<Object size=\"4000 4000\"><Image color=\"#FF0000\"/></Object></Object></Scene>\n");
+    setup.present = false;
+    ASSERT_TRUE(client.Open(setup, error)) << error;
+    EXPECT_TRUE(client.Frame()) << "the frame counts as drawn";
+    EXPECT_FALSE(client.Frame());
+    int w = 0, h = 0;
+    auto pixels = client.Screenshot(w, h);
+    ASSERT_EQ(pixels.size(), static_cast<size_t>(w) * static_cast<size_t>(h) * 4);
+    const size_t centre = (static_cast<size_t>(h / 2) * static_cast<size_t>(w) + static_cast<size_t>(w / 2)) * 4;
+    EXPECT_EQ(pixels[centre], 0xFF) << "the screenshot is rasterised all the same";
+    EXPECT_EQ(pixels[centre + 1], 0);
+}
+
 TEST_F(ClientTest, WhatStopsItIsOneLineThatNamesIt) {
     struct Case {
         const char* what;

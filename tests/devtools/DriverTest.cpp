@@ -92,6 +92,25 @@ TEST_F(DriverTest, ATapFailsOnWhatAPlayerCouldNotTap) {
     EXPECT_FALSE(driver->GetClient().GetEngine().GetWorld().FindAnywhere("Toast")) << "a refused tap clicked";
 }
 
+TEST_F(DriverTest, AWaitGivesUpAsSoonAsItsStopHolds) {
+    auto step = [](const char* line) { return Journey::Parse(std::string(line) + "\n", "t").Steps().front(); };
+    EXPECT_TRUE(driver->Ready(step("tap Ok")));
+    EXPECT_FALSE(driver->Ready(step("tap Under")));
+    EXPECT_TRUE(driver->Ready(step("until view Greeting")));
+    EXPECT_FALSE(driver->Ready(step("until view Ghost")));
+    EXPECT_TRUE(driver->Ready(step("until text Hello there")));
+    EXPECT_FALSE(driver->Ready(step("until text Goodbye")));
+
+    const JourneyStep okReady = step("tap Ok");
+    driver->stopWaiting = [&] { return driver->Ready(okReady); };
+    const uint64_t before = driver->GetClient().GetEngine().GetClock().Frame();
+    std::string why;
+    EXPECT_FALSE(driver->RunStep(step("until view Ghost"), why));
+    EXPECT_EQ(why, "no object named 'Ghost' became visible");
+    EXPECT_LT(driver->GetClient().GetEngine().GetClock().Frame() - before, 5u) << "it did not wait out its time";
+    EXPECT_TRUE(driver->RunStep(step("until view Greeting"), why)) << "what is there still passes";
+}
+
 TEST_F(DriverTest, TypingGoesToTheFieldThatHasTheFocus) {
     EXPECT_THAT(Play("type early\n"), HasSubstr("test.journey:1: type early: no field has the focus"));
     EXPECT_EQ(Play("tap Name\ntype Ada\ntype  Lovelace\nkey Backspace\nexpect Name Ada Lovelac\n"), "");

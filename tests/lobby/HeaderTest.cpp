@@ -30,7 +30,7 @@ constexpr const char* kHeader = R"(<Object name="Screen"><Canvas/>
     <Object id="name" name="Name"><Label/></Object>
     <Object id="balance" name="Balance"><Label/><HVUserBalanceHandler/></Object>
     <Object id="coins" name="Coins"><Label/><HVUserBalanceHandler/></Object>
-    <Object id="bar" name="Bar"><ProgressBar/></Object>
+    <Object id="bar" name="Bar"><ProgressBar/><LevelSlider _progressBar="#bar"/></Object>
     <Object id="buy" name="Buy"/>
     <Object id="banner" name="Banner" active="false"><Object id="bannerText"><Label text="old offer"/></Object></Object>
   </Object>

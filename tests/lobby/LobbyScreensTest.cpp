@@ -195,6 +195,49 @@ TEST_F(LobbyScreens, RetryAsksAgainForWhatFailedAndAnAnswerWithoutALevelKeepsThe
     DestroyNow(root);
 }
 
+// Each reload through the manager is drawn, not only the first: the player's favourites row comes with one reload
+// and goes with the next.
+TEST_F(LobbyScreens, EveryReloadIsDrawn) {
+    const std::string scene = R"(<Object name="Lobby"><Canvas/><SlotLobbyManagerV3 _slotLobbyGames="#games"/>
+      <Object id="games" name="Games"><SlotLobbyGamesV3 _ListViewManager="#rows"/></Object>
+      <Object id="rows" name="Rows"/></Object>)";
+    auto root = E().GetAssets().Instantiate(*Assets::ParseText(scene, "test"));
+    auto lobby = root->Get<SlotLobbyManagerV3>();
+    auto games = root->FindDeep("Games")->Get<SlotLobbyGamesV3>();
+    EXPECT_EQ(lobby->UpdateView(ApplicationConfig::Instance().LobbyScreen(), {}), UpdateViewStatus::InComplete);
+    ASSERT_TRUE(Pump([&] { return games->RowCount() > 0; }));
+    const size_t rows = games->RowCount();
+    auto favourite = [&](const char* list) {
+        Json body = Json::Parse(std::string(R"({"type": "FAVOU", ")") + list + R"(": ["4"]})");
+        body.SetText("ZentToken", NetNeighbours::Get().zentToken);
+        Post("/casino/update-games", body);
+    };
+    auto reload = [&] { BroadcastManager::BroadcastMessage(BroadcastKeys::ReloadLobby, Args{Value(true)}); };
+
+    favourite("enableList");
+    reload();
+    EXPECT_TRUE(Pump([&] { return games->RowCount() == rows + 1; })) << "the first reload";
+    favourite("disableList");
+    reload();
+    EXPECT_TRUE(Pump([&] { return games->RowCount() == rows; })) << "the second reload";
+    DestroyNow(root);
+}
+
+// The refresh names itself in its first item; the same text further down the list is another message.
+TEST_F(LobbyScreens, OnlyARefreshNamedFirstAsksForTheCardsAgain) {
+    auto lobby = MakeLobby();
+    Frames(2);
+    auto refresh = [](Args data) { BroadcastManager::BroadcastMessage(BroadcastKeys::RefreshTallcard, data); };
+    refresh(Args{Value(std::string("OTHER")), Value(std::string("REFRESHTALLCARD"))});
+    refresh(Args{Value(true)});
+    refresh(Args{});
+    refresh(Args{Value(std::string("REFRESHTALLCARD"))});
+    ASSERT_TRUE(Pump([&] { return !Received("/lobby/carousel-tallcard").empty(); }));
+    Frames(10);
+    EXPECT_EQ(Received("/lobby/carousel-tallcard").size(), 1u);
+    DestroyNow(lobby->Owner());
+}
+
 TEST_F(LobbyScreens, AGoneTileHearsNoFavouriteNews) {
     auto tile = E().GetAssets().Instantiate("lobby/GameTile");
     const size_t before = BroadcastManager::ListenerCount(BroadcastKeys::FavouriteGames);

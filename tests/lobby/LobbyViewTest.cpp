@@ -99,6 +99,18 @@ TEST_F(LobbyView, AFailedFirstRequestShowsTheEmptyStateAndNoRows) {
     EXPECT_TRUE(view->_EmptyState->ActiveSelf());
 }
 
+TEST_F(LobbyView, ReadinessIsTheFirstItemAndAnotherKindThereIsIgnored) {
+    auto view = MakeView();
+    Ready(false);
+    view->FillGames(Args{Value(GetSlotLobbyResponse::Parse(Categories(2)))});
+    view->FillExtra(Args{});
+    auto send = [](Args data) { BroadcastManager::BroadcastMessage(BroadcastKeys::LobbyReady, data); };
+    send(Args{Value(std::string("ready")), Value(true)});
+    EXPECT_EQ(view->RowCount(), 0u) << "a true further down is not the lobby's readiness";
+    send(Args{Value(true), Value(std::string("ready"))});
+    EXPECT_EQ(view->RowCount(), 2u);
+}
+
 TEST_F(LobbyView, AGoneViewHearsNothing) {
     auto view = MakeView();
     size_t before = BroadcastManager::ListenerCount(BroadcastKeys::LobbyReady);

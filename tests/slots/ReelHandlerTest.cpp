@@ -118,6 +118,22 @@ TEST_F(ReelTest, AnticipationDelaysTheStopAndRecoilWindsBackFirst) {
     EXPECT_EQ(reel->ScrollPosition(), start + 40) << "wound back over 20 frames in steps of 2";
     Frames(1);
     EXPECT_EQ(reel->ScrollPosition(), start) << "then snapped back by 40";
+    for (int i = 0; i < 600 && !reel->IsStopped(); ++i)
+        Frames(1);
+
+    // A stop that comes while the strip still winds back lands once the wind-back is over, on its target.
+    for (int early : {1, 6, 13}) {
+        reel->Spin();
+        Frames(early);
+        reel->Stop(12, false, true);
+        int frames = 0;
+        for (; frames < 600 && !reel->IsStopped(); ++frames)
+            Frames(1);
+        EXPECT_TRUE(reel->IsStopped()) << "stop after " << early << " frames";
+        EXPECT_LT(frames, 120) << early;
+        EXPECT_EQ(reel->PositionInRow(2), 12) << early;
+        EXPECT_EQ(reel->ShownMiddle(), 12) << early;
+    }
 }
 
 TEST_F(ReelTest, AnUnknownSymbolStopsTheStripAndAnOutOfRangeTargetIsClamped) {

@@ -1,10 +1,15 @@
 // The machines as a player sees them, drawn by the real client: each at rest, and the 5x4 machine showing a win
 // with its payline and symbol animations. The pictures go to the build folder's slots/ for looking at.
 #include "devtools/launch/Client.h"
+#include "engine/Assets.h"
 #include "engine/Scenes.h"
+#include "engine/Ui.h"
+#include "messages/payloads/events/ClassicPlayerRank.h"
 #include "platform/video/SavePng.h"
 #include "slots/machine/SlotGameEngineController.h"
 #include "slots/machine/SlotGamePlayField.h"
+#include "slots/tournament/ClassicLeaderBoardItemHandler.h"
+#include "slots/web/WebCasinoGame.h"
 #include <filesystem>
 #include <gtest/gtest.h>
 
@@ -95,6 +100,36 @@ TEST_F(SlotLooksTest, EachMachineAtRestAndAWinWithItsPaylines) {
     ASSERT_TRUE(field->IsWinAnimating());
     Run(100); // past the first pass, into the line with its symbols
     Shoot("SlotMachine_5x4-win");
+}
+
+// The lighter web casino screen, and a column of classic leaderboard rows over it (one a friend, one the player).
+TEST_F(SlotLooksTest, TheWebCasinoScreenAndClassicRows) {
+    auto& engine = client.GetEngine();
+    engine.GetScenes().Load("Loader");
+    for (auto& root : engine.GetWorld().Roots())
+        if (root->Name() == "Loader") DestroyNow(root);
+    ASSERT_TRUE(engine.GetAssets().Instantiate("slots/WebCasino")->Get<WebCasinoGame>());
+    Run(10);
+    Shoot("WebCasino");
+
+    auto column = engine.GetWorld().Create("Rows");
+    column->Add<Canvas>()->sortingOrder = 60;
+    const char* rows[] = {
+        R"({"id":"1","name":"Alexandrina","lvl":"12","balance":"1250000","friend":"true"})",
+        R"({"id":"2","name":"Bo","lvl":"3","balance":"900"})",
+        R"({"id":"3","name":"Me","lvl":"27","balance":"48000000","currentuser":"true"})",
+    };
+    float y = 200;
+    for (const char* json : rows) {
+        auto row = engine.GetAssets().Instantiate("slots/ClassicLeaderBoardRow", column);
+        row->SetSize({260, 56});
+        row->SetPosition({0, y});
+        y -= 64;
+        row->Get<ClassicLeaderBoardItemHandler>()->SetAsset(Value(row),
+                                                            Args{Value(ClassicPlayerRank::Parse(Json::Parse(json)))});
+    }
+    Run(10);
+    Shoot("ClassicRows");
 }
 
 } // namespace

@@ -72,6 +72,21 @@ TEST(SlotRecords, GameLoadReadsTheGameAndAWebGameHasOnlyItsAddress) {
     EXPECT_FALSE(web->reelInfo);
     EXPECT_FALSE(web->coinListUi);
     EXPECT_FALSE(web->payLineListUi);
+    EXPECT_FALSE(web->tourData);
+}
+
+TEST(SlotRecords, GameLoadParsesItsTournamentBlock) {
+    auto game = SlotGameResponse::Parse(R"({"gameUrl":"http://x/game","tourData":{"tourName":"Gem Rush",
+        "tourActvStatus":"true","remainDur":"90","tourIntDur":"30","payPerc":[{"rank":"1","winPerc":"50"}]}})");
+    ASSERT_TRUE(game && game->tourData);
+    EXPECT_EQ(game->tourData->tourName, "Gem Rush");
+    EXPECT_TRUE(game->tourData->tourActvStatus);
+    EXPECT_EQ(game->tourData->remainDur, 90);
+    EXPECT_EQ(game->tourData->tourIntDur, 30);
+    ASSERT_TRUE(game->tourData->payPercent);
+    EXPECT_EQ((*game->tourData->payPercent)[0]->winPerc, "50");
+    for (std::string_view empty : {R"({"chipBal":"1","tourData":{}})", R"({"chipBal":"1","tourData":null})"})
+        EXPECT_FALSE(SlotGameResponse::Parse(empty)->tourData) << empty;
 }
 
 TEST(SlotRecords, NothingComesFromBlankTextEmptyObjectsOrNonObjects) {

@@ -1,10 +1,17 @@
 // Tournament records, the side panel against the real back end, its rows and pop-ups, and the spin meter.
 #include "app/core/BroadcastManager.h"
+#include "app/core/UserProperty.h"
+#include "engine/Log.h"
+#include "engine/widgets/Button.h"
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/TweenAlpha.h"
 #include "engine/widgets/TweenColor.h"
+#include "engine/widgets/TweenScale.h"
 #include "engine/widgets/WidgetFixture.h"
+#include "media/images/LazyLoader.h"
+#include "messages/StatusDialog.h"
+#include "messages/payloads/events/ClassicPlayerRank.h"
 #include "slots/SlotBackend.h"
 #include "slots/records/SlotGameResponse.h"
 #include "slots/tournament/CharmMeterSpritehandler.h"
@@ -12,6 +19,8 @@
 #include "slots/tournament/CharmsMeterHandler.h"
 #include "slots/tournament/CharmsMeterObj.h"
 #include "slots/tournament/CharmsMeterSpriteHandlerWithFillAmount.h"
+#include "slots/tournament/GlobalLeaderBoardHandler.h"
+#include "slots/tournament/ClassicLeaderBoardItemHandler.h"
 #include "slots/tournament/GlobalLeaderBoardList.h"
 #include "slots/tournament/GlobalLeaderboardData.h"
 #include "slots/tournament/GlobalLeaderboardItemHandler.h"
@@ -186,6 +195,52 @@ TEST_F(TournamentScreens, RankingRowsTakeTheirFrameClampedToTheFramesThereAre) {
     EXPECT_TRUE(row->FindDeep("Me", true)->ActiveSelf());
 }
 
+TEST_F(TournamentScreens, ARecycledRankingRowLetsGoOfTheLastPlayersPicturesAndWearsItsFrameWithoutARankLabel) {
+    auto row = E().GetAssets().Instantiate("slots/LeaderBoardRow");
+    auto handler = row->Get<LeaderBoardItemHandler>();
+    auto fill = [&](const std::string& json) {
+        handler->SetAsset({}, Args{Value(PlayerRank::Parse(Json::Parse(json)))});
+    };
+    fill(R"({"rank":"1","name":"A","imgurl":"http://127.0.0.1:9/a.png","vipImg":"http://127.0.0.1:9/v.png"})");
+    ASSERT_NE(handler->sprtImg->LoaderStatus, ImageLoadStatus::NONE);
+    ASSERT_NE(handler->vipLoyaltyImg->LoaderStatus, ImageLoadStatus::NONE);
+    fill(R"({"rank":"2","name":"B"})");
+    for (auto* loader : {&handler->sprtImg, &handler->vipLoyaltyImg}) {
+        EXPECT_EQ((*loader)->LoaderStatus, ImageLoadStatus::NONE) << "the last player's picture is dropped";
+        EXPECT_TRUE((*loader)->_image->sprite.name.empty());
+    }
+
+    // A template without the rank's label still shows the rank's medal and tier backgrounds.
+    handler->lblRank = nullptr;
+    fill(R"({"rank":"1","name":"A"})");
+    EXPECT_TRUE(row->FindDeep("gold", true)->ActiveSelf());
+    EXPECT_EQ(row->FindDeep("NameBar", true)->Get<Image>()->sprite.name, "slots/rank_bar_gold");
+}
+
+TEST_F(TournamentScreens, TappingARankingRowOpensAnotherPlayersCardOrTheOwnEmojis) {
+    auto row = E().GetAssets().Instantiate("slots/LeaderBoardRow");
+    auto handler = row->Get<LeaderBoardItemHandler>();
+    std::string told; // without a scene the not-yet-available notice goes to the log
+    log::SetSink([&](LogLevel, std::string_view, std::string_view text) { told += std::string(text) + "\n"; });
+    UserProperty::UDID_EXTERNAL("ext-9");
+    const struct {
+        const char* json;
+        const char* feature;
+    } cases[] = {
+        {R"({"rank":"2","name":"B","id":"ext-1"})", "Player cards"},
+        {R"({"rank":"1","name":"A","id":"ext-2","currentuser":"true"})", "Emojis"},
+        {R"({"rank":"3","name":"C","id":"ext-9"})", "Emojis"}, // the own account, though the row is not flagged
+    };
+    for (const auto& c : cases) {
+        told.clear();
+        handler->SetAsset({}, Args{Value(PlayerRank::Parse(Json::Parse(c.json)))});
+        handler->OnClickPlayerItem();
+        EXPECT_NE(told.find(std::string(c.feature) + " is not available yet"), std::string::npos) << c.json << told;
+    }
+    log::SetSink(nullptr);
+    UserProperty::UDID_EXTERNAL("");
+}
+
 TEST_F(TournamentScreens, GlobalRowsAlternateTheirBackgroundGroupTheChipsAndRingFriendsApart) {
     auto row = E().GetAssets().Instantiate("slots/GlobalLeaderBoardRow");
     auto handler = row->Get<GlobalLeaderboardItemHandler>();
@@ -207,6 +262,71 @@ TEST_F(TournamentScreens, GlobalRowsAlternateTheirBackgroundGroupTheChipsAndRing
     EXPECT_EQ(LabelText(row, "Rank"), "#8");
     handler->SetAsset({}, Args{Value(GlobalLeaderboardData::Parse(R"({"score":"1234567"})", 0))});
     EXPECT_EQ(LabelText(row, "Chips"), "1,234,567");
+
+    // Recycled for a player without pictures, the row lets go of the last player's.
+    handler->getAvatarOutlineLocal = false;
+    handler->SetAsset({}, Args{Value(GlobalLeaderboardData::Parse(
+                              R"({"imgurl":"http://127.0.0.1:9/a.png","vipImg":"http://127.0.0.1:9/v.png",
+                                  "avOutLine":"http://127.0.0.1:9/o.png"})",
+                              0))});
+    auto loaders = {&handler->_GlobalLeaderImage, &handler->_loyaltyIcon, &handler->_avatarOutline};
+    for (auto* loader : loaders)
+        if (*loader) ASSERT_NE((*loader)->LoaderStatus, ImageLoadStatus::NONE);
+    handler->SetAsset({}, Args{Value(GlobalLeaderboardData::Parse(R"({"score":"5"})", 1))});
+    for (auto* loader : loaders)
+        if (*loader) EXPECT_EQ((*loader)->LoaderStatus, ImageLoadStatus::NONE);
+}
+
+TEST_F(TournamentScreens, ClassicRowsShowThePlayerPulseANewLevelAndOpenTheRightProfile) {
+    auto row = E().GetAssets().Instantiate("slots/ClassicLeaderBoardRow");
+    auto handler = row->Get<ClassicLeaderBoardItemHandler>();
+    auto fill = [&](const std::string& json) {
+        handler->SetAsset(Value(row),
+                          Args{Value(std::string("ignored")), Value(ClassicPlayerRank::Parse(Json::Parse(json)))});
+    };
+    auto pulse = row->FindDeep("Level", true)->Get<TweenScale>();
+    auto like = row->FindDeep("Like", true)->Get<Button>();
+
+    handler->SetAsset({}, Args{Value(ClassicPlayerRank::Parse(Json::Parse(R"({"name":"Nobody"})")))});
+    EXPECT_EQ(handler->playerId, "") << "nothing happens without a target";
+
+    fill(
+        R"({"id":"u7","name":"Somebody Long","lvl":"7","balance":"1234567","friend":"true","imgurl":"http://m/a.png"})");
+    EXPECT_EQ(LabelText(row, "Name"), "Somebody..");
+    EXPECT_EQ(LabelText(row, "Chips"), "1,234,567");
+    EXPECT_EQ(LabelText(row, "Level"), "7");
+    EXPECT_FALSE(pulse->IsPlaying()) << "a first level is no level-up";
+    EXPECT_TRUE(row->FindDeep("Friend", true)->ActiveSelf());
+    EXPECT_TRUE(like->interactable);
+    EXPECT_EQ(handler->playerId, "u7");
+
+    fill(R"({"id":"u7","lvl":"7","friend":"false"})");
+    EXPECT_FALSE(pulse->IsPlaying()) << "the same level again";
+    EXPECT_FALSE(row->FindDeep("Friend", true)->ActiveSelf());
+    EXPECT_EQ(LabelText(row, "Name"), "Somebody..") << "a row without a name keeps the one shown";
+    fill(R"({"id":"u7","lvl":"8"})");
+    EXPECT_TRUE(pulse->IsPlaying()) << "up a level";
+    EXPECT_EQ(LabelText(row, "Level"), "8");
+
+    std::vector<std::string> lines;
+    log::SetSink([&](LogLevel, std::string_view, std::string_view text) { lines.emplace_back(text); });
+    auto said = [&](const std::string& what) {
+        return std::any_of(lines.begin(), lines.end(), [&](auto& l) { return l.find(what) != std::string::npos; });
+    };
+    handler->OnClickProfile();
+    EXPECT_TRUE(said("Player profiles is not available yet")) << "another player's profile";
+    handler->OnClickLike();
+    EXPECT_FALSE(like->interactable);
+    EXPECT_TRUE(said("OnClickLike : u7"));
+
+    lines.clear();
+    fill(R"({"id":"me","name":"Me","currentuser":"true"})");
+    EXPECT_TRUE(handler->Currentuser);
+    EXPECT_FALSE(like->interactable) << "no likes for oneself";
+    handler->OnClickProfile();
+    EXPECT_TRUE(said("Your profile is not available yet")) << "the player's own profile";
+    EXPECT_FALSE(said("Player profiles"));
+    log::SetSink(nullptr);
 }
 
 TEST_F(TournamentScreens, TheMeterWritesTheCountAndIgnoresAnEmptyTarget) {
@@ -253,6 +373,18 @@ TEST_F(TournamentScreens, TheWinnersPopupListsTheWinnersAndSendsTheBalanceOnceWh
     EXPECT_EQ(owner->released, 1);
     // Closing sends the same wallet again, which a header that has it already drops by its time.
     ASSERT_EQ(watch->balances.size(), 2u);
+
+    // A template that lists the balance twice sends it twice.
+    auto twice = E().GetAssets().Instantiate("slots/TournamentWinnersPopup");
+    auto twiceHandler = twice->Get<SlotTournamentWinnersPopupHandler>();
+    twiceHandler->_BroadcastKeys.push_back(BroadcastKeys::ChipBalance);
+    twiceHandler->_BroadcastMessages.emplace_back();
+    twiceHandler->SetAsset(Value(Ref<Component>(owner.Get())),
+                           Args{Value(TournamentNotification(R"({"balance":"42"})"))});
+    const size_t sent = watch->balances.size();
+    twiceHandler->OnClickActionButton(0, 0, ActionType::Button);
+    EXPECT_EQ(watch->balances.size(), sent + 2);
+    DestroyNow(twice);
 
     // Without animations the button acts at once, and the pop-up sends nothing of its own.
     auto plain = E().GetAssets().Instantiate("slots/TournamentWinnersPopup");
@@ -391,9 +523,9 @@ TEST_F(TournamentPanel, ARunningTournamentCountsDownAndRanksWithTheMoneyLineWher
         {"0", {"ML", "row", "row", "row"}, {false, false, false}},
     };
     for (const auto& c : cases) {
-        Push(BroadcastKeys::LeaderBoard,
-             (R"({"TourName":"Royal Gems","cs":"$","prizepool":"5000","mlindex":")" + c.mlindex + R"(",)" + rows + "}")
-                 .c_str());
+        Push(BroadcastKeys::LeaderBoard, (R"({"tourName":"Royal Gems Live","cs":"$","prizepool":"5000","mlindex":")" +
+                                          c.mlindex + R"(",)" + rows + "}")
+                                             .c_str());
         EXPECT_EQ(Types(), c.types) << "mlindex " << c.mlindex;
         std::vector<bool> paid;
         for (auto& row : *board->LiveRows())
@@ -402,16 +534,28 @@ TEST_F(TournamentPanel, ARunningTournamentCountsDownAndRanksWithTheMoneyLineWher
         EXPECT_EQ(paid, c.paid) << "mlindex " << c.mlindex;
     }
     EXPECT_EQ(LabelText(panel, "PrizePool"), "$5000");
+    EXPECT_EQ(LabelText(panel, "TourName"), "Royal Gems Live") << "a ranking names its tournament";
 
     // The end of the tournament: the pause's countdown, then the winners with the live ranking gone.
     BroadcastManager::BroadcastMessage(BroadcastKeys::TournamentEnd);
     EXPECT_FALSE(board->Tournament()->tourActvStatus);
     EXPECT_EQ(board->Tournament()->remainDur, 30);
     EXPECT_TRUE(panel->FindDeep("NextClock", true)->ActiveSelf());
-    Push(BroadcastKeys::TournamentResult, (std::string(R"({"TourName":"Royal Gems","pc":"10",)") + rows + "}").c_str());
+    Push(BroadcastKeys::TournamentResult,
+         (std::string(R"({"tourName":"Royal Gems Live","pc":"10",)") + rows + "}").c_str());
     EXPECT_FALSE(board->LiveRows());
     EXPECT_TRUE(panel->FindDeep("Winners", true)->ActiveSelf());
     EXPECT_EQ(LabelText(panel, "Players"), "10");
+    EXPECT_EQ(LabelText(panel, "TournamentName"), "Royal Gems Live");
+}
+
+TEST_F(TournamentPanel, ThePagesBusyDialogGoesWhenTheLeaderboardIsClosedWhileThePageIsOnItsWay) {
+    W().Create("StatusDialogCanvas");
+    auto popup = E().GetAssets().Instantiate("slots/GlobalLeaderBoard");
+    popup->Get<GlobalLeaderBoardHandler>()->GetGlobalLeaderBoard(2);
+    ASSERT_TRUE(StatusDialog::pIsActive());
+    DestroyNow(popup);
+    EXPECT_TRUE(Pump([] { return !StatusDialog::pIsActive(); }));
 }
 
 TEST_F(TournamentPanel, BetweenTournamentsTheNextOneCountsDown) {
@@ -492,7 +636,7 @@ TEST_F(WebTournamentPanel, ALiveTournamentRanksEndsIntoThePauseAndShowsItsWinner
                                                                        {"3", {"row", "row", "ML"}},
                                                                        {"-2", {"row", "row", "ML"}}}) {
         Push(BroadcastKeys::LeaderBoard,
-             (R"({"TourName":"Dragon Cup","cs":"$","prizepool":"900","mlindex":")" + mlindex + R"(",)" + rows + "}")
+             (R"({"tourName":"Dragon Cup","cs":"$","prizepool":"900","mlindex":")" + mlindex + R"(",)" + rows + "}")
                  .c_str());
         EXPECT_EQ(HandlerTypes(), types) << "mlindex " << mlindex;
     }
@@ -508,9 +652,9 @@ TEST_F(WebTournamentPanel, ALiveTournamentRanksEndsIntoThePauseAndShowsItsWinner
     BroadcastManager::BroadcastMessage(BroadcastKeys::TournamentEnd);
     EXPECT_EQ(handler->Tournament()->remainDur, 30) << "a second end while no countdown runs changes nothing";
 
-    Push(BroadcastKeys::LeaderBoard, (std::string(R"({"TourName":"Late","mlindex":"1",)") + rows + "}").c_str());
+    Push(BroadcastKeys::LeaderBoard, (std::string(R"({"tourName":"Late","mlindex":"1",)") + rows + "}").c_str());
     EXPECT_FALSE(handler->LiveRows()) << "ranks of a tournament that is over are not shown";
-    Push(BroadcastKeys::TournamentResult, (std::string(R"({"TourName":"Dragon Cup",)") + rows + "}").c_str());
+    Push(BroadcastKeys::TournamentResult, (std::string(R"({"tourName":"Dragon Cup",)") + rows + "}").c_str());
     EXPECT_TRUE(panel->FindDeep("Winners", true)->ActiveSelf());
 
     // A reload in the same screen keeps the tournament; classic play shows the indicator of the coming one.

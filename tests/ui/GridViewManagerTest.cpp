@@ -4,6 +4,7 @@
 #include "engine/widgets/ScrollView.h"
 #include "engine/widgets/WidgetFixture.h"
 #include "ui/lists/ListItemHandler.h"
+#include "ui/lists/ListRowsFixture.h"
 #include <set>
 
 namespace hv {
@@ -21,19 +22,7 @@ protected:
         grid = root->Get<GridViewManager>();
         content = root->Find("content");
     }
-    static ListItemsPtr Rows(int count) {
-        auto rows = std::make_shared<ListItems>();
-        for (int i = 0; i < count; ++i) {
-            auto row = std::make_shared<ListExtentTest>();
-            row->label = std::to_string(i);
-            rows->push_back(row);
-        }
-        return rows;
-    }
-    static std::string Shown(const ListViewInfo& v) {
-        auto h = v.rectTx->Get<ListItemHandler>();
-        return h && h->Row() ? h->Row()->label : "?";
-    }
+    static ListItemsPtr Rows(int count) { return test::LabelledRows(0, count, ""); }
     float Scrolled() const { return content->Place().position.y; }
     void ExpectRightCells() {
         auto& lines = grid->Lines();
@@ -48,7 +37,7 @@ protected:
                     ASSERT_FALSE(cell.rectTx->ActiveSelf());
                     continue;
                 }
-                ASSERT_EQ(Shown(cell), std::to_string(row)) << "line " << line << " at " << Scrolled();
+                ASSERT_EQ(test::ShownLabel(cell), std::to_string(row)) << "line " << line << " at " << Scrolled();
                 ASSERT_TRUE(cell.rectTx->ActiveSelf());
             }
         }
@@ -114,8 +103,8 @@ TEST_F(GridViewManagerTest, AnIncompleteLastLineHidesItsSpareCellsAndReversedLin
     Frames(1);
     ASSERT_EQ(grid->Lines().size(), 4u);
     auto& last = grid->Lines().back();
-    EXPECT_EQ(Shown(last[0]), "9");
-    EXPECT_EQ(Shown(last[1]), "9"); // bound to the last row, and hidden
+    EXPECT_EQ(test::ShownLabel(last[0]), "9");
+    EXPECT_EQ(test::ShownLabel(last[1]), "9"); // bound to the last row, and hidden
     EXPECT_FALSE(last[1].rectTx->ActiveSelf());
     EXPECT_FALSE(last[2].rectTx->ActiveSelf());
     auto& first = grid->Lines().front();

@@ -5,6 +5,7 @@
 #include "engine/widgets/ScrollView.h"
 #include "engine/widgets/WidgetFixture.h"
 #include "ui/lists/ListItemHandler.h"
+#include "ui/lists/ListRowsFixture.h"
 
 namespace hv {
 namespace {
@@ -27,19 +28,7 @@ protected:
         scroll = root->Get<ScrollView>();
         content = root->Find("content");
     }
-    static ListItemsPtr Rows(int from, int count) {
-        auto rows = std::make_shared<ListItems>();
-        for (int i = from; i < from + count; ++i) {
-            auto row = std::make_shared<ListExtentTest>();
-            row->label = "Row " + std::to_string(i);
-            rows->push_back(row);
-        }
-        return rows;
-    }
-    static std::string Shown(const ListViewInfo& v) {
-        auto h = v.rectTx->Get<ListItemHandler>();
-        return h && h->Row() ? h->Row()->label : "?";
-    }
+    static ListItemsPtr Rows(int from, int count) { return test::LabelledRows(from, count, "Row "); }
     float Scrolled() const { return content->Place().position.y; }
 
     /// Every view shows the row of its place, sits where that row starts, and together they cover the view.
@@ -51,7 +40,7 @@ protected:
             int r = list->RecycledItemCount() + static_cast<int>(k);
             ASSERT_LT(r, list->TotalItems());
             auto want = std::static_pointer_cast<ListExtentTest>(rows[static_cast<size_t>(r)])->label;
-            ASSERT_EQ(Shown(views[k]), want) << "view " << k << " at scroll " << Scrolled();
+            ASSERT_EQ(test::ShownLabel(views[k]), want) << "view " << k << " at scroll " << Scrolled();
             ASSERT_FLOAT_EQ(views[k].rectTx->Place().position.y, -list->FindItemPos(r));
             ASSERT_TRUE(views[k].rectTx->ActiveSelf());
         }
@@ -119,7 +108,7 @@ TEST_F(ListViewManagerTest, RowsWithoutATypeTakeTheRoomOfTheFirstTemplate) {
         for (size_t k = 0; k < list->Views().size(); ++k) {
             int r = list->RecycledItemCount() + static_cast<int>(k);
             auto& view = list->Views()[k];
-            ASSERT_EQ(Shown(view), "Row " + std::to_string(r));
+            ASSERT_EQ(test::ShownLabel(view), "Row " + std::to_string(r));
             ASSERT_FLOAT_EQ(view.rectTx->Place().position.y, -static_cast<float>(r) * (kRow + kSpacing));
         }
     };
@@ -128,7 +117,7 @@ TEST_F(ListViewManagerTest, RowsWithoutATypeTakeTheRoomOfTheFirstTemplate) {
         expectPlaces();
         if (HasFatalFailure()) return;
     }
-    EXPECT_EQ(Shown(list->Views().back()), "Row 29");
+    EXPECT_EQ(test::ShownLabel(list->Views().back()), "Row 29");
     for (int i = 0; i < 40 && Scrolled() > 0; ++i) {
         Wheel(Centre(root), 3);
         expectPlaces();
@@ -152,10 +141,10 @@ TEST_F(ListViewManagerTest, RowsAsLargeAsTheViewAreSizedAndStackedByThatSize) {
             auto& view = list->Views()[k];
             ASSERT_FLOAT_EQ(view.rectTx->Place().size.y, kView);
             ASSERT_FLOAT_EQ(view.rectTx->Place().position.y, -static_cast<float>(r) * kStep);
-            ASSERT_EQ(Shown(view), "Row " + std::to_string(r));
+            ASSERT_EQ(test::ShownLabel(view), "Row " + std::to_string(r));
         }
     }
-    EXPECT_EQ(Shown(list->Views().back()), "Row 11");
+    EXPECT_EQ(test::ShownLabel(list->Views().back()), "Row 11");
 }
 
 TEST_F(ListViewManagerTest, AHorizontalListFitsItsRowsOrItsViewAsItsSettingsSay) {
@@ -227,7 +216,7 @@ TEST_F(ListViewManagerTest, TenThousandPagedRowsScrollToTheEndAndBackOnAFixedSet
     }
     EXPECT_EQ(list->TotalItems(), kPage * kPages);
     EXPECT_EQ(asked, (std::vector<int>{2, 3, 4, 5, 6, 7, 8, 9, 10}));
-    EXPECT_EQ(Shown(list->Views().back()), "Row 9999");
+    EXPECT_EQ(test::ShownLabel(list->Views().back()), "Row 9999");
     EXPECT_EQ(RowObjects(), objects);
     Wheel(Centre(root), -10); // at the end nothing more is asked
     EXPECT_EQ(asked.size(), 9u);
@@ -241,7 +230,7 @@ TEST_F(ListViewManagerTest, TenThousandPagedRowsScrollToTheEndAndBackOnAFixedSet
         if (HasFatalFailure()) return;
     }
     EXPECT_EQ(list->RecycledItemCount(), 0);
-    EXPECT_EQ(Shown(list->Views().front()), "Row 0");
+    EXPECT_EQ(test::ShownLabel(list->Views().front()), "Row 0");
     EXPECT_EQ(RowObjects(), objects);
 }
 
@@ -298,7 +287,7 @@ TEST_F(ListViewManagerTest, RowsRemovedWhileScrollingLeaveTheRightRowsInPlace) {
     int objects = RowObjects();
     // A tap on a row removes it through the list (the row handler's own action).
     auto& first = list->Views()[1];
-    std::string tapped = Shown(first);
+    std::string tapped = test::ShownLabel(first);
     Tap(first.rectTx);
     for (auto& row : *list->ListViewData())
         EXPECT_NE(std::static_pointer_cast<ListExtentTest>(row)->label, tapped);

@@ -1,5 +1,6 @@
 #include "account/login/LoginViews.h"
 #include "account/login/HVLoginSceneManager.h"
+#include "app/config/EditionSettings.h"
 #include "app/core/UserProperty.h"
 #include "app/nav/ViewController.h"
 #include "engine/Engine.h"
@@ -94,5 +95,7 @@ void OpenEmailConfirmation(const std::shared_ptr<AlertDialogInfo>& alert, const 
 }
 
 std::string Text(const char* key) { return Engine::Get().GetTexts().Get(key); }
+
+std::string SupportMailbox() { return EditionSettings::Current().SupportMailbox; }
 
 } // namespace hv::loginviews

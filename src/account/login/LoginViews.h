@@ -15,8 +15,9 @@ class Object;
 
 namespace loginviews {
 
-/// The edition's support mailbox, for the help buttons of the sign-in views and the settings.
-inline constexpr const char* kSupportMailbox = "support@halvern.example";
+/// The edition's support mailbox (a setting of the edition), for the help buttons of the sign-in views and the
+/// settings.
+std::string SupportMailbox();
 
 /// Loads a view of the sign-in scene, with switch data when given.
 void Load(const ViewID& view, const std::string& switchData = {});

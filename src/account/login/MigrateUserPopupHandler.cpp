@@ -11,6 +11,7 @@
 #include "app/config/Constants.h"
 #include "app/core/UserProperty.h"
 #include "app/nav/ViewController.h"
+#include "app/startup/StartupNeighbours.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "engine/widgets/Button.h"
@@ -106,6 +107,8 @@ void MigrateUserPopupHandler::ShowErrorMessage(const std::string& errorMsg, cons
                           _ErrorMessageSet2,
                           _ErrorMessageSet2SubMessage}
         .Show(errorMsg, singleMsg, changeTitle, subMessage);
+    // This view has no fixed sub-line: without a sub-message it is empty, never the last one shown.
+    if (!errorMsg.empty() && subMessage.empty()) SetText(_ErrorMessageSet2SubMessage, std::string());
 }
 
 void MigrateUserPopupHandler::ShowHelp(bool status) {
@@ -213,6 +216,7 @@ void MigrateUserPopupHandler::OnClickClose() {
         return;
     }
     AuthService::ClearSession(false, false);
+    StartupNeighbours::Call(StartupNeighbours::Get().setOrientation, ScreenOrientation::Portrait);
     ViewController::pInstance()->LoadView(&ZENTGameState::HVWebScreen().HVLandingView);
 }
 

@@ -86,6 +86,7 @@ void MigrationPopupHandler::OnclickButton() {
         return;
     }
     StatusDialog::Show();
+    mAttaching = email;
     GuestLoginRequest::AttachEmail(
         email, HTTPResponseDelegate::Bind(this, &MigrationPopupHandler::AttachEmailResponseListener))
         ->SendReq();
@@ -102,6 +103,16 @@ void MigrationPopupHandler::AttachEmailResponseListener(const HTTPResponse& resp
                 Open(alert);
                 DeInit();
                 StatusDialog::Hide();
+                return;
+            }
+            // The guest took the address and a code is on its way: as every other opener of the code view does,
+            // the prompt leaves the view its state, the address and the message, and opens it in its place. Shown
+            // as an alert instead, the news would leave the prompt up with nothing to type the code into.
+            if (code == AlertMessageCode::OTP_SENT) {
+                loginviews::StoreCodeState(*alert->message,
+                                           alert->message->Email.empty() ? mAttaching : alert->message->Email);
+                loginviews::Load(ZENTGameState::Login().AgeVerificationForm);
+                DeInit();
                 return;
             }
             AlertDialog::Create(alert);

@@ -1,6 +1,7 @@
 #pragma once
 // The migration prompt: a server alert "1044" or "1045" shown as a pop-up. For "1045" the player enters (or
 // confirms) an address that is attached to the guest account; for "1044" the button runs the opener's callback.
+// Once the server has taken the address and mailed its code, the code view opens in the prompt's place.
 #include "app/core/AssetParser.h"
 #include "net/HTTPResponse.h"
 #include <memory>
@@ -29,6 +30,9 @@ public:
     void DeInit() override { DestroyNow(Owner()); }
     void OnclickButton();
     void AttachEmailResponseListener(const HTTPResponse& response);
+
+private:
+    std::string mAttaching; // the address of the attach request in flight
 };
 
 } // namespace hv

@@ -132,7 +132,7 @@ void VerifyOTPHandler::OnClickGetCode() {
 void VerifyOTPHandler::OnClickGetHelp() {
     CleanOtp();
     if (auto& open = MessagesNeighbours::Get().openUrl)
-        open(GorvikUtils::FormEmailTemplate(loginviews::kSupportMailbox, {}, {}));
+        open(GorvikUtils::FormEmailTemplate(loginviews::SupportMailbox(), {}, {}));
 }
 
 bool VerifyOTPHandler::OpenActivateLater() {

@@ -1,6 +1,7 @@
 #include "account/session/CommonAuthRequest.h"
 #include "account/session/AuthService.h"
 #include "engine/Log.h"
+#include "net/HTTPRequestData.h"
 
 namespace hv {
 
@@ -12,6 +13,15 @@ std::shared_ptr<HttpRefactoring::AuthRequest> CommonAuthRequest::CreateRtsGetLob
     auto request =
         CreateRequest(RequestType::POST, URIList::GET_LOBBY_CONNECT, std::move(cb), HttpRequestPriority::DEFAULT);
     request->AddData(Json::MakeObject());
+    return request;
+}
+
+std::shared_ptr<CommonAuthRequest> CommonAuthRequest::CreateTOSRequest(HTTPResponseDelegate cb) {
+    auto request = std::make_shared<CommonAuthRequest>();
+    request->mRequestMethodKey = URIList::ACCEPT_TOS;
+    request->Initialize(RequestType::POST, std::move(cb), {}, HttpRequestPriority::DEFAULT);
+    request->AddData(std::vector<HTTPParamKey>{HTTPParamKey::ClientIdentity});
+    request->AddData(std::vector<HttpRequestParameter>{HTTPRequestData::AppIdentity(), HTTPRequestData::Udid()});
     return request;
 }
 

@@ -10,6 +10,8 @@ public:
 
     /// The live session's real-time lobby connection. Nothing (and a log line) without a stored session token.
     static std::shared_ptr<HttpRefactoring::AuthRequest> CreateRtsGetLobbyRequest(HTTPResponseDelegate responseCB);
+    /// The player accepts the terms of service: the client, the app and the device, retried once.
+    static std::shared_ptr<CommonAuthRequest> CreateTOSRequest(HTTPResponseDelegate responseCB);
 };
 
 } // namespace hv

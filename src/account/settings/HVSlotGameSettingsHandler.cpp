@@ -1,4 +1,5 @@
 #include "account/settings/HVSlotGameSettingsHandler.h"
+#include "account/login/LoginViews.h"
 #include "account/login/ZentLoginRequest.h"
 #include "account/session/AuthService.h"
 #include "account/settings/LoopingEffect.h"
@@ -27,7 +28,6 @@ HV_COMPONENT(HVSlotGameSettingsHandler);
 
 namespace {
 constexpr const char* kChannel = "account";
-constexpr const char* kSupportMailbox = "support@halvern.example";
 constexpr const char* kDeviceCodeCode = "1037";
 constexpr double kCloseDelaySeconds = 0.5;
 
@@ -233,7 +233,8 @@ void HVSlotGameSettingsHandler::PushNotificationListener(const HTTPResponse& res
 }
 
 void HVSlotGameSettingsHandler::OnCustomerSupport() {
-    if (auto& open = MessagesNeighbours::Get().openUrl) open(GorvikUtils::FormEmailTemplate(kSupportMailbox, {}, {}));
+    if (auto& open = MessagesNeighbours::Get().openUrl)
+        open(GorvikUtils::FormEmailTemplate(loginviews::SupportMailbox(), {}, {}));
 }
 
 void HVSlotGameSettingsHandler::OnClickAuthenticateNow() { ZentLoginRequest::ActivateUser(); }

@@ -6,6 +6,7 @@
 #include "account/settings/LoopingEffect.h"
 #include "account/settings/MenuItemIds.h"
 #include "app/config/Constants.h"
+#include "app/config/SlotPopupConfig.h"
 #include "app/core/GorvikUtils.h"
 #include "app/core/NotYetAvailable.h"
 #include "app/core/UserProperty.h"
@@ -23,6 +24,7 @@
 #include "messages/MessagesNeighbours.h"
 #include "messages/StatusDialog.h"
 #include "net/AlertDialogInfo.h"
+#include "ui/controls/SwipeToggleComponent.h"
 #include <stdexcept>
 
 namespace hv {
@@ -34,8 +36,6 @@ HV_COMPONENT(SlotGameSettingsItemHandler);
 namespace {
 
 constexpr const char* kChannel = "account";
-constexpr const char* kLoginTypeTemplate = "account/LoginType";
-constexpr const char* kChangePasswordTemplate = "account/ChangePassword";
 constexpr int kSupportIdLength = 8;
 constexpr double kCloseDelaySeconds = 0.5;
 constexpr const char* kContinue = "CONTINUE";
@@ -66,13 +66,40 @@ void FieldTraits<SettingsIconMap>::Parse(std::string_view t, SettingsIconMap& ou
     if (parts.size() > 2) FieldTraits<SpriteName>::Parse(fields::Trim(parts[2]), out.pressedIcon, ctx);
 }
 
+void FieldTraits<FontMaterial>::Parse(std::string_view t, FontMaterial& out, FieldContext& ctx) {
+    auto parts = fields::Split(t, '|');
+    if (parts.size() != 1 && parts.size() != 3)
+        ctx.Fail("a font material is 'face' or 'face|outline colour|outline width': '" + std::string(t) + "'");
+    out.face = fields::ParseColor(fields::Trim(parts[0]), ctx);
+    if (parts.size() == 3) {
+        out.outlineColor = fields::ParseColor(fields::Trim(parts[1]), ctx);
+        out.outline = fields::ParseFloat(fields::Trim(parts[2]), ctx);
+    }
+}
+
+void FontMaterial::ApplyTo(Label& label) const {
+    if (!face) return;
+    if (outlineColor) {
+        label.outlineColor = *outlineColor;
+        label.outline = outline;
+    }
+    label.SetColor(*face);
+}
+
 // ---- the entry ----
 
+std::string& SlotGameSettings::Template() {
+    static std::string name;
+    return name;
+}
+
 void SlotGameSettings::Init(const std::string&, const std::string&) {
-    if (!Engine::Get().GetAssets().HasTemplate(kTemplate)) {
+    auto table = SlotPopupConfig::Current();
+    if (!table || table->_Settings.empty()) {
         LogError(kChannel, "SlotPopupConfig || Settings Not available");
         return;
     }
+    Template() = table->_Settings.name;
     StatusDialog::Show();
     SettingsRequest::CreateSettingMenuLinksRequest(
         HTTPResponseDelegate::Function(&SlotGameSettings::SettingsMenuLinksListener))
@@ -84,8 +111,8 @@ void SlotGameSettings::SettingsMenuLinksListener(const HTTPResponse& response) {
     switch (response.responseStatus) {
     case ResponseStatus::Success: {
         Ref<Object> canvas = PopupCanvas();
-        if (response.responseData.empty() || !canvas) return;
-        Ref<Object> popup = Engine::Get().GetAssets().Instantiate(kTemplate, canvas);
+        if (response.responseData.empty() || !canvas || Template().empty()) return;
+        Ref<Object> popup = Engine::Get().GetAssets().Instantiate(Template(), canvas);
         if (auto parser = popup->GetInChildren<AssetParser>(true))
             parser->SetAsset(Value(), Args{Value(response.responseData)});
         return;
@@ -318,6 +345,9 @@ void SlotGameSettingsItemHandler::Describe(Class<SlotGameSettingsItemHandler>& c
     c.Field("_StatusLabel", &SlotGameSettingsItemHandler::_StatusLabel);
     c.Field("_EnableValue", &SlotGameSettingsItemHandler::_EnableValue);
     c.Field("_DisableValue", &SlotGameSettingsItemHandler::_DisableValue);
+    c.Field("_onMaterial", &SlotGameSettingsItemHandler::_onMaterial);
+    c.Field("_offMaterial", &SlotGameSettingsItemHandler::_offMaterial);
+    c.Field("swipeToggle", &SlotGameSettingsItemHandler::swipeToggle);
     c.Field("_GamblingHelpline", &SlotGameSettingsItemHandler::_GamblingHelpline);
     c.Field("_SettingsMenuImage", &SlotGameSettingsItemHandler::_SettingsMenuImage);
     c.Field("isFromRemote", &SlotGameSettingsItemHandler::isFromRemote);
@@ -430,18 +460,21 @@ void SlotGameSettingsItemHandler::SetUpLink(const std::string& id, const std::st
 
 // ---- switches ----
 
-void SlotGameSettingsItemHandler::ShowSwitch(bool on) {
+void SlotGameSettingsItemHandler::ShowSwitch(bool on, bool withSwipe) {
     if (_Toggle) _Toggle->SetIsOnWithoutNotify(on);
-    if (_StatusLabel) _StatusLabel->SetText(on ? _EnableValue : _DisableValue);
+    if (withSwipe && swipeToggle) swipeToggle->SetOn(on);
+    if (!_StatusLabel) return;
+    _StatusLabel->SetText(on ? _EnableValue : _DisableValue);
+    (on ? _onMaterial : _offMaterial).ApplyTo(*_StatusLabel);
 }
 
 void SlotGameSettingsItemHandler::SetSoundField(bool on) {
-    ShowSwitch(on);
+    ShowSwitch(on, true);
     UserProperty::IsSoundEnable(on);
 }
 
-void SlotGameSettingsItemHandler::SetNotificationField(bool on) { ShowSwitch(on); }
-void SlotGameSettingsItemHandler::SetEmailField(bool on) { ShowSwitch(on); }
+void SlotGameSettingsItemHandler::SetNotificationField(bool on) { ShowSwitch(on, true); }
+void SlotGameSettingsItemHandler::SetEmailField(bool on) { ShowSwitch(on, false); }
 
 void SlotGameSettingsItemHandler::SendSwitch(SettingsRequest::RequestParameterType type, bool on,
                                              void (SlotGameSettingsItemHandler::*listener)(const HTTPResponse&)) {
@@ -450,6 +483,8 @@ void SlotGameSettingsItemHandler::SendSwitch(SettingsRequest::RequestParameterTy
     SettingsRequest::CreateSetUserSettingsRequest({type, on ? "True" : "False"},
                                                   HTTPResponseDelegate::Bind(this, listener))
         ->SendReq();
+    // The sliding switch follows the tap at once; the e-mail notices' row has none to move.
+    if (type != SettingsRequest::RequestParameterType::LEmail && swipeToggle) swipeToggle->SetOn(on);
 }
 
 // The echoed row sets the switch; a refusal, or an answer that echoes something else, moves it back to where it
@@ -513,7 +548,7 @@ void SlotGameSettingsItemHandler::OnClickCustomerSupport() {
     } else if (size_t marker = subject.find("#EU_ID#"); marker != std::string::npos) {
         subject.replace(marker, 7, id);
     }
-    std::string address = csEmail.empty() ? loginviews::kSupportMailbox : csEmail;
+    std::string address = csEmail.empty() ? loginviews::SupportMailbox() : csEmail;
     if (auto& open = MessagesNeighbours::Get().openUrl) open(GorvikUtils::FormEmailTemplate(address, subject, {}));
 }
 
@@ -526,19 +561,14 @@ void SlotGameSettingsItemHandler::LoginFromSettings() {
 
 void SlotGameSettingsItemHandler::RegisterFromSettings() {
     Ref<Object> canvas = PopupCanvas();
-    if (!canvas || !Engine::Get().GetAssets().HasTemplate(kLoginTypeTemplate)) {
-        LogError(kChannel, "SlotPopupConfig Not Available");
-        return;
-    }
-    Ref<Object> chooser = Engine::Get().GetAssets().Instantiate(kLoginTypeTemplate, canvas);
+    Ref<Object> chooser = canvas ? SlotPopupConfig::Open(&SlotPopupConfig::_LoginType, canvas) : nullptr;
+    if (!chooser) return;
     if (auto parser = chooser->GetInChildren<AssetParser>(true))
         parser->SetAsset(Value(Ref<Component>(this)), Args{Value(gContent)});
 }
 
 void SlotGameSettingsItemHandler::ChangePassword() {
-    Ref<Object> canvas = PopupCanvas();
-    if (canvas && Engine::Get().GetAssets().HasTemplate(kChangePasswordTemplate))
-        Engine::Get().GetAssets().Instantiate(kChangePasswordTemplate, canvas);
+    if (Ref<Object> canvas = PopupCanvas()) SlotPopupConfig::Open(&SlotPopupConfig::_ChangePassword, canvas);
 }
 
 void SlotGameSettingsItemHandler::OnClickBrokvaleResponsibleGaming(const std::string& url) {
@@ -580,9 +610,12 @@ void SlotGameSettingsItemHandler::CloseRealMoneyCallBack(const std::shared_ptr<A
         ->SendReq();
 }
 
+// A lost session or a redirection is the network layer's to tell; the other outcomes show the server's alert.
 void SlotGameSettingsItemHandler::CloseRealMoneyAccountListner(const HTTPResponse& response) {
     StatusDialog::Hide();
-    ShowAlertOf(response);
+    ResponseStatus status = response.responseStatus;
+    if (status == ResponseStatus::Success || status == ResponseStatus::Fail || status == ResponseStatus::ServerError)
+        ShowAlertOf(response);
 }
 
 // The self-exclusion screen is the operator's.

@@ -19,6 +19,7 @@ class Button;
 class Image;
 class Label;
 class LazyLoader;
+class SwipeToggleComponent;
 class Toggle;
 class AlertDialogInfo;
 
@@ -31,16 +32,30 @@ template <> struct FieldTraits<SettingsIconMap> {
     static void Parse(std::string_view t, SettingsIconMap& out, FieldContext& ctx);
 };
 
-/// The entry: opens the settings pop-up once the server's menu has arrived.
+/// The entry: opens the settings pop-up of the edition's pop-up table once the server's menu has arrived.
+/// The look of a row's status label in one state, written "face[|outline colour|outline width]": a face colour
+/// and, when given, an outline. A template that gives none leaves the label as it is.
+struct FontMaterial {
+    std::optional<Color> face, outlineColor;
+    float outline = 0;
+    bool IsSet() const { return face.has_value(); }
+    void ApplyTo(Label& label) const;
+};
+template <> struct FieldTraits<FontMaterial> {
+    static void Parse(std::string_view t, FontMaterial& out, FieldContext& ctx);
+};
+
 class SlotGameSettings final : public Component {
 public:
-    static constexpr const char* kTemplate = "account/Settings";
     static void Describe(Class<SlotGameSettings>& c) { c.Method("OnClickOpen", &SlotGameSettings::OnClickOpen); }
     /// For a button of a template (the lobby header's profile button).
     void OnClickOpen() { Init(); }
     /// Both texts are ignored: the menu always comes from the server.
     static void Init(const std::string& data = {}, const std::string& version = {});
     static void SettingsMenuLinksListener(const HTTPResponse& response);
+
+private:
+    static std::string& Template(); // the template of the last opening
 };
 
 class SlotGameSettingsItemHandler;
@@ -104,6 +119,8 @@ public:
     Ref<Button> _Button;
     Ref<Label> _StatusLabel;
     std::string _EnableValue = "ON", _DisableValue = "OFF";
+    FontMaterial _onMaterial, _offMaterial;
+    Ref<SwipeToggleComponent> swipeToggle; // the sliding switch the player sees; `_Toggle` takes the taps
     Ref<Object> _GamblingHelpline;
     Ref<Image> _SettingsMenuImage;
     bool isFromRemote = true;
@@ -149,7 +166,8 @@ private:
     /// The row's picture: the local table's entry for the id, or the server's address when icons come from it.
     void SetIcon(const std::string& id, const std::optional<std::string>& remoteIcon);
     void OnClick(Callback<> action);
-    void ShowSwitch(bool on);
+    /// Shows a state on the switch and the status label; the swipe switch only on the rows that drive it.
+    void ShowSwitch(bool on, bool withSwipe);
     /// Sends one switch; the answer's echo of `id` sets it, anything else moves it back.
     void SendSwitch(SettingsRequest::RequestParameterType type, bool on,
                     void (SlotGameSettingsItemHandler::*listener)(const HTTPResponse&));

@@ -41,6 +41,7 @@ void EditionSettings::Describe(ConfigClass<EditionSettings>& c) {
     c.Field("SupportHostUrl", &EditionSettings::SupportHostUrl);
     c.Field("TrellisCardUserUrl", &EditionSettings::TrellisCardUserUrl);
     c.Field("NonTrellisCardUserUrl", &EditionSettings::NonTrellisCardUserUrl);
+    c.Field("SupportMailbox", &EditionSettings::SupportMailbox);
 }
 
 const EditionSettings& EditionSettings::Current() {

@@ -31,6 +31,7 @@ public:
     std::string SupportHostUrl;        // terms of service and privacy policy
     std::string TrellisCardUserUrl;    // the operator's member site
     std::string NonTrellisCardUserUrl; // the operator's public site
+    std::string SupportMailbox;        // where the help buttons write to, unless the server names another
 };
 
 } // namespace hv

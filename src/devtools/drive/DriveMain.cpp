@@ -148,6 +148,7 @@ int Play(hv::ClientSetup setup, const std::string& file, bool window) {
 
 int PlayMonkey(hv::ClientSetup setup, uint32_t seed, int steps) {
     setup.frameTime = true;
+    setup.present = false; // only a failure's screen is looked at
     hv::Driver driver(std::move(setup));
     std::string error;
     if (!driver.Start(error)) {

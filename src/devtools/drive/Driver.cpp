@@ -159,7 +159,7 @@ bool Driver::RunUntil(const std::function<bool()>& done, double seconds) {
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
     for (int i = 0; i < frames || std::chrono::steady_clock::now() < deadline; ++i) {
         if (done()) return true;
-        if (!mClient.IsOpen()) return false;
+        if (!mClient.IsOpen() || (stopWaiting && stopWaiting())) return false;
         mClient.Frame();
     }
     return done();
@@ -289,6 +289,22 @@ bool Driver::UntilText(const std::string& text, std::string& why) {
     if (RunUntil([&] { return AnyLabelShows(text); }, kUntilSeconds)) return true;
     why = "no visible label showed '" + text + "'";
     return false;
+}
+
+bool Driver::Ready(const JourneyStep& step) const {
+    using K = JourneyStep::Kind;
+    Vec2 pixel;
+    switch (step.kind) {
+    case K::Tap:
+    case K::Drag:
+        return WhyNotTappable(step.name, pixel).empty();
+    case K::UntilView:
+        return static_cast<bool>(Engine::Get().GetWorld().FindAnywhere(step.name));
+    case K::UntilText:
+        return AnyLabelShows(step.text);
+    default:
+        return true;
+    }
 }
 
 bool Driver::Expect(const JourneyStep& step, std::string& why) {

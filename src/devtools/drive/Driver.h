@@ -57,6 +57,11 @@ public:
     void UseWindowInput() { mWindowInput.emplace(Client::kTitle); }
     /// Where dumps and control answers are written (standard output by default).
     std::function<void(const std::string&)> print;
+    /// Once this holds, a step that waits for something gives up at once instead of at the end of its time.
+    std::function<bool()> stopWaiting;
+    /// The step would pass at once: its object is there, its text shown or its target tappable. Other kinds of
+    /// step are always ready.
+    bool Ready(const JourneyStep& step) const;
 
 private:
     bool RunKind(const JourneyStep& step, std::string& why);

@@ -68,6 +68,7 @@ bool Step(Driver& driver, const std::string& line, std::string& why) {
 FaultSweep::FaultSweep(ClientSetup setup, std::string kind, int shard, int shards, const SweepPlan::Costs& costs)
     : mSetup(std::move(setup)), mKind(std::move(kind)), mShard(shard), mPlan(costs, shards) {
     mSetup.frameTime = true;
+    mSetup.present = false; // only a failed run's screen is looked at
     // "kind:N" replays one run.
     if (auto colon = mKind.find(':'); colon != std::string::npos) {
         mOnly = std::atoi(mKind.c_str() + colon + 1);
@@ -92,8 +93,7 @@ int FaultSweep::CountRequests(std::string& why) {
     return mLastCount;
 }
 
-bool FaultSweep::Recover(Driver& driver, size_t step, std::string& why) {
-    (void)step;
+void FaultSweep::Recover(Driver& driver, std::string& why) {
     Step(driver, "wait 2", why);
     for (const char* button : kAlertButtons) {
         std::string ignored;
@@ -104,7 +104,6 @@ bool FaultSweep::Recover(Driver& driver, size_t step, std::string& why) {
         }
     }
     Step(driver, "wait 2", why);
-    return true;
 }
 
 bool FaultSweep::Road(Driver& driver, int dropAfterStep, std::string& why) {
@@ -112,11 +111,22 @@ bool FaultSweep::Road(Driver& driver, int dropAfterStep, std::string& why) {
     Journey road = RoadSteps(optional);
     const auto& steps = road.Steps();
     for (size_t i = 0; i < steps.size(); ++i) {
+        // A step that may not come about is given up on as soon as the road's next sure step could be taken (the
+        // lobby shows, so there is no sign-in to wait for), instead of waiting out its time.
+        if (optional[i]) {
+            size_t next = i + 1;
+            while (next < steps.size() && optional[next])
+                ++next;
+            if (next < steps.size()) driver.stopWaiting = [&driver, &step = steps[next]] { return driver.Ready(step); };
+        }
         int tries = 0;
-        while (!driver.RunStep(steps[i], why)) {
+        bool passed = driver.RunStep(steps[i], why);
+        driver.stopWaiting = nullptr;
+        while (!passed) {
             if (optional[i]) break;
             if (++tries > kRecoveries) return false;
-            Recover(driver, i, why);
+            Recover(driver, why);
+            passed = driver.RunStep(steps[i], why);
         }
         if (static_cast<int>(i) + 1 == dropAfterStep) {
             std::string ignored;

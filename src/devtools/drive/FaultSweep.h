@@ -40,7 +40,8 @@ private:
     /// One run with the fault on request `nth` (or the socket dropped after step `nth`); empty when it passed.
     std::string RunOne(int nth);
     bool Road(Driver& driver, int dropAfterStep, std::string& why);
-    bool Recover(Driver& driver, size_t step, std::string& why);
+    /// What a player does when the road stalls: waits, taps the main button of an alert if one is up, waits.
+    void Recover(Driver& driver, std::string& why);
     std::string Check(Driver& driver);
     /// The body of a control route's answer; empty with `why` set on failure.
     std::string Control(Driver& driver, const std::string& line, std::string& why);

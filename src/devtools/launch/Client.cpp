@@ -104,6 +104,7 @@ bool Client::OpenPlatform(std::string& error) {
     mFonts = std::move(fonts);
     mPictures = std::make_unique<SdlImageDecoder>();
     mRenderer = std::make_unique<CountingRenderer>(*mVideo->renderer);
+    mRenderer->SetPresenting(mSetup.present);
     OpenServices();
     return true;
 }
@@ -336,7 +337,10 @@ void Client::Run() {
 }
 
 std::vector<uint8_t> Client::Screenshot(int& w, int& h) {
+    const bool presenting = mRenderer->Presenting();
+    mRenderer->SetPresenting(true);
     mEngine->GetUi().Draw(true);
+    mRenderer->SetPresenting(presenting);
     return mRenderer->ReadPixels(w, h);
 }
 

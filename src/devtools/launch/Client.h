@@ -44,6 +44,9 @@ struct ClientSetup {
     std::string fonts = "/usr/share/fonts";
     /// Time follows the frames instead of the real clock, so that a scripted run goes as fast as it can.
     bool frameTime = false;
+    /// Frames reach the screen. Without, every frame's draw list is still built and counted, but only a screenshot
+    /// is rasterised: for scripted runs that nobody watches.
+    bool present = true;
 };
 
 class Client {

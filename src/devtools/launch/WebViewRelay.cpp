@@ -1,12 +1,11 @@
 #include "devtools/launch/WebViewRelay.h"
-#include "app/config/ApplicationProperty.h"
+#include "account/session/CommonAuthRequest.h"
 #include "app/core/GorvikUtils.h"
 #include "app/core/UserProperty.h"
 #include "app/nav/ViewController.h"
 #include "media/web/WebViewAppLinks.h"
 #include "messages/AlertDialog.h"
 #include "net/AlertDialogInfo.h"
-#include "net/AuthRequest.h"
 #include "net/HTTPResponse.h"
 #include "slots/web/SlotWebGameLinks.h"
 
@@ -59,18 +58,11 @@ void ShowServerAlert(std::function<void(const std::string& command)> pressed) {
 }
 
 void SendAcceptTerms(std::function<void(WebResponseStatus, bool hasAlert)> answer) {
-    auto request = HttpRefactoring::AuthRequest::CreateRequest(
-        RequestType::POST, URIList::ACCEPT_TOS,
-        HTTPResponseDelegate::Function([answer = std::move(answer)](const HTTPResponse& response) {
-            LastTermsAlert() = response.alertinfo;
-            answer(WebStatus(response.responseStatus), response.alertinfo != nullptr);
-        }),
-        HttpRequestPriority::DEFAULT);
-    request->AddData(Json::MakeObject()
-                         .SetText("clientIdentity", ApplicationProperty::ClientIdentity())
-                         .SetText("appIdentifier", ApplicationProperty::AppIdentity())
-                         .SetText("udid", ApplicationProperty::DeviceUniqueIdentifier()));
-    request->SendReq();
+    CommonAuthRequest::CreateTOSRequest(HTTPResponseDelegate::Function([answer = std::move(answer)](
+                                                                           const HTTPResponse& response) {
+        LastTermsAlert() = response.alertinfo;
+        answer(WebStatus(response.responseStatus), response.alertinfo != nullptr);
+    }))->SendReq();
 }
 
 } // namespace

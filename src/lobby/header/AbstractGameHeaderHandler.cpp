@@ -8,6 +8,7 @@
 #include "app/nav/ZentSceneManager.h"
 #include "base/NumberFormat.h"
 #include "base/Text.h"
+#include "bonus/level/LevelSlider.h"
 #include "engine/Assets.h"
 #include "engine/Clock.h"
 #include "engine/Engine.h"
@@ -65,9 +66,7 @@ std::optional<double> Number(std::string_view text) {
 void AbstractGameHeaderHandler::Describe(Class<AbstractGameHeaderHandler>& c) {
     c.Field("lblUserName", &AbstractGameHeaderHandler::lblUserName);
     c.Field("ChipsBalanceHandler", &AbstractGameHeaderHandler::ChipsBalanceHandler);
-    c.Field("_LevelText", &AbstractGameHeaderHandler::_LevelText);
     c.Field("_LevelSlider", &AbstractGameHeaderHandler::_LevelSlider);
-    c.Field("_levelPercent", &AbstractGameHeaderHandler::_levelPercent);
     c.Field("_LoyaltyTier", &AbstractGameHeaderHandler::_LoyaltyTier);
     c.Field("_Banner", &AbstractGameHeaderHandler::_Banner);
     c.Field("_BannerLabel", &AbstractGameHeaderHandler::_BannerLabel);
@@ -129,14 +128,8 @@ void AbstractGameHeaderHandler::SetLevelImage(const std::string& address) {
 
 void AbstractGameHeaderHandler::LevelPercent(const std::string& percent) {
     mUserlevlPercent = percent;
-    const double value = std::clamp(std::atof(percent.c_str()), 0.0, kPercent);
-    if (_LevelSlider) _LevelSlider->SetValue(static_cast<float>(value / kPercent));
-    if (_levelPercent) _levelPercent->SetText(FormatFixed(value, 0) + "%");
-}
-
-void AbstractGameHeaderHandler::SetLevel(const std::string& level, const std::string& percent) {
-    if (_LevelText) _LevelText->SetText(level);
-    LevelPercent(percent);
+    if (_LevelSlider && _LevelSlider->_progressBar)
+        _LevelSlider->_progressBar->SetValue(static_cast<float>(std::atof(percent.c_str()) / kPercent));
 }
 
 void AbstractGameHeaderHandler::SetLoyaltyTier(const std::string& tier) {

@@ -24,7 +24,7 @@ class AbstractUserBalanceHandler;
 class LazyLoader;
 class Label;
 class Object;
-class ProgressBar;
+class LevelSlider;
 class TweenAlpha;
 struct AnimateBalance;
 struct SaleOfferNotificationData;
@@ -45,9 +45,7 @@ public:
     // The widgets of the bar.
     Ref<Label> lblUserName;
     Ref<AbstractUserBalanceHandler> ChipsBalanceHandler;
-    Ref<Label> _LevelText; // the level number
-    Ref<ProgressBar> _LevelSlider;
-    Ref<Label> _levelPercent;
+    Ref<LevelSlider> _LevelSlider;
     Ref<Label> _LoyaltyTier;
     Ref<Object> _Banner;
     Ref<Label> _BannerLabel;
@@ -97,10 +95,8 @@ public:
     virtual void SetLevelImage(const std::string& address);
 
     const std::string& LevelPercent() const { return mUserlevlPercent; }
-    /// Progress in the level, 0..100, as text.
+    /// Progress in the level, 0..100, as text: moves the level slider's bar.
     void LevelPercent(const std::string& percent);
-    /// The level number and the progress in it.
-    void SetLevel(const std::string& level, const std::string& percent);
     virtual void SetLoyaltyTier(const std::string& tier);
 
     void OnClickBuyChips();

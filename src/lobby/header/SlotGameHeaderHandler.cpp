@@ -84,12 +84,8 @@ void SlotGameHeaderHandler::OnCreated() {
     if (!avatar.empty() && _ProfileImg) UserAvatar(avatar);
     if (UserProperty::userLevel) LoyaltyImage(*UserProperty::userLevel);
     WriteCaptions(tier);
-    // The level and tier last heard of, until the screen's own answer says.
+    // The tier last heard of, until the screen's own answer says; the level slider reads the level itself.
     const auto& level = UserProperty::userLevel;
-    if (level && !level->Level.empty())
-        SetLevel(level->Level, level->LevelPercent);
-    else if (_LevelSlider)
-        _LevelSlider->SetValue(0);
     if (level && !level->LoyaltyTier.empty()) SetLoyaltyTier(level->LoyaltyTier);
 }
 

@@ -41,7 +41,10 @@ void SlotLobbyGamesV3::FillExtra(const std::optional<Args>& dataList) {
 void SlotLobbyGamesV3::BroadcastMessage(BroadcastKeys key, const std::optional<Args>& datas) {
     if (key == BroadcastKeys::TallCardGameSpinCount) return KeepQuestStatus(datas);
     if (key != BroadcastKeys::LobbyReady) return;
-    auto ready = datas ? datas->First<bool>() : std::nullopt;
+    // The value is the first item; a first item of another kind is no readiness news at all.
+    const bool empty = !datas || datas->Empty();
+    if (!empty && !(*datas)[0].Is<bool>()) return;
+    auto ready = empty ? std::nullopt : datas->At<bool>(0);
     if (ready && !isLobbyReady) {
         isLobbyReady = *ready;
         SetData();

@@ -12,6 +12,7 @@
 #include "app/nav/ZENTGameState.h"
 #include "app/startup/StartupNeighbours.h"
 #include "base/NumberFormat.h"
+#include "bonus/level/LevelSlider.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "engine/Texts.h"
@@ -116,7 +117,9 @@ void SlotLobbyManagerV3::GetLobbyGamesResponseListener(const HTTPResponse& respo
         if (_headerHandler) {
             if (answer->HasChipBalance) _headerHandler->SetChipsBalance(UserProperty::mChipBalance, false);
             if (auto level = answer->SlotUserInfo) {
-                if (!level->Level.empty()) _headerHandler->SetLevel(level->Level, level->LevelPercent);
+                if (!level->Level.empty() && _headerHandler->_LevelSlider)
+                    _headerHandler->_LevelSlider->SetLevel(level->Level, level->LevelPercent, level->Xp,
+                                                           level->EndPoints);
                 if (!level->LoyaltyTier.empty()) {
                     LogInfo("Lobby", "loyalty tier {}", level->LoyaltyTier);
                     _headerHandler->LoyaltyImage(*level);
@@ -171,7 +174,7 @@ void SlotLobbyManagerV3::BroadcastMessage(BroadcastKeys key, const std::optional
     if (key == BroadcastKeys::ReloadLobby && datas && datas->First<bool>().value_or(false)) RequestLobby(1, true);
     if (key == BroadcastKeys::FavouriteGames) RequestLobby(1, true);
     if (key == BroadcastKeys::RefreshTallcard && FollowsTallCardRefresh() && datas &&
-        datas->First<std::string>() == kRefreshTallcard)
+        datas->At<std::string>(0) == kRefreshTallcard)
         RequestExtra(lobbyType);
     if (key != BroadcastKeys::LobbyReady || !datas || !datas->First<bool>().value_or(false)) return;
     ShowPendingAlert();

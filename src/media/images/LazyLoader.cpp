@@ -68,6 +68,21 @@ void LazyLoader::SetAsset(Value, const Args& data) {
     Request(*url);
 }
 
+void LazyLoader::Clear() {
+    if (mLoader) {
+        mLoader->CancelRequest = true;
+        mLoader.reset();
+        StopTasks("ReadCached");
+    }
+    if (LoaderStatus == ImageLoadStatus::LOADED) RemoveImage(_ImageURL, this);
+    mTexture.reset();
+    requestingURL.clear();
+    _ImageURL.clear();
+    LoaderStatus = ImageLoadStatus::NONE;
+    ClearTargets();
+    Indicators(false);
+}
+
 void LazyLoader::Request(const std::string& url) {
     std::string local;
     bool cached = ImageCaacheData::Instance().GetLocalPath(url, local);
@@ -170,6 +185,14 @@ size_t LazyLoader::SharedCount(const std::string& url) {
     auto it = imageRecyleList().find(url);
     if (it == imageRecyleList().end()) return 0;
     return static_cast<size_t>(std::count_if(it->second.begin(), it->second.end(), [](auto& l) { return bool(l); }));
+}
+
+void ShowPicture(const Ref<LazyLoader>& loader, const std::string& url) {
+    if (!loader) return;
+    if (url.empty())
+        loader->Clear();
+    else
+        loader->SetAsset({}, Args{Value(url)});
 }
 
 } // namespace hv

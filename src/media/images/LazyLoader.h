@@ -30,6 +30,9 @@ public:
     static void Describe(Class<LazyLoader>& c);
 
     void SetAsset(Value target, const Args& data) override;
+    /// Shows nothing: a running request is dropped and the picture shown is let go. A recycled row calls this when
+    /// its new entry has no picture, so it never keeps the one it showed before.
+    void Clear();
     void OnImageLoaded(ImageLoadStatus status, const std::string& loadedImageURL,
                        std::shared_ptr<RemoteTexture> texture) override;
     std::shared_ptr<RemoteTexture> GetTexture() const { return mTexture; }
@@ -69,5 +72,9 @@ private:
     std::shared_ptr<RemoteTexture> mTexture;
     static std::map<std::string, std::vector<Ref<LazyLoader>>>& imageRecyleList();
 };
+
+/// A row's picture: loads the address into the loader, or clears the loader when the address is empty. Nothing
+/// without a loader.
+void ShowPicture(const Ref<LazyLoader>& loader, const std::string& url);
 
 } // namespace hv

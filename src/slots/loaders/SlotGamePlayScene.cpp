@@ -57,7 +57,9 @@ UpdateViewStatus SlotGamePlayScene::UpdateView(const ViewID* view, const Value& 
 void SlotGamePlayScene::ShowWebGame(const SlotGameResponse& game) {
     const bool shown = WebViewComponent && WebViewComponent->GamePath() == game.htmlUrl &&
                        WebViewComponent->GameConfig() == game.iosegqp;
-    if (WebViewComponent && !shown) WebViewComponent->LoadURL(game.htmlUrl, game.gameId, game.provider, game.iosegqp);
+    if (shown) return;
+    if (WebViewComponent) WebViewComponent->LoadURL(game.htmlUrl, game.gameId, game.provider, game.iosegqp);
+    // The web game last opened: kept when its page is (re)loaded, not when the same page is handed back.
     if (!game.provider.empty()) UserProperty::GameProvider = game.provider;
     if (!game.gameId.empty()) UserProperty::GameId = game.gameId;
     if (!game.htmlUrl.empty()) UserProperty::GameUrl = game.htmlUrl;

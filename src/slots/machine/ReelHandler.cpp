@@ -202,7 +202,10 @@ Task ReelHandler::SpinTask() {
     bool landing = false;
     float from = 0, slowDown = 0, to = 0;
     while (mScroll) {
-        if (gotMiddleIndex && !landing) {
+        // The landing counts its steps from a known height, so a target that comes during the wind-back waits for it
+        // to end: moved off that height, the strip would never meet the slow-down and stop heights exactly.
+        const bool windingBack = recoil && recoiled <= spinRecoilDistance;
+        if (gotMiddleIndex && !landing && !windingBack) {
             landing = true;
             from = Wrap(static_cast<float>(mSymbolMiddleIndex + kStopRunSymbols) * s);
             slowDown = Wrap(from - kSlowDownSymbols * s);
@@ -222,7 +225,7 @@ Task ReelHandler::SpinTask() {
             }
         }
         if (mEnableAnticipate) step = anticipation;
-        if (recoil && recoiled <= spinRecoilDistance) {
+        if (windingBack) {
             if (recoiled < spinRecoilDistance) mY += spinRecoilSpeed;
             if (recoiled == spinRecoilDistance) mY -= spinRecoilDistance;
             recoiled += spinRecoilSpeed;

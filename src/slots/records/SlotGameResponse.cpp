@@ -16,7 +16,7 @@ std::shared_ptr<SlotGameResponse> SlotGameResponse::Parse(std::string_view text)
     slotjson::CopyText(node, "iosegqp", game->iosegqp);
     slotjson::CopyText(node, "chipBal", game->chipBalance);
     game->freeSpins = IntOf(node, "freeSpins");
-    if (node["tourData"].IsPresent()) game->tourData = node["tourData"];
+    if (node["tourData"].IsPresent()) game->tourData = TournamentData::Parse(node["tourData"]);
     Json sl = node["sl"];
     if (!sl.IsPresent()) return game;
     slotjson::CopyText(sl, "gameName", game->gameName);

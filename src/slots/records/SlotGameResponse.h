@@ -6,6 +6,7 @@
 #include "slots/records/PayLineContainer.h"
 #include "slots/records/ReelInfo.h"
 #include "slots/records/SlotGamePlayMode.h"
+#include "slots/tournament/TournamentData.h"
 #include <memory>
 #include <optional>
 #include <string>
@@ -30,8 +31,8 @@ struct SlotGameResponse : Record {
     std::optional<std::vector<std::shared_ptr<ReelInfo>>> spinReelInfo; // not sent
     std::optional<std::vector<std::shared_ptr<ReelInfo>>> reelInfo;
     std::optional<std::vector<std::shared_ptr<PayLineContainer>>> payLineContainer;
-    /// The tournament block as sent (absent when not sent); the tournament records read it.
-    Json tourData;
+    /// The game's tournament block, when one was sent with members.
+    std::shared_ptr<TournamentData> tourData;
     /// Set by whoever loaded the game.
     SlotGamePlayMode GameType = SlotGamePlayMode::None;
     std::string provider;

@@ -1,6 +1,7 @@
 #include "slots/tournament/GlobalLeaderBoardHandler.h"
 
 #include "engine/Log.h"
+#include "engine/widgets/WrapContent.h"
 #include "messages/StatusDialog.h"
 #include "slots/machine/SlotNeighbours.h"
 #include "slots/records/CasinoSlotRequest.h"
@@ -13,6 +14,7 @@ namespace hv {
 
 void GlobalLeaderBoardHandler::Describe(Class<GlobalLeaderBoardHandler>& c) {
     c.Extends<AssetParser>();
+    c.Field("_wrapContentControls", &GlobalLeaderBoardHandler::_wrapContentControls);
     c.Field("myPlayerItem", &GlobalLeaderBoardHandler::myPlayerItem);
     c.Field("listViewManager", &GlobalLeaderBoardHandler::listViewManager);
     c.Method("OnToggleChanged", &GlobalLeaderBoardHandler::OnToggleChanged);
@@ -55,13 +57,18 @@ void GlobalLeaderBoardHandler::SetContent(const std::shared_ptr<GlobalLeaderBoar
 
 void GlobalLeaderBoardHandler::GetGlobalLeaderBoard(int page) {
     StatusDialog::Show();
+    // The busy dialog goes with the answer even when the pop-up was closed while the page was on its way.
+    Ref<GlobalLeaderBoardHandler> self(this);
     CasinoSlotRequest::CreateGlobalLeaderboardRequest(
-        HTTPResponseDelegate::Bind(this, &GlobalLeaderBoardHandler::PageAnswer), std::to_string(page))
+        HTTPResponseDelegate::Function([self](const HTTPResponse& response) {
+            StatusDialog::Hide();
+            if (self) self->PageAnswer(response);
+        }),
+        std::to_string(page))
         ->SendReq();
 }
 
 void GlobalLeaderBoardHandler::PageAnswer(const HTTPResponse& response) {
-    StatusDialog::Hide();
     switch (response.responseStatus) {
     case ResponseStatus::Success:
         if (auto page = GlobalLeaderBoardList::ParseGlobalData(response.responseData)) SetContent(page);
@@ -82,6 +89,12 @@ void GlobalLeaderBoardHandler::OnToggleChanged(bool on) {
         return;
     }
     if (!on) return;
+    if (const auto& wrap = _wrapContentControls.WrapContent()) {
+        wrap->onInitializeItem.Clear();
+        Ref<Object> container = wrap->Owner();
+        for (size_t i = 0; i < container->ChildCount(); ++i)
+            Destroy(container->Child(i));
+    }
     filteredGlobalDataList.reset();
     isFirstTimeData = true;
     GetGlobalLeaderBoard(1);

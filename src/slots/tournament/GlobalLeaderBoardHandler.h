@@ -3,6 +3,7 @@
 // of the first page and shown fixed below the list. Further pages are asked for as the list nears its end.
 #include "app/core/AssetParser.h"
 #include "net/HTTPResponse.h"
+#include "ui/controls/UIWrapContentInputControls.h"
 #include "ui/lists/ListItemData.h"
 #include <memory>
 
@@ -17,6 +18,7 @@ class GlobalLeaderBoardHandler final : public AssetParser {
 public:
     static void Describe(Class<GlobalLeaderBoardHandler>& c);
 
+    UIWrapContentInputControls _wrapContentControls; // only its container is used: emptied when the list restarts
     Ref<GlobalLeaderboardItemHandler> myPlayerItem;
     Ref<ListViewManager> listViewManager;
     ListItemsPtr filteredGlobalDataList;

@@ -5,12 +5,20 @@
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Label.h"
 #include "media/images/LazyLoader.h"
+#include "media/sound/AudioClip.h"
+#include "media/sound/SoundManager.h"
 #include "slots/tournament/GlobalLeaderboardData.h"
+#include "social/PlayerCard.h"
+#include "social/ProfileManager.h"
 
 namespace hv {
 
 void GlobalLeaderboardItemHandler::Describe(Class<GlobalLeaderboardItemHandler>& c) {
     c.Extends<AssetParser>();
+    c.Method("OnDragScrollView", &GlobalLeaderboardItemHandler::OnDragScrollView);
+    c.Method("OnClickProfile", &GlobalLeaderboardItemHandler::OnClickProfile);
+    c.Method("OnClickOtherProfile", &GlobalLeaderboardItemHandler::OnClickOtherProfile);
+    c.Field("_ScrollClip", &GlobalLeaderboardItemHandler::_ScrollClip);
     c.Field("_UserName", &GlobalLeaderboardItemHandler::_UserName);
     c.Field("_UserRank", &GlobalLeaderboardItemHandler::_UserRank);
     c.Field("_TotalChips", &GlobalLeaderboardItemHandler::_TotalChips);
@@ -43,12 +51,10 @@ void GlobalLeaderboardItemHandler::SetAsset(Value, const Args& dataList) {
             auto chips = Decimal::Parse(row->userChips);
             _TotalChips->SetText(chips ? GorvikUtils::ConvertWesternFormat(*chips) : std::string());
         }
-        auto load = [](const Ref<LazyLoader>& loader, const std::string& url) {
-            if (loader && !url.empty()) loader->SetAsset({}, Args{Value(url)});
-        };
-        load(_GlobalLeaderImage, row->imageUrl);
-        load(_loyaltyIcon, row->vip);
-        if (!getAvatarOutlineLocal) load(_avatarOutline, row->avOutLine);
+        // A recycled row must not keep the pictures of the player it showed before.
+        ShowPicture(_GlobalLeaderImage, row->imageUrl);
+        ShowPicture(_loyaltyIcon, row->vip);
+        if (!getAvatarOutlineLocal) ShowPicture(_avatarOutline, row->avOutLine);
         if (_lblLevel) _lblLevel->SetText(row->level);
         if (!row->userID.empty()) playerId = row->userID;
         // Rows alternate their background by their place in the page.
@@ -64,5 +70,16 @@ void GlobalLeaderboardItemHandler::SetAsset(Value, const Args& dataList) {
         }
     }
 }
+
+void GlobalLeaderboardItemHandler::OnDragScrollView() {
+    if (_ScrollClip.empty()) return;
+    auto clip = AudioClips::Find(_ScrollClip);
+    auto sounds = SoundManager::instance();
+    if (clip && sounds) sounds->PlaySingle(clip, true);
+}
+
+void GlobalLeaderboardItemHandler::OnClickProfile() { ProfileManager::OnClickOtherProfile(playerId); }
+
+void GlobalLeaderboardItemHandler::OnClickOtherProfile() { ProfileLoader::GetOtherUserProfile(playerId, true); }
 
 } // namespace hv

@@ -21,6 +21,7 @@ public:
     Ref<Label> _UserName;
     Ref<Label> _UserRank;
     Ref<Label> _TotalChips;
+    std::string _ScrollClip; // played when the list is dragged
     Ref<LazyLoader> _GlobalLeaderImage;
     Ref<LazyLoader> _avatarOutline;
     Ref<LazyLoader> _loyaltyIcon;
@@ -37,6 +38,11 @@ public:
     Ref<Image> _SprtAvatarOutline;
 
     void SetAsset(Value target, const Args& dataList) override;
+    void OnDragScrollView();
+    /// The player's profile, through the profile screens.
+    void OnClickProfile();
+    /// The player's profile, fetched and shown at once.
+    void OnClickOtherProfile();
     void Reset() override {}
     void DeInit() override {}
 

@@ -1,6 +1,7 @@
 #include "slots/tournament/LeaderBoardItemHandler.h"
 
 #include "app/core/GorvikUtils.h"
+#include "app/core/UserProperty.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "engine/Texts.h"
@@ -9,6 +10,7 @@
 #include "engine/widgets/TweenColor.h"
 #include "media/images/LazyLoader.h"
 #include "slots/tournament/PlayerRank.h"
+#include "social/PlayerCard.h"
 #include "social/ProfileManager.h"
 #include <algorithm>
 
@@ -16,11 +18,6 @@ namespace hv {
 
 namespace {
 constexpr int kOwnFrames = 3;
-
-void ClearPicture(LazyLoader& loader) {
-    if (loader._image) loader._image->SetSprite("");
-    loader.LoaderStatus = ImageLoadStatus::NONE;
-}
 
 int RankNumber(const std::string& rank) {
     if (rank.empty() || !std::all_of(rank.begin(), rank.end(), [](char c) { return c >= '0' && c <= '9'; })) return -1;
@@ -41,6 +38,7 @@ void FieldTraits<LeaderBoardItemHandler::LoyaltyInput>::Parse(std::string_view t
 
 void LeaderBoardItemHandler::Describe(Class<LeaderBoardItemHandler>& c) {
     c.Method("OnClickProfile", &LeaderBoardItemHandler::OnClickProfile);
+    c.Method("OnClickPlayerItem", &LeaderBoardItemHandler::OnClickPlayerItem);
     c.Extends<AssetParser>();
     c.Field("sprtImg", &LeaderBoardItemHandler::sprtImg);
     c.Field("lblUserName", &LeaderBoardItemHandler::lblUserName);
@@ -87,24 +85,24 @@ void LeaderBoardItemHandler::SetAsset(Value, const Args& dataList) {
         if (!row->score.empty() && lblPays) lblPays->SetText(GorvikUtils::ConvertWesternFormat(row->score));
         for (auto& frame : _Frame)
             if (frame) frame->SetActive(false);
-        if (lblRank) {
-            lblRank->SetText("");
-            if (!row->rank.empty()) {
+        if (lblRank) lblRank->SetText("");
+        if (!row->rank.empty()) {
+            if (lblRank) {
                 if (isEnableCurrentUserRankColor)
                     lblRank->SetColor(row->currentuser ? currentUserRankTextColor : currentUserDefaultTextColor);
                 lblRank->SetText(rankPrefixString + row->rank);
-                if (rank >= 0 && !_Frame.empty()) {
-                    rank = std::clamp(rank, 1, static_cast<int>(_Frame.size()));
-                    if (auto& frame = _Frame[rank - 1]) frame->SetActive(true);
-                }
-                SetLoyaltyBackgrounds(rank);
             }
+            // The rank's frame and backgrounds belong to the row, whether or not its template shows the rank.
+            if (rank >= 0 && !_Frame.empty()) {
+                rank = std::clamp(rank, 1, static_cast<int>(_Frame.size()));
+                if (auto& frame = _Frame[rank - 1]) frame->SetActive(true);
+            }
+            SetLoyaltyBackgrounds(rank);
         }
-        if (vipLoyaltyImg && !row->vipimg.empty()) vipLoyaltyImg->SetAsset({}, Args{Value(row->vipimg)});
-        if (avatarOutline) {
-            std::string frame = FrameAddress(row->avOutLine, avatarOutlineVersion, rank, row->currentuser);
-            if (!frame.empty()) avatarOutline->SetAsset({}, Args{Value(frame)});
-        }
+        // A recycled row must not keep the pictures of the player it showed before.
+        ShowPicture(vipLoyaltyImg, row->vipimg);
+        if (avatarOutline)
+            ShowPicture(avatarOutline, FrameAddress(row->avOutLine, avatarOutlineVersion, rank, row->currentuser));
         if (highlightMe) highlightMe->SetActive(row->currentuser);
         if (lblUserName) {
             std::string name =
@@ -113,12 +111,7 @@ void LeaderBoardItemHandler::SetAsset(Value, const Args& dataList) {
                                                       : GorvikUtils::WrapText(row->name, static_cast<int>(kNameLimit)));
             lblUserName->SetText(name);
         }
-        if (sprtImg) {
-            if (!row->imgurl.empty())
-                sprtImg->SetAsset({}, Args{Value(row->imgurl)});
-            else
-                ClearPicture(*sprtImg); // a recycled row must not keep the face it showed before
-        }
+        ShowPicture(sprtImg, row->imgurl);
         if (tweenClrMoneyLine) {
             if (row->IsUnderMoneyLine)
                 tweenClrMoneyLine->PlayReverse();
@@ -138,6 +131,16 @@ void LeaderBoardItemHandler::SetLoyaltyBackgrounds(int rank) {
     }
     if (loyaltyStarBgSprt) loyaltyStarBgSprt->Owner()->SetActive(tier || (isAllowDefaultRankBg && rank > 0));
     if (sprtDefaultAvatarBg) sprtDefaultAvatarBg->Owner()->SetActive(!tier);
+}
+
+void LeaderBoardItemHandler::OnClickPlayerItem() {
+    if (!mPlayerRank) return;
+    const std::string& external = UserProperty::UDID_EXTERNAL();
+    const bool own = mPlayerRank->currentuser || (!external.empty() && mPlayerRank->userUuid == external);
+    if (own)
+        EmojiListHandler::OnClickShowEmojis();
+    else
+        SlotGamePlayerFeatureSelectionHandler::OnClickShowFeaturePopup(mPlayerRank);
 }
 
 void LeaderBoardItemHandler::OnClickProfile() {

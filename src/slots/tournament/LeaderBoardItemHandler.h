@@ -59,6 +59,8 @@ public:
     void SetAsset(Value target, const Args& dataList) override;
     /// The row's player's profile.
     void OnClickProfile();
+    /// Another player's row opens their player card; the own row opens the emoji picker.
+    void OnClickPlayerItem();
     /// The avatar frame's address for a rank (1 to 3 have their own; others and the player theirs).
     static std::string FrameAddress(const std::string& avOutLine, const std::string& version, int rank, bool me);
 

@@ -44,16 +44,16 @@ bool SlotTournamentWinnersPopupHandler::HandleAction(int contentPosition, int ac
     mButtonType = buttonType;
     if (isAnimStarted) return true;
     isAnimStarted = true;
-    const bool hasEntry =
-        std::find(_BroadcastKeys.begin(), _BroadcastKeys.end(), BroadcastKeys::ChipBalance) != _BroadcastKeys.end();
-    if (hasEntry && !mBalance.empty()) {
+    const auto entries = std::count(_BroadcastKeys.begin(), _BroadcastKeys.end(), BroadcastKeys::ChipBalance);
+    if (entries > 0 && !mBalance.empty()) {
         auto hint = std::make_shared<ZentAnimationProperties>();
         if (chipIcon) hint->StartPosition = CanvasPositionOf(*chipIcon);
         // The same record goes out again when the pop-up closes; the header takes a wallet only once.
         auto wallet = TournamentBalance::Of(mBalance);
         SetBroadcastMessage(BroadcastKeys::ChipBalance, Value(wallet));
-        BroadcastManager::BroadcastMessage(BroadcastKeys::ChipBalance,
-                                           Args{chipIcon ? Value(hint) : Value(), Value(wallet)});
+        for (std::ptrdiff_t i = 0; i < entries; ++i)
+            BroadcastManager::BroadcastMessage(BroadcastKeys::ChipBalance,
+                                               Args{chipIcon ? Value(hint) : Value(), Value(wallet)});
     }
     Start(ActAfterAnimation(), "winnersAnimation");
     return true;

@@ -39,4 +39,8 @@ void RecordList::Check(const Entry& e, std::initializer_list<std::string_view> k
             ctx.Fail("unknown record value '" + std::string(k) + "'");
 }
 
+void RecordList::FailUnknown(std::string_view text, std::string_view name, FieldContext& ctx) {
+    ctx.Fail("unknown value '" + std::string(text) + "' for " + std::string(name));
+}
+
 } // namespace hv

@@ -35,9 +35,25 @@ void SwipeToggleComponent::OnCreated() {
 void SwipeToggleComponent::OnFirstFrame() {
     if (toggleBgImage) toggleBgImage->SetColor(isOn ? onColorBg : offColorBg);
     if (handleTransform) handleTransform->SetPosition({isOn ? onPosX : offPosX, 0});
+    mDrawn = true;
 }
 
 void SwipeToggleComponent::Switching() { switching = true; }
+
+void SwipeToggleComponent::SetOn(bool on) {
+    if (!mDrawn) {
+        isOn = on;
+        return;
+    }
+    if (!switching) {
+        if (isOn != on) Switching();
+        return;
+    }
+    if (isOn != on) return; // already on its way there
+    // Under way away from `on`: the same stretch of travel, run the other way.
+    isOn = !isOn;
+    t = 1 - t;
+}
 
 void SwipeToggleComponent::OnFrame() {
     if (!switching) return;

@@ -6,6 +6,9 @@
 //   ends, `isOn` has flipped.
 // - The progress advances by `speed` x frame time twice a frame (once for the colour, once for the knob), so a
 //   switch takes about 1 / (2 x speed) seconds.
+// - SetOn(on) brings the switch to `on` whatever it is doing: before its first frame it only sets the state; a
+//   switch under way towards `on` goes on, one under way away from it turns back from where it is, and a switch at
+//   rest in the other state slides over.
 // - Each switch keeps its own progress: switches animating at the same time do not disturb one another.
 #include "engine/Component.h"
 #include "engine/Registry.h"
@@ -31,6 +34,7 @@ public:
     bool switching = false;
 
     void Switching();
+    void SetOn(bool on);
     float Progress() const { return t; }
 
     void OnCreated() override;
@@ -38,7 +42,8 @@ public:
     void OnFrame() override;
 
 private:
-    float t = 0; // progress of the running switch, 0 to 1
+    float t = 0;         // progress of the running switch, 0 to 1
+    bool mDrawn = false; // the first frame has drawn the state
 };
 
 } // namespace hv

@@ -8,11 +8,6 @@
 
 namespace hv {
 
-namespace {
-constexpr float kNearEndForward = 0.7f;
-constexpr float kNearEndBackward = 0.3f;
-} // namespace
-
 void FlexibleGridViewManager::Describe(Class<FlexibleGridViewManager>& c) {
     c.Field("columnOrRowCount", &FlexibleGridViewManager::columnOrRowCount);
     c.Field("contentDirection", &FlexibleGridViewManager::_ContetnDirection);
@@ -29,21 +24,8 @@ void FlexibleGridViewManager::Describe(Class<FlexibleGridViewManager>& c) {
 HV_COMPONENT(FlexibleGridViewManager);
 
 void FlexibleGridViewManager::OnCreated() {
-    mScrollRect = Get<ScrollView>();
-    if (!mScrollRect || !mScrollRect->content || !mScrollRect->Viewport()) {
-        mScrollRect = nullptr;
-        return;
-    }
-    mContentRect = mScrollRect->content;
-    parentGoPoolList = Engine::Get().GetWorld().Create("PoolObjects", mScrollRect->Viewport());
     if (columnOrRowCount < 1) columnOrRowCount = 1;
-    fillDirection = _ContetnDirection == ContentDirection::Reverse ? -1 : 1;
-    scrollDirection = std::abs(Along(mContentRect->Place().pivot)) < 1e-3f ? 1 : -1;
-    std::vector<const ObjectPoolItem*> items;
-    items.reserve(listViewItemConfig.size());
-    for (auto& t : listViewItemConfig)
-        items.push_back(&t);
-    mObjectPool.Init(items, parentGoPoolList);
+    mFrame.Open(*this, listViewItemConfig, mObjectPool, _ContetnDirection);
 }
 
 void FlexibleGridViewManager::OnDestroyed() {
@@ -52,50 +34,35 @@ void FlexibleGridViewManager::OnDestroyed() {
     mListItemSourceData.reset();
 }
 
-bool FlexibleGridViewManager::Horizontal() const { return mScrollRect && mScrollRect->horizontal; }
-
 float FlexibleGridViewManager::CrossLimit() const {
-    Vec2 size = mContentRect->Size();
+    Vec2 size = mFrame.content->Size();
     return Horizontal() ? size.y : size.x;
-}
-
-ListViewItem* FlexibleGridViewManager::TemplateFor(const ListItemData& row) {
-    if (row.lType.empty()) return &listViewItemConfig.front();
-    for (auto& t : listViewItemConfig)
-        if (t.key == row.lType) return &t;
-    return nullptr;
 }
 
 ListViewInfo FlexibleGridViewManager::NewCell(int row, ListViewItem& tmpl) {
     auto& data = (*mListItemSourceData)[static_cast<size_t>(row)];
     auto object = mObjectPool.GetObjectFromPool(tmpl);
-    object->SetParent(mContentRect, false);
+    object->SetParent(mFrame.content, false);
     object->SetActive(true);
     ListViewInfo info{object->Get<AssetParser>(), object, data->lType};
-    if (info.comp) {
-        Args args;
-        args.Add(Value(data));
-        for (auto& e : mExtraData)
-            args.Add(e);
-        info.comp->SetAsset(Value(Ref<Component>(this)), args);
-    }
+    BindRow(info.comp, *this, data, mExtraData);
     return info;
 }
 
 // Cells hang from the content's leading corner: u along the axis, v across it (from the far side when reversed).
 void FlexibleGridViewManager::Place(const Ref<Object>& cell, float u, float v) {
     bool h = Horizontal();
-    float sd = static_cast<float>(scrollDirection);
+    float sd = static_cast<float>(mFrame.scrollDirection);
     Placement p = cell->Place();
-    Vec2 corner{h && scrollDirection == -1 ? 1.f : 0.f, !h && scrollDirection == 1 ? 0.f : 1.f};
-    if (fillDirection == -1) {
+    Vec2 corner{h && mFrame.scrollDirection == -1 ? 1.f : 0.f, !h && mFrame.scrollDirection == 1 ? 0.f : 1.f};
+    if (mFrame.fillDirection == -1) {
         if (h)
             corner.y = 0;
         else
             corner.x = 1;
     }
     p.anchorMin = p.anchorMax = p.pivot = corner;
-    if (fillDirection == 1)
+    if (mFrame.fillDirection == 1)
         p.position = h ? Vec2{u * sd, -v} : Vec2{v, u * sd};
     else
         p.position = h ? Vec2{u * sd, v} : Vec2{-v, u * sd};
@@ -103,21 +70,17 @@ void FlexibleGridViewManager::Place(const Ref<Object>& cell, float u, float v) {
 }
 
 void FlexibleGridViewManager::SetList(ListItemsPtr listData, std::shared_ptr<Page> page, Args extraData) {
-    if (mDead || !mScrollRect || !listData || listData->empty() || listViewItemConfig.empty()) return;
+    if (mDead || !mFrame.scroll || !listData || listData->empty() || listViewItemConfig.empty()) return;
     mListItemSourceData = std::move(listData);
     mPage = std::move(page);
     mExtraData = std::move(extraData);
-    for (auto& t : listViewItemConfig) {
-        auto sample = mObjectPool.GetObjectFromPool(t);
-        t.width = sample->Place().size.x;
-        t.height = sample->Place().size.y;
-    }
+    MeasureTemplates(mObjectPool, listViewItemConfig);
     if (CrossLimit() <= 0) LayoutElement::RunNow(); // lines wrap at the content's laid-out size
     float limit = CrossLimit();
     float u = Lead(), v = CrossStart();
     bool open = false;
     for (int i = 0; i < TotalItems(); ++i) {
-        auto* tmpl = TemplateFor(*(*mListItemSourceData)[static_cast<size_t>(i)]);
+        auto* tmpl = GridTemplateOf(listViewItemConfig, *(*mListItemSourceData)[static_cast<size_t>(i)]);
         if (!tmpl) continue;
         auto cell = NewCell(i, *tmpl);
         if (!cell.rectTx) continue;
@@ -171,9 +134,9 @@ void FlexibleGridViewManager::ResizeContent() {
     totalRowOrColumnCount = lines;
     float length = Lead() + sum + AlongSpacing() * static_cast<float>(std::max(lines - 1, 0)) +
                    (Horizontal() ? _paddingRight : _paddingBottom);
-    Vec2 size = mContentRect->Place().size;
+    Vec2 size = mFrame.content->Place().size;
     (Horizontal() ? size.x : size.y) = length;
-    mContentRect->SetSize(size);
+    mFrame.content->SetSize(size);
 }
 
 void FlexibleGridViewManager::SetScrollMarginNext() {
@@ -187,11 +150,7 @@ void FlexibleGridViewManager::SetScrollMarginNext() {
     mScrollNextMargin = -m;
 }
 
-float FlexibleGridViewManager::ScrollEndPosition() const {
-    if (!mContentRect) return 0;
-    float view = Horizontal() ? Obj().LocalRect().w : Obj().LocalRect().h;
-    return std::max(Along(mContentRect->Place().size) - view, 0.f);
-}
+float FlexibleGridViewManager::ScrollEndPosition() const { return mFrame.ScrollEnd(Obj()); }
 
 void FlexibleGridViewManager::MoveScrollToSelectedIndex(int index) {
     if (index < 0 || index >= TotalItems() || listViewItemConfig.empty()) return;
@@ -199,15 +158,14 @@ void FlexibleGridViewManager::MoveScrollToSelectedIndex(int index) {
     int linesBefore = index / columnOrRowCount;
     float d = static_cast<float>(linesBefore) * ((Horizontal() ? first.width : first.height) + AlongSpacing());
     d = std::min(d, ScrollEndPosition());
-    Vec2 p = mContentRect->Place().position;
-    (Horizontal() ? p.x : p.y) = -d * static_cast<float>(scrollDirection);
-    mContentRect->SetPosition(p);
+    Vec2 p = mFrame.content->Place().position;
+    (Horizontal() ? p.x : p.y) = -d * static_cast<float>(mFrame.scrollDirection);
+    mFrame.content->SetPosition(p);
 }
 
 void FlexibleGridViewManager::OnScroll(Vec2 normalized) {
     if (mDead || isUpdating || mScrollListItems.empty()) return;
-    float at = Horizontal() ? normalized.x : normalized.y;
-    bool nearEnd = scrollDirection == 1 ? at >= kNearEndForward : at <= kNearEndBackward;
+    bool nearEnd = mFrame.NearEnd(normalized);
     int shown = recycledRowOrColummnCount + static_cast<int>(mScrollListItems.size());
     if (nearEnd && mPage && mPage->HasMore() && shown == totalRowOrColumnCount) {
         isUpdating = true;

@@ -10,10 +10,11 @@
 #include "engine/Callback.h"
 #include "engine/Component.h"
 #include "engine/Registry.h"
-#include "ui/lists/GridViewManager.h"
+#include "ui/lists/ListCells.h"
 #include "ui/lists/ListItemData.h"
 #include "ui/lists/ListViewEvents.h"
 #include "ui/lists/ListViewItem.h"
+#include "ui/lists/ListViewManager.h"
 #include "ui/lists/ManageObjectPool.h"
 #include <deque>
 
@@ -50,31 +51,26 @@ public:
     void OnDestroyed() override;
 
 private:
-    ListViewItem* TemplateFor(const ListItemData& row);
     ListViewInfo NewCell(int row, ListViewItem& tmpl);
     void Place(const Ref<Object>& cell, float u, float v);
     void ResizeContent();
     void SetScrollMarginNext();
     float LineLength(const std::vector<ListViewInfo>& line) const;
     float CrossLimit() const;
-    bool Horizontal() const;
-    float Along(Vec2 v) const { return Horizontal() ? v.x : v.y; }
+    bool Horizontal() const { return mFrame.Horizontal(); }
+    float Along(Vec2 v) const { return mFrame.Along(v); }
     float Across(Vec2 v) const { return Horizontal() ? v.y : v.x; }
     float Lead() const { return Horizontal() ? _paddingLeft : _paddingTop; }
     float CrossStart() const { return Horizontal() ? _paddingTop : _paddingLeft; }
     float AlongSpacing() const { return static_cast<float>(Horizontal() ? _SpacingX : _SpacingY); }
     float AcrossSpacing() const { return static_cast<float>(Horizontal() ? _SpacingY : _SpacingX); }
 
-    Ref<ScrollView> mScrollRect;
-    Ref<Object> mContentRect;
-    Ref<Object> parentGoPoolList;
+    GridFrame mFrame;
     std::deque<std::vector<ListViewInfo>> mScrollListItems;
     ListItemsPtr mListItemSourceData;
     std::shared_ptr<Page> mPage;
     Args mExtraData;
     ManageObjectPool mObjectPool;
-    int scrollDirection = -1;
-    int fillDirection = 1;
     int recycledRowOrColummnCount = 0;
     int totalRowOrColumnCount = 0;
     float mScrollNextMargin = 0;

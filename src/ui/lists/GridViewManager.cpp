@@ -9,19 +9,9 @@
 namespace hv {
 
 namespace {
-constexpr float kNearEndForward = 0.7f;
-constexpr float kNearEndBackward = 0.3f;
 constexpr float kMarginSlack = 2;
 constexpr float kSameWidth = 1e-5f; // widths this close (relative) count as the design width
 } // namespace
-
-template <> struct EnumFieldNames<ContentDirection> {
-    static std::optional<ContentDirection> Parse(std::string_view t) {
-        if (t == "Normal") return ContentDirection::Normal;
-        if (t == "Reverse") return ContentDirection::Reverse;
-        return std::nullopt;
-    }
-};
 
 void GridViewManager::Describe(Class<GridViewManager>& c) {
     c.Field("isRecycleViewEnabled", &GridViewManager::isRecycleViewEnabled);
@@ -46,27 +36,10 @@ void GridViewManager::Describe(Class<GridViewManager>& c) {
 HV_COMPONENT(GridViewManager);
 
 void GridViewManager::OnCreated() {
-    mScrollRect = Get<ScrollView>();
-    if (!mScrollRect || !mScrollRect->content || !mScrollRect->Viewport()) {
-        mScrollRect = nullptr;
-        return;
-    }
-    mContentRect = mScrollRect->content;
-    parentGoPoolList = Engine::Get().GetWorld().Create("PoolObjects", mScrollRect->Viewport());
     if (columnOrRowCount < 1) columnOrRowCount = 1;
-    fillDirection = _ContetnDirection == ContentDirection::Reverse ? -1 : 1;
-    scrollDirection = std::abs(Along(mContentRect->Place().pivot)) < 1e-3f ? 1 : -1;
-    std::vector<const ObjectPoolItem*> items;
-    items.reserve(listViewItemConfig.size());
-    for (auto& t : listViewItemConfig)
-        items.push_back(&t);
-    mObjectPool.Init(items, parentGoPoolList);
-    for (auto& t : listViewItemConfig) {
-        auto sample = mObjectPool.GetObjectFromPool(t);
-        t.width = sample->Place().size.x;
-        t.height = sample->Place().size.y;
-    }
-    mScrollRect->onValueChanged.Add(Callback<Vec2>::Bind(this, &GridViewManager::OnScroll));
+    if (!mFrame.Open(*this, listViewItemConfig, mObjectPool, _ContetnDirection)) return;
+    MeasureTemplates(mObjectPool, listViewItemConfig);
+    mFrame.scroll->onValueChanged.Add(Callback<Vec2>::Bind(this, &GridViewManager::OnScroll));
 }
 
 void GridViewManager::OnDestroyed() {
@@ -84,7 +57,7 @@ void GridViewManager::SetList(ListItemsPtr listData, std::shared_ptr<Page> page,
     float keepAt = same ? ContentPosition() : 0;
     if (same) mListItemSourceData.reset();
     ClearAll();
-    if (!mScrollRect || !listData || listData->empty() || listViewItemConfig.empty()) return;
+    if (!mFrame.scroll || !listData || listData->empty() || listViewItemConfig.empty()) return;
     if (mCoroutine) StopTask(mCoroutine);
     if (_SnapItemIndex <= 0) _SnapItemIndex = scrollToIndex;
     mCoroutine = Start(WaitUntilGUIRendered(std::move(listData), std::move(page), std::move(extraData), keepAt));
@@ -99,12 +72,12 @@ Task GridViewManager::WaitUntilGUIRendered(ListItemsPtr rows, std::shared_ptr<Pa
 }
 
 void GridViewManager::ClearAll() {
-    if (!mScrollRect) return;
+    if (!mFrame.scroll) return;
     recycledRowOrColummnCount = 0;
     if (Horizontal())
-        mScrollRect->SetHorizontalNormalized(scrollDirection == 1 ? 0.f : 1.f);
+        mFrame.scroll->SetHorizontalNormalized(mFrame.scrollDirection == 1 ? 0.f : 1.f);
     else
-        mScrollRect->SetVerticalNormalized(scrollDirection == 1 ? 0.f : 1.f);
+        mFrame.scroll->SetVerticalNormalized(mFrame.scrollDirection == 1 ? 0.f : 1.f);
     isUpdating = false;
     mScrollListItems.clear();
     mLineStarts.clear();
@@ -206,8 +179,8 @@ void GridViewManager::ProcessData(float keepAt) {
     float target = keepAt;
     if (_SnapItemIndex > 0 && keepAt == 0) {
         int snapLine = _SnapItemIndex / columnOrRowCount;
-        target = -(LineStart(snapLine)) * static_cast<float>(scrollDirection);
-        target = std::clamp(std::abs(target), 0.f, ScrollEndPosition()) * -static_cast<float>(scrollDirection);
+        target = -(LineStart(snapLine)) * static_cast<float>(mFrame.scrollDirection);
+        target = std::clamp(std::abs(target), 0.f, ScrollEndPosition()) * -static_cast<float>(mFrame.scrollDirection);
     }
     // Start the window on the lines in view, so that nothing needs to catch up.
     float s = std::abs(target);
@@ -222,16 +195,9 @@ void GridViewManager::ProcessData(float keepAt) {
     SetContentPosition(target);
 }
 
-ListViewItem* GridViewManager::TemplateFor(const ListItemData& row) {
-    if (row.lType.empty()) return &listViewItemConfig.front();
-    for (auto& t : listViewItemConfig)
-        if (t.key == row.lType) return &t;
-    return nullptr;
-}
-
 ListViewInfo GridViewManager::NewCell(int row) {
     auto& data = *(*mListItemSourceData)[static_cast<size_t>(row)];
-    auto* tmpl = TemplateFor(data);
+    auto* tmpl = GridTemplateOf(listViewItemConfig, data);
     if (!tmpl) return {};
     // The hidden spare cells of an incomplete last line are inactive but still the grid's: never hand them out.
     std::vector<const Object*> held;
@@ -242,7 +208,7 @@ ListViewInfo GridViewManager::NewCell(int row) {
         for (auto& cell : *mBinding)
             if (cell.rectTx && !cell.rectTx->ActiveSelf()) held.push_back(cell.rectTx.Get());
     auto object = mObjectPool.GetObjectFromPool(*tmpl, held);
-    object->SetParent(mContentRect, false);
+    object->SetParent(mFrame.content, false);
     object->SetActive(true);
     return {object->Get<AssetParser>(), object, data.lType};
 }
@@ -258,12 +224,12 @@ void GridViewManager::BindLine(std::vector<ListViewInfo>& line, int lineIndex) {
     } done{mBinding};
     int rows = TotalItems();
     bool h = Horizontal();
-    float sd = static_cast<float>(scrollDirection);
-    Vec2 corner{h && scrollDirection == -1 ? 1.f : 0.f, !h && scrollDirection == 1 ? 0.f : 1.f};
+    float sd = static_cast<float>(mFrame.scrollDirection);
+    Vec2 corner{h && mFrame.scrollDirection == -1 ? 1.f : 0.f, !h && mFrame.scrollDirection == 1 ? 0.f : 1.f};
     float across = h ? _paddingTop : _paddingLeft;
     const ListViewItem& firstTemplate = listViewItemConfig.front();
     float cellAcross = h ? firstTemplate.height : firstTemplate.width;
-    if (fillDirection == -1) across += static_cast<float>(columnOrRowCount - 1) * (AcrossSpacing() + cellAcross);
+    if (mFrame.fillDirection == -1) across += static_cast<float>(columnOrRowCount - 1) * (AcrossSpacing() + cellAcross);
     float u = LineStart(lineIndex);
     for (int j = 0; j < columnOrRowCount; ++j) {
         int wanted = lineIndex * columnOrRowCount + j;
@@ -277,16 +243,10 @@ void GridViewManager::BindLine(std::vector<ListViewInfo>& line, int lineIndex) {
         }
         if (!cell.rectTx) continue;
         cell.rectTx->SetActive(true);
-        if (cell.comp) {
-            Args args;
-            args.Add(Value(data));
-            for (auto& e : mExtraData)
-                args.Add(e);
-            cell.comp->SetAsset(Value(Ref<Component>(this)), args);
-        }
+        BindRow(cell.comp, *this, data, mExtraData);
         Placement p = cell.rectTx->Place();
         p.anchorMin = p.anchorMax = p.pivot = corner;
-        float v = across + static_cast<float>(j * fillDirection) * ((h ? p.size.y : p.size.x) + AcrossSpacing());
+        float v = across + static_cast<float>(j * mFrame.fillDirection) * ((h ? p.size.y : p.size.x) + AcrossSpacing());
         p.position = h ? Vec2{u * sd, -v} : Vec2{v, u * sd};
         cell.rectTx->SetPlacement(p);
         cell.rectTx->SetAsLastSibling();
@@ -298,22 +258,17 @@ void GridViewManager::ResizeContent() {
     int lines = totalRowOrColumnCount;
     float length =
         (lines > 0 ? LineStart(lines) - AlongSpacing() : Lead()) + (Horizontal() ? _paddingRight : _paddingBottom);
-    Vec2 size = mContentRect->Place().size;
+    Vec2 size = mFrame.content->Place().size;
     (Horizontal() ? size.x : size.y) = length;
-    mContentRect->SetSize(size);
+    mFrame.content->SetSize(size);
 }
 
-float GridViewManager::ScrollEndPosition() const {
-    if (!mContentRect) return 0;
-    float content = Along(mContentRect->Place().size);
-    float view = Horizontal() ? Obj().LocalRect().w : Obj().LocalRect().h;
-    return std::max(content - view, 0.f);
-}
+float GridViewManager::ScrollEndPosition() const { return mFrame.ScrollEnd(Obj()); }
 
 void GridViewManager::MoveScrollToSelectedIndex(int index) {
     if (index < 0 || index >= TotalItems()) return;
     float d = std::min(LineStart(index / columnOrRowCount) - Lead(), ScrollEndPosition());
-    SetContentPosition(-d * static_cast<float>(scrollDirection));
+    SetContentPosition(-d * static_cast<float>(mFrame.scrollDirection));
 }
 
 bool GridViewManager::RequestNextPage() {
@@ -326,13 +281,12 @@ bool GridViewManager::RequestNextPage() {
 
 void GridViewManager::OnScroll(Vec2 normalized) {
     if (mDead || isUpdating || mScrollListItems.empty()) return;
-    Vec2 position = mContentRect->Place().position;
+    Vec2 position = mFrame.content->Place().position;
     if (isRound) {
         (Horizontal() ? position.x : position.y) = std::nearbyint(Along(position));
-        if (position != mContentRect->Place().position) mContentRect->SetPosition(position);
+        if (position != mFrame.content->Place().position) mFrame.content->SetPosition(position);
     }
-    float at = Horizontal() ? normalized.x : normalized.y;
-    bool nearEnd = scrollDirection == 1 ? at >= kNearEndForward : at <= kNearEndBackward;
+    bool nearEnd = mFrame.NearEnd(normalized);
     if (nearEnd && RequestNextPage()) return;
     float s = std::abs(ContentPosition());
     bool moved = false;
@@ -364,13 +318,11 @@ void GridViewManager::OnScroll(Vec2 normalized) {
     if (nearEnd && moved) RequestNextPage();
 }
 
-bool GridViewManager::Horizontal() const { return mScrollRect && mScrollRect->horizontal; }
-float GridViewManager::Along(Vec2 v) const { return Horizontal() ? v.x : v.y; }
-float GridViewManager::ContentPosition() const { return mContentRect ? Along(mContentRect->Place().position) : 0; }
+float GridViewManager::ContentPosition() const { return mFrame.content ? Along(mFrame.content->Place().position) : 0; }
 void GridViewManager::SetContentPosition(float along) {
-    Vec2 p = mContentRect->Place().position;
+    Vec2 p = mFrame.content->Place().position;
     (Horizontal() ? p.x : p.y) = along;
-    mContentRect->SetPosition(p);
+    mFrame.content->SetPosition(p);
 }
 
 } // namespace hv

@@ -18,6 +18,7 @@
 #include "engine/Callback.h"
 #include "engine/Component.h"
 #include "engine/Registry.h"
+#include "ui/lists/ListCells.h"
 #include "ui/lists/ListItemData.h"
 #include "ui/lists/ListViewEvents.h"
 #include "ui/lists/ListViewItem.h"
@@ -26,8 +27,6 @@
 #include <deque>
 
 namespace hv {
-
-enum class ContentDirection { Normal = 0, Reverse = 1 };
 
 class GridViewManager : public Component, public ListViewEvents {
 public:
@@ -81,23 +80,20 @@ private:
     bool RequestNextPage();
     void BindLine(std::vector<ListViewInfo>& line, int lineIndex);
     ListViewInfo NewCell(int row);
-    ListViewItem* TemplateFor(const ListItemData& row);
     void ResizeContent();
     float LineLength() const;
     float ShortestTemplate() const;
     float LengthOfLine(int line) const;
     void MeasureLines();
-    bool Horizontal() const;
-    float Along(Vec2 v) const;
+    bool Horizontal() const { return mFrame.Horizontal(); }
+    float Along(Vec2 v) const { return mFrame.Along(v); }
     float ContentPosition() const;
     void SetContentPosition(float along);
     float Lead() const { return Horizontal() ? _paddingLeft : _paddingTop; }
     float AlongSpacing() const { return static_cast<float>(Horizontal() ? _SpacingX : _SpacingY); }
     float AcrossSpacing() const { return static_cast<float>(Horizontal() ? _SpacingY : _SpacingX); }
 
-    Ref<ScrollView> mScrollRect;
-    Ref<Object> mContentRect;
-    Ref<Object> parentGoPoolList;
+    GridFrame mFrame;
     std::deque<std::vector<ListViewInfo>> mScrollListItems;
     const std::vector<ListViewInfo>* mBinding = nullptr; // the line being bound, out of the deque meanwhile
     std::vector<float> mLineStarts; // start of each line along the axis, and one spacing past the last
@@ -106,8 +102,6 @@ private:
     Args mExtraData;
     ManageObjectPool mObjectPool;
     TaskHandle mCoroutine;
-    int scrollDirection = -1;
-    int fillDirection = 1;
     int recycledRowOrColummnCount = 0;
     int totalRowOrColumnCount = 0;
     bool isUpdating = false;

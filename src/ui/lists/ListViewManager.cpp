@@ -3,6 +3,7 @@
 #include "engine/Log.h"
 #include "engine/widgets/ScrollView.h"
 #include "ui/lists/AbstractListViewAnimation.h"
+#include "ui/lists/ListCells.h"
 #include <cmath>
 
 namespace hv {
@@ -59,11 +60,7 @@ void ListViewManager::OnCreated() {
     }
     mScrollRect->onValueChanged.Add(Callback<Vec2>::Bind(this, &ListViewManager::OnScroll));
     mSpacing = _spacing;
-    std::vector<const ObjectPoolItem*> items;
-    items.reserve(listViewItemConfig.size());
-    for (auto& t : listViewItemConfig)
-        items.push_back(&t);
-    mObjectPool.Init(items, parentGoPoolList);
+    FillPool(mObjectPool, listViewItemConfig, parentGoPoolList);
     direction = std::abs(Along(mContentRect->Place().pivot)) < 1e-3f ? 1 : -1;
     lastScrollPosition = mContentRect->Place().position;
 }
@@ -358,12 +355,7 @@ ListViewInfo ListViewManager::NewListItem(int index, ListViewItem* tmpl) {
 }
 
 void ListViewManager::SetData(const Ref<AssetParser>& comp, int index) {
-    if (!comp) return;
-    Args data;
-    data.Add(Value((*mListItemSourceData)[static_cast<size_t>(index)]));
-    for (auto& extra : mExtraData)
-        data.Add(extra);
-    comp->SetAsset(Value(Ref<Component>(this)), data);
+    BindRow(comp, *this, (*mListItemSourceData)[static_cast<size_t>(index)], mExtraData);
 }
 
 void ListViewManager::Retire(ListViewInfo& view) {

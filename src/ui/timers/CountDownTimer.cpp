@@ -78,7 +78,7 @@ double CountDownTimer::SecondsUntil(int64_t milliSeconds) {
 
 void CountDownTimer::SetTimer(int64_t milliSeconds, CountDownTimeExpired listener, bool isShowCounter) {
     if (!isShowCounter) {
-        SetDateTime(GorvikUtils::ConvertUTCToLocalTime(milliSeconds));
+        ShowDate(GorvikUtils::ConvertUTCToLocalTime(milliSeconds));
         return;
     }
     timeInSeconds = SecondsUntil(milliSeconds);
@@ -90,13 +90,13 @@ void CountDownTimer::SetTimer(double seconds, CountDownTimeExpired listener, boo
     StopCountDown(false);
     mListener = std::move(listener);
     timeInSeconds = seconds;
-    Start(CountDown(), "countdown");
+    Start(CountDownTask(), "countdown");
 }
 
 void CountDownTimer::SetTimer(const DateTime& aheadTime, CountDownTimeExpired listener, bool isShowCounter) {
     mListener = listener;
     if (!isShowCounter) {
-        SetDateTime(aheadTime);
+        ShowDate(aheadTime);
         return;
     }
     // Both sides as local fields, so that the zone cancels out.

@@ -113,6 +113,10 @@ public:
     ~CountDownTimer() override = default;
 
 protected:
+    /// Shows a moment (in local time) instead of counting down to it.
+    virtual void ShowDate(const DateTime& localTime) { SetDateTime(localTime); }
+    /// The task that counts down `timeInSeconds`.
+    virtual Task CountDownTask() { return CountDown(); }
     void FillValue(const DateTimeValue& value) const;
     void SetDateTime(const DateTime& localTime);
     std::string Prefix() const { return mPrefix ? mLocalizeValue : std::string(); }

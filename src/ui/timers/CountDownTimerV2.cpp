@@ -69,34 +69,6 @@ void CountDownTimerV2::Describe(Class<CountDownTimerV2>& c) {
 }
 HV_COMPONENT(CountDownTimerV2);
 
-void CountDownTimerV2::SetTimer(int64_t milliSeconds, CountDownTimeExpired listener, bool isShowCounter) {
-    if (!isShowCounter) {
-        Start(FillDate(GorvikUtils::ConvertUTCToLocalTime(milliSeconds)), "fill");
-        return;
-    }
-    timeInSeconds = SecondsUntil(milliSeconds);
-    SetTimer(timeInSeconds, std::move(listener), true);
-}
-
-void CountDownTimerV2::SetTimer(double seconds, CountDownTimeExpired listener, bool isShowCounter) {
-    if (!isShowCounter) return;
-    StopCountDown(false);
-    mListener = std::move(listener);
-    timeInSeconds = seconds;
-    Start(CountDown(), "countdown");
-}
-
-void CountDownTimerV2::SetTimer(const DateTime& dateTime, CountDownTimeExpired listener, bool isShowCounter) {
-    mListener = listener;
-    if (!isShowCounter) {
-        Start(FillDate(dateTime), "fill");
-        return;
-    }
-    int64_t localNow = GorvikUtils::ConvertLocalTimeToUTC(GorvikUtils::ConvertUTCToLocalTime(NowMs()));
-    timeInSeconds = static_cast<double>(GorvikUtils::ConvertLocalTimeToUTC(dateTime) - localNow) / kMsPerSecond;
-    SetTimer(timeInSeconds, std::move(listener), true);
-}
-
 void CountDownTimerV2::StopCountDown(bool isRemoveCountDownListener) {
     mIsRunning = false;
     StopTasks(); // fills that have not run yet go too

@@ -35,9 +35,6 @@ public:
 
     std::vector<ZtTimerUIReference> uiElements;
 
-    void SetTimer(int64_t milliSeconds, CountDownTimeExpired listener, bool isShowCounter) override;
-    void SetTimer(double seconds, CountDownTimeExpired listener, bool isShowCounter) override;
-    void SetTimer(const DateTime& dateTime, CountDownTimeExpired listener, bool isShowCounter) override;
     void StopCountDown(bool isRemoveCountDownListener) override;
     using CountDownTimer::FormatCountDown;
 
@@ -46,6 +43,10 @@ public:
     DateTimeValue FormatCountDown(const ZtTimerUIReference& timerConfig, const DateTime& dateTime) const;
     /// The text of a key; empty for a blank key or a text that is blank (or missing).
     static std::string getLocalizedString(const std::string& LocalizeKey);
+
+protected:
+    void ShowDate(const DateTime& localTime) override { Start(FillDate(localTime), "fill"); }
+    Task CountDownTask() override { return CountDown(); }
 
 private:
     Task CountDown();

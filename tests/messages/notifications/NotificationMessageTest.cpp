@@ -1,5 +1,6 @@
 #include "messages/notifications/NotificationCountData.h"
 #include "messages/notifications/NotificationFixture.h"
+#include "messages/notifications/RewardInfoData.h"
 
 namespace hv::test {
 namespace {
@@ -50,11 +51,18 @@ TEST_F(NotificationMessageTest, AnExplicitMessageTakesItsTemplateAndDefaults) {
 }
 
 TEST_F(NotificationMessageTest, ImplicitMessagesCarryTheirBusKeyAndPayload) {
-    auto raw = NotificationMessage::Parse(Text("LEVEL_UP", 1, R"("data":{"lvl":"7"})"));
+    auto raw = NotificationMessage::Parse(Text("TOURNAMENT_END", 1, R"("data":{"lvl":"7"})"));
     ASSERT_TRUE(raw);
-    EXPECT_EQ(raw->broadCastKey, BroadcastKeys::LevelXp);
+    EXPECT_EQ(raw->broadCastKey, BroadcastKeys::TournamentEnd);
     ASSERT_TRUE(raw->data.Get<Json>()) << "no class name: the data node itself";
     EXPECT_EQ((*raw->data.Get<Json>())["lvl"].Text(), "7");
+
+    auto level = NotificationMessage::Parse(Text("LEVEL_UP", 1, R"("data":{"lvl":"7","lvlp":"45"})"));
+    ASSERT_TRUE(level);
+    EXPECT_EQ(level->broadCastKey, BroadcastKeys::LevelXp);
+    auto payload = level->data.As<LevelupData>();
+    ASSERT_TRUE(payload) << "the level bar takes a level-up record";
+    EXPECT_EQ(payload->lvlp, "45");
 
     auto converted =
         NotificationMessage::Parse(R"({"notif":{"key":"CHIP_BALANCE","typ":0,"vtyp":"T1","data":{"balance":"500"}}})");

@@ -3,10 +3,14 @@
 #include "account/AccountFixture.h"
 #include "account/session/AuthService.h"
 #include "account/session/CommonAuthRequest.h"
+#include "app/config/ApplicationConfig.h"
 #include "app/config/Constants.h"
+#include "app/config/EditionSettings.h"
 #include "app/core/BroadcastManager.h"
 #include "app/core/IBroadcastListner.h"
 #include "app/core/PlayerPrefs.h"
+#include "app/nav/ViewController.h"
+#include "app/nav/ZENTGameState.h"
 #include "engine/Assets.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
@@ -365,6 +369,23 @@ TEST_F(RoutingTest, SessionCommandsSignInAgainRebuildTheConnectionAndSignOut) {
     Route(Command("LOGIN"));
     EXPECT_EQ(ZentNetworkManager::GetNetworkState(), NetworkState::INACTIVE);
     EXPECT_TRUE(AuthService::ZentTocken().empty());
+}
+
+TEST_F(RoutingTest, AWebGameCommandFromAnotherModeOpensThatGameInItsModeThroughTheSwitchScene) {
+    ASSERT_TRUE(SignInGuest(MakeForm()));
+    EditionSettings::UseServer(backend->BaseUrl());
+    ApplicationConfig::UpdateMode(ApplicationConfig::Mode::SPORTS);
+    Route(Command("GAME", {}, R"({"gameId":"101","provider":"HVW","type":"classic"})"));
+    // The switch scene turns the client to the slots, waits a second and asks the web game's loader for the game:
+    // the request names the game and asks for it in classic play.
+    ASSERT_TRUE(Pump([&] { return !Bodies("/casino/classic-game").empty(); }));
+    EXPECT_TRUE(
+        ViewID::AreEqual(ViewController::pInstance()->ActiveView(), &ZENTGameState::SwitchGame().SlotWebGameView));
+    EXPECT_EQ(ApplicationConfig::AppMode(), ApplicationConfig::Mode::SLOTS);
+    Json body = Bodies("/casino/classic-game").front();
+    EXPECT_EQ(body["gameId"].Text(), "101");
+    EXPECT_EQ(body["provider"].Text(), "HVW");
+    EXPECT_TRUE(Bodies("/casino/slot-game-tournament").empty());
 }
 
 } // namespace

@@ -69,6 +69,36 @@ TEST_F(SmallControlsTest, ASwitchSlidesToTheOtherStateInAboutFifteenFrames) {
     EXPECT_TRUE(s->isOn);
 }
 
+// A switch driven by an answer that comes after the tap: it must end in the state it was last given, whenever
+// that came.
+TEST_F(SmallControlsTest, SetOnEndsInTheStateGivenWhetherTheSwitchIsAtRestOrUnderWay) {
+    auto s = MakeSwitch("a", -200);
+    s->SetOn(true); // at rest in the other state: it slides over
+    EXPECT_TRUE(s->switching);
+    FramesToFinish(s);
+    EXPECT_TRUE(s->isOn);
+    EXPECT_FLOAT_EQ(KnobX(s), s->onPosX);
+    s->SetOn(true);
+    EXPECT_FALSE(s->switching) << "already there";
+
+    s->Switching(); // towards off
+    Frames(4);
+    s->SetOn(false); // confirmed while under way: it goes on
+    FramesToFinish(s);
+    EXPECT_FALSE(s->isOn);
+    EXPECT_FLOAT_EQ(KnobX(s), s->offPosX);
+
+    s->Switching(); // towards on
+    Frames(5);
+    float x = KnobX(s);
+    s->SetOn(false); // refused while under way: it turns back from where it is
+    Frames(1);
+    EXPECT_LT(KnobX(s), x);
+    FramesToFinish(s);
+    EXPECT_FALSE(s->isOn);
+    EXPECT_FLOAT_EQ(KnobX(s), s->offPosX);
+}
+
 TEST_F(SmallControlsTest, TwoSwitchesAnimatingTogetherKeepTheirOwnProgress) {
     auto a = MakeSwitch("a", -200), b = MakeSwitch("b", 200);
     a->Switching();

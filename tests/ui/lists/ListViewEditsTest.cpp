@@ -6,6 +6,7 @@
 #include "engine/widgets/WidgetFixture.h"
 #include "ui/effects/ZtAnimationAsset.h"
 #include "ui/lists/ListItemHandler.h"
+#include "ui/lists/ListRowsFixture.h"
 #include "ui/lists/ListViewAnimation.h"
 #include "ui/lists/ListViewManager.h"
 
@@ -14,6 +15,14 @@ namespace {
 
 constexpr float kRow = 96; // height of the ui/ListRow template
 constexpr float kSpacing = 10;
+// A list whose rows shine in turn while it stands still, in a view of three rows.
+constexpr const char* kShineList = R"(<Object size="400 230"><Image/><Clip/>
+  <ScrollView content="#content" inertia="false" elastic="false"/>
+  <ListViewManager rows=":ui/ShineRow:6" spacing="8" shouldListenScrollingState="true"
+                   isAnimationRequiredVisibleItemIndex="true" animation="#anim"/>
+  <Object id="anim"><ListViewAnimation timer="0.5"/></Object>
+  <Object id="content" anchor="hfill-top" pivot="0.5 1" size="0 0"/>
+</Object>)";
 
 class ListViewEditsTest : public test::WidgetTest {
 protected:
@@ -28,17 +37,7 @@ protected:
         content = root->Find("content");
     }
     static ListItemsPtr Rows(int count, const std::string& prefix = "Row ") {
-        auto rows = std::make_shared<ListItems>();
-        for (int i = 0; i < count; ++i) {
-            auto row = std::make_shared<ListExtentTest>();
-            row->label = prefix + std::to_string(i);
-            rows->push_back(row);
-        }
-        return rows;
-    }
-    static std::string Shown(const ListViewInfo& v) {
-        auto h = v.rectTx->Get<ListItemHandler>();
-        return h && h->Row() ? h->Row()->label : "?";
+        return test::LabelledRows(0, count, prefix);
     }
     /// Every view shows the row of its place and sits where that row starts.
     void ExpectRowsOfTheirPlaces(const std::string& prefix) {
@@ -46,7 +45,7 @@ protected:
         ASSERT_FALSE(views.empty());
         for (size_t k = 0; k < views.size(); ++k) {
             int r = list->RecycledItemCount() + static_cast<int>(k);
-            ASSERT_EQ(Shown(views[k]), prefix + std::to_string(r)) << "view " << k;
+            ASSERT_EQ(test::ShownLabel(views[k]), prefix + std::to_string(r)) << "view " << k;
             ASSERT_FLOAT_EQ(views[k].rectTx->Place().position.y, -list->FindItemPos(r));
             ASSERT_TRUE(views[k].rectTx->ActiveSelf());
         }
@@ -160,7 +159,7 @@ TEST_F(ListViewEditsTest, PagerPositionsAndCarouselCopiesOfAHorizontalList) {
     EXPECT_EQ(list->RecycledItemCount(), 5);
     for (size_t k = 0; k < list->Views().size(); ++k) {
         auto& v = list->Views()[k];
-        EXPECT_EQ(Shown(v), "Page " + std::to_string(5 + k));
+        EXPECT_EQ(test::ShownLabel(v), "Page " + std::to_string(5 + k));
         EXPECT_FLOAT_EQ(v.rectTx->Place().position.x, list->FindItemPos(5 + static_cast<int>(k)));
     }
 
@@ -176,7 +175,7 @@ TEST_F(ListViewEditsTest, PagerPositionsAndCarouselCopiesOfAHorizontalList) {
     ASSERT_EQ(endless->TotalItems(), 5);
     std::vector<std::string> shown;
     for (auto& v : endless->Views())
-        shown.push_back(Shown(v));
+        shown.push_back(test::ShownLabel(v));
     EXPECT_EQ(shown, (std::vector<std::string>{"Card 2", "Card 0", "Card 1", "Card 2", "Card 0"}));
     EXPECT_FLOAT_EQ(endless->Views().back().rectTx->Place().position.x, 4 * 340);
     EXPECT_FLOAT_EQ(carousel->Find("content")->Place().size.x, 5 * 320 + 4 * 20);
@@ -220,13 +219,7 @@ TEST_F(ListViewEditsTest, AVerticalDragOnAHorizontalListScrollsTheOuterList) {
 }
 
 TEST_F(ListViewEditsTest, TheSheenRunsOverTheRowsInViewWhileTheListIsStill) {
-    root = Make(R"(<Object size="400 230"><Image/><Clip/>
-  <ScrollView content="#content" inertia="false" elastic="false"/>
-  <ListViewManager rows=":ui/ShineRow:6" spacing="8" shouldListenScrollingState="true"
-                   isAnimationRequiredVisibleItemIndex="true" animation="#anim"/>
-  <Object id="anim"><ListViewAnimation timer="0.5"/></Object>
-  <Object id="content" anchor="hfill-top" pivot="0.5 1" size="0 0"/>
-</Object>)");
+    root = Make(kShineList);
     list = root->Get<ListViewManager>();
     auto anim = root->Find("anim")->Get<ListViewAnimation>();
     list->SetList(Rows(20));
@@ -300,13 +293,7 @@ TEST_F(ListViewEditsTest, TheSheenTellsTheDebugLogWhatItDoes) {
         size_t from = line.find('\n') + 1; // after the time stamp
         if (line.find("[Animation]", from) == from) said.push_back(line.substr(from, line.size() - from - 1));
     });
-    root = Make(R"(<Object size="400 230"><Image/><Clip/>
-  <ScrollView content="#content" inertia="false" elastic="false"/>
-  <ListViewManager rows=":ui/ShineRow:6" spacing="8" shouldListenScrollingState="true"
-                   isAnimationRequiredVisibleItemIndex="true" animation="#anim"/>
-  <Object id="anim"><ListViewAnimation timer="0.5"/></Object>
-  <Object id="content" anchor="hfill-top" pivot="0.5 1" size="0 0"/>
-</Object>)");
+    root = Make(kShineList);
     list = root->Get<ListViewManager>();
     auto anim = root->Find("anim")->Get<ListViewAnimation>();
     list->SetList(Rows(20));

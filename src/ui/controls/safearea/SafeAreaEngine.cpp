@@ -10,14 +10,6 @@ namespace hv {
 namespace {
 constexpr float kReferenceShortSide = 750;
 
-template <class E> E EnumValue(const RecordList::Entry& e, std::string_view name, E fallback, FieldContext& ctx) {
-    std::string_view text = RecordList::Value(e, name);
-    if (text.empty()) return fallback;
-    auto value = hv::Parse<E>(text);
-    if (!value) ctx.Fail("unknown value '" + std::string(text) + "' for " + std::string(name));
-    return *value;
-}
-
 int IntValue(const RecordList::Entry& e, std::string_view name, int fallback, FieldContext& ctx) {
     std::string_view text = RecordList::Value(e, name);
     return text.empty() ? fallback : static_cast<int>(fields::ParseInt(text, ctx));
@@ -38,10 +30,10 @@ void FieldTraits<std::vector<PanelToResize>>::Parse(std::string_view t, std::vec
         RecordList::Check(e, {"left", "right", "top", "bottom", "times"}, ctx);
         PanelToResize& p = out[i];
         FieldTraits<Ref<Object>>::Parse(e.ref, p.panel, ctx);
-        p.leftPos = EnumValue(e, "left", ResizeWidgetPosition::None, ctx);
-        p.rightPos = EnumValue(e, "right", ResizeWidgetPosition::None, ctx);
-        p.topPos = EnumValue(e, "top", ResizeWidgetPosition::None, ctx);
-        p.bottomPos = EnumValue(e, "bottom", ResizeWidgetPosition::None, ctx);
+        p.leftPos = RecordList::Enum(e, "left", ResizeWidgetPosition::None, ctx);
+        p.rightPos = RecordList::Enum(e, "right", ResizeWidgetPosition::None, ctx);
+        p.topPos = RecordList::Enum(e, "top", ResizeWidgetPosition::None, ctx);
+        p.bottomPos = RecordList::Enum(e, "bottom", ResizeWidgetPosition::None, ctx);
         p.noOfTimesToUseSafeAreaForResize = IntValue(e, "times", 1, ctx);
     }
 }
@@ -56,8 +48,8 @@ void FieldTraits<std::vector<FixedSizePanelToPosition>>::Parse(std::string_view 
         RecordList::Check(e, {"horizontal", "vertical", "units"}, ctx);
         FixedSizePanelToPosition& p = out[i];
         FieldTraits<Ref<Object>>::Parse(e.ref, p.fixedSizePanel, ctx);
-        p.HorizontalAlign = EnumValue(e, "horizontal", FixedSizePanelHorizontalAlignment::None, ctx);
-        p.VerticalAlign = EnumValue(e, "vertical", FixedSizePanelVerticalAlignment::None, ctx);
+        p.HorizontalAlign = RecordList::Enum(e, "horizontal", FixedSizePanelHorizontalAlignment::None, ctx);
+        p.VerticalAlign = RecordList::Enum(e, "vertical", FixedSizePanelVerticalAlignment::None, ctx);
         p.noOfTimesToUseSafeAreaForPosition = IntValue(e, "units", 0, ctx);
     }
 }

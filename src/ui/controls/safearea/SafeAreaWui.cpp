@@ -12,14 +12,6 @@ namespace hv {
 namespace {
 constexpr int kPercent = 100;
 
-ResizeWidgetPosition Mode(const RecordList::Entry& e, std::string_view name, FieldContext& ctx) {
-    std::string_view text = RecordList::Value(e, name);
-    if (text.empty()) return ResizeWidgetPosition::None;
-    auto value = hv::Parse<ResizeWidgetPosition>(text);
-    if (!value) ctx.Fail("unknown value '" + std::string(text) + "' for " + std::string(name));
-    return *value;
-}
-
 int Moved(int captured, ResizeWidgetPosition mode, int outward, int amount) {
     return mode == ResizeWidgetPosition::Expand ? captured + outward * amount : captured - outward * amount;
 }
@@ -34,10 +26,10 @@ void FieldTraits<std::vector<WidgetToResize>>::Parse(std::string_view t, std::ve
         RecordList::Check(e, {"left", "right", "top", "bottom"}, ctx);
         WidgetToResize& w = out[i];
         FieldTraits<Ref<Object>>::Parse(e.ref, w.widget, ctx);
-        w.leftPos = Mode(e, "left", ctx);
-        w.rightPos = Mode(e, "right", ctx);
-        w.topPos = Mode(e, "top", ctx);
-        w.bottomPos = Mode(e, "bottom", ctx);
+        w.leftPos = RecordList::Enum(e, "left", ResizeWidgetPosition::None, ctx);
+        w.rightPos = RecordList::Enum(e, "right", ResizeWidgetPosition::None, ctx);
+        w.topPos = RecordList::Enum(e, "top", ResizeWidgetPosition::None, ctx);
+        w.bottomPos = RecordList::Enum(e, "bottom", ResizeWidgetPosition::None, ctx);
     }
 }
 

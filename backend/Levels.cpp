@@ -1,0 +1,51 @@
+#include "backend/Levels.h"
+
+#include <algorithm>
+
+namespace hv::levels {
+
+namespace {
+constexpr const char* kXpKey = "xp";
+constexpr int64_t kXpPerBet = 10; // a point for every ten chips bet
+constexpr const char* kTier = "Bronze";
+constexpr const char* kTierBadge = "/lobby/art/tier_bronze.svg"; // its bar is tier_bronze_bar.png beside it
+
+int64_t EndOf(int level) { return kStep * level * (level + 1) / 2; }
+} // namespace
+
+Standing Of(int64_t xp) {
+    Standing standing;
+    standing.xp = xp < 0 ? 0 : xp;
+    while (standing.xp >= EndOf(standing.level))
+        ++standing.level;
+    standing.start = EndOf(standing.level - 1);
+    standing.end = EndOf(standing.level);
+    standing.percent = static_cast<int>((standing.xp - standing.start) * 100 / (standing.end - standing.start));
+    return standing;
+}
+
+Standing Of(const Account& account) { return Of(account.data.Has(kXpKey) ? account.data[kXpKey].Int() : kStartXp); }
+
+void SetXp(Account& account, int64_t xp) { account.data.SetText(kXpKey, std::to_string(std::max<int64_t>(0, xp))); }
+
+Standing AddSpin(Account& account, int64_t totalBet) {
+    SetXp(account, Of(account).xp + std::max<int64_t>(1, totalBet / kXpPerBet));
+    return Of(account);
+}
+
+Json Block(const Account& account, const std::string& baseUrl) {
+    const Standing standing = Of(account);
+    Json level = Json::MakeObject();
+    level.SetText("uuid", account.Id())
+        .SetText("lvl", std::to_string(standing.level))
+        .SetText("xp", std::to_string(standing.xp))
+        .SetText("lvlp", std::to_string(standing.percent))
+        .SetText("stpt", std::to_string(standing.start))
+        .SetText("endpt", std::to_string(standing.end))
+        .SetText("nxtLvl", std::to_string(standing.level + 1))
+        .SetText("lylt", kTier)
+        .SetText("img", baseUrl + kTierBadge);
+    return level;
+}
+
+} // namespace hv::levels
