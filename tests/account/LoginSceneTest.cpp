@@ -33,8 +33,8 @@
 #include "engine/widgets/InputField.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/Toggle.h"
-#include "messages/AlertDialog.h"
 #include "media/web/WebViewController.h"
+#include "messages/AlertDialog.h"
 #include "messages/StatusDialog.h"
 #include "net/NetNeighbours.h"
 #include <filesystem>
@@ -736,6 +736,8 @@ TEST_F(LoginSceneTest, ClosingTheEmailEntryEndsOnTheLandingPageUprightWithTheTok
     EXPECT_EQ(turned[0], ScreenOrientation::Portrait);
     EXPECT_EQ(secrets->Get(AuthService::SESSION_ID).value_or(""), "kept-token");
     ASSERT_TRUE(Pump([] { return Engine::Get().GetScenes().Current() == "HV_Web_Screen"; }, 600));
+}
+
 TEST_F(LoginSceneTest, TheMigrationPromptsEmptyChoiceGoesOnToTheLobbyAndTheLoyaltyReturnWins) {
     allowErrors = true; // the success moves on to scenes that live elsewhere
     const ViewID* lobby = ApplicationConfig::Instance().LobbyScreen();
