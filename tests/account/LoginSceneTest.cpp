@@ -6,6 +6,7 @@
 #include "account/login/ChangeEmailPopupHandler.h"
 #include "account/login/EmailConformationPopupHandler.h"
 #include "account/login/HVLoginSceneManager.h"
+#include "account/login/InputValidator.h"
 #include "account/login/LoginPasswordHandler.h"
 #include "account/login/LoginViews.h"
 #include "account/login/MigrateUserPopupHandler.h"
@@ -682,9 +683,17 @@ TEST_F(LoginSceneTest, AStoredAddressSignsInAgainOnlyStraightFromTheLaunchAndThe
     for (const Case& c : cases) {
         SCOPED_TRACE(c.current->ViewName + " after " + c.previous->ViewName);
         loginviews::Load(ZENTGameState::Login().ZENTSignup);
-        ASSERT_TRUE(Pump([] { return ViewController::pInstance()->BackStackSize() > 0; }, 600));
+        ASSERT_TRUE(Pump(
+            [&] {
+                auto navigator = ViewController::pInstance();
+                return navigator->ActiveView() == &p.ZENTSignup && navigator->BackStackSize() > 0 &&
+                       navigator->Status() == ViewControllerStatus::Free;
+            },
+            600));
         size_t sent = Bodies("/auth/signin").size();
         Manager()->OnViewSwitchComplete(c.current, c.previous);
+        bool entryView = c.current != &p.ZENTSignup;
+        EXPECT_EQ(ViewController::pInstance()->BackStackSize() == 0, entryView);
         if (c.signsIn) {
             ASSERT_TRUE(Pump([&] { return Bodies("/auth/signin").size() > sent; }, 600));
             EXPECT_EQ(Bodies("/auth/signin").back()["useremail"].Text(), "ret@example.com");
@@ -692,8 +701,6 @@ TEST_F(LoginSceneTest, AStoredAddressSignsInAgainOnlyStraightFromTheLaunchAndThe
             Frames(5);
             EXPECT_EQ(Bodies("/auth/signin").size(), sent);
         }
-        bool entryView = c.current != &p.ZENTSignup;
-        EXPECT_EQ(ViewController::pInstance()->BackStackSize() == 0, entryView);
         Pump([] { return !AuthService::Instance().HasPendingLogin(); }, 600);
         StatusDialog::Hide();
         loginviews::Load(ZENTGameState::Login().WelcomScreen);
@@ -829,6 +836,69 @@ TEST_F(LoginSceneTest, ClosingTheEmailEntryEndsOnTheLandingPageUprightWithTheTok
     EXPECT_EQ(turned[0], ScreenOrientation::Portrait);
     EXPECT_EQ(secrets->Get(AuthService::SESSION_ID).value_or(""), "kept-token");
     ASSERT_TRUE(Pump([] { return Engine::Get().GetScenes().Current() == "HV_Web_Screen"; }, 600));
+}
+
+TEST_F(LoginSceneTest, TheFieldChecksTidyTheFieldAndSpeakThroughTheTaggedLabel) {
+    auto field = W().Create("Field")->Add<InputField>();
+    auto labelled = [&](const char* tag) {
+        Ref<Object> object = W().Create(tag);
+        object->SetTag(tag);
+        return object->Add<Label>();
+    };
+    Ref<Label> emailError = labelled(InputValidator::kEmailErrorTag);
+    Ref<Label> passwordError = labelled(InputValidator::kPasswordErrorTag);
+    Ref<Label> nameError = labelled(InputValidator::kUsernameErrorTag);
+
+    field->SetText("  ann@example.com ");
+    EXPECT_TRUE(InputValidator::IsValidEmail(field));
+    EXPECT_EQ(field->Text(), "ann@example.com") << "the trimmed address goes back into the field";
+    EXPECT_EQ(emailError->Text(), "");
+    field->SetText("ann@example");
+    EXPECT_FALSE(InputValidator::IsValidEmail(field));
+    EXPECT_EQ(emailError->Text(), NetText("COMMON_ERROR_INVALID_EMAIL"));
+    field->SetText("");
+    EXPECT_FALSE(InputValidator::IsValidEmail(field));
+    EXPECT_EQ(emailError->Text(), NetText("COMMON_MESSAGE_ENTER_EMAIL"));
+
+    field->SetText(" pässwö ");
+    EXPECT_TRUE(InputValidator::IsValidPassword(field));
+    EXPECT_EQ(field->Text(), "pässwö");
+    EXPECT_EQ(passwordError->color, Color::Rgb(0xFFFFFF));
+    field->SetText("abcde");
+    EXPECT_FALSE(InputValidator::IsValidPassword(field));
+    EXPECT_EQ(passwordError->color, Color::Rgb(0xFF0000));
+    EXPECT_TRUE(InputValidator::IsValidPassword(Ref<InputField>())) << "no field, nothing to refuse";
+
+    // A new password counts characters: seven letters with accents are still too short.
+    loginviews::Load(ZENTGameState::Login().Set_Password);
+    ASSERT_TRUE(Pump([&] { return Shown("SetPasswordSubmit"); }, 600));
+    Type("SetNewPassword", "pässwö1");
+    Type("SetRepeatPassword", "pässwö1");
+    Tap("SetPasswordSubmit");
+    EXPECT_TRUE(Shown("SetError"));
+    EXPECT_EQ(Error("SetError"), NetText("COMMON_LABEL_PASSWORD_MUST_HAVE_8_CHARACTERS"));
+    EXPECT_TRUE(Bodies("/auth/verify-otp").empty());
+
+    struct Case {
+        const char* name;
+        bool valid;
+        const char* message; // key; none keeps the label's text
+    } cases[] = {
+        {"ann.b_cdf", true, ""},
+        {"_annabel", false, "COMMON_LABEL_VALIDATE_FIRST_CHAR_OR_NO"},
+        {"annabel-", false, "COMMON_LABEL_VALIDATE_LAST_CHAR_OR_NO"},
+        {"ann..bel", false, "COMMON_LABEL_VALIDATE_USERNAME_CHAR"},
+        {"ann", false, nullptr},
+        {"annabelannabelann", false, nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        nameError->SetText("before");
+        field->SetText(c.name);
+        EXPECT_EQ(InputValidator::IsValidUsername(field), c.valid);
+        std::string expected = !c.message ? "before" : *c.message ? NetText(c.message) : "";
+        EXPECT_EQ(nameError->Text(), expected);
+    }
 }
 
 TEST_F(LoginSceneTest, ConfirmingLaterSignsInAndActivatingNowMailsACodeBehindTheBusyDialog) {

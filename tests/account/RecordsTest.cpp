@@ -4,12 +4,15 @@
 #include "account/authrequest/Credential.h"
 #include "account/login/InputValidator.h"
 #include "account/records/AutheticationResponse.h"
+#include "account/records/LobbyDataInfo.h"
 #include "account/records/UserAccessInfo.h"
+#include "account/records/UserDetails.h"
 #include "app/config/Constants.h"
 #include "app/core/PlayerPrefs.h"
 #include "app/core/ProcessStatics.h"
 #include "app/core/UserProperty.h"
 #include "base/Json.h"
+#include "net/rts/RtsManager.h"
 #include "support/EngineFixture.h"
 
 namespace hv::test {
@@ -32,6 +35,58 @@ TEST_F(RecordsTest, TermsAreRequiredUnlessTheUserBlockSaysTrue) {
         UserInfo::ToJson(c.block);
         EXPECT_EQ(UserProperty::IsTOSRequiered(), c.required) << c.block;
     }
+}
+
+TEST_F(RecordsTest, UserDetailsAskForTheTermsWhenTheCountryIsMissing) {
+    EXPECT_FALSE(UserDetails::Parse(""));
+    UserProperty::IsTOSRequiered(false);
+    auto details = UserDetails::Parse(R"({"id":"7","userName":"ann","displayName":"Ann","forceMigration":"true",
+                                          "dob":"1990-01-02","country":"IT","name":"Ann B"})");
+    ASSERT_TRUE(details);
+    EXPECT_EQ(details->Country, "IT");
+    EXPECT_TRUE(details->ForceMigration);
+    EXPECT_EQ(details->DOB, "1990-01-02");
+    EXPECT_FALSE(UserProperty::IsTOSRequiered());
+    UserDetails::Parse(R"({"id":"7"})");
+    EXPECT_TRUE(UserProperty::IsTOSRequiered());
+}
+
+TEST_F(RecordsTest, ThePartnerSessionAndTheVariantsAreKeptOnTheAnswer) {
+    auto answer = AutheticationResponse::ToJson(
+        R"({"sessionInfo":{"ZentToken":"z","authToken":"a","skin":"HVQT",
+                           "providerSesDetail":{"deviceUid":"d-1","transactionId":"t-9","userBalance":"120.5"}},
+            "variants":{"downloadPath":"https://cdn.example/","group":"G1"}})");
+    ASSERT_TRUE(answer && answer->SessionInfo);
+    auto partner = answer->SessionInfo->ProviderSesDetail;
+    ASSERT_TRUE(partner);
+    EXPECT_EQ(partner->DeviceUid, "d-1");
+    EXPECT_EQ(partner->TransactionId, "t-9");
+    EXPECT_EQ(partner->UserBalance, "120.5");
+    EXPECT_EQ(partner->GameType, "");
+    EXPECT_FALSE(ProviderSesDetailInfo::ToJson("{}")) << "an empty block is no partner session";
+    ASSERT_TRUE(answer->Variants);
+    EXPECT_EQ(answer->Variants->Group.value_or(""), "G1");
+}
+
+TEST_F(RecordsTest, TheOlderLobbyPartSetsTheContentPathsByTheirShortKeys) {
+    UserProperty::CurrentSportName("SOCCER");
+    Constants::METHOD_PLAYER = "kept";
+    LobbyDataInfo::SetLobbyResponse(R"({"ld":{"s3uri":{"dn":"https://cdn.example/","fl":"hv/","av":"avatars/",
+        "purl":"buy/","tjp":[{"key":"basket","value":"b/"},{"key":"soccer-home","value":"s/"},
+                            {"key":"SOCCER","value":"late/"}]}}})");
+    EXPECT_EQ(Constants::S3_ROOT, "https://cdn.example/");
+    EXPECT_EQ(Constants::FOLDER_PATH, "hv/");
+    EXPECT_EQ(Constants::METHOD_AVATAR, "avatars/");
+    EXPECT_EQ(Constants::METHOD_PURCHASE, "buy/");
+    EXPECT_EQ(Constants::METHOD_PLAYER, "kept") << "a key the answer leaves out keeps its path";
+    EXPECT_EQ(Constants::METHOD_JERSEY, "s/") << "the first entry naming the sport, in any case";
+    EXPECT_NE(RtsManager::LobbyData.find("s3uri"), std::string::npos);
+
+    // An answer without a lobby part changes nothing.
+    RtsManager::LobbyData = "before";
+    for (const char* text : {"", "{}", R"({"ld":{}})", R"({"ld":"x"})"})
+        LobbyDataInfo::SetLobbyResponse(text);
+    EXPECT_EQ(RtsManager::LobbyData, "before");
 }
 
 TEST_F(RecordsTest, AnEmptyDisplayNameKeepsTheStoredName) {
@@ -184,20 +239,50 @@ TEST(InputValidatorTest, EmailAddresses) {
         const char* email;
         bool valid;
     } cases[] = {
-        {"ann@example.com", true},       {"a.b+c_d%e-f@mail.example.it", true},
-        {"ann@example", false},          {"@example.com", false},
-        {"ann@@example.com", false},     {".ann@example.com", false},
-        {"an..n@example.com", false},    {"ann@-example.com", false},
-        {"ann@example.c", false},        {"ann@exa mple.com", false},
-        {"ann@example.c0m", true},       {"", false},
-        {"  ann@example.com ", true},    {"ann.@example.com", false},
-        {"\"ann b\"@example.com", true}, {"\"ann\\\"@example.com", false},
-        {"ann@[10.0.0.1]", true},        {"ann@[10.0.0]", false},
-        {"ann@[1000.0.0.1]", false},     {"o'neil~x@example.com", true},
-        {"ann@a_b.example.com", true},   {"ann@example.abcdefghijklmnopqrstuvwxyz", false},
+        {"ann@example.com", true},
+        {"a.b+c_d%e-f@mail.example.it", true},
+        {"ann@example", false},
+        {"@example.com", false},
+        {"ann@@example.com", false},
+        {".ann@example.com", false},
+        {"an..n@example.com", false},
+        {"ann@-example.com", false},
+        {"ann@example.c", false},
+        {"ann@exa mple.com", false},
+        {"ann@example.c0m", true},
+        {"", false},
+        {"  ann@example.com ", true},
+        {"ann.@example.com", false},
+        {"\"ann b\"@example.com", true},
+        {"\"ann\\\"@example.com", false},
+        {"ann@[10.0.0.1]", true},
+        {"ann@[10.0.0]", false},
+        {"ann@[1000.0.0.1]", false},
+        {"o'neil~x@example.com", true},
+        {"ann@a_b.example.com", true},
+        {"ann@example.abcdefghijklmnopqrstuvwxyz", false},
+        // Letters of any script inside the local part and the inner labels; the ends and the last label are plain.
+        {"jörg.straße@example.com", true},
+        {"анна@example.com", false},
+        {"ann@bücher.example.com", true},
+        {"ann@example.cöm", false},
+        {"a\xC3@example.com", false},
+        {"a\u2014b@example.com", false},
     };
     for (const Case& c : cases)
         EXPECT_EQ(InputValidator::IsValidEmail(c.email), c.valid) << c.email;
+}
+
+TEST(InputValidatorTest, PasswordsCountCharactersAfterTrimming) {
+    struct Case {
+        const char* password;
+        bool valid;
+    } cases[] = {{"abcdef", true}, {"abcde", false}, {"  abcde  ", false}, {"      ", false},
+                 {"pässw", false}, {"pässwö", true}, {"", false}};
+    for (const Case& c : cases)
+        EXPECT_EQ(InputValidator::IsValidPassword(c.password), c.valid) << c.password;
+    EXPECT_EQ(InputValidator::CharacterCount("pässwörd"), 8u);
+    EXPECT_EQ(InputValidator::CharacterCount("\xC3"), 1u) << "a cut sequence is one character";
 }
 
 } // namespace

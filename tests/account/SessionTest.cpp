@@ -219,6 +219,26 @@ TEST_F(SessionTest, ASessionClearedWhileTheRealTimeConnectIsUnderWayNeverLogsIn)
     EXPECT_EQ(SessionNetwork::State(), NetworkState::INACTIVE);
 }
 
+TEST_F(SessionTest, ALocationCheckSendsTheStoredPositionWithTheSessionOnceAtATime) {
+    ASSERT_TRUE(SignInGuest(MakeForm()));
+    PlayerPrefs::SetString(Constants::LATITUDE, "45.5");
+    ASSERT_TRUE(ValidationService::Exists());
+    Ref<ValidationService> service = ValidationService::Init();
+    service->ValidateGPS();
+    service->ValidateGPS(); // the first is still out
+    ASSERT_TRUE(Pump([&] { return !Bodies("/auth/validate-gps").empty(); }));
+    Pump([] { return false; }, 20);
+    auto bodies = Bodies("/auth/validate-gps");
+    ASSERT_EQ(bodies.size(), 1u);
+    Json gps = Json::Parse(bodies[0]["gps"].Text());
+    EXPECT_EQ(gps["latitude"].Text(), "45.5");
+    EXPECT_EQ(gps["longitude"].Text(), "0") << "no stored longitude reads as 0";
+    EXPECT_EQ(bodies[0]["ZentToken"].Text(), AuthService::ZentTocken());
+    EXPECT_TRUE(bodies[0].Has("clientIdentity"));
+    EXPECT_TRUE(bodies[0].Has("appIdentifier"));
+    EXPECT_TRUE(bodies[0].Has("appversion"));
+}
+
 TEST_F(SessionTest, ARestartSignsInAgainWithTheTokensFromProtectedStorage) {
     ASSERT_TRUE(SignInGuest(MakeForm()));
     std::string token = AuthService::ZentTocken();

@@ -1,5 +1,13 @@
 #include "account/login/InputValidator.h"
+#include "account/login/LoginViews.h"
+#include "app/core/GorvikUtils.h"
+#include "engine/Object.h"
+#include "engine/widgets/InputField.h"
+#include "engine/widgets/Label.h"
 #include <cctype>
+#include <clocale>
+#include <cwctype>
+#include <locale.h>
 
 namespace hv {
 
@@ -7,6 +15,36 @@ namespace {
 
 bool IsAlnum(char c) { return std::isalnum(static_cast<unsigned char>(c)) != 0; }
 bool IsWord(char c) { return IsAlnum(c) || c == '_'; }
+
+/// The code point of the UTF-8 sequence at `i` and its length; 0 for a malformed one.
+size_t Decode(std::string_view text, size_t i, char32_t& cp) {
+    auto byte = static_cast<unsigned char>(text[i]);
+    size_t length = byte >= 0xF0 ? 4 : byte >= 0xE0 ? 3 : byte >= 0xC0 ? 2 : 0;
+    if (length == 0 || i + length > text.size()) return 0;
+    cp = byte & (0x3F >> (length - 1));
+    for (size_t k = 1; k < length; ++k) {
+        auto next = static_cast<unsigned char>(text[i + k]);
+        if ((next & 0xC0) != 0x80) return 0;
+        cp = (cp << 6) | (next & 0x3F);
+    }
+    return length;
+}
+
+/// A letter or digit of any script, by the character tables rather than the process's locale.
+bool IsUnicodeAlnum(char32_t cp) {
+    static locale_t tables = newlocale(LC_CTYPE_MASK, "C.UTF-8", static_cast<locale_t>(nullptr));
+    return tables && iswalnum_l(static_cast<wint_t>(cp), tables) != 0;
+}
+
+/// A word character at `i`, single-byte or not; `i` moves to its last byte. Non-ASCII letters and digits count.
+bool WordAt(std::string_view text, size_t& i) {
+    if (static_cast<unsigned char>(text[i]) < 0x80) return IsWord(text[i]);
+    char32_t cp = 0;
+    size_t length = Decode(text, i, cp);
+    if (length == 0 || !IsUnicodeAlnum(cp)) return false;
+    i += length - 1;
+    return true;
+}
 
 /// Letters, digits and single dots, with the specials an address may hold, from a letter or digit to a letter or
 /// digit.
@@ -19,7 +57,8 @@ bool ValidPlainLocal(std::string_view local) {
             if (local[i - 1] == '.') return false;
             continue;
         }
-        if (!IsWord(c) && kSpecials.find(c) == std::string_view::npos) return false;
+        if (kSpecials.find(c) != std::string_view::npos) continue;
+        if (!WordAt(local, i)) return false;
     }
     return true;
 }
@@ -57,8 +96,8 @@ bool ValidHostName(std::string_view domain) {
         size_t dot = domain.find('.', start);
         std::string_view label = domain.substr(start, dot - start);
         if (label.empty() || !IsAlnum(label.front())) return false;
-        for (char c : label)
-            if (!IsWord(c) && c != '-') return false;
+        for (size_t i = 0; i < label.size(); ++i)
+            if (label[i] != '-' && !WordAt(label, i)) return false;
         start = dot + 1;
     }
     return true;
@@ -68,17 +107,97 @@ bool ValidDomain(std::string_view domain) {
     return !domain.empty() && domain.front() == '[' ? ValidAddressLiteral(domain) : ValidHostName(domain);
 }
 
-std::string_view Trimmed(std::string_view text) {
+Ref<Label> TaggedLabel(const char* tag) {
+    Ref<Object> object = GorvikUtils::GoWithTag(tag);
+    return object ? object->GetInChildren<Label>(true) : Ref<Label>();
+}
+
+/// The localised text of `key` on the label, or no text without a key; nothing without a label.
+void Say(const Ref<Label>& label, const char* key) {
+    if (label) label->SetText(key ? loginviews::Text(key) : std::string());
+}
+
+void Tint(const Ref<Label>& label, bool valid) {
+    if (label) label->color = valid ? Color::Rgb(0xFFFFFF) : Color::Rgb(0xFF0000);
+}
+
+/// The field's text without its surrounding blanks, written back into the field.
+std::string Tidy(const Ref<InputField>& field) {
+    std::string trimmed(InputValidator::Trimmed(field->Text()));
+    if (trimmed != field->Text()) field->SetTextWithoutNotify(trimmed);
+    return trimmed;
+}
+
+} // namespace
+
+std::string_view InputValidator::Trimmed(std::string_view text) {
     size_t first = text.find_first_not_of(" \t\r\n");
     if (first == std::string_view::npos) return {};
     return text.substr(first, text.find_last_not_of(" \t\r\n") - first + 1);
 }
 
-} // namespace
+size_t InputValidator::CharacterCount(std::string_view text) {
+    size_t count = 0;
+    for (size_t i = 0; i < text.size(); ++i) {
+        char32_t cp = 0;
+        size_t length = static_cast<unsigned char>(text[i]) < 0x80 ? 1 : Decode(text, i, cp);
+        i += length > 1 ? length - 1 : 0;
+        ++count;
+    }
+    return count;
+}
 
 bool InputValidator::IsValidEmail(std::string_view typed) {
+    Ref<Label> label = TaggedLabel(kEmailErrorTag);
     std::string_view email = Trimmed(typed);
-    if (email.empty()) return false;
+    if (email.empty()) {
+        Say(label, "COMMON_MESSAGE_ENTER_EMAIL");
+        return false;
+    }
+    bool valid = MatchesEmail(email);
+    Say(label, valid ? nullptr : "COMMON_ERROR_INVALID_EMAIL");
+    return valid;
+}
+
+bool InputValidator::IsValidEmail(const Ref<InputField>& field) {
+    if (!field || field->Text().empty()) return IsValidEmail(std::string_view());
+    return IsValidEmail(std::string_view(Tidy(field)));
+}
+
+bool InputValidator::IsValidPassword(std::string_view password) {
+    return CharacterCount(Trimmed(password)) >= PASSWORD_MIN_SIZE;
+}
+
+bool InputValidator::IsValidPassword(const Ref<InputField>& field) {
+    if (!field) return true;
+    Ref<Label> label = TaggedLabel(kPasswordErrorTag);
+    bool valid = !field->Text().empty() && IsValidPassword(std::string_view(Tidy(field)));
+    Tint(label, valid);
+    return valid;
+}
+
+bool InputValidator::IsValidUsername(const Ref<InputField>& field) {
+    if (!field || field->Text().empty()) return false;
+    Ref<Label> label = TaggedLabel(kUsernameErrorTag);
+    std::string name = Tidy(field);
+    size_t length = CharacterCount(name);
+    bool inRange = length >= USERNAME_MIN_SIZE && length <= USERNAME_MAX_SIZE;
+    Tint(label, inRange);
+    if (!inRange) return false;
+    // Letters and digits, with a single '.', '+', '_' or '-' only between them.
+    auto joiner = [](char c) { return c == '.' || c == '+' || c == '_' || c == '-'; };
+    bool matches = IsAlnum(name.front()) && IsAlnum(name.back());
+    for (size_t i = 0; matches && i < name.size(); ++i)
+        matches = IsAlnum(name[i]) || (joiner(name[i]) && i > 0 && IsAlnum(name[i - 1]));
+    const char* key = matches                ? nullptr
+                      : joiner(name.front()) ? "COMMON_LABEL_VALIDATE_FIRST_CHAR_OR_NO"
+                      : joiner(name.back())  ? "COMMON_LABEL_VALIDATE_LAST_CHAR_OR_NO"
+                                             : "COMMON_LABEL_VALIDATE_USERNAME_CHAR";
+    Say(label, key);
+    return matches;
+}
+
+bool InputValidator::MatchesEmail(std::string_view email) {
     if (email.front() == '"') {
         // A quoted local part ends at a quote that is not escaped and is followed by the @; any such quote whose
         // domain is sound will do.

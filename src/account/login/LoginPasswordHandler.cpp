@@ -1,5 +1,6 @@
 #include "account/login/LoginPasswordHandler.h"
 #include "account/login/HVLoginSceneManager.h"
+#include "account/login/InputValidator.h"
 #include "account/login/LoginViews.h"
 #include "account/login/ZentLoginRequest.h"
 #include "app/core/UserProperty.h"
@@ -87,7 +88,7 @@ void LoginPasswordHandler::OncliickSubmit() {
     if (_OldPasswordInput && _NewPasswordInput && _PasswordInput) {
         if (OldPassword().empty() || fresh.empty() || repeat.empty()) return PickMessage(1);
         if (fresh != repeat) return PickMessage(2);
-        if (fresh.size() < kMinPasswordLength) return PickMessage(3);
+        if (InputValidator::CharacterCount(fresh) < kMinPasswordLength) return PickMessage(3);
         StatusDialog::Show();
         ZentLoginRequest::CreateRequest(true)->ChangePassword(this, this);
         return;
@@ -95,7 +96,7 @@ void LoginPasswordHandler::OncliickSubmit() {
     if (_NewPasswordInput && _PasswordInput) {
         if (fresh.empty() && repeat.empty()) return PickMessage(1);
         if (fresh != repeat) return PickMessage(2);
-        if (fresh.size() < kMinPasswordLength) return PickMessage(3);
+        if (InputValidator::CharacterCount(fresh) < kMinPasswordLength) return PickMessage(3);
         StatusDialog::Show();
         IsActivateUser = true;
         ZentLoginRequest::CreateRequest(true)->VerifyOTP(this, this);
@@ -103,7 +104,7 @@ void LoginPasswordHandler::OncliickSubmit() {
     }
     if (_PasswordInput && _EmailLabel) {
         if (repeat.empty()) return PickMessage(1);
-        if (repeat.size() < kMinPasswordLength) return PickMessage(3);
+        if (InputValidator::CharacterCount(repeat) < kMinPasswordLength) return PickMessage(3);
         StatusDialog::Show();
         IsActivateUser = true;
         ZentLoginRequest::CreateRequest(true)->Login(this, this);

@@ -43,6 +43,7 @@ std::shared_ptr<AutheticationResponse> AutheticationResponse::ToJson(const std::
     if (node.Has("userInfo")) answer->UserInfo = UserInfo::ToJson(node["userInfo"].Dump());
     if (node.Has("sessionInfo")) answer->SessionInfo = SessionInfo::ToJson(node["sessionInfo"].Dump());
     answer->Error = node["error"];
+    if (node.Has("variants")) answer->Variants = std::make_shared<VariantResponse>(node["variants"]);
     if (node.Has("lobby")) answer->LobbyConnect = LobbyConnectInfo::ToJson(node["lobby"].Dump());
     answer->VersionUpdateDetails = node["versionupdate"];
     if (std::string bonus = node["signupBonus"].Text(); !bonus.empty() && node.Has("signupBonus"))

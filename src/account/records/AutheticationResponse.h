@@ -8,6 +8,7 @@
 #include "base/Json.h"
 #include "base/Value.h"
 #include "media/location/GeoFence.h"
+#include "media/resources/VariantResponse.h"
 #include "net/rts/LobbyConnectInfo.h"
 #include <memory>
 #include <optional>
@@ -38,6 +39,7 @@ public:
     std::shared_ptr<hv::SessionInfo> SessionInfo;
     std::shared_ptr<LobbyConnectInfo> LobbyConnect;
     Json Error;
+    std::shared_ptr<VariantResponse> Variants; // where downloadable content would come from; kept, not acted on
     Json VersionUpdateDetails;
     std::optional<std::vector<StarterChipsList>> StarterChips;
     std::optional<hv::StarterData> StarterData;

@@ -16,6 +16,17 @@ std::shared_ptr<ChannelInfo> ChannelInfo::ToJson(const std::string& text) {
     return info;
 }
 
+std::shared_ptr<ProviderSesDetailInfo> ProviderSesDetailInfo::ToJson(const std::string& text) {
+    Json node = Json::Parse(text);
+    if (!node.IsObject() || !node.HasMembers()) return nullptr;
+    auto info = std::make_shared<ProviderSesDetailInfo>();
+    info->DeviceUid = node["deviceUid"].Text();
+    info->TransactionId = node["transactionId"].Text();
+    info->UserBalance = node["userBalance"].Text();
+    info->GameType = node["gameType"].Text();
+    return info;
+}
+
 namespace {
 std::shared_ptr<SessionInfo> Missing(const char* what) {
     LogWarning("account", "{} null", what);
@@ -39,6 +50,8 @@ std::shared_ptr<SessionInfo> SessionInfo::ToJson(const std::string& text) {
     info->Skin = node["skin"].Text();
     if (node.Has("channelInfo")) info->Channel = ChannelInfo::ToJson(node["channelInfo"].Dump());
     info->DemoPlay = node["demoPlay"].Bool();
+    if (node.Has("providerSesDetail"))
+        info->ProviderSesDetail = ProviderSesDetailInfo::ToJson(node["providerSesDetail"].Dump());
     info->LastLoginTime = node["lastLoginTz"].Text();
     info->LastLogoutTime = node["lastLogout"].Text();
     info->CurrentLoginTime = node["curLoginUTC"].Text();

@@ -14,6 +14,14 @@ public:
     static std::shared_ptr<ChannelInfo> ToJson(const std::string& text);
 };
 
+/// A partner's session that the sign-in belongs to.
+class ProviderSesDetailInfo {
+public:
+    std::string DeviceUid, TransactionId, UserBalance, GameType;
+    /// Nothing for empty text or an empty object.
+    static std::shared_ptr<ProviderSesDetailInfo> ToJson(const std::string& text);
+};
+
 class SessionInfo {
 public:
     std::string Provider;
@@ -25,6 +33,7 @@ public:
     std::string Skin;
     std::shared_ptr<ChannelInfo> Channel;
     bool DemoPlay = false;
+    std::shared_ptr<ProviderSesDetailInfo> ProviderSesDetail;
     std::string LastLoginTime, LastLogoutTime, CurrentLoginTime;
 
     /// Nothing (with a log line naming the missing key, never a value) when a token or the skin is missing. The

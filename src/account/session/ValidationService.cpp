@@ -1,12 +1,15 @@
 #include "account/session/ValidationService.h"
 #include "account/session/AuthService.h"
 #include "account/session/SessionNetwork.h"
+#include "app/config/Constants.h"
+#include "app/core/PlayerPrefs.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "messages/AlertDialog.h"
 #include "net/AlertDialogInfo.h"
 #include "net/AuthRequest.h"
 #include "net/rts/RtsManager.h"
+#include <charconv>
 #include <chrono>
 
 namespace hv {
@@ -66,14 +69,63 @@ void ValidationService::OnFrame() {
     }
 }
 
+std::shared_ptr<HTTPRequest> ValidationRequest::CreateValidateLoginRequest(HTTPResponseDelegate callback) {
+    auto request = HttpRefactoring::AuthRequest::CreateRequest(RequestType::POST, URIList::KEEP_SESSION_ALIVE,
+                                                               std::move(callback), HttpRequestPriority::VALIDATION);
+    request->AddData(Json::MakeObject());
+    return request;
+}
+
+std::shared_ptr<HTTPRequest> ValidationRequest::CreateValidateGPSRequest(const GPS& gps,
+                                                                         HTTPResponseDelegate callback) {
+    auto request = HttpRefactoring::AuthRequest::CreateRequest(RequestType::POST, URIList::VALIDATE_GPS,
+                                                               std::move(callback), HttpRequestPriority::VALIDATION);
+    std::vector<HTTPParamKey> keys{HTTPParamKey::ClientIdentity};
+    if (AuthService::IsZentTockenAvailable()) keys.push_back(HTTPParamKey::ZentTocken);
+    request->AddData(keys);
+    std::vector<HttpRequestParameter> fixed;
+    if (auto location = HTTPRequestData::GetGpsJson(gps)) fixed.push_back(*location);
+    fixed.push_back(HTTPRequestData::AppIdentity());
+    fixed.push_back(HTTPRequestData::AppVersion());
+    request->AddData(fixed);
+    request->AddData(Json::MakeObject());
+    return request;
+}
+
 void ValidationService::ValidateLogin() {
     if (IsOutstanding(mLoginRequest)) return;
-    mLoginRequest = HttpRefactoring::AuthRequest::CreateRequest(
-        RequestType::POST, URIList::KEEP_SESSION_ALIVE,
-        HTTPResponseDelegate::Bind(this, &ValidationService::ValidateZentTockenListner),
-        HttpRequestPriority::VALIDATION);
-    mLoginRequest->AddData(Json::MakeObject());
+    mLoginRequest = ValidationRequest::CreateValidateLoginRequest(
+        HTTPResponseDelegate::Bind(this, &ValidationService::ValidateZentTockenListner));
     mLoginRequest->SendReq();
+}
+
+GPS& ValidationService::GpsData() {
+    if (!mGpsData) {
+        // The stored position is a number written as text; anything else reads as 0.
+        auto text = [](const char* key) {
+            std::string stored = PlayerPrefs::GetString(key);
+            double value = 0;
+            std::from_chars(stored.data(), stored.data() + stored.size(), value);
+            char buffer[32];
+            auto written = std::to_chars(buffer, buffer + sizeof buffer, value);
+            return std::string(buffer, written.ptr);
+        };
+        mGpsData = GPS{text(Constants::LATITUDE), text(Constants::LONGITUDE)};
+    }
+    return *mGpsData;
+}
+
+void ValidationService::ValidateGPS() {
+    if (IsOutstanding(mGpsRequest)) return;
+    mGpsRequest = ValidationRequest::CreateValidateGPSRequest(
+        GpsData(), HTTPResponseDelegate::Bind(this, &ValidationService::ValidateGpsListner));
+    mGpsRequest->SendReq();
+}
+
+void ValidationService::ValidateGpsListner(const HTTPResponse& response) {
+    bool failed =
+        response.responseStatus == ResponseStatus::Fail || response.responseStatus == ResponseStatus::ServerError;
+    if (failed && !response.httpErrorText.empty()) LogWarning("account", "{}", response.httpErrorText);
 }
 
 void ValidationService::ValidateZentTockenListner(const HTTPResponse& response) {
@@ -110,6 +162,8 @@ void ValidationService::InvokeNetwork() {
 void ValidationService::ClearRequests() {
     if (mLoginRequest) mLoginRequest->ClearRequest();
     mLoginRequest.reset();
+    if (mGpsRequest) mGpsRequest->ClearRequest();
+    mGpsRequest.reset();
 }
 
 void ValidationService::OnDestroyed() {
