@@ -115,6 +115,7 @@ TEST_F(SettingsRowTest, ASwitchIsStoredOnTheServerAndARefusalMovesItBack) {
     EXPECT_EQ(Bodies("/auth/set-user-info")[0]["sound"].Text(), "False");
     EXPECT_EQ(row->_StatusLabel->Text(), "OFF");
     EXPECT_EQ(row->_StatusLabel->color, *row->_offMaterial.face);
+    if (!row->_offMaterial.outlineColor) EXPECT_EQ(row->_StatusLabel->outline, 0) << "the on look's outline goes";
     Frames(30);
     EXPECT_FALSE(row->swipeToggle->isOn) << "the confirmed state, whenever the answer came";
     EXPECT_FLOAT_EQ(row->swipeToggle->handle->Place().position.x, -onX);

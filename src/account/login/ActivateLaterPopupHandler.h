@@ -10,7 +10,6 @@ class Label;
 
 class ActivateLaterPopupHandler final : public AssetParser, public ILoginCredentials, public ILoginResponseHandler {
 public:
-    static constexpr const char* kTemplate = "account/ActivateLater";
     static void Describe(Class<ActivateLaterPopupHandler>& c);
 
     std::string mUserLevel, mEmail;

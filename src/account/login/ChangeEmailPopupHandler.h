@@ -13,7 +13,6 @@ class Toggle;
 
 class ChangeEmailPopupHandler final : public AssetParser, public ILoginCredentials, public ILoginResponseHandler {
 public:
-    static constexpr const char* kTemplate = "account/ChangeEmail";
     static void Describe(Class<ChangeEmailPopupHandler>& c);
 
     Ref<Component> target; // an ILoginResponseHandler: what this pop-up does not handle goes there

@@ -1,7 +1,9 @@
 #include "account/login/MigrationPopupHandler.h"
+
 #include "account/login/GuestLoginRequest.h"
 #include "account/login/InputValidator.h"
 #include "account/login/LoginViews.h"
+#include "app/config/SlotPopupConfig.h"
 #include "app/nav/ZentSceneManager.h"
 #include "engine/Engine.h"
 #include "engine/widgets/InputField.h"
@@ -35,7 +37,9 @@ void MigrationPopupHandler::Describe(Class<MigrationPopupHandler>& c) {
 Ref<MigrationPopupHandler> MigrationPopupHandler::Open(const std::shared_ptr<AlertDialogInfo>& alert) {
     auto manager = ZentSceneManager::LocalInstance();
     if (!manager) return nullptr;
-    Ref<Object> popup = Engine::Get().GetAssets().Instantiate(kTemplate, manager->Owner());
+    // The edition's pop-up table names the prompt; without it nothing opens.
+    Ref<Object> popup = SlotPopupConfig::Open(&SlotPopupConfig::_MigrationPopup, manager->Owner());
+    if (!popup) return nullptr;
     Ref<MigrationPopupHandler> handler = popup->GetInChildren<MigrationPopupHandler>(true);
     if (handler) handler->SetAsset(Value(std::string()), Args{Value(alert)});
     return handler;
@@ -96,8 +100,9 @@ void MigrationPopupHandler::AttachEmailResponseListener(const HTTPResponse& resp
     const auto& alert = response.alertinfo;
     ResponseStatus status = response.responseStatus;
     if (status == ResponseStatus::Success || status == ResponseStatus::Fail) {
-        if (alert && alert->message) {
-            const std::string& code = alert->message->Code;
+        if (alert) {
+            // An alert without a message is shown as it is: only a message carries a code to route by.
+            const std::string code = alert->message ? alert->message->Code : std::string();
             if (code == kMigrate || code == kMigrateInput) {
                 alert->actionCB = alertInfo->actionCB;
                 Open(alert);

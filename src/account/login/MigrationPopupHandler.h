@@ -14,7 +14,6 @@ class Label;
 
 class MigrationPopupHandler final : public AssetParser {
 public:
-    static constexpr const char* kTemplate = "account/MigrationPopup";
     static void Describe(Class<MigrationPopupHandler>& c);
 
     /// Opens the prompt for the alert under the current scene manager's object.

@@ -25,15 +25,14 @@ constexpr const char* kWrongCode = "1033";
 constexpr const char* kCodeResent = "1036";
 constexpr const char* kEnterPassword = "1039";
 constexpr const char* kNewPassword = "1042";
-constexpr const char* kCodeSentTemplate = "account/CodeSent";
 constexpr const char* kActivateTitle = "ACTIVATE ACCOUNT";
 constexpr const char* kLinkDeviceTitle = "LINK DEVICE";
 constexpr size_t kCodeLength = 6;
 
 /// A pop-up of the code view under the scene's pop-up canvas, filled with its target and data.
-Ref<Object> OpenPopup(const char* templateName, Ref<Component> target, const Args& data) {
+Ref<Object> OpenPopup(const std::string& templateName, Ref<Component> target, const Args& data) {
     auto manager = ZentSceneManager::LocalInstance();
-    if (!manager || !manager->PopupCanvas()) return nullptr;
+    if (!manager || !manager->PopupCanvas() || !Engine::Get().GetAssets().HasTemplate(templateName)) return nullptr;
     Ref<Object> popup = Engine::Get().GetAssets().Instantiate(templateName, manager->PopupCanvas());
     if (auto parser = popup->GetInChildren<AssetParser>(true)) parser->SetAsset(Value(target), data);
     return popup;
@@ -43,6 +42,9 @@ Ref<Object> OpenPopup(const char* templateName, Ref<Component> target, const Arg
 void VerifyOTPHandler::Describe(Class<VerifyOTPHandler>& c) {
     c.Extends<AssetParser>();
     c.Field("_Title", &VerifyOTPHandler::_Title);
+    c.Field("_ChangeEmailPrefab", &VerifyOTPHandler::_ChangeEmailPrefab);
+    c.Field("_ActivateLaterPrefab", &VerifyOTPHandler::_ActivateLaterPrefab);
+    c.Field("_OTPSentThanksPrefab", &VerifyOTPHandler::_OTPSentThanksPrefab);
     c.Field("_LblEmail", &VerifyOTPHandler::_LblEmail);
     c.Field("_TxtOtp", &VerifyOTPHandler::_TxtOtp);
     c.Field("_BtnActivate", &VerifyOTPHandler::_BtnActivate);
@@ -136,7 +138,7 @@ void VerifyOTPHandler::OnClickGetHelp() {
 }
 
 bool VerifyOTPHandler::OpenActivateLater() {
-    if (!OpenPopup(ActivateLaterPopupHandler::kTemplate, Ref<Component>(this),
+    if (!OpenPopup(_ActivateLaterPrefab, Ref<Component>(this),
                    Args{Value(UserEmail()), Value(UserProperty::MigrateUserLevel())})) {
         LogWarning("account", "/!\\ [VerifyOTPHandler] Reference missing : Activate Later Popup");
         return false;
@@ -149,7 +151,7 @@ void VerifyOTPHandler::OnClickChangeEmail() {
     SetView(UserProperty::OtpViewStatus());
     CleanOtp();
     // The pop-up's answers that it does not handle itself are the scene manager's, as any sign-in form's.
-    if (OpenPopup(ChangeEmailPopupHandler::kTemplate, Ref<Component>(Manager().Get()), Args{Value(UserEmail())}))
+    if (OpenPopup(_ChangeEmailPrefab, Ref<Component>(Manager().Get()), Args{Value(UserEmail())}))
         Owner()->SetActive(false);
 }
 
@@ -196,7 +198,7 @@ void VerifyOTPHandler::LoginResponse(LoginStatus status, std::shared_ptr<AlertDi
     }
     if (code == kCodeResent) {
         using Pair = std::pair<std::string, std::string>;
-        if (OpenPopup(kCodeSentTemplate, Ref<Component>(this),
+        if (OpenPopup(_OTPSentThanksPrefab, Ref<Component>(this),
                       Args{Value(Pair{OTPSentThanksPopupHandler::KEY_EMAIL, UserEmail()}),
                            Value(Pair{OTPSentThanksPopupHandler::KEY_MESSAGE, aInfo->message->Value})})) {
             Owner()->SetActive(false);

@@ -34,6 +34,10 @@ public:
     Ref<Label> _LblMessage, _LblErrorMessage;
     std::string _ActivateAccountTitleText, _LinkDeviceTitleText;
     Ref<Object> _ActivateLaterGo, _HelpG0;
+    // The pop-ups the view opens in its place; a template the assets lack opens nothing.
+    std::string _ChangeEmailPrefab = "account/ChangeEmail";
+    std::string _ActivateLaterPrefab = "account/ActivateLater";
+    std::string _OTPSentThanksPrefab = "account/CodeSent";
     bool IsActivateUser = false;
 
     std::string UserEmail() const override;

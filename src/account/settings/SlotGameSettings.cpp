@@ -79,10 +79,9 @@ void FieldTraits<FontMaterial>::Parse(std::string_view t, FontMaterial& out, Fie
 
 void FontMaterial::ApplyTo(Label& label) const {
     if (!face) return;
-    if (outlineColor) {
-        label.outlineColor = *outlineColor;
-        label.outline = outline;
-    }
+    // A material without an outline takes off the one another material put on.
+    if (outlineColor) label.outlineColor = *outlineColor;
+    label.outline = outlineColor ? outline : 0;
     label.SetColor(*face);
 }
 

@@ -96,12 +96,12 @@ void LevelSlider::BroadcastMessage(BroadcastKeys key, const std::optional<Args>&
         if (percent.empty()) continue;
         SetLevel(payload->lvl.value_or(""), percent, payload->xp.value_or(""), payload->endpt.value_or(""));
         const std::string image = payload->loyltyimg.value_or("");
-        if (_VipImg && !image.empty()) {
+        if (image.empty()) {
+            GorvikUtils::Log("Loyalty Image is NULL : " + image, ZENTLogType::Critical);
+        } else if (_VipImg) {
             Show(_VipImg, image);
             // A picture address without an extension has no bar picture: the bar keeps the one it shows.
             if (const std::string bar = BarImage(image); !bar.empty()) Show(_LevelImg, bar);
-        } else {
-            GorvikUtils::Log("Loyalty Image is NULL : " + image, ZENTLogType::Critical);
         }
         // Screens opened later read the level from here. A figure the payload lacks keeps the one known.
         auto& level = UserProperty::UserLevel;

@@ -278,7 +278,7 @@ void AbstractGameHeaderHandler::OnChipBalance(const Args& data) {
 }
 
 void AbstractGameHeaderHandler::OnWalletWithChipsAndCoins(const Args& data) {
-    auto update = data.FirstAs<WalletNotificationDataWithChipsAndCoins>();
+    auto update = data.Empty() ? nullptr : data[0].As<WalletNotificationDataWithChipsAndCoins>();
     if (!update) return;
     LogInfo(kChannel, "Received wallet update notif");
     LogInfo(kChannel, "Received wallet update notif data is not null");

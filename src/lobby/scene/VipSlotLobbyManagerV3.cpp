@@ -1,5 +1,7 @@
 #include "lobby/scene/VipSlotLobbyManagerV3.h"
+
 #include "app/core/BroadcastManager.h"
+#include "app/core/GorvikUtils.h"
 #include "app/core/UserProperty.h"
 #include "app/nav/ViewController.h"
 #include "app/nav/ViewSwitchInfo.h"
@@ -24,6 +26,7 @@ UpdateViewStatus VipSlotLobbyManagerV3::UpdateView(const ViewID* view, const Val
         UserProperty::LobbyType = *type;
     else if (auto info = data.As<ViewSwitchInfo>(); info && info->command == kBuyChipsCommand)
         isReqBuyChips = true;
+    GorvikUtils::Log("*** UpdateView lobby manager");
     if (isEnableLobbyReadyBroadcast) BroadcastManager::BroadcastMessage(BroadcastKeys::LobbyReady, Args{Value(false)});
     if (!view || !OwnView()->Equals(view)) return UpdateViewStatus::Failed;
     if (!UserProperty::LobbyType || UserProperty::LobbyType->empty()) UserProperty::LobbyType = kVipLobby;
@@ -31,6 +34,7 @@ UpdateViewStatus VipSlotLobbyManagerV3::UpdateView(const ViewID* view, const Val
     PopulatedCachedData();
     RequestLobby(1, false);
     RequestExtra(*UserProperty::LobbyType);
+    OnLobbyFilled.Invoke();
     return UpdateViewStatus::InComplete;
 }
 

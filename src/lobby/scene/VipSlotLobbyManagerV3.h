@@ -9,6 +9,8 @@ namespace hv {
 class VipSlotLobbyManagerV3 final : public SlotLobbyManagerV3 {
 public:
     static constexpr const char* kVipLobby = "VIP";
+    /// Raised when the VIP lobby has sent its requests; the regular lobby has its own.
+    static inline Event<> OnLobbyFilled;
     static void Describe(Class<VipSlotLobbyManagerV3>& c);
     UpdateViewStatus UpdateView(const ViewID* view, const Value& data) override;
     void OnClickMainLobby();
