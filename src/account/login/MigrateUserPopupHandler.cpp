@@ -127,7 +127,7 @@ void MigrateUserPopupHandler::OnClickGoBack() { ResetErrorMessage(); }
 
 bool MigrateUserPopupHandler::CheckToggles(bool withAge) {
     if (_TermsAndServiceToggle && !_TermsAndServiceToggle->IsOn()) {
-        ShowErrorMessage(loginviews::Text("LOGIN_ERROR_TERMS"), {}, true, false);
+        ShowErrorMessage(loginviews::Text("LOGIN_SIGNIN_TERMS"), {}, true, false);
         return false;
     }
     if (withAge && _AgeVerificationToggle && !_AgeVerificationToggle->IsOn()) {
@@ -139,7 +139,7 @@ bool MigrateUserPopupHandler::CheckToggles(bool withAge) {
 
 void MigrateUserPopupHandler::OnClickSignInByEmail() {
     if (!_EmailInput || !InputValidator::IsValidEmail(_EmailInput->Text())) {
-        ShowErrorMessage(loginviews::Text("LOGIN_EMAIL_INVALID"), {}, true, false);
+        ShowErrorMessage(loginviews::Text("LOGIN_SIGNIN_EMAIL_INVALID"), {}, true, false);
         return;
     }
     if (!CheckToggles(false)) return;
