@@ -33,7 +33,7 @@ public:
     static constexpr double kTimeoutSeconds = 0.5;
     /// How long the browser may take to come to the front before the time-out counts anyway. A browser that opens
     /// without taking the focus (another screen, a busy machine) still leaves the player time to sign in.
-    static constexpr double kBrowserGraceSeconds = 60;
+    static constexpr double kBrowserGraceSeconds = 30;
     static constexpr const char* kFacebookAppId = "halvern-social";
 
     static void Describe(Class<FacebookAuthPlugin>&) {}
