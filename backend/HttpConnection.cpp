@@ -72,8 +72,12 @@ void HttpConnection::ReadBody() {
 
 void HttpConnection::OnRead(error_code error) {
     if (error == http::error::end_of_stream || error == asio::error::operation_aborted) return Close();
-    if (error == http::error::body_limit) return Deliver(Answer::Error(kTooLarge, "the body is over 1 MiB"), false);
-    if (IsParseError(error)) return Deliver(Answer::Error(kBadRequest, "malformed request"), false);
+    if (error == http::error::body_limit || IsParseError(error)) {
+        mDrainBeforeClose = true;
+        return Deliver(error == http::error::body_limit ? Answer::Error(kTooLarge, "the body is over 1 MiB")
+                                                        : Answer::Error(kBadRequest, "malformed request"),
+                       false);
+    }
     if (error) return Close();
 
     const auto& message = mParser->get(); // NOLINT(bugprone-unchecked-optional-access): as above
@@ -111,8 +115,27 @@ void HttpConnection::Deliver(const Answer& answer, bool keepAlive) {
 
 void HttpConnection::Write(bool closeAfter) {
     asio::async_write(mSocket, asio::buffer(mOut), [self = shared_from_this(), closeAfter](error_code error, size_t) {
+        if (!error && closeAfter && self->mDrainBeforeClose) return self->DrainAndClose();
         if (error || closeAfter) return self->Close();
         self->Read();
+    });
+}
+
+void HttpConnection::DrainAndClose() {
+    error_code ignored;
+    mSocket.shutdown(asio::ip::tcp::socket::shutdown_send, ignored); // NOLINT(bugprone-unused-return-value)
+    // A client that never stops sending is cut off after a while.
+    mTimer.expires_after(std::chrono::seconds(2));
+    mTimer.async_wait([self = shared_from_this()](error_code waitError) {
+        if (!waitError) self->Close();
+    });
+    Drain();
+}
+
+void HttpConnection::Drain() {
+    mSocket.async_read_some(asio::buffer(mDrain), [self = shared_from_this()](error_code error, size_t) {
+        if (error) return self->Close();
+        self->Drain();
     });
 }
 

@@ -10,6 +10,7 @@
 #include <boost/beast/http/parser.hpp>
 #include <boost/beast/http/string_body.hpp>
 
+#include <array>
 #include <memory>
 #include <optional>
 #include <string>
@@ -35,6 +36,10 @@ private:
     void OnRead(boost::system::error_code error);
     void Deliver(const Answer& answer, bool keepAlive);
     void Write(bool closeAfter);
+    /// After an answer to a request whose body was not read: stops sending, reads what the client still sends and
+    /// only then closes, so that the client reads the answer instead of a reset connection.
+    void DrainAndClose();
+    void Drain();
 
     boost::asio::ip::tcp::socket mSocket;
     Server& mServer;
@@ -42,6 +47,8 @@ private:
     std::optional<boost::beast::http::request_parser<boost::beast::http::string_body>> mParser;
     boost::asio::steady_timer mTimer;
     std::string mOut;
+    bool mDrainBeforeClose = false;
+    std::array<char, 16384> mDrain{};
 };
 
 } // namespace hv
