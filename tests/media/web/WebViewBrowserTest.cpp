@@ -3,9 +3,9 @@
 #include "engine/widgets/Image.h"
 #include "media/web/BrowserFixture.h"
 #include "media/web/WebViewComponent.h"
+#include "platform/plugins/webview/BrowserProcess.h"
 
 #include <csignal>
-#include <fstream>
 #include <thread>
 
 namespace hv {
@@ -206,10 +206,8 @@ TEST_F(WebViewBrowserTest, NoBrowserProcessOutlivesTheClient) {
     mBridge.reset();
     for (auto& entry : std::filesystem::directory_iterator("/proc")) {
         if (entry.path().filename().string().find_first_not_of("0123456789") != std::string::npos) continue;
-        std::ifstream cmd(entry.path() / "cmdline");
-        std::string line((std::istreambuf_iterator<char>(cmd)), {});
-        std::ifstream statFile(entry.path() / "stat");
-        std::string stat((std::istreambuf_iterator<char>(statFile)), {});
+        std::string line = ReadProcFile(entry.path() / "cmdline");
+        std::string stat = ReadProcFile(entry.path() / "stat");
         bool zombie = stat.find(") Z ") != std::string::npos;
         EXPECT_TRUE(zombie || line.find(profile) == std::string::npos) << entry.path() << " still runs";
     }

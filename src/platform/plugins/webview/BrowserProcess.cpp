@@ -5,13 +5,27 @@
 #include <cstdio>
 #include <fcntl.h>
 #include <filesystem>
-#include <fstream>
 #include <sys/prctl.h>
 #include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
 
 namespace hv {
+
+std::string ReadProcFile(const std::filesystem::path& path) {
+    std::string text;
+    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return text;
+    char chunk[4096];
+    for (;;) {
+        ssize_t got = ::read(fd, chunk, sizeof chunk);
+        if (got <= 0) break; // the end, or the process is gone
+        text.append(chunk, static_cast<size_t>(got));
+    }
+    ::close(fd);
+    return text;
+}
+
 namespace {
 
 constexpr int kBrowserReadFd = 3;  // the browser reads commands here
@@ -27,8 +41,7 @@ bool GroupRuns(pid_t group) {
     for (auto& entry : std::filesystem::directory_iterator("/proc", ec)) {
         std::string name = entry.path().filename().string();
         if (name.find_first_not_of("0123456789") != std::string::npos) continue;
-        std::ifstream file(entry.path() / "stat");
-        std::string stat((std::istreambuf_iterator<char>(file)), {});
+        std::string stat = ReadProcFile(entry.path() / "stat");
         size_t close = stat.rfind(')');
         char state = 0;
         int parent = 0, pgrp = 0;

@@ -12,11 +12,15 @@
 //  - Stop() (and the destructor) ends the whole process group and reaps the process, waiting at most kStopWait for
 //    it to go by itself after the caller has asked it to.
 #include <chrono>
+#include <filesystem>
 #include <string>
 #include <sys/types.h>
 #include <vector>
 
 namespace hv {
+
+/// The whole of a small file of /proc, or nothing when it cannot be read: a process may end while it is read.
+std::string ReadProcFile(const std::filesystem::path& path);
 
 class BrowserProcess {
 public:

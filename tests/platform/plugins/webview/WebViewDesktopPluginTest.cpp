@@ -2,12 +2,12 @@
 #include "platform/plugins/webview/WebViewDesktopPlugin.h"
 #include "base/Base64.h"
 #include "platform/plugins/DesktopBridge.h"
+#include "platform/plugins/webview/BrowserProcess.h"
 #include "platform/storage/TempFolder.h"
 #include "platform/video/SdlImageDecoder.h"
 
 #include <chrono>
 #include <csignal>
-#include <fstream>
 #include <gtest/gtest.h>
 #include <thread>
 
@@ -26,15 +26,13 @@ std::vector<int> LiveProcesses(const std::string& needle, pid_t group) {
     for (auto& entry : std::filesystem::directory_iterator("/proc")) {
         std::string name = entry.path().filename().string();
         if (name.find_first_not_of("0123456789") != std::string::npos) continue;
-        std::ifstream statFile(entry.path() / "stat");
-        std::string stat((std::istreambuf_iterator<char>(statFile)), {});
+        std::string stat = ReadProcFile(entry.path() / "stat");
         size_t close = stat.rfind(')');
         if (close == std::string::npos) continue;
         char state = 0;
         int ppid = 0, pgrp = 0;
         if (std::sscanf(stat.c_str() + close + 1, " %c %d %d", &state, &ppid, &pgrp) != 3 || state == 'Z') continue;
-        std::ifstream cmdFile(entry.path() / "cmdline");
-        std::string cmd((std::istreambuf_iterator<char>(cmdFile)), {});
+        std::string cmd = ReadProcFile(entry.path() / "cmdline");
         if ((!needle.empty() && cmd.find(needle) != std::string::npos) || (group > 0 && pgrp == group))
             found.push_back(std::stoi(name));
     }
