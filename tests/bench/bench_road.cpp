@@ -356,4 +356,8 @@ int Main() {
 } // namespace
 } // namespace hv
 
-int main() { return hv::Main(); }
+int main() {
+    // The road is measured offscreen unless a display is asked for.
+    if (!std::getenv("SDL_VIDEODRIVER")) setenv("SDL_VIDEODRIVER", "offscreen", 1);
+    return hv::Main();
+}
