@@ -27,7 +27,6 @@ Json Credential(const char* type, const std::string& value) {
 std::string LowerFlag(bool value) { return value ? "true" : "false"; }
 
 constexpr const char* kGuestProvider = "GUST";
-constexpr const char* kCodeSent = "1032";
 
 /// A signed-in guest leaves its session (keeping the stored tokens, which prove the guest to the conversion) and
 /// opens a view of the sign-in scene that finishes the new account.
@@ -196,7 +195,7 @@ void ZentLoginRequest::IAmNewChips(HTTPResponseDelegate callback) {
 void ZentLoginRequest::UserAuthenticateResponseListener(const HTTPResponse& response) {
     const auto& alert = response.alertinfo;
     if (response.responseStatus != ResponseStatus::Fail || !alert || !alert->message ||
-        alert->message->Code != kCodeSent) {
+        alert->message->Code != AlertMessageCode::OTP_SENT) {
         StatusDialog::Hide();
         return;
     }
