@@ -48,13 +48,10 @@ std::shared_ptr<ZentLoginRequest> ZentLoginRequest::CreateRequest(bool init) {
 }
 
 void ZentLoginRequest::AddCommonKeys(bool withAuthToken, bool withPushToken) {
-    std::vector<HTTPParamKey> keys{HTTPParamKey::ClientIdentity};
-    if (withAuthToken && AuthService::IsAuthTockenAvailable()) keys.push_back(HTTPParamKey::AuthTocken);
-    AddData(keys);
-    std::vector<HttpRequestParameter> fixed{HTTPRequestData::Udid(), HTTPRequestData::AppIdentity(),
-                                            HTTPRequestData::AppVersion()};
-    if (withPushToken) fixed.push_back(HTTPRequestData::PushNotificationToken());
-    AddData(fixed);
+    AddDeviceKeys();
+    if (withAuthToken && AuthService::IsAuthTockenAvailable())
+        AddData(std::vector<HTTPParamKey>{HTTPParamKey::AuthTocken});
+    if (withPushToken) AddData(std::vector<HttpRequestParameter>{HTTPRequestData::PushNotificationToken()});
 }
 
 void ZentLoginRequest::Send(URIList key, const Json& custom) {
