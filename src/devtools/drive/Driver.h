@@ -62,6 +62,9 @@ public:
     /// The step would pass at once: its object is there, its text shown or its target tappable. Other kinds of
     /// step are always ready.
     bool Ready(const JourneyStep& step) const;
+    /// Runs frames until `done` or `seconds` of game time (and as much wall time) have passed; false when it
+    /// gave up, the client closed or `stopWaiting` held.
+    bool RunUntil(const std::function<bool()>& done, double seconds);
 
 private:
     bool RunKind(const JourneyStep& step, std::string& why);
@@ -82,8 +85,6 @@ private:
     bool Shot(const std::string& file, std::string& why);
     bool Resize(const JourneyStep& step, std::string& why);
 
-    /// Runs frames until `done` or `seconds` of game time have passed.
-    bool RunUntil(const std::function<bool()>& done, double seconds);
     void Frames(int n);
     /// Why a tap at the object's centre would not reach it, or empty when it would; `pixel` gets the centre.
     std::string WhyNotTappable(const std::string& name, Vec2& pixel) const;

@@ -8,6 +8,8 @@
 #include "engine/World.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/Selectable.h"
+#include "net/HTTPManager.h"
+#include "slots/machine/SlotGameEngineController.h"
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -59,12 +61,23 @@ Journey RoadSteps(std::vector<bool>& optional) {
 }
 
 /// The main button of the alert on screen, or null when no alert can be tapped.
-const char* AlertButton() {
+const char* TappableAlertButton() {
     for (const char* button : kAlertButtons) {
         auto target = Engine::Get().GetWorld().FindAnywhere(button);
         if (target && Engine::Get().GetUi().IsReachable(target)) return button;
     }
     return nullptr;
+}
+
+/// A reel machine's spin is under way: its answer awaited or its reels still turning.
+bool Spinning() {
+    std::vector<Ref<SlotGameEngineController>> machines;
+    for (auto& root : Engine::Get().GetWorld().Roots()) {
+        root->GetAllInChildren<SlotGameEngineController>(machines);
+        for (auto& machine : machines)
+            if (machine->IsSpinning()) return true;
+    }
+    return false;
 }
 
 bool Step(Driver& driver, const std::string& line, std::string& why) {
@@ -104,11 +117,21 @@ int FaultSweep::CountRequests(std::string& why) {
 
 void FaultSweep::Recover(Driver& driver, std::string& why) {
     Step(driver, "wait 2", why);
-    if (const char* button = AlertButton()) {
+    if (const char* button = TappableAlertButton()) {
         std::string ignored;
         Step(driver, std::string("tap ") + button, ignored);
     }
     Step(driver, "wait 2", why);
+}
+
+bool FaultSweep::Settle(Driver& driver, std::string& why) {
+    // A balance read while the answer is on its way, or while the reels still turn, may be put right when they stop.
+    if (!driver.RunUntil([] { return !Spinning(); }, HTTPManager::kTransferTimeoutSeconds + kSpinEndMarginSeconds)) {
+        why = "the spin never ended";
+        return false;
+    }
+    Recover(driver, why);
+    return true;
 }
 
 bool FaultSweep::Road(Driver& driver, int dropAfterStep, std::string& why) {
@@ -122,7 +145,7 @@ bool FaultSweep::Road(Driver& driver, int dropAfterStep, std::string& why) {
         const JourneyStep* next = nullptr;
         for (size_t j = i + 1; optional[i] && !next && j < steps.size(); ++j)
             if (!optional[j]) next = &steps[j];
-        driver.stopWaiting = [&driver, next] { return AlertButton() || (next && driver.Ready(*next)); };
+        driver.stopWaiting = [&driver, next] { return TappableAlertButton() || (next && driver.Ready(*next)); };
         int tries = 0;
         bool passed = driver.RunStep(steps[i], why);
         while (!passed && !optional[i] && ++tries <= kRecoveries) {
@@ -187,10 +210,11 @@ std::string FaultSweep::RunOne(int nth) {
             return "the road fails even after a restart: " + why + " (screen in " + shot + ")";
         }
     }
+    std::string failure = Settle(driver, why) ? std::string() : why;
     if (!watch.Exception().empty()) return "an exception escaped: " + watch.Exception();
     std::string journal = Control(driver, "requests", why);
     mLastCount = static_cast<int>(Json::Parse(journal)["requests"].Elements().size());
-    std::string failure = Check(driver);
+    if (failure.empty()) failure = Check(driver);
     if (!failure.empty()) {
         std::string shot = "sweep-" + mKind + "-" + std::to_string(nth) + ".failed.png", ignored;
         Step(driver, "shot " + shot, ignored);

@@ -5,7 +5,7 @@
 // One run: a fresh player (a new data folder), the fault scheduled on the back end, then the road. When a step
 // does not come about, or an alert comes up in its way, the player does what a player would: waits a moment, taps
 // the alert's button, and tries again; after kRecoveries tries they quit and start the game again. The run passes when
-// it ends on the spun machine with:
+// the spin has ended (the player waits for its answer however long it takes, and taps the alert it may bring) with:
 //  - no busy dialog left and something on screen that can be tapped;
 //  - no exception escaped from game code;
 //  - the shown balance equal to the back end's ledger.
@@ -26,6 +26,8 @@ public:
     static constexpr int kRecoveries = 3;
     /// A stall outlasts the client's own time-out, so the client gives up first.
     static constexpr int kStallMs = 45'000;
+    /// How much longer than the client's time-out a spin may take to end before the run fails.
+    static constexpr double kSpinEndMarginSeconds = 10;
 
     /// `kind` is a fault kind of the back end's control routes (fail, stall, truncate, session), or "socket";
     /// "kind:N" replays only the run with request (or step) N broken. A failed run leaves its screen in
@@ -43,6 +45,8 @@ private:
     bool Road(Driver& driver, int dropAfterStep, std::string& why);
     /// What a player does when the road stalls: waits, taps the main button of an alert if one is up, waits.
     void Recover(Driver& driver, std::string& why);
+    /// The end of the road: waits for the spin to end and taps the alert it left, if any. False when it never ends.
+    bool Settle(Driver& driver, std::string& why);
     std::string Check(Driver& driver);
     /// The body of a control route's answer; empty with `why` set on failure.
     std::string Control(Driver& driver, const std::string& line, std::string& why);
