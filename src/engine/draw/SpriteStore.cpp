@@ -204,7 +204,7 @@ void SpriteStore::RasteriseInBackground(bool on) {
     mWorker->TakeAll(finished);
     Land(finished);
     mWorker.reset();
-    HandBackDecoded();
+    HandBackDecoded(true);
 }
 
 bool SpriteStore::Collect() {
@@ -216,7 +216,7 @@ bool SpriteStore::Collect() {
         mWorker->Take(finished);
     Land(finished);
     bool any = !finished.empty() || !mHandBack.empty();
-    HandBackDecoded();
+    HandBackDecoded(mSettling);
     return any;
 }
 
@@ -232,12 +232,15 @@ void SpriteStore::DecodeBytes(IImageDecoder& decoder, std::span<const uint8_t> b
     mWorker->Add(std::move(job));
 }
 
-void SpriteStore::HandBackDecoded() {
-    // Whoever is called may hand in more bytes or look pictures up: the list is taken first.
-    std::vector<HandBack> ready;
-    ready.swap(mHandBack);
-    for (HandBack& h : ready)
-        h.done(std::move(h.image));
+void SpriteStore::HandBackDecoded(bool all) {
+    // One at a time off the front: whoever is called may hand in more bytes or look pictures up.
+    const auto started = std::chrono::steady_clock::now();
+    while (!mHandBack.empty()) {
+        HandBack next = std::move(mHandBack.front());
+        mHandBack.pop_front();
+        next.done(std::move(next.image));
+        if (!all && std::chrono::steady_clock::now() - started >= kHandBackBudget) break;
+    }
 }
 
 void SpriteStore::Land(std::vector<Finished>& finished) {

@@ -21,11 +21,14 @@
 //   waiting for the worker when the picture is on its way; so does `Request` while `SetSettling(true)` holds
 //   (a screenshot is of the screen with every picture in). The pixels are the same either way.
 // - `DecodeBytes` turns a whole encoded picture (a download) into pixels at its own size on the same worker, and
-//   hands them back from `Collect`, in the order they were handed in; without the worker it answers at once. A
-//   settling `Collect` first waits for everything on its way, so a screenshot also shows the downloads that came.
+//   hands them back from `Collect`, in the order they were handed in; without the worker it answers at once. Those
+//   called back may take time of their own (a download is stored on disk): once kHandBackBudget is spent, the rest
+//   wait for the next Collect. A settling `Collect` first waits for everything on its way and hands it all back, so
+//   a screenshot also shows the downloads that came.
 #include "engine/draw/Sprite.h"
 #include "engine/draw/TextureAtlas.h"
 #include "engine/platform/ImageDecoder.h"
+#include <chrono>
 #include <condition_variable>
 #include <deque>
 #include <functional>
@@ -46,8 +49,9 @@ namespace hv {
 class SpriteStore {
 public:
     static constexpr float kScaleStep = 0.25f;
-    static constexpr int kAtlasLimit = 512; // pictures up to this size in pixels share pages
-    static constexpr int kMaxPixels = 4096; // vector art is never rasterised larger than this
+    static constexpr int kAtlasLimit = 512;                        // pictures up to this size in pixels share pages
+    static constexpr int kMaxPixels = 4096;                        // vector art is never rasterised larger than this
+    static constexpr std::chrono::milliseconds kHandBackBudget{4}; // a frame's time for handing back decoded bytes
     /// Gets the pixels of a decoded picture, or nothing when the bytes were not one.
     using Decoded = std::function<void(std::optional<DecodedImage>)>;
 
@@ -120,7 +124,7 @@ private:
     std::optional<Made> Upload(const std::string& name, const Source& src, std::optional<DecodedImage> image);
     std::optional<Made> Make(const std::string& name, Source& src, float step, bool grey);
     void Land(std::vector<Finished>& finished);
-    void HandBackDecoded();
+    void HandBackDecoded(bool all);
     float Step(const Source& src, float scale) const;
     void DropMade(const std::string& name);
     void ReadBorders();
@@ -134,7 +138,7 @@ private:
     std::unordered_map<std::string, SpriteBorders> mBorders;
     std::string mBordersError;
     std::set<std::string, std::less<>> mPending; // made keys on their way from the worker
-    std::vector<HandBack> mHandBack;             // decoded bytes landed, to be handed back by Collect, in order
+    std::deque<HandBack> mHandBack;              // decoded bytes landed, to be handed back by Collect, in order
     bool mSettling = false;
     std::unique_ptr<Worker> mWorker; // last: it stops before the rest goes
 };

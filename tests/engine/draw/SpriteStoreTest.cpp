@@ -270,6 +270,20 @@ TEST_F(SpriteStoreTest, BytesHandedInComeBackFromCollectInTheirOrder) {
         << "in order, a vector picture at its own size, failures too";
     EXPECT_FALSE(store.Collect());
 
+    // A slow answer leaves the rest for the next Collect, in order.
+    got.clear();
+    auto slow = [&](std::optional<DecodedImage>) {
+        std::this_thread::sleep_for(SpriteStore::kHandBackBudget + std::chrono::milliseconds(1));
+        got.push_back("slow");
+    };
+    store.DecodeBytes(decoder, bytes("png 1 1"), slow);
+    store.DecodeBytes(decoder, bytes("png 2 1"), note("after"));
+    ASSERT_TRUE(store.Find("big", 2)) << "waits past both";
+    EXPECT_TRUE(store.Collect());
+    EXPECT_EQ(got, std::vector<std::string>{"slow"});
+    EXPECT_TRUE(store.Collect());
+    EXPECT_EQ(got, (std::vector<std::string>{"slow", "after 2x1"}));
+
     // Settling waits for everything on its way; turning the worker off hands back what was on it.
     got.clear();
     store.DecodeBytes(decoder, bytes("png 1 1"), note("settled"));
