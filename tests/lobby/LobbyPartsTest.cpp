@@ -6,6 +6,7 @@
 #include "app/core/UserProperty.h"
 #include "engine/World.h"
 #include "engine/widgets/Button.h"
+#include "engine/widgets/CenterOnChild.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/ProgressBar.h"
 #include "lobby/menus/HowToData.h"
@@ -23,6 +24,7 @@
 #include "messages/badges/NotificationBubbleCountHandler.h"
 #include "messages/notifications/NotificationCountData.h"
 #include "net/rts/RtsManager.h"
+#include "ui/lists/ViewPageHandler.h"
 
 namespace hv::test {
 
@@ -176,6 +178,27 @@ TEST_F(LobbyParts, HowToPagesFitTheScreensShape) {
     popup->GetDeviceInfo(noTall, ZentDeviceDetail::Resolution::Nineteen_point_Five_isto_Nine);
     EXPECT_EQ(popup->PageCount(), 0u) << "a tall screen without tall pages shows none";
     EXPECT_EQ(std::dynamic_pointer_cast<HowToImage>(noTall->Aspect_16_9->front())->ImageURL, "w1");
+}
+
+TEST_F(LobbyParts, TheHowToDotFollowsTheCentredPage) {
+    auto data = HowToData::Parse(R"({"uri": "lobby/", "items": {"16:9": ["w1", "w2", "w3"]}})");
+    auto popup = E().GetAssets().Instantiate("lobby/HowToPopup")->Get<HowToPopupHandler>();
+    auto lit = [&] {
+        std::vector<bool> on;
+        for (auto& dot : popup->listViewPager->Children())
+            on.push_back(dot->Get<ViewPageHandler>()->IsSelected());
+        return on;
+    };
+    popup->GetDeviceInfo(data, ZentDeviceDetail::Resolution::Sixteen_isto_Nine);
+    EXPECT_EQ(lit(), (std::vector<bool>{true, false, false})) << "the first page is shown first";
+    auto centre = popup->listViewManager->Parent()->Get<CenterOnChild>();
+    ASSERT_TRUE(centre);
+    centre->onCenter.Invoke(popup->listViewManager->Children()[2]);
+    EXPECT_EQ(lit(), (std::vector<bool>{false, false, true}));
+    EXPECT_EQ(popup->ShownPage(), 2);
+    popup->GetDeviceInfo(data, ZentDeviceDetail::Resolution::Sixteen_isto_Nine);
+    centre->onCenter.Invoke(popup->listViewManager->Children()[1]);
+    EXPECT_EQ(lit(), (std::vector<bool>{false, true, false})) << "a second fill listens once, to its own dots";
 }
 
 TEST_F(LobbyParts, CarouselItemsJoinTheirPictureAndSkipEmptyOnes) {

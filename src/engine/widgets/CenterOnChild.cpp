@@ -40,15 +40,22 @@ void CenterOnChild::Recenter() {
     for (auto& ch : mScroll->content->Children())
         if (ch->ActiveSelf() && !ch->IsDestroying()) kids.push_back(ch);
     if (kids.empty()) return;
-    size_t best = 0;
-    float bestDistance = 1e30f;
-    for (size_t i = 0; i < kids.size(); ++i) {
-        float d = (CentreOf(*kids[i]) - centre).Length();
-        if (d < bestDistance) bestDistance = d, best = i;
-    }
     Vec2 dragged = mScroll->content->Place().position - mDragStart;
+    // The child nearest the centre with the content shifted by `by` from where it is now.
+    auto nearest = [&](Vec2 by) {
+        size_t best = 0;
+        float bestDistance = 1e30f;
+        for (size_t i = 0; i < kids.size(); ++i) {
+            float d = (CentreOf(*kids[i]) + by - centre).Length();
+            if (d < bestDistance) bestDistance = d, best = i;
+        }
+        return best;
+    };
+    size_t best = nearest({});
     float along = mScroll->horizontal ? dragged.x : dragged.y;
-    if (nextPageThreshold > 0 && std::fabs(along) > nextPageThreshold && kids[best] == mCentered) {
+    // A short drag still turns the page: the child it started on is still the nearest one, so step past it. This holds
+    // for the very first drag too, before anything has been centred.
+    if (nextPageThreshold > 0 && std::fabs(along) > nextPageThreshold && best == nearest(Vec2{} - dragged)) {
         // Content dragged left (or up) shows what comes after.
         bool forward = mScroll->horizontal ? along < 0 : along > 0;
         if (forward && best + 1 < kids.size())

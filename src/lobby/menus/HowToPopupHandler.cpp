@@ -2,9 +2,11 @@
 #include "engine/Assets.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
+#include "engine/widgets/CenterOnChild.h"
 #include "engine/widgets/Image.h"
 #include "lobby/menus/HowToData.h"
 #include "lobby/tiles/SlotGameItem.h"
+#include "ui/lists/ViewPageHandler.h"
 
 namespace hv {
 
@@ -36,13 +38,35 @@ void HowToPopupHandler::GetDeviceInfo(const std::shared_ptr<HowToData>& urlData,
     if (listViewPager)
         for (auto& child : listViewPager->Children())
             DestroyNow(child);
+    mDots.clear();
+    mShownPage = -1;
     if (!*pages) return;
     auto& assets = Engine::Get().GetAssets();
     for (const auto& page : **pages) {
         auto row = assets.Instantiate(_PageTemplate, listViewManager);
         if (auto handler = row->Get<AssetParser>()) handler->SetAsset(Value(Ref<Component>(this)), Args{Value(page)});
-        if (listViewPager) assets.Instantiate(_DotTemplate, listViewPager);
+        if (listViewPager) mDots.push_back(assets.Instantiate(_DotTemplate, listViewPager)->Get<ViewPageHandler>());
     }
+    // The pages swipe in a view that centres one at a time; its dot follows.
+    if (auto centre = listViewManager->Parent() ? listViewManager->Parent()->Get<CenterOnChild>() : nullptr;
+        centre && !mListening) {
+        centre->onCenter.Add(Callback<Ref<Object>>::Bind(this, &HowToPopupHandler::OnPageCentred));
+        mListening = true;
+    }
+    LightDot(0);
+}
+
+void HowToPopupHandler::OnPageCentred(Ref<Object> page) {
+    if (!page || !listViewManager) return;
+    const auto& pages = listViewManager->Children();
+    for (size_t i = 0; i < pages.size(); ++i)
+        if (pages[i] == page) LightDot(static_cast<int>(i));
+}
+
+void HowToPopupHandler::LightDot(int page) {
+    mShownPage = page;
+    for (size_t i = 0; i < mDots.size(); ++i)
+        if (mDots[i]) mDots[i]->SetSelected(static_cast<int>(i) == page);
 }
 
 void HowToItemHandler::Describe(Class<HowToItemHandler>& c) {

@@ -5,11 +5,14 @@
 #include "app/core/AssetParser.h"
 #include "app/startup/ZentDeviceDetail.h"
 #include <memory>
+#include <vector>
 
 namespace hv {
 
 struct HowToData;
 struct HowToImage;
+
+class ViewPageHandler;
 
 class HowToPopupHandler final : public AssetParser {
 public:
@@ -27,6 +30,15 @@ public:
     void OnClickClose() { Destroy(Owner()); }
     void PopupTurnedOff() override { OnClickClose(); }
     size_t PageCount() const { return listViewManager ? listViewManager->ChildCount() : 0; }
+    /// The page whose dot is lit: the one centred in the view, the first when the pages are shown.
+    int ShownPage() const { return mShownPage; }
+
+private:
+    void OnPageCentred(Ref<Object> page);
+    void LightDot(int page);
+    std::vector<Ref<ViewPageHandler>> mDots;
+    int mShownPage = -1;
+    bool mListening = false;
 };
 
 class HowToItemHandler final : public AssetParser {

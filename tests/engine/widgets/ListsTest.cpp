@@ -136,5 +136,22 @@ TEST_F(ListsTest, CenterOnChildSnapsToTheNearestPageAfterADrag) {
     EXPECT_EQ(centred.back(), "p3");
 }
 
+TEST_F(ListsTest, TheFirstShortDragPastTheThresholdAlreadyTurnsThePage) {
+    auto view = Make(R"(<Object size="400 300"><Image/><Clip/>
+  <ScrollView content="#pages" horizontal="true" vertical="false" inertia="false"/>
+  <CenterOnChild springStrength="12" nextPageThreshold="60"/>
+  <Object id="pages" anchor="vfill-left" pivot="0 0.5" size="800 0"><HorizontalLayout/>
+    <Object name="p0" size="400 300"><Image/></Object><Object name="p1" size="400 300"><Image/></Object>
+  </Object>
+</Object>)");
+    auto pages = view->Find("pages");
+    Drag(Centre(view), {-90, 0}); // nothing has been centred yet
+    Frames(120);
+    EXPECT_NEAR(pages->Place().position.x, -400, 0.01);
+    Drag(Centre(view), {90, 0});
+    Frames(120);
+    EXPECT_NEAR(pages->Place().position.x, 0, 0.01);
+}
+
 } // namespace
 } // namespace hv
