@@ -32,15 +32,6 @@ constexpr const char* kLoyaltyCardFeature = "ROUTER_FEATURE_LOYALTY_CARD";
 
 std::string Text(const char* key) { return Engine::Get().GetTexts().Get(key); }
 
-Ref<Object> PopupCanvas() {
-    auto manager = ZentSceneManager::LocalInstance();
-    return manager ? manager->PopupCanvas() : nullptr;
-}
-
-void ShowAlertOf(const HTTPResponse& response) {
-    if (response.alertinfo) AlertDialog::Create(response.alertinfo);
-}
-
 } // namespace
 
 // ---- the entry ----
@@ -67,7 +58,7 @@ void SlotGameSettings::SettingsMenuLinksListener(const HTTPResponse& response) {
     StatusDialog::Hide();
     switch (response.responseStatus) {
     case ResponseStatus::Success: {
-        Ref<Object> canvas = PopupCanvas();
+        Ref<Object> canvas = ZentSceneManager::LocalPopupCanvas();
         if (response.responseData.empty() || !canvas || Template().empty()) return;
         Ref<Object> popup = Engine::Get().GetAssets().Instantiate(Template(), canvas);
         if (auto parser = popup->GetInChildren<AssetParser>(true))
@@ -76,10 +67,10 @@ void SlotGameSettings::SettingsMenuLinksListener(const HTTPResponse& response) {
     }
     case ResponseStatus::Fail:
     case ResponseStatus::ServerError:
-        ShowAlertOf(response);
+        if (response.alertinfo) AlertDialog::Create(response.alertinfo);
         return;
     default:
-        ShowAlertOf(response);
+        if (response.alertinfo) AlertDialog::Create(response.alertinfo);
         LogInfo(kChannel, "default : (settings answer of {} characters)", response.responseData.size());
     }
 }

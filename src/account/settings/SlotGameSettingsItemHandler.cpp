@@ -38,15 +38,6 @@ constexpr const char* kSelfExclusionFeature = "SETTINGS_FEATURE_SELF_EXCLUSION";
 
 std::string Text(const char* key) { return Engine::Get().GetTexts().Get(key); }
 
-Ref<Object> PopupCanvas() {
-    auto manager = ZentSceneManager::LocalInstance();
-    return manager ? manager->PopupCanvas() : nullptr;
-}
-
-void ShowAlertOf(const HTTPResponse& response) {
-    if (response.alertinfo) AlertDialog::Create(response.alertinfo);
-}
-
 } // namespace
 
 void FieldTraits<SettingsIconMap>::Parse(std::string_view t, SettingsIconMap& out, FieldContext& ctx) {
@@ -239,7 +230,7 @@ void SlotGameSettingsItemHandler::ApplySwitchAnswer(const HTTPResponse& response
             return;
         }
     } else {
-        ShowAlertOf(response);
+        if (response.alertinfo) AlertDialog::Create(response.alertinfo);
     }
     (this->*apply)(!mRequested);
 }
@@ -300,7 +291,7 @@ void SlotGameSettingsItemHandler::LoginFromSettings() {
 }
 
 void SlotGameSettingsItemHandler::RegisterFromSettings() {
-    Ref<Object> canvas = PopupCanvas();
+    Ref<Object> canvas = ZentSceneManager::LocalPopupCanvas();
     Ref<Object> chooser = canvas ? SlotPopupConfig::Open(&SlotPopupConfig::_LoginType, canvas) : nullptr;
     if (!chooser) return;
     if (auto parser = chooser->GetInChildren<AssetParser>(true))
@@ -308,7 +299,8 @@ void SlotGameSettingsItemHandler::RegisterFromSettings() {
 }
 
 void SlotGameSettingsItemHandler::ChangePassword() {
-    if (Ref<Object> canvas = PopupCanvas()) SlotPopupConfig::Open(&SlotPopupConfig::_ChangePassword, canvas);
+    if (Ref<Object> canvas = ZentSceneManager::LocalPopupCanvas())
+        SlotPopupConfig::Open(&SlotPopupConfig::_ChangePassword, canvas);
 }
 
 void SlotGameSettingsItemHandler::OnClickBrokvaleResponsibleGaming(const std::string& url) {
@@ -355,7 +347,7 @@ void SlotGameSettingsItemHandler::CloseRealMoneyAccountListner(const HTTPRespons
     StatusDialog::Hide();
     ResponseStatus status = response.responseStatus;
     if (status == ResponseStatus::Success || status == ResponseStatus::Fail || status == ResponseStatus::ServerError)
-        ShowAlertOf(response);
+        if (response.alertinfo) AlertDialog::Create(response.alertinfo);
 }
 
 // The self-exclusion screen is the operator's.
