@@ -66,7 +66,7 @@ private:
             ranks.Push(rank);
         };
         const int64_t first = (page - 1) * kGlobalPageSize;
-        const int64_t end = std::min<int64_t>(page * kGlobalPageSize, rows.size());
+        const int64_t end = std::min<int64_t>(page * kGlobalPageSize, static_cast<int64_t>(rows.size()));
         for (int64_t i = first; i < end; ++i)
             add(i);
         // The first page also carries the player's own place, wherever it is, for the row shown fixed below.

@@ -216,7 +216,8 @@ private:
         // The pool is shown as sent: grouped for reading.
         data.SetText("tourName", TournamentName(name)).SetText("prizepool", Grouped(kPrizePool));
         data.SetText("cs", kCurrency).SetText("pc", Text(static_cast<int64_t>(rows.size())));
-        data.SetText("mlindex", Text(std::min<int64_t>(kPaidRanks, std::min(rows.size(), limit))));
+        data.SetText("mlindex",
+                     Text(std::min<int64_t>(kPaidRanks, static_cast<int64_t>(std::min(rows.size(), limit)))));
         data.Set("ranks", ranks);
         return data;
     }

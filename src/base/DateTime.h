@@ -42,7 +42,6 @@ struct DateTime {
     static int64_t NowUnixMilliseconds();
     static DateTime Utc(int64_t unixMilliseconds);
     static DateTime Local(int64_t unixMilliseconds);
-    static DateTime UtcNow() { return Utc(NowUnixMilliseconds()); }
     static DateTime LocalNow() { return Local(NowUnixMilliseconds()); }
     static DateTime FromTicks(int64_t ticks); // fields as they stand, taken as UTC
 

@@ -57,7 +57,6 @@ public:
     Decimal Ceiling() const { return Round(0, Rounding::Ceiling); }
     /// The same value with trailing zero places removed: 1.500 gives 1.5.
     Decimal Normalized() const;
-    Decimal Abs() const;
 
     Decimal operator-() const;
     friend Decimal operator+(const Decimal& a, const Decimal& b);

@@ -29,7 +29,6 @@ public:
     std::chrono::system_clock::time_point WallNow() const { return mWall(); }
 
     void SetWallSource(WallSource s) { mWall = std::move(s); }
-    void SetRealSource(RealSource s) { mReal = std::move(s); }
     /// Tests: real time follows the frames, and the wall clock starts at `start` and follows them too.
     void UseFrameTime(std::chrono::system_clock::time_point start);
 

@@ -14,7 +14,6 @@ std::vector<uint32_t>& FreeSlots() {
     static std::vector<uint32_t> free;
     return free;
 }
-size_t gLive = 0;
 } // namespace
 
 Handled::Handled() {
@@ -29,7 +28,6 @@ Handled::Handled() {
     }
     slots[slot].live = true;
     mHandle = {slot, slots[slot].gen};
-    ++gLive;
 }
 
 Handled::~Handled() { Retire(); }
@@ -42,7 +40,6 @@ void Handled::Retire() {
     s.live = false;
     ++s.gen;
     FreeSlots().push_back(mHandle.slot);
-    --gLive;
 }
 
 namespace handles {
@@ -50,7 +47,6 @@ bool Alive(HandleId id) {
     auto& slots = Slots();
     return id.gen != 0 && id.slot < slots.size() && slots[id.slot].live && slots[id.slot].gen == id.gen;
 }
-size_t LiveCount() { return gLive; }
 } // namespace handles
 
 } // namespace hv

@@ -41,7 +41,6 @@ private:
 
 namespace handles {
 bool Alive(HandleId id);
-size_t LiveCount();
 } // namespace handles
 
 template <class T> class Ref {

@@ -9,6 +9,7 @@
 #include "account/settings/MenuResponse.h"
 #include "account/settings/SettingsRequest.h"
 #include "account/settings/SlotGameSettings.h"
+#include "account/settings/SlotGameSettingsItemHandler.h"
 #include "app/core/AppPlatform.h"
 #include "app/core/UserProperty.h"
 #include "base/Json.h"

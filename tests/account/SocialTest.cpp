@@ -167,12 +167,12 @@ TEST_F(SocialTest, GoogleAndTwitterAreSwitchedOffAndTheirListenersSendOnlyASucce
         size_t sent;         // sign-ins the back end received so far
         const char* failure; // the alert's text, or none when the form hears nothing
     };
-    auto google = [](RecordingForm* form, std::shared_ptr<ThirdPartyAuthPluginResponse> r) {
+    auto google = [](RecordingForm* form, const std::shared_ptr<ThirdPartyAuthPluginResponse>& r) {
         auto request = GoogleLoginRequest::CreateRequest();
         request->Login(form, form);
         request->GooglePlusAuthResponseListener(r);
     };
-    auto twitter = [](RecordingForm* form, std::shared_ptr<ThirdPartyAuthPluginResponse> r) {
+    auto twitter = [](RecordingForm* form, const std::shared_ptr<ThirdPartyAuthPluginResponse>& r) {
         auto request = TwitterLoginRequest::CreateRequest();
         request->Login(form, form);
         request->TwitterAuthResponseListener(r);

@@ -73,9 +73,9 @@ TEST_F(AppSettingsTest, TheEditionsAddressesAreSettingsThatServerReplaces) {
     EXPECT_EQ(ApplicationProperty::LeaderBoardServerUrl(), ApplicationProperty::CasinoSlotServiceUrl());
     EXPECT_EQ(ApplicationProperty::TvGameServerUrl(), "");
     EditionSettings::UseServer("http://127.0.0.1:5555");
-    for (auto address : {ApplicationProperty::AuthServerUrl(), ApplicationProperty::GiftServerUrl(),
-                         ApplicationProperty::LogsServerUrl(), ApplicationProperty::CasinoSlotServiceUrl(),
-                         Constants::TRELLIS_CARD_USER_URL()})
+    for (const auto& address : {ApplicationProperty::AuthServerUrl(), ApplicationProperty::GiftServerUrl(),
+                                ApplicationProperty::LogsServerUrl(), ApplicationProperty::CasinoSlotServiceUrl(),
+                                Constants::TRELLIS_CARD_USER_URL()})
         EXPECT_EQ(address, "http://127.0.0.1:5555");
     EXPECT_EQ(Constants::TERMS_OF_SERVICES(), "http://127.0.0.1:5555/terms_of_service/index.html");
     EXPECT_EQ(ApplicationProperty::TvGameServerUrl(), "");

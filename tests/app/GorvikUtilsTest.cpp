@@ -202,7 +202,7 @@ TEST_F(GorvikUtilsTest, TheQuitPromptQuitsOnlyOnContinue) {
         ASSERT_EQ(buttons.size(), 2u);
         EXPECT_EQ(buttons[0].second, "CONTINUE");
         EXPECT_EQ(buttons[1].second, "CANCEL");
-        answer = answered;
+        answer = std::move(answered);
     };
     GorvikUtils::QuitApp();
     EXPECT_EQ(message, E().GetTexts().Get("EXIT_THE_APP"));

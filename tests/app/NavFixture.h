@@ -91,10 +91,14 @@ protected:
                                               "SlotMachine_3x1"};
     void SetUp() override {
         assets.Create();
-        for (auto* name : kScenes)
-            assets.WriteRecordingScene(name, "Manager");
+        WriteAssets();
         assets.Use();
         AppTest::SetUp();
+    }
+    /// What the scratch folder holds: a recording scene manager for each scene.
+    virtual void WriteAssets() {
+        for (auto* name : kScenes)
+            assets.WriteRecordingScene(name, "Manager");
     }
     void TearDown() override {
         AppTest::TearDown();

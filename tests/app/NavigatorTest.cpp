@@ -224,7 +224,7 @@ TEST_F(NavigatorTest, ALoaderFetchesFirstAndOnlyItsOwnSecondRequestPasses) {
     S::SlotMachine3x1().SetViewData(Args{Value(std::string("game-3"))});
     Go(S::SlotMachine3x1().SlotScene3x1, {ViewLoadProperty::ViewLoadHandler(StatusHandler(requester.Get()))});
     ASSERT_EQ(ShowingLoader::made.size(), 1u);
-    auto loader = ShowingLoader::made[0];
+    const auto& loader = ShowingLoader::made[0];
     EXPECT_EQ(Nav().Status(), ViewControllerStatus::ViewRequest);
     EXPECT_EQ(loader->startedWith->At<std::string>(0), "game-3");
 
@@ -244,7 +244,7 @@ TEST_F(NavigatorTest, ALoaderThatFailsIsDroppedAndTheNavigatorFreed) {
     int hidden = 0;
     AppNeighbours::Get().hideStatusDialog = [&] { ++hidden; };
     Go(S::SlotMachine3x1().SlotScene3x1, {ViewLoadProperty::ViewRequestData(Args{Value(std::string("game-9"))})});
-    auto loader = ShowingLoader::made.at(0);
+    const auto& loader = ShowingLoader::made.at(0);
     EXPECT_EQ(loader->startedWith->At<std::string>(0), "game-9");
     Nav().LoadViewErrorHandler(LoadViewError::None);
     EXPECT_TRUE(loader->IsCleared());
@@ -266,7 +266,7 @@ TEST_F(NavigatorTest, FailuresShowTheRightAlertAndRedirect) {
         shown.push_back("simple " + text);
         return std::shared_ptr<AlertDialogInfo>();
     };
-    n.onAlertAnswered = [&](auto&, std::function<void()> answered) { onAnswer = answered; };
+    n.onAlertAnswered = [&](auto&, std::function<void()> answered) { onAnswer = std::move(answered); };
     // The alert's type belongs to the alerts; here it is only handed around, never looked into.
     auto token = std::make_shared<int>(0);
     auto alert = std::shared_ptr<AlertDialogInfo>(token, reinterpret_cast<AlertDialogInfo*>(token.get()));

@@ -18,7 +18,7 @@ Json WithToken(std::string_view text, std::string_view key, const std::string& v
 void ExpectOnlyTextScalars(const Json& node, const std::string& where) {
     if (node.IsObject()) {
         for (const auto& [key, child] : node.Members())
-            ExpectOnlyTextScalars(child, where + "." + key);
+            ExpectOnlyTextScalars(child, std::string(where).append(".").append(key));
     } else if (node.IsArray()) {
         for (const Json& child : node.Elements())
             ExpectOnlyTextScalars(child, where + "[]");

@@ -5,7 +5,7 @@
 namespace hv {
 namespace {
 
-Answer Named(std::string name) {
+Answer Named(const std::string& name) {
     Json body = Json::MakeObject();
     body.SetText("route", name);
     return Answer::Ok(body);

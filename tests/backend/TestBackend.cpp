@@ -164,7 +164,8 @@ std::string HttpClient::Raw(std::string_view bytes) {
         asio::async_write(stream, asio::buffer(bytes), [&](beast::error_code writeError, size_t) {
             if (writeError) return;
             beast::error_code ignored;
-            stream.socket().shutdown(tcp::socket::shutdown_send, ignored); // the server sees the end of the request
+            (void)stream.socket().shutdown(tcp::socket::shutdown_send,
+                                           ignored); // the server sees the end of the request
             readMore();
         });
     });
@@ -174,7 +175,7 @@ std::string HttpClient::Raw(std::string_view bytes) {
 
 FrameClient::FrameClient(uint16_t port) : mSocket(mIo) {
     boost::system::error_code error;
-    mSocket.connect(Local(port), error);
+    (void)mSocket.connect(Local(port), error);
     EXPECT_FALSE(error) << error.message();
 }
 
@@ -202,7 +203,7 @@ FrameClient::ReadResult FrameClient::ReadExactly(void* data, size_t size) {
     if (!mIo.stopped()) {
         // Nothing came in time: give up on the read so that the socket can still be used.
         boost::system::error_code ignored;
-        mSocket.cancel(ignored);
+        (void)mSocket.cancel(ignored);
         mIo.restart();
         mIo.run();
     }

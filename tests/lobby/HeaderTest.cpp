@@ -66,8 +66,8 @@ protected:
         return screen->FindDeep("Header")->Get<SlotGameHeaderHandler>();
     }
     std::string Shown() { return screen->FindDeep("Balance")->Get<Label>()->Text(); }
-    static void Send(BroadcastKeys key, std::optional<Args> data = std::nullopt) {
-        BroadcastManager::BroadcastMessage(key, std::move(data));
+    static void Send(BroadcastKeys key, const std::optional<Args>& data = std::nullopt) {
+        BroadcastManager::BroadcastMessage(key, data);
     }
     Ref<Object> screen;
 };

@@ -227,7 +227,7 @@ TEST_F(LobbyScreens, EveryReloadIsDrawn) {
 TEST_F(LobbyScreens, OnlyARefreshNamedFirstAsksForTheCardsAgain) {
     auto lobby = MakeLobby();
     Frames(2);
-    auto refresh = [](Args data) { BroadcastManager::BroadcastMessage(BroadcastKeys::RefreshTallcard, data); };
+    auto refresh = [](const Args& data) { BroadcastManager::BroadcastMessage(BroadcastKeys::RefreshTallcard, data); };
     refresh(Args{Value(std::string("OTHER")), Value(std::string("REFRESHTALLCARD"))});
     refresh(Args{Value(true)});
     refresh(Args{});

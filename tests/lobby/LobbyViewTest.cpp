@@ -104,7 +104,7 @@ TEST_F(LobbyView, ReadinessIsTheFirstItemAndAnotherKindThereIsIgnored) {
     Ready(false);
     view->FillGames(Args{Value(GetSlotLobbyResponse::Parse(Categories(2)))});
     view->FillExtra(Args{});
-    auto send = [](Args data) { BroadcastManager::BroadcastMessage(BroadcastKeys::LobbyReady, data); };
+    auto send = [](const Args& data) { BroadcastManager::BroadcastMessage(BroadcastKeys::LobbyReady, data); };
     send(Args{Value(std::string("ready")), Value(true)});
     EXPECT_EQ(view->RowCount(), 0u) << "a true further down is not the lobby's readiness";
     send(Args{Value(true), Value(std::string("ready"))});

@@ -32,15 +32,15 @@ std::string LobbyScene(const std::string& ready) {
 
 class OnBoarding : public NavTest {
 protected:
-    void SetUp() override {
-        assets.Create();
-        // The real configuration, templates and texts beside scenes of our own.
+    // The real configuration, templates and texts beside scenes of our own; the lobby comes with each test.
+    void WriteAssets() override {
         for (const char* part : {"config", "templates", "text", "art", "sound", "theme.xml"})
             std::filesystem::create_symlink(std::filesystem::absolute(AssetRoot()) / part, assets.root / part);
         for (auto* name : kScenes)
             if (std::string(name) != "JXP_Lobby") assets.WriteRecordingScene(name, "Manager");
-        assets.Use();
-        AppTest::SetUp();
+    }
+    void SetUp() override {
+        NavTest::SetUp();
         E().GetAssets().LoadTheme();
         E().GetTexts().Load();
         auto probe = W().Create("Probe");
@@ -79,7 +79,6 @@ protected:
         Probe::held.reset();
         NavTest::TearDown();
     }
-    ScratchAssets assets{"onboard-assets-"};
 };
 
 TEST_F(OnBoarding, TheFirstStepWaitsForItsAnchorWithNotificationsHeldAndLaterStepsFollowTheirAnchors) {

@@ -12,7 +12,7 @@ namespace {
 class AlertDialogTest : public MessagesTest {
 protected:
     /// A local alert whose callback records the command, values and input text it gets back.
-    std::shared_ptr<AlertDialogInfo> Local(const std::string& text, std::vector<AlertDialogAction> actions,
+    std::shared_ptr<AlertDialogInfo> Local(const std::string& text, const std::vector<AlertDialogAction>& actions,
                                            const std::string& title = {}) {
         auto info = AlertDialogInfo::GetSimpleAlertWithActions(
             text, title, AlertResponseDelegate::Function([this](const std::shared_ptr<AlertDialogInfo>& i) {

@@ -10,6 +10,7 @@ using enum HttpRequestPriority;
 
 std::vector<std::string> Marks(const std::vector<Json>& bodies) {
     std::vector<std::string> marks;
+    marks.reserve(bodies.size());
     for (auto& body : bodies)
         marks.push_back(body["mark"].Text());
     return marks;
@@ -277,7 +278,7 @@ TEST_F(PumpTest, OfflineAlertHoldsTrafficUntilAnsweredOrGone) {
     n.networkKind = [&] { return network; };
     std::vector<std::shared_ptr<AlertDialogInfo>> shown;
     bool alertUp = false;
-    n.showAlert = [&](std::shared_ptr<AlertDialogInfo> alert, int category) -> std::function<bool()> {
+    n.showAlert = [&](const std::shared_ptr<AlertDialogInfo>& alert, int category) -> std::function<bool()> {
         EXPECT_EQ(category, HTTPManager::kSystemAlertCategory);
         shown.push_back(alert);
         alertUp = true;

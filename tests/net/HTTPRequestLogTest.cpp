@@ -64,6 +64,7 @@ TEST_F(RequestLogTest, RecordsOfEveryStateShowNoSecret) {
     NetNeighbours::Get().enableDebug = true;
     SignInAndFollowUp();
     std::vector<std::string> heads;
+    heads.reserve(records.size());
     for (auto& record : records)
         heads.push_back(record.substr(0, record.find(" | ")));
     EXPECT_EQ(heads, (std::vector<std::string>{"[HTTP |Queued", "[HTTP |RequestSent", "[HTTP |ResponseRecived",

@@ -65,7 +65,7 @@ protected:
         }
         return game;
     }
-    std::shared_ptr<SlotGameSpinResponse> Answer(std::vector<int> stops, std::string paylines = "") {
+    std::shared_ptr<SlotGameSpinResponse> Answer(const std::vector<int>& stops, const std::string& paylines = "") {
         std::string reels;
         for (int stop : stops)
             reels += (reels.empty() ? "" : ",") + std::string(R"({"miindex":")") + std::to_string(stop) + R"("})";

@@ -21,7 +21,7 @@ protected:
                                                               "machine.xml"));
     }
     /// A reel over a strip that cycles the machine's symbols (8 on the 5x4 machine).
-    Ref<ReelHandler> MakeReel(int length, int middle, int rows = 4, std::string reelTemplate = "slots/Reel5x4",
+    Ref<ReelHandler> MakeReel(int length, int middle, int rows = 4, const std::string& reelTemplate = "slots/Reel5x4",
                               int symbols = 8) {
         auto info = std::make_shared<ReelInfo>();
         info->rows = rows;

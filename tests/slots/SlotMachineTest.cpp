@@ -51,13 +51,15 @@ protected:
         E().GetAssets().LoadTheme();
         SlotNeighbours::Reset();
         auto& neighbours = SlotNeighbours::Get();
-        neighbours.showAlert = [this](std::shared_ptr<AlertDialogInfo> info) {
+        neighbours.showAlert = [this](const std::shared_ptr<AlertDialogInfo>& info) {
             alerts.push_back(info && info->message ? info->message->Value : "");
             shown.push_back(info);
         };
-        neighbours.loadViewError = [this](LoadViewError error, std::shared_ptr<AlertDialogInfo> alert,
+        neighbours.loadViewError = [this](LoadViewError error, const std::shared_ptr<AlertDialogInfo>& alert,
                                           const ViewID* view) { reported.push_back({error, alert, view}); };
-        neighbours.routeCommand = [this](std::shared_ptr<AlertDialogInfo> info) { routed.push_back(info->command); };
+        neighbours.routeCommand = [this](const std::shared_ptr<AlertDialogInfo>& info) {
+            routed.push_back(info->command);
+        };
         auto watcher = E().GetAssets().Instantiate(*Assets::ParseText("<Object name=\"Watch\"/>", "watch.xml"));
         watcher->MakePersistent();
         watch = watcher->Add<SpinWatch>();

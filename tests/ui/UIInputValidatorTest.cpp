@@ -87,7 +87,7 @@ TEST_F(UIInputValidatorTest, EachRuleAcceptsAndRejectsAsItShould) {
 TEST_F(UIInputValidatorTest, ReadsRaiseTheEventTheReturnKeySubmitsAndClearKeepsTheValue) {
     auto v = MakeValidator("UserNameField", R"(returnKey="Done")"); // the validator makes the return key submit
     std::vector<std::string> validated;
-    v->_OnInputValidated.Add(Callback<std::string>::Function([&](std::string s) { validated.push_back(s); }));
+    v->_OnInputValidated.Add(Callback<std::string>::Function([&](const std::string& s) { validated.push_back(s); }));
     Tap(root->Find("field"));
     Type("player.one");
     Key("Return");
@@ -123,7 +123,7 @@ TEST_F(UIInputValidatorTest, WritingTheValueWithoutAFieldOnlyKeepsIt) {
     root = Make(R"(<Object><UIInputValidator inputType="EmailField"/></Object>)");
     auto v = root->Get<UIInputValidator>();
     std::vector<std::string> validated;
-    v->_OnInputValidated.Add(Callback<std::string>::Function([&](std::string s) { validated.push_back(s); }));
+    v->_OnInputValidated.Add(Callback<std::string>::Function([&](const std::string& s) { validated.push_back(s); }));
     v->Value(std::string("not an address"));
     Frames(1);
     EXPECT_TRUE(validated.empty()); // kept, not tested

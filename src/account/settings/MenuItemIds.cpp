@@ -11,11 +11,6 @@ constexpr std::array<std::string_view, 25> kNames = {
     "rg",          "APL",     "prp",    "faq"};
 } // namespace
 
-std::string_view SettingsItemName(SettingsItemIds id) {
-    auto index = static_cast<size_t>(id);
-    return index < kNames.size() ? kNames[index] : kNames[0];
-}
-
 SettingsItemIds SettingsItemFromName(std::string_view name) {
     for (size_t i = 1; i < kNames.size(); ++i)
         if (kNames[i] == name) return static_cast<SettingsItemIds>(i);

@@ -62,8 +62,7 @@ enum class SettingsItemIds {
     faq = 24
 };
 
-/// The id text a member stands for ("register" for register_), and back; none for an unknown text.
-std::string_view SettingsItemName(SettingsItemIds id);
+/// The member an id text stands for (register_ for "register"); none for an unknown text.
 SettingsItemIds SettingsItemFromName(std::string_view name);
 
 } // namespace hv

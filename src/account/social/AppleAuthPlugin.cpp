@@ -44,8 +44,7 @@ void AppleAuthPlugin::DeInit() {
 }
 
 void AppleAuthPlugin::RequestAppleAuthentication(const std::string&, const std::string&) {
-    auto manager = ZentSceneManager::LocalInstance();
-    Ref<Object> canvas = manager ? manager->PopupCanvas() : nullptr;
+    Ref<Object> canvas = ZentSceneManager::LocalPopupCanvas();
     Ref<Component> self(this);
     if (canvas && !WebViewAuthHandler::Instance())
         webviewAuthHandler = WebViewAuthHandler::Init(canvas, Engine::Get().GetTexts().Get("TITLE_SIGNIN_APPLE"),

@@ -53,7 +53,6 @@ public:
     void SendFailCallback(bool isCanceled, const std::string& errorMessage);
     void SendSuccessCallback(const std::string& accessToken, const std::string& userID, const std::string& email,
                              const std::string& displayName);
-    bool InProgress() const { return mInProgress; }
 
     void OnAppFocus(bool focused) override;
     void OnDestroyed() override;

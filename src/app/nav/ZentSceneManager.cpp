@@ -36,6 +36,11 @@ void ZentSceneManager::Describe(Class<ZentSceneManager>& c) {
 
 Ref<ZentSceneManager> ZentSceneManager::LocalInstance() { return Local(); }
 
+Ref<Object> ZentSceneManager::LocalPopupCanvas() {
+    auto manager = Local();
+    return manager ? manager->PopupCanvas() : nullptr;
+}
+
 void ZentSceneManager::TriggerBackAction() {
     OnClickBackListener();
     if (BackActionReciverCB) BackActionReciverCB(Owner());

@@ -105,6 +105,8 @@ public:
     std::unique_ptr<CustomStack<PopupManager>> ActivePopups;
     /// The manager that ran the base start step last: new pop-ups register on its stack.
     static Ref<ZentSceneManager> LocalInstance();
+    /// That manager's pop-up canvas; empty while there is none.
+    static Ref<Object> LocalPopupCanvas();
 
     void OnFirstFrame() override;
     void OnFrame() override;

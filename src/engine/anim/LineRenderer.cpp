@@ -59,12 +59,6 @@ void LineRenderer::SetPoint(size_t index, Vec2 p) {
     Engine::Get().GetWorld().MarkDirty();
 }
 
-void LineRenderer::SetWidth(float w) {
-    if (width == w) return;
-    width = w;
-    Engine::Get().GetWorld().MarkDirty();
-}
-
 void LineRenderer::Draw(DrawContext& ctx) {
     size_t n = points.size();
     if (n < 2 || width <= 0) return;

@@ -32,7 +32,6 @@ public:
     /// Out-of-range indices are ignored.
     void SetPoint(size_t index, Vec2 p);
     Vec2 Point(size_t index) const { return index < points.size() ? points[index] : Vec2{}; }
-    void SetWidth(float w);
 
     void Draw(DrawContext& ctx) override;
 };

@@ -119,9 +119,9 @@ void TallCardHandler::BroadcastMessage(BroadcastKeys key, const std::optional<Ar
     auto status = (*datas)[0].As<QuestStatusData>();
     if (!status) return;
     _questStatusData = status;
-    if (tallCardListData && tallCardListData->secondaryTallCardList && secondaryTcListViewManager)
-        RefreshQuestRow(*tallCardListData->secondaryTallCardList, *secondaryTcListViewManager, Ref<Component>(this),
-                        status);
+    if (!tallCardListData || !secondaryTcListViewManager) return;
+    if (const auto& rows = tallCardListData->secondaryTallCardList)
+        RefreshQuestRow(*rows, *secondaryTcListViewManager, Ref<Component>(this), status);
 }
 
 void TallCardHandler::ShowVIPDetails(const std::string& url) {

@@ -15,7 +15,6 @@ public:
     void SetAsset(Value, const Args&) override {}
     virtual void OnSetContent() {}
     virtual void OnToggleChange(bool) {}
-    virtual void OnToggleChangeId(int) {}
     virtual void EnablePriorityPassTollTip(int) {}
 };
 

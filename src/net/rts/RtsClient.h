@@ -60,7 +60,6 @@ public:
     void AddEventListener(EventName name, Listener listener);
     void RemoveAllEventListeners();
     void SetUseHttpTunnel(bool on) { mUseHttpTunnel = on; }
-    bool UseHttpTunnel() const { return mUseHttpTunnel; }
 
     void Connect(const std::string& host, int port);
     /// Drops the connection silently: no event is queued for it.

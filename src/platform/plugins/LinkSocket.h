@@ -28,7 +28,6 @@ public:
     bool Listen(const std::filesystem::path& dataFolder, std::string& error);
     /// Takes what has arrived, without waiting, and hands each complete link to `deliver`.
     void Poll(const std::function<void(std::string)>& deliver);
-    bool IsListening() const { return mListener >= 0; }
 
 private:
     void Close();

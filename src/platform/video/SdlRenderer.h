@@ -30,7 +30,6 @@ public:
     int Render(const DrawList& list, Color clear) override;
     std::vector<uint8_t> ReadPixels(int& w, int& h) override;
 
-    int TextureCount() const { return static_cast<int>(mTextures.size()); }
     /// Waits until the GPU has drawn everything submitted (a headless frame ends with it).
     void Finish();
 

@@ -16,7 +16,6 @@ public:
     void FillChramsObjects(Ref<CharmsMeterObj> solo, Ref<CharmsMeterObj> tourney) override;
 
     // Reading, for tests.
-    float CurrentPercentage() const { return mCurrentPercentage; }
     bool IsAnimating() const { return isCharmsAnimating || isResetAnimation; }
 
 private:

@@ -19,7 +19,6 @@ public:
     void FillChramsObjects(Ref<CharmsMeterObj> solo, Ref<CharmsMeterObj> tourney) override;
 
     // Reading, for tests.
-    float CurrentFraction() const { return mCurrentPercentage; }
     bool IsAnimating() const { return isCharmsAnimating || isResetAnimation; }
 
 private:

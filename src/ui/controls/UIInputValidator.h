@@ -70,7 +70,7 @@ public:
     ~UIInputValidator() override = default;
 
 private:
-    void OnSubmitted(std::string) { OnValueSubmit(); }
+    void OnSubmitted(const std::string&) { OnValueSubmit(); }
     std::optional<std::string> mValue;
     std::string errorText;
 };

@@ -40,7 +40,6 @@ public:
 
     void ClearPager();
     int CurrentPage() const { return mCurrentPage; }
-    void SetCurrentPage(int page) { mCurrentPage = page; }
     void OnPageSelected(int index);
     /// Switches timed navigation on (it runs only with _EnableAutoSnap).
     void SetAutoSnap(bool on);

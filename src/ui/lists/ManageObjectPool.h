@@ -22,7 +22,6 @@ public:
     /// Deactivates every object and puts it back under the parent, or destroys them all.
     void ClearAll(bool isRemoveCompletePool);
 
-    bool IsInit() const { return isInit; }
     /// Every object of a template's pool, free or in use.
     size_t CountOf(const std::string& templateName) const;
     size_t Count() const;

@@ -21,8 +21,6 @@ public:
     static Ref<Toggle> EnableToggleItem(int Id);
     /// The same, for a template binding.
     void EnableItem(int Id) { EnableToggleItem(Id); }
-    /// Forgets the shared list (tests).
-    static void ResetShared() { toggles.clear(); }
 };
 
 } // namespace hv

@@ -143,7 +143,7 @@ TEST_F(SplashTest, AFailedCheckWithAStoredSessionHearsTheAutomaticSignInEvenWhen
     Hooks().sessionToken = [] { return std::string("zt"); };
     int started = 0;
     // A sign-in that fails at once answers inside the call: the splash must already be listening.
-    Hooks().autoLogin = [&](std::function<void()> resultTo) {
+    Hooks().autoLogin = [&](const std::function<void()>& resultTo) {
         ++started;
         resultTo();
     };
@@ -156,7 +156,7 @@ TEST_F(SplashTest, AFailedCheckWithAStoredSessionHearsTheAutomaticSignInEvenWhen
 TEST_F(SplashTest, AFailedCheckWithoutASessionShowsTheRetryAlertAndStays) {
     auto splash = OpenSplash();
     int started = 0;
-    Hooks().autoLogin = [&](std::function<void()>) { ++started; };
+    Hooks().autoLogin = [&](const std::function<void()>&) { ++started; };
     auto alert = ServerAlert();
     splash->ValidateVersionListner(Answer(ResponseStatus::Fail, {}, alert));
     EXPECT_EQ(started, 0);

@@ -207,7 +207,7 @@ TEST_F(WebViewComponentBridgeTest, AnswersTheScoreAndOpensTheStoreAndTheLobby) {
 
 TEST_F(WebViewComponentBridgeTest, ReloadsOnTheBusAfterAPurchaseARequestAndAnAutomaticSignInOnly) {
     int reloads = 0;
-    WebViewAppLinks::Get().sendGameReload = [&](const std::string&, const std::string&, auto) { ++reloads; };
+    WebViewAppLinks::Get().sendGameReload = [&](const std::string&, const std::string&, const auto&) { ++reloads; };
     auto state = [](int value) {
         BroadcastManager::BroadcastMessage(BroadcastKeys::NetworkStatus, Args{Value(value)});
     };

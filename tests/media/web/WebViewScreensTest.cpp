@@ -27,11 +27,11 @@ protected:
         links.setTermsRequired = [this](bool required) { termsRequired = required; };
         links.showAlert = [this](const std::string& key, auto pressed) {
             alertKeys.push_back(key);
-            alertPressed = pressed;
+            alertPressed = std::move(pressed);
         };
-        links.showServerAlert = [this](auto) { ++serverAlerts; };
+        links.showServerAlert = [this](const auto&) { ++serverAlerts; };
         links.quitApp = [this] { ++quits; };
-        links.sendAcceptTerms = [this](auto answer) { acceptAnswer = answer; };
+        links.sendAcceptTerms = [this](auto answer) { acceptAnswer = std::move(answer); };
     }
     void TearDown() override {
         WebViewServices::SetBridge(nullptr);

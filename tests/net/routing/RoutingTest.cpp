@@ -262,6 +262,7 @@ TEST_F(RoutingTest, RealTimeFailuresShowTheRetryAlertExceptOnTheSplashScene) {
     std::vector<Ref<Label>> labels;
     AlertDialog::Current()->Owner()->GetAllInChildren(labels);
     std::vector<std::string> texts;
+    texts.reserve(labels.size());
     for (auto& label : labels)
         texts.push_back(label->Shown());
     for (std::string caption : {AlertButton::CANCEL(), AlertButton::RETRY()}) {

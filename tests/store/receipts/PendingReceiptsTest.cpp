@@ -25,7 +25,7 @@ protected:
         dir = mkdtemp(folder);
         secrets = std::make_unique<FileSecretStore>(dir / "secrets");
         AppPlatform::SetSecrets(secrets.get());
-        PendingReceipts::sendUpdate = [this](Json body, std::function<void(bool)> done) {
+        PendingReceipts::sendUpdate = [this](const Json& body, std::function<void(bool)> done) {
             sent.push_back(body);
             answer = std::move(done);
         };

@@ -142,7 +142,7 @@ TEST_F(SmallControlsTest, TheRepeatModeCallsBackEveryFrameAndSwitchesItsPartnerO
     auto partner = Find<Button>(root, "partner");
     int calls = 0;
     handler->obj = Value(std::string("bet"));
-    handler->callBackObj = LongPressHandler::LongPressHandlerDelegate::Function([&](Ref<Object> o, Value v) {
+    handler->callBackObj = LongPressHandler::LongPressHandlerDelegate::Function([&](Ref<Object> o, const Value& v) {
         EXPECT_EQ(o, handler->Owner());
         EXPECT_EQ(*v.Get<std::string>(), "bet");
         ++calls;

@@ -2,6 +2,7 @@
 #include "app/core/GorvikUtils.h"
 #include "ui/controls/RecordList.h"
 #include "ui/controls/RectOffsets.h"
+#include "ui/controls/safearea/EdgeModes.h"
 #include "ui/controls/safearea/ScreenSafeArea.h"
 #include <fmt/format.h>
 
@@ -14,11 +15,6 @@ int IntValue(const RecordList::Entry& e, std::string_view name, int fallback, Fi
     std::string_view text = RecordList::Value(e, name);
     return text.empty() ? fallback : static_cast<int>(fields::ParseInt(text, ctx));
 }
-
-/// An offset moved outward (-1 on the left and bottom, +1 on the right and top) or inward by `amount`.
-float Moved(float captured, ResizeWidgetPosition mode, float outward, float amount) {
-    return mode == ResizeWidgetPosition::Expand ? captured + outward * amount : captured - outward * amount;
-}
 } // namespace
 
 void FieldTraits<std::vector<PanelToResize>>::Parse(std::string_view t, std::vector<PanelToResize>& out,
@@ -30,10 +26,7 @@ void FieldTraits<std::vector<PanelToResize>>::Parse(std::string_view t, std::vec
         RecordList::Check(e, {"left", "right", "top", "bottom", "times"}, ctx);
         PanelToResize& p = out[i];
         FieldTraits<Ref<Object>>::Parse(e.ref, p.panel, ctx);
-        p.leftPos = RecordList::Enum(e, "left", ResizeWidgetPosition::None, ctx);
-        p.rightPos = RecordList::Enum(e, "right", ResizeWidgetPosition::None, ctx);
-        p.topPos = RecordList::Enum(e, "top", ResizeWidgetPosition::None, ctx);
-        p.bottomPos = RecordList::Enum(e, "bottom", ResizeWidgetPosition::None, ctx);
+        safearea::ReadEdgeModes(e, p, ctx);
         p.noOfTimesToUseSafeAreaForResize = IntValue(e, "times", 1, ctx);
     }
 }
@@ -129,11 +122,14 @@ void SafeAreaEngine::SetPanelsToResize(std::vector<PanelToResize>& panels, SafeI
         }
         auto m = static_cast<float>(p.noOfTimesToUseSafeAreaForResize);
         using R = ResizeWidgetPosition;
-        if (p.leftPos != R::None) RectOffsets::SetLeft(o, Moved(p.left, p.leftPos, -1, m * insets.x));
-        if (p.rightPos != R::None) RectOffsets::SetRight(o, Moved(p.right, p.rightPos, 1, m * insets.w));
+        if (p.leftPos != R::None)
+            RectOffsets::SetLeft(o, safearea::MovedEdge<float>(p.left, p.leftPos, -1, m * insets.x));
+        if (p.rightPos != R::None)
+            RectOffsets::SetRight(o, safearea::MovedEdge<float>(p.right, p.rightPos, 1, m * insets.w));
         // Top and bottom both follow the bottom inset: the insets are symmetric.
-        if (p.topPos != R::None) RectOffsets::SetTop(o, Moved(p.top, p.topPos, 1, m * insets.y));
-        if (p.bottomPos != R::None) RectOffsets::SetBottom(o, Moved(p.bottom, p.bottomPos, -1, m * insets.y));
+        if (p.topPos != R::None) RectOffsets::SetTop(o, safearea::MovedEdge<float>(p.top, p.topPos, 1, m * insets.y));
+        if (p.bottomPos != R::None)
+            RectOffsets::SetBottom(o, safearea::MovedEdge<float>(p.bottom, p.bottomPos, -1, m * insets.y));
     }
 }
 

@@ -4,6 +4,7 @@
 #include "engine/Ui.h"
 #include "ui/controls/RecordList.h"
 #include "ui/controls/RectOffsets.h"
+#include "ui/controls/safearea/EdgeModes.h"
 #include "ui/controls/safearea/ScreenSafeArea.h"
 #include <fmt/format.h>
 
@@ -11,10 +12,6 @@ namespace hv {
 
 namespace {
 constexpr int kPercent = 100;
-
-int Moved(int captured, ResizeWidgetPosition mode, int outward, int amount) {
-    return mode == ResizeWidgetPosition::Expand ? captured + outward * amount : captured - outward * amount;
-}
 } // namespace
 
 void FieldTraits<std::vector<WidgetToResize>>::Parse(std::string_view t, std::vector<WidgetToResize>& out,
@@ -26,10 +23,7 @@ void FieldTraits<std::vector<WidgetToResize>>::Parse(std::string_view t, std::ve
         RecordList::Check(e, {"left", "right", "top", "bottom"}, ctx);
         WidgetToResize& w = out[i];
         FieldTraits<Ref<Object>>::Parse(e.ref, w.widget, ctx);
-        w.leftPos = RecordList::Enum(e, "left", ResizeWidgetPosition::None, ctx);
-        w.rightPos = RecordList::Enum(e, "right", ResizeWidgetPosition::None, ctx);
-        w.topPos = RecordList::Enum(e, "top", ResizeWidgetPosition::None, ctx);
-        w.bottomPos = RecordList::Enum(e, "bottom", ResizeWidgetPosition::None, ctx);
+        safearea::ReadEdgeModes(e, w, ctx);
     }
 }
 
@@ -107,9 +101,9 @@ void SafeAreaWui::ApplySafeArea(const Rect& area) {
             item.isFirstTime = false;
         }
         if (item.leftPos != ResizeWidgetPosition::None)
-            RectOffsets::SetLeft(o, static_cast<float>(Moved(item.left, item.leftPos, -1, left)));
+            RectOffsets::SetLeft(o, static_cast<float>(safearea::MovedEdge<int>(item.left, item.leftPos, -1, left)));
         if (item.rightPos != ResizeWidgetPosition::None)
-            RectOffsets::SetRight(o, static_cast<float>(Moved(item.right, item.rightPos, 1, right)));
+            RectOffsets::SetRight(o, static_cast<float>(safearea::MovedEdge<int>(item.right, item.rightPos, 1, right)));
     }
     logApplied();
 }

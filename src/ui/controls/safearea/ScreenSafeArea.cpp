@@ -23,10 +23,4 @@ Rect ScreenSafeArea::Get() {
 
 void ScreenSafeArea::SetSource(Source source) { Current() = std::move(source); }
 
-ScreenSafeArea::Source ScreenSafeArea::Symmetric(float side, float bottom) {
-    return [side, bottom](Vec2i screen) {
-        return Rect{side, bottom, static_cast<float>(screen.x) - 2 * side, static_cast<float>(screen.y) - 2 * bottom};
-    };
-}
-
 } // namespace hv

@@ -14,9 +14,6 @@ public:
     static Rect Get();
     /// Null goes back to the whole screen.
     static void SetSource(Source source);
-    /// A source with a cut-out of `side` pixels on the left and right and `bottom` pixels at the bottom and top, on
-    /// the screen's short side's edges, the way a phone reports it.
-    static Source Symmetric(float side, float bottom);
 };
 
 } // namespace hv

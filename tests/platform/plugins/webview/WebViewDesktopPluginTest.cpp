@@ -117,7 +117,7 @@ TEST_F(WebViewDesktopPluginTest, ShowsThePageAtTheSizeLeftByTheMarginsAndReports
     ASSERT_TRUE(image);
     EXPECT_EQ(image->w, kScreenW - kLeft - kRight);
     EXPECT_EQ(image->h, kScreenH - kTop - kBottom);
-    const uint8_t* px = &image->rgba[(image->h / 2 * image->w + image->w / 2) * 4];
+    const uint8_t* px = &image->rgba[static_cast<size_t>(image->h / 2 * image->w + image->w / 2) * 4];
     EXPECT_NEAR(px[0], 0xe0, 24);
     EXPECT_NEAR(px[1], 0x20, 24);
     EXPECT_NEAR(px[2], 0x10, 24);
