@@ -80,6 +80,16 @@ void ParseNode(const hv::Json& node) {
     WalletData::Parse(node);
 }
 
+/// The settings menu says what is wrong with an answer by throwing, and its callers catch that.
+bool MenuRefused(const std::string& text) {
+    try {
+        hv::MenuResponse::Parse(text);
+        return false;
+    } catch (const hv::JsonError&) {
+        return true;
+    }
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
@@ -115,10 +125,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     UserLevel::Parse(text);
     AnimateBalance::Parse(text);
     WalletData::Parse(std::string_view(text));
-    try {
-        MenuResponse::Parse(text); // says what is wrong by throwing, and its callers catch that
-    } catch (const JsonError&) {
-    }
+    MenuRefused(text);
     SettingsMenuLinksResponse::Parse(text);
     InboxMessageData::Parse(text);
     Feedback::Parse(text);

@@ -55,7 +55,7 @@ void SteadyHttp::Poll() {
         return true;
     });
     for (auto& held : due)
-        held->done(*held->answer);
+        held->done(held->answer.value_or(HttpAnswer{}));
 }
 
 } // namespace hv
