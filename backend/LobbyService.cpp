@@ -15,12 +15,11 @@
 #include "backend/Service.h"
 #include "backend/ServiceContext.h"
 #include "backend/Store.h"
+#include "base/Files.h"
 
 #include <algorithm>
 #include <cctype>
-#include <fstream>
 #include <optional>
-#include <sstream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -118,11 +117,9 @@ std::optional<std::pair<std::string, std::string>> ArtFile(std::string_view name
     if ((!svg && !png) || stem.empty()) return std::nullopt;
     for (char c : stem)
         if (!std::isalnum(static_cast<unsigned char>(c)) && c != '_' && c != '-') return std::nullopt;
-    std::ifstream in(std::string(HALVERN_BACKEND_ART) + "/" + std::string(name), std::ios::binary);
-    if (!in) return std::nullopt;
-    std::ostringstream bytes;
-    bytes << in.rdbuf();
-    return std::make_pair(bytes.str(), std::string(svg ? "image/svg+xml" : "image/png"));
+    auto bytes = ReadWholeFile(std::string(HALVERN_BACKEND_ART) + "/" + std::string(name));
+    if (!bytes) return std::nullopt;
+    return std::make_pair(std::move(*bytes), std::string(svg ? "image/svg+xml" : "image/png"));
 }
 
 std::string Lower(std::string text) {

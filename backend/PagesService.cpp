@@ -10,10 +10,9 @@
 #include "backend/ServiceContext.h"
 #include "backend/Store.h"
 #include "backend/Tournaments.h"
+#include "base/Files.h"
 
 #include <array>
-#include <fstream>
-#include <sstream>
 
 #ifndef HALVERN_BACKEND_PAGES
 #define HALVERN_BACKEND_PAGES "backend/pages"
@@ -43,11 +42,7 @@ constexpr Page kPages[] = {
 };
 
 std::string ReadPage(const char* file) {
-    std::ifstream in(std::string(HALVERN_BACKEND_PAGES) + "/" + file, std::ios::binary);
-    if (!in) return {};
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
+    return ReadWholeFile(std::string(HALVERN_BACKEND_PAGES) + "/" + file).value_or("");
 }
 
 int64_t Payout(const std::array<int64_t, kReels>& stops, int64_t bet) {

@@ -1,9 +1,9 @@
 #include "backend/Store.h"
+#include "base/Files.h"
 
 #include <algorithm>
 #include <cctype>
 #include <fstream>
-#include <sstream>
 
 namespace hv {
 
@@ -27,10 +27,8 @@ void Store::Load() {
     if (mDir.empty()) return;
     std::filesystem::path file = mDir / kFileName;
     if (!std::filesystem::exists(file)) return;
-    std::ifstream in(file, std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
-    Json state = Json::Parse(text.str());
+    auto text = ReadWholeFile(file);
+    Json state = text ? Json::Parse(*text) : Json();
     if (!state.IsObject() || state["version"].Text() != kFormatVersion)
         throw StoreError("cannot read the stored state in " + file.string());
     mNextId = std::max(kFirstAccountId, state["nextId"].Int());

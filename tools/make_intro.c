@@ -11,7 +11,8 @@
 #include <stdio.h>
 #include <stdlib.h>
 
-enum { W = 480, H = 270, FPS = 30, FRAMES = 54 }; // 1.8 s
+enum { W = 960, H = 540, FPS = 30, FRAMES = 54 }; // 1.8 s
+static const double S = W / 480.0;                // the drawing is laid out for 480 pixels across
 
 static void Pixel(uint8_t* rgb, int x, int y, double r, double g, double b) {
     uint8_t* p = rgb + (y * W + x) * 3;
@@ -23,8 +24,9 @@ static void Pixel(uint8_t* rgb, int x, int y, double r, double g, double b) {
 static void Render(uint8_t* rgb, int frame) {
     double t = (double)frame / (FRAMES - 1);
     double rise = t < 0.6 ? sin(t / 0.6 * M_PI / 2) : 1;
-    double cx = W / 2.0, cy = H / 2.0 + (1 - rise) * 90;
-    double radius = 28 + 42 * rise;
+    // The coin settles below the middle, clear of the titles that the launch screen puts over the top third.
+    double cx = W / 2.0, cy = H * 0.6 + (1 - rise) * 90 * S;
+    double radius = (28 + 30 * rise) * S;
     double flash = t > 0.75 ? sin((t - 0.75) / 0.25 * M_PI) : 0;
     for (int y = 0; y < H; ++y)
         for (int x = 0; x < W; ++x) {
@@ -32,14 +34,21 @@ static void Render(uint8_t* rgb, int frame) {
             double r = 58 + 40 * v, g = 18 + 10 * v, b = 96 + 50 * v; // deep purple, lighter below
             double dx = x - cx, dy = y - cy, d = sqrt(dx * dx + dy * dy);
             double angle = atan2(dy, dx);
-            double ray = pow(fabs(cos(angle * 8 + t * 3)), 12) * fmax(0, 1 - d / 230) * rise;
+            double ray = pow(fabs(cos(angle * 8 + t * 3)), 12) * fmax(0, 1 - d / (230 * S)) * rise;
             r += 160 * ray, g += 120 * ray, b += 30 * ray;
-            if (d < radius) {
+            // Edges are blended over a pixel, so that the coin stays smooth when the clip is scaled up.
+            double cover = fmin(1, fmax(0, radius - d + 0.5));
+            if (cover > 0) {
                 double shade = 0.75 + 0.25 * (-dy / radius);
-                double rim = d > radius * 0.82 ? 0.8 : 1;
-                r = 245 * shade * rim, g = 197 * shade * rim, b = 66 * shade * rim;
-                if (fabs(dx) < radius * 0.12 && fabs(dy) < radius * 0.5) r *= 0.7, g *= 0.7, b *= 0.7; // the H
-                if (fabs(dy) < radius * 0.1 && fabs(dx) < radius * 0.4) r *= 0.7, g *= 0.7, b *= 0.7;
+                double rim = 1 - 0.2 * fmin(1, fmax(0, d - radius * 0.82 + 0.5));
+                double cr = 245 * shade * rim, cg = 197 * shade * rim, cb = 66 * shade * rim;
+                double bar = fmin(fmin(1, fmax(0, radius * 0.12 - fabs(dx) + 0.5)),
+                                  fmin(1, fmax(0, radius * 0.5 - fabs(dy) + 0.5))); // the cross on its face
+                double cross = fmin(fmin(1, fmax(0, radius * 0.1 - fabs(dy) + 0.5)),
+                                    fmin(1, fmax(0, radius * 0.4 - fabs(dx) + 0.5)));
+                double dark = 1 - 0.3 * fmax(bar, cross);
+                cr *= dark, cg *= dark, cb *= dark;
+                r += (cr - r) * cover, g += (cg - g) * cover, b += (cb - b) * cover;
             }
             r += 255 * flash * 0.6, g += 255 * flash * 0.6, b += 255 * flash * 0.6;
             Pixel(rgb, x, y, r, g, b);
@@ -75,7 +84,7 @@ int main(int argc, char** argv) {
     AVCodecContext* enc = avcodec_alloc_context3(codec);
     enc->width = W, enc->height = H, enc->pix_fmt = AV_PIX_FMT_YUV420P;
     enc->time_base = (AVRational){1, FPS}, enc->framerate = (AVRational){FPS, 1};
-    enc->gop_size = 15, enc->bit_rate = 350000;
+    enc->gop_size = 15, enc->bit_rate = 900000;
     if (out->oformat->flags & AVFMT_GLOBALHEADER) enc->flags |= AV_CODEC_FLAG_GLOBAL_HEADER;
     Check(avcodec_open2(enc, codec, NULL), "open encoder");
     Check(avcodec_parameters_from_context(stream->codecpar, enc), "parameters");

@@ -1,13 +1,12 @@
 #include "engine/Assets.h"
+#include "base/Files.h"
 #include "engine/Component.h"
 #include "engine/Engine.h"
 #include "engine/Registry.h"
 #include "engine/draw/FrameProfile.h"
 #include <algorithm>
 #include <filesystem>
-#include <fstream>
 #include <pugixml.hpp>
-#include <sstream>
 
 namespace hv {
 namespace fs = std::filesystem;
@@ -275,11 +274,9 @@ std::shared_ptr<AssetNode> Assets::ParseText(std::string_view text, const std::s
 }
 
 std::shared_ptr<AssetNode> Assets::ParseFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) throw AssetError(path + ": cannot be read");
-    std::stringstream ss;
-    ss << in.rdbuf();
-    return ParseText(ss.str(), path);
+    auto text = ReadWholeFile(path);
+    if (!text) throw AssetError(path + ": cannot be read");
+    return ParseText(*text, path);
 }
 
 std::shared_ptr<const AssetNode> Assets::Load(const std::string& kind, std::string_view name) {

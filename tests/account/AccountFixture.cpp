@@ -2,7 +2,6 @@
 
 #include "account/login/GuestLoginRequest.h"
 #include "account/session/AuthService.h"
-#include "account/session/SecretTokens.h"
 #include "account/session/SessionNetwork.h"
 #include "app/core/AppPlatform.h"
 #include "app/core/ProcessStatics.h"
@@ -46,7 +45,6 @@ void AccountTest::SetUp() {
     NetNeighbours::Reset();
     RtsNeighbours::Reset();
     SessionNetwork::Reset();
-    SecretTokens::ResetMemory();
     RtsManager::IsBusy = false;
     AuthService::IsProcessingUserConversion = false;
     AuthService::clearPendingTransactions = nullptr;

@@ -21,14 +21,6 @@ HV_COMPONENT(ChangeEmailPopupHandler);
 
 namespace {
 
-constexpr const char* kOtpSent = "1032";
-constexpr const char* kOtpFail = "1033";
-constexpr const char* kLinkDevice = "1034";
-constexpr const char* kForceActivate = "1035";
-constexpr const char* kEnterPassword = "1039";
-constexpr const char* kNewPassword = "1042";
-constexpr const char* kCheckEmailNewUser = "1046";
-
 void Hand(const Ref<Component>& target, LoginStatus status, const std::shared_ptr<AlertDialogInfo>& aInfo,
           const std::shared_ptr<AutheticationResponse>& response) {
     if (auto* handler = dynamic_cast<ILoginResponseHandler*>(target.Get()))
@@ -129,13 +121,13 @@ void ChangeEmailPopupHandler::LoginResponse(LoginStatus status, std::shared_ptr<
     }
     const AlertMessage& message = *aInfo->message;
     const std::string& code = message.Code;
-    if (code == kOtpFail) {
+    if (code == AlertMessageCode::OTP_FAIL) {
         // Without a text from the server the line keeps what it showed.
         if (!message.MessageList.empty()) ShowErrorMessage(message.MessageList.front());
         StatusDialog::Hide();
         return; // the pop-up stays for another try
     }
-    if (code == kOtpSent || code == kForceActivate) {
+    if (code == AlertMessageCode::OTP_SENT || code == AlertMessageCode::FORCE_ACTIVATE) {
         loginviews::StoreCodeState(message, UserEmail());
         // A migrating player sees the earlier account's card first; its button opens the code view.
         auto info = MigrateUserInfo::Parse(message.Data);
@@ -146,14 +138,14 @@ void ChangeEmailPopupHandler::LoginResponse(LoginStatus status, std::shared_ptr<
         } else {
             loginviews::Load(ZENTGameState::Login().AgeVerificationForm);
         }
-    } else if (code == kLinkDevice) {
+    } else if (code == AlertMessageCode::LINK_DEVICE) {
         loginviews::OpenLinkDevice(UserEmail());
-    } else if (code == kCheckEmailNewUser) {
+    } else if (code == AlertMessageCode::CHECK_EMAIL_NEW_USER) {
         loginviews::OpenEmailConfirmation(aInfo);
-    } else if (code == kNewPassword) {
+    } else if (code == AlertMessageCode::NEW_PASSWORD) {
         loginviews::Load(ZENTGameState::Login().Set_Password);
         HandToTarget(status, aInfo, response);
-    } else if (code == kEnterPassword) {
+    } else if (code == AlertMessageCode::ENTER_PASSWORD) {
         loginviews::StoreEmail(message.Email);
         loginviews::Load(ZENTGameState::Login().Enter_Password);
         HandToTarget(status, aInfo, response);

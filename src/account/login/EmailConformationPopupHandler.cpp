@@ -9,6 +9,7 @@
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Label.h"
 #include "messages/StatusDialog.h"
+#include "net/AlertDialogInfo.h"
 
 namespace hv {
 
@@ -17,9 +18,6 @@ HV_COMPONENT(EmailConformationPopupHandler);
 namespace {
 constexpr const char* kContinue = "CONTINUE";
 constexpr const char* kClose = "CLOSE";
-constexpr const char* kOtpSent = "1032";
-constexpr const char* kLinkDevice = "1034";
-constexpr const char* kForceActivate = "1035";
 } // namespace
 
 void EmailConformationPopupHandler::Describe(Class<EmailConformationPopupHandler>& c) {
@@ -85,7 +83,7 @@ void EmailConformationPopupHandler::LoginResponse(LoginStatus status, std::share
                                                   std::shared_ptr<AutheticationResponse> response) {
     if (status == LoginStatus::Failed && aInfo && aInfo->message && !aInfo->message->Code.empty()) {
         const AlertMessage& message = *aInfo->message;
-        if (message.Code == kOtpSent || message.Code == kForceActivate) {
+        if (message.Code == AlertMessageCode::OTP_SENT || message.Code == AlertMessageCode::FORCE_ACTIVATE) {
             loginviews::StoreCodeState(message, userEmail);
             auto info = MigrateUserInfo::Parse(message.Data);
             auto manager = ZentSceneManager::LocalInstance();
@@ -99,7 +97,7 @@ void EmailConformationPopupHandler::LoginResponse(LoginStatus status, std::share
             loginviews::Load(ZENTGameState::Login().AgeVerificationForm);
             return;
         }
-        if (message.Code == kLinkDevice) {
+        if (message.Code == AlertMessageCode::LINK_DEVICE) {
             loginviews::OpenLinkDevice(userEmail);
             return;
         }

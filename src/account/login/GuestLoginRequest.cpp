@@ -23,10 +23,8 @@ void GuestLoginRequest::SignUp(LoginCredentialsRef credentials, LoginHandlerRef 
     if (!credentials) return;
     mRequestCallback = handler;
     mRequestMethodKey = URIList::USER_SIGNIN;
-    AddData(std::vector<HTTPParamKey>{HTTPParamKey::ClientIdentity});
-    AddData(std::vector<HttpRequestParameter>{HTTPRequestData::Udid(), HTTPRequestData::AppIdentity(),
-                                              HTTPRequestData::AppVersion(), HTTPRequestData::PushNotificationToken(),
-                                              CampaignCode()});
+    AddDeviceKeys();
+    AddData(std::vector<HttpRequestParameter>{HTTPRequestData::PushNotificationToken(), CampaignCode()});
     AddTransactionData();
     AuthService::CancelUserConversion();
     Json custom = Json::MakeObject();

@@ -30,9 +30,6 @@ HV_COMPONENT(HVLoginSceneManager);
 
 namespace {
 
-constexpr const char* kMigrate = "1044";
-constexpr const char* kMigrateInput = "1045";
-
 bool IsView(const ViewID* view, const ViewID& portrait, const ViewID& landscape) {
     return view && (view->Equals(&portrait) || view->Equals(&landscape));
 }
@@ -237,7 +234,7 @@ void HVLoginSceneManager::LoginResponse(LoginStatus status, std::shared_ptr<Aler
     } else {
         if (aInfo && aInfo->message) {
             const std::string& code = aInfo->message->Code;
-            if (code == kMigrate || code == kMigrateInput) {
+            if (code == AlertMessageCode::USER_MIGRATE || code == AlertMessageCode::USER_MIGRATE_INPUR) {
                 // The migration prompt answers through its own listener: declining goes on to the lobby.
                 aInfo->actionCB = AlertResponseDelegate::Bind(this, &HVLoginSceneManager::AlertDialogActionListener);
                 if (!MigrationPopupHandler::Open(aInfo)) AlertDialog::Create(aInfo);

@@ -10,19 +10,13 @@
 #include "engine/widgets/Label.h"
 #include "messages/AlertDialog.h"
 #include "messages/StatusDialog.h"
+#include "net/AlertDialogInfo.h"
 
 namespace hv {
 
 HV_COMPONENT(LoginPasswordHandler);
 
 namespace {
-
-constexpr const char* kNotValidPassword = "1049";
-constexpr const char* kUserBlocked = "1050";
-constexpr const char* kResetPassword = "1041";
-constexpr const char* kAuthFail = "1002";
-constexpr const char* kEnterPassword = "1039";
-constexpr const char* kAppAuthFail = "1005";
 
 std::string TextOf(const Ref<InputField>& field) { return field ? field->Text() : std::string(); }
 
@@ -154,20 +148,21 @@ void LoginPasswordHandler::LoginResponse(LoginStatus status, std::shared_ptr<Ale
     LogInfo("account", "Login Status : {}", status == LoginStatus::Success ? "Success" : "Failed");
     if (status != LoginStatus::Failed || !aInfo || !aInfo->message) return HandOn(status, aInfo, response);
     const std::string& code = aInfo->message->Code;
-    if (code == kNotValidPassword || code == kAuthFail || code == kAppAuthFail) {
+    if (code == AlertMessageCode::NOT_VALID_PASSWORD || code == AlertMessageCode::AUTH_FAIL ||
+        code == AlertMessageCode::APP_AUTH_FAIL) {
         ShowErrorMessage(aInfo->message->Value, true);
         StatusDialog::Hide();
         return;
     }
-    if (code == kUserBlocked) {
+    if (code == AlertMessageCode::USER_BLOCKED) {
         CleanPassword();
         return HandOn(status, aInfo, response);
     }
-    if (code == kResetPassword) {
+    if (code == AlertMessageCode::RESET_PASSOWORD) {
         OpenResetPopup(aInfo);
         return;
     }
-    if (code == kEnterPassword) {
+    if (code == AlertMessageCode::ENTER_PASSWORD) {
         loginviews::Load(ZENTGameState::Login().Enter_Password);
         return;
     }

@@ -10,10 +10,6 @@
 
 namespace hv::loginviews {
 
-namespace {
-constexpr const char* kForceActivate = "1035";
-} // namespace
-
 void Load(const ViewID& view, const std::string& switchData) {
     std::vector<ViewLoadProperty> properties;
     if (!switchData.empty()) properties.push_back(ViewLoadProperty::ViewSwitchData(Value(switchData)));
@@ -29,7 +25,7 @@ void StoreEmail(const std::string& email) {
 }
 
 void StoreCodeState(const AlertMessage& message, const std::string& email) {
-    bool forced = message.Code == kForceActivate;
+    bool forced = message.Code == AlertMessageCode::FORCE_ACTIVATE;
     UserProperty::OtpViewStatus(forced ? OTPViewState::FORCE_ACTIVATE : OTPViewState::NORMAL);
     if (!forced && !message.MessageList.empty())
         UserProperty::ActivateLaterPopupInfo = std::make_shared<std::vector<std::string>>(message.MessageList);

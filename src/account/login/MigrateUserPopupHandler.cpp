@@ -28,15 +28,6 @@ HV_COMPONENT(MigrateUserPopupHandler);
 
 namespace {
 
-constexpr const char* kOtpSent = "1032";
-constexpr const char* kOtpFail = "1033";
-constexpr const char* kLinkDevice = "1034";
-constexpr const char* kForceActivate = "1035";
-constexpr const char* kEnterPassword = "1039";
-constexpr const char* kNewPassword = "1042";
-constexpr const char* kCheckEmailNewUser = "1046";
-constexpr const char* kSelfExcludeConfirmation = "1058";
-
 void Show(const Ref<Object>& object, bool on) {
     if (object) object->SetActive(on);
 }
@@ -260,20 +251,20 @@ void MigrateUserPopupHandler::LoginResponse(LoginStatus status, std::shared_ptr<
     const AlertMessage& message = *aInfo->message;
     const std::string& code = message.Code;
     const std::string email = UserEmail();
-    if (code == kOtpFail) {
+    if (code == AlertMessageCode::OTP_FAIL) {
         if (message.MessageList.size() >= 2)
             ShowErrorMessage(message.MessageList[0], message.MessageList[1], false, true);
         ShowHelp(true);
         StatusDialog::Hide();
-    } else if (code == kOtpSent || code == kForceActivate) {
+    } else if (code == AlertMessageCode::OTP_SENT || code == AlertMessageCode::FORCE_ACTIVATE) {
         loginviews::StoreCodeState(message, email);
         if (auto info = MigrateUserInfo::Parse(message.Data))
             ShowCard(info);
         else
             loginviews::Load(ZENTGameState::Login().AgeVerificationForm);
-    } else if (code == kCheckEmailNewUser) {
+    } else if (code == AlertMessageCode::CHECK_EMAIL_NEW_USER) {
         loginviews::OpenEmailConfirmation(aInfo);
-    } else if (code == kSelfExcludeConfirmation) {
+    } else if (code == AlertMessageCode::SELF_EXCLUDE_CONFIRMATION) {
         auto consent = std::make_shared<SelfExcludeConfirmationPopupInfo>();
         consent->contentList = message.MessageList;
         consent->loginProvider = loginProvider;
@@ -281,12 +272,12 @@ void MigrateUserPopupHandler::LoginResponse(LoginStatus status, std::shared_ptr<
         // The step repeats this sign-in and reads the address from the stored one, which the sign-in cleared.
         loginviews::StoreEmail(email);
         loginviews::LoadWith(ZENTGameState::Login().SelfExcludeConfirmation, Value(consent));
-    } else if (code == kLinkDevice) {
+    } else if (code == AlertMessageCode::LINK_DEVICE) {
         loginviews::OpenLinkDevice(email);
-    } else if (code == kNewPassword) {
+    } else if (code == AlertMessageCode::NEW_PASSWORD) {
         loginviews::StoreEmail(email);
         loginviews::Load(ZENTGameState::Login().Set_Password);
-    } else if (code == kEnterPassword) {
+    } else if (code == AlertMessageCode::ENTER_PASSWORD) {
         loginviews::StoreEmail(email);
         loginviews::Load(ZENTGameState::Login().Enter_Password);
     } else {

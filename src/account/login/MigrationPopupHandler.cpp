@@ -18,8 +18,6 @@ namespace hv {
 HV_COMPONENT(MigrationPopupHandler);
 
 namespace {
-constexpr const char* kMigrate = "1044";
-constexpr const char* kMigrateInput = "1045";
 constexpr const char* kNoCommand = "NONE";
 } // namespace
 
@@ -62,7 +60,7 @@ void MigrationPopupHandler::SetAsset(Value, const Args& data) {
         }
         SetText(Message, text);
     }
-    bool input = message.Code == kMigrateInput;
+    bool input = message.Code == AlertMessageCode::USER_MIGRATE_INPUR;
     if (ButtonGroup && InputGroup) {
         ButtonGroup->SetActive(!input);
         InputGroup->SetActive(input);
@@ -80,7 +78,7 @@ void MigrationPopupHandler::SetAsset(Value, const Args& data) {
 
 void MigrationPopupHandler::OnclickButton() {
     if (!alertInfo || !alertInfo->message) return;
-    if (alertInfo->message->Code != kMigrateInput) {
+    if (alertInfo->message->Code != AlertMessageCode::USER_MIGRATE_INPUR) {
         if (alertInfo->actionCB) alertInfo->actionCB(alertInfo);
         return;
     }
@@ -103,7 +101,7 @@ void MigrationPopupHandler::AttachEmailResponseListener(const HTTPResponse& resp
         if (alert) {
             // An alert without a message is shown as it is: only a message carries a code to route by.
             const std::string code = alert->message ? alert->message->Code : std::string();
-            if (code == kMigrate || code == kMigrateInput) {
+            if (code == AlertMessageCode::USER_MIGRATE || code == AlertMessageCode::USER_MIGRATE_INPUR) {
                 alert->actionCB = alertInfo->actionCB;
                 Open(alert);
                 DeInit();

@@ -21,11 +21,6 @@ HV_COMPONENT(SelfExcludeConfirmationHandler);
 
 namespace {
 
-constexpr const char* kAuthFail = "1002";
-constexpr const char* kOtpSent = "1032";
-constexpr const char* kLinkDevice = "1034";
-constexpr const char* kForceActivate = "1035";
-
 void Show(const Ref<Object>& object, bool on) {
     if (object) object->SetActive(on);
 }
@@ -130,10 +125,10 @@ void SelfExcludeConfirmationHandler::LoginResponse(LoginStatus status, std::shar
     if (status != LoginStatus::Failed || !aInfo || !aInfo->message)
         return loginviews::HandToManager(status, aInfo, response);
     const AlertMessage& message = *aInfo->message;
-    if (message.Code == kAuthFail) {
+    if (message.Code == AlertMessageCode::AUTH_FAIL) {
         ShowErrorMessage(message.Value, true);
         StatusDialog::Hide();
-    } else if (message.Code == kOtpSent || message.Code == kForceActivate) {
+    } else if (message.Code == AlertMessageCode::OTP_SENT || message.Code == AlertMessageCode::FORCE_ACTIVATE) {
         loginviews::StoreCodeState(message, userEmail);
         auto info = MigrateUserInfo::Parse(message.Data);
         auto sceneManager = ZentSceneManager::LocalInstance();
@@ -145,7 +140,7 @@ void SelfExcludeConfirmationHandler::LoginResponse(LoginStatus status, std::shar
             return;
         }
         loginviews::Load(ZENTGameState::Login().AgeVerificationForm);
-    } else if (message.Code == kLinkDevice) {
+    } else if (message.Code == AlertMessageCode::LINK_DEVICE) {
         loginviews::OpenLinkDevice(userEmail);
     } else {
         loginviews::HandToManager(status, aInfo, response);

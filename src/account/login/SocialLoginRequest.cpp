@@ -35,13 +35,10 @@ void SocialLoginRequest::SignUp(LoginCredentialsRef, LoginHandlerRef) {
 void SocialLoginRequest::AddSignInKeys() {
     mRequestMethodKey =
         AuthService::IsProcessingUserConversion ? URIList::CONVERT_GUEST_TO_REGISTER_USER : URIList::USER_SIGNIN;
-    AddData(std::vector<HTTPParamKey>{HTTPParamKey::ClientIdentity});
-    std::vector<HttpRequestParameter> fixed{HTTPRequestData::Udid(), HTTPRequestData::AppIdentity(),
-                                            HTTPRequestData::AppVersion(), HTTPRequestData::PushNotificationToken(),
-                                            CampaignCode()};
+    AddDeviceKeys();
     // A conversion proves the guest with its stored auth token.
     if (AuthService::IsProcessingUserConversion) AddData(std::vector<HTTPParamKey>{HTTPParamKey::AuthTocken});
-    AddData(fixed);
+    AddData(std::vector<HttpRequestParameter>{HTTPRequestData::PushNotificationToken(), CampaignCode()});
     AddTransactionData();
     const ILoginCredentials* credentials = mLoginCredentials.Get();
     Json custom = Json::MakeObject();
@@ -87,9 +84,8 @@ void SwitchedOffLoginRequest::Login(LoginCredentialsRef, LoginHandlerRef handler
 
 void SwitchedOffLoginRequest::SendSignIn(const std::string& userName, const std::function<void()>& credentials) {
     mRequestMethodKey = URIList::USER_SIGNIN;
-    AddData(std::vector<HTTPParamKey>{HTTPParamKey::ClientIdentity});
-    std::vector<HttpRequestParameter> fixed{HTTPRequestData::Udid(), HTTPRequestData::AppIdentity(),
-                                            HTTPRequestData::AppVersion(), HTTPRequestData::PushNotificationToken()};
+    AddDeviceKeys();
+    std::vector<HttpRequestParameter> fixed{HTTPRequestData::PushNotificationToken()};
     if (auto location = HTTPRequestData::GetGpsJson(mGps)) fixed.push_back(*location);
     AddData(fixed);
     AddTransactionData();
@@ -178,9 +174,7 @@ void FacebookLoginRequest::ZentFacebookPluginAuthResponseListener(
     }
     if (IsFBConnect) {
         mRequestMethodKey = URIList::CONNECT_FB;
-        AddData(std::vector<HTTPParamKey>{HTTPParamKey::ClientIdentity});
-        AddData(std::vector<HttpRequestParameter>{HTTPRequestData::Udid(), HTTPRequestData::AppIdentity(),
-                                                  HTTPRequestData::AppVersion()});
+        AddDeviceKeys();
     } else {
         AddSignInKeys();
     }

@@ -21,10 +21,6 @@ namespace hv {
 HV_COMPONENT(VerifyOTPHandler);
 
 namespace {
-constexpr const char* kWrongCode = "1033";
-constexpr const char* kCodeResent = "1036";
-constexpr const char* kEnterPassword = "1039";
-constexpr const char* kNewPassword = "1042";
 constexpr const char* kActivateTitle = "ACTIVATE ACCOUNT";
 constexpr const char* kLinkDeviceTitle = "LINK DEVICE";
 constexpr size_t kCodeLength = 6;
@@ -190,13 +186,13 @@ void VerifyOTPHandler::LoginResponse(LoginStatus status, std::shared_ptr<AlertDi
         }
     }
     const std::string code = status == LoginStatus::Failed && aInfo && aInfo->message ? aInfo->message->Code : "";
-    if (code == kWrongCode) {
+    if (code == AlertMessageCode::OTP_FAIL) {
         // The typed code stays for the player to correct.
         ShowMessage(aInfo->message->Value, true);
         StatusDialog::Hide();
         return;
     }
-    if (code == kCodeResent) {
+    if (code == AlertMessageCode::RESEND_OTP_SUCCESS) {
         using Pair = std::pair<std::string, std::string>;
         if (OpenPopup(_OTPSentThanksPrefab, Ref<Component>(this),
                       Args{Value(Pair{OTPSentThanksPopupHandler::KEY_EMAIL, UserEmail()}),
@@ -205,10 +201,10 @@ void VerifyOTPHandler::LoginResponse(LoginStatus status, std::shared_ptr<AlertDi
             StatusDialog::Hide();
             return;
         }
-    } else if (code == kNewPassword || code == kEnterPassword) {
+    } else if (code == AlertMessageCode::NEW_PASSWORD || code == AlertMessageCode::ENTER_PASSWORD) {
         loginviews::StoreEmail(aInfo->message->Email);
-        loginviews::Load(code == kNewPassword ? ZENTGameState::Login().Set_Password
-                                              : ZENTGameState::Login().Enter_Password);
+        loginviews::Load(code == AlertMessageCode::NEW_PASSWORD ? ZENTGameState::Login().Set_Password
+                                                                : ZENTGameState::Login().Enter_Password);
         return;
     }
     // An answer to a pop-up's request may come while the view is hidden behind it.

@@ -27,7 +27,6 @@ Json Credential(const char* type, const std::string& value) {
 std::string LowerFlag(bool value) { return value ? "true" : "false"; }
 
 constexpr const char* kGuestProvider = "GUST";
-constexpr const char* kCodeSent = "1032";
 
 /// A signed-in guest leaves its session (keeping the stored tokens, which prove the guest to the conversion) and
 /// opens a view of the sign-in scene that finishes the new account.
@@ -49,13 +48,10 @@ std::shared_ptr<ZentLoginRequest> ZentLoginRequest::CreateRequest(bool init) {
 }
 
 void ZentLoginRequest::AddCommonKeys(bool withAuthToken, bool withPushToken) {
-    std::vector<HTTPParamKey> keys{HTTPParamKey::ClientIdentity};
-    if (withAuthToken && AuthService::IsAuthTockenAvailable()) keys.push_back(HTTPParamKey::AuthTocken);
-    AddData(keys);
-    std::vector<HttpRequestParameter> fixed{HTTPRequestData::Udid(), HTTPRequestData::AppIdentity(),
-                                            HTTPRequestData::AppVersion()};
-    if (withPushToken) fixed.push_back(HTTPRequestData::PushNotificationToken());
-    AddData(fixed);
+    AddDeviceKeys();
+    if (withAuthToken && AuthService::IsAuthTockenAvailable())
+        AddData(std::vector<HTTPParamKey>{HTTPParamKey::AuthTocken});
+    if (withPushToken) AddData(std::vector<HttpRequestParameter>{HTTPRequestData::PushNotificationToken()});
 }
 
 void ZentLoginRequest::Send(URIList key, const Json& custom) {
@@ -196,7 +192,7 @@ void ZentLoginRequest::IAmNewChips(HTTPResponseDelegate callback) {
 void ZentLoginRequest::UserAuthenticateResponseListener(const HTTPResponse& response) {
     const auto& alert = response.alertinfo;
     if (response.responseStatus != ResponseStatus::Fail || !alert || !alert->message ||
-        alert->message->Code != kCodeSent) {
+        alert->message->Code != AlertMessageCode::OTP_SENT) {
         StatusDialog::Hide();
         return;
     }

@@ -37,12 +37,6 @@ template <> struct EnumFieldNames<EmailLoginType> {
 
 namespace {
 
-constexpr const char* kOtpSent = "1032";
-constexpr const char* kOtpFail = "1033";
-constexpr const char* kLinkDevice = "1034";
-constexpr const char* kForceActivate = "1035";
-constexpr const char* kCheckEmailNewUser = "1046";
-
 void Show(const Ref<Object>& object, bool on) {
     if (object) object->SetActive(on);
 }
@@ -216,11 +210,11 @@ void ZentSignninPopupHandler::LoginResponse(LoginStatus status, std::shared_ptr<
     }
     const AlertMessage& message = *aInfo->message;
     const std::string& code = message.Code;
-    if (code == kOtpFail) {
+    if (code == AlertMessageCode::OTP_FAIL) {
         ShowErrorMessage(message.Value, true, false);
         ShowHelp(true);
         StatusDialog::Hide();
-    } else if (code == kOtpSent || code == kForceActivate) {
+    } else if (code == AlertMessageCode::OTP_SENT || code == AlertMessageCode::FORCE_ACTIVATE) {
         UserProperty::UserEmail(email);
         loginviews::StoreCodeState(message, email);
         if (auto info = MigrateUserInfo::Parse(message.Data)) {
@@ -228,10 +222,10 @@ void ZentSignninPopupHandler::LoginResponse(LoginStatus status, std::shared_ptr<
             ResetErrorMessage();
         }
         loginviews::Load(ZENTGameState::Login().AgeVerificationForm);
-    } else if (code == kCheckEmailNewUser) {
+    } else if (code == AlertMessageCode::CHECK_EMAIL_NEW_USER) {
         loginviews::OpenEmailConfirmation(aInfo, AuthService::IsProcessingUserConversion ? ZentLoginRequest::kProvider
                                                                                          : std::string());
-    } else if (code == kLinkDevice) {
+    } else if (code == AlertMessageCode::LINK_DEVICE) {
         loginviews::OpenLinkDevice(email);
     } else {
         loginviews::HandToManager(status, aInfo, response);

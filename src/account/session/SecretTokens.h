@@ -1,6 +1,6 @@
 #pragma once
-// The session's tokens in protected storage. Without a store (tests that set none, a platform without one) they
-// live in memory for the run only. Values are never logged; the REST client's copy is kept in step.
+// The session's tokens in protected storage (see ProtectedText). Values are never logged; the REST client's copy is
+// kept in step.
 #include <string>
 #include <string_view>
 
@@ -12,8 +12,6 @@ public:
     /// An empty value deletes the key.
     static void Set(std::string_view key, const std::string& value);
     static void Delete(std::string_view key) { Set(key, {}); }
-    /// Forgets the in-memory copies (tests).
-    static void ResetMemory();
 };
 
 } // namespace hv

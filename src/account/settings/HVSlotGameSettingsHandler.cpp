@@ -28,7 +28,6 @@ HV_COMPONENT(HVSlotGameSettingsHandler);
 
 namespace {
 constexpr const char* kChannel = "account";
-constexpr const char* kDeviceCodeCode = "1037";
 constexpr double kCloseDelaySeconds = 0.5;
 
 void Show(const Ref<Object>& object, bool on) {
@@ -274,7 +273,7 @@ void HVSlotGameSettingsHandler::GetDeviceListener(const HTTPResponse& response) 
     StatusDialog::Hide();
     const auto& alert = response.alertinfo;
     if (!alert) return;
-    if (!alert->message || alert->message->Code != kDeviceCodeCode) {
+    if (!alert->message || alert->message->Code != AlertMessageCode::GET_DEVICE_OTP_SUCCESS) {
         AlertDialog::Create(alert);
         return;
     }

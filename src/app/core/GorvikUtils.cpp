@@ -6,6 +6,7 @@
 #include "app/core/Logger.h"
 #include "app/core/PlayerPrefs.h"
 #include "base/Base64.h"
+#include "base/Files.h"
 #include "base/NumberFormat.h"
 #include "base/Text.h"
 #include "engine/Engine.h"
@@ -17,7 +18,6 @@
 #include <charconv>
 #include <cmath>
 #include <filesystem>
-#include <fstream>
 #include <pugixml.hpp>
 #include <sstream>
 
@@ -268,11 +268,7 @@ std::string GorvikUtils::ReadFile(std::string_view filePathWithName) {
     if (!Engine::Exists() || filePathWithName.empty()) return {};
     auto path = Paths::Inside(Engine::Get().GetAssets().Root(), filePathWithName);
     if (!path) return {};
-    std::ifstream in(*path, std::ios::binary);
-    if (!in) return {};
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
+    return ReadWholeFile(*path).value_or("");
 }
 
 bool GorvikUtils::IsFileExist(const std::string& filePath) {

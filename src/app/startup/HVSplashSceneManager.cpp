@@ -49,7 +49,7 @@ using S = ZENTGameState;
 const std::string kUrlCommand = "URL";
 const std::string kNoCommand = "NONE";
 // The server offers to move a guest's progress to an account: with or without asking for an e-mail address.
-const std::string kMigrateCodes[] = {"1044", "1045"};
+const std::string kMigrateCodes[] = {AlertMessageCode::USER_MIGRATE, AlertMessageCode::USER_MIGRATE_INPUR};
 constexpr const char* kMigrationHandler = "MigrationPopupHandler";
 // The stored switch of the push service.
 constexpr const char* kPushServiceEnabled = "PNSE";

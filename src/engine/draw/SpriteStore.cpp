@@ -54,6 +54,13 @@ public:
         out.swap(mFinished);
         mFinished.clear();
     }
+    /// Waits until every job added is finished, then takes them.
+    void TakeAll(std::vector<Finished>& out) {
+        std::unique_lock lock(mMutex);
+        mDone.wait(lock, [&] { return mJobs.empty() && !mRunning; });
+        out.swap(mFinished);
+        mFinished.clear();
+    }
     /// Waits until the job for `key` is finished (it must have been added), then takes what is finished.
     void TakeWhenDone(const std::string& key, std::vector<Finished>& out) {
         std::unique_lock lock(mMutex);
@@ -73,10 +80,16 @@ private:
             if (mStop) return;
             Job job = std::move(mJobs.front());
             mJobs.pop_front();
+            mRunning = true;
             lock.unlock();
-            Finished done{std::move(job.key), std::move(job.name), Rasterise(mDecoder, job)};
+            Finished done;
+            done.image = Rasterise(job.decoder ? *job.decoder : mDecoder, job);
+            done.key = std::move(job.key);
+            done.name = std::move(job.name);
+            done.done = std::move(job.done);
             lock.lock();
             mFinished.push_back(std::move(done));
+            mRunning = false;
             mDone.notify_all();
         }
     }
@@ -86,6 +99,7 @@ private:
     std::condition_variable mWake, mDone;
     std::deque<Job> mJobs;
     std::vector<Finished> mFinished;
+    bool mRunning = false; // a job is out of the queue and not finished yet
     bool mStop = false;
     std::thread mThread; // last: it starts once the rest is ready
 };
@@ -186,24 +200,56 @@ void SpriteStore::RasteriseInBackground(bool on) {
     if (on && !mWorker) mWorker = std::make_unique<Worker>(mDecoder);
     if (on || !mWorker) return;
     // Whatever is on its way is still wanted: wait for it, then stop.
-    while (!mPending.empty()) {
-        std::vector<Finished> finished;
-        mWorker->TakeWhenDone(*mPending.begin(), finished);
-        Land(finished);
-    }
+    std::vector<Finished> finished;
+    mWorker->TakeAll(finished);
+    Land(finished);
     mWorker.reset();
+    HandBackDecoded(true);
 }
 
 bool SpriteStore::Collect() {
     if (!mWorker) return false;
     std::vector<Finished> finished;
-    mWorker->Take(finished);
+    if (mSettling)
+        mWorker->TakeAll(finished);
+    else
+        mWorker->Take(finished);
     Land(finished);
-    return !finished.empty();
+    bool any = !finished.empty() || !mHandBack.empty();
+    HandBackDecoded(mSettling);
+    return any;
+}
+
+void SpriteStore::DecodeBytes(IImageDecoder& decoder, std::span<const uint8_t> bytes, Decoded done) {
+    if (!mWorker || !decoder.DecodesOnAnyThread()) {
+        done(decoder.Decode(bytes));
+        return;
+    }
+    Job job;
+    job.bytes = std::make_shared<const std::vector<uint8_t>>(bytes.begin(), bytes.end());
+    job.decoder = &decoder;
+    job.done = std::move(done);
+    mWorker->Add(std::move(job));
+}
+
+void SpriteStore::HandBackDecoded(bool all) {
+    // One at a time off the front: whoever is called may hand in more bytes or look pictures up.
+    const auto started = std::chrono::steady_clock::now();
+    while (!mHandBack.empty()) {
+        HandBack next = std::move(mHandBack.front());
+        mHandBack.pop_front();
+        next.done(std::move(next.image));
+        if (!all && std::chrono::steady_clock::now() - started >= kHandBackBudget) break;
+    }
 }
 
 void SpriteStore::Land(std::vector<Finished>& finished) {
     for (Finished& f : finished) {
+        // Decoded bytes go back from Collect only, never from a lookup in the middle of drawing.
+        if (f.done) {
+            mHandBack.push_back({std::move(f.done), std::move(f.image)});
+            continue;
+        }
         // Removed while it was made: nobody wants it any more.
         if (!mPending.erase(f.key)) continue;
         auto src = mSources.find(f.name);
@@ -238,7 +284,12 @@ std::optional<Sprite> SpriteStore::Lookup(std::string_view name, float scale, bo
 
 SpriteStore::Job SpriteStore::JobFor(const std::string& key, const std::string& name, const Source& src, float step,
                                      bool grey) const {
-    Job job{key, name, src.bytes, src.nativePixels, grey};
+    Job job;
+    job.key = key;
+    job.name = name;
+    job.bytes = src.bytes;
+    job.size = src.nativePixels;
+    job.grey = grey;
     if (src.vector)
         job.size = {std::max(1, static_cast<int>(std::ceil(static_cast<float>(job.size.x) * step))),
                     std::max(1, static_cast<int>(std::ceil(static_cast<float>(job.size.y) * step)))};
@@ -247,7 +298,7 @@ SpriteStore::Job SpriteStore::JobFor(const std::string& key, const std::string& 
 
 std::optional<DecodedImage> SpriteStore::Rasterise(IImageDecoder& decoder, const Job& job) {
     auto image = decoder.Decode(*job.bytes, job.size);
-    if (!image) return std::nullopt;
+    if (!image || job.done) return image; // bytes handed in come back as decoded
     if (job.grey) ImageOps::Desaturate(image->rgba);
     ImageOps::BleedTransparent(image->rgba, image->w, image->h);
     return image;

@@ -20,16 +20,24 @@
 //   `Collect` (main thread, once a frame) puts finished pictures into textures. `Find` always answers at once,
 //   waiting for the worker when the picture is on its way; so does `Request` while `SetSettling(true)` holds
 //   (a screenshot is of the screen with every picture in). The pixels are the same either way.
+// - `DecodeBytes` turns a whole encoded picture (a download) into pixels at its own size on the same worker, and
+//   hands them back from `Collect`, in the order they were handed in; without the worker it answers at once. Those
+//   called back may take time of their own (a download is stored on disk): once kHandBackBudget is spent, the rest
+//   wait for the next Collect. A settling `Collect` first waits for everything on its way and hands it all back, so
+//   a screenshot also shows the downloads that came.
 #include "engine/draw/Sprite.h"
 #include "engine/draw/TextureAtlas.h"
 #include "engine/platform/ImageDecoder.h"
+#include <chrono>
 #include <condition_variable>
 #include <deque>
+#include <functional>
 #include <map>
 #include <memory>
 #include <mutex>
 #include <optional>
 #include <set>
+#include <span>
 #include <string>
 #include <string_view>
 #include <thread>
@@ -41,8 +49,11 @@ namespace hv {
 class SpriteStore {
 public:
     static constexpr float kScaleStep = 0.25f;
-    static constexpr int kAtlasLimit = 512; // pictures up to this size in pixels share pages
-    static constexpr int kMaxPixels = 4096; // vector art is never rasterised larger than this
+    static constexpr int kAtlasLimit = 512;                        // pictures up to this size in pixels share pages
+    static constexpr int kMaxPixels = 4096;                        // vector art is never rasterised larger than this
+    static constexpr std::chrono::milliseconds kHandBackBudget{4}; // a frame's time for handing back decoded bytes
+    /// Gets the pixels of a decoded picture, or nothing when the bytes were not one.
+    using Decoded = std::function<void(std::optional<DecodedImage>)>;
 
     SpriteStore(IRenderer& renderer, IImageDecoder& decoder, std::string artFolder);
     ~SpriteStore();
@@ -57,8 +68,13 @@ public:
     /// Only for a decoder whose Decode may run on another thread alongside the main thread's calls.
     void RasteriseInBackground(bool on);
     void SetSettling(bool on) { mSettling = on; }
-    /// Puts the pictures finished since the last call into textures; true when there was any.
+    /// Puts the pictures finished since the last call into textures and hands back the decoded bytes; true when
+    /// there was any.
     bool Collect();
+    /// Decodes `bytes` with `decoder` at the picture's own size: on the worker when there is one and the decoder
+    /// may run there (`done` is then called by a later Collect), else at once. Dropped unanswered if the store goes
+    /// first.
+    void DecodeBytes(IImageDecoder& decoder, std::span<const uint8_t> bytes, Decoded done);
     /// Native size in units, without rasterising anything new.
     std::optional<Vec2> NativeSize(std::string_view name);
     bool Has(std::string_view name);
@@ -87,9 +103,16 @@ private:
         std::shared_ptr<const std::vector<uint8_t>> bytes;
         Vec2i size;
         bool grey = false;
+        IImageDecoder* decoder = nullptr; // another than the store's
+        Decoded done;                     // set for bytes handed in: decoded only, then handed back
     };
     struct Finished {
         std::string key, name;
+        std::optional<DecodedImage> image;
+        Decoded done;
+    };
+    struct HandBack {
+        Decoded done;
         std::optional<DecodedImage> image;
     };
     class Worker;
@@ -101,6 +124,7 @@ private:
     std::optional<Made> Upload(const std::string& name, const Source& src, std::optional<DecodedImage> image);
     std::optional<Made> Make(const std::string& name, Source& src, float step, bool grey);
     void Land(std::vector<Finished>& finished);
+    void HandBackDecoded(bool all);
     float Step(const Source& src, float scale) const;
     void DropMade(const std::string& name);
     void ReadBorders();
@@ -114,6 +138,7 @@ private:
     std::unordered_map<std::string, SpriteBorders> mBorders;
     std::string mBordersError;
     std::set<std::string, std::less<>> mPending; // made keys on their way from the worker
+    std::deque<HandBack> mHandBack;              // decoded bytes landed, to be handed back by Collect, in order
     bool mSettling = false;
     std::unique_ptr<Worker> mWorker; // last: it stops before the rest goes
 };

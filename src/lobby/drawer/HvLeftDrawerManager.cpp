@@ -5,9 +5,9 @@
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "lobby/drawer/LeftTrayOrTallCardDetails.h"
+#include "lobby/drawer/QuestRows.h"
 #include "lobby/scene/CarouselAndTallCardData.h"
 #include "lobby/scene/QuestStatusData.h"
-#include "messages/notifications/NotificationContent.h"
 
 namespace hv {
 
@@ -83,15 +83,8 @@ void HvLeftDrawerManager::BroadcastMessage(BroadcastKeys key, const std::optiona
     auto status = (*datas)[0].As<QuestStatusData>();
     if (!status) return;
     _questStatusData = status;
-    if (!listData || !listViewManager) return;
-    const auto& slots = listData->LeftTrayOrTallCardList;
-    for (size_t i = 0; i < slots.size() && i < listViewManager->ChildCount(); ++i) {
-        auto slot = std::dynamic_pointer_cast<LeftTraySlot>(slots[i]);
-        if (!slot || !slot->detail || LeftTrayOrTallCardDetails::QuestIdOf(*slot->detail) != status->QuestId) continue;
-        if (auto handler = listViewManager->Child(i)->Get<AssetParser>())
-            handler->SetAsset(Value(Ref<Component>(this)), Args{Value(slots[i]), Value(status)});
-        return;
-    }
+    if (listData && listViewManager)
+        RefreshQuestRow(listData->LeftTrayOrTallCardList, *listViewManager, Ref<Component>(this), status);
 }
 
 HV_COMPONENT(HvLeftDrawerManager);

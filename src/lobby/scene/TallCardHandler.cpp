@@ -7,6 +7,7 @@
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "lobby/drawer/LeftTrayOrTallCardDetails.h"
+#include "lobby/drawer/QuestRows.h"
 #include "lobby/scene/CarouselAndTallCardData.h"
 #include "lobby/scene/QuestStatusData.h"
 #include "messages/notifications/NotificationContent.h"
@@ -118,17 +119,9 @@ void TallCardHandler::BroadcastMessage(BroadcastKeys key, const std::optional<Ar
     auto status = (*datas)[0].As<QuestStatusData>();
     if (!status) return;
     _questStatusData = status;
-    if (!tallCardListData || !secondaryTcListViewManager) return;
-    const auto& secondary = tallCardListData->secondaryTallCardList;
-    if (!secondary) return;
-    const auto& rows = *secondary;
-    for (size_t i = 0; i < rows.size() && i < secondaryTcListViewManager->ChildCount(); ++i) {
-        auto slot = std::dynamic_pointer_cast<LeftTraySlot>(rows[i]);
-        if (!slot || !slot->detail || LeftTrayOrTallCardDetails::QuestIdOf(*slot->detail) != status->QuestId) continue;
-        if (auto handler = secondaryTcListViewManager->Child(i)->Get<AssetParser>())
-            handler->SetAsset(Value(Ref<Component>(this)), Args{Value(rows[i]), Value(status)});
-        return;
-    }
+    if (tallCardListData && tallCardListData->secondaryTallCardList && secondaryTcListViewManager)
+        RefreshQuestRow(*tallCardListData->secondaryTallCardList, *secondaryTcListViewManager, Ref<Component>(this),
+                        status);
 }
 
 void TallCardHandler::ShowVIPDetails(const std::string& url) {

@@ -73,14 +73,15 @@ bool ImageLoadRequest::ProcessResponse(const HttpTransfer& transfer, HTTPRespons
         return true;
     }
     // Decoded before it is stored, so that an answer that is not a picture never reaches the disk cache.
-    std::string error;
-    auto texture = RemoteTexture::Decode(bytes, error);
-    if (!texture) {
-        Failed(error);
-        return true;
-    }
-    ImageCaacheData::Instance().AddImageToCache(mImageUrl, bytes);
-    Answer(ImageLoadStatus::LOADED, std::move(texture));
+    RemoteTexture::Decode(bytes,
+                          [self = Self(), bytes](std::shared_ptr<RemoteTexture> texture, const std::string& error) {
+                              if (!texture) {
+                                  self->Failed(error);
+                                  return;
+                              }
+                              ImageCaacheData::Instance().AddImageToCache(self->mImageUrl, bytes);
+                              self->Answer(ImageLoadStatus::LOADED, std::move(texture));
+                          });
     return true;
 }
 
@@ -96,17 +97,32 @@ void ImageLoadRequest::LoadCachedFile() {
         std::ifstream in(*file, std::ios::binary);
         bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
     }
-    std::string error = "cached file unreadable";
-    auto texture = bytes.empty() ? nullptr : RemoteTexture::Decode(bytes, error);
-    if (texture) {
-        Answer(ImageLoadStatus::LOADED, std::move(texture));
+    if (bytes.empty()) {
+        Forget(file);
+        Failed("cached file unreadable");
         return;
     }
-    // Forget the damaged copy: the next request of this address downloads it afresh.
+    RemoteTexture::Decode(bytes,
+                          [self = Self(), file](std::shared_ptr<RemoteTexture> texture, const std::string& error) {
+                              if (texture) {
+                                  self->Answer(ImageLoadStatus::LOADED, std::move(texture));
+                                  return;
+                              }
+                              self->Forget(file);
+                              self->Failed(error);
+                          });
+}
+
+void ImageLoadRequest::Forget(const std::optional<fs::path>& file) {
+    // The damaged copy goes, with its index entry: the next request of this address downloads it afresh.
+    std::error_code ec;
     if (file) fs::remove(*file, ec);
     std::string ignored;
-    cache.GetLocalPath(mRemoteURL, ignored);
-    Failed(error);
+    ImageCaacheData::Instance().GetLocalPath(mRemoteURL, ignored);
+}
+
+std::shared_ptr<ImageLoadRequest> ImageLoadRequest::Self() {
+    return std::static_pointer_cast<ImageLoadRequest>(shared_from_this());
 }
 
 } // namespace hv

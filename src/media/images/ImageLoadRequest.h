@@ -1,12 +1,15 @@
 #pragma once
 // One picture fetch: a plain GET of the REST client, run as a parallel content download, or the read of a file that
 // the disk cache handed out. The answer is stored in the disk cache (once it decodes as a picture) and handed to the
-// receiver, unless the request was cancelled: a cancelled request never calls back, whatever its outcome.
+// receiver, unless the request was cancelled: a cancelled request never calls back, whatever its outcome. Decoding
+// may finish some frames after the bytes came; the request lives until it has.
 #include "engine/Handle.h"
 #include "media/images/ImageLoadStatus.h"
 #include "net/HTTPRequest.h"
 
+#include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -45,6 +48,8 @@ public:
 private:
     void Answer(ImageLoadStatus status, std::shared_ptr<RemoteTexture> texture);
     void Failed(const std::string& error);
+    void Forget(const std::optional<std::filesystem::path>& file);
+    std::shared_ptr<ImageLoadRequest> Self();
 };
 
 } // namespace hv

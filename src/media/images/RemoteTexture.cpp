@@ -1,7 +1,6 @@
 #include "media/images/RemoteTexture.h"
 
 #include "engine/draw/SpriteStore.h"
-#include "engine/platform/ImageDecoder.h"
 #include "engine/widgets/DrawServices.h"
 #include "media/MediaPlatform.h"
 
@@ -22,14 +21,27 @@ SpriteStore* OpenStore() {
 RemoteTexture::RemoteTexture(std::string name, int w, int h, SpriteStore* store)
     : mName(std::move(name)), mWidth(w), mHeight(h), mStore(store) {}
 
-std::shared_ptr<RemoteTexture> RemoteTexture::Decode(std::string_view bytes, std::string& error) {
+void RemoteTexture::Decode(std::string_view bytes, Done done) {
     auto* decoder = MediaPlatform::Decoder();
     if (!decoder) {
-        error = "no picture decoder";
-        return nullptr;
+        done(nullptr, "no picture decoder");
+        return;
     }
     auto span = std::span(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size());
-    auto image = decoder->Decode(span);
+    auto* store = OpenStore();
+    auto finish = [store, done = std::move(done)](std::optional<DecodedImage> image) {
+        std::string error;
+        auto texture = Register(std::move(image), store, error);
+        done(std::move(texture), error);
+    };
+    if (store)
+        store->DecodeBytes(*decoder, span, std::move(finish));
+    else
+        finish(decoder->Decode(span));
+}
+
+std::shared_ptr<RemoteTexture> RemoteTexture::Register(std::optional<DecodedImage> image, SpriteStore* store,
+                                                       std::string& error) {
     if (!image || image->w <= 0 || image->h <= 0) {
         error = "not a picture";
         return nullptr;
@@ -38,7 +50,6 @@ std::shared_ptr<RemoteTexture> RemoteTexture::Decode(std::string_view bytes, std
         error = "picture too large";
         return nullptr;
     }
-    auto* store = OpenStore();
     std::string name = kNamePrefix + std::to_string(gNextId++);
     if (store) store->SetPixels(name, image->w, image->h, std::move(image->rgba));
     return std::make_shared<RemoteTexture>(name, image->w, image->h, store);

@@ -1,6 +1,9 @@
 #pragma once
 // A downloaded picture as the screens see it: decoded pixels registered in the sprite store under a name of their
 // own, for as long as this object lives. Shared by every loader that shows the same address.
+#include "engine/platform/ImageDecoder.h"
+
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -15,8 +18,13 @@ public:
     /// Largest side in pixels that is accepted; larger pictures are refused rather than held in memory.
     static constexpr int kMaxSide = 4096;
 
-    /// Decodes the bytes with the platform's decoder; nothing when they are not a picture or too large.
-    static std::shared_ptr<RemoteTexture> Decode(std::string_view bytes, std::string& error);
+    /// Gets the picture, or nothing and why.
+    using Done = std::function<void(std::shared_ptr<RemoteTexture> texture, const std::string& error)>;
+
+    /// Decodes the bytes with the platform's decoder; nothing when they are not a picture or too large. The sprite
+    /// store decodes them off the main thread where it can: `done` then runs on the main thread before a later frame
+    /// is drawn (never if the store closes first); otherwise it runs before Decode returns.
+    static void Decode(std::string_view bytes, Done done);
     ~RemoteTexture();
     RemoteTexture(const RemoteTexture&) = delete;
     RemoteTexture& operator=(const RemoteTexture&) = delete;
@@ -28,6 +36,9 @@ public:
     int Height() const { return mHeight; }
 
 private:
+    static std::shared_ptr<RemoteTexture> Register(std::optional<DecodedImage> image, SpriteStore* store,
+                                                   std::string& error);
+
     std::string mName;
     int mWidth = 0, mHeight = 0;
     SpriteStore* mStore = nullptr; // where it was registered, if a store was open

@@ -1,8 +1,7 @@
 #include "platform/storage/FilePreferences.h"
+#include "base/Files.h"
 
 #include <charconv>
-#include <fstream>
-#include <sstream>
 #include <system_error>
 
 namespace hv {
@@ -10,14 +9,6 @@ namespace {
 
 constexpr char kText = 's', kInt = 'i', kFloat = 'f';
 constexpr const char* kDamagedSuffix = ".damaged";
-
-std::optional<std::string> ReadWhole(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) return std::nullopt;
-    std::ostringstream text;
-    text << in.rdbuf();
-    return std::move(text).str();
-}
 
 template <class T> std::optional<T> ParseNumber(std::string_view text) {
     T value{};
@@ -46,7 +37,7 @@ void FilePreferences::Load() {
     temp += ".tmp";
     std::filesystem::remove(temp, ec); // left by a save that never finished; the file itself is still whole
     if (!std::filesystem::exists(mFile, ec)) return;
-    auto text = ReadWhole(mFile);
+    auto text = ReadWholeFile(mFile);
     auto entries = text ? KeyValueFile::Decode(*text) : std::nullopt;
     if (entries && NumbersParse(*entries)) {
         mEntries = std::move(*entries);

@@ -1,7 +1,6 @@
 #include "platform/storage/FileSecretStore.h"
+#include "base/Files.h"
 
-#include <fstream>
-#include <sstream>
 #include <sys/stat.h>
 #include <system_error>
 
@@ -10,21 +9,13 @@ namespace {
 
 constexpr char kSecret = 's';
 
-std::optional<std::string> ReadWhole(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) return std::nullopt;
-    std::ostringstream text;
-    text << in.rdbuf();
-    return std::move(text).str();
-}
-
 } // namespace
 
 FileSecretStore::FileSecretStore(std::filesystem::path file) : mFile(std::move(file)) {
     std::error_code ec;
     if (!std::filesystem::exists(mFile, ec)) return;
     ::chmod(mFile.c_str(), 0600); // a file copied in by hand may be readable by others
-    auto text = ReadWhole(mFile);
+    auto text = ReadWholeFile(mFile);
     if (auto entries = text ? KeyValueFile::Decode(*text) : std::nullopt) {
         mEntries = std::move(*entries);
         return;

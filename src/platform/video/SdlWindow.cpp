@@ -1,5 +1,6 @@
 #include "platform/video/SdlWindow.h"
 #include <SDL.h>
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <utility>
@@ -27,7 +28,7 @@ void Modifiers(InputEvent& out) {
 }
 } // namespace
 
-SdlWindow::SdlWindow(SDL_Window* window) : mWindow(window) {
+SdlWindow::SdlWindow(SDL_Window* window, bool onScreen) : mWindow(window), mOnScreen(onScreen) {
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
     SDL_StopTextInput();
@@ -54,8 +55,26 @@ Vec2 SdlWindow::PixelsPerPoint() const {
 
 void SdlWindow::SetSize(Vec2i size) {
     Vec2 scale = PixelsPerPoint();
-    SDL_SetWindowSize(mWindow, static_cast<int>(std::lround(static_cast<float>(size.x) / scale.x)),
-                      static_cast<int>(std::lround(static_cast<float>(size.y) / scale.y)));
+    float w = static_cast<float>(size.x) / scale.x, h = static_cast<float>(size.y) / scale.y;
+    SDL_Rect area{};
+    bool fits = !mOnScreen || SDL_GetDisplayUsableBounds(SDL_GetWindowDisplayIndex(mWindow), &area) != 0 ||
+                area.w <= 0 || area.h <= 0;
+    if (!fits) {
+        // The window frame takes some of the free area too.
+        int top = 0, left = 0, bottom = 0, right = 0;
+        SDL_GetWindowBordersSize(mWindow, &top, &left, &bottom, &right);
+        area = {area.x + left, area.y + top, area.w - left - right, area.h - top - bottom};
+        float shrink = std::min({1.f, static_cast<float>(area.w) / w, static_cast<float>(area.h) / h});
+        w *= shrink;
+        h *= shrink;
+    }
+    SDL_SetWindowSize(mWindow, static_cast<int>(std::lround(w)), static_cast<int>(std::lround(h)));
+    if (fits) return;
+    int x = 0, y = 0, pw = 0, ph = 0;
+    SDL_GetWindowPosition(mWindow, &x, &y);
+    SDL_GetWindowSize(mWindow, &pw, &ph);
+    if (x < area.x || y < area.y || x + pw > area.x + area.w || y + ph > area.y + area.h)
+        SDL_SetWindowPosition(mWindow, area.x + (area.w - pw) / 2, area.y + (area.h - ph) / 2);
 }
 
 void SdlWindow::SetTitle(const std::string& title) { SDL_SetWindowTitle(mWindow, title.c_str()); }
@@ -101,7 +120,8 @@ bool SdlWindow::Translate(const SDL_Event& e, InputEvent& out) {
         return true;
     case SDL_WINDOWEVENT:
         switch (e.window.event) {
-        case SDL_WINDOWEVENT_SIZE_CHANGED: {
+        case SDL_WINDOWEVENT_SIZE_CHANGED:
+        case SDL_WINDOWEVENT_EXPOSED: {
             Vec2i px = PixelSize();
             out.type = T::Resized;
             out.pos = {static_cast<float>(px.x), static_cast<float>(px.y)};

@@ -4,7 +4,11 @@
 //
 // Events: mouse and touch both become pointer events (the mouse is pointer 0, fingers take the lowest free number,
 // so a lone finger is 0 as well, and touches do not also arrive as mouse events); the wheel reports steps at the
-// pointer's place; Resized carries the new pixel size in `pos`. Text input is off until StartTextInput.
+// pointer's place; Resized carries the new pixel size in `pos`, and comes too when the window is uncovered, since
+// what was drawn there is gone. Text input is off until StartTextInput.
+//
+// On a real screen SetSize keeps the window on it: a size larger than the screen's free area is shrunk to fit with
+// its shape kept, and a window that would reach past an edge is centred again.
 #include "engine/platform/Window.h"
 #include <cstdint>
 #include <vector>
@@ -16,8 +20,8 @@ namespace hv {
 
 class SdlWindow final : public IWindow {
 public:
-    /// Takes ownership of the window.
-    explicit SdlWindow(SDL_Window* window);
+    /// Takes ownership of the window. `onScreen` is false for a window that no display shows.
+    SdlWindow(SDL_Window* window, bool onScreen);
     ~SdlWindow() override;
     SdlWindow(const SdlWindow&) = delete;
     SdlWindow& operator=(const SdlWindow&) = delete;
@@ -40,6 +44,7 @@ private:
     void ReleaseFinger(int64_t finger);
 
     SDL_Window* mWindow;
+    bool mOnScreen;
     Vec2 mMouse;
     std::vector<int64_t> mFingers; // slot -> SDL finger id, -1 when free
 };

@@ -57,7 +57,9 @@ Video CreateVideo(const std::string& title, Vec2i size) {
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
         return v;
     }
-    auto sdlWindow = std::make_unique<SdlWindow>(window);
+    auto sdlWindow = std::make_unique<SdlWindow>(window, !Headless());
+    // A screen smaller than the asked size gets a window that fits on it.
+    sdlWindow->SetSize(sdlWindow->PixelSize());
     // Pacing comes from the display where there is one; headless runs go as fast as they can.
     Uint32 flags = SDL_RENDERER_ACCELERATED | (Headless() ? 0 : SDL_RENDERER_PRESENTVSYNC);
     SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, flags);

@@ -18,7 +18,6 @@ namespace hv {
 namespace {
 constexpr size_t kModeIndex = 2;
 constexpr size_t kImageIndex = 3;
-constexpr const char* kNotEnoughChips = "1071";
 
 const bool kRegistered = [] {
     AbstractLoadView::RegisterLoader(ZentCasinoApplicationConfig::kPellowGameLoader,
@@ -70,7 +69,7 @@ void PellowGameLoader::LoadViewListener(const Value& httpResponse) {
 
 bool PellowGameLoader::ShowLowCredits(const HTTPResponse& response) {
     const auto& alert = response.alertinfo;
-    if (!alert || !alert->message || alert->message->Code != kNotEnoughChips) return false;
+    if (!alert || !alert->message || alert->message->Code != AlertMessageCode::LOW_CREDITS) return false;
     auto config = SlotPopupConfig::Current();
     Ref<Object> popup = config ? SlotPopupConfig::Show(config->_LowCreditsPopup.name) : Ref<Object>();
     auto handler = popup ? popup->Get<AssetParser>() : Ref<AssetParser>();

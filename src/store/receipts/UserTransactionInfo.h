@@ -1,7 +1,7 @@
 #pragma once
 // The stored chip purchase that waits for the app server: reference, product, receipt and its account, receipt id,
-// status and data. Kept in protected storage (a receipt proves a payment), under the same keys as ever; in memory
-// for the run when the platform has no protected store.
+// status and data. Kept in protected storage (a receipt proves a payment), under the same keys as ever (see
+// ProtectedText for a platform without one).
 #include <string>
 #include <string_view>
 
@@ -36,9 +36,6 @@ public:
     static void BuyChipReceiptStatus(const std::string& v) { Set(TRANSACTION_UPDATE_STATUS, v); }
     static std::string BuyChipData() { return Get(TRANSACTION_DATA); }
     static void BuyChipData(const std::string& v) { Set(TRANSACTION_DATA, v); }
-
-    /// Forgets the in-memory copies (tests).
-    static void ResetMemory();
 };
 
 } // namespace hv

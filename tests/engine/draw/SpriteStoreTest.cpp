@@ -239,5 +239,79 @@ TEST_F(SpriteStoreTest, TurningTheWorkerOffLandsWhatWasOnItsWay) {
     EXPECT_TRUE(store.Request("icon", 2).has_value()) << "without the worker, requests are answered at once";
 }
 
+TEST_F(SpriteStoreTest, BytesHandedInComeBackFromCollectInTheirOrder) {
+    auto bytes = [](const std::string& text) { return std::vector<uint8_t>(text.begin(), text.end()); };
+    std::vector<std::string> got;
+    auto note = [&](const std::string& what) {
+        return [&got, what](std::optional<DecodedImage> image) {
+            got.push_back(what + (image ? " " + std::to_string(image->w) + "x" + std::to_string(image->h) : " -"));
+        };
+    };
+    SpriteStore direct(gpu, decoder, dir.string());
+    direct.DecodeBytes(decoder, bytes("png 3 2"), note("at once"));
+    EXPECT_EQ(got, std::vector<std::string>{"at once 3x2"}) << "without the worker";
+
+    got.clear();
+    SpriteStore store(gpu, decoder, dir.string());
+    store.RasteriseInBackground(true);
+    {
+        std::unique_lock hold(decoder.gate);
+        EXPECT_FALSE(store.Request("icon", 2)); // holds the worker, the bytes queue behind it
+        store.DecodeBytes(decoder, bytes("png 5 5"), note("photo"));
+        store.DecodeBytes(decoder, bytes("garbage"), note("broken"));
+        store.DecodeBytes(decoder, bytes("svg 40 20"), note("vector"));
+        EXPECT_FALSE(store.Request("big", 1));
+        EXPECT_FALSE(store.Collect());
+    }
+    ASSERT_TRUE(store.Find("big", 1)) << "waits past the bytes";
+    EXPECT_TRUE(got.empty()) << "landed by a lookup, handed back only by Collect";
+    EXPECT_TRUE(store.Collect());
+    EXPECT_EQ(got, (std::vector<std::string>{"photo 5x5", "broken -", "vector 40x20"}))
+        << "in order, a vector picture at its own size, failures too";
+    EXPECT_FALSE(store.Collect());
+
+    // A slow answer leaves the rest for the next Collect, in order.
+    got.clear();
+    auto slow = [&](std::optional<DecodedImage>) {
+        std::this_thread::sleep_for(SpriteStore::kHandBackBudget + std::chrono::milliseconds(1));
+        got.push_back("slow");
+    };
+    store.DecodeBytes(decoder, bytes("png 1 1"), slow);
+    store.DecodeBytes(decoder, bytes("png 2 1"), note("after"));
+    ASSERT_TRUE(store.Find("big", 2)) << "waits past both";
+    EXPECT_TRUE(store.Collect());
+    EXPECT_EQ(got, std::vector<std::string>{"slow"});
+    EXPECT_TRUE(store.Collect());
+    EXPECT_EQ(got, (std::vector<std::string>{"slow", "after 2x1"}));
+
+    // Settling waits for everything on its way; turning the worker off hands back what was on it.
+    got.clear();
+    store.DecodeBytes(decoder, bytes("png 1 1"), note("settled"));
+    store.SetSettling(true);
+    EXPECT_TRUE(store.Collect());
+    store.SetSettling(false);
+    store.DecodeBytes(decoder, bytes("png 2 2"), note("last"));
+    store.RasteriseInBackground(false);
+    EXPECT_EQ(got, (std::vector<std::string>{"settled 1x1", "last 2x2"}));
+}
+
+TEST_F(SpriteStoreTest, BytesOnTheWorkerWhenTheStoreGoesAreDroppedUnanswered) {
+    auto owner = std::make_shared<int>(0);
+    std::weak_ptr<int> held = owner;
+    bool called = false;
+    {
+        SpriteStore store(gpu, decoder, dir.string());
+        store.RasteriseInBackground(true);
+        std::unique_lock hold(decoder.gate);
+        EXPECT_FALSE(store.Request("icon", 2));
+        const std::string text = "png 4 4";
+        store.DecodeBytes(decoder, std::vector<uint8_t>(text.begin(), text.end()),
+                          [&called, owner = std::move(owner)](std::optional<DecodedImage>) { called = true; });
+        hold.unlock();
+    }
+    EXPECT_FALSE(called);
+    EXPECT_TRUE(held.expired()) << "what the answer held is let go";
+}
+
 } // namespace
 } // namespace hv

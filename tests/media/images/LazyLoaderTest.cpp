@@ -1,6 +1,8 @@
 // Pictures by address: download, the memory cache shared between loaders, the disk cache on a second start, and
 // changing address while a request runs.
 #include "engine/Object.h"
+#include "engine/draw/DrawFakes.h"
+#include "engine/widgets/DrawServices.h"
 #include "engine/widgets/Image.h"
 #include "media/MediaFixture.h"
 #include "media/images/ImageCaacheData.h"
@@ -8,13 +10,32 @@
 
 #include "media/images/LazyLoader.h"
 #include "media/images/RemoteTexture.h"
+#include <atomic>
 #include <fstream>
+#include <mutex>
 
 namespace hv::test {
 namespace {
 
 constexpr const char* kAvatar = "http://127.0.0.1:9/art/avatar.png?token=secret";
 constexpr const char* kBanner = "http://127.0.0.1:9/art/banner.png";
+
+/// The made-up format, decoded on the sprite store's worker; a test holds the worker back by locking the gate.
+class GatedDecoder final : public IImageDecoder {
+public:
+    std::optional<DecodedImage> Decode(std::span<const uint8_t> bytes, Vec2i size) override {
+        ++entered;
+        std::lock_guard hold(gate);
+        return inner.Decode(bytes, size);
+    }
+    bool IsVector(std::span<const uint8_t>) const override { return false; }
+    bool DecodesOnAnyThread() const override { return true; }
+    std::atomic<int> entered = 0;
+    std::mutex gate;
+
+private:
+    FakeDecoder inner;
+};
 
 class LazyLoaderTest : public MediaTest {
 protected:
@@ -153,6 +174,78 @@ TEST_F(LazyLoaderTest, QueryValuesAreMaskedInTheLog) {
     EXPECT_EQ(ImageLoadRequest::LoggedUrl("http://h/a.png?token=abc&x&sig=1"),
               "http://h/a.png?token=*****&x&sig=*****");
     EXPECT_EQ(ImageLoadRequest::LoggedUrl("http://h/a.png"), "http://h/a.png");
+}
+
+TEST_F(LazyLoaderTest, PicturesDecodedInTheBackgroundReachOnlyTheLoaderStillWaiting) {
+    GatedDecoder gated;
+    MediaPlatform::SetDecoder(&gated);
+    FakeRenderer gpu;
+    FakeFonts fonts;
+    auto draw = std::make_unique<DrawServices>(gpu, fonts, gated, (dataDir / "no-art").string());
+    auto& cache = ImageCaacheData::Instance();
+    auto url = [](int n) { return std::string(kBanner) + "?v=" + std::to_string(n); };
+    for (int n = 0; n < 4; ++n)
+        http->Serve(url(n), "PIC 8x2");
+    http->Serve(kAvatar, "not a picture");
+    /// Asks for the address and runs until its bytes are held on the worker.
+    auto held = [&](const Ref<LazyLoader>& loader, const std::string& address) {
+        int before = gated.entered;
+        loader->SetAsset({}, Args{address});
+        return Run([&] { return gated.entered > before; });
+    };
+
+    auto loader = MakeLoader();
+    {
+        std::unique_lock hold(gated.gate);
+        ASSERT_TRUE(held(loader, url(0)));
+        Run([] { return false; }, 3);
+        EXPECT_EQ(loader->LoaderStatus, ImageLoadStatus::REQUESTING) << "the answer came, its picture is not made";
+    }
+    ASSERT_TRUE(Settled(loader));
+    EXPECT_EQ(loader->LoaderStatus, ImageLoadStatus::LOADED);
+    EXPECT_EQ(loader->GetTexture()->Width(), 8);
+    EXPECT_EQ(loader->_image->sprite.name, loader->GetTexture()->SpriteName());
+    EXPECT_TRUE(cache.ImageAvaialble(url(0)));
+
+    auto broken = MakeLoader("broken");
+    broken->SetAsset({}, Args{std::string(kAvatar)});
+    ASSERT_TRUE(Settled(broken));
+    EXPECT_EQ(broken->LoaderStatus, ImageLoadStatus::FAILED);
+    EXPECT_FALSE(cache.ImageAvaialble(kAvatar)) << "what is not a picture is never stored";
+
+    // Moved on while its bytes are on the worker: cleared, or destroyed with its object.
+    for (int n : {1, 2}) {
+        SCOPED_TRACE(n == 1 ? "cleared" : "destroyed");
+        auto moving = MakeLoader("moving");
+        {
+            std::unique_lock hold(gated.gate);
+            ASSERT_TRUE(held(moving, url(n)));
+            if (n == 1)
+                moving->Clear();
+            else
+                DestroyNow(moving->Owner());
+        }
+        Run([] { return false; }, 5);
+        if (n == 1) {
+            EXPECT_EQ(moving->LoaderStatus, ImageLoadStatus::NONE);
+            EXPECT_EQ(moving->_image->sprite.name, "");
+        }
+        EXPECT_EQ(LazyLoader::SharedCount(url(n)), 0u);
+        EXPECT_TRUE(cache.ImageAvaialble(url(n))) << "it still fills the disk cache";
+    }
+
+    // The drawing services close with bytes on the worker: nobody is answered, nothing is left behind.
+    auto orphan = MakeLoader("orphan");
+    {
+        std::unique_lock hold(gated.gate);
+        ASSERT_TRUE(held(orphan, url(3)));
+    }
+    draw.reset();
+    Run([] { return false; }, 5);
+    EXPECT_EQ(orphan->LoaderStatus, ImageLoadStatus::REQUESTING);
+    DestroyNow(orphan->Owner());
+    DestroyNow(loader->Owner());
+    MediaPlatform::SetDecoder(&decoder);
 }
 
 } // namespace

@@ -55,7 +55,7 @@ TEST_F(VideoTest, TheIntroClipDecodesToFramesOfOneAndAHalfToTwoSeconds) {
     std::string error;
     auto stream = decoder.Open(E().GetAssets().PathOf("video/intro.mkv"), error);
     ASSERT_TRUE(stream) << error;
-    EXPECT_EQ(stream->Size(), (Vec2i{480, 270}));
+    EXPECT_EQ(stream->Size(), (Vec2i{960, 540}));
     VideoFrame frame;
     int frames = 0;
     double last = -1;
@@ -64,7 +64,7 @@ TEST_F(VideoTest, TheIntroClipDecodesToFramesOfOneAndAHalfToTwoSeconds) {
         ++frames;
         ordered &= frame.seconds > last;
         last = frame.seconds;
-        ASSERT_EQ(frame.rgba.size(), 480u * 270u * 4u);
+        ASSERT_EQ(frame.rgba.size(), 960u * 540u * 4u);
     }
     EXPECT_TRUE(ordered);
     double length = frames / stream->FramesPerSecond();

@@ -4,7 +4,6 @@
 
 #include <condition_variable>
 #include <gtest/gtest.h>
-#include <ifaddrs.h>
 #include <map>
 
 namespace hv {
@@ -165,26 +164,12 @@ TEST(CurlHttp, OversizedAnswerIsRefused) {
     EXPECT_EQ(Fetch(http, fits).body, big);
 }
 
-std::optional<std::string> NonLoopbackAddress() {
-    ifaddrs* list = nullptr;
-    if (::getifaddrs(&list) != 0) return std::nullopt;
-    std::optional<std::string> found;
-    for (ifaddrs* a = list; a && !found; a = a->ifa_next) {
-        if (!a->ifa_addr || a->ifa_addr->sa_family != AF_INET) continue;
-        char text[INET_ADDRSTRLEN];
-        ::inet_ntop(AF_INET, &reinterpret_cast<sockaddr_in*>(a->ifa_addr)->sin_addr, text, sizeof text);
-        if (!CurlHttp::IsLoopbackHost(text)) found = text;
-    }
-    ::freeifaddrs(list);
-    return found;
-}
-
 TEST(CurlHttp, RefusedAddressesSendNothingAndAnswerLater) {
     LoopbackServer server([](Connection& c) { c.Write(Answer("HTTP/1.1 200 OK", "reached")); }, "0.0.0.0");
     std::string port = std::to_string(server.Port());
     std::vector<std::string> urls = {"http://example.com:" + port + "/", "file:///etc/passwd", "ftp://127.0.0.1/",
                                      "not a url", "gopher://localhost/"};
-    if (auto outside = NonLoopbackAddress()) urls.push_back("http://" + *outside + ":" + port + "/");
+    if (auto outside = test::NonLoopbackAddress()) urls.push_back("http://" + *outside + ":" + port + "/");
     CurlHttp http;
     int called = 0;
     for (auto& url : urls) {

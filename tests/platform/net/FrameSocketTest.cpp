@@ -4,7 +4,6 @@
 #include "platform/net/SelfSignedTls.h"
 
 #include <gtest/gtest.h>
-#include <ifaddrs.h>
 
 namespace hv {
 namespace {
@@ -148,24 +147,10 @@ TEST_F(FrameSocketTest, RefusedConnectionIsAnErrorAndCloseIsSilent) {
     EXPECT_EQ(mEvents.size(), 2u) << "nothing may follow Close()";
 }
 
-std::optional<std::string> NonLoopbackAddress() {
-    ifaddrs* list = nullptr;
-    if (::getifaddrs(&list) != 0) return std::nullopt;
-    std::optional<std::string> found;
-    for (ifaddrs* a = list; a && !found; a = a->ifa_next) {
-        if (!a->ifa_addr || a->ifa_addr->sa_family != AF_INET) continue;
-        char text[INET_ADDRSTRLEN];
-        ::inet_ntop(AF_INET, &reinterpret_cast<sockaddr_in*>(a->ifa_addr)->sin_addr, text, sizeof text);
-        if (std::string_view(text).substr(0, 4) != "127.") found = text;
-    }
-    ::freeifaddrs(list);
-    return found;
-}
-
 // A host that is not loopback is spoken to over TLS: the server sees a handshake, and a server that cannot answer
 // it is an error, never a plain connection.
 TEST_F(FrameSocketTest, OtherHostsGetTls) {
-    auto outside = NonLoopbackAddress();
+    auto outside = test::NonLoopbackAddress();
     if (!outside) GTEST_SKIP() << "no address outside loopback";
     std::atomic<int> firstByte{-1};
     LoopbackServer server(
@@ -190,7 +175,7 @@ namespace hv {
 namespace {
 
 TEST_F(FrameSocketTest, UntrustedCertificateIsRefused) {
-    auto outside = NonLoopbackAddress();
+    auto outside = test::NonLoopbackAddress();
     if (!outside) GTEST_SKIP() << "no address outside loopback";
     test::SelfSignedTls tls;
     LoopbackServer server([&](Connection& c) { tls.Accept(c.Fd()); }, "0.0.0.0");

@@ -5,6 +5,7 @@
 #include <atomic>
 #include <chrono>
 #include <functional>
+#include <ifaddrs.h>
 #include <mutex>
 #include <netinet/in.h>
 #include <optional>
@@ -165,6 +166,22 @@ bool PollUntil(Poll poll, Done done, std::chrono::milliseconds limit = std::chro
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
     return true;
+}
+
+/// An IPv4 address of this machine that is not loopback, for checks that such hosts are treated as remote; nothing
+/// when the machine has none.
+inline std::optional<std::string> NonLoopbackAddress() {
+    ifaddrs* list = nullptr;
+    if (::getifaddrs(&list) != 0) return std::nullopt;
+    std::optional<std::string> found;
+    for (ifaddrs* a = list; a && !found; a = a->ifa_next) {
+        if (!a->ifa_addr || a->ifa_addr->sa_family != AF_INET) continue;
+        char text[INET_ADDRSTRLEN];
+        ::inet_ntop(AF_INET, &reinterpret_cast<sockaddr_in*>(a->ifa_addr)->sin_addr, text, sizeof text);
+        if (std::string_view(text).substr(0, 4) != "127.") found = text;
+    }
+    ::freeifaddrs(list);
+    return found;
 }
 
 } // namespace hv::test

@@ -21,7 +21,6 @@ protected:
     void SetUp() override {
         EngineTest::SetUp();
         ProcessStatics::ResetAll();
-        UserTransactionInfo::ResetMemory();
         char folder[] = "/tmp/halvern-receipts-XXXXXX";
         dir = mkdtemp(folder);
         secrets = std::make_unique<FileSecretStore>(dir / "secrets");
