@@ -2,7 +2,9 @@
 // A local back end as a child process: halvern-backend started on a free port, with its data and its log in a
 // folder of the caller's, and stopped when this object goes (or when the process that started it ends). The drive
 // tool starts the one beside it; tests start the one of the build.
+#include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <string>
 
 namespace hv {
@@ -19,8 +21,10 @@ public:
     BackendProcess(const BackendProcess&) = delete;
     BackendProcess& operator=(const BackendProcess&) = delete;
 
-    /// Starts `program` and waits until it says where it listens. False with a reason on failure.
-    bool Start(const std::filesystem::path& program, const std::filesystem::path& folder, std::string& error);
+    /// Starts `program` and waits until it says where it listens. False with a reason on failure. With a `seed`
+    /// its draws (reel stops, prizes) are the same on every run.
+    bool Start(const std::filesystem::path& program, const std::filesystem::path& folder, std::string& error,
+               std::optional<uint64_t> seed = std::nullopt);
     void Stop();
     /// The port it listens on for HTTP once started, else 0.
     int Port() const;

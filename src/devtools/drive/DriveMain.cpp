@@ -151,6 +151,7 @@ int Play(hv::ClientSetup setup, const std::string& file, bool window) {
 int PlayMonkey(hv::ClientSetup setup, uint32_t seed, int steps) {
     setup.frameTime = true;
     setup.present = false; // only a failure's screen is looked at
+    hv::Monkey::Steady(setup, seed);
     hv::Driver driver(std::move(setup));
     std::string error;
     if (!driver.Start(error)) {
@@ -158,8 +159,8 @@ int PlayMonkey(hv::ClientSetup setup, uint32_t seed, int steps) {
         return kFailed;
     }
     auto result = hv::Monkey(driver, seed).Run(steps);
-    std::printf("monkey seed %u: %d steps, %d restarts, %d errors logged\n", seed, result.steps, result.restarts,
-                result.loggedErrors);
+    std::printf("monkey seed %u: %d steps, %d restarts, %d errors logged, fingerprint %016llx\n", seed, result.steps,
+                result.restarts, result.loggedErrors, static_cast<unsigned long long>(result.fingerprint));
     if (result.passed) return 0;
     std::fprintf(stderr, "%s\nreplay: halvern-drive --monkey %u --steps %d\n", result.report.c_str(), seed,
                  result.steps);
@@ -210,7 +211,8 @@ int main(int argc, char** argv) {
         std::string error;
         if (!fs::exists(program))
             std::printf("halvern-drive: no %s beside this program: running without a back end\n", program.c_str());
-        else if (!backend.Start(program, run / "backend", error)) {
+        // The monkey's back end draws from its seed too, so that a run plays out the same when replayed.
+        else if (!backend.Start(program, run / "backend", error, o.monkey)) {
             std::fprintf(stderr, "halvern-drive: %s\n", error.c_str());
             return kFailed;
         } else

@@ -3,11 +3,14 @@
 #include "devtools/drive/ExceptionWatch.h"
 #include "devtools/drive/Journey.h"
 #include "devtools/drive/SceneDump.h"
+#include "devtools/drive/SteadyHttp.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "engine/Ui.h"
 #include "engine/World.h"
+#include "engine/draw/SpriteStore.h"
 #include "engine/platform/Window.h"
+#include "engine/widgets/DrawServices.h"
 #include "engine/widgets/Selectable.h"
 #include <cstdio>
 #include <string_view>
@@ -24,6 +27,22 @@ constexpr std::string_view kLetters = "abcdefghijklmnopqrstuvwxyz0123456789@._ -
 } // namespace
 
 Monkey::Monkey(Driver& driver, uint32_t seed) : mDriver(driver), mSeed(seed), mRandom(seed) {}
+
+void Monkey::Steady(ClientSetup& setup, uint32_t seed) {
+    // The setup is copied at each start: the count of starts is shared by the copies.
+    setup.wrapHttp = [seed, opened = std::make_shared<uint32_t>(0)](IHttp& real) -> std::shared_ptr<IHttp> {
+        return std::make_shared<SteadyHttp>(real, seed + (*opened)++);
+    };
+}
+
+void Monkey::PicturesInStep() {
+    if (auto* draw = DrawServices::Current()) draw->Sprites().RasteriseInBackground(false);
+}
+
+void Monkey::Mix(uint64_t value) {
+    for (int i = 0; i < 8; ++i, value >>= 8)
+        mFingerprint = (mFingerprint ^ (value & 0xff)) * 1099511628211ull;
+}
 
 Monkey::Action Monkey::Pick() {
     // Mostly what a player does: tap what can be tapped; now and then anything else.
@@ -70,6 +89,8 @@ void Monkey::Step(Action action) {
     std::uniform_real_distribution<float> x(0, static_cast<float>(size.x)), y(0, static_cast<float>(size.y));
     auto controls = Reachable();
     if (controls.empty() && action == Action::TapControl) action = Action::Back;
+    Mix(static_cast<uint64_t>(action));
+    Mix(controls.size());
     switch (action) {
     case Action::TapControl:
     case Action::TapAnywhere: {
@@ -127,6 +148,7 @@ MonkeyResult Monkey::Run(int steps) {
         result.report = "seed " + std::to_string(mSeed) + ", step " + std::to_string(step) + ": " + why;
     };
     const Journey restart = Journey::Parse("restart\n", "monkey");
+    PicturesInStep();
     for (int i = 0; i < steps && result.passed; ++i) {
         result.steps = i + 1;
         uint64_t framesBefore = Engine::Get().GetClock().Frame();
@@ -148,6 +170,7 @@ MonkeyResult Monkey::Run(int steps) {
                 break;
             }
             ++result.restarts;
+            PicturesInStep();
             mStuckSeconds = 0;
             continue;
         }
@@ -157,6 +180,7 @@ MonkeyResult Monkey::Run(int steps) {
             fail(i, "a dead end: nothing could be tapped for a minute\n" + SceneDump::Describe());
     }
     result.loggedErrors = watch.Errors();
+    result.fingerprint = mFingerprint;
     return result;
 }
 

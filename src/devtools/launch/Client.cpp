@@ -119,6 +119,7 @@ void Client::OpenServices() {
     mSecrets = KeyringSecretStore::OpenBest(mPaths.Data());
     LogInfo("secrets", "kept in the {}", mSecrets->Where());
     mHttp = std::make_shared<CurlHttp>();
+    mGameHttp = mSetup.wrapHttp ? mSetup.wrapHttp(*mHttp) : mHttp;
     mBridge = std::make_unique<DesktopBridge>();
     FilePreferences* prefs = mPreferences.get();
     // The location plugin reports geofence crossings itself, as a phone's would; nothing waits for the answer.
@@ -171,7 +172,7 @@ void Client::HandOverServices() {
     AppPlatform::SetSecrets(mSecrets.get());
     AppPlatform::SetAudio(mAudio.get());
     AppPlatform::SetDeviceId(StoredId::LoadOrCreate(mPaths.Data() / kDeviceIdFile));
-    HTTPManager::SetTransport(mHttp);
+    HTTPManager::SetTransport(mGameHttp);
     if (!mSetup.server.empty()) {
         LogInfo("client", "back end at {}", mSetup.server);
         EditionSettings::UseServer(mSetup.server);
@@ -286,6 +287,7 @@ void Client::Close() {
     AppPlatform::SetPreferences(nullptr);
     AppPlatform::SetSecrets(nullptr);
     AppPlatform::SetAudio(nullptr);
+    mGameHttp.reset();
     mHttp.reset();
     if (mPreferences && !mPreferences->Save()) LogWarning("preferences", "not saved: {}", mPreferences->SaveProblem());
     mPreferences.reset();
@@ -305,7 +307,7 @@ bool Client::Frame() {
         if (auto* links = mBridge->Find<DeepLinkPlugin>(DeepLinkPlugin::kClassName))
             mLinks->Poll([links](std::string link) { links->Deliver(std::move(link)); });
     MessageRelay::Pump(*mBridge);
-    mHttp->Poll();
+    mGameHttp->Poll();
     try {
         mEngine->Tick();
     } catch (const std::exception& e) {

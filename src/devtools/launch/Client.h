@@ -44,6 +44,9 @@ struct ClientSetup {
     std::string fonts = "/usr/share/fonts";
     /// Time follows the frames instead of the real clock, so that a scripted run goes as fast as it can.
     bool frameTime = false;
+    /// Tests: makes the transport that the game's requests go through, around the client's own (which the tool's
+    /// control requests keep using). Called at each Open.
+    std::function<std::shared_ptr<IHttp>(IHttp& real)> wrapHttp;
     /// Frames reach the screen. Without, every frame's draw list is still built and counted, but only a screenshot
     /// is rasterised: for scripted runs that nobody watches.
     bool present = true;
@@ -101,6 +104,7 @@ private:
     std::unique_ptr<FilePreferences> mPreferences;
     std::unique_ptr<ISecretStore> mSecrets;
     std::shared_ptr<IHttp> mHttp;
+    std::shared_ptr<IHttp> mGameHttp; // mHttp, or what wrapHttp made around it
     std::unique_ptr<DesktopBridge> mBridge;
     std::unique_ptr<LinkSocket> mLinks; // links handed over by a later `halvern LINK`
     std::unique_ptr<Engine> mEngine;

@@ -1,0 +1,61 @@
+#include "devtools/drive/SteadyHttp.h"
+
+#include "engine/Engine.h"
+#include <chrono>
+#include <thread>
+
+namespace hv {
+
+namespace {
+uint64_t CurrentFrame() { return Engine::Get().GetClock().Frame(); }
+} // namespace
+
+SteadyHttp::SteadyHttp(IHttp& inner, uint32_t seed) : mInner(inner), mRandom(seed) {}
+
+HttpRequestId SteadyHttp::Start(HttpRequest request, Completion done) {
+    auto held = std::make_shared<Held>();
+    held->dueFrame = CurrentFrame() + std::uniform_int_distribution<uint64_t>(1, kMaxDelayFrames)(mRandom);
+    held->done = std::move(done);
+    std::weak_ptr<Held> weak = held;
+    held->id = mInner.Start(std::move(request), [weak](const HttpAnswer& answer) {
+        if (auto h = weak.lock()) h->answer = answer;
+    });
+    mHeld.push_back(held);
+    return held->id;
+}
+
+bool SteadyHttp::Abort(HttpRequestId id) {
+    for (auto& held : mHeld)
+        if (held->id == id && !held->aborted) {
+            held->aborted = true;
+            return mInner.Abort(id);
+        }
+    return false;
+}
+
+bool SteadyHttp::Awaiting(uint64_t frame) const {
+    for (const auto& held : mHeld)
+        if (!held->answer && held->dueFrame <= frame) return true;
+    return false;
+}
+
+void SteadyHttp::Poll() {
+    mInner.Poll();
+    const uint64_t frame = CurrentFrame();
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(kWaitSeconds);
+    while (Awaiting(frame) && std::chrono::steady_clock::now() < deadline) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        mInner.Poll();
+    }
+    // Completions may start requests of their own: take out the due ones first, then call them in order.
+    std::vector<std::shared_ptr<Held>> due;
+    std::erase_if(mHeld, [&](const std::shared_ptr<Held>& held) {
+        if (!held->answer || (held->dueFrame > frame && !held->aborted)) return false;
+        due.push_back(held);
+        return true;
+    });
+    for (auto& held : due)
+        held->done(held->answer.value_or(HttpAnswer{}));
+}
+
+} // namespace hv
