@@ -100,20 +100,25 @@ void DrawList::Append(TextureId tex, const Vertex* v, size_t nv, const uint32_t*
     if (nv == 0 || ni == 0) return;
     if (const Rect* clip = CurrentClip(); clip && (clip->w <= 0 || clip->h <= 0)) return;
     DrawBatch& batch = BatchFor(tex);
+    // Copied as they are, then moved and measured in one pass.
     const size_t at = mVertices.size();
     mVertices.insert(mVertices.end(), v, v + nv);
     Vertex* added0 = mVertices.data() + at;
-    if (offset)
-        for (size_t i = 0; i < nv; ++i) {
-            added0[i].x += offset->x;
-            added0[i].y += offset->y;
-        }
+    if (offset) {
+        added0[0].x += offset->x;
+        added0[0].y += offset->y;
+    }
     float x0 = added0[0].x, y0 = added0[0].y, x1 = x0, y1 = y0;
     for (size_t i = 1; i < nv; ++i) {
-        x0 = std::min(x0, added0[i].x);
-        x1 = std::max(x1, added0[i].x);
-        y0 = std::min(y0, added0[i].y);
-        y1 = std::max(y1, added0[i].y);
+        Vertex& w = added0[i];
+        if (offset) {
+            w.x += offset->x;
+            w.y += offset->y;
+        }
+        x0 = std::min(x0, w.x);
+        x1 = std::max(x1, w.x);
+        y0 = std::min(y0, w.y);
+        y1 = std::max(y1, w.y);
     }
     Rect added{x0, y0, x1 - x0, y1 - y0};
     if (batch.clipped) added = PixelClip(batch.clip).Intersect(added);
@@ -159,7 +164,8 @@ size_t DrawList::MergeBatches() {
         for (size_t g = mGroupsUsed; g-- > 0;) {
             Group& group = mGroups[g];
             if (SameState(mBatches[mRuns[group.first].batch], state)) into = &group;
-            if (group.area.Touches(px) && std::any_of(group.members.begin(), group.members.end(),
+            // The latest members first: a run most often touches what was drawn just before it.
+            if (group.area.Touches(px) && std::any_of(group.members.rbegin(), group.members.rend(),
                                                       [&](uint32_t m) { return mRunPixels[m].Touches(px); }))
                 break;
         }
