@@ -2,6 +2,7 @@
 #include "engine/Component.h"
 #include "engine/Engine.h"
 #include "engine/Registry.h"
+#include "engine/Ui.h"
 #include <algorithm>
 #include <cmath>
 #include <numbers>
@@ -168,6 +169,7 @@ void Object::Attach(std::unique_ptr<Component> c) {
     Component* raw = c.get();
     raw->mObject = this;
     mComponents.push_back(std::move(c));
+    mPartsKnown = false;
     if (!ActiveInHierarchy() || mDestroying) return;
     raw->mCreated = true;
     World::Guard(raw, "OnCreated", [raw] { raw->OnCreated(); });
@@ -179,6 +181,17 @@ void Object::Attach(std::unique_ptr<Component> c) {
 }
 
 bool Object::IsComponentLive(const Component* c) { return !c->mDestroyed; }
+
+const Object::WidgetParts& Object::Parts() const {
+    if (mPartsKnown) return mParts;
+    mParts.group = Get<CanvasGroup>().Raw();
+    mParts.clip = Get<Clip>().Raw();
+    mParts.graphics.clear();
+    for (auto& c : mComponents)
+        if (auto* g = dynamic_cast<Graphic*>(c.get()); g && IsComponentLive(c.get())) mParts.graphics.push_back(g);
+    mPartsKnown = true;
+    return mParts;
+}
 
 void Object::RunDestroyHooks() {
     if (mDestroying) return;
@@ -195,6 +208,7 @@ void Object::RunDestroyHooks() {
             World::Guard(c, "OnDisabled", [c] { c->OnDisabled(); });
         }
         c->mDestroyed = true;
+        mPartsKnown = false;
         if (c->mCreated) World::Guard(c, "OnDestroyed", [c] { c->OnDestroyed(); });
         c->Retire();
     }
@@ -202,6 +216,9 @@ void Object::RunDestroyHooks() {
 }
 
 void Object::Touch() {
+    // The whole way up: a subtree that was not laid out (inactive) may be stale under ancestors that are not.
+    for (Object* o = this; o; o = o->mParent.Get())
+        o->mLayoutStale = true;
     if (Engine::Exists()) TheWorld().MarkDirty();
 }
 
@@ -247,6 +264,10 @@ void Object::SetMargins(float left, float bottom, float right, float top) {
 }
 
 void Object::Layout(const Rect& parentRect, const Affine& parentToCanvas) {
+    if (!mLayoutStale && parentRect == mLaidParentRect && parentToCanvas == mLaidParentToCanvas) return;
+    mLayoutStale = false;
+    mLaidParentRect = parentRect;
+    mLaidParentToCanvas = parentToCanvas;
     Vec2 span{parentRect.w, parentRect.h};
     Vec2 aMin = parentRect.Min() + span * mPlace.anchorMin;
     Vec2 aMax = parentRect.Min() + span * mPlace.anchorMax;
@@ -254,8 +275,11 @@ void Object::Layout(const Rect& parentRect, const Affine& parentToCanvas) {
     size = {std::max(0.f, size.x), std::max(0.f, size.y)};
     Vec2 pivotAt = aMin + (aMax - aMin) * mPlace.pivot + mPlace.position;
     mLocalRect = {-mPlace.pivot.x * size.x, -mPlace.pivot.y * size.y, size.x, size.y};
-    float rad = mPlace.rotation * std::numbers::pi_v<float> / 180.f;
-    float cs = std::cos(rad), sn = std::sin(rad);
+    float cs = 1, sn = 0; // most objects are upright: no need for the trigonometry
+    if (mPlace.rotation != 0) {
+        float rad = mPlace.rotation * std::numbers::pi_v<float> / 180.f;
+        cs = std::cos(rad), sn = std::sin(rad);
+    }
     Affine local{cs * mPlace.scale.x, sn * mPlace.scale.x, -sn * mPlace.scale.y,
                  cs * mPlace.scale.y, pivotAt.x,           pivotAt.y};
     mToCanvas = parentToCanvas * local;

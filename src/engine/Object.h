@@ -16,7 +16,10 @@
 
 namespace hv {
 
+class CanvasGroup;
+class Clip;
 class Component;
+class Graphic;
 class World;
 
 /// A 2-D affine map: x' = a*x + c*y + tx, y' = b*x + d*y + ty.
@@ -28,6 +31,7 @@ struct Affine {
                 b * o.c + d * o.d, a * o.tx + c * o.ty + tx, b * o.tx + d * o.ty + ty};
     }
     Affine Inverse() const;
+    bool operator==(const Affine&) const = default;
 };
 
 struct Placement {
@@ -113,6 +117,15 @@ public:
         return nullptr;
     }
     const std::vector<std::unique_ptr<Component>>& Components() const { return mComponents; }
+    /// What the widget tree looks for on this object every time it lays out, hit-tests and draws: the first canvas
+    /// group, the first clip and every graphic in order, as Get and GetAll would find them. Searched for once and
+    /// kept until a component is added or removed.
+    struct WidgetParts {
+        CanvasGroup* group = nullptr;
+        Clip* clip = nullptr;
+        std::vector<Graphic*> graphics;
+    };
+    const WidgetParts& Parts() const;
 
     // Placement.
     const Placement& Place() const { return mPlace; }
@@ -135,7 +148,9 @@ public:
     /// The rectangle's corners in canvas units: lower left, upper left, upper right, lower right.
     void CanvasCorners(Vec2 (&out)[4]) const;
     Vec2 CanvasCenter() const;
-    /// Lays out this object and its subtree within `parentRect` (in the parent's space).
+    /// Lays out this object and its subtree within `parentRect` (in the parent's space). A subtree whose
+    /// placements, activity and children are as they were, given the same parent rectangle and map, is left as
+    /// it was laid out last time.
     void Layout(const Rect& parentRect, const Affine& parentToCanvas);
 
     // Lifetime.
@@ -145,6 +160,7 @@ public:
 private:
     friend class World;
     friend class Component;
+    friend class Ui;
     friend void DestroyNow(Ref<Object> object);
     void Attach(std::unique_ptr<Component> c);
     static bool IsComponentLive(const Component* c);
@@ -163,6 +179,12 @@ private:
     Placement mPlace;
     Rect mLocalRect;
     Affine mToCanvas;
+    mutable WidgetParts mParts;
+    mutable bool mPartsKnown = false;
+    // Set by a change to this object or below it since its last layout; what that layout was given.
+    bool mLayoutStale = true;
+    Rect mLaidParentRect;
+    Affine mLaidParentToCanvas;
 };
 
 /// Destroys at the end of this frame. Safe on an empty Ref.

@@ -122,10 +122,13 @@ void Ui::CollectCanvases(std::vector<Ref<Canvas>>& out) const {
 
 void Ui::Layout(bool force) {
     World& world = Engine::Get().GetWorld();
-    if (!force && mLaidOut && !world.IsDirty()) return;
+    Vec2i px = ScreenPixels();
+    // Nothing marked since the last layout, on a window of the same size: every rectangle and hit is still right.
+    if (!force && mLaidOut && world.Changes() == mLaidChanges && px == mLaidPixels) return;
     profile::Scope scope(profile::Phase::Layout);
     mLaidOut = true;
-    Vec2i px = ScreenPixels();
+    mLaidChanges = world.Changes();
+    mLaidPixels = px;
     std::vector<Ref<Canvas>> canvases;
     CollectCanvases(canvases);
     auto& hits = mHits;
@@ -153,28 +156,29 @@ void Ui::Layout(bool force) {
             stack.pop_back();
             const Object* o = f.o;
             if (!o->ActiveSelf() || o->IsDestroying()) continue;
+            const Object::WidgetParts& parts = o->Parts();
             bool blocks = f.blocks;
-            if (auto g = o->Get<CanvasGroup>(); g && g->Enabled() && !g->blocksRaycasts) blocks = false;
+            if (parts.group && parts.group->Enabled() && !parts.group->blocksRaycasts) blocks = false;
             Rect clip = f.clip;
             bool clipped = f.clipped;
             Vec2 corners[4], pc[4];
             o->CanvasCorners(corners);
             for (int i = 0; i < 4; ++i)
                 pc[i] = ctx.ToPixels(corners[i]);
-            if (auto cl = o->Get<Clip>(); cl && cl->Enabled()) {
+            if (parts.clip && parts.clip->Enabled()) {
                 Rect r = PixelBounds(pc);
                 clip = clipped ? clip.Intersect(r) : r;
                 clipped = true;
             }
             if (blocks)
-                for (auto& g : o->GetAll<Graphic>())
+                for (Graphic* g : parts.graphics)
                     if (g->Enabled() && g->raycastTarget) {
                         HitEntry h{const_cast<Object*>(o), c, {pc[0], pc[1], pc[2], pc[3]}, clip, clipped};
                         hits.push_back(h);
                         break;
                     }
-            for (size_t i = o->ChildCount(); i-- > 0;)
-                stack.push_back({o->Child(i).Get(), clip, clipped, blocks});
+            for (size_t i = o->mChildren.size(); i-- > 0;)
+                stack.push_back({o->mChildren[i].get(), clip, clipped, blocks});
         }
     }
 }
@@ -184,7 +188,7 @@ bool Ui::Draw(bool force) {
     if (mBeforeDraw && mBeforeDraw(force)) world.MarkDirty();
     if (!force && !world.IsDirty()) return false;
     profile::Scope scope(profile::Phase::DrawList);
-    Layout(true);
+    Layout(force);
     if (!mList) mList = std::make_unique<DrawList>();
     mList->Clear();
     Vec2i px = ScreenPixels();
@@ -209,13 +213,14 @@ bool Ui::Draw(bool force) {
             const Object* o = f.o;
             if (!o->ActiveSelf() || o->IsDestroying()) continue;
             float alpha = f.alpha;
-            if (auto g = o->Get<CanvasGroup>(); g && g->Enabled()) alpha *= g->alpha;
+            if (const CanvasGroup* g = o->Parts().group; g && g->Enabled()) alpha *= g->alpha;
             if (alpha <= 0.001f) continue;
             ctx.alpha = alpha;
-            for (auto& g : o->GetAll<Graphic>())
-                if (g->Enabled()) World::Guard(g.Get(), "Draw", [&] { g->Draw(ctx); });
+            // The graphics the object had when its turn came, even if drawing one adds another.
+            for (size_t i = 0, n = o->Parts().graphics.size(); i < n && i < o->Parts().graphics.size(); ++i)
+                if (Graphic* g = o->Parts().graphics[i]; g->Enabled()) World::Guard(g, "Draw", [&] { g->Draw(ctx); });
             bool clip = false;
-            if (auto cl = o->Get<Clip>(); cl && cl->Enabled()) {
+            if (const Clip* cl = o->Parts().clip; cl && cl->Enabled()) {
                 Vec2 corners[4], pc[4];
                 o->CanvasCorners(corners);
                 for (int i = 0; i < 4; ++i)
@@ -225,8 +230,8 @@ bool Ui::Draw(bool force) {
                 stack.push_back({o, alpha, true});
             }
             (void)clip;
-            for (size_t i = o->ChildCount(); i-- > 0;)
-                stack.push_back({o->Child(i).Get(), alpha, false});
+            for (size_t i = o->mChildren.size(); i-- > 0;)
+                stack.push_back({o->mChildren[i].get(), alpha, false});
         }
     }
     world.ClearDirty();

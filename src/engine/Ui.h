@@ -173,6 +173,8 @@ private:
     std::function<bool(bool)> mBeforeDraw;
     int mDrawCalls = 0;
     bool mLaidOut = false;
+    uint64_t mLaidChanges = 0; // the world's change count and the window size at the last layout
+    Vec2i mLaidPixels;
 
     // Pointer state.
     Ref<Object> mPressed, mHover, mDragTarget;

@@ -183,6 +183,7 @@ void World::FlushDestroys() {
                 Guard(c, "OnDisabled", [c] { c->OnDisabled(); });
             }
             c->mDestroyed = true;
+            c->mObject->mPartsKnown = false;
             if (c->mCreated) Guard(c, "OnDestroyed", [c] { c->OnDestroyed(); });
             c->Retire();
             auto& list = c->mObject->mComponents;

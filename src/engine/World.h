@@ -61,8 +61,13 @@ public:
     size_t ObjectCount() const;
     /// Set by anything that changes what is shown; cleared by the engine after it draws.
     bool IsDirty() const { return mDirty; }
-    void MarkDirty() { mDirty = true; }
+    void MarkDirty() {
+        mDirty = true;
+        ++mChanges;
+    }
     void ClearDirty() { mDirty = false; }
+    /// Counts every MarkDirty: equal counts mean nothing shown has changed in between.
+    uint64_t Changes() const { return mChanges; }
 
 private:
     void RunList(std::vector<Ref<Component>>& list, int skipBit, void (Component::*step)(), const char* name);
@@ -76,6 +81,7 @@ private:
     std::vector<std::unique_ptr<Object>> mGraveObjects;
     std::vector<std::unique_ptr<Component>> mGraveComponents;
     bool mDirty = true;
+    uint64_t mChanges = 0;
 };
 
 } // namespace hv

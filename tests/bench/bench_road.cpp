@@ -8,6 +8,8 @@
 //   lobby_cpu_p99_PHASE_ms, spin_cpu_p99_PHASE_ms  the same for the frame at the 99th percentile
 //   lobby_cpu_p99_ms   logic, layout and building the draw list (the frame without the renderer) while scrolling
 //   spin_cpu_p99_ms    the same while the reels spin
+//   lobby_cpu_p50_ms, spin_cpu_p50_ms  the median frames: on a busy machine, where the slowest frames are those
+//                      the scheduler held back, these still compare two builds
 //   frame_vs_floor     a whole spinning frame against handing the same draw list straight to the renderer
 //   draw_calls         the most draw calls in one lobby or machine frame
 //   peak_rss_mb        the most memory the process held over the road
@@ -319,6 +321,8 @@ int Main() {
     PrintPhases("lobby_cpu_p99", lobby);
     std::printf("spin_cpu_p99_ms %.2f ms\n", spin.ms);
     PrintPhases("spin_cpu_p99", spin);
+    std::printf("lobby_cpu_p50_ms %.2f ms\n", AtPercentile(f.lobbyCpu, 0.5).ms);
+    std::printf("spin_cpu_p50_ms %.2f ms\n", AtPercentile(f.spinCpu, 0.5).ms);
     const double floor = Percentile(f.spinFloor, 0.5);
     std::printf("frame_vs_floor %.2f ratio\n", floor > 0 ? Percentile(f.spinFrame, 0.5) / floor : 0.0);
     std::printf("draw_calls %d count\n", f.drawCalls);

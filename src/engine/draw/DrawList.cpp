@@ -1,6 +1,7 @@
 #include "engine/draw/DrawList.h"
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace hv {
 
@@ -36,6 +37,8 @@ Rect PixelClip(const Rect& clip) {
 
 // Pieces closer than this are one run: the glyphs of a word, a panel and its shadow.
 constexpr float kRunGap = 1;
+
+constexpr float kInf = std::numeric_limits<float>::infinity();
 
 } // namespace
 
@@ -86,15 +89,36 @@ void DrawList::AddQuad(TextureId tex, const Vec2 (&p)[4], const Vec2 (&uv)[4], C
 }
 
 void DrawList::AddTriangles(TextureId tex, const Vertex* v, size_t nv, const uint32_t* idx, size_t ni) {
+    Append(tex, v, nv, idx, ni, nullptr);
+}
+
+void DrawList::AddTriangles(TextureId tex, const Vertex* v, size_t nv, const uint32_t* idx, size_t ni, Vec2 offset) {
+    Append(tex, v, nv, idx, ni, &offset);
+}
+
+void DrawList::Append(TextureId tex, const Vertex* v, size_t nv, const uint32_t* idx, size_t ni, const Vec2* offset) {
     if (nv == 0 || ni == 0) return;
     if (const Rect* clip = CurrentClip(); clip && (clip->w <= 0 || clip->h <= 0)) return;
     DrawBatch& batch = BatchFor(tex);
-    float x0 = v[0].x, y0 = v[0].y, x1 = x0, y1 = y0;
+    // Copied as they are, then moved and measured in one pass.
+    const size_t at = mVertices.size();
+    mVertices.insert(mVertices.end(), v, v + nv);
+    Vertex* added0 = mVertices.data() + at;
+    if (offset) {
+        added0[0].x += offset->x;
+        added0[0].y += offset->y;
+    }
+    float x0 = added0[0].x, y0 = added0[0].y, x1 = x0, y1 = y0;
     for (size_t i = 1; i < nv; ++i) {
-        x0 = std::min(x0, v[i].x);
-        x1 = std::max(x1, v[i].x);
-        y0 = std::min(y0, v[i].y);
-        y1 = std::max(y1, v[i].y);
+        Vertex& w = added0[i];
+        if (offset) {
+            w.x += offset->x;
+            w.y += offset->y;
+        }
+        x0 = std::min(x0, w.x);
+        x1 = std::max(x1, w.x);
+        y0 = std::min(y0, w.y);
+        y1 = std::max(y1, w.y);
     }
     Rect added{x0, y0, x1 - x0, y1 - y0};
     if (batch.clipped) added = PixelClip(batch.clip).Intersect(added);
@@ -102,16 +126,17 @@ void DrawList::AddTriangles(TextureId tex, const Vertex* v, size_t nv, const uin
     const auto batchIndex = static_cast<uint32_t>(mBatches.size() - 1);
     if (mRuns.empty() || mRuns.back().batch != batchIndex ||
         !(Empty(added) || TouchSamePixels(mRuns.back().bounds, added, kRunGap)))
-        mRuns.push_back(
-            {batchIndex, static_cast<uint32_t>(mVertices.size()), 0, static_cast<uint32_t>(mIndices.size()), 0, {}});
+        mRuns.push_back({batchIndex, static_cast<uint32_t>(at), 0, static_cast<uint32_t>(mIndices.size()), 0, {}});
     Run& run = mRuns.back();
     run.vertexCount += static_cast<uint32_t>(nv);
     run.indexCount += static_cast<uint32_t>(ni);
     run.bounds = Union(run.bounds, added);
-    int base = static_cast<int>(batch.vertexCount);
-    mVertices.insert(mVertices.end(), v, v + nv);
+    const int base = static_cast<int>(batch.vertexCount);
+    const size_t firstIndex = mIndices.size();
+    mIndices.resize(firstIndex + ni);
+    int* out = mIndices.data() + firstIndex;
     for (size_t i = 0; i < ni; ++i)
-        mIndices.push_back(base + static_cast<int>(idx[i]));
+        out[i] = base + static_cast<int>(idx[i]);
     batch.vertexCount += static_cast<uint32_t>(nv);
     batch.indexCount += static_cast<uint32_t>(ni);
 }
@@ -123,28 +148,37 @@ size_t DrawList::MergeBatches() {
     // otherwise it opens a group of its own. Groups keep their order, and so do the runs inside one. Going to the
     // earliest group rather than the latest keeps a row of alike tiles (panel, picture, panel, text) in one group
     // per layer: the next tile's panel joins the first tile's, so its picture can pass it to join the first picture.
+    // Whole pixels are worked out once a run, not at every comparison.
+    mRunPixels.clear();
+    for (const Run& r : mRuns)
+        mRunPixels.push_back(Empty(r.bounds)
+                                 ? Pixels{kInf, kInf, -kInf, -kInf}
+                                 : Pixels{std::floor(r.bounds.x), std::floor(r.bounds.y),
+                                          std::ceil(r.bounds.x + r.bounds.w), std::ceil(r.bounds.y + r.bounds.h)});
     mGroupsUsed = 0;
     for (uint32_t i = 0; i < mRuns.size(); ++i) {
         const Run& r = mRuns[i];
+        const Pixels& px = mRunPixels[i];
         const DrawBatch& state = mBatches[r.batch];
         Group* into = nullptr;
         for (size_t g = mGroupsUsed; g-- > 0;) {
             Group& group = mGroups[g];
             if (SameState(mBatches[mRuns[group.first].batch], state)) into = &group;
-            if (TouchSamePixels(group.area, r.bounds) &&
-                std::any_of(group.members.begin(), group.members.end(),
-                            [&](uint32_t m) { return TouchSamePixels(mRuns[m].bounds, r.bounds); }))
+            // The latest members first: a run most often touches what was drawn just before it.
+            if (group.area.Touches(px) && std::any_of(group.members.rbegin(), group.members.rend(),
+                                                      [&](uint32_t m) { return mRunPixels[m].Touches(px); }))
                 break;
         }
         if (!into) {
             if (mGroupsUsed == mGroups.size()) mGroups.emplace_back();
             into = &mGroups[mGroupsUsed++];
             into->first = i;
-            into->area = {};
+            into->area = {kInf, kInf, -kInf, -kInf};
             into->members.clear();
         }
         into->members.push_back(i);
-        into->area = Union(into->area, r.bounds);
+        into->area = {std::min(into->area.x0, px.x0), std::min(into->area.y0, px.y0), std::max(into->area.x1, px.x1),
+                      std::max(into->area.y1, px.y1)};
     }
     if (mGroupsUsed >= mBatches.size()) return mBatches.size();
 

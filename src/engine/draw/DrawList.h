@@ -45,6 +45,8 @@ public:
     void AddQuad(TextureId tex, const Vec2 (&p)[4], const Vec2 (&uv)[4], Color c);
     /// Arbitrary triangles; indices are relative to the vertices given.
     void AddTriangles(TextureId tex, const Vertex* v, size_t nv, const uint32_t* idx, size_t ni);
+    /// The same triangles moved by `offset` pixels on their way in: a kept mesh drawn where its widget now is.
+    void AddTriangles(TextureId tex, const Vertex* v, size_t nv, const uint32_t* idx, size_t ni, Vec2 offset);
     void PushClip(const Rect& r); // intersected with the current clip
     void PopClip();
     /// The clip now in force, if any.
@@ -61,6 +63,7 @@ public:
 
 private:
     DrawBatch& BatchFor(TextureId tex);
+    void Append(TextureId tex, const Vertex* v, size_t nv, const uint32_t* idx, size_t ni, const Vec2* offset);
     std::vector<Vertex> mVertices;
     std::vector<int> mIndices;
     std::vector<DrawBatch> mBatches;
@@ -75,12 +78,19 @@ private:
     };
     std::vector<Run> mRuns;
 
+    // The whole pixels a rectangle touches, as edges: x0 <= pixels < x1 (nothing when x0 >= x1).
+    struct Pixels {
+        float x0, y0, x1, y1;
+        bool Touches(const Pixels& o) const { return x0 < o.x1 && o.x0 < x1 && y0 < o.y1 && o.y0 < y1; }
+    };
+
     // Kept between frames so that merging allocates nothing once warm.
     struct Group {
         uint32_t first; // the run that opened it
-        Rect area;      // all its runs' bounds
+        Pixels area;    // all its runs' pixels
         std::vector<uint32_t> members;
     };
+    std::vector<Pixels> mRunPixels;
     std::vector<Group> mGroups;
     size_t mGroupsUsed = 0;
     std::vector<Vertex> mMergedVertices;

@@ -17,8 +17,8 @@ template <typename T> void AppendBytes(std::string& key, const T& v) {
 
 void AppendColor(std::string& key, Color c) { AppendBytes(key, c.Packed()); }
 
-std::string MakeKey(std::string_view text, const TextStyle& s, Vec2 box, float ppu) {
-    std::string key(text);
+void MakeKey(std::string& key, std::string_view text, const TextStyle& s, Vec2 box, float ppu) {
+    key.assign(text);
     key.push_back('\0');
     AppendBytes(key, static_cast<uint8_t>(s.font));
     AppendBytes(key, s.size);
@@ -33,7 +33,6 @@ std::string MakeKey(std::string_view text, const TextStyle& s, Vec2 box, float p
     AppendBytes(key, box.x);
     AppendBytes(key, box.y);
     AppendBytes(key, ppu);
-    return key;
 }
 
 int Round(float v) { return static_cast<int>(std::lround(v)); }
@@ -47,8 +46,10 @@ void TextRenderer::ClearCache() {
 }
 
 TextRenderer::Entry& TextRenderer::Find(std::string_view text, const TextStyle& style, Vec2 box, float ppu) {
-    std::string key = MakeKey(text, style, box, ppu);
-    if (auto it = mIndex.find(key); it != mIndex.end()) {
+    // The key is made in a buffer kept for it: looking up a text drawn every frame allocates nothing.
+    std::string& key = mKey;
+    MakeKey(key, text, style, box, ppu);
+    if (auto it = mIndex.find(std::string_view(key)); it != mIndex.end()) {
         mEntries.splice(mEntries.begin(), mEntries, it->second);
         return *it->second;
     }
@@ -58,7 +59,7 @@ TextRenderer::Entry& TextRenderer::Find(std::string_view text, const TextStyle& 
     }
     mEntries.emplace_front();
     Entry& e = mEntries.front();
-    e.key = std::move(key);
+    e.key = key;
     e.layout = TextLayout::Build(text, style, box, mFonts);
     mIndex.emplace(e.key, mEntries.begin());
     return e;

@@ -58,6 +58,7 @@ private:
     GlyphAtlas& mGlyphs;
     std::list<Entry> mEntries; // most recently used first
     std::unordered_map<std::string_view, std::list<Entry>::iterator> mIndex;
+    std::string mKey; // the key of the text being looked up
 };
 
 } // namespace hv

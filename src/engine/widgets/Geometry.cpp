@@ -14,8 +14,11 @@ PixelFrame FrameOf(const Object& o, const DrawContext& ctx) {
     Vec2 centre = (p[0] + p[2]) * 0.5f;
     float w = (p[3] - p[0]).Length(), h = (p[1] - p[0]).Length();
     Vec2 across = p[3] - p[0];
-    float rotation = std::atan2(across.y, across.x) * 180.f / std::numbers::pi_v<float>;
-    if (std::fabs(rotation) < 1e-3f) rotation = 0;
+    float rotation = 0; // a level bottom edge, left to right: upright, without the arc tangent
+    if (across.y != 0 || across.x < 0) {
+        rotation = std::atan2(across.y, across.x) * 180.f / std::numbers::pi_v<float>;
+        if (std::fabs(rotation) < 1e-3f) rotation = 0;
+    }
     return {{centre.x - w / 2, centre.y - h / 2, w, h}, rotation};
 }
 

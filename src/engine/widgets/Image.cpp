@@ -206,13 +206,8 @@ void Image::DrawCachedShape(DrawContext& ctx, const Rect& rect, Color tint) {
                               mShape.indices.size());
         return;
     }
-    static thread_local std::vector<Vertex> moved;
-    moved.assign(mShape.vertices.begin(), mShape.vertices.end());
-    for (Vertex& v : moved) {
-        v.x += by.x;
-        v.y += by.y;
-    }
-    ctx.list.AddTriangles(0, moved.data(), moved.size(), mShape.indices.data(), mShape.indices.size());
+    ctx.list.AddTriangles(0, mShape.vertices.data(), mShape.vertices.size(), mShape.indices.data(),
+                          mShape.indices.size(), by);
 }
 
 void Image::DrawShape(DrawContext& ctx, Rect rect, Color tint) {

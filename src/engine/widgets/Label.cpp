@@ -129,7 +129,11 @@ void Label::Draw(DrawContext& ctx) {
     auto* draw = DrawServices::Current();
     if (!draw || text.text.empty()) return;
     auto frame = geometry::FrameOf(Obj(), ctx);
-    draw->Text().Draw(ctx.list, Shown(), Style(), frame.rect, ctx.scale, Color{1, 1, 1, ctx.alpha});
+    const Color tint{1, 1, 1, ctx.alpha};
+    if (casing == Casing::None) // as it stands: no copy of the text every frame
+        draw->Text().Draw(ctx.list, text.text, Style(), frame.rect, ctx.scale, tint);
+    else
+        draw->Text().Draw(ctx.list, Shown(), Style(), frame.rect, ctx.scale, tint);
 }
 
 HV_COMPONENT(Label);

@@ -59,7 +59,7 @@ void LayoutElement::RunNow() {
     std::stable_sort(list.begin(), list.end(), [](auto& a, auto& b) { return a.depth > b.depth; });
     auto pass = list; // an element may add or remove others
     for (int i = 0; i < kMaxPasses; ++i) {
-        e.GetUi().Layout(true);
+        e.GetUi().Layout(); // only when something moved since the last layout
         bool changed = false;
         for (auto& r : pass)
             if (r.element && r.element->IsActiveAndEnabled())

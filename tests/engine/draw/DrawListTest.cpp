@@ -191,5 +191,37 @@ TEST(DrawList, PiecesOfOneBatchThatLieApartMoveOnTheirOwn) {
     EXPECT_EQ(list.Indices().back(), 3) << "indices count from the batch the piece now belongs to";
 }
 
+TEST(DrawList, TrianglesMovedOnTheirWayInAreThoseMovedBeforehand) {
+    const Vertex mesh[4] = {{0.25f, 0, 1, 0, 0}, {10, 0, 2, 1, 0}, {10, 10.5f, 3, 1, 1}, {0.25f, 10.5f, 4, 0, 1}};
+    const uint32_t idx[6] = {0, 1, 2, 0, 2, 3};
+    const Vec2 by{30.5f, -4.25f};
+    Vertex moved[4];
+    for (int i = 0; i < 4; ++i)
+        moved[i] = {mesh[i].x + by.x, mesh[i].y + by.y, mesh[i].rgba, mesh[i].u, mesh[i].v};
+    DrawList before, onTheWay;
+    for (DrawList* list : {&before, &onTheWay}) {
+        list->AddQuad(2, {0, 0, 40, 40}, kUv, {});
+        list->PushClip({0, 0, 35, 100}); // cuts the moved mesh: its bounds are clipped alike
+    }
+    before.AddTriangles(1, moved, 4, idx, 6);
+    onTheWay.AddTriangles(1, mesh, 4, idx, 6, by);
+    auto same = [&](const char* when) {
+        ASSERT_EQ(before.Vertices().size(), onTheWay.Vertices().size()) << when;
+        for (size_t i = 0; i < before.Vertices().size(); ++i) {
+            EXPECT_EQ(before.Vertices()[i].x, onTheWay.Vertices()[i].x) << when;
+            EXPECT_EQ(before.Vertices()[i].y, onTheWay.Vertices()[i].y) << when;
+            EXPECT_EQ(before.Vertices()[i].rgba, onTheWay.Vertices()[i].rgba) << when;
+        }
+        EXPECT_EQ(before.Indices(), onTheWay.Indices()) << when;
+        ASSERT_EQ(before.Batches().size(), onTheWay.Batches().size()) << when;
+        for (size_t i = 0; i < before.Batches().size(); ++i)
+            EXPECT_EQ(before.Batches()[i].bounds, onTheWay.Batches()[i].bounds) << when;
+    };
+    same("as added");
+    before.MergeBatches();
+    onTheWay.MergeBatches();
+    same("merged");
+}
+
 } // namespace
 } // namespace hv
