@@ -27,7 +27,7 @@ public:
         c.mBound = true;
         c.SetKey(method);
         c.mKeyPtr = target;
-        c.mFn = [target, method](A... a) { (target->*method)(std::forward<A>(a)...); };
+        c.mFn = [target, method](auto&&... a) { (target->*method)(std::forward<decltype(a)>(a)...); };
         return c;
     }
     /// Binds a method of an object kept alive by the callback itself.
@@ -35,7 +35,9 @@ public:
         Callback c;
         c.SetKey(method);
         c.mKeyPtr = owner.get();
-        c.mFn = [owner = std::move(owner), method](A... a) { ((*owner).*method)(a...); };
+        c.mFn = [owner = std::move(owner), method](auto&&... a) {
+            ((*owner).*method)(std::forward<decltype(a)>(a)...);
+        };
         return c;
     }
     /// A plain function that is always alive. Two of them compare equal only if they share `key`.
