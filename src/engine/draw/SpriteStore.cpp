@@ -77,7 +77,10 @@ private:
         std::unique_lock lock(mMutex);
         for (;;) {
             mWake.wait(lock, [&] { return mStop || !mJobs.empty(); });
-            if (mStop) return;
+            if (mStop) {
+                mDecoder.ThreadEnds();
+                return;
+            }
             Job job = std::move(mJobs.front());
             mJobs.pop_front();
             mRunning = true;

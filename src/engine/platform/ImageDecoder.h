@@ -33,6 +33,9 @@ public:
     }
     /// True when Decode may run on another thread while the main thread calls it too.
     virtual bool DecodesOnAnyThread() const { return false; }
+    /// Called by a thread other than the main one, after its last Decode: what the decoder keeps for that thread
+    /// goes with it.
+    virtual void ThreadEnds() {}
 };
 
 } // namespace hv

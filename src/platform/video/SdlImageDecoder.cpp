@@ -171,4 +171,6 @@ std::optional<DecodedImage> SdlImageDecoder::Decode(std::span<const uint8_t> byt
     return ToRgba(IMG_Load_RW(rw, 1));
 }
 
+void SdlImageDecoder::ThreadEnds() { SDL_TLSCleanup(); }
+
 } // namespace hv

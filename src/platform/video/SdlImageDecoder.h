@@ -15,6 +15,8 @@ public:
     std::optional<Vec2i> VectorSize(std::span<const uint8_t> bytes) const override;
     /// Every call works on its own surfaces and parser: nothing is shared between calls.
     bool DecodesOnAnyThread() const override { return true; }
+    /// SDL keeps an error text for every thread that used it, and frees it only when asked.
+    void ThreadEnds() override;
 };
 
 } // namespace hv

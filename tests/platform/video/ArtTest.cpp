@@ -9,6 +9,7 @@
 #include <iterator>
 #include <pugixml.hpp>
 #include <regex>
+#include <thread>
 
 namespace hv {
 namespace {
@@ -51,6 +52,29 @@ TEST(Art, EveryPictureDecodesAndUsesOnlyWhatTheReaderDraws) {
             opaque += image->rgba[i] > 0;
         EXPECT_GT(opaque, image->rgba.size() / 4 / 3) << path.filename() << " draws almost nothing";
     }
+}
+
+TEST(Art, AWorkerThatFailedToDecodeAPhotoLeavesNothingOfTheDecodersBehind) {
+    // A download cut short fails to decode, and the decoder keeps the reason for that thread. The leak checker
+    // fails the run at its end when that outlives the worker.
+    Video video = CreateVideo("art", {64, 64});
+    ASSERT_TRUE(video.renderer) << video.error;
+    SdlImageDecoder decoder;
+    std::ifstream in(std::string(HALVERN_SOURCE_DIR) + "/backend/assets/lobby/tier_bronze_bar.png", std::ios::binary);
+    std::vector<uint8_t> photo{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    ASSERT_FALSE(photo.empty());
+    photo.resize(photo.size() / 2);
+    std::optional<bool> decoded;
+    {
+        SpriteStore store(*video.renderer, decoder, ArtFolder());
+        store.RasteriseInBackground(true);
+        store.DecodeBytes(decoder, photo, [&](std::optional<DecodedImage> image) { decoded = image.has_value(); });
+        for (int i = 0; i < 5000 && !decoded; ++i) {
+            store.Collect();
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+    }
+    EXPECT_EQ(decoded, false);
 }
 
 TEST(Art, BordersNameRealPicturesAndLeaveAMiddle) {
