@@ -158,6 +158,7 @@ TEST_F(ImageTest, BackgroundArtShowsWhenMadeAndAScreenshotWaitsForIt) {
     Make(R"(<Object size="200 100"><Image sprite="background"/></Object>)");
     E().GetUi().Draw(true);
     EXPECT_EQ(textured(), 3u) << "a forced draw shows every picture";
+    draw.reset(); // its worker uses `vectors` until it ends
 }
 
 } // namespace
