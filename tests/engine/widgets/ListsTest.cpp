@@ -18,6 +18,17 @@ protected:
         Rect r = geometry::RectInParent(*o);
         return r.Center();
     }
+    /// A 400x300 view that centres one of `count` pages of its own size, named p0, p1, ...
+    Ref<Object> PagedView(int count) {
+        std::string pages;
+        for (int i = 0; i < count; ++i)
+            pages += R"(<Object name="p)" + std::to_string(i) + R"(" size="400 300"><Image/></Object>)";
+        return Make(R"(<Object size="400 300"><Image/><Clip/>
+  <ScrollView content="#pages" horizontal="true" vertical="false" inertia="false"/>
+  <CenterOnChild springStrength="12" nextPageThreshold="60"/>
+  <Object id="pages" anchor="vfill-left" pivot="0 0.5" size=")" +
+                    std::to_string(400 * count) + R"( 0"><HorizontalLayout/>)" + pages + "</Object></Object>");
+    }
 };
 
 TEST_F(ListsTest, GridAndTableRepositionInTheFrameTheyAreAskedTo) {
@@ -104,14 +115,7 @@ TEST_F(ListsTest, AThousandRowsStayEightObjects) {
 }
 
 TEST_F(ListsTest, CenterOnChildSnapsToTheNearestPageAfterADrag) {
-    auto view = Make(R"(<Object size="400 300"><Image/><Clip/>
-  <ScrollView content="#pages" horizontal="true" vertical="false" inertia="false"/>
-  <CenterOnChild springStrength="12" nextPageThreshold="60"/>
-  <Object id="pages" anchor="vfill-left" pivot="0 0.5" size="1600 0"><HorizontalLayout/>
-    <Object name="p0" size="400 300"><Image/></Object><Object name="p1" size="400 300"><Image/></Object>
-    <Object name="p2" size="400 300"><Image/></Object><Object name="p3" size="400 300"><Image/></Object>
-  </Object>
-</Object>)");
+    auto view = PagedView(4);
     auto centre = view->Get<CenterOnChild>();
     std::vector<std::string> centred;
     centre->onCenter.Add(Callback<Ref<Object>>::Function([&](Ref<Object> o) { centred.push_back(o->Name()); }));
@@ -137,13 +141,7 @@ TEST_F(ListsTest, CenterOnChildSnapsToTheNearestPageAfterADrag) {
 }
 
 TEST_F(ListsTest, TheFirstShortDragPastTheThresholdAlreadyTurnsThePage) {
-    auto view = Make(R"(<Object size="400 300"><Image/><Clip/>
-  <ScrollView content="#pages" horizontal="true" vertical="false" inertia="false"/>
-  <CenterOnChild springStrength="12" nextPageThreshold="60"/>
-  <Object id="pages" anchor="vfill-left" pivot="0 0.5" size="800 0"><HorizontalLayout/>
-    <Object name="p0" size="400 300"><Image/></Object><Object name="p1" size="400 300"><Image/></Object>
-  </Object>
-</Object>)");
+    auto view = PagedView(2);
     auto pages = view->Find("pages");
     Drag(Centre(view), {-90, 0}); // nothing has been centred yet
     Frames(120);
