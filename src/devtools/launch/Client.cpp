@@ -5,6 +5,7 @@
 #include "app/core/NotYetAvailable.h"
 #include "app/startup/StartupNeighbours.h"
 #include "devtools/launch/CountingRenderer.h"
+#include "devtools/launch/LinkOpener.h"
 #include "devtools/launch/MessageRelay.h"
 #include "devtools/launch/SessionRelay.h"
 #include "devtools/launch/StartConfig.h"
@@ -49,8 +50,6 @@
 #include "platform/video/Video.h"
 #include "ui/effects/ParticalHandler.h"
 #include <chrono>
-#include <spawn.h>
-#include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
 #include <vector>
@@ -139,6 +138,8 @@ void Client::OpenServices() {
     AddWebViewPlugin(*mBridge, {browser.empty() ? kDefaultBrowser : browser, mPaths.Data(), WebViewPlugin::kBundleId});
     if (!mSetup.deepLink.empty())
         if (auto* links = mBridge->Find<DeepLinkPlugin>(DeepLinkPlugin::kClassName)) links->Deliver(mSetup.deepLink);
+    // When the frames set the time, they wait for a browser the game started (see LinkOpener).
+    mOpener = std::make_unique<LinkOpener>(LinkOpener::Options{.holdFrames = mSetup.frameTime});
     mLinks = std::make_unique<LinkSocket>();
     std::string problem;
     if (!mLinks->Listen(mPaths.Data(), problem))
@@ -205,17 +206,9 @@ void Client::HandOverServices() {
     LandingPageInfo::Register();
     // The error routing of both network clients (it registers the session too), and the browser for links.
     ZentNetworkManager::Register();
-    // Links open in the desktop's browser, started directly (no shell reads the address); a helper thread
-    // reaps it.
-    MessagesNeighbours::Get().openUrl = [](const std::string& url) {
-        std::string opener = "xdg-open";
-        std::vector<char*> argv{opener.data(), const_cast<char*>(url.c_str()), nullptr};
-        pid_t child = -1;
-        if (posix_spawnp(&child, opener.c_str(), nullptr, nullptr, argv.data(), environ) != 0) {
-            LogWarning("client", "no browser to open a link with");
-            return;
-        }
-        std::thread([child] { waitpid(child, nullptr, 0); }).detach();
+    // Links open in the desktop's browser.
+    MessagesNeighbours::Get().openUrl = [opener = mOpener.get()](const std::string& url) {
+        if (!opener->Open(url)) LogWarning("client", "no browser to open a link with");
     };
     // The busy indicator and the pop-ups hide the scene's decorative particles through the latest particle switch.
     MessagesNeighbours::Get().setActiveParticles = [](bool on) {
@@ -281,6 +274,8 @@ void Client::Close() {
     MediaPlatform::SetDecoder(nullptr);
     MediaPlatform::SetVideoDecoder(nullptr);
     MediaPlatform::SetBridge(nullptr);
+    MessagesNeighbours::Get().openUrl = nullptr;
+    mOpener.reset();
     mLinks.reset();
     mBridge.reset(); // ends the browser, if one was started
     if (mHttp) HTTPManager::SetTransport(nullptr);
@@ -303,6 +298,7 @@ void Client::Close() {
 bool Client::Frame() {
     const auto started = std::chrono::steady_clock::now();
     int before = DrawnFrames();
+    if (mOpener) mOpener->Hold();
     if (mLinks)
         if (auto* links = mBridge->Find<DeepLinkPlugin>(DeepLinkPlugin::kClassName))
             mLinks->Poll([links](std::string link) { links->Deliver(std::move(link)); });

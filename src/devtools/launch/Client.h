@@ -30,6 +30,7 @@ class IRenderer;
 class IWindow;
 class CountingRenderer;
 class DesktopBridge;
+class LinkOpener;
 class LinkSocket;
 class DrawServices;
 class FilePreferences;
@@ -106,7 +107,8 @@ private:
     std::shared_ptr<IHttp> mHttp;
     std::shared_ptr<IHttp> mGameHttp; // mHttp, or what wrapHttp made around it
     std::unique_ptr<DesktopBridge> mBridge;
-    std::unique_ptr<LinkSocket> mLinks; // links handed over by a later `halvern LINK`
+    std::unique_ptr<LinkOpener> mOpener; // the browser for links
+    std::unique_ptr<LinkSocket> mLinks;  // links handed over by a later `halvern LINK`
     std::unique_ptr<Engine> mEngine;
     std::unique_ptr<DrawServices> mDraw;
 };
