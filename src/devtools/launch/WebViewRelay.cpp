@@ -14,22 +14,6 @@ namespace hv {
 namespace {
 const std::string kExit = "EXIT", kCancel = "CANCEL";
 
-// The request model numbers its statuses differently from the web view's names for them.
-WebResponseStatus WebStatus(ResponseStatus status) {
-    switch (status) {
-    case ResponseStatus::Success:
-        return WebResponseStatus::Success;
-    case ResponseStatus::ServerError:
-        return WebResponseStatus::ServerError;
-    case ResponseStatus::SessionError:
-        return WebResponseStatus::SessionError;
-    case ResponseStatus::RedirectionError:
-        return WebResponseStatus::Redirection;
-    default:
-        return WebResponseStatus::Fail;
-    }
-}
-
 /// The alert of the last refused terms acceptance, for the pop-up that asks to show it.
 std::shared_ptr<AlertDialogInfo>& LastTermsAlert() {
     static std::shared_ptr<AlertDialogInfo> alert;
@@ -61,7 +45,7 @@ void SendAcceptTerms(std::function<void(WebResponseStatus, bool hasAlert)> answe
     CommonAuthRequest::CreateTOSRequest(HTTPResponseDelegate::Function([answer = std::move(answer)](
                                                                            const HTTPResponse& response) {
         LastTermsAlert() = response.alertinfo;
-        answer(WebStatus(response.responseStatus), response.alertinfo != nullptr);
+        answer(SlotWebGameLinks::WebStatusOf(response.responseStatus), response.alertinfo != nullptr);
     }))->SendReq();
 }
 

@@ -29,22 +29,6 @@ void BroadcastBalance(const std::string& balance) {
     BroadcastManager::BroadcastMessage(BroadcastKeys::ChipBalance, Args{Value(wallet)});
 }
 
-WebResponseStatus StatusOf(ResponseStatus status) {
-    switch (status) {
-    case ResponseStatus::Success:
-        return WebResponseStatus::Success;
-    case ResponseStatus::ServerError:
-        return WebResponseStatus::ServerError;
-    // Handled, alert and all, before the answer came here: the page is not to report them again.
-    case ResponseStatus::SessionError:
-        return WebResponseStatus::SessionError;
-    case ResponseStatus::RedirectionError:
-        return WebResponseStatus::Redirection;
-    default:
-        return WebResponseStatus::Fail;
-    }
-}
-
 /// The reload answer in the form the web view reads it.
 std::string ReloadBody(const std::string& body) {
     auto game = SlotGameResponse::Parse(body);
@@ -91,7 +75,7 @@ void SlotWebGameLinks::Wire() {
                 struct Done {
                     ~Done() { sReloadAnswer = nullptr; }
                 } done;
-                answer(StatusOf(response.responseStatus), ReloadBody(response.responseData));
+                answer(WebStatusOf(response.responseStatus), ReloadBody(response.responseData));
             }))
             ->SendReq();
     };
@@ -105,5 +89,21 @@ const bool kWired = [] {
     return true;
 }();
 } // namespace
+
+WebResponseStatus SlotWebGameLinks::WebStatusOf(ResponseStatus status) {
+    switch (status) {
+    case ResponseStatus::Success:
+        return WebResponseStatus::Success;
+    case ResponseStatus::ServerError:
+        return WebResponseStatus::ServerError;
+    // Handled, alert and all, before the answer came here: the page is not to report them again.
+    case ResponseStatus::SessionError:
+        return WebResponseStatus::SessionError;
+    case ResponseStatus::RedirectionError:
+        return WebResponseStatus::Redirection;
+    default:
+        return WebResponseStatus::Fail;
+    }
+}
 
 } // namespace hv
