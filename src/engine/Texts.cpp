@@ -1,4 +1,5 @@
 #include "engine/Texts.h"
+#include "engine/Engine.h"
 #include "engine/Registry.h"
 #include <filesystem>
 #include <pugixml.hpp>
@@ -64,6 +65,10 @@ std::vector<std::string> Texts::Keys() const {
 
 void Texts::Set(const std::string& key, const std::string& language, const std::string& text) {
     mTable[key][language] = text;
+}
+
+std::string Text(std::string_view key) {
+    return Engine::Exists() ? Engine::Get().GetTexts().Get(key) : std::string(key);
 }
 
 } // namespace hv

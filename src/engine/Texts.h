@@ -32,4 +32,7 @@ private:
     std::vector<std::function<void()>> mListeners;
 };
 
+/// The running client's text for `key` in the current language (the key itself while no client runs).
+std::string Text(std::string_view key);
+
 } // namespace hv

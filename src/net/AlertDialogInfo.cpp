@@ -1,6 +1,5 @@
 #include "net/AlertDialogInfo.h"
 
-#include "engine/Engine.h"
 #include "engine/Texts.h"
 #include "net/HTTPResponse.h"
 
@@ -32,9 +31,7 @@ bool IsUnreachable(int status) {
 
 } // namespace
 
-std::string NetText(std::string_view key) {
-    return Engine::Exists() ? Engine::Get().GetTexts().Get(key) : std::string(key);
-}
+std::string NetText(std::string_view key) { return Text(key); }
 
 std::optional<AlertDialogAction> AlertDialogAction::Parse(const Json& node) {
     if (!node.HasMembers()) return std::nullopt;

@@ -3,7 +3,6 @@
 #include "app/config/EditionSettings.h"
 #include "app/core/UserProperty.h"
 #include "app/nav/ViewController.h"
-#include "engine/Engine.h"
 #include "engine/Texts.h"
 #include "engine/widgets/Label.h"
 #include "net/AlertDialogInfo.h"
@@ -89,8 +88,6 @@ void OpenEmailConfirmation(const std::shared_ptr<AlertDialogInfo>& alert, const 
         std::make_shared<std::vector<std::shared_ptr<Record>>>(std::vector<std::shared_ptr<Record>>{alert});
     Load(ZENTGameState::Login().Email_Conformation, switchData);
 }
-
-std::string Text(const char* key) { return Engine::Get().GetTexts().Get(key); }
 
 std::string SupportMailbox() { return EditionSettings::Current().SupportMailbox; }
 

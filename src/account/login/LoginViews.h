@@ -5,6 +5,7 @@
 #include "app/nav/ZENTGameState.h"
 #include "base/Value.h"
 #include "engine/Handle.h"
+#include "engine/Texts.h"
 #include <string>
 
 namespace hv {
@@ -53,8 +54,8 @@ void OpenLinkDevice(const std::string& email);
 /// keeps a guest's conversion going, when given).
 void OpenEmailConfirmation(const std::shared_ptr<AlertDialogInfo>& alert, const std::string& switchData = {});
 
-/// A localised text of the account table.
-std::string Text(const char* key);
+/// The account screens' texts come from the client's one table.
+using ::hv::Text;
 
 } // namespace loginviews
 } // namespace hv

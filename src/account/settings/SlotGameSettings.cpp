@@ -30,8 +30,6 @@ constexpr const char* kChannel = "account";
 constexpr double kCloseDelaySeconds = 0.5;
 constexpr const char* kLoyaltyCardFeature = "ROUTER_FEATURE_LOYALTY_CARD";
 
-std::string Text(const char* key) { return Engine::Get().GetTexts().Get(key); }
-
 } // namespace
 
 // ---- the entry ----

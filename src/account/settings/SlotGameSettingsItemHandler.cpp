@@ -10,7 +10,6 @@
 #include "app/core/NotYetAvailable.h"
 #include "app/core/UserProperty.h"
 #include "app/nav/ZentSceneManager.h"
-#include "engine/Engine.h"
 #include "engine/Log.h"
 #include "engine/Texts.h"
 #include "engine/widgets/Button.h"
@@ -35,8 +34,6 @@ constexpr int kSupportIdLength = 8;
 constexpr const char* kContinue = "CONTINUE";
 constexpr const char* kCancel = "CANCEL";
 constexpr const char* kSelfExclusionFeature = "SETTINGS_FEATURE_SELF_EXCLUSION";
-
-std::string Text(const char* key) { return Engine::Get().GetTexts().Get(key); }
 
 } // namespace
 

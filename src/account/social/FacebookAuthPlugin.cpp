@@ -107,7 +107,7 @@ void FacebookAuthPlugin::SendFailCallback(bool isCanceled, const std::string& er
         isCanceled ? static_cast<int>(ZentAuthPluginStatusCode::APPROVED) : ThirdPartyAuthPluginResponse::kFailed;
     response->Error = std::make_shared<ErrorResponse>();
     bool blank = errorMessage.find_first_not_of(" \t\r\n") == std::string::npos;
-    response->Error->Message = blank ? Engine::Get().GetTexts().Get("ERROR_LOGIN_CANCELLED") : errorMessage;
+    response->Error->Message = blank ? Text("ERROR_LOGIN_CANCELLED") : errorMessage;
     Hand(response);
 }
 

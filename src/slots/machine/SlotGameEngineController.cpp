@@ -6,7 +6,6 @@
 #include "app/core/UserProperty.h"
 #include "base/NumberFormat.h"
 #include "base/Text.h"
-#include "engine/Engine.h"
 #include "engine/Log.h"
 #include "engine/Texts.h"
 #include "engine/widgets/Label.h"
@@ -31,8 +30,6 @@ constexpr const char* kTemporaryIssueKey = "SLOT_TEMPORARY_ISSUE";
 constexpr const char* kSpinFailedKey = "SLOT_SPIN_FAILED";
 constexpr const char* kRouterCommands[] = {AlertButtonCommand::SPORTSLOBBY, AlertButtonCommand::LEAGUELOBBY};
 constexpr int kHeaderNameLimit = 12;
-
-std::string Text(const char* key) { return Engine::Get().GetTexts().Get(key); }
 
 Decimal DecimalOr(const std::string& text, const Decimal& fallback) {
     auto value = Decimal::Parse(text);

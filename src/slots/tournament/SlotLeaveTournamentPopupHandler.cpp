@@ -1,6 +1,5 @@
 #include "slots/tournament/SlotLeaveTournamentPopupHandler.h"
 
-#include "engine/Engine.h"
 #include "engine/Texts.h"
 #include "engine/widgets/Label.h"
 #include "slots/machine/SlotNeighbours.h"
@@ -11,7 +10,6 @@ namespace hv {
 
 namespace {
 constexpr int kSecondsPerMinute = 60;
-std::string Text(const char* key) { return Engine::Get().GetTexts().Get(key); }
 } // namespace
 
 void SlotLeaveTournamentPopupHandler::Describe(Class<SlotLeaveTournamentPopupHandler>& c) {
