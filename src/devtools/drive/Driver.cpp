@@ -409,38 +409,35 @@ bool Driver::Remember(const std::string& mark, std::string& why) {
     return true;
 }
 
-bool Driver::BalanceSame(const std::string& mark, std::string& why) {
+const Driver::BalanceMark* Driver::FindMark(const std::string& mark, std::string& why) const {
     auto it = mMarks.find(mark);
-    if (it == mMarks.end()) {
-        why = "nothing was remembered as '" + mark + "'";
-        return false;
-    }
-    auto chips = SettledBalance(why);
+    if (it != mMarks.end()) return &it->second;
+    why = "nothing was remembered as '" + mark + "'";
+    return nullptr;
+}
+
+bool Driver::BalanceSame(const std::string& mark, std::string& why) {
+    const BalanceMark* m = FindMark(mark, why);
+    auto chips = m ? SettledBalance(why) : std::nullopt;
     if (!chips) return false;
-    if (*chips == it->second.chips) return true;
-    why = "the balance shows " + std::to_string(*chips) + ", at '" + mark + "' it showed " +
-          std::to_string(it->second.chips);
+    if (*chips == m->chips) return true;
+    why = "the balance shows " + std::to_string(*chips) + ", at '" + mark + "' it showed " + std::to_string(m->chips);
     return false;
 }
 
 bool Driver::BalanceMoved(const JourneyStep& step, std::string& why) {
-    auto it = mMarks.find(step.name);
-    if (it == mMarks.end()) {
-        why = "nothing was remembered as '" + step.name + "'";
-        return false;
-    }
-    const BalanceMark& mark = it->second;
-    auto chips = SettledBalance(why);
+    const BalanceMark* mark = FindMark(step.name, why);
+    auto chips = mark ? SettledBalance(why) : std::nullopt;
     int64_t last = 0;
-    auto journal = chips ? JournalAfter(mark.journal, last, why) : std::nullopt;
+    auto journal = chips ? JournalAfter(mark->journal, last, why) : std::nullopt;
     if (!journal) return false;
     std::erase_if(*journal, [&](const Json& request) { return request["path"].Text() != step.text; });
     std::vector<ClientExchange> exchanges;
-    if (!mExchanges->Since(mark.exchanges, step.text, exchanges)) {
+    if (!mExchanges->Since(mark->exchanges, step.text, exchanges)) {
         why = "too many requests since '" + step.name + "' to tell";
         return false;
     }
-    why = JudgeMove(step.text, mark.chips, *chips, *journal, exchanges);
+    why = JudgeMove(step.text, mark->chips, *chips, *journal, exchanges);
     return why.empty();
 }
 

@@ -114,6 +114,8 @@ private:
         uint64_t exchanges = 0; // the client's exchanges ended
     };
     std::map<std::string, BalanceMark> mMarks;
+    /// The mark of that name, or null with `why` set.
+    const BalanceMark* FindMark(const std::string& mark, std::string& why) const;
     std::shared_ptr<ExchangeLog> mExchanges = std::make_shared<ExchangeLog>();
 };
 
