@@ -25,6 +25,13 @@ constexpr std::string_view kDeviceCode = "1037";
 constexpr std::string_view kRealMoneyClosed = "1060";
 constexpr const char* kHtml = "text/html; charset=utf-8";
 
+/// A guest's names, made from the account id so that no two guests share one. The shown name is short enough for
+/// the header, which cuts names past seven characters.
+void NameGuest(Account& guest) {
+    guest.userName = "guest" + guest.Id();
+    guest.displayName = "G-" + guest.Id();
+}
+
 Answer Html(const std::string& page) {
     Answer answer;
     answer.body = page;
@@ -165,8 +172,7 @@ private:
         if (!account) {
             account = &accounts::NewAccount(mContext, provider::kGuest, request);
             account->udid = udid;
-            account->userName = "guest" + account->Id();
-            account->displayName = "Guest " + account->Id();
+            NameGuest(*account);
             account->tos = false;
             if (mNextGuestMigrates) {
                 accounts::MarkMigrating(*account, *mNextGuestMigrates);
@@ -394,8 +400,7 @@ private:
         Account* guest = mContext.store.FindGuest(udid);
         if (!guest) {
             guest = &accounts::NewAccount(mContext, provider::kGuest, request);
-            guest->userName = "guest" + guest->Id();
-            guest->displayName = "Guest " + guest->Id();
+            NameGuest(*guest);
         }
         accounts::MarkMigrating(*guest, email);
         mContext.store.Save();

@@ -25,10 +25,14 @@ TEST(JourneyTest, ReadsEveryStepAndSkipsCommentsAndBlankLines) {
                             "restart\n"
                             "shot out/lobby.png\n"
                             "dump\n"
-                            "size 750x1334\n",
+                            "size 750x1334\n"
+                            "balance\n"
+                            "remember before\n"
+                            "balance same before\n"
+                            "balance moved before /casino/play\n",
                             "j.journey");
     const auto& s = j.Steps();
-    ASSERT_EQ(s.size(), 15u);
+    ASSERT_EQ(s.size(), 19u);
     EXPECT_EQ(s[0].kind, K::Tap);
     EXPECT_EQ(s[0].name, "PlayButton");
     EXPECT_EQ(s[0].line, 2);
@@ -51,6 +55,13 @@ TEST(JourneyTest, ReadsEveryStepAndSkipsCommentsAndBlankLines) {
     EXPECT_FLOAT_EQ(s[14].x, 750);
     EXPECT_FLOAT_EQ(s[14].y, 1334);
     EXPECT_EQ(j.Where(s[14]), "j.journey:17");
+    EXPECT_EQ(s[15].kind, K::Balance);
+    EXPECT_EQ(s[16].kind, K::Remember);
+    EXPECT_EQ(s[16].name, "before");
+    EXPECT_EQ(s[17].kind, K::BalanceSame);
+    EXPECT_EQ(s[17].name, "before");
+    EXPECT_EQ(s[18].kind, K::BalanceMoved);
+    EXPECT_EQ(s[18].text, "/casino/play");
 }
 
 TEST(JourneyTest, ALineThatIsNotAStepIsNamedByFileAndLine) {
@@ -72,6 +83,12 @@ TEST(JourneyTest, ALineThatIsNotAStepIsNamedByFileAndLine) {
         {"size 100", "a size is WIDTHxHEIGHT"},
         {"size 0x100", "a size is WIDTHxHEIGHT"},
         {"link", "needs a link"},
+        {"remember", "needs a mark name"},
+        {"balance up before", "balance takes nothing, 'same MARK' or 'moved MARK PATH'"},
+        {"balance same", "needs a mark name"},
+        {"balance moved before", "needs a path"},
+        {"balance moved before casino/play", "a path starts with '/'"},
+        {"balance same before now", "unexpected 'now'"},
     };
     for (auto& c : cases) {
         try {

@@ -10,6 +10,7 @@
 #include "engine/widgets/Selectable.h"
 #include "platform/plugins/LinkSocket.h"
 #include "platform/video/SavePng.h"
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
@@ -53,6 +54,13 @@ InputEvent Pointer(InputEvent::Type type, Vec2 pixel) {
 
 Driver::Driver(ClientSetup setup) : mSetup(std::move(setup)) {
     mSetup.frameTime = true;
+    // The game's requests go through a recorder (around any transport the setup already puts there), so that the
+    // balance steps can tell how they were answered.
+    mSetup.wrapHttp = [wrap = std::move(mSetup.wrapHttp), log = mExchanges](IHttp& real) -> std::shared_ptr<IHttp> {
+        std::shared_ptr<IHttp> inner = wrap ? wrap(real) : nullptr;
+        IHttp& under = inner ? *inner : real;
+        return std::make_shared<RecordingHttp>(under, std::move(inner), log);
+    };
     print = [](const std::string& text) { std::fputs(text.c_str(), stdout); };
     gLastError = &mLastError;
     log::SetSink([](LogLevel level, std::string_view channel, std::string_view text) {
@@ -143,6 +151,12 @@ bool Driver::RunKind(const JourneyStep& step, std::string& why) {
     case K::Balance:
         why = LedgerMismatch();
         return why.empty();
+    case K::Remember:
+        return Remember(step.name, why);
+    case K::BalanceSame:
+        return BalanceSame(step.name, why);
+    case K::BalanceMoved:
+        return BalanceMoved(step, why);
     }
     return true;
 }
@@ -361,6 +375,70 @@ std::string Driver::LedgerMismatch() {
         RunUntil([] { return false; }, kSettleSeconds);
     }
     return mismatch;
+}
+
+std::optional<int64_t> Driver::SettledBalance(std::string& why) {
+    why = LedgerMismatch();
+    if (!why.empty()) return std::nullopt;
+    auto label = mClient.GetEngine().GetWorld().FindAnywhere(kBalanceLabel)->GetInChildren<Label>();
+    std::string digits = Digits(label->Text());
+    if (!digits.empty()) return std::stoll(digits);
+    why = "the balance shows no number";
+    return std::nullopt;
+}
+
+std::optional<std::vector<Json>> Driver::JournalAfter(int64_t after, int64_t& last, std::string& why) {
+    std::string answer = ControlAnswer("requests", why);
+    if (!why.empty()) return std::nullopt;
+    std::vector<Json> entries;
+    last = after;
+    for (auto& request : Json::Parse(answer)["requests"].Elements()) {
+        last = std::max(last, request["n"].Int());
+        if (request["n"].Int() > after) entries.push_back(request);
+    }
+    return entries;
+}
+
+bool Driver::Remember(const std::string& mark, std::string& why) {
+    BalanceMark m;
+    auto chips = SettledBalance(why);
+    if (!chips || !JournalAfter(0, m.journal, why)) return false;
+    m.chips = *chips;
+    m.exchanges = mExchanges->Count();
+    mMarks[mark] = m;
+    return true;
+}
+
+const Driver::BalanceMark* Driver::FindMark(const std::string& mark, std::string& why) const {
+    auto it = mMarks.find(mark);
+    if (it != mMarks.end()) return &it->second;
+    why = "nothing was remembered as '" + mark + "'";
+    return nullptr;
+}
+
+bool Driver::BalanceSame(const std::string& mark, std::string& why) {
+    const BalanceMark* m = FindMark(mark, why);
+    auto chips = m ? SettledBalance(why) : std::nullopt;
+    if (!chips) return false;
+    if (*chips == m->chips) return true;
+    why = "the balance shows " + std::to_string(*chips) + ", at '" + mark + "' it showed " + std::to_string(m->chips);
+    return false;
+}
+
+bool Driver::BalanceMoved(const JourneyStep& step, std::string& why) {
+    const BalanceMark* mark = FindMark(step.name, why);
+    auto chips = mark ? SettledBalance(why) : std::nullopt;
+    int64_t last = 0;
+    auto journal = chips ? JournalAfter(mark->journal, last, why) : std::nullopt;
+    if (!journal) return false;
+    std::erase_if(*journal, [&](const Json& request) { return request["path"].Text() != step.text; });
+    std::vector<ClientExchange> exchanges;
+    if (!mExchanges->Since(mark->exchanges, step.text, exchanges)) {
+        why = "too many requests since '" + step.name + "' to tell";
+        return false;
+    }
+    why = JudgeMove(step.text, mark->chips, *chips, *journal, exchanges);
+    return why.empty();
 }
 
 bool Driver::Control(const JourneyStep& step, std::string& why) {

@@ -9,11 +9,15 @@
 //  - A step fails also when the game logged an error while it ran, or let an exception out.
 //  - Run() stops at the first failing step and returns its report: "file:line: step: reason", then a dump of the
 //    screen; the screenshot of that moment goes to `failureShot` when one is given.
+#include "devtools/drive/BalanceCheck.h"
 #include "devtools/drive/Journey.h"
 #include "devtools/drive/WindowInput.h"
 #include "devtools/launch/Client.h"
 #include "engine/platform/Window.h"
+#include <cstdint>
 #include <functional>
+#include <map>
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -84,6 +88,13 @@ private:
     std::string WithServer(std::string text) const;
     bool Shot(const std::string& file, std::string& why);
     bool Resize(const JourneyStep& step, std::string& why);
+    /// The balance the header shows once it settles on the ledger's, or nothing with `why` set.
+    std::optional<int64_t> SettledBalance(std::string& why);
+    bool Remember(const std::string& mark, std::string& why);
+    bool BalanceSame(const std::string& mark, std::string& why);
+    bool BalanceMoved(const JourneyStep& step, std::string& why);
+    /// The back end's journal entries after number `after`; `last` gets the number of the latest.
+    std::optional<std::vector<Json>> JournalAfter(int64_t after, int64_t& last, std::string& why);
 
     void Frames(int n);
     /// Why a tap at the object's centre would not reach it, or empty when it would; `pixel` gets the centre.
@@ -97,6 +108,15 @@ private:
     int mErrors = 0;
     std::string mLastError;
     std::optional<WindowInput> mWindowInput;
+    struct BalanceMark {
+        int64_t chips = 0;
+        int64_t journal = 0;    // the number of the back end's latest journal entry
+        uint64_t exchanges = 0; // the client's exchanges ended
+    };
+    std::map<std::string, BalanceMark> mMarks;
+    /// The mark of that name, or null with `why` set.
+    const BalanceMark* FindMark(const std::string& mark, std::string& why) const;
+    std::shared_ptr<ExchangeLog> mExchanges = std::make_shared<ExchangeLog>();
 };
 
 } // namespace hv

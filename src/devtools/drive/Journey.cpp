@@ -42,6 +42,8 @@ public:
         : mWhere(where), mRest(rest), mStep(step) {}
 
     [[noreturn]] void Fail(const std::string& why) const { throw JourneyError(mWhere + ": " + why); }
+    /// The next word, or empty at the end of the line.
+    std::string OptionalWord() { return TakeWord(mRest); }
     std::string Word(const char* what) {
         std::string w = TakeWord(mRest);
         if (w.empty()) Fail(std::string("'") + mStep.source + "' needs " + what);
@@ -67,6 +69,22 @@ private:
     std::string_view mRest;
     JourneyStep& mStep;
 };
+
+/// `balance`, `balance same MARK` or `balance moved MARK PATH`.
+void ParseBalance(LineParser& p, JourneyStep& s) {
+    using K = JourneyStep::Kind;
+    std::string what = p.OptionalWord();
+    if (what.empty()) {
+        s.kind = K::Balance;
+    } else if (what == "same") {
+        s.kind = K::BalanceSame, s.name = p.Word("a mark name");
+    } else if (what == "moved") {
+        s.kind = K::BalanceMoved, s.name = p.Word("a mark name"), s.text = p.Word("a path");
+        if (!s.text.starts_with("/")) p.Fail("a path starts with '/'");
+    } else {
+        p.Fail("balance takes nothing, 'same MARK' or 'moved MARK PATH', not '" + what + "'");
+    }
+}
 
 void ParseStep(LineParser& p, const std::string& verb, JourneyStep& s) {
     using K = JourneyStep::Kind;
@@ -105,7 +123,9 @@ void ParseStep(LineParser& p, const std::string& verb, JourneyStep& s) {
     } else if (verb == "dump") {
         s.kind = K::Dump;
     } else if (verb == "balance") {
-        s.kind = K::Balance;
+        ParseBalance(p, s);
+    } else if (verb == "remember") {
+        s.kind = K::Remember, s.name = p.Word("a mark name");
     } else if (verb == "size") {
         s.kind = K::Size;
         if (!ParseSize(p.Word("WxH"), s.x, s.y)) p.Fail("a size is WIDTHxHEIGHT, e.g. 1334x750");

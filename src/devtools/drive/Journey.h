@@ -11,6 +11,11 @@
 //   until quit          run until the game asks to close (the player confirmed leaving)
 //   expect NAME TEXT    the label at or below NAME shows exactly TEXT
 //   balance             the header's balance settles on what the back end's ledger holds for this player
+//   remember MARK       as `balance`, then keeps the balance shown (and where the back end's journal stands)
+//   balance same MARK   as `balance`, and it shows what it showed at MARK
+//   balance moved MARK PATH  as `balance`, and since MARK the player played or collected on PATH: the back end
+//                       took such a request, the client's were not refused, the balance moved by the bets and a
+//                       win of zero or more, and rose when nothing was bet
 //   control PATH [JSON] a request to the back end's /control/PATH: POST with JSON, else GET
 //   restart             close the client and start it again on the same data folder
 //   shot FILE.png       a screenshot
@@ -43,13 +48,17 @@ struct JourneyStep {
         Shot,
         Dump,
         Size,
-        Balance
+        Balance,
+        Remember,
+        BalanceSame,
+        BalanceMoved
     };
     Kind kind = Kind::Dump;
     int line = 0;
     std::string source; // the line as written, for reports
-    std::string name;   // the object, key, path or file
-    std::string text;   // the rest of the line: typed text, expected text, JSON, a link ("{server}": the back end)
+    std::string name;   // the object, key, path, file or balance mark
+    std::string
+        text; // the rest of the line: typed text, expected text, JSON, a link ("{server}": the back end), a route
     float x = 0, y = 0; // drag offsets, seconds (x), or a size (x by y)
 };
 

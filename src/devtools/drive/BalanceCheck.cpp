@@ -1,0 +1,69 @@
+#include "devtools/drive/BalanceCheck.h"
+#include <utility>
+
+namespace hv {
+
+void ExchangeLog::Add(ClientExchange exchange) {
+    mKept.push_back(std::move(exchange));
+    if (mKept.size() > kKept) mKept.pop_front();
+    ++mCount;
+}
+
+bool ExchangeLog::Since(uint64_t since, const std::string& path, std::vector<ClientExchange>& out) const {
+    if (since > mCount) since = mCount;
+    if (mCount - since > mKept.size()) return false;
+    for (size_t i = mKept.size() - static_cast<size_t>(mCount - since); i < mKept.size(); ++i)
+        if (mKept[i].path == path) out.push_back(mKept[i]);
+    return true;
+}
+
+RecordingHttp::RecordingHttp(IHttp& inner, std::shared_ptr<IHttp> owner, std::shared_ptr<ExchangeLog> log)
+    : mInner(inner), mOwner(std::move(owner)), mLog(std::move(log)) {}
+
+HttpRequestId RecordingHttp::Start(HttpRequest request, Completion done) {
+    std::string path = PathOf(request.url);
+    return mInner.Start(std::move(request),
+                        [log = mLog, path = std::move(path), done = std::move(done)](const HttpAnswer& answer) {
+                            log->Add({path, Refusal(answer)});
+                            done(answer);
+                        });
+}
+
+std::string RecordingHttp::PathOf(const std::string& url) {
+    size_t start = url.find("://");
+    start = start == std::string::npos ? 0 : url.find('/', start + 3);
+    if (start == std::string::npos) return "/";
+    return url.substr(start, url.find_first_of("?#", start) - start);
+}
+
+std::string RecordingHttp::Refusal(const HttpAnswer& answer) {
+    if (answer.error != HttpError::None) return "no answer (" + answer.errorText + ")";
+    if (!answer.Succeeded()) return "status " + std::to_string(answer.status);
+    // Most answers carry no alert at all: look for the word before reading the whole body.
+    if (answer.body.find("\"alert\"") == std::string::npos) return "";
+    Json alert = Json::Parse(answer.body)["alert"];
+    if (!alert.IsPresent()) return "";
+    return "alert " + alert["message"]["code"].Text() + " \"" + alert["message"]["value"].Text() + "\"";
+}
+
+int64_t BetOf(const Json& body) {
+    if (body.Has("betAmt")) return body["betAmt"].Int() * (body.Has("linesBet") ? body["linesBet"].Int() : 1);
+    return body["bet"].Int();
+}
+
+std::string JudgeMove(const std::string& path, int64_t before, int64_t after, const std::vector<Json>& journal,
+                      const std::vector<ClientExchange>& exchanges) {
+    if (journal.empty()) return "the back end took no request on " + path;
+    for (const auto& e : exchanges)
+        if (!e.refusal.empty()) return "the request on " + path + " was refused: " + e.refusal;
+    int64_t bet = 0;
+    for (const auto& request : journal)
+        bet += BetOf(Json::Parse(request["body"].Text()));
+    const int64_t win = after - before + bet;
+    const std::string move = "the balance went from " + std::to_string(before) + " to " + std::to_string(after);
+    if (win < 0) return move + ", more than the " + std::to_string(bet) + " bet on " + path;
+    if (bet == 0 && after <= before) return move + " (" + path + " paid nothing)";
+    return "";
+}
+
+} // namespace hv

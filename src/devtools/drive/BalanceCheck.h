@@ -1,0 +1,73 @@
+#pragma once
+// What the drive tool's balance steps judge. A journey marks the balance the header shows at one moment; later it
+// asks whether the player really played or collected on a route since then: the back end took such a request, the
+// client's own requests there were answered without a refusal, and the balance moved by what was bet and won.
+//
+// The client's requests are seen through RecordingHttp, a transport that wraps the client's and notes how each
+// request was answered; pages in the web view talk to the back end directly, so for them only the back end's
+// request journal and the ledger tell.
+#include "base/Json.h"
+#include "engine/platform/Http.h"
+#include <cstdint>
+#include <deque>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace hv {
+
+/// One of the client's own requests and how it ended.
+struct ClientExchange {
+    std::string path;    // without the server and the query
+    std::string refusal; // empty when answered 2xx without an alert; else what came instead
+};
+
+/// The client's latest exchanges, counted from the start of the run.
+class ExchangeLog {
+public:
+    static constexpr size_t kKept = 512;
+
+    void Add(ClientExchange exchange);
+    /// Exchanges ended so far (also those no longer kept).
+    uint64_t Count() const { return mCount; }
+    /// Those on `path` that ended after the first `since`; false when some of them are no longer kept.
+    bool Since(uint64_t since, const std::string& path, std::vector<ClientExchange>& out) const;
+
+private:
+    std::deque<ClientExchange> mKept;
+    uint64_t mCount = 0;
+};
+
+/// Passes every request on to `inner` and notes in the log how it was answered.
+class RecordingHttp final : public IHttp {
+public:
+    /// `owner` keeps `inner` alive when it is a wrapper of its own (may be null).
+    RecordingHttp(IHttp& inner, std::shared_ptr<IHttp> owner, std::shared_ptr<ExchangeLog> log);
+
+    HttpRequestId Start(HttpRequest request, Completion done) override;
+    bool Abort(HttpRequestId id) override { return mInner.Abort(id); }
+    void Poll() override { mInner.Poll(); }
+    size_t Pending() const override { return mInner.Pending(); }
+
+    /// The path of an address: "http://host:1/a/b?q" gives "/a/b".
+    static std::string PathOf(const std::string& url);
+    /// Empty for an answer that played out: 2xx and no alert in its body; else what came instead.
+    static std::string Refusal(const HttpAnswer& answer);
+
+private:
+    IHttp& mInner;
+    std::shared_ptr<IHttp> mOwner;
+    std::shared_ptr<ExchangeLog> mLog;
+};
+
+/// The chips bet by one request body: "betAmt" times "linesBet" (a reel machine's spin), or "bet" (a page's).
+int64_t BetOf(const Json& body);
+
+/// Empty when the balance went from `before` to `after` as the requests on `path` say; else why not.
+/// `journal` holds the back end's journal entries on that path since the mark, `exchanges` the client's own.
+/// Something must have reached the back end, nothing the client sent refused, and the win (the move plus the bets)
+/// may not be negative; with nothing bet (a collect) the balance must have risen.
+std::string JudgeMove(const std::string& path, int64_t before, int64_t after, const std::vector<Json>& journal,
+                      const std::vector<ClientExchange>& exchanges);
+
+} // namespace hv
