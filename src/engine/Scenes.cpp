@@ -3,6 +3,7 @@
 #include "engine/Log.h"
 #include "engine/Registry.h"
 #include "engine/World.h"
+#include "engine/draw/FrameProfile.h"
 #include <filesystem>
 
 namespace hv {
@@ -40,6 +41,7 @@ std::shared_ptr<SceneLoad> Scenes::LoadAsync(const std::string& name) {
 }
 
 void Scenes::Update() {
+    profile::Scope scope("scene_loading");
     auto pending = mPending;
     for (auto& op : pending) {
         if (op->isDone) continue;

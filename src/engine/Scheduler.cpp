@@ -3,6 +3,7 @@
 #include "engine/Component.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
+#include "engine/draw/FrameProfile.h"
 
 namespace hv {
 
@@ -107,6 +108,7 @@ void Scheduler::Step(Entry& e) {
     e.running = true;
     ++mDepth;
     bool more = false;
+    profile::Scope scope(e.ownerPtr ? &typeid(*e.ownerPtr) : nullptr, "task", e.state->name);
     try {
         more = e.task.Resume();
     } catch (const std::exception& ex) {

@@ -2,6 +2,7 @@
 #include "engine/Component.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
+#include "engine/draw/FrameProfile.h"
 #include <algorithm>
 
 namespace hv {
@@ -77,6 +78,7 @@ void World::DestroyAll() {
 }
 
 void World::Guard(const Component* c, const char* step, const std::function<void()>& fn) {
+    profile::Scope scope(c ? &typeid(*c) : nullptr, step);
     try {
         fn();
     } catch (const std::exception& e) {

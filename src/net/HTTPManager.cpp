@@ -189,7 +189,8 @@ void HTTPManager::RunSequential(const std::shared_ptr<HTTPRequest>& request) {
     process->Request = request;
     process->ProcessHandler = this;
     mActiveSeqProcess = process;
-    process->Process = Start(Transfer(process));
+    // Named after the endpoint, so that a profile of the frame tells whose answer took its time.
+    process->Process = Start(Transfer(process), ToString(request->mRequestMethodKey));
 }
 
 void HTTPManager::RunParallel(const std::shared_ptr<HttpProcess>& process) {
@@ -203,7 +204,7 @@ void HTTPManager::RunParallel(const std::shared_ptr<HttpProcess>& process) {
         CreateParallelReqProcessor(*process->Request);
         process->ProcessHandler = process->Request->mRequestGO;
     }
-    process->Process = process->ProcessHandler->Start(Transfer(process));
+    process->Process = process->ProcessHandler->Start(Transfer(process), ToString(process->Request->mRequestMethodKey));
 }
 
 // ---- One attempt ------------------------------------------------------------------------------------------------

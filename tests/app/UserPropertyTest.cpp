@@ -95,6 +95,31 @@ TEST_F(UserPropertyTest, StoredValuesSurviveARestartAndDamagedOnesFallBack) {
     AppPlatform::SetPreferences(nullptr);
 }
 
+TEST_F(UserPropertyTest, WritesInsideABatchAreSavedOnceWhenTheOutermostBatchEnds) {
+    auto file = std::filesystem::path(::testing::TempDir()) / "user-property-batch";
+    std::filesystem::remove(file);
+    FilePreferences prefs(file);
+    AppPlatform::SetPreferences(&prefs);
+    auto onDisk = [&](std::string_view key) { return FilePreferences(file).GetText(key, "absent"); };
+    PlayerPrefs::SetString("ZONE", "before");
+    {
+        PlayerPrefs::Batch outer;
+        PlayerPrefs::SetString("ZONE", "casino");
+        {
+            PlayerPrefs::Batch inner;
+            PlayerPrefs::SetString("IP", "10.0.0.1");
+        }
+        EXPECT_EQ(PlayerPrefs::GetString("IP"), "10.0.0.1"); // read from memory at once
+        EXPECT_EQ(onDisk("ZONE"), "before") << "saved before the outermost batch ended";
+        EXPECT_EQ(onDisk("IP"), "absent");
+    }
+    EXPECT_EQ(onDisk("ZONE"), "casino");
+    EXPECT_EQ(onDisk("IP"), "10.0.0.1");
+    PlayerPrefs::SetString("ZONE", "after"); // saved at once again
+    EXPECT_EQ(onDisk("ZONE"), "after");
+    AppPlatform::SetPreferences(nullptr);
+}
+
 TEST_F(UserPropertyTest, TheSoundSwitchPausesSetsTheVolumeAndBroadcastsEveryTime) {
     FakeAudio audio;
     AppPlatform::SetAudio(&audio);

@@ -1,5 +1,6 @@
 // What a lobby-sized frame costs: 1334 x 750, about 300 quads of sliced art and icons, and 40 labels.
 // Prints one `name value unit` line a measure. Runs headless unless a display is asked for.
+#include "bench/LineReporter.h"
 #include "engine/draw/GlyphAtlas.h"
 #include "engine/draw/MeshBuilder.h"
 #include "engine/draw/SpriteStore.h"
@@ -163,46 +164,13 @@ BENCHMARK(BuildFrame)->Unit(benchmark::kMillisecond);
 BENCHMARK(BuildFrameRollingBalance)->Unit(benchmark::kMillisecond);
 BENCHMARK(RenderFrame)->Unit(benchmark::kMillisecond)->MinTime(0.5);
 
-/// `name value unit`, one line a measure and counter.
-class LineReporter : public benchmark::BenchmarkReporter {
-public:
-    bool ReportContext(const Context&) override { return true; }
-    void ReportRuns(const std::vector<Run>& runs) override {
-        for (const Run& run : runs) {
-            if (run.error_occurred) continue;
-            std::string name = "draw_" + Snake(run.benchmark_name());
-            std::printf("%s %.4f %s\n", name.c_str(), run.GetAdjustedRealTime(),
-                        benchmark::GetTimeUnitString(run.time_unit));
-            for (const auto& [counter, value] : run.counters)
-                std::printf("%s_%s %.0f count\n", name.c_str(), counter.c_str(), value.value);
-        }
-        std::fflush(stdout);
-    }
-
-private:
-    static std::string Snake(const std::string& camel) {
-        std::string out;
-        for (char c : camel) {
-            if (c >= 'A' && c <= 'Z') {
-                if (!out.empty()) out += '_';
-                out += static_cast<char>(c - 'A' + 'a');
-            } else if (c == '/') {
-                break;
-            } else {
-                out += c;
-            }
-        }
-        return out;
-    }
-};
-
 } // namespace
 } // namespace hv
 
 int main(int argc, char** argv) {
     if (!std::getenv("SDL_VIDEODRIVER")) setenv("SDL_VIDEODRIVER", "offscreen", 1);
     benchmark::Initialize(&argc, argv);
-    hv::LineReporter reporter;
+    hv::bench::LineReporter reporter("draw");
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
     return 0;

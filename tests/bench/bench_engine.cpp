@@ -3,6 +3,7 @@
 //  - instantiating a template of 100 objects: goal under 0.5 ms;
 //  - an unchanged screen: frames after the first are neither laid out nor drawn (counted, goal 0).
 // Prints one `name value unit` line a measure and counter.
+#include "bench/LineReporter.h"
 #include "engine/Assets.h"
 #include "engine/Engine.h"
 #include "engine/Ui.h"
@@ -132,44 +133,12 @@ void UnchangedScreen(benchmark::State& state) {
 }
 BENCHMARK(UnchangedScreen)->Unit(benchmark::kMillisecond)->Iterations(1);
 
-/// `name value unit`, one line a measure and counter.
-class LineReporter : public benchmark::BenchmarkReporter {
-public:
-    bool ReportContext(const Context&) override { return true; }
-    void ReportRuns(const std::vector<Run>& runs) override {
-        for (const Run& run : runs) {
-            if (run.error_occurred) continue;
-            std::string name = "engine_" + Snake(run.benchmark_name());
-            std::printf("%s %.4f %s\n", name.c_str(), run.GetAdjustedRealTime(),
-                        benchmark::GetTimeUnitString(run.time_unit));
-            for (const auto& [counter, value] : run.counters)
-                std::printf("%s_%s %.0f count\n", name.c_str(), counter.c_str(), value.value);
-        }
-        std::fflush(stdout);
-    }
-
-private:
-    static std::string Snake(const std::string& camel) {
-        std::string out;
-        for (char c : camel) {
-            if (c == '/') break;
-            if (c >= 'A' && c <= 'Z') {
-                if (!out.empty()) out += '_';
-                out += static_cast<char>(c - 'A' + 'a');
-                continue;
-            }
-            out += c;
-        }
-        return out;
-    }
-};
-
 } // namespace
 } // namespace hv
 
 int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
-    hv::LineReporter reporter;
+    hv::bench::LineReporter reporter("engine");
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
     return 0;

@@ -1,20 +1,31 @@
-// The player's road, measured: the real client against a local back end, offscreen, from the first frame through a
-// guest sign-in, scrolling the lobby, opening a machine and spinning, then many further spins and scene changes.
+// The player's road, measured: the real client against a local back end, offscreen. From the first frame through a
+// guest sign-in, scrolling the lobby, collecting the hourly bonus, each reel machine (five by four, three by three,
+// one line) with a few spins and the web game (its page is not loaded: there is no browser, but the client's side
+// of it runs), then many further spins and scene changes over the same screens.
+// The back end is started first; the client then runs in a process of its own, started by this one, so that
+// `first_frame_ms` runs from that process's start.
 // Prints one `name value unit` line a figure:
-//   first_frame_ms     start of main to the end of the first frame
-//   scene_switch_ms    the longest frame while the lobby or a machine opens
+//   first_frame_ms     the client process's start to the end of the first frame it drew
+//   scene_switch_ms    the longest frame while the lobby, a machine or the web game opens: from the tap that opens
+//                      it until it shows (the lobby's tiles, the spin button, the web game's view)
 //   scene_switch_PHASE_ms   that frame by engine phase (instantiate, decode, vector, upload, layout, glyphs,
-//                      draw_list, render: drawing it); `scene_switch_other_ms` is the rest: logic, network, input
-//   lobby_cpu_p99_PHASE_ms, spin_cpu_p99_PHASE_ms  the same for the frame at the 99th percentile
+//                      draw_list, render: drawing it)
+//   scene_switch_step_NAME_ms  the slowest steps of that frame outside the phases: a component's step or task
+//                      (Type_OnFrame, Type_task_name), scene_loading, network, plugin_messages
+//   scene_switch_other_ms   the rest
+//   scene_switch_SCREEN_ms  the longest frame of each screen's openings: lobby (after the sign-in), lobby_again
+//                      (back from a game), machine_5x4, machine_3x3, machine_3x1, web_game
+//   lobby_cpu_p99_PHASE_ms, spin_cpu_p99_PHASE_ms, ..._step_NAME_ms  the same for the frame at the 99th percentile
 //   lobby_cpu_p99_ms   logic, layout and building the draw list (the frame without the renderer) while scrolling
 //   spin_cpu_p99_ms    the same while the reels spin
 //   lobby_cpu_p50_ms, spin_cpu_p50_ms  the median frames: on a busy machine, where the slowest frames are those
 //                      the scheduler held back, these still compare two builds
 //   frame_vs_floor     a whole spinning frame against handing the same draw list straight to the renderer
 //   draw_calls         the most draw calls in one lobby or machine frame
-//   peak_rss_mb        the most memory the process held over the road
+//   peak_rss_mb        the most memory the client process held over the road and the loop after it
 //   growth_mb          what it holds more after BENCH_SPINS further spins (1,000) and BENCH_SWITCHES scene changes
-//   (100)
+//                      (100), made over the machines and the web game in turn
+//   growth_spins, growth_scene_changes  what that loop made
 //   growth_loop_s      how long that loop took
 #include "devtools/drive/BackendProcess.h"
 #include "devtools/drive/Driver.h"
@@ -27,15 +38,21 @@
 #include "engine/platform/Window.h"
 #include <algorithm>
 #include <array>
+#include <cctype>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
+#include <cxxabi.h>
 #include <filesystem>
 #include <fstream>
+#include <spawn.h>
 #include <string>
 #include <sys/resource.h>
+#include <sys/wait.h>
 #include <unistd.h>
+#include <utility>
 #include <vector>
 
 namespace hv {
@@ -44,7 +61,10 @@ namespace {
 using Steady = std::chrono::steady_clock;
 namespace fs = std::filesystem;
 
-const Steady::time_point kMainStarted = Steady::now();
+// What the measuring process hands the client process it starts.
+constexpr const char* kServerVariable = "HALVERN_BENCH_SERVER";
+constexpr const char* kFolderVariable = "HALVERN_BENCH_FOLDER";
+constexpr const char* kSpawnedVariable = "HALVERN_BENCH_SPAWNED_NS"; // the steady clock when it was started
 
 double Ms(Steady::duration d) { return std::chrono::duration<double, std::milli>(d).count(); }
 
@@ -66,11 +86,16 @@ double PeakMb() {
     return static_cast<double>(usage.ru_maxrss) / 1024.0; // kilobytes on Linux
 }
 
-double Percentile(std::vector<double> values, double p) {
-    if (values.empty()) return 0;
-    std::sort(values.begin(), values.end());
+/// The value at the p-th fraction of the values sorted by `length`.
+template <class T, class Length> T AtPercentile(std::vector<T> values, double p, Length length) {
+    if (values.empty()) return {};
+    std::sort(values.begin(), values.end(), [&](const T& a, const T& b) { return length(a) < length(b); });
     size_t at = static_cast<size_t>(std::llround(p * static_cast<double>(values.size() - 1)));
     return values[std::min(at, values.size() - 1)];
+}
+
+double AtPercentile(std::vector<double> values, double p) {
+    return AtPercentile(std::move(values), p, [](double v) { return v; });
 }
 
 /// Stands between the engine and the real renderer: times each hand-over and keeps the last list, so that the
@@ -119,33 +144,68 @@ private:
 
 enum class Phase { Other, Opening, Lobby, Spinning };
 
-/// A frame's length and its engine phases.
+/// A step outside the phases, named for printing.
+struct StepSample {
+    std::string name;
+    double ms = 0;
+};
+
+/// A frame's length, its engine phases and the steps that took time outside them.
 struct Sample {
     double ms = 0;
     std::array<double, profile::kPhases> phases{};
+    std::vector<StepSample> steps; // the slowest first
 };
 
-/// The sample at the p-th fraction of the sorted lengths.
-Sample AtPercentile(std::vector<Sample> samples, double p) {
-    if (samples.empty()) return {};
-    std::sort(samples.begin(), samples.end(), [](const Sample& a, const Sample& b) { return a.ms < b.ms; });
-    size_t at = static_cast<size_t>(std::llround(p * static_cast<double>(samples.size() - 1)));
-    return samples[std::min(at, samples.size() - 1)];
+/// "hv::lobby::LobbyTiles" is "LobbyTiles".
+std::string TypeName(const std::type_info& type) {
+    int status = 0;
+    char* made = abi::__cxa_demangle(type.name(), nullptr, nullptr, &status);
+    std::string name = status == 0 && made ? made : type.name();
+    std::free(made); // NOLINT(cppcoreguidelines-no-malloc): the demangler's own buffer
+    if (auto colons = name.rfind("::"); colons != std::string::npos) name.erase(0, colons + 2);
+    return name;
 }
 
-/// `NAME_PHASE_ms` for each phase of the sample, and `NAME_other_ms` for what no phase took.
+/// A step's printable name: letters, digits and underscores.
+std::string StepName(const profile::StepCost& step) {
+    std::string name = step.type ? TypeName(*step.type) + "_" + step.step : step.step;
+    if (!step.task.empty()) name += "_" + step.task;
+    for (char& c : name)
+        if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
+    return name;
+}
+
+/// The frame's profile so far: phases, and the steps of at least kStepFloorMs (the others stay in `other`).
+Sample Profiled(double ms) {
+    constexpr double kStepFloorMs = 0.05;
+    Sample s{ms, profile::Totals(), {}};
+    for (const auto& step : profile::Steps())
+        if (step.ms >= kStepFloorMs) s.steps.push_back({StepName(step), step.ms});
+    std::sort(s.steps.begin(), s.steps.end(), [](const StepSample& a, const StepSample& b) { return a.ms > b.ms; });
+    return s;
+}
+
+/// `NAME_PHASE_ms` for each phase of the sample, `NAME_step_STEP_ms` for its slowest steps, and `NAME_other_ms`
+/// for what none of them took.
 void PrintPhases(const char* name, const Sample& s) {
-    double phases = 0;
+    constexpr size_t kStepsShown = 5;
+    double counted = 0;
     for (size_t i = 0; i < profile::kPhases; ++i) {
-        phases += s.phases[i];
+        counted += s.phases[i];
         std::printf("%s_%s_ms %.2f ms\n", name, profile::Name(static_cast<profile::Phase>(i)), s.phases[i]);
     }
-    std::printf("%s_other_ms %.2f ms\n", name, s.ms - phases);
+    for (size_t i = 0; i < s.steps.size() && i < kStepsShown; ++i) {
+        counted += s.steps[i].ms;
+        std::printf("%s_step_%s_ms %.2f ms\n", name, s.steps[i].name.c_str(), s.steps[i].ms);
+    }
+    std::printf("%s_other_ms %.2f ms\n", name, std::max(0.0, s.ms - counted));
 }
 
 struct Figures {
     double firstFrameMs = 0;
-    Sample sceneSwitch; // the longest opening frame
+    Sample sceneSwitch;                                   // the longest opening frame
+    std::vector<std::pair<std::string, double>> openings; // the longest frame of each screen's openings
     std::vector<Sample> lobbyCpu, spinCpu;
     std::vector<double> spinFrame, spinFloor;
     int drawCalls = 0;
@@ -159,21 +219,27 @@ constexpr const char* kQuickSpinEnd = "until view Spin\n";
 
 class Road {
 public:
-    Road(Driver& driver, TimingRenderer& timing) : mDriver(driver), mTiming(timing) {}
+    Road(Driver& driver, TimingRenderer& timing, Steady::time_point started)
+        : mDriver(driver), mTiming(timing), mStarted(started) {}
 
     void Observe(double seconds, bool drew) {
         const double frameMs = seconds * 1000.0;
         const double cpuMs = frameMs - mTiming.renderMs;
-        if (!mSawFirst) {
+        if (!mSawFirst && drew) {
             mSawFirst = true;
-            figures.firstFrameMs = Ms(Steady::now() - kMainStarted);
+            figures.firstFrameMs = Ms(Steady::now() - mStarted);
         }
         switch (phase) {
-        case Phase::Opening:
-            if (frameMs > figures.sceneSwitch.ms) {
-                figures.sceneSwitch = {frameMs, profile::Totals()};
-            }
+        case Phase::Opening: {
+            if (frameMs > figures.sceneSwitch.ms) figures.sceneSwitch = Profiled(frameMs);
+            auto it = std::find_if(figures.openings.begin(), figures.openings.end(),
+                                   [&](const auto& o) { return o.first == opening; });
+            if (it == figures.openings.end())
+                figures.openings.emplace_back(opening, frameMs);
+            else
+                it->second = std::max(it->second, frameMs);
             break;
+        }
         case Phase::Lobby:
             figures.lobbyCpu.push_back(CpuSample(cpuMs));
             break;
@@ -196,7 +262,7 @@ public:
 
     /// The frame without the renderer, with its phases (the renderer's own left out).
     static Sample CpuSample(double cpuMs) {
-        Sample s{cpuMs, profile::Totals()};
+        Sample s = Profiled(cpuMs);
         s.phases[static_cast<size_t>(profile::Phase::Render)] = 0;
         return s;
     }
@@ -220,6 +286,19 @@ public:
             }
         phase = Phase::Other;
         return true;
+    }
+
+    /// Plays the steps that open a screen, its frames measured under `screen`'s name.
+    bool Open(const char* screen, const std::string& steps, std::string& why) {
+        opening = screen;
+        return Play(Phase::Opening, steps, why);
+    }
+
+    /// Plays the steps when the first of them would pass at once; true when they did not have to be played.
+    bool PlayIfReady(const std::string& steps, std::string& why) {
+        Journey journey = Journey::Parse(steps, "road");
+        if (journey.Steps().empty() || !mDriver.Ready(journey.Steps().front())) return true;
+        return Play(Phase::Other, steps, why);
     }
 
     /// A drag across the middle of the window, as the window would deliver it, one move a frame; then it coasts.
@@ -249,112 +328,189 @@ public:
     static constexpr Vec2 kWindow{1334, 750};
     static constexpr int kDragFrames = 12;
     Phase phase = Phase::Other;
+    std::string opening; // the screen that opens
     Figures figures;
 
 private:
     Driver& mDriver;
     TimingRenderer& mTiming;
+    Steady::time_point mStarted;
     bool mSawFirst = false;
 };
 
-constexpr const char* kSignIn = "until view PlayButton\ntap PlayButton\nuntil view GuestButton\ntap GuestButton\n"
-                                "until text Top Games\nuntil view GameTile\nuntil view CoachMark\ntap SkipButton\n";
-constexpr const char* kOpenMachine = "tap Picture\nuntil view GameTypePopup\ntap Classic\nuntil view Spin\nwait 1\n";
+constexpr const char* kLanding = "until view PlayButton\ntap PlayButton\nuntil view GuestButton\n";
+constexpr const char* kSignIn = "tap GuestButton\nuntil text Top Games\nuntil view GameTile\n";
+constexpr const char* kSkipCoach = "until view CoachMark\ntap SkipButton\n";
+constexpr const char* kCollectHourly = "tap CollectButton\nuntil view Running\nwait 1\n";
+constexpr const char* kBackToLobby = "tap Lobby\nuntil view GameTile\n";
+constexpr const char* kSettle = "wait 0.5\n"; // after a screen opened: what comes in after it showed
 constexpr const char* kSpin = "tap Spin\nwait 2.5\n";
-constexpr const char* kBackToLobby = "tap Lobby\nuntil view GameTile\nwait 0.5\n";
+
+/// A screen of the road reached from the lobby: the lobby's steps to its tile (not an opening), then those that
+/// open it, from the tap on the tile until the screen shows; `spins` tells whether it has reels.
+struct Destination {
+    const char* name;
+    const char* find;
+    const char* open;
+    bool spins;
+};
+constexpr Destination kDestinations[] = {
+    {"machine_5x4", "", "tap Picture\nuntil view GameTypePopup\ntap Classic\nuntil view Spin\n", true}, // five by four
+    {"machine_3x3",
+     "tap SearchButton\nuntil view SearchPopup\ntap SearchField\ntype fruit\nkey Return\nuntil text Fruit Garden\n"
+     "wait 0.5\n",
+     "tap Picture\nuntil view GameTypePopup\ntap Classic\nuntil view Spin\n", true}, // three by three
+    {"machine_3x1",
+     "tap SearchButton\nuntil view SearchPopup\ntap SearchField\ntype sevens\nkey Return\nuntil text Lucky Sevens\n"
+     "wait 0.5\n",
+     "tap Picture\nuntil view Spin\n", true}, // one line
+    {"web_game",
+     "tap SearchButton\nuntil view SearchPopup\ntap SearchField\ntype neon\nkey Return\nuntil text Neon Nights\n"
+     "wait 0.5\n",
+     "tap Picture\nuntil view WebGame\n", false}, // the web game
+};
+constexpr int kRoadSpins = 5; // on each machine of the measured road
 
 int Fail(const std::string& why) {
     std::fprintf(stderr, "bench_road: %s\n", why.c_str());
     return 1;
 }
 
-int Main() {
+/// The client's side: plays the road against the back end the measuring process started, and prints the figures.
+int PlayRoad(const std::string& server, const fs::path& folder, Steady::time_point started) {
     log::SetMinimum(LogLevel::Error); // the figures, not the game's chatter
-    const fs::path bin = fs::canonical("/proc/self/exe").parent_path();
-    const fs::path folder = fs::temp_directory_path() / ("halvern-bench-" + std::to_string(getpid()));
-    fs::remove_all(folder);
     std::string why;
-    BackendProcess backend;
-    if (!backend.Start(bin / BackendProcess::kProgram, folder / "backend", why)) return Fail(why);
-
     ClientSetup setup;
     setup.assets = HALVERN_ASSETS;
     setup.dataDir = folder / "client";
-    setup.server = backend.Url();
+    setup.server = server;
     setup.frameTime = true;
+    setup.browser = (folder / "no-browser").string();
     Driver driver(setup);
     driver.print = [](const std::string&) {};
-    TimingRenderer* timing = nullptr;
-    std::unique_ptr<TimingRenderer> owned;
-    std::unique_ptr<Road> road;
     if (!driver.Start(why)) return Fail(why);
     Client& client = driver.GetClient();
-    owned = std::make_unique<TimingRenderer>(client.Renderer());
-    timing = owned.get();
-    client.GetEngine().GetUi().SetTargets(&client.Window(), timing);
-    road = std::make_unique<Road>(driver, *timing);
+    TimingRenderer timing(client.Renderer());
+    client.GetEngine().GetUi().SetTargets(&client.Window(), &timing);
+    Road road(driver, timing, started);
     profile::Enable(true);
     profile::Reset();
-    client.frameObserver = [&road](double seconds, bool drew) { road->Observe(seconds, drew); };
+    client.frameObserver = [&road](double seconds, bool drew) { road.Observe(seconds, drew); };
+    struct Restore {
+        Client& client;
+        ~Restore() {
+            client.frameObserver = nullptr;
+            client.GetEngine().GetUi().SetTargets(&client.Window(), &client.Renderer());
+        }
+    } restore{client};
 
-    if (!road->Play(Phase::Opening, kSignIn, why)) return Fail(why);
+    if (!road.Play(Phase::Other, kLanding, why) || !road.Open("lobby", kSignIn, why) ||
+        !road.Play(Phase::Other, kSkipCoach, why))
+        return Fail(why);
     // Up and down the rows, and along one row, several times: the list pages and recycles as it goes.
     constexpr int kCoast = 48;
     for (int i = 0; i < 4; ++i) {
-        road->Scroll({0, -300}, kCoast);
-        road->Scroll({0, 300}, kCoast);
-        road->Scroll({-500, 0}, kCoast);
-        road->Scroll({500, 0}, kCoast);
+        road.Scroll({0, -300}, kCoast);
+        road.Scroll({0, 300}, kCoast);
+        road.Scroll({-500, 0}, kCoast);
+        road.Scroll({500, 0}, kCoast);
     }
-    if (!road->Play(Phase::Opening, kOpenMachine, why)) return Fail(why);
-    for (int i = 0; i < 5; ++i)
-        if (!road->Play(Phase::Spinning, kSpin, why)) return Fail(why);
-    if (!road->Play(Phase::Opening, kBackToLobby, why)) return Fail(why);
+    if (!road.Play(Phase::Other, kCollectHourly, why)) return Fail(why);
+    for (const Destination& to : kDestinations) {
+        if (!road.Play(Phase::Other, to.find, why) || !road.Open(to.name, to.open, why) ||
+            !road.Play(Phase::Other, kSettle, why))
+            return Fail(why);
+        for (int i = 0; to.spins && i < kRoadSpins; ++i)
+            if (!road.Play(Phase::Spinning, kSpin, why)) return Fail(why);
+        if (!road.Open("lobby_again", kBackToLobby, why) || !road.Play(Phase::Other, kSettle, why)) return Fail(why);
+    }
     const double peak = PeakMb();
 
-    const auto& f = road->figures;
+    const auto& f = road.figures;
     std::printf("first_frame_ms %.1f ms\n", f.firstFrameMs);
     std::printf("scene_switch_ms %.1f ms\n", f.sceneSwitch.ms);
     PrintPhases("scene_switch", f.sceneSwitch);
-    const Sample lobby = AtPercentile(f.lobbyCpu, 0.99), spin = AtPercentile(f.spinCpu, 0.99);
+    for (const auto& [screen, ms] : f.openings)
+        std::printf("scene_switch_%s_ms %.1f ms\n", screen.c_str(), ms);
+    auto length = [](const Sample& s) { return s.ms; };
+    const Sample lobby = AtPercentile(f.lobbyCpu, 0.99, length), spin = AtPercentile(f.spinCpu, 0.99, length);
     std::printf("lobby_cpu_p99_ms %.2f ms\n", lobby.ms);
     PrintPhases("lobby_cpu_p99", lobby);
     std::printf("spin_cpu_p99_ms %.2f ms\n", spin.ms);
     PrintPhases("spin_cpu_p99", spin);
-    std::printf("lobby_cpu_p50_ms %.2f ms\n", AtPercentile(f.lobbyCpu, 0.5).ms);
-    std::printf("spin_cpu_p50_ms %.2f ms\n", AtPercentile(f.spinCpu, 0.5).ms);
-    const double floor = Percentile(f.spinFloor, 0.5);
-    std::printf("frame_vs_floor %.2f ratio\n", floor > 0 ? Percentile(f.spinFrame, 0.5) / floor : 0.0);
+    std::printf("lobby_cpu_p50_ms %.2f ms\n", AtPercentile(f.lobbyCpu, 0.5, length).ms);
+    std::printf("spin_cpu_p50_ms %.2f ms\n", AtPercentile(f.spinCpu, 0.5, length).ms);
+    const double floor = AtPercentile(f.spinFloor, 0.5);
+    std::printf("frame_vs_floor %.2f ratio\n", floor > 0 ? AtPercentile(f.spinFrame, 0.5) / floor : 0.0);
     std::printf("draw_calls %d count\n", f.drawCalls);
     std::fflush(stdout);
 
-    // Growth: what stays behind after many more spins and scene changes, measured from a warmed-up lobby. The
-    // software rasteriser would take most of an hour to draw every frame of this loop on a busy machine, and what
-    // it holds for a frame is let go when the frame is done: so it draws one frame in BENCH_DRAW_EVERY (4), and the
-    // spins run on game time rather than waiting for the clock.
-    timing->drawEvery = std::max(1, EnvInt("BENCH_DRAW_EVERY", 4));
+    // Growth: what stays behind after many more spins and scene changes over the same screens, measured from a
+    // warmed-up lobby. The software rasteriser would take most of an hour to draw every frame of this loop on a
+    // busy machine, and what it holds for a frame is let go when the frame is done: so it draws one frame in
+    // BENCH_DRAW_EVERY (4), and the spins run on game time rather than waiting for the clock. Nothing of the loop
+    // is timed, so the profile is off.
+    profile::Enable(false);
+    timing.drawEvery = std::max(1, EnvInt("BENCH_DRAW_EVERY", 4));
     const auto loopStarted = Steady::now();
     const double before = ResidentMb();
     const int spins = EnvInt("BENCH_SPINS", 1000), switches = EnvInt("BENCH_SWITCHES", 100);
-    int spun = 0;
-    for (int change = 0; change < switches; change += 2) {
-        if (!road->Play(Phase::Other, kOpenMachine, why)) return Fail(why);
-        const int share = (spins - spun) / std::max(1, (switches - change) / 2);
-        for (int i = 0; i < share; ++i, ++spun)
-            if (!road->QuickSpin(why)) return Fail(why);
-        if (!road->Play(Phase::Other, kBackToLobby, why)) return Fail(why);
+    // Each visit opens a screen and goes back to the lobby: two scene changes. The spins are shared out over the
+    // visits to machines.
+    const int visits = (switches + 1) / 2;
+    int spinningVisits = 0;
+    for (int v = 0; v < visits; ++v)
+        spinningVisits += kDestinations[v % std::size(kDestinations)].spins;
+    int spun = 0, changes = 0;
+    for (int v = 0; v < visits; ++v) {
+        const Destination& to = kDestinations[v % std::size(kDestinations)];
+        if (!road.PlayIfReady(kCollectHourly, why)) return Fail(why);
+        if (!road.Play(Phase::Other, to.find, why) || !road.Play(Phase::Other, to.open, why) ||
+            !road.Play(Phase::Other, kSettle, why))
+            return Fail(why);
+        if (to.spins) {
+            const int share = (spins - spun) / std::max(1, spinningVisits--);
+            for (int i = 0; i < share; ++i, ++spun)
+                if (!road.QuickSpin(why)) return Fail(why);
+        }
+        if (!road.Play(Phase::Other, kBackToLobby, why) || !road.Play(Phase::Other, kSettle, why)) return Fail(why);
+        changes += 2;
     }
     const double after = ResidentMb();
 
     std::printf("peak_rss_mb %.1f MB\n", std::max(peak, PeakMb()));
     std::printf("growth_mb %.1f MB\n", after - before);
+    std::printf("growth_spins %d count\n", spun);
+    std::printf("growth_scene_changes %d count\n", changes);
     std::printf("growth_loop_s %.0f s\n", Ms(Steady::now() - loopStarted) / 1000.0);
     std::fflush(stdout);
-    client.frameObserver = nullptr;
-    client.GetEngine().GetUi().SetTargets(&client.Window(), &client.Renderer());
-    road.reset();
-    fs::remove_all(folder);
     return 0;
+}
+
+/// The measuring side: starts the back end, then the client process, and waits for it.
+int Measure() {
+    const fs::path self = fs::canonical("/proc/self/exe");
+    const fs::path folder = fs::temp_directory_path() / ("halvern-bench-" + std::to_string(getpid()));
+    fs::remove_all(folder);
+    std::string why;
+    int status = 0;
+    {
+        BackendProcess backend;
+        if (!backend.Start(self.parent_path() / BackendProcess::kProgram, folder / "backend", why)) return Fail(why);
+        setenv(kServerVariable, backend.Url().c_str(), 1);
+        setenv(kFolderVariable, folder.c_str(), 1);
+        const auto spawned = Steady::now().time_since_epoch();
+        setenv(kSpawnedVariable, std::to_string(std::chrono::nanoseconds(spawned).count()).c_str(), 1);
+        const std::string program = self.string();
+        char* argv[] = {const_cast<char*>(program.c_str()), nullptr};
+        pid_t client = 0;
+        if (int error = posix_spawn(&client, program.c_str(), nullptr, nullptr, argv, environ); error != 0)
+            return Fail("cannot start the client process: " + std::string(std::strerror(error)));
+        if (waitpid(client, &status, 0) != client) return Fail("lost the client process");
+    }
+    fs::remove_all(folder);
+    if (WIFSIGNALED(status)) return Fail("the client process ended on signal " + std::to_string(WTERMSIG(status)));
+    return WIFEXITED(status) ? WEXITSTATUS(status) : 1;
 }
 
 } // namespace
@@ -363,5 +519,11 @@ int Main() {
 int main() {
     // The road is measured offscreen unless a display is asked for.
     if (!std::getenv("SDL_VIDEODRIVER")) setenv("SDL_VIDEODRIVER", "offscreen", 1);
-    return hv::Main();
+    const char* server = std::getenv(hv::kServerVariable);
+    if (!server) return hv::Measure();
+    const char* folder = std::getenv(hv::kFolderVariable);
+    const char* spawned = std::getenv(hv::kSpawnedVariable);
+    if (!folder || !spawned) return hv::Fail("started without its back end");
+    const hv::Steady::time_point started{std::chrono::nanoseconds(std::strtoll(spawned, nullptr, 10))};
+    return hv::PlayRoad(server, folder, started);
 }

@@ -200,20 +200,23 @@ AuthService::Verdict AuthService::ProcessAuthResponse(const std::shared_ptr<Auth
     if (!access->ErrorMsg.empty()) return {false, LoginAlert(access->ErrorMsg)};
 
     const LobbyConnectInfo& lobby = *answer->LobbyConnect;
-    PlayerPrefs::SetString(Constants::ZONE, lobby.name);
-    PlayerPrefs::SetString(Constants::IP, lobby.server);
-    PlayerPrefs::SetInt(Constants::PORT, lobby.port);
-    SetSessionInfo(*answer);
-    std::optional<std::string> name, id;
-    if (answer->UserInfo) {
-        name = answer->UserInfo->UserName;
-        id = answer->UserInfo->ExternalUuid;
+    {
+        PlayerPrefs::Batch batch; // what the answer stores is saved once, before the real-time sign-in starts
+        PlayerPrefs::SetString(Constants::ZONE, lobby.name);
+        PlayerPrefs::SetString(Constants::IP, lobby.server);
+        PlayerPrefs::SetInt(Constants::PORT, lobby.port);
+        SetSessionInfo(*answer);
+        std::optional<std::string> name, id;
+        if (answer->UserInfo) {
+            name = answer->UserInfo->UserName;
+            id = answer->UserInfo->ExternalUuid;
+        }
+        UserProperty::SetUserProperty(name, id);
+        if (const auto& channel = answer->SessionInfo->Channel)
+            UserProperty::SetChannelInfo(channel->Channel, channel->Category);
+        // Only a sign-in that carried the pending receipts has reconciled them.
+        if (carriedReceipts && clearPendingTransactions) clearPendingTransactions();
     }
-    UserProperty::SetUserProperty(name, id);
-    if (const auto& channel = answer->SessionInfo->Channel)
-        UserProperty::SetChannelInfo(channel->Channel, channel->Category);
-    // Only a sign-in that carried the pending receipts has reconciled them.
-    if (carriedReceipts && clearPendingTransactions) clearPendingTransactions();
     mAuthResponse = answer;
     RtsManager::RequestHandler().ConnectRts(lobby.server, lobby.port, true, true);
     return {true, nullptr};

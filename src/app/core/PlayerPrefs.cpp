@@ -2,6 +2,7 @@
 #include "app/core/AppPlatform.h"
 #include "base/Text.h"
 #include "engine/Log.h"
+#include "engine/draw/FrameProfile.h"
 #include "engine/platform/Storage.h"
 #include <limits>
 
@@ -12,10 +13,30 @@ namespace {
 constexpr int64_t kNoInt = std::numeric_limits<int64_t>::min();
 constexpr std::string_view kNoText = "\x01\x02no value\x02\x01";
 
-void Saved() {
+int gBatches = 0;      // batches alive
+bool gUnsaved = false; // a write inside them waits for their end
+
+void Save() {
+    profile::Scope scope("preferences_saved");
     if (!AppPlatform::Preferences().Save()) LogWarning("prefs", "preferences could not be saved; kept in memory");
 }
+
+void Saved() {
+    if (gBatches > 0) {
+        gUnsaved = true;
+        return;
+    }
+    Save();
+}
 } // namespace
+
+PlayerPrefs::Batch::Batch() { ++gBatches; }
+
+PlayerPrefs::Batch::~Batch() {
+    if (--gBatches > 0 || !gUnsaved) return;
+    gUnsaved = false;
+    Save();
+}
 
 bool PlayerPrefs::HasKey(std::string_view key) { return AppPlatform::Preferences().Has(key); }
 

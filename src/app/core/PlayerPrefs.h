@@ -1,7 +1,8 @@
 #pragma once
-// Stored preferences as the client's state classes read them. Every write is saved at once, so that a value set
-// before a crash is there at the next start. Flags are stored as the texts "True" and "False" and read back in any
-// letter case; a stored flag that is neither (a damaged file, a hand edit) reads as the caller's default.
+// Stored preferences as the client's state classes read them. Every write is saved at once (or, inside a Batch, when
+// the batch ends), so that a value set before a crash is there at the next start. Flags are stored as the texts "True"
+// and "False" and read back in any letter case; a stored flag that is neither (a damaged file, a hand edit) reads as
+// the caller's default.
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -26,6 +27,16 @@ public:
     static bool GetFlag(std::string_view key, bool fallback);
     static std::optional<bool> FindFlag(std::string_view key);
     static void SetFlag(std::string_view key, bool value);
+
+    /// While one is alive, writes are kept in memory and saved once, when the last one ends: for handling that
+    /// stores many values in a row (a sign-in's answer), which would otherwise write the whole file for each.
+    class Batch {
+    public:
+        Batch();
+        ~Batch();
+        Batch(const Batch&) = delete;
+        Batch& operator=(const Batch&) = delete;
+    };
 };
 
 } // namespace hv

@@ -16,6 +16,7 @@
 #include "engine/Scenes.h"
 #include "engine/Texts.h"
 #include "engine/Ui.h"
+#include "engine/draw/FrameProfile.h"
 #include "engine/widgets/DrawServices.h"
 #include "lobby/landing/LandingPageInfo.h"
 #include "media/MediaPlatform.h"
@@ -134,7 +135,7 @@ void Client::OpenServices() {
         client->Start(std::move(request), [](const HttpAnswer&) {});
     };
     mBridge->AddStandardPlugins({mPaths.Data(), [prefs] { return prefs->GetText(kLocationSetting); }, report});
-    std::string browser = prefs->GetText(kBrowserSetting);
+    std::string browser = mSetup.browser.empty() ? prefs->GetText(kBrowserSetting) : mSetup.browser;
     AddWebViewPlugin(*mBridge, {browser.empty() ? kDefaultBrowser : browser, mPaths.Data(), WebViewPlugin::kBundleId});
     if (!mSetup.deepLink.empty())
         if (auto* links = mBridge->Find<DeepLinkPlugin>(DeepLinkPlugin::kClassName)) links->Deliver(mSetup.deepLink);
@@ -302,8 +303,14 @@ bool Client::Frame() {
     if (mLinks)
         if (auto* links = mBridge->Find<DeepLinkPlugin>(DeepLinkPlugin::kClassName))
             mLinks->Poll([links](std::string link) { links->Deliver(std::move(link)); });
-    MessageRelay::Pump(*mBridge);
-    mGameHttp->Poll();
+    {
+        profile::Scope scope("plugin_messages");
+        MessageRelay::Pump(*mBridge);
+    }
+    {
+        profile::Scope scope("network");
+        mGameHttp->Poll();
+    }
     try {
         mEngine->Tick();
     } catch (const std::exception& e) {

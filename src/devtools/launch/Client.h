@@ -51,6 +51,9 @@ struct ClientSetup {
     /// Frames reach the screen. Without, every frame's draw list is still built and counted, but only a screenshot
     /// is rasterised: for scripted runs that nobody watches.
     bool present = true;
+    /// The web view's browser (a path, or a name on PATH) instead of the one the preferences name: a measuring run
+    /// names one that does not exist, so that web pages stay unloaded while the client's side of them runs.
+    std::string browser;
 };
 
 class Client {

@@ -1,5 +1,6 @@
 #include "engine/draw/FrameProfile.h"
 #include <atomic>
+#include <cstring>
 
 namespace hv::profile {
 
@@ -7,7 +8,19 @@ namespace {
 std::atomic<bool> gEnabled = false;
 thread_local bool tIgnored = false;
 std::array<double, kPhases> gTotals{};
+std::vector<StepCost> gSteps;
+uint64_t gResets = 0; // a step opened before the last Reset counts nothing
 Scope* gInnermost = nullptr;
+int gOpenPhases = 0; // a step inside a phase is that phase's time
+
+int StepIndex(const std::type_info* type, const char* step, std::string_view task) {
+    for (size_t i = 0; i < gSteps.size(); ++i) {
+        const StepCost& s = gSteps[i];
+        if (s.type == type && std::strcmp(s.step, step) == 0 && s.task == task) return static_cast<int>(i);
+    }
+    gSteps.push_back({type, step, std::string(task), 0});
+    return static_cast<int>(gSteps.size() - 1);
+}
 } // namespace
 
 const char* Name(Phase p) {
@@ -38,10 +51,27 @@ void Enable(bool on) { gEnabled = on; }
 void IgnoreThisThread() { tIgnored = true; }
 bool Enabled() { return gEnabled; }
 const std::array<double, kPhases>& Totals() { return gTotals; }
-void Reset() { gTotals.fill(0); }
+const std::vector<StepCost>& Steps() { return gSteps; }
+void Reset() {
+    gTotals.fill(0);
+    gSteps.clear();
+    ++gResets;
+}
 
 Scope::Scope(Phase p) : mPhase(p), mOn(!tIgnored && gEnabled.load(std::memory_order_relaxed)) {
+    if (mOn) Begin();
+}
+
+Scope::Scope(const std::type_info* type, const char* step, std::string_view task)
+    : mPhase(Phase::Count), mOn(!tIgnored && gEnabled.load(std::memory_order_relaxed) && gOpenPhases == 0) {
     if (!mOn) return;
+    mStep = StepIndex(type, step, task);
+    mResets = gResets;
+    Begin();
+}
+
+void Scope::Begin() {
+    if (mStep < 0) ++gOpenPhases;
     mOuter = gInnermost;
     gInnermost = this;
     mStarted = std::chrono::steady_clock::now();
@@ -50,7 +80,12 @@ Scope::Scope(Phase p) : mPhase(p), mOn(!tIgnored && gEnabled.load(std::memory_or
 Scope::~Scope() {
     if (!mOn) return;
     auto spent = std::chrono::steady_clock::now() - mStarted;
-    gTotals[static_cast<size_t>(mPhase)] += std::chrono::duration<double, std::milli>(spent - mInner).count();
+    const double own = std::chrono::duration<double, std::milli>(spent - mInner).count();
+    if (mStep < 0) {
+        gTotals[static_cast<size_t>(mPhase)] += own;
+        --gOpenPhases;
+    } else if (mResets == gResets)
+        gSteps[static_cast<size_t>(mStep)].ms += own;
     gInnermost = mOuter;
     if (mOuter) mOuter->mInner += spent;
 }

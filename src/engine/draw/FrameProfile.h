@@ -7,9 +7,17 @@
 //   phases of a frame never count the same time twice and their sum is at most the frame's length.
 // - Counts the main thread's time only: a thread that calls IgnoreThisThread (a worker) opens scopes that count
 //   nothing.
+// - Time outside the phases can be put down to a named step instead: a component's step or task, by its type, or
+//   a part of the frame by a plain name. A step's own time leaves out the phases and steps inside it, like a
+//   phase's, so phases and steps together still count each moment once; a step opened inside a phase is that
+//   phase's time and counts nothing of its own.
 #include <array>
 #include <chrono>
 #include <cstdint>
+#include <string>
+#include <string_view>
+#include <typeinfo>
+#include <vector>
 
 namespace hv::profile {
 
@@ -34,18 +42,37 @@ void IgnoreThisThread();
 bool Enabled();
 /// Milliseconds spent in each phase since the last Reset.
 const std::array<double, kPhases>& Totals();
+
+/// A named step's own time since the last Reset. `type` is the component's (null for a plain name); `step` says
+/// which of its steps ("OnFrame", "task"...) or, without a type, names the part of the frame; `task` is the task's
+/// name when it has one.
+struct StepCost {
+    const std::type_info* type = nullptr;
+    const char* step = "";
+    std::string task;
+    double ms = 0;
+};
+/// The steps that took time since the last Reset, in the order they first did.
+const std::vector<StepCost>& Steps();
 void Reset();
 
 class Scope {
 public:
     explicit Scope(Phase p);
+    /// Counts toward a step instead of a phase; `step` must outlive the profile (a literal).
+    Scope(const std::type_info* type, const char* step, std::string_view task = {});
+    explicit Scope(const char* step) : Scope(nullptr, step) {}
     ~Scope();
     Scope(const Scope&) = delete;
     Scope& operator=(const Scope&) = delete;
 
 private:
+    void Begin();
+
     Phase mPhase;
     bool mOn;
+    int mStep = -1; // index in Steps() when this counts toward a step
+    uint64_t mResets = 0;
     Scope* mOuter = nullptr;
     std::chrono::steady_clock::time_point mStarted;
     std::chrono::steady_clock::duration mInner{}; // time of the scopes opened inside this one

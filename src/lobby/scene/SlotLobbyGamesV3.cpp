@@ -74,17 +74,36 @@ void SlotLobbyGamesV3::SetData() {
 }
 
 void SlotLobbyGamesV3::SetList(const std::vector<std::shared_ptr<LobbyCategory>>& rows) {
+    StopTasks(kFillRowsTask);
     for (auto& child : _ListViewManager->Children())
         DestroyNow(child);
     auto& assets = Engine::Get().GetAssets();
+    std::vector<std::pair<Ref<Object>, std::shared_ptr<LobbyCategory>>> made;
     for (const auto& row : rows) {
         const std::string& type = row->lType;
         const std::string& name = type == CarouselAndTallCardData::kCarouselType   ? _CarouselTemplate
                                   : type == CarouselAndTallCardData::kTallCardType ? _TallCardTemplate
                                                                                    : _RowTemplate;
-        auto object = assets.Instantiate(name, _ListViewManager);
-        if (auto handler = object->Get<AssetParser>()) handler->SetAsset(Value(Ref<Component>(this)), Args{Value(row)});
+        made.emplace_back(assets.Instantiate(name, _ListViewManager), row);
     }
+    if (Obj().ActiveInHierarchy()) {
+        Start(FillRows(std::move(made)), kFillRowsTask);
+        return;
+    }
+    for (auto& [object, row] : made)
+        FillRow(object, row);
+}
+
+Task SlotLobbyGamesV3::FillRows(std::vector<std::pair<Ref<Object>, std::shared_ptr<LobbyCategory>>> rows) {
+    for (size_t i = 0; i < rows.size(); ++i) {
+        if (i > 0) co_await NextFrame();
+        FillRow(rows[i].first, rows[i].second);
+    }
+}
+
+void SlotLobbyGamesV3::FillRow(const Ref<Object>& object, const std::shared_ptr<LobbyCategory>& row) {
+    if (!object) return;
+    if (auto handler = object->Get<AssetParser>()) handler->SetAsset(Value(Ref<Component>(this)), Args{Value(row)});
 }
 
 void SlotLobbyGamesV3::KeepQuestStatus(const std::optional<Args>& datas) {

@@ -3,11 +3,13 @@
 // and the tall cards (a copy of the carousel's row goes above the categories, so the stored answer stays as sent). It
 // lays the rows out once the games answer, the carousel answer and LobbyReady true have all arrived, and again after
 // every later set of the three, so that each reload is drawn. A LobbyReady that arrives while ready resets the three
-// flags (the rows stay on screen) for the next update.
+// flags (the rows stay on screen) for the next update. The rows are all made at once; their tiles are filled one
+// row a frame.
 #include "app/core/IBroadcastListner.h"
 #include "lobby/scene/AbstractLobbyManager.h"
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace hv {
@@ -46,6 +48,11 @@ private:
     void SetData();
     void KeepQuestStatus(const std::optional<Args>& datas);
     void SetList(const std::vector<std::shared_ptr<LobbyCategory>>& rows);
+    /// Fills the rows' tiles one row a frame, the first at once: a lobby of many rows then holds no single frame
+    /// for all of them.
+    Task FillRows(std::vector<std::pair<Ref<Object>, std::shared_ptr<LobbyCategory>>> rows);
+    void FillRow(const Ref<Object>& object, const std::shared_ptr<LobbyCategory>& row);
+    static constexpr const char* kFillRowsTask = "FillRows";
 };
 
 } // namespace hv

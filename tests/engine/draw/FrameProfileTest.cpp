@@ -1,6 +1,7 @@
 #include "engine/draw/FrameProfile.h"
 #include <chrono>
 #include <gtest/gtest.h>
+#include <string>
 #include <thread>
 
 namespace hv::profile {
@@ -43,6 +44,59 @@ TEST(FrameProfile, NestedScopesCountTheirTimeOnceAndNothingIsCountedWhileOff) {
     Reset();
     EXPECT_EQ(Sum(), 0);
     EXPECT_STREQ(Name(Phase::DrawList), "draw_list");
+}
+
+struct Lobby {};
+
+double StepMs(const char* step, const std::string& task = {}) {
+    for (const auto& s : Steps())
+        if (std::string(s.step) == step && s.task == task) return s.ms;
+    return -1;
+}
+
+TEST(FrameProfile, StepsCountTheTimeOutsideThePhasesByName) {
+    using namespace std::chrono_literals;
+    Reset();
+    Enable(true);
+    const auto started = std::chrono::steady_clock::now();
+    for (int i = 0; i < 2; ++i) { // the same step twice is one entry
+        Scope task(&typeid(Lobby), "task", "Rows");
+        std::this_thread::sleep_for(5ms);
+        Scope layout(Phase::Layout);
+        std::this_thread::sleep_for(5ms);
+    }
+    const double wall = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - started).count();
+    {
+        Scope draw(Phase::DrawList);
+        Scope inside(&typeid(Lobby), "Draw"); // a phase's time, not a step's
+        std::this_thread::sleep_for(2ms);
+    }
+    {
+        Scope network("network");
+        Scope frame(&typeid(Lobby), "OnFrame");
+        std::this_thread::sleep_for(3ms);
+    }
+    Enable(false);
+    ASSERT_EQ(Steps().size(), 3u);
+    EXPECT_EQ(Steps()[0].type, &typeid(Lobby));
+    EXPECT_GE(StepMs("task", "Rows"), 10);
+    EXPECT_GE(Totals()[static_cast<size_t>(Phase::Layout)], 10);
+    EXPECT_LE(StepMs("task", "Rows") + Totals()[static_cast<size_t>(Phase::Layout)], wall + 1e-6)
+        << "the layout inside is not the step's";
+    EXPECT_GE(Totals()[static_cast<size_t>(Phase::DrawList)], 2);
+    EXPECT_EQ(StepMs("Draw"), -1);
+    EXPECT_GE(StepMs("OnFrame"), 3);
+    EXPECT_LT(StepMs("network"), 3) << "the step inside is not the outer one's";
+    EXPECT_EQ(Steps()[1].type, nullptr);
+
+    Enable(true);
+    {
+        Scope open("scene_loading");
+        Reset(); // a measuring tool's, between frames: what was open then counts nothing
+    }
+    Enable(false);
+    EXPECT_TRUE(Steps().empty());
+    Reset();
 }
 
 } // namespace
