@@ -75,8 +75,7 @@ PlannedRoad ParseRoad(std::string_view rest) {
 PlannedRoad WholeRoad() { return ParseRoad(std::string(kToLobby) + std::string(kToSpin)); }
 
 /// The object can be tapped now: shown, not covered and, when it is a control, interactable.
-bool Tappable(const char* name) {
-    auto target = Engine::Get().GetWorld().FindAnywhere(name);
+bool Tappable(const Ref<Object>& target) {
     if (!target || !Engine::Get().GetUi().IsReachable(target)) return false;
     auto control = target->GetInParent<Selectable>();
     return !control || control->IsInteractable();
@@ -85,8 +84,34 @@ bool Tappable(const char* name) {
 /// The main button of the alert on screen, or null when no alert can be tapped.
 const char* TappableAlertButton() {
     for (const char* button : kAlertButtons)
-        if (Tappable(button)) return button;
+        if (Tappable(Engine::Get().GetWorld().FindAnywhere(button))) return button;
     return nullptr;
+}
+
+/// The object, or something in it, can be tapped now (a game tile is tapped on its picture).
+bool TappableWithin(const Ref<Object>& at) {
+    if (!at->ActiveInHierarchy()) return false;
+    if (Tappable(at)) return true;
+    const auto children = at->Children();
+    return std::any_of(children.begin(), children.end(), TappableWithin);
+}
+
+/// An object under `at` named one of `names` can be tapped now (a lobby has many game tiles, some out of sight:
+/// one in reach is enough).
+template <size_t N> bool AnyTappable(const Ref<Object>& at, const char* const (&names)[N]) {
+    if (!at->ActiveInHierarchy()) return false;
+    const auto named = [&at](const char* name) { return at->Name() == name; };
+    if (std::any_of(std::begin(names), std::end(names), named) && TappableWithin(at)) return true;
+    const auto children = at->Children();
+    return std::any_of(children.begin(), children.end(),
+                       [&names](const Ref<Object>& child) { return AnyTappable(child, names); });
+}
+
+/// A way on from the screen can be tapped: one of `names`, or an alert's main button.
+template <size_t N> bool WayOn(const char* const (&names)[N]) {
+    for (const Ref<Object>& root : Engine::Get().GetWorld().Roots())
+        if (AnyTappable(root, names) || AnyTappable(root, kAlertButtons)) return true;
+    return false;
 }
 
 /// A reel machine's spin is under way: its answer awaited or its reels still turning.
@@ -184,6 +209,7 @@ bool FaultSweep::DropSocket(Driver& driver, int step, std::string& why) {
         driver.RunUntil([] { return false; }, kSocketPollSeconds);
     std::string answer = driver.ControlAnswer("drop-socket", why, "{}");
     if (Json::Parse(answer)["dropped"].Int() > 0) return true;
+    mDropMissed = true;
     why = "no socket was open to drop after step " + std::to_string(step) + (why.empty() ? "" : ": " + why);
     return false;
 }
@@ -234,8 +260,7 @@ bool FaultSweep::Road(Driver& driver, const Journey& road, const std::vector<boo
 
 std::string FaultSweep::Check(Driver& driver) {
     if (Engine::Get().GetWorld().FindAnywhere(kBusyDialog)) return "the busy dialog is still up";
-    const bool wayOn = TappableAlertButton() || std::any_of(std::begin(kWaysOn), std::end(kWaysOn), Tappable);
-    if (!wayOn)
+    if (!WayOn(kWaysOn))
         return "no way on: neither a game of the lobby, the machine's spin, the sign-in nor an alert's button "
                "can be tapped";
     return driver.LedgerMismatch();
@@ -253,7 +278,7 @@ std::string FaultSweep::RunOne(int nth) {
     driver.print = [](const std::string&) {};
     std::string why;
     ExceptionWatch watch;
-    const auto shot = [&](std::string failure) {
+    const auto shot = [&](const std::string& failure) {
         std::string file = "sweep-" + mName + "-" + std::to_string(nth) + ".failed.png", ignored;
         Step(driver, "shot " + file, ignored);
         return failure + " (screen in " + file + ")";
@@ -278,9 +303,10 @@ std::string FaultSweep::RunOne(int nth) {
         if (!driver.Start(why)) return "the client did not start: " + why;
     }
     mSocketOpen.clear();
+    mDropMissed = false;
     const PlannedRoad road = WholeRoad();
     bool arrived = Road(driver, road.steps, road.optional, socket ? nth : 0, why);
-    if (!arrived && why.starts_with("no socket")) return shot(why);
+    if (mDropMissed) return shot(why);
     if (!arrived) {
         // The player gives up on this start and opens the game again; the fault has been spent.
         std::string restartWhy;

@@ -91,6 +91,7 @@ private:
     int mShard = 1;
     SweepPlan mPlan;
     bool mSurveying = false;
+    bool mDropMissed = false;           // the planned socket drop found no socket open
     std::vector<std::string> mRequests; // the path of each request of the unbroken road
     std::vector<bool> mSocketOpen;      // by step (from 0): a socket was open after it on the unbroken road
 };
