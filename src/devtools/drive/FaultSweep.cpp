@@ -304,11 +304,13 @@ std::string FaultSweep::RunOne(int nth) {
     }
     mSocketOpen.clear();
     mDropMissed = false;
+    mRestarted = false;
     const PlannedRoad road = WholeRoad();
     bool arrived = Road(driver, road.steps, road.optional, socket ? nth : 0, why);
     if (mDropMissed) return shot(why);
     if (!arrived) {
         // The player gives up on this start and opens the game again; the fault has been spent.
+        mRestarted = true;
         std::string restartWhy;
         if (!Step(driver, "restart", restartWhy)) return "the client did not start again: " + restartWhy;
         mSocketOpen.clear();
@@ -360,7 +362,10 @@ SweepResult FaultSweep::Run() {
         const auto start = std::chrono::steady_clock::now();
         std::string error = RunOne(nth);
         const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
-        std::printf("%s %d: %s (%.1f s)\n", mName.c_str(), nth, error.empty() ? "passed" : error.c_str(), took.count());
+        // A run that passed only once the player started the game again is told apart: the road did not recover
+        // on its own, which may be worth a look.
+        std::printf("%s %d: %s (%.1f s)%s\n", mName.c_str(), nth, error.empty() ? "passed" : error.c_str(),
+                    took.count(), error.empty() && mRestarted ? ", after a restart" : "");
         std::fflush(stdout);
         if (!error.empty()) result.failures.push_back(mName + " at " + std::to_string(nth) + ": " + error);
     }

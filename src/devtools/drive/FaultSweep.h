@@ -92,6 +92,7 @@ private:
     SweepPlan mPlan;
     bool mSurveying = false;
     bool mDropMissed = false;           // the planned socket drop found no socket open
+    bool mRestarted = false;            // the last run's player had to start the game again
     std::vector<std::string> mRequests; // the path of each request of the unbroken road
     std::vector<bool> mSocketOpen;      // by step (from 0): a socket was open after it on the unbroken road
 };
