@@ -1,5 +1,5 @@
-// Routes for tests: push to real-time clients, schedule faults, drop sockets, read the request journal, the mail
-// sent and the accounts. They are never recorded in the journal nor hit by faults.
+// Routes for tests: push to real-time clients, schedule faults, count and drop sockets, read the request journal, the
+// mail sent and the accounts. They are never recorded in the journal nor hit by faults.
 #include "backend/Answer.h"
 #include "backend/Faults.h"
 #include "backend/Levels.h"
@@ -60,6 +60,7 @@ public:
         router.Get("/control/faults", [this](const Request&) { return ListFaults(); });
         router.Post("/control/faults/clear", [this](const Request&) { return ClearFaults(); });
         router.Post("/control/drop-socket", [this](const Request& r) { return DropSocket(r); });
+        router.Get("/control/sockets", [this](const Request&) { return Sockets(); });
         router.Get("/control/requests", [this](const Request&) { return Answer::Ok(mContext.journal.List()); });
         router.Post("/control/requests/clear", [this](const Request&) { return ClearJournal(); });
         router.Get("/control/mail", [this](const Request&) { return Mail(); });
@@ -104,6 +105,12 @@ private:
 
     Answer DropSocket(const Request& request) {
         return Answer::Ok(Count("dropped", mContext.sockets.Drop(UserOf(request.json))));
+    }
+
+    Answer Sockets() {
+        Json body = Count("open", mContext.sockets.OpenCount());
+        body.SetText("loggedIn", std::to_string(mContext.sockets.LoggedInCount()));
+        return Answer::Ok(body);
     }
 
     Answer ClearJournal() {

@@ -79,4 +79,11 @@ int SocketServer::Drop(std::optional<int64_t> accountId) {
     return dropped;
 }
 
+int SocketServer::LoggedInCount() {
+    int loggedIn = 0;
+    for (const auto& connection : Live())
+        if (connection->AccountId()) ++loggedIn;
+    return loggedIn;
+}
+
 } // namespace hv

@@ -46,6 +46,9 @@ public:
     int Push(std::optional<int64_t> accountId, std::string_view command, const Json& response);
     /// Closes the connections of the account (every connection when none is given). Returns how many.
     int Drop(std::optional<int64_t> accountId);
+    /// The connections open now, and how many of them are logged in.
+    int OpenCount() { return static_cast<int>(Live().size()); }
+    int LoggedInCount();
 
     Sessions& GetSessions() { return mSessions; }
     /// The account when its session is still open (it may have signed out since its zone login).

@@ -130,7 +130,7 @@ TEST(BackendSocket, AnOversizedFrameIsRefusedAndTheConnectionClosed) {
     EXPECT_EQ(fits.Receive()["id"].Text(), "big");
 }
 
-TEST(BackendSocket, TheControlRouteDropsSockets) {
+TEST(BackendSocket, TheControlRoutesCountAndDropSockets) {
     TestBackend backend;
     HttpClient http(backend.HttpPort());
     GuestPlayer ann = Guest(http, "ann");
@@ -139,6 +139,12 @@ TEST(BackendSocket, TheControlRouteDropsSockets) {
     FrameClient bobSocket(backend.SocketPort());
     ASSERT_EQ(annSocket.LogIn(ann.token)["success"].Text(), "true");
     ASSERT_EQ(bobSocket.LogIn(bob.token)["success"].Text(), "true");
+    FrameClient stranger(backend.SocketPort()); // open, never logged in
+    stranger.Send(MakeJson(R"({"type":"ping","id":"here"})"));
+    ASSERT_EQ(stranger.Receive()["id"].Text(), "here");
+    Json counts = http.Get("/control/sockets").json;
+    EXPECT_EQ(counts["open"].Text(), "3");
+    EXPECT_EQ(counts["loggedIn"].Text(), "2");
 
     Json drop = Json::MakeObject();
     drop.SetText("user", ann.id);
@@ -146,8 +152,13 @@ TEST(BackendSocket, TheControlRouteDropsSockets) {
     EXPECT_TRUE(annSocket.ClosedByServer());
     bobSocket.Send(MakeJson(R"({"type":"ping","id":"still"})"));
     EXPECT_EQ(bobSocket.Receive()["id"].Text(), "still");
-    EXPECT_EQ(http.Post("/control/drop-socket", MakeJson("{}")).json["dropped"].Text(), "1");
+    counts = http.Get("/control/sockets").json;
+    EXPECT_EQ(counts["open"].Text(), "2");
+    EXPECT_EQ(counts["loggedIn"].Text(), "1");
+    EXPECT_EQ(http.Post("/control/drop-socket", MakeJson("{}")).json["dropped"].Text(), "2");
     EXPECT_TRUE(bobSocket.ClosedByServer());
+    EXPECT_TRUE(stranger.ClosedByServer());
+    EXPECT_EQ(http.Get("/control/sockets").json["open"].Text(), "0");
 }
 
 } // namespace

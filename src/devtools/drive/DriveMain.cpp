@@ -2,8 +2,8 @@
 //   halvern-drive [--server URL] [--data-dir DIR] [--size WxH] [--window] FILE
 //   halvern-drive [--size WxH] --gallery DIR
 //   halvern-drive [--server URL] [--data-dir DIR] [--size WxH] --monkey SEED [--steps N]
-//   halvern-drive [--server URL] [--data-dir DIR] --sweep fail|stall|truncate|session|socket [--shard K/N]
-//                 [--costs FILE]
+//   halvern-drive [--server URL] [--data-dir DIR] --sweep [return-]fail|stall|truncate|session|socket
+//                 [--shard K/N] [--costs FILE]
 // With --window the journey is played in a real window on $DISPLAY, its input sent through the window system.
 // Without --server it starts a back end of its own from beside this program, if one is there. Exits 0 when every
 // step passed; otherwise prints the failing line, a dump of the screen and where its screenshot went, and exits 1.
@@ -29,8 +29,8 @@ const char* kUsage =
     "usage: halvern-drive [--server URL] [--data-dir DIR] [--size WxH] [--window] FILE\n"
     "       halvern-drive [--size WxH] --gallery DIR\n"
     "       halvern-drive [--server URL] [--data-dir DIR] [--size WxH] --monkey SEED [--steps N]\n"
-    "       halvern-drive [--server URL] [--data-dir DIR] --sweep fail|stall|truncate|session|socket [--shard K/N]\n"
-    "                     [--costs FILE]\n";
+    "       halvern-drive [--server URL] [--data-dir DIR] --sweep [return-]fail|stall|truncate|session|socket\n"
+    "                     [--shard K/N] [--costs FILE]\n";
 constexpr int kMonkeySteps = 20'000;
 
 struct DriveOptions {

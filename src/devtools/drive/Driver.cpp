@@ -8,12 +8,14 @@
 #include "engine/widgets/InputField.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/Selectable.h"
+#include "platform/net/CurlHttp.h"
 #include "platform/plugins/LinkSocket.h"
 #include "platform/video/SavePng.h"
 #include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
+#include <memory>
 #include <thread>
 #include <utility>
 
@@ -346,15 +348,16 @@ std::string Digits(const std::string& text) {
 }
 } // namespace
 
-std::string Driver::ControlAnswer(const std::string& path, std::string& why) {
+std::string Driver::ControlAnswer(const std::string& path, std::string& why, const std::string& body) {
     JourneyStep step;
     step.kind = JourneyStep::Kind::Control;
     step.name = path;
-    std::string body;
-    auto printer = std::exchange(print, [&body](const std::string& text) { body += text; });
+    step.text = body;
+    std::string answer;
+    auto printer = std::exchange(print, [&answer](const std::string& text) { answer += text; });
     bool ok = Control(step, why);
     print = std::move(printer);
-    return ok ? body : std::string();
+    return ok ? answer : std::string();
 }
 
 std::string Driver::LedgerMismatch() {
@@ -458,7 +461,9 @@ bool Driver::Control(const JourneyStep& step, std::string& why) {
     }
     request.timeoutSeconds = kControlSeconds;
     std::optional<HttpAnswer> answer;
-    IHttp& http = mClient.Http();
+    // Before the client opens (to set the back end up for its very first requests) the call goes on its own.
+    std::unique_ptr<CurlHttp> own = mClient.IsOpen() ? nullptr : std::make_unique<CurlHttp>();
+    IHttp& http = own ? *own : mClient.Http();
     http.Start(request, [&answer](const HttpAnswer& a) { answer = a; });
     while (!answer) {
         http.Poll();

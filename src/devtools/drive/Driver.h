@@ -69,6 +69,10 @@ public:
     /// Runs frames until `done` or `seconds` of game time (and as much wall time) have passed; false when it
     /// gave up, the client closed or `stopWaiting` held.
     bool RunUntil(const std::function<bool()>& done, double seconds);
+    /// The answer of a control route ("requests", "account?id=1001"): a GET, or a POST of `body` when one is
+    /// given (`{server}` in it names the back end). Empty with `why` set when the back end refused or is not there.
+    /// It may be called before Start, to prepare the back end for the client's first requests.
+    std::string ControlAnswer(const std::string& path, std::string& why, const std::string& body = {});
 
 private:
     bool RunKind(const JourneyStep& step, std::string& why);
@@ -81,8 +85,6 @@ private:
     bool UntilText(const std::string& text, std::string& why);
     bool Expect(const JourneyStep& step, std::string& why);
     bool Control(const JourneyStep& step, std::string& why);
-    /// The answer of a control route, or empty with `why` set.
-    std::string ControlAnswer(const std::string& path, std::string& why);
     bool Restart(const std::string& link, std::string& why);
     bool Link(const std::string& link, std::string& why);
     std::string WithServer(std::string text) const;

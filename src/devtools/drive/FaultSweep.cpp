@@ -10,6 +10,7 @@
 #include "engine/widgets/Selectable.h"
 #include "net/HTTPManager.h"
 #include "slots/machine/SlotGameEngineController.h"
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -22,33 +23,44 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// The road, one step a line. The last steps play a spin and let it settle. Steps after "? " are the player's
-// only when they come about: a session kept over a restart skips the guest button, and the coach marks show once.
-constexpr const char* kRoad = "until view PlayButton\n"
-                              "tap PlayButton\n"
-                              "? until view GuestButton\n"
-                              "? tap GuestButton\n"
-                              "until text Top Games\n"
-                              "until view GameTile\n"
-                              "? until view CoachMark\n"
-                              "? tap SkipButton\n"
-                              "tap Picture\n"
-                              "until view GameTypePopup\n"
-                              "tap Classic\n"
-                              "until view Spin\n"
-                              "wait 1\n"
-                              "tap Spin\n"
-                              "wait 4\n";
+// The road, one step a line: the start to the lobby, then a machine and a spin that is left to settle. Steps after
+// "? " are the player's only when they come about: a session kept over a restart skips the guest button, and the
+// coach marks show once. A returning player has made the start once, then starts the game again.
+constexpr std::string_view kToLobby = "until view PlayButton\n"
+                                      "tap PlayButton\n"
+                                      "? until view GuestButton\n"
+                                      "? tap GuestButton\n"
+                                      "until text Top Games\n"
+                                      "until view GameTile\n"
+                                      "? until view CoachMark\n"
+                                      "? tap SkipButton\n";
+constexpr std::string_view kToSpin = "tap Picture\n"
+                                     "until view GameTypePopup\n"
+                                     "tap Classic\n"
+                                     "until view Spin\n"
+                                     "wait 1\n"
+                                     "tap Spin\n"
+                                     "wait 4\n";
 constexpr const char* kBusyDialog = "StatusDialog_Default";
 // What a player taps to get past an alert: its main button.
 constexpr const char* kAlertButtons[] = {"OkFull", "Ok", "SkipButton"};
+// The ways on from a screen besides an alert's button: a game of the lobby, the machine's spin, the sign-in.
+constexpr const char* kWaysOn[] = {"Spin", "GameTile", "PlayButton", "GuestButton"};
 constexpr std::string_view kOptional = "? ";
+constexpr const char* kSocketKind = "socket";
+constexpr double kSocketPollSeconds = 0.25;
+constexpr const char* kVersionCheck = "/auth/app-version";
+constexpr const char* kTokenSignIn = "/auth/verify-token";
 
-/// The road's steps, and which of them may not come about.
-Journey RoadSteps(std::vector<bool>& optional) {
+struct PlannedRoad {
+    Journey steps;
+    std::vector<bool> optional; // by step: it may not come about
+};
+
+/// The steps of `text`, and which of them may not come about.
+PlannedRoad ParseRoad(std::string_view rest) {
     std::string text;
-    std::string_view rest = kRoad;
-    optional.clear();
+    std::vector<bool> optional;
     while (!rest.empty()) {
         auto end = rest.find('\n');
         std::string_view line = rest.substr(0, end);
@@ -57,16 +69,49 @@ Journey RoadSteps(std::vector<bool>& optional) {
         if (optional.back()) line.remove_prefix(kOptional.size());
         text += std::string(line) + "\n";
     }
-    return Journey::Parse(text, "road");
+    return {Journey::Parse(text, "road"), std::move(optional)};
+}
+
+PlannedRoad WholeRoad() { return ParseRoad(std::string(kToLobby) + std::string(kToSpin)); }
+
+/// The object can be tapped now: shown, not covered and, when it is a control, interactable.
+bool Tappable(const Ref<Object>& target) {
+    if (!target || !Engine::Get().GetUi().IsReachable(target)) return false;
+    auto control = target->GetInParent<Selectable>();
+    return !control || control->IsInteractable();
 }
 
 /// The main button of the alert on screen, or null when no alert can be tapped.
 const char* TappableAlertButton() {
-    for (const char* button : kAlertButtons) {
-        auto target = Engine::Get().GetWorld().FindAnywhere(button);
-        if (target && Engine::Get().GetUi().IsReachable(target)) return button;
-    }
+    for (const char* button : kAlertButtons)
+        if (Tappable(Engine::Get().GetWorld().FindAnywhere(button))) return button;
     return nullptr;
+}
+
+/// The object, or something in it, can be tapped now (a game tile is tapped on its picture).
+bool TappableWithin(const Ref<Object>& at) {
+    if (!at->ActiveInHierarchy()) return false;
+    if (Tappable(at)) return true;
+    const auto children = at->Children();
+    return std::any_of(children.begin(), children.end(), TappableWithin);
+}
+
+/// An object under `at` named one of `names` can be tapped now (a lobby has many game tiles, some out of sight:
+/// one in reach is enough).
+template <size_t N> bool AnyTappable(const Ref<Object>& at, const char* const (&names)[N]) {
+    if (!at->ActiveInHierarchy()) return false;
+    const auto named = [&at](const char* name) { return at->Name() == name; };
+    if (std::any_of(std::begin(names), std::end(names), named) && TappableWithin(at)) return true;
+    const auto children = at->Children();
+    return std::any_of(children.begin(), children.end(),
+                       [&names](const Ref<Object>& child) { return AnyTappable(child, names); });
+}
+
+/// A way on from the screen can be tapped: one of `names`, or an alert's main button.
+template <size_t N> bool WayOn(const char* const (&names)[N]) {
+    for (const Ref<Object>& root : Engine::Get().GetWorld().Roots())
+        if (AnyTappable(root, names) || AnyTappable(root, kAlertButtons)) return true;
+    return false;
 }
 
 /// A reel machine's spin is under way: its answer awaited or its reels still turning.
@@ -88,31 +133,85 @@ bool Step(Driver& driver, const std::string& line, std::string& why) {
 } // namespace
 
 FaultSweep::FaultSweep(ClientSetup setup, std::string kind, int shard, int shards, const SweepPlan::Costs& costs)
-    : mSetup(std::move(setup)), mKind(std::move(kind)), mShard(shard), mPlan(costs, shards) {
+    : mSetup(std::move(setup)), mName(std::move(kind)), mShard(shard), mPlan(costs, shards) {
     mSetup.frameTime = true;
     mSetup.present = false; // only a failed run's screen is looked at
     // "kind:N" replays one run.
-    if (auto colon = mKind.find(':'); colon != std::string::npos) {
-        mOnly = std::atoi(mKind.c_str() + colon + 1);
-        mKind.resize(colon);
+    if (auto colon = mName.find(':'); colon != std::string::npos) {
+        mOnly = std::atoi(mName.c_str() + colon + 1);
+        mName.resize(colon);
     }
+    mReturning = mName.starts_with(kReturning);
+    mKind = mReturning ? mName.substr(kReturning.size()) : mName;
 }
 
-std::string FaultSweep::Control(Driver& driver, const std::string& line, std::string& why) {
-    std::string body;
-    driver.print = [&body](const std::string& text) { body += text; };
-    bool ok = Step(driver, "control " + line, why);
-    driver.print = [](const std::string&) {};
-    return ok ? body : std::string();
-}
-
-int FaultSweep::CountRequests(std::string& why) {
+bool FaultSweep::Survey(std::string& why) {
+    mSurveying = true;
     std::string error = RunOne(0);
+    mSurveying = false;
     if (!error.empty()) {
         why = "the road fails with nothing broken: " + error;
-        return 0;
+        return false;
     }
-    return mLastCount;
+    if (mRequests.empty()) {
+        why = "the road made no requests";
+        return false;
+    }
+    return true;
+}
+
+std::vector<FaultSweep::PlannedFault> FaultSweep::FaultsOf(int nth) const {
+    if (nth > static_cast<int>(mRequests.size()))
+        // After the road's own requests, the returning player's sign-in by the stored token: the version check
+        // reports the session lost, and the fault hits the sign-in that follows.
+        return {{"session", kVersionCheck, 1}, {mKind, kTokenSignIn, 1}};
+    const std::string& path = mRequests[static_cast<size_t>(nth) - 1];
+    return {{mKind, path, std::count(mRequests.begin(), mRequests.begin() + nth, path)}};
+}
+
+int FaultSweep::RunCount() const {
+    if (mKind == kSocketKind) return static_cast<int>(mSocketOpen.size());
+    return static_cast<int>(mRequests.size()) + (mReturning ? 1 : 0);
+}
+
+bool FaultSweep::ScheduleFaults(Driver& driver, int nth, std::string& why) {
+    for (const PlannedFault& planned : FaultsOf(nth)) {
+        Json fault = Json::MakeObject();
+        fault.SetText("kind", planned.kind)
+            .SetText("path", planned.path)
+            .SetText("nth", std::to_string(planned.nth))
+            .SetText("ms", std::to_string(kStallMs));
+        if (driver.ControlAnswer("fault", why, fault.Dump()).empty()) return false;
+    }
+    return true;
+}
+
+std::string FaultSweep::FaultsLeft(Driver& driver) {
+    std::string why;
+    std::string answer = driver.ControlAnswer("faults", why);
+    if (answer.empty()) return "the back end did not list its faults: " + why;
+    std::string left;
+    for (const Json& fault : Json::Parse(answer)["faults"].Elements())
+        left += (left.empty() ? "" : ", ") + fault["kind"].Text() + " on " + fault["path"].Text() + " #" +
+                fault["nth"].Text();
+    return left.empty() ? left : "a planned fault never fired (" + left + "): the road did not make that request";
+}
+
+int FaultSweep::OpenSockets(Driver& driver) {
+    std::string why;
+    std::string answer = driver.ControlAnswer("sockets", why);
+    return answer.empty() ? -1 : static_cast<int>(Json::Parse(answer)["open"].Int());
+}
+
+bool FaultSweep::DropSocket(Driver& driver, int step, std::string& why) {
+    // The client may still be opening its socket again after an earlier hitch: give it a moment.
+    for (double waited = 0; OpenSockets(driver) <= 0 && waited < kSocketWaitSeconds; waited += kSocketPollSeconds)
+        driver.RunUntil([] { return false; }, kSocketPollSeconds);
+    std::string answer = driver.ControlAnswer("drop-socket", why, "{}");
+    if (Json::Parse(answer)["dropped"].Int() > 0) return true;
+    mDropMissed = true;
+    why = "no socket was open to drop after step " + std::to_string(step) + (why.empty() ? "" : ": " + why);
+    return false;
 }
 
 void FaultSweep::Recover(Driver& driver, std::string& why) {
@@ -134,9 +233,8 @@ bool FaultSweep::Settle(Driver& driver, std::string& why) {
     return true;
 }
 
-bool FaultSweep::Road(Driver& driver, int dropAfterStep, std::string& why) {
-    std::vector<bool> optional;
-    Journey road = RoadSteps(optional);
+bool FaultSweep::Road(Driver& driver, const Journey& road, const std::vector<bool>& optional, int dropAfterStep,
+                      std::string& why) {
     const auto& steps = road.Steps();
     for (size_t i = 0; i < steps.size(); ++i) {
         // A step stops waiting once an alert is in the way: the player taps it rather than waiting it out. A step
@@ -154,27 +252,17 @@ bool FaultSweep::Road(Driver& driver, int dropAfterStep, std::string& why) {
         }
         driver.stopWaiting = nullptr;
         if (!passed && !optional[i]) return false;
-        if (static_cast<int>(i) + 1 == dropAfterStep) {
-            std::string ignored;
-            Control(driver, "drop-socket {}", ignored);
-        }
+        if (mSurveying) mSocketOpen.push_back(OpenSockets(driver) > 0);
+        if (static_cast<int>(i) + 1 == dropAfterStep && !DropSocket(driver, dropAfterStep, why)) return false;
     }
     return true;
 }
 
 std::string FaultSweep::Check(Driver& driver) {
-    Engine& engine = Engine::Get();
-    World& world = engine.GetWorld();
-    if (world.FindAnywhere(kBusyDialog)) return "the busy dialog is still up";
-    std::vector<Ref<Selectable>> controls;
-    bool usable = false;
-    for (auto& root : world.Roots()) {
-        root->GetAllInChildren<Selectable>(controls);
-        for (auto& control : controls)
-            usable = usable || (control->IsInteractable() && engine.GetUi().IsReachable(control->Owner()));
-    }
-    if (!usable) return "nothing on screen can be tapped";
-
+    if (Engine::Get().GetWorld().FindAnywhere(kBusyDialog)) return "the busy dialog is still up";
+    if (!WayOn(kWaysOn))
+        return "no way on: neither a game of the lobby, the machine's spin, the sign-in nor an alert's button "
+               "can be tapped";
     return driver.LedgerMismatch();
 }
 
@@ -189,59 +277,97 @@ std::string FaultSweep::RunOne(int nth) {
     driver.failOnLoggedErrors = false;
     driver.print = [](const std::string&) {};
     std::string why;
-    if (!driver.Start(why)) return "the client did not start: " + why;
     ExceptionWatch watch;
-    Control(driver, "faults/clear {}", why);
-    Control(driver, "requests/clear {}", why);
-    const bool socket = mKind == "socket";
-    if (nth > 0 && !socket)
-        Control(driver,
-                "fault {\"kind\": \"" + mKind + "\", \"nth\": \"" + std::to_string(nth) + "\", \"ms\": \"" +
-                    std::to_string(kStallMs) + "\"}",
-                why);
-    bool arrived = Road(driver, socket ? nth : 0, why);
+    const auto shot = [&](const std::string& failure) {
+        std::string file = "sweep-" + mName + "-" + std::to_string(nth) + ".failed.png", ignored;
+        Step(driver, "shot " + file, ignored);
+        return failure + " (screen in " + file + ")";
+    };
+    const bool socket = mKind == kSocketKind;
+    // The faults go in before the road starts, so that they meet its very first requests too.
+    const auto prepare = [&] {
+        if (driver.ControlAnswer("faults/clear", why, "{}").empty() ||
+            driver.ControlAnswer("requests/clear", why, "{}").empty())
+            return false;
+        return nth == 0 || socket || ScheduleFaults(driver, nth, why);
+    };
+    if (mReturning) {
+        // The player has been here before: a first start to the lobby, nothing broken, then the game started again.
+        if (!driver.Start(why)) return "the client did not start: " + why;
+        const PlannedRoad toLobby = ParseRoad(kToLobby);
+        if (!Road(driver, toLobby.steps, toLobby.optional, 0, why)) return shot("the first start fails: " + why);
+        if (!prepare()) return "the back end could not be prepared: " + why;
+        if (!Step(driver, "restart", why)) return "the client did not start again: " + why;
+    } else {
+        if (!prepare()) return "the back end could not be prepared: " + why;
+        if (!driver.Start(why)) return "the client did not start: " + why;
+    }
+    mSocketOpen.clear();
+    mDropMissed = false;
+    mRestarted = false;
+    const PlannedRoad road = WholeRoad();
+    bool arrived = Road(driver, road.steps, road.optional, socket ? nth : 0, why);
+    if (mDropMissed) return shot(why);
     if (!arrived) {
         // The player gives up on this start and opens the game again; the fault has been spent.
+        mRestarted = true;
         std::string restartWhy;
         if (!Step(driver, "restart", restartWhy)) return "the client did not start again: " + restartWhy;
-        if (!Road(driver, 0, why)) {
-            std::string shot = "sweep-" + mKind + "-" + std::to_string(nth) + ".failed.png", ignored;
-            Step(driver, "shot " + shot, ignored);
-            return "the road fails even after a restart: " + why + " (screen in " + shot + ")";
-        }
+        mSocketOpen.clear();
+        if (!Road(driver, road.steps, road.optional, 0, why))
+            return shot("the road fails even after a restart: " + why);
     }
     std::string failure = Settle(driver, why) ? std::string() : why;
     if (!watch.Exception().empty()) return "an exception escaped: " + watch.Exception();
-    std::string journal = Control(driver, "requests", why);
-    mLastCount = static_cast<int>(Json::Parse(journal)["requests"].Elements().size());
-    if (failure.empty()) failure = Check(driver);
-    if (!failure.empty()) {
-        std::string shot = "sweep-" + mKind + "-" + std::to_string(nth) + ".failed.png", ignored;
-        Step(driver, "shot " + shot, ignored);
-        failure += " (screen in " + shot + ")";
+    if (mSurveying) {
+        mRequests.clear();
+        for (const Json& request : Json::Parse(driver.ControlAnswer("requests", why))["requests"].Elements())
+            mRequests.push_back(request["path"].Text());
     }
-    return failure;
+    if (failure.empty() && nth > 0 && !socket) failure = FaultsLeft(driver);
+    if (failure.empty()) failure = Check(driver);
+    return failure.empty() ? failure : shot(failure);
 }
 
 SweepResult FaultSweep::Run() {
     SweepResult result;
     std::string why;
-    int requests = CountRequests(why);
-    if (requests == 0) {
+    if (!Survey(why)) {
         result.failures.push_back(why);
         return result;
     }
-    std::vector<bool> ignoredFlags;
-    const int count = mKind == "socket" ? static_cast<int>(RoadSteps(ignoredFlags).Steps().size()) : requests;
+    std::string requests, sockets;
+    for (size_t i = 0; i < mRequests.size(); ++i)
+        requests += " " + std::to_string(i + 1) + "=" + mRequests[i];
+    for (size_t i = 0; i < mSocketOpen.size(); ++i)
+        if (mSocketOpen[i]) sockets += " " + std::to_string(i + 1);
+    std::printf("%s: the unbroken road makes requests%s; a socket is open after steps%s\n", mName.c_str(),
+                requests.c_str(), sockets.c_str());
+    const bool socket = mKind == kSocketKind;
+    const int count = RunCount();
+    if (mOnly > count) {
+        result.failures.push_back(mName + " at " + std::to_string(mOnly) + ": the road has only " +
+                                  std::to_string(count) + (socket ? " steps" : " requests"));
+        return result;
+    }
+    if (socket && mOnly && !mSocketOpen[static_cast<size_t>(mOnly) - 1]) {
+        result.failures.push_back(mName + " at " + std::to_string(mOnly) + ": no socket is open after that step");
+        return result;
+    }
     for (int nth = mOnly ? mOnly : 1; nth <= (mOnly ? mOnly : count); ++nth) {
         if (!mOnly && mPlan.ShardOf(nth) != mShard) continue;
+        // A socket is dropped only where the unbroken road had one open: before, a drop tests nothing.
+        if (socket && !mSocketOpen[static_cast<size_t>(nth) - 1]) continue;
         ++result.runs;
         const auto start = std::chrono::steady_clock::now();
         std::string error = RunOne(nth);
         const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
-        std::printf("%s %d: %s (%.1f s)\n", mKind.c_str(), nth, error.empty() ? "passed" : error.c_str(), took.count());
+        // A run that passed only once the player started the game again is told apart: the road did not recover
+        // on its own, which may be worth a look.
+        std::printf("%s %d: %s (%.1f s)%s\n", mName.c_str(), nth, error.empty() ? "passed" : error.c_str(),
+                    took.count(), error.empty() && mRestarted ? ", after a restart" : "");
         std::fflush(stdout);
-        if (!error.empty()) result.failures.push_back(mKind + " at " + std::to_string(nth) + ": " + error);
+        if (!error.empty()) result.failures.push_back(mName + " at " + std::to_string(nth) + ": " + error);
     }
     return result;
 }

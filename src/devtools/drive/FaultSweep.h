@@ -1,17 +1,26 @@
 #pragma once
-// The fault sweep: the road from a first start through the guest sign-in and the lobby to a played spin, run once
-// for every request on it with that request broken in one way, and once for every step with the socket dropped.
+// The fault sweep: a road to a played spin, run once for every request on it with that request broken in one way,
+// and once for every step at which the socket is open with the socket dropped there. Two roads: a first start
+// (landing, guest sign-in, lobby, machine, spin) and a returning player's ("return-KIND": a first start to the lobby,
+// then the game started again, which signs in with the stored token).
+//
+// The sweep first makes the road once with nothing broken, and notes each request (by path) and the steps after
+// which a socket is open. A fault then names the path of its request and which of that path's requests it is, so
+// that it hits that request and no other; after the run the back end's waiting faults must be empty, or the fault
+// never fired and the run fails. A socket drop must close at least one connection, or the run fails.
 //
 // One run: a fresh player (a new data folder), the fault scheduled on the back end, then the road. When a step
 // does not come about, or an alert comes up in its way, the player does what a player would: waits a moment, taps
 // the alert's button, and tries again; after kRecoveries tries they quit and start the game again. The run passes when
 // the spin has ended (the player waits for its answer however long it takes, and taps the alert it may bring) with:
-//  - no busy dialog left and something on screen that can be tapped;
+//  - no busy dialog left, and a way on that the player can tap: a game of the lobby, the machine's spin, the
+//    sign-in, or the main button of an alert;
 //  - no exception escaped from game code;
 //  - the shown balance equal to the back end's ledger.
 #include "devtools/drive/Driver.h"
 #include "devtools/drive/SweepPlan.h"
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace hv {
@@ -28,36 +37,64 @@ public:
     static constexpr int kStallMs = 45'000;
     /// How much longer than the client's time-out a spin may take to end before the run fails.
     static constexpr double kSpinEndMarginSeconds = 10;
+    /// How long a planned socket drop waits for the client to open its socket again.
+    static constexpr double kSocketWaitSeconds = 10;
+    static constexpr std::string_view kReturning = "return-";
 
-    /// `kind` is a fault kind of the back end's control routes (fail, stall, truncate, session), or "socket";
-    /// "kind:N" replays only the run with request (or step) N broken. A failed run leaves its screen in
-    /// "sweep-KIND-N.failed.png". Shard K of N makes the runs that `costs` (the measured runs of this kind) deal
-    /// to it (see SweepPlan): the N shards together make every run once, and each first makes the road once with
-    /// nothing broken to count its requests.
+    /// `kind` is a fault kind of the back end's control routes (fail, stall, truncate, session), or "socket",
+    /// each on the first start's road, or after "return-" on the returning player's. "kind:N" replays only the
+    /// run with request (or step) N broken. A failed run leaves its screen in "sweep-KIND-N.failed.png". Shard K
+    /// of N makes the runs that `costs` (the measured runs of this kind) deal to it (see SweepPlan): the N shards
+    /// together make every run once, and each first makes the road once with nothing broken to plan its runs.
     FaultSweep(ClientSetup setup, std::string kind, int shard = 1, int shards = 1, const SweepPlan::Costs& costs = {});
     SweepResult Run();
 
 private:
-    /// The requests that the road makes when nothing goes wrong.
-    int CountRequests(std::string& why);
-    /// One run with the fault on request `nth` (or the socket dropped after step `nth`); empty when it passed.
+    /// Makes the road with nothing broken and notes its requests and socket steps; false with `why`.
+    bool Survey(std::string& why);
+    /// One run with the fault on request `nth` (or the socket dropped after step `nth`), or with nothing broken
+    /// when `nth` is 0; empty when it passed.
     std::string RunOne(int nth);
-    bool Road(Driver& driver, int dropAfterStep, std::string& why);
+    struct PlannedFault {
+        std::string kind;
+        std::string path;
+        long nth = 1; // which request of that path, from 1
+    };
+    /// The faults of run `nth`: the sweep's kind on request `nth` of the survey, named by its path and which
+    /// request of that path it is; on the returning road, one run more breaks the sign-in by the stored token.
+    std::vector<PlannedFault> FaultsOf(int nth) const;
+    /// The runs of this sweep, by the survey: requests (and the token sign-in), or steps for socket drops.
+    int RunCount() const;
+    /// Schedules the faults of run `nth`; false with `why`.
+    bool ScheduleFaults(Driver& driver, int nth, std::string& why);
+    /// Empty when every scheduled fault has fired, else which did not.
+    std::string FaultsLeft(Driver& driver);
+    /// Plays `road`; drops the socket after step `dropAfterStep` (from 1; 0 for none).
+    bool Road(Driver& driver, const Journey& road, const std::vector<bool>& optional, int dropAfterStep,
+              std::string& why);
+    /// Drops the client's socket, waiting a while for one to be open; false with `why` when none was.
+    bool DropSocket(Driver& driver, int step, std::string& why);
+    /// Open socket connections on the back end, or -1 when it did not say.
+    int OpenSockets(Driver& driver);
     /// What a player does when the road stalls: waits, taps the main button of an alert if one is up, waits.
     void Recover(Driver& driver, std::string& why);
     /// The end of the road: waits for the spin to end and taps the alert it left, if any. False when it never ends.
     bool Settle(Driver& driver, std::string& why);
     std::string Check(Driver& driver);
-    /// The body of a control route's answer; empty with `why` set on failure.
-    std::string Control(Driver& driver, const std::string& line, std::string& why);
 
     ClientSetup mSetup;
-    std::string mKind;
+    std::string mName; // as given, without ":N"
+    std::string mKind; // the fault kind, or "socket"
+    bool mReturning = false;
     int mRun = 0;
-    int mLastCount = 0; // requests the last run made
-    int mOnly = 0;      // the one run to replay, or 0 for all
+    int mOnly = 0; // the one run to replay, or 0 for all
     int mShard = 1;
     SweepPlan mPlan;
+    bool mSurveying = false;
+    bool mDropMissed = false;           // the planned socket drop found no socket open
+    bool mRestarted = false;            // the last run's player had to start the game again
+    std::vector<std::string> mRequests; // the path of each request of the unbroken road
+    std::vector<bool> mSocketOpen;      // by step (from 0): a socket was open after it on the unbroken road
 };
 
 } // namespace hv
