@@ -21,8 +21,9 @@ TEST(BalanceCheckTest, AMoveMustMatchWhatWasBetAndWon) {
     const Json spin = Entry(R"({"betAmt":"500","linesBet":"20","gameType":"CLASSIC"})"); // 10000 bet
     const Json page = Entry(R"({"bet":"1000","game":"101"})");
     const Json collect = Entry(R"({"ZentToken":"z"})");
-    const ClientExchange answered{kSpin, ""};
-    const ClientExchange refused{kSpin, "alert 1071 \"Not enough chips\""};
+    const ClientExchange answered{kSpin, true, ""};
+    const ClientExchange refused{kSpin, true, "alert 1071 \"Not enough chips\""};
+    const ClientExchange awaited{kSpin, false, ""};
     struct Case {
         const char* what;
         int64_t before, after;
@@ -38,6 +39,7 @@ TEST(BalanceCheckTest, AMoveMustMatchWhatWasBetAndWon) {
         {"a collect", 100000, 125000, {collect}, {answered}, ""},
         {"no request", 100000, 100000, {}, {}, "took no request"},
         {"a refused spin", 100000, 100000, {spin}, {refused}, "refused: alert 1071"},
+        {"a spin still awaiting its answer", 100000, 100000, {spin}, {awaited}, "no answer"},
         {"more gone than bet", 100000, 80000, {spin}, {answered}, "more than the 10000 bet"},
         {"a collect that paid nothing", 100000, 100000, {collect}, {answered}, "paid nothing"},
     };
@@ -50,19 +52,25 @@ TEST(BalanceCheckTest, AMoveMustMatchWhatWasBetAndWon) {
     }
 }
 
-TEST(BalanceCheckTest, TheLogGivesTheExchangesOnAPathSinceAMark) {
+TEST(BalanceCheckTest, TheLogGivesTheRequestsOnAPathSinceAMarkWithTheirAnswers) {
     ExchangeLog log;
-    log.Add({"/a", ""});
+    log.End(log.Start("/a"), "");
     const uint64_t mark = log.Count();
-    log.Add({"/b", ""});
-    log.Add({"/a", "status 500"});
+    uint64_t b = log.Start("/b");
+    uint64_t a = log.Start("/a");
+    uint64_t later = log.Start("/a");
+    log.End(a, "status 500");
+    log.End(b, "");
     std::vector<ClientExchange> since;
     ASSERT_TRUE(log.Since(mark, "/a", since));
-    ASSERT_EQ(since.size(), 1u);
+    ASSERT_EQ(since.size(), 2u);
+    EXPECT_TRUE(since[0].answered);
     EXPECT_EQ(since[0].refusal, "status 500");
-    // Past what the log keeps, it cannot tell rather than tell too little.
+    EXPECT_FALSE(since[1].answered) << "answers come in any order";
+    // Past what the log keeps, it cannot tell rather than tell too little; a late answer is let go.
     for (size_t i = 0; i < ExchangeLog::kKept; ++i)
-        log.Add({"/c", ""});
+        log.Start("/c");
+    log.End(later, "");
     EXPECT_FALSE(log.Since(mark, "/a", since));
 }
 

@@ -3,10 +3,17 @@
 
 namespace hv {
 
-void ExchangeLog::Add(ClientExchange exchange) {
-    mKept.push_back(std::move(exchange));
+uint64_t ExchangeLog::Start(std::string path) {
+    mKept.push_back({std::move(path), false, ""});
     if (mKept.size() > kKept) mKept.pop_front();
-    ++mCount;
+    return ++mCount;
+}
+
+void ExchangeLog::End(uint64_t number, std::string refusal) {
+    if (number > mCount || mCount - number >= mKept.size()) return;
+    ClientExchange& e = mKept[mKept.size() - 1 - static_cast<size_t>(mCount - number)];
+    e.answered = true;
+    e.refusal = std::move(refusal);
 }
 
 bool ExchangeLog::Since(uint64_t since, const std::string& path, std::vector<ClientExchange>& out) const {
@@ -21,12 +28,11 @@ RecordingHttp::RecordingHttp(IHttp& inner, std::shared_ptr<IHttp> owner, std::sh
     : mInner(inner), mOwner(std::move(owner)), mLog(std::move(log)) {}
 
 HttpRequestId RecordingHttp::Start(HttpRequest request, Completion done) {
-    std::string path = PathOf(request.url);
-    return mInner.Start(std::move(request),
-                        [log = mLog, path = std::move(path), done = std::move(done)](const HttpAnswer& answer) {
-                            log->Add({path, Refusal(answer)});
-                            done(answer);
-                        });
+    uint64_t number = mLog->Start(PathOf(request.url));
+    return mInner.Start(std::move(request), [log = mLog, number, done = std::move(done)](const HttpAnswer& answer) {
+        log->End(number, Refusal(answer));
+        done(answer);
+    });
 }
 
 std::string RecordingHttp::PathOf(const std::string& url) {
@@ -54,8 +60,10 @@ int64_t BetOf(const Json& body) {
 std::string JudgeMove(const std::string& path, int64_t before, int64_t after, const std::vector<Json>& journal,
                       const std::vector<ClientExchange>& exchanges) {
     if (journal.empty()) return "the back end took no request on " + path;
-    for (const auto& e : exchanges)
+    for (const auto& e : exchanges) {
+        if (!e.answered) return "the request on " + path + " has had no answer";
         if (!e.refusal.empty()) return "the request on " + path + " was refused: " + e.refusal;
+    }
     int64_t bet = 0;
     for (const auto& request : journal)
         bet += BetOf(Json::Parse(request["body"].Text()));

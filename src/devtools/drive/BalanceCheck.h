@@ -18,27 +18,31 @@ namespace hv {
 
 /// One of the client's own requests and how it ended.
 struct ClientExchange {
-    std::string path;    // without the server and the query
-    std::string refusal; // empty when answered 2xx without an alert; else what came instead
+    std::string path; // without the server and the query
+    bool answered = false;
+    std::string refusal; // once answered: empty when 2xx without an alert; else what came instead
 };
 
-/// The client's latest exchanges, counted from the start of the run.
+/// The client's latest requests, numbered in the order they started from the start of the run.
 class ExchangeLog {
 public:
     static constexpr size_t kKept = 512;
 
-    void Add(ClientExchange exchange);
-    /// Exchanges ended so far (also those no longer kept).
+    /// A request that starts; returns its number.
+    uint64_t Start(std::string path);
+    /// Its answer came; a request no longer kept is let go.
+    void End(uint64_t number, std::string refusal);
+    /// Requests started so far (also those no longer kept).
     uint64_t Count() const { return mCount; }
-    /// Those on `path` that ended after the first `since`; false when some of them are no longer kept.
+    /// Those on `path` that started after the first `since`; false when some of them are no longer kept.
     bool Since(uint64_t since, const std::string& path, std::vector<ClientExchange>& out) const;
 
 private:
-    std::deque<ClientExchange> mKept;
+    std::deque<ClientExchange> mKept; // the latest, the last one numbered mCount
     uint64_t mCount = 0;
 };
 
-/// Passes every request on to `inner` and notes in the log how it was answered.
+/// Passes every request on to `inner` and notes in the log that it started and how it was answered.
 class RecordingHttp final : public IHttp {
 public:
     /// `owner` keeps `inner` alive when it is a wrapper of its own (may be null).
@@ -65,8 +69,8 @@ int64_t BetOf(const Json& body);
 
 /// Empty when the balance went from `before` to `after` as the requests on `path` say; else why not.
 /// `journal` holds the back end's journal entries on that path since the mark, `exchanges` the client's own.
-/// Something must have reached the back end, nothing the client sent refused, and the win (the move plus the bets)
-/// may not be negative; with nothing bet (a collect) the balance must have risen.
+/// Something must have reached the back end, every request the client sent answered and none refused, and the win
+/// (the move plus the bets) may not be negative; with nothing bet (a collect) the balance must have risen.
 std::string JudgeMove(const std::string& path, int64_t before, int64_t after, const std::vector<Json>& journal,
                       const std::vector<ClientExchange>& exchanges);
 

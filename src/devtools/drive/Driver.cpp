@@ -430,18 +430,25 @@ bool Driver::BalanceSame(const std::string& mark, std::string& why) {
 
 bool Driver::BalanceMoved(const JourneyStep& step, std::string& why) {
     const BalanceMark* mark = FindMark(step.name, why);
-    auto chips = mark ? SettledBalance(why) : std::nullopt;
-    int64_t last = 0;
-    auto journal = chips ? JournalAfter(mark->journal, last, why) : std::nullopt;
-    if (!journal) return false;
-    std::erase_if(*journal, [&](const Json& request) { return request["path"].Text() != step.text; });
-    std::vector<ClientExchange> exchanges;
-    if (!mExchanges->Since(mark->exchanges, step.text, exchanges)) {
-        why = "too many requests since '" + step.name + "' to tell";
-        return false;
+    if (!mark) return false;
+    // Right after the tap the request may still be on its way (a page's above all), or its answer: the move is
+    // judged again for a while before it counts as wrong. A header that never settles on the ledger fails at once.
+    for (int attempt = 0; attempt < kSettleTries; ++attempt) {
+        if (attempt > 0) RunUntil([] { return false; }, kSettleSeconds);
+        auto chips = SettledBalance(why);
+        int64_t last = 0;
+        auto journal = chips ? JournalAfter(mark->journal, last, why) : std::nullopt;
+        if (!journal) return false;
+        std::erase_if(*journal, [&](const Json& request) { return request["path"].Text() != step.text; });
+        std::vector<ClientExchange> exchanges;
+        if (!mExchanges->Since(mark->exchanges, step.text, exchanges)) {
+            why = "too many requests since '" + step.name + "' to tell";
+            return false;
+        }
+        why = JudgeMove(step.text, mark->chips, *chips, *journal, exchanges);
+        if (why.empty()) return true;
     }
-    why = JudgeMove(step.text, mark->chips, *chips, *journal, exchanges);
-    return why.empty();
+    return false;
 }
 
 bool Driver::Control(const JourneyStep& step, std::string& why) {
