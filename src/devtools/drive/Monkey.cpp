@@ -334,9 +334,9 @@ MonkeyResult Monkey::Run(int steps, bool signedIn) {
                 break;
             }
             if (result.restarts++ == 0) result.firstStart = mFingerprint;
+            // Starting again is no way back by itself: the steps away go on counting until a usable screen.
             AfterStart();
-            mAwaySteps = 0;
-            mAwaySeconds = mBusySeconds = 0;
+            mBusySeconds = 0;
             continue;
         }
         double seconds = static_cast<double>(Engine::Get().GetClock().Frame() - framesBefore) * Clock::kFrameSeconds;
