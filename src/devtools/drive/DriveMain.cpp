@@ -1,7 +1,7 @@
 // halvern-drive: plays a journey on the real client without a display, or shoots the gallery.
 //   halvern-drive [--server URL] [--data-dir DIR] [--size WxH] [--window] FILE
 //   halvern-drive [--size WxH] --gallery DIR
-//   halvern-drive [--server URL] [--data-dir DIR] [--size WxH] --monkey SEED [--steps N]
+//   halvern-drive [--server URL] [--data-dir DIR] [--size WxH] --monkey SEED [--steps N] [--signed-in]
 //   halvern-drive [--server URL] [--data-dir DIR] --sweep [return-]fail|stall|truncate|session|socket
 //                 [--shard K/N] [--costs FILE]
 // With --window the journey is played in a real window on $DISPLAY, its input sent through the window system.
@@ -28,7 +28,7 @@ constexpr int kBadUsage = 2;
 const char* kUsage =
     "usage: halvern-drive [--server URL] [--data-dir DIR] [--size WxH] [--window] FILE\n"
     "       halvern-drive [--size WxH] --gallery DIR\n"
-    "       halvern-drive [--server URL] [--data-dir DIR] [--size WxH] --monkey SEED [--steps N]\n"
+    "       halvern-drive [--server URL] [--data-dir DIR] [--size WxH] --monkey SEED [--steps N] [--signed-in]\n"
     "       halvern-drive [--server URL] [--data-dir DIR] --sweep [return-]fail|stall|truncate|session|socket\n"
     "                     [--shard K/N] [--costs FILE]\n";
 constexpr int kMonkeySteps = 20'000;
@@ -38,6 +38,7 @@ struct DriveOptions {
     std::string costs; // the measured runs that the sweep's shards deal out
     std::optional<uint32_t> monkey;
     bool window = false;
+    bool signedIn = false; // the monkey starts from a guest who has signed in
     int steps = kMonkeySteps;
     int shard = 1, shards = 1; // of the sweep's runs
     hv::Vec2i size{1334, 750};
@@ -75,6 +76,8 @@ bool Parse(int argc, char** argv, DriveOptions& o) {
             o.costs = argv[++i];
         else if (a == "--window")
             o.window = true;
+        else if (a == "--signed-in")
+            o.signedIn = true;
         else if (a == "--steps" && hasValue)
             o.steps = std::atoi(argv[++i]);
         else if (a == "--size" && hasValue) {
@@ -87,6 +90,7 @@ bool Parse(int argc, char** argv, DriveOptions& o) {
             return false;
     }
     if (o.window && o.file.empty()) return false;
+    if (o.signedIn && !o.monkey) return false;
     if ((o.shards > 1 || !o.costs.empty()) && o.sweep.empty()) return false;
     return (o.file.empty() ? 0 : 1) + (o.gallery.empty() ? 0 : 1) + (o.monkey ? 1 : 0) + (o.sweep.empty() ? 0 : 1) ==
                1 &&
@@ -148,7 +152,7 @@ int Play(hv::ClientSetup setup, const std::string& file, bool window) {
     return kFailed;
 }
 
-int PlayMonkey(hv::ClientSetup setup, uint32_t seed, int steps) {
+int PlayMonkey(hv::ClientSetup setup, uint32_t seed, int steps, bool signedIn) {
     setup.frameTime = true;
     setup.present = false; // only a failure's screen is looked at
     hv::Monkey::Steady(setup, seed);
@@ -158,12 +162,15 @@ int PlayMonkey(hv::ClientSetup setup, uint32_t seed, int steps) {
         std::fprintf(stderr, "halvern-drive: %s\n", error.c_str());
         return kFailed;
     }
-    auto result = hv::Monkey(driver, seed).Run(steps);
+    auto result = hv::Monkey(driver, seed).Run(steps, signedIn);
     std::printf("monkey seed %u: %d steps, %d restarts, %d errors logged, fingerprint %016llx\n", seed, result.steps,
                 result.restarts, result.loggedErrors, static_cast<unsigned long long>(result.fingerprint));
+    std::printf("monkey seed %u: up to the first restart, fingerprint %016llx\n", seed,
+                static_cast<unsigned long long>(result.firstStart));
+    std::printf("monkey seed %u: %s\n", seed, result.Where().c_str());
     if (result.passed) return 0;
-    std::fprintf(stderr, "%s\nreplay: halvern-drive --monkey %u --steps %d\n", result.report.c_str(), seed,
-                 result.steps);
+    std::fprintf(stderr, "%s\nreplay: halvern-drive --monkey %u --steps %d%s\n", result.report.c_str(), seed,
+                 result.steps, signedIn ? " --signed-in" : "");
     return kFailed;
 }
 
@@ -219,7 +226,7 @@ int main(int argc, char** argv) {
             setup.server = backend.Url();
     }
     int code = !o.sweep.empty()    ? Sweep(setup, o)
-               : o.monkey          ? PlayMonkey(setup, *o.monkey, o.steps)
+               : o.monkey          ? PlayMonkey(setup, *o.monkey, o.steps, o.signedIn)
                : o.gallery.empty() ? Play(setup, o.file, o.window)
                                    : Gallery(setup, o.gallery);
     backend.Stop();

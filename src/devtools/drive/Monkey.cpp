@@ -1,18 +1,27 @@
 #include "devtools/drive/Monkey.h"
 
+#include "account/session/AuthService.h"
+#include "app/nav/ZENTGameState.h"
+#include "app/nav/ZentSceneManager.h"
 #include "devtools/drive/ExceptionWatch.h"
 #include "devtools/drive/Journey.h"
 #include "devtools/drive/SceneDump.h"
 #include "devtools/drive/SteadyHttp.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
+#include "engine/Scenes.h"
 #include "engine/Ui.h"
 #include "engine/World.h"
 #include "engine/draw/SpriteStore.h"
 #include "engine/platform/Window.h"
 #include "engine/widgets/DrawServices.h"
+#include "engine/widgets/InputField.h"
 #include "engine/widgets/Selectable.h"
+#include "messages/MessagesNeighbours.h"
+#include <algorithm>
+#include <array>
 #include <cstdio>
+#include <fmt/format.h>
 #include <string_view>
 
 namespace hv {
@@ -23,8 +32,70 @@ constexpr float kDragReach = 500; // pixels, either way
 constexpr int kDragMoves = 8;
 constexpr size_t kMaxTypedLetters = 12;
 constexpr std::string_view kLetters = "abcdefghijklmnopqrstuvwxyz0123456789@._ -";
+constexpr const char* kValidEmail = "monkey@example.com";
+constexpr const char* kValidPassword = "banana42";
+constexpr const char* kGuestSignIn = "until view PlayButton\ntap PlayButton\nuntil view GuestButton\ntap GuestButton\n"
+                                     "until view CoachMark\ntap SkipButton\n";
+
+/// The frame at which a run that starts signed in takes its first step: well after the sign-in ends.
+constexpr uint64_t kSignedInFrame = 900;
+constexpr const char* kBusyDialog = "StatusDialog_Default";
+constexpr const char* kBusy = "busy";
+/// The screens a player plays on, as Place names them.
+constexpr std::array<std::string_view, 7> kUsablePlaces{"landing",     "sign-in",     "lobby",   "machine 5x4",
+                                                        "machine 3x3", "machine 3x1", "web game"};
+
+/// FNV-1a of a text: the same in every run, unlike std::hash.
+uint64_t Hash(std::string_view text) {
+    uint64_t hash = 14695981039346656037ull;
+    for (unsigned char c : text)
+        hash = (hash ^ c) * 1099511628211ull;
+    return hash;
+}
+
+bool HasActiveChild(const Ref<Object>& canvas) {
+    if (!canvas || !canvas->ActiveInHierarchy()) return false;
+    for (auto& child : canvas->Children())
+        if (child->ActiveSelf() && !child->IsDestroying()) return true;
+    return false;
+}
 
 } // namespace
+
+std::string MonkeyResult::Where() const {
+    std::string out = fmt::format("first sign-in at step {}, at most {} steps away", firstSignIn, longestAway);
+    for (auto& [place, count] : stepsIn)
+        out += fmt::format(", {} {:.1f}%", place, 100.0 * count / std::max(steps, 1));
+    return out;
+}
+
+std::string Monkey::Place() {
+    World& world = Engine::Get().GetWorld();
+    if (auto busy = world.FindAnywhere(kBusyDialog); busy && busy->ActiveInHierarchy()) return kBusy;
+    auto manager = ZentSceneManager::LocalInstance();
+    if (manager &&
+        (manager->IsPopupActive() || HasActiveChild(manager->PopupCanvas()) || HasActiveChild(manager->AlertCanvas())))
+        return "pop-up";
+    const std::string& scene = Engine::Get().GetScenes().Current();
+    struct Named {
+        const SceneID& scene;
+        const char* place;
+    };
+    const Named places[] = {
+        {ZENTGameState::HVWebScreen(), "landing"},
+        {ZENTGameState::LoginPortrait(), "sign-in"},
+        {ZENTGameState::Login(), "sign-in"},
+        {ZENTGameState::SlotLobby(), "lobby"},
+        {ZENTGameState::SlotLobbyVip(), "lobby"},
+        {ZENTGameState::SlotMachine(), "machine 5x4"},
+        {ZENTGameState::SlotMachine3x3(), "machine 3x3"},
+        {ZENTGameState::SlotMachine3x1(), "machine 3x1"},
+        {ZENTGameState::WebCasino(), "web game"},
+    };
+    for (auto& named : places)
+        if (named.scene.SceneName == scene) return named.place;
+    return "other";
+}
 
 Monkey::Monkey(Driver& driver, uint32_t seed) : mDriver(driver), mSeed(seed), mRandom(seed) {}
 
@@ -35,8 +106,11 @@ void Monkey::Steady(ClientSetup& setup, uint32_t seed) {
     };
 }
 
-void Monkey::PicturesInStep() {
+void Monkey::AfterStart() {
     if (auto* draw = DrawServices::Current()) draw->Sprites().RasteriseInBackground(false);
+    MessagesNeighbours::Get().openUrl = [this](const std::string& url) { mOpened.push_back(url); };
+    mOpened.clear();
+    mBrowsing = 0;
 }
 
 void Monkey::Mix(uint64_t value) {
@@ -45,25 +119,31 @@ void Monkey::Mix(uint64_t value) {
 }
 
 Monkey::Action Monkey::Pick() {
-    // Mostly what a player does: tap what can be tapped; now and then anything else.
-    std::discrete_distribution<int> pick({55, 15, 12, 10, 8});
+    // Mostly what a player does: tap what can be tapped; now and then anything else, and seldom the back key,
+    // which on most screens asks whether to quit the game.
+    std::discrete_distribution<int> pick({60, 15, 12, 10, 3});
     return static_cast<Action>(pick(mRandom));
 }
 
-std::vector<Vec2> Monkey::Reachable() const {
+std::vector<Monkey::Control> Monkey::Reachable() const {
     Engine& engine = Engine::Get();
     Ui& ui = engine.GetUi();
     ui.Layout();
-    std::vector<Vec2> centres;
+    std::vector<Control> reachable;
     for (auto& root : engine.GetWorld().Roots()) {
         std::vector<Ref<Selectable>> controls;
         root->GetAllInChildren<Selectable>(controls);
         for (auto& control : controls) {
             Vec2 pixel;
-            if (control->IsInteractable() && ui.IsReachable(control->Owner(), &pixel)) centres.push_back(pixel);
+            if (control->IsInteractable() && ui.IsReachable(control->Owner(), &pixel))
+                reachable.push_back({pixel, Hash(control->Owner()->Name())});
         }
     }
-    return centres;
+    return reachable;
+}
+
+bool Monkey::Usable(const std::string& place, const std::vector<Control>& controls) {
+    return !controls.empty() && std::ranges::find(kUsablePlaces, place) != kUsablePlaces.end();
 }
 
 bool Monkey::Within(Vec2 at) const {
@@ -83,28 +163,65 @@ void Monkey::Frames(int n) {
         mDriver.GetClient().Frame();
 }
 
-void Monkey::Step(Action action) {
+std::string Monkey::Typing() {
+    Ui& ui = mDriver.GetClient().GetEngine().GetUi();
+    auto field = Ref<InputField>(dynamic_cast<InputField*>(ui.Focus().Get()));
+    bool valid = std::bernoulli_distribution(kValidTyping)(mRandom);
+    if (field && valid && field->contentType != ContentType::Standard) {
+        // A player who knows the answer types it over what the field holds.
+        InputEvent all;
+        all.type = InputEvent::Type::KeyDown;
+        all.key = "A";
+        all.ctrl = true;
+        ui.HandleEvent(all);
+        return field->contentType == ContentType::Email ? kValidEmail : kValidPassword;
+    }
+    std::string text;
+    size_t letters = std::uniform_int_distribution<size_t>(1, kMaxTypedLetters)(mRandom);
+    for (size_t i = 0; i < letters; ++i)
+        text += kLetters[std::uniform_int_distribution<size_t>(0, kLetters.size() - 1)(mRandom)];
+    return text;
+}
+
+void Monkey::Browse() {
+    Ui& ui = mDriver.GetClient().GetEngine().GetUi();
+    InputEvent e;
+    if (mBrowsing > 0 && --mBrowsing == 0) {
+        e.type = InputEvent::Type::FocusGained;
+        ui.HandleEvent(e);
+    }
+    if (mBrowsing == 0 && !mOpened.empty()) {
+        Mix(Hash(mOpened.back()));
+        mOpened.clear();
+        e.type = InputEvent::Type::FocusLost;
+        ui.HandleEvent(e);
+        mBrowsing = kBrowserSteps;
+    }
+}
+
+void Monkey::Step(Action action, const std::vector<Control>& controls) {
     using T = InputEvent::Type;
     auto size = mDriver.GetClient().Setup().size;
     std::uniform_real_distribution<float> x(0, static_cast<float>(size.x)), y(0, static_cast<float>(size.y));
-    auto controls = Reachable();
-    if (controls.empty() && action == Action::TapControl) action = Action::Back;
+    // With nothing to tap (a clip, a loading screen), a player waits rather than reaching for another key.
+    if (controls.empty() && action == Action::TapControl) action = Action::Wait;
     Mix(static_cast<uint64_t>(action));
-    Mix(controls.size());
+    auto pickControl = [&]() -> const Control& {
+        const Control& control = controls[std::uniform_int_distribution<size_t>(0, controls.size() - 1)(mRandom)];
+        Mix(control.name);
+        return control;
+    };
     switch (action) {
     case Action::TapControl:
     case Action::TapAnywhere: {
-        Vec2 at = action == Action::TapAnywhere
-                      ? Vec2{x(mRandom), y(mRandom)}
-                      : controls[std::uniform_int_distribution<size_t>(0, controls.size() - 1)(mRandom)];
+        Vec2 at = action == Action::TapAnywhere ? Vec2{x(mRandom), y(mRandom)} : pickControl().at;
         Send(static_cast<int>(T::PointerMove), at);
         Send(static_cast<int>(T::PointerDown), at);
         Send(static_cast<int>(T::PointerUp), at);
         break;
     }
     case Action::Drag: {
-        Vec2 from = controls.empty() ? Vec2{x(mRandom), y(mRandom)}
-                                     : controls[std::uniform_int_distribution<size_t>(0, controls.size() - 1)(mRandom)];
+        Vec2 from = controls.empty() ? Vec2{x(mRandom), y(mRandom)} : pickControl().at;
         std::uniform_real_distribution<float> reach(-kDragReach, kDragReach);
         Vec2 by{reach(mRandom), reach(mRandom)};
         Send(static_cast<int>(T::PointerMove), from);
@@ -121,12 +238,12 @@ void Monkey::Step(Action action) {
     case Action::Type: {
         InputEvent e;
         e.type = T::Text;
-        size_t letters = std::uniform_int_distribution<size_t>(1, kMaxTypedLetters)(mRandom);
-        for (size_t i = 0; i < letters; ++i)
-            e.text += kLetters[std::uniform_int_distribution<size_t>(0, kLetters.size() - 1)(mRandom)];
+        e.text = Typing();
         mDriver.GetClient().GetEngine().GetUi().HandleEvent(e);
         break;
     }
+    case Action::Wait:
+        break;
     case Action::Back: {
         InputEvent e;
         e.type = T::KeyDown;
@@ -140,20 +257,67 @@ void Monkey::Step(Action action) {
     Frames(std::uniform_int_distribution<int>(1, kMaxFramesAfterStep)(mRandom));
 }
 
-MonkeyResult Monkey::Run(int steps) {
+bool Monkey::SignIn(std::string& why) {
+    const Journey journey = Journey::Parse(kGuestSignIn, "monkey");
+    for (const auto& step : journey.Steps())
+        if (!mDriver.RunStep(step, why)) return false;
+    // The sign-in's socket answers come in their own time: the first step waits for a frame fixed in advance, so
+    // that every run of the seed starts its steps at the same frame.
+    while (Engine::Get().GetClock().Frame() < kSignedInFrame && mDriver.GetClient().IsOpen())
+        mDriver.GetClient().Frame();
+    if (Engine::Get().GetClock().Frame() == kSignedInFrame) return true;
+    why = "the sign-in took past frame " + std::to_string(kSignedInFrame);
+    return false;
+}
+
+std::string Monkey::Watch(double seconds, MonkeyResult& result) {
+    std::string place = Place();
+    bool usable = Usable(place, Reachable());
+    mAwaySteps = usable ? 0 : mAwaySteps + 1;
+    mAwaySeconds = usable ? 0 : mAwaySeconds + seconds;
+    mBusySeconds = place == kBusy ? mBusySeconds + seconds : 0;
+    result.longestAway = std::max(result.longestAway, mAwaySteps);
+    if (mBusySeconds > kBusySeconds)
+        return fmt::format("the busy dialog has been up for {:.0f} s of game time\n{}", mBusySeconds,
+                           SceneDump::Describe());
+    if (mAwaySteps > kDeadEndSteps && mAwaySeconds > kDeadEndSeconds)
+        return fmt::format("a dead end: no way back to a usable screen in {} steps ({:.0f} s), now on {} ({})\n{}",
+                           mAwaySteps, mAwaySeconds, place, Engine::Get().GetScenes().Current(), SceneDump::Describe());
+    return {};
+}
+
+MonkeyResult Monkey::Run(int steps, bool signedIn) {
     MonkeyResult result;
     ExceptionWatch watch;
     auto fail = [&](int step, const std::string& why) {
         result.passed = false;
         result.report = "seed " + std::to_string(mSeed) + ", step " + std::to_string(step) + ": " + why;
+        // The screen the player was left with, beside the report.
+        std::string shot = "monkey-" + std::to_string(mSeed) + ".failed.png", ignored;
+        if (mDriver.GetClient().IsOpen() &&
+            mDriver.RunStep(Journey::Parse("shot " + shot + "\n", "monkey").Steps().front(), ignored))
+            result.report += "\nits screen: " + shot;
     };
     const Journey restart = Journey::Parse("restart\n", "monkey");
-    PicturesInStep();
+    AfterStart();
+    if (std::string why; signedIn && !SignIn(why)) {
+        fail(0, "the guest sign-in before the first step failed: " + why);
+        return result;
+    }
     for (int i = 0; i < steps && result.passed; ++i) {
         result.steps = i + 1;
         uint64_t framesBefore = Engine::Get().GetClock().Frame();
+        std::string place = Place();
+        auto controls = Reachable();
+        ++result.stepsIn[place];
+        Mix(Hash(place + Engine::Get().GetScenes().Current()));
+        if (result.firstSignIn < 0 && AuthService::IsSessionActive()) result.firstSignIn = i;
         try {
-            Step(Pick());
+            if (mBrowsing > 0)
+                Frames(std::uniform_int_distribution<int>(1, kMaxFramesAfterStep)(mRandom));
+            else
+                Step(Pick(), controls);
+            Browse();
         } catch (const std::exception& e) {
             fail(i, std::string("the game threw: ") + e.what());
             break;
@@ -169,18 +333,18 @@ MonkeyResult Monkey::Run(int steps) {
                 fail(i, "the client did not start again: " + why);
                 break;
             }
-            ++result.restarts;
-            PicturesInStep();
-            mStuckSeconds = 0;
+            if (result.restarts++ == 0) result.firstStart = mFingerprint;
+            // Starting again is no way back by itself: the steps away go on counting until a usable screen.
+            AfterStart();
+            mBusySeconds = 0;
             continue;
         }
         double seconds = static_cast<double>(Engine::Get().GetClock().Frame() - framesBefore) * Clock::kFrameSeconds;
-        mStuckSeconds = Reachable().empty() ? mStuckSeconds + seconds : 0;
-        if (mStuckSeconds > kDeadEndSeconds)
-            fail(i, "a dead end: nothing could be tapped for a minute\n" + SceneDump::Describe());
+        if (auto why = Watch(seconds, result); !why.empty()) fail(i, why);
     }
     result.loggedErrors = watch.Errors();
     result.fingerprint = mFingerprint;
+    if (result.restarts == 0) result.firstStart = mFingerprint;
     return result;
 }
 

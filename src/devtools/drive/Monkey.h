@@ -3,15 +3,26 @@
 // on the real client, for a number of steps. The same seed plays the same run, so a failing seed replays: game
 // time follows the frames, the back end draws from the same seed, every answer reaches the client at a frame drawn
 // from the seed (see SteadyHttp), however fast the back end happens to answer, and pictures are made on the main
-// thread, so that a screen opens at the same frame however busy the machine is.
+// thread, so that a screen opens at the same frame however busy the machine is. That holds up to the first restart
+// of the client: after one, the intro clip's end and the page loaded in the web view may come at other frames.
+//
+// To reach the whole game rather than the first screens, it plays as a player who knows what a field wants:
+// typing into an e-mail or password field is now and then a valid address or password, and a link the game opens
+// in the browser takes the player away from the window for a few steps and back (the stand-in browser shows
+// nothing, so a sign-in through it is given up, as a player who closed the page would). A run may also start
+// from a player who has just signed in as a guest.
 //
 // It fails on the first of:
 //  - an exception that got out of a step, task, callback or frame (the engine logs those; so does the client);
-//  - a dead end: nothing on screen can be tapped for kDeadEndSeconds of game time, the back key included;
+//  - a dead end: the player found no way back to a usable screen (the landing page, the sign-in, the lobby, a
+//    machine or the web game, with nothing over it and something on it to tap) within kDeadEndSteps steps and
+//    kDeadEndSeconds of game time, whatever they tapped, typed or pressed, the back key included;
+//  - a busy dialog up for longer than kBusySeconds, which outlasts the longest wait of the game behind one;
 //  - a client that will not start again after the game asked to quit.
 // Other logged errors are counted and reported, not failed: random input provokes refusals that the game handles.
 #include "devtools/drive/Driver.h"
 #include <cstdint>
+#include <map>
 #include <random>
 #include <string>
 #include <vector>
@@ -25,39 +36,76 @@ struct MonkeyResult {
     int loggedErrors = 0;
     /// What the run came upon, step by step: the same for two runs of one seed that played out alike.
     uint64_t fingerprint = 0;
-    std::string report; // why it failed, with the step and the seed
+    /// The same up to the first restart of the client. After a restart the intro clip and the page in the web view
+    /// may end at other frames, so only this part is sure to replay step by step.
+    uint64_t firstStart = 0;
+    std::string report;                 // why it failed, with the step and the seed
+    int firstSignIn = -1;               // the step at which a player was first signed in, or -1
+    int longestAway = 0;                // the most steps in a row away from a usable screen
+    std::map<std::string, int> stepsIn; // steps taken on each kind of screen
+    /// One line: the first sign-in, the longest time away and the share of steps on each kind of screen.
+    std::string Where() const;
 };
 
 class Monkey {
 public:
+    static constexpr int kDeadEndSteps = 1000;
     static constexpr double kDeadEndSeconds = 60;
+    /// The longest a busy dialog may stay: a request's transfer gives up after 40 s and a sign-in through the
+    /// browser after 30.5 s; the rest is the answer's way back and the screen it opens.
+    static constexpr double kBusySeconds = 50;
     static constexpr int kMaxFramesAfterStep = 4;
+    /// The share of typing into an e-mail or password field that is valid for it.
+    static constexpr double kValidTyping = 0.5;
+    /// Steps the player stays in the browser before coming back to the window.
+    static constexpr int kBrowserSteps = 3;
 
     /// What the client's setup needs for a run of `seed` to replay: its transfers handed over at frames drawn from
     /// the seed (another draw at each start of the client).
     static void Steady(ClientSetup& setup, uint32_t seed);
 
     Monkey(Driver& driver, uint32_t seed);
-    MonkeyResult Run(int steps);
+    /// Plays `steps` steps; with `signedIn` they start in the lobby of a guest who has just signed in.
+    MonkeyResult Run(int steps, bool signedIn = false);
 
 private:
-    enum class Action { TapControl, Drag, TapAnywhere, Type, Back };
+    enum class Action { TapControl, Drag, TapAnywhere, Type, Back, Wait };
+    struct Control {
+        Vec2 at;
+        uint64_t name; // a hash of the control's object name
+    };
 
     Action Pick();
-    void Step(Action action);
-    /// The centres of every control that a tap would reach now.
-    std::vector<Vec2> Reachable() const;
+    void Step(Action action, const std::vector<Control>& controls);
+    /// Every control that a tap would reach now.
+    std::vector<Control> Reachable() const;
+    /// The kind of screen the player is on: the scene, or what covers it.
+    static std::string Place();
+    static bool Usable(const std::string& place, const std::vector<Control>& controls);
+    /// What the player types: into a focused e-mail or password field now and then something valid for it.
+    std::string Typing();
+    /// A link the game opened takes the player to the browser and, kBrowserSteps later, back to the window.
+    void Browse();
     void Send(int type, Vec2 at);
     void Frames(int n);
     bool Within(Vec2 at) const;
     void Mix(uint64_t value);
-    /// After each start of the client: pictures are made when asked for, not on a thread of their own.
-    static void PicturesInStep();
+    /// After each start of the client: pictures are made when asked for, not on a thread of their own, and links
+    /// open in the monkey's stand-in browser.
+    void AfterStart();
+    /// The sign-in as a guest from a first start, as a player would tap it; false with `why` set.
+    bool SignIn(std::string& why);
+    /// Game time and steps away from a usable screen and under a busy dialog; a dead end or a stuck dialog
+    /// becomes the run's failure.
+    std::string Watch(double seconds, MonkeyResult& result);
 
     Driver& mDriver;
     uint32_t mSeed;
     std::mt19937 mRandom;
-    double mStuckSeconds = 0;
+    int mAwaySteps = 0;
+    double mAwaySeconds = 0, mBusySeconds = 0;
+    std::vector<std::string> mOpened;                // links the game asked the browser to open
+    int mBrowsing = 0;                               // steps left in the browser
     uint64_t mFingerprint = 14695981039346656037ull; // FNV-1a
 };
 
