@@ -13,6 +13,9 @@
 //   scene_switch_step_NAME_ms  the slowest steps of that frame outside the phases: a component's step or task
 //                      (Type_OnFrame, Type_task_name), scene_loading, network, plugin_messages
 //   scene_switch_other_ms   the rest
+//   scene_switch_thread_cpu_ms  the main thread's processor time in that frame: its length less this is waiting,
+//                      for the rasteriser, for the disk or for a turn on a busy machine
+//   scene_switch_busiest_thread_cpu_ms  the most main-thread processor time of any opening frame
 //   scene_switch_SCREEN_ms  the longest frame of each screen's openings: lobby (after the sign-in), lobby_again
 //                      (back from a game), machine_5x4, machine_3x3, machine_3x1, web_game
 //   lobby_cpu_p99_PHASE_ms, spin_cpu_p99_PHASE_ms, ..._step_NAME_ms  the same for the frame at the 99th percentile
@@ -44,6 +47,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <ctime>
 #include <cxxabi.h>
 #include <filesystem>
 #include <fstream>
@@ -78,6 +82,14 @@ double ResidentMb() {
     long pages = 0, resident = 0;
     statm >> pages >> resident;
     return static_cast<double>(resident) * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0);
+}
+
+/// The processor time the calling thread has used: a frame's share of it is what the client worked in that frame,
+/// without the time it waited for the rasteriser or for a turn on a busy machine.
+double ThreadCpuMs() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) * 1000.0 + static_cast<double>(t.tv_nsec) / 1e6;
 }
 
 double PeakMb() {
@@ -153,6 +165,7 @@ struct StepSample {
 /// A frame's length, its engine phases and the steps that took time outside them.
 struct Sample {
     double ms = 0;
+    double threadCpuMs = 0; // the main thread's processor time in the frame
     std::array<double, profile::kPhases> phases{};
     std::vector<StepSample> steps; // the slowest first
 };
@@ -179,7 +192,7 @@ std::string StepName(const profile::StepCost& step) {
 /// The frame's profile so far: phases, and the steps of at least kStepFloorMs (the others stay in `other`).
 Sample Profiled(double ms) {
     constexpr double kStepFloorMs = 0.05;
-    Sample s{ms, profile::Totals(), {}};
+    Sample s{ms, 0, profile::Totals(), {}};
     for (const auto& step : profile::Steps())
         if (step.ms >= kStepFloorMs) s.steps.push_back({StepName(step), step.ms});
     std::sort(s.steps.begin(), s.steps.end(), [](const StepSample& a, const StepSample& b) { return a.ms > b.ms; });
@@ -205,6 +218,7 @@ void PrintPhases(const char* name, const Sample& s) {
 struct Figures {
     double firstFrameMs = 0;
     Sample sceneSwitch;                                   // the longest opening frame
+    double busiestOpeningCpuMs = 0;                       // the most main-thread processor time of an opening frame
     std::vector<std::pair<std::string, double>> openings; // the longest frame of each screen's openings
     std::vector<Sample> lobbyCpu, spinCpu;
     std::vector<double> spinFrame, spinFloor;
@@ -225,13 +239,19 @@ public:
     void Observe(double seconds, bool drew) {
         const double frameMs = seconds * 1000.0;
         const double cpuMs = frameMs - mTiming.renderMs;
+        const double threadNow = ThreadCpuMs(), threadCpu = threadNow - mThreadCpuBefore;
+        mThreadCpuBefore = threadNow;
         if (!mSawFirst && drew) {
             mSawFirst = true;
             figures.firstFrameMs = Ms(Steady::now() - mStarted);
         }
         switch (phase) {
         case Phase::Opening: {
-            if (frameMs > figures.sceneSwitch.ms) figures.sceneSwitch = Profiled(frameMs);
+            if (frameMs > figures.sceneSwitch.ms) {
+                figures.sceneSwitch = Profiled(frameMs);
+                figures.sceneSwitch.threadCpuMs = threadCpu;
+            }
+            figures.busiestOpeningCpuMs = std::max(figures.busiestOpeningCpuMs, threadCpu);
             auto it = std::find_if(figures.openings.begin(), figures.openings.end(),
                                    [&](const auto& o) { return o.first == opening; });
             if (it == figures.openings.end())
@@ -336,6 +356,7 @@ private:
     TimingRenderer& mTiming;
     Steady::time_point mStarted;
     bool mSawFirst = false;
+    double mThreadCpuBefore = ThreadCpuMs();
 };
 
 constexpr const char* kLanding = "until view PlayButton\ntap PlayButton\nuntil view GuestButton\n";
@@ -430,6 +451,8 @@ int PlayRoad(const std::string& server, const fs::path& folder, Steady::time_poi
     std::printf("first_frame_ms %.1f ms\n", f.firstFrameMs);
     std::printf("scene_switch_ms %.1f ms\n", f.sceneSwitch.ms);
     PrintPhases("scene_switch", f.sceneSwitch);
+    std::printf("scene_switch_thread_cpu_ms %.1f ms\n", f.sceneSwitch.threadCpuMs);
+    std::printf("scene_switch_busiest_thread_cpu_ms %.1f ms\n", f.busiestOpeningCpuMs);
     for (const auto& [screen, ms] : f.openings)
         std::printf("scene_switch_%s_ms %.1f ms\n", screen.c_str(), ms);
     auto length = [](const Sample& s) { return s.ms; };
