@@ -221,7 +221,14 @@ Task WebViewController::Deinit() {
 }
 
 void WebViewController::OnDestroyed() {
-    if (mInstance.Get() == this) mInstance = nullptr;
+    if (mInstance.Get() != this) return;
+    mInstance = nullptr;
+    // Gone without finishing its closing (its scene went, or it went during its closing animation): the page goes
+    // too, or it would stay drawn over the next screen and take its taps.
+    if (!WebViewPlugin::Instance()) return;
+    WebViewPlugin::Hide();
+    WebViewPlugin::LoadAboutBlank();
+    WebViewPlugin::DeInit(true);
 }
 
 HV_COMPONENT(WebViewController);

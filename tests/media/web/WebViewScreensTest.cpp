@@ -147,6 +147,24 @@ TEST_F(WebViewScreensTest, WithAClickAnimationThePageStaysVisibleForASecondAfter
     EXPECT_EQ(PopupCount(), 0);
 }
 
+TEST_F(WebViewScreensTest, APopupThatGoesWithItsSceneTakesItsPageAlong) {
+    // Its scene closing (or anything else destroying it, also halfway through its closing animation) must not leave
+    // the page drawn over the next screen, where it would take every tap.
+    for (bool closing : {false, true}) {
+        auto popup = WebViewController::Init(nullptr, "Terms", "http://127.0.0.1:1/pages/terms", WebViewType::WebView,
+                                             false, false);
+        popup->isClickAnimAdded = closing;
+        Frames(2);
+        ASSERT_TRUE(WebViewPlugin::IsVisible());
+        if (closing) popup->OnClickBackListener();
+        Frames(2);
+        Destroy(W().FindRoot("WebViewPopups")->Child(0));
+        Frames(2);
+        EXPECT_FALSE(WebViewController::IsActive()) << "closing " << closing;
+        EXPECT_FALSE(WebViewPlugin::Instance() && WebViewPlugin::IsVisible()) << "closing " << closing;
+    }
+}
+
 /// A back listener whose answer the test sets.
 class BackListener final : public Component, public IZentBackListener {
 public:
