@@ -8,10 +8,13 @@
 #include "net/NetNeighbours.h"
 #include "support/EngineFixture.h"
 
+#include <chrono>
 #include <cstdio>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <string>
+#include <thread>
 #include <unistd.h>
 #include <vector>
 
@@ -111,6 +114,20 @@ protected:
             http->Poll();
             E().Tick();
             if (done()) return true;
+        }
+        return false;
+    }
+
+    /// Runs frames until `done` holds, for what another thread does: it gives up only when the frames and as much
+    /// wall time have passed, so a busy machine that leaves the worker waiting does not fail the test.
+    bool Await(const std::function<bool()>& done, int frames = 300,
+               std::chrono::milliseconds patience = std::chrono::seconds(20)) {
+        const auto until = std::chrono::steady_clock::now() + patience;
+        for (int i = 0; i < frames || std::chrono::steady_clock::now() < until; ++i) {
+            http->Poll();
+            E().Tick();
+            if (done()) return true;
+            if (i >= frames) std::this_thread::sleep_for(std::chrono::milliseconds(1));
         }
         return false;
     }

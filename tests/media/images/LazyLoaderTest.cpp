@@ -191,7 +191,7 @@ TEST_F(LazyLoaderTest, PicturesDecodedInTheBackgroundReachOnlyTheLoaderStillWait
     auto held = [&](const Ref<LazyLoader>& loader, const std::string& address) {
         int before = gated.entered;
         loader->SetAsset({}, Args{address});
-        return Run([&] { return gated.entered > before; });
+        return Await([&] { return gated.entered > before; });
     };
 
     auto loader = MakeLoader();
@@ -225,6 +225,8 @@ TEST_F(LazyLoaderTest, PicturesDecodedInTheBackgroundReachOnlyTheLoaderStillWait
             else
                 DestroyNow(moving->Owner());
         }
+        // The worker still makes the picture for the disk cache; nobody is answered.
+        Await([&] { return cache.ImageAvaialble(url(n)); });
         Run([] { return false; }, 5);
         if (n == 1) {
             EXPECT_EQ(moving->LoaderStatus, ImageLoadStatus::NONE);
