@@ -29,7 +29,7 @@ constexpr const char* kNoOffers = "No offers right now. Check back soon!";
 /// What a new player finds: a welcome note that opens the first machine, and a chip offer.
 const char* const kWelcome = R"([
  {"msgInfo": {"type": "SYSTEM", "daysAgo": "Today"},
-  "header": {"sub": "Welcome to Halvern!", "desc": ["Your seat at Royal Reels is ready. Spin it now."],
+  "header": {"sub": "Welcome to Halvern!", "desc": ["Your seat at Royal Gems is ready. Spin it now."],
              "btnType": "PLAY",
              "btnAction": {"txt": "Play", "cmd": "GAME", "acont": {"gameId": "1", "provider": "HVN", "type": "CLASSIC"}}}},
  {"msgInfo": {"type": "PROMOTION", "daysAgo": "Today"},

@@ -9,6 +9,7 @@
 // /lobby/art/.
 #include "backend/Account.h"
 #include "backend/Answer.h"
+#include "backend/Catalogue.h"
 #include "backend/Levels.h"
 #include "backend/Request.h"
 #include "backend/Router.h"
@@ -154,6 +155,12 @@ struct Paging {
 };
 
 } // namespace
+
+std::string catalogue::GameName(const std::string& gameId) {
+    for (const Game& game : Catalogue())
+        if (gameId == game.id) return game.name;
+    return {};
+}
 
 class LobbyService final : public Service {
 public:

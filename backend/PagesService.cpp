@@ -3,6 +3,7 @@
 // balance and the end of each spin) and draws its spins here.
 #include "backend/Account.h"
 #include "backend/Answer.h"
+#include "backend/Catalogue.h"
 #include "backend/Random.h"
 #include "backend/Request.h"
 #include "backend/Router.h"
@@ -25,7 +26,6 @@ namespace {
 constexpr int kNotFound = 404;
 constexpr const char* kHtml = "text/html; charset=utf-8";
 constexpr int kReels = 3;
-constexpr const char* kWebGameName = "Golden Reels";
 /// What three of a kind pays, in bets, by symbol; two of a kind on the first two reels pays one bet back.
 constexpr std::array<int64_t, 6> kThreeOfAKind = {5, 8, 10, 15, 25, 50};
 constexpr int64_t kTwoOfAKind = 1;
@@ -89,7 +89,7 @@ private:
         mContext.store.Save();
         const std::string game = request.json["game"].Text();
         if (request.json["tournament"].Text() == "1" && !game.empty())
-            tournaments::CountSpin(*account, game, kWebGameName, win);
+            tournaments::CountSpin(*account, game, catalogue::GameName(game), win);
         Json body = Json::MakeObject();
         body.SetText("balance", std::to_string(account->chips))
             .SetText("bet", std::to_string(bet))

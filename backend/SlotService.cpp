@@ -14,6 +14,7 @@
 // in tournament mode counts for the game's running tournament.
 #include "backend/Account.h"
 #include "backend/Answer.h"
+#include "backend/Catalogue.h"
 #include "backend/Levels.h"
 #include "backend/Random.h"
 #include "backend/Request.h"
@@ -46,6 +47,8 @@ constexpr const char* kWebPageConfig = "reels=3";
 constexpr const char* kTournamentMode = "TOURNAMENT";
 /// Spins counted by the spin-progress meter before it starts again.
 constexpr int64_t kMeterTarget = 20;
+constexpr const char* kMeterShown = "CHARMS_SHOW";
+constexpr const char* kMeterMoved = "SPIN_METER";
 constexpr int64_t kQuestSpins = 25; // the spin quest of every machine: this many spins, then it starts again
 
 struct Cell {
@@ -265,6 +268,7 @@ private:
         if (account->chips < SmallestTotalBet(*machine))
             return Answer::Alert(kNotEnoughChips, "You need more chips to play " + machine->name + ".");
         tournaments::NameGame(machine->id, machine->name);
+        SendMeter(*account, machine->id, MeterCount(*account), kMeterShown);
         std::vector<int> stops = StopsOf(*account, *machine);
         mContext.store.Save();
         Json reels = Json::MakeArray();
@@ -287,6 +291,12 @@ private:
         return Answer::Ok(body);
     }
 
+    /// The lobby's name of a web game; a game the lobby does not list goes by its id.
+    static std::string WebGameName(const std::string& gameId) {
+        std::string name = catalogue::GameName(gameId);
+        return name.empty() ? gameId : name;
+    }
+
     /// A web game: the page's address with the player's session, and the balance.
     Answer LoadWebGame(const Request& request, const Account& account) {
         std::string gameId = request.json["gameId"].Text();
@@ -294,11 +304,13 @@ private:
         std::string token = request.json["ZentToken"].Text();
         Json sl = Json::MakeObject();
         sl.SetText("gameId", gameId).SetText("provider", request.json["provider"].Text());
-        sl.SetText("gameName", "Golden Reels");
-        tournaments::NameGame(gameId, "Golden Reels");
+        const std::string name = WebGameName(gameId);
+        sl.SetText("gameName", name);
+        tournaments::NameGame(gameId, name);
+        SendMeter(account, gameId, MeterCount(account), kMeterShown);
         // The page is told its game and, when loaded for tournament play, that its spins count for the tournament.
-        std::string url =
-            mContext.BaseUrl() + kWebPage + "?ZentToken=" + QueryText(token) + "&game=" + QueryText(gameId);
+        std::string url = mContext.BaseUrl() + kWebPage + "?ZentToken=" + QueryText(token) +
+                          "&game=" + QueryText(gameId) + "&name=" + QueryText(name);
         if (request.path == kTournamentPath) url += "&tournament=1";
         Json body = Json::MakeObject();
         body.SetText("gameUrl", url);
@@ -359,13 +371,23 @@ private:
     /// The spin-progress meter counts every spin and starts again when it is full; the count is pushed as
     /// SPIN_METER {gameId, cp, endcp}.
     void PushMeter(Account& account, const std::string& gameId) {
-        int64_t count = account.data["meter"].Int() % kMeterTarget + 1;
+        int64_t count = MeterCount(account) + 1;
         account.data.SetText("meter", std::to_string(count));
+        SendMeter(account, gameId, count, kMeterMoved);
+    }
+
+    /// The meter's spins so far, from nought again once it was full.
+    static int64_t MeterCount(const Account& account) { return account.data["meter"].Int() % kMeterTarget; }
+
+    /// Tells the player's game where the meter stands: as CHARMS_SHOW while a game opens (the header keeps it for
+    /// the screen that is on its way, so it never shows an empty count before the first spin), as SPIN_METER after
+    /// a spin.
+    void SendMeter(const Account& account, const std::string& gameId, int64_t count, const char* key) {
         Json data = Json::MakeObject();
         data.SetText("gameId", gameId)
             .SetText("cp", std::to_string(count))
             .SetText("endcp", std::to_string(kMeterTarget));
-        PushPassedOn(account, "SPIN_METER", data, "meter-");
+        PushPassedOn(account, key, data, "meter-");
     }
 
     /// Each machine has a spin quest: kQuestSpins spins on it, counted per account and begun again once done. The

@@ -131,7 +131,7 @@ TEST(BackendTournament, AWebGameLoadedForTheTournamentCountsThePagesSpinsThere) 
     EXPECT_EQ(http.Post("/casino/classic-game", WithToken(ann, load)).json["gameUrl"].Text().find("tournament"),
               std::string::npos);
     const std::string url = http.Post("/casino/slot-game-tournament", WithToken(ann, load)).json["gameUrl"].Text();
-    EXPECT_NE(url.find("&game=101&tournament=1"), std::string::npos) << url;
+    EXPECT_NE(url.find("&game=101&name=Dragon%20Gold&tournament=1"), std::string::npos) << url;
     const std::string odd = http.Post("/casino/classic-game", WithToken(ann, R"({"gameId":"1&x=2","provider":"HVW"})"))
                                 .json["gameUrl"]
                                 .Text();
@@ -141,7 +141,7 @@ TEST(BackendTournament, AWebGameLoadedForTheTournamentCountsThePagesSpinsThere) 
                     .json.Has("balance"));
     Json rank = NextPush(socket, "TOURNAMENT_RANK");
     ASSERT_TRUE(rank.IsPresent());
-    EXPECT_EQ(rank["data"]["tourName"].Text(), "Golden Reels");
+    EXPECT_EQ(rank["data"]["tourName"].Text(), "Dragon Gold") << "the game's name in the lobby";
 }
 
 TEST(BackendTournament, TheGlobalLeaderboardPagesEveryPlayerByChipsAndMarksTheSignedInOne) {
