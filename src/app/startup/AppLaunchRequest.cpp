@@ -32,6 +32,7 @@ std::shared_ptr<RequestData> AppLaunchRequest::GeneratePostData(const std::map<s
         if (!mStateBefore) mStateBefore = hooks.networkState();
         hooks.setNetworkState(kAuthenticating);
     }
+    if (IsRetriying()) mCustomParameter = Body(); // the tokens stored since the first attempt
     return AuthRequest::GeneratePostData(headers);
 }
 

@@ -1,7 +1,10 @@
 #pragma once
 // The app-version check: may this client run, and is the stored session still good? POST to the authentication
-// service, no retries, with the client's identity and version, the stored tokens and any purchase waiting to be
-// reconciled.
+// service with the client's identity and version, the stored tokens and any purchase waiting to be reconciled.
+//
+// It has one retry, spent only when its answer is held back: a lost session (the automatic sign-in is queued ahead
+// of it, and the check goes again with the tokens that sign-in stored) or maintenance. Without it the answer would
+// be dropped and the start screen, which waits for it, would never move on.
 //
 // While it is on the wire the network state says a check is under way (AUTHENTICATING), so that the keep-alive
 // and the real-time log-in treat the session as being established. When its answer comes in, the state goes back
@@ -19,7 +22,7 @@ public:
     static std::shared_ptr<AppLaunchRequest> CreateRequest(HTTPResponseDelegate responseCB);
     /// The body as the factory builds it (keys with an empty value left out).
     static Json Body();
-    int RetryAttemptsCount() const override { return 0; }
+    int RetryAttemptsCount() const override { return 1; }
     std::shared_ptr<RequestData> GeneratePostData(const std::map<std::string, std::string>& headers) override;
     void SendResponse(const HTTPResponse& response) override;
 

@@ -28,6 +28,7 @@
 #include "messages/MessagesNeighbours.h"
 #include "net/AlertDialogInfo.h"
 #include "net/HTTPResponse.h"
+#include "net/NetNeighbours.h"
 
 namespace hv::test {
 
@@ -151,6 +152,39 @@ TEST_F(SplashTest, AFailedCheckWithAStoredSessionHearsTheAutomaticSignInEvenWhen
     EXPECT_EQ(started, 1);
     EXPECT_TRUE(splash->pIsResReceived());
     EXPECT_TRUE(ReachView(S::HVWebScreen().HVLandingView));
+}
+
+TEST_F(SplashTest, ACheckThatMeetsALostSessionGoesAgainOnceTheSessionIsBackAndTheSplashMovesOn) {
+    // The first check finds the session gone; the automatic sign-in stores fresh tokens; the next check passes.
+    auto http = std::make_shared<ScriptedHttp>();
+    const std::string check = "http://auth.test"; // no endpoint table here: the check goes to the bare address
+    http->Serve(check, R"({"alert": {"type": "error", "message": {"code": "1002", "value": "Your session has ended.",
+        "actions": [{"button": "OK", "command": "AUTOLOGIN"}]}}})");
+    HTTPManager::SetTransport(http);
+    NetNeighbours::Get().serverUrls["Auth"] = "http://auth.test";
+    std::string token = "old", authToken = "old-auth";
+    Hooks().sessionToken = [&] { return token; };
+    Hooks().authToken = [&] { return authToken; };
+    int signIns = 0;
+    NetNeighbours::Get().networkErrorHandler = [&](ResponseStatus status, std::string&, const std::string&) {
+        if (status != ResponseStatus::SessionError) return false;
+        ++signIns;
+        token = "new", authToken = "new-auth";
+        http->Serve(check, "{}");
+        return true;
+    };
+    OpenSplash();
+    EXPECT_TRUE(ReachView(S::HVWebScreen().HVLandingView)) << "the held-back check was dropped";
+    EXPECT_EQ(signIns, 1);
+    std::vector<Json> sent;
+    for (size_t i = 0; i < http->asked.size(); ++i)
+        if (http->asked[i] == check) sent.push_back(Json::Parse(http->bodies[i]));
+    HTTPManager::SetTransport(nullptr);
+    NetNeighbours::Reset();
+    ASSERT_EQ(sent.size(), 2u);
+    EXPECT_EQ(sent[0]["ZentToken"].Text(), "old");
+    EXPECT_EQ(sent[1]["ZentToken"].Text(), "new");
+    EXPECT_EQ(sent[1]["authToken"].Text(), "new-auth");
 }
 
 TEST_F(SplashTest, AFailedCheckWithoutASessionShowsTheRetryAlertAndStays) {
