@@ -62,7 +62,7 @@ struct Bench {
         content = root->Find("content");
         auto data = std::make_shared<ListItems>();
         for (int i = 0; i < rows; ++i) {
-            auto row = std::make_shared<ListExtentTest>();
+            auto row = std::make_shared<CaptionRow>();
             row->label = "Row " + std::to_string(i);
             data->push_back(row);
         }

@@ -24,6 +24,8 @@ TEST(BalanceCheckTest, AMoveMustMatchWhatWasBetAndWon) {
     const ClientExchange answered{kSpin, true, ""};
     const ClientExchange refused{kSpin, true, "alert 1071 \"Not enough chips\""};
     const ClientExchange awaited{kSpin, false, ""};
+    const ClientExchange won{kSpin, true, "", ReportedMove{10000, 7000}};
+    const ClientExchange lost{kSpin, true, "", ReportedMove{10000, 0}};
     struct Case {
         const char* what;
         int64_t before, after;
@@ -42,6 +44,11 @@ TEST(BalanceCheckTest, AMoveMustMatchWhatWasBetAndWon) {
         {"a spin still awaiting its answer", 100000, 100000, {spin}, {awaited}, "no answer"},
         {"more gone than bet", 100000, 80000, {spin}, {answered}, "more than the 10000 bet"},
         {"a collect that paid nothing", 100000, 100000, {collect}, {answered}, "paid nothing"},
+        // With the answers' own bets and wins the move must be exact, not merely plausible.
+        {"a won spin as its answer told", 100000, 97000, {spin}, {won}, ""},
+        {"a won and a lost spin", 100000, 87000, {spin, spin}, {won, lost}, ""},
+        {"a win the balance never got", 100000, 90000, {spin}, {won}, "a bet of 10000 and a win of 7000"},
+        {"a win counted twice", 100000, 104000, {spin}, {won}, "a win of 7000"},
     };
     for (const auto& c : cases) {
         std::string why = JudgeMove(kSpin, c.before, c.after, c.journal, c.exchanges);
@@ -90,8 +97,40 @@ TEST(BalanceCheckTest, AnAnswerIsARefusalWhenItFailedOrCarriesAnAlert) {
     lost.errorText = "timed out";
     EXPECT_EQ(RecordingHttp::Refusal(lost), "no answer (timed out)");
 
+    HttpAnswer spun = ok;
+    spun.body = R"({"totWinAmt":"7000","totBetAmt":"10000","chipBal":"997000"})";
+    ASSERT_TRUE(RecordingHttp::Reported(spun));
+    EXPECT_EQ(RecordingHttp::Reported(spun)->bet, 10000);
+    EXPECT_EQ(RecordingHttp::Reported(spun)->win, 7000);
+    EXPECT_FALSE(RecordingHttp::Reported(ok)) << "an answer without the figures reports no move";
+
     EXPECT_EQ(RecordingHttp::PathOf("http://127.0.0.1:4000/casino/play?x=1"), "/casino/play");
     EXPECT_EQ(RecordingHttp::PathOf("http://127.0.0.1:4000"), "/");
+}
+
+TEST(BalanceCheckTest, TheHeaderAgreesWithTheLedgerOnlyOnTheSameNumber) {
+    struct Case {
+        const char* what;
+        std::optional<std::string> shown;
+        const char* chips;
+        const char* readProblem;
+        const char* fault; // empty: they agree
+    } cases[] = {
+        {"the same amount", "1,250,000", "1250000", "", ""},
+        {"another amount", "1,250,000", "1240000", "", "the balance shows 1,250,000, the ledger holds 1240000"},
+        // An empty label and an unread ledger both give no digits: that is no agreement.
+        {"a failed ledger read under an empty label", "", "", "status 503", "could not be read: status 503"},
+        {"a ledger without chips", "", "", "", "holds no chips"},
+        {"a label with no number", "...", "1250000", "", "shows no number"},
+        {"no label at all", std::nullopt, "1250000", "", "no balance is shown"},
+    };
+    for (const auto& c : cases) {
+        std::string why = LedgerDisagreement(c.shown, c.chips, c.readProblem);
+        if (*c.fault == 0)
+            EXPECT_EQ(why, "") << c.what;
+        else
+            EXPECT_THAT(why, HasSubstr(c.fault)) << c.what;
+    }
 }
 
 } // namespace

@@ -10,6 +10,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <system_error>
 #include <unistd.h>
 
 namespace hv::fuzz {
@@ -26,13 +27,19 @@ inline Engine& SharedEngine() {
     return *engine;
 }
 
-/// A folder of this process's own, emptied at the first call.
+/// A folder of this process's own, emptied at the first call and removed when the process exits.
 inline const std::filesystem::path& ScratchFolder() {
     static const std::filesystem::path folder = [] {
         auto path = std::filesystem::temp_directory_path() / ("halvern-fuzz-" + std::to_string(getpid()));
         std::filesystem::remove_all(path);
         std::filesystem::create_directories(path);
         MediaPlatform::SetDataFolder(path);
+        // The handler runs after the static copy is gone, so it keeps a copy of its own that is never freed.
+        static const std::filesystem::path* const doomed = new std::filesystem::path(path);
+        std::atexit([] {
+            std::error_code ignored;
+            std::filesystem::remove_all(*doomed, ignored);
+        });
         return path;
     }();
     return folder;

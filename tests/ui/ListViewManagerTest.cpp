@@ -39,7 +39,7 @@ protected:
         for (size_t k = 0; k < views.size(); ++k) {
             int r = list->RecycledItemCount() + static_cast<int>(k);
             ASSERT_LT(r, list->TotalItems());
-            auto want = std::static_pointer_cast<ListExtentTest>(rows[static_cast<size_t>(r)])->label;
+            auto want = std::static_pointer_cast<CaptionRow>(rows[static_cast<size_t>(r)])->label;
             ASSERT_EQ(test::ShownLabel(views[k]), want) << "view " << k << " at scroll " << Scrolled();
             ASSERT_FLOAT_EQ(views[k].rectTx->Place().position.y, -list->FindItemPos(r));
             ASSERT_TRUE(views[k].rectTx->ActiveSelf());
@@ -290,7 +290,7 @@ TEST_F(ListViewManagerTest, RowsRemovedWhileScrollingLeaveTheRightRowsInPlace) {
     std::string tapped = test::ShownLabel(first);
     Tap(first.rectTx);
     for (auto& row : *list->ListViewData())
-        EXPECT_NE(std::static_pointer_cast<ListExtentTest>(row)->label, tapped);
+        EXPECT_NE(std::static_pointer_cast<CaptionRow>(row)->label, tapped);
     EXPECT_EQ(list->TotalItems(), 39);
     ExpectRightRows();
     for (int i = 0; i < 30; ++i) {

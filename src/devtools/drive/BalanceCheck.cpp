@@ -9,11 +9,12 @@ uint64_t ExchangeLog::Start(std::string path) {
     return ++mCount;
 }
 
-void ExchangeLog::End(uint64_t number, std::string refusal) {
+void ExchangeLog::End(uint64_t number, std::string refusal, std::optional<ReportedMove> reported) {
     if (number > mCount || mCount - number >= mKept.size()) return;
     ClientExchange& e = mKept[mKept.size() - 1 - static_cast<size_t>(mCount - number)];
     e.answered = true;
     e.refusal = std::move(refusal);
+    e.reported = reported;
 }
 
 bool ExchangeLog::Since(uint64_t since, const std::string& path, std::vector<ClientExchange>& out) const {
@@ -30,7 +31,8 @@ RecordingHttp::RecordingHttp(IHttp& inner, std::shared_ptr<IHttp> owner, std::sh
 HttpRequestId RecordingHttp::Start(HttpRequest request, Completion done) {
     uint64_t number = mLog->Start(PathOf(request.url));
     return mInner.Start(std::move(request), [log = mLog, number, done = std::move(done)](const HttpAnswer& answer) {
-        log->End(number, Refusal(answer));
+        std::string refusal = Refusal(answer);
+        log->End(number, refusal, refusal.empty() ? Reported(answer) : std::nullopt);
         done(answer);
     });
 }
@@ -52,6 +54,31 @@ std::string RecordingHttp::Refusal(const HttpAnswer& answer) {
     return "alert " + alert["message"]["code"].Text() + " \"" + alert["message"]["value"].Text() + "\"";
 }
 
+std::string DigitsOf(const std::string& text) {
+    std::string digits;
+    for (char c : text)
+        if (c >= '0' && c <= '9') digits += c;
+    return digits;
+}
+
+std::string LedgerDisagreement(const std::optional<std::string>& shown, const std::string& chips,
+                               const std::string& readProblem) {
+    if (!readProblem.empty()) return "the ledger could not be read: " + readProblem;
+    if (chips.empty()) return "the ledger holds no chips for the device";
+    if (!shown) return "no balance is shown, the ledger holds " + chips;
+    const std::string digits = DigitsOf(*shown);
+    if (digits.empty()) return "the balance shows no number (\"" + *shown + "\"), the ledger holds " + chips;
+    if (digits != chips) return "the balance shows " + *shown + ", the ledger holds " + chips;
+    return "";
+}
+
+std::optional<ReportedMove> RecordingHttp::Reported(const HttpAnswer& answer) {
+    if (answer.body.find("\"totBetAmt\"") == std::string::npos) return std::nullopt;
+    Json body = Json::Parse(answer.body);
+    if (!body.Has("totBetAmt") || !body.Has("totWinAmt")) return std::nullopt;
+    return ReportedMove{body["totBetAmt"].Int(), body["totWinAmt"].Int()};
+}
+
 int64_t BetOf(const Json& body) {
     if (body.Has("betAmt")) return body["betAmt"].Int() * (body.Has("linesBet") ? body["linesBet"].Int() : 1);
     return body["bet"].Int();
@@ -64,11 +91,26 @@ std::string JudgeMove(const std::string& path, int64_t before, int64_t after, co
         if (!e.answered) return "the request on " + path + " has had no answer";
         if (!e.refusal.empty()) return "the request on " + path + " was refused: " + e.refusal;
     }
+    const std::string move = "the balance went from " + std::to_string(before) + " to " + std::to_string(after);
+    // A reel machine's spin answer tells the client what it took and paid: the move must be exactly that.
+    std::optional<ReportedMove> told;
+    for (const auto& e : exchanges) {
+        if (!e.reported) continue;
+        if (!told) told.emplace();
+        told->bet += e.reported->bet;
+        told->win += e.reported->win;
+    }
+    if (told) {
+        if (after == before - told->bet + told->win) return "";
+        return move + ", but the answers on " + path + " reported a bet of " + std::to_string(told->bet) +
+               " and a win of " + std::to_string(told->win);
+    }
+    // A page's requests go from the web view straight to the back end, unseen by the client: only the journal's
+    // bets and the ledger tell, so the win they imply may not be negative.
     int64_t bet = 0;
     for (const auto& request : journal)
         bet += BetOf(Json::Parse(request["body"].Text()));
     const int64_t win = after - before + bet;
-    const std::string move = "the balance went from " + std::to_string(before) + " to " + std::to_string(after);
     if (win < 0) return move + ", more than the " + std::to_string(bet) + " bet on " + path;
     if (bet == 0 && after <= before) return move + " (" + path + " paid nothing)";
     return "";

@@ -11,16 +11,24 @@
 #include <cstdint>
 #include <deque>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 namespace hv {
 
+/// What a reel machine's spin answer says the spin did to the balance: it took `bet` and paid `win`.
+struct ReportedMove {
+    int64_t bet = 0;
+    int64_t win = 0;
+};
+
 /// One of the client's own requests and how it ended.
 struct ClientExchange {
     std::string path; // without the server and the query
     bool answered = false;
-    std::string refusal; // once answered: empty when 2xx without an alert; else what came instead
+    std::string refusal;                  // once answered: empty when 2xx without an alert; else what came instead
+    std::optional<ReportedMove> reported; // once answered: the bet and the win its answer gave, if it gave them
 };
 
 /// The client's latest requests, numbered in the order they started from the start of the run.
@@ -31,7 +39,7 @@ public:
     /// A request that starts; returns its number.
     uint64_t Start(std::string path);
     /// Its answer came; a request no longer kept is let go.
-    void End(uint64_t number, std::string refusal);
+    void End(uint64_t number, std::string refusal, std::optional<ReportedMove> reported = std::nullopt);
     /// Requests started so far (also those no longer kept).
     uint64_t Count() const { return mCount; }
     /// Those on `path` that started after the first `since`; false when some of them are no longer kept.
@@ -57,6 +65,8 @@ public:
     static std::string PathOf(const std::string& url);
     /// Empty for an answer that played out: 2xx and no alert in its body; else what came instead.
     static std::string Refusal(const HttpAnswer& answer);
+    /// The total bet and win an answer reports ("totBetAmt", "totWinAmt"), when it reports both.
+    static std::optional<ReportedMove> Reported(const HttpAnswer& answer);
 
 private:
     IHttp& mInner;
@@ -64,13 +74,23 @@ private:
     std::shared_ptr<ExchangeLog> mLog;
 };
 
+/// The digits of a shown amount, in order: "1,250,000" gives "1250000".
+std::string DigitsOf(const std::string& text);
+
+/// Empty when the balance label's text `shown` (none: no label) holds the digits of the ledger's `chips`; else why
+/// not. A ledger that could not be read (`readProblem`) or a label without a number never agrees.
+std::string LedgerDisagreement(const std::optional<std::string>& shown, const std::string& chips,
+                               const std::string& readProblem);
+
 /// The chips bet by one request body: "betAmt" times "linesBet" (a reel machine's spin), or "bet" (a page's).
 int64_t BetOf(const Json& body);
 
 /// Empty when the balance went from `before` to `after` as the requests on `path` say; else why not.
 /// `journal` holds the back end's journal entries on that path since the mark, `exchanges` the client's own.
-/// Something must have reached the back end, every request the client sent answered and none refused, and the win
-/// (the move plus the bets) may not be negative; with nothing bet (a collect) the balance must have risen.
+/// Something must have reached the back end, and every request the client sent answered and none refused. When the
+/// client's answers reported their bets and wins (a reel machine's spins), the balance must have moved by exactly
+/// those. Otherwise the bets come from the back end's journal and the win (the move plus the bets) may not be
+/// negative; with nothing bet (a collect) the balance must have risen.
 std::string JudgeMove(const std::string& path, int64_t before, int64_t after, const std::vector<Json>& journal,
                       const std::vector<ClientExchange>& exchanges);
 

@@ -339,15 +339,6 @@ bool Driver::Expect(const JourneyStep& step, std::string& why) {
     return false;
 }
 
-namespace {
-std::string Digits(const std::string& text) {
-    std::string digits;
-    for (char c : text)
-        if (c >= '0' && c <= '9') digits += c;
-    return digits;
-}
-} // namespace
-
 std::string Driver::ControlAnswer(const std::string& path, std::string& why, const std::string& body) {
     JourneyStep step;
     step.kind = JourneyStep::Kind::Control;
@@ -369,12 +360,12 @@ std::string Driver::LedgerMismatch() {
     // A spin's answer may still be on its way on a busy machine: give the reels and the roll-up time to settle.
     std::string mismatch;
     for (int attempt = 0; attempt < kSettleTries; ++attempt) {
+        why.clear();
         Json account = Json::Parse(ControlAnswer("account?udid=" + udid, why));
         auto label = mClient.GetEngine().GetWorld().FindAnywhere(kBalanceLabel);
         auto text = label ? label->GetInChildren<Label>() : nullptr;
-        if (text && Digits(text->Text()) == account["chips"].Text()) return "";
-        mismatch = "the balance shows " + (text ? text->Text() : std::string("nothing")) + ", the ledger holds " +
-                   account["chips"].Text();
+        mismatch = LedgerDisagreement(text ? std::optional(text->Text()) : std::nullopt, account["chips"].Text(), why);
+        if (mismatch.empty()) return "";
         RunUntil([] { return false; }, kSettleSeconds);
     }
     return mismatch;
@@ -384,7 +375,7 @@ std::optional<int64_t> Driver::SettledBalance(std::string& why) {
     why = LedgerMismatch();
     if (!why.empty()) return std::nullopt;
     auto label = mClient.GetEngine().GetWorld().FindAnywhere(kBalanceLabel)->GetInChildren<Label>();
-    std::string digits = Digits(label->Text());
+    std::string digits = DigitsOf(label->Text());
     if (!digits.empty()) return std::stoll(digits);
     why = "the balance shows no number";
     return std::nullopt;

@@ -267,8 +267,6 @@ void Client::Close() {
         mEngine->GetUi().SetTargets(nullptr, nullptr);
         mEngine.reset(); // scene objects first: their last steps may still use the services below
     }
-    AppPlatform::SetSecrets(nullptr);
-    AppPlatform::SetPreferences(nullptr);
     mDraw.reset();
     WebViewServices::SetBridge(nullptr);
     WebViewServices::SetDecoder(nullptr);
@@ -280,6 +278,7 @@ void Client::Close() {
     mLinks.reset();
     mBridge.reset(); // ends the browser, if one was started
     if (mHttp) HTTPManager::SetTransport(nullptr);
+    // The platform hub lets go of the stores and the sound once all that may use them has ended, before they close.
     AppPlatform::SetPreferences(nullptr);
     AppPlatform::SetSecrets(nullptr);
     AppPlatform::SetAudio(nullptr);

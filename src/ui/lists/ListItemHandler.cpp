@@ -14,7 +14,7 @@ HV_COMPONENT(ListItemHandler);
 void ListItemHandler::SetAsset(Value target, const Args& dataList) {
     auto ref = target.Get<Ref<Component>>();
     eventss = ref ? *ref : nullptr;
-    idata = dataList.Empty() ? nullptr : dataList[0].As<ListExtentTest>();
+    idata = dataList.Empty() ? nullptr : dataList[0].As<CaptionRow>();
     mBoundValues = dataList.Size();
     if (idata) SetText(text, idata->label);
 }

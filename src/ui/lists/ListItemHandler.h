@@ -8,7 +8,7 @@ namespace hv {
 class Label;
 
 /// A row of the sample list: one caption.
-struct ListExtentTest : ListItemData {
+struct CaptionRow : ListItemData {
     std::string label;
 };
 
@@ -21,7 +21,7 @@ public:
     void SetAsset(Value target, const Args& dataList) override;
     /// The row's click: removes it from the list.
     void OnCl();
-    const std::shared_ptr<ListExtentTest>& Row() const { return idata; }
+    const std::shared_ptr<CaptionRow>& Row() const { return idata; }
     /// How many values the last fill carried: the row, then the list's extra values.
     size_t BoundValues() const { return mBoundValues; }
 
@@ -29,7 +29,7 @@ private:
     ListViewEvents* Events() const;
 
     Ref<Component> eventss;
-    std::shared_ptr<ListExtentTest> idata;
+    std::shared_ptr<CaptionRow> idata;
     size_t mBoundValues = 0;
 };
 

@@ -19,7 +19,7 @@ ListItemsPtr Rows(int from, int count, int total, const std::string& prefix) {
     auto rows = std::make_shared<ListItems>();
     rows->reserve(static_cast<size_t>(count));
     for (int i = from; i < from + count; ++i) {
-        auto row = std::make_shared<ListExtentTest>();
+        auto row = std::make_shared<CaptionRow>();
         row->label = prefix + std::to_string(i + 1) + (total > 0 ? " / " + std::to_string(total) : "");
         rows->push_back(row);
     }

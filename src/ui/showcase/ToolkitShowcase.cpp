@@ -33,7 +33,7 @@ void ToolkitShowcase::OnFirstFrame() {
         auto data = std::make_shared<ListItems>();
         data->reserve(static_cast<size_t>(rows));
         for (int i = 0; i < rows; ++i) {
-            auto row = std::make_shared<ListExtentTest>();
+            auto row = std::make_shared<CaptionRow>();
             row->label = "Row " + std::to_string(i + 1) + " of " + std::to_string(rows);
             data->push_back(row);
         }

@@ -24,7 +24,7 @@ protected:
     static ListItemsPtr Cells(const std::vector<std::string>& types) {
         auto rows = std::make_shared<ListItems>();
         for (size_t i = 0; i < types.size(); ++i) {
-            auto row = std::make_shared<ListExtentTest>();
+            auto row = std::make_shared<CaptionRow>();
             row->lType = types[i];
             row->label = std::to_string(i);
             rows->push_back(row);

@@ -11,7 +11,7 @@ namespace hv::test {
 inline ListItemsPtr LabelledRows(int from, int count, const std::string& prefix) {
     auto rows = std::make_shared<ListItems>();
     for (int i = from; i < from + count; ++i) {
-        auto row = std::make_shared<ListExtentTest>();
+        auto row = std::make_shared<CaptionRow>();
         row->label = prefix + std::to_string(i);
         rows->push_back(row);
     }

@@ -42,7 +42,7 @@ protected:
         content = view->Find("content");
         auto data = std::make_shared<ListItems>();
         for (int i = 0; i < rows; ++i) {
-            auto row = std::make_shared<ListExtentTest>();
+            auto row = std::make_shared<CaptionRow>();
             row->label = std::to_string(i);
             data->push_back(row);
         }
@@ -131,7 +131,7 @@ TEST_F(ListViewPagerTest, AFillAfterClearPagerLightsOnlyTheFirstDot) {
     pager->ClearPager();
     auto data = std::make_shared<ListItems>();
     for (int i = 0; i < 10; ++i)
-        data->push_back(std::make_shared<ListExtentTest>());
+        data->push_back(std::make_shared<CaptionRow>());
     list->SetList(data);
     Frames(3);
     Settle();
