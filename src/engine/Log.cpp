@@ -20,4 +20,7 @@ void SetSink(std::function<void(LogLevel, std::string_view, std::string_view)> s
 void SetMinimum(LogLevel level) { gMinimum = level; }
 int ErrorCount() { return gErrors; }
 void ResetErrorCount() { gErrors = 0; }
+void Caught(std::string_view where, std::string_view what) {
+    Write(LogLevel::Error, kCaughtChannel, fmt::format("{} threw: {}", where, what));
+}
 } // namespace hv::log

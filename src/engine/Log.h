@@ -16,6 +16,12 @@ void SetMinimum(LogLevel level);
 /// Counts errors since start; tests use it to fail on an unexpected exception.
 int ErrorCount();
 void ResetErrorCount();
+/// The channel of `Caught`: one place where every exception that a catch-all swallowed so the program could go on is
+/// seen, whichever subsystem caught it.
+inline constexpr std::string_view kCaughtChannel = "caught";
+/// Reports an exception that our own code threw and that `where` caught and swallowed (a handler, a listener):
+/// logged as an error on `kCaughtChannel`. Not for refusals that are expected, such as a malformed answer.
+void Caught(std::string_view where, std::string_view what);
 } // namespace log
 
 template <class... A> void LogInfo(std::string_view channel, fmt::format_string<A...> f, A&&... a) {

@@ -1,6 +1,7 @@
 #include "net/HTTPManager.h"
 
 #include "app/core/PersistentObject.h"
+#include "base/Json.h"
 #include "engine/Assets.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
@@ -232,7 +233,14 @@ Task HTTPManager::Transfer(std::shared_ptr<HttpProcess> process) {
     process->transferId = 0;
     try {
         Answer(process, HttpTransfer::From(std::move(exchange->answer)));
+    } catch (const JsonError& malformed) {
+        // The answer itself is broken (cut short, not JSON): the server's fault, which the player is told about.
+        if (epoch == mEpoch) Fault(process, malformed.what());
+        co_return;
     } catch (const std::exception& fault) {
+        // Anything else was thrown by our own code on an answer it should have handled: the record parsers or the
+        // screen's answer handler. The player still gets the alert, but the fault must not pass for a bad answer.
+        log::Caught("the answer handler of " + ToString(process->Request->mRequestMethodKey), fault.what());
         if (epoch == mEpoch) Fault(process, fault.what());
         co_return;
     }
@@ -371,8 +379,8 @@ void HTTPManager::HandleException(const std::string& what, const std::shared_ptr
     try {
         request->SendResponse(response);
     } catch (const std::exception& again) {
-        LogWarning(kChannel, "the answer's listener failed again: {} || Request Url : {}", again.what(),
-                   request->Url());
+        // The listener failed on the plain failure answer we made ourselves: always a fault of our code.
+        log::Caught("the failure listener of " + ToString(request->mRequestMethodKey), again.what());
     }
     auto& neighbours = NetNeighbours::Get();
     std::string message;
@@ -422,7 +430,8 @@ void HTTPManager::DeliverRefusals() {
         try {
             request->SendResponse(response);
         } catch (const std::exception& fault) {
-            LogWarning(kChannel, "the answer's listener of a refused request failed: {}", fault.what());
+            // The refusal was made by us, not read from the wire: a listener that throws on it is a fault of our code.
+            log::Caught("the listener of refused " + ToString(request->mRequestMethodKey), fault.what());
         }
     }
 }

@@ -306,7 +306,14 @@ TEST_F(PumpTest, OfflineAlertHoldsTrafficUntilAnsweredOrGone) {
     EXPECT_TRUE(Idle());
 }
 
-TEST_F(PumpTest, DelegateThatThrowsIsCalledAgainWithFail) {
+TEST_F(PumpTest, DelegateThatThrowsIsCalledAgainWithFailAndReportedAsCaught) {
+    // A broken answer is not reported this way (the broken-JSON case of the classification runs with no error
+    // allowed); a delegate of ours that throws on a good answer is.
+    allowErrors = true;
+    std::vector<std::string> caught;
+    log::SetSink([&](LogLevel level, std::string_view channel, std::string_view text) {
+        if (level == LogLevel::Error && channel == log::kCaughtChannel) caught.emplace_back(text);
+    });
     std::vector<ResponseStatus> seen;
     auto request = LogRequest("/logs/throw", "x");
     request->mResponseCB = HTTPResponseDelegate::Function([&](const HTTPResponse& r) {
@@ -315,7 +322,10 @@ TEST_F(PumpTest, DelegateThatThrowsIsCalledAgainWithFail) {
     });
     ASSERT_TRUE(request->SendReq());
     ASSERT_TRUE(Pump([&] { return seen.size() == 2; }));
+    log::SetSink(nullptr);
     EXPECT_EQ(seen, (std::vector{ResponseStatus::Success, ResponseStatus::Fail}));
+    ASSERT_EQ(caught.size(), 1u);
+    EXPECT_NE(caught[0].find("listener failed"), std::string::npos) << caught[0];
     EXPECT_TRUE(Idle());
 }
 

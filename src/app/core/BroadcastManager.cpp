@@ -122,7 +122,7 @@ void BroadcastManager::ReportFailure(BroadcastKeys key, const std::string& descr
     if (listChanged)
         LogWarning("bus", "broadcast of {} stopped: {}", name, description);
     else
-        LogError("bus", "a listener of {} failed: {}", name, description);
+        log::Caught("a listener of " + name, description); // a listener that throws is a fault of our code
 }
 
 } // namespace hv

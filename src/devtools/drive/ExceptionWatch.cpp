@@ -8,8 +8,9 @@
 namespace hv {
 
 namespace {
-/// Channels on which the engine and the client report an exception that escaped a step, task, scene or frame.
-constexpr std::array<std::string_view, 4> kExceptionChannels{"engine", "task", "scene", "client"};
+/// Channels on which the engine and the client report an exception that escaped a step, task, scene or frame, and the
+/// one on which every catch-all that swallows an exception of ours (answer handlers, listeners) reports it.
+constexpr std::array<std::string_view, 5> kExceptionChannels{"engine", "task", "scene", "client", log::kCaughtChannel};
 ExceptionWatch* gWatch = nullptr;
 int* gErrors = nullptr;
 std::string* gException = nullptr;

@@ -1,7 +1,7 @@
 #pragma once
 // While one exists, logged errors are counted and echoed, and the first exception that escaped game code (the engine
-// and the client log those on their own channels) is kept. For runs that provoke refusals on purpose, where a logged
-// error is expected but an escaped exception is a fault.
+// and the client log those on their own channels) or that a catch-all swallowed (reported through log::Caught) is kept.
+// For runs that provoke refusals on purpose, where a logged error is expected but an escaped exception is a fault.
 #include <string>
 
 namespace hv {

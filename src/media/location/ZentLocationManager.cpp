@@ -188,7 +188,7 @@ void ZentLocationManager::ReplyToRequest(Status status, const std::shared_ptr<co
         try {
             request->locationInfoListner(LocationResponse(fix, status, request));
         } catch (const std::exception& e) {
-            LogWarning(kChannel, "Failed to call loation listener {}", e.what());
+            log::Caught("a location listener", e.what()); // the fix is ours: a listener that throws is our fault
         }
     }
     isProcessing = false;

@@ -58,6 +58,7 @@ TEST_F(LocationManagerTest, RequestsThatArriveWhileOneWaitsShareItsAnswer) {
 }
 
 TEST_F(LocationManagerTest, AListenerThatThrowsNeitherCostsTheOthersTheirAnswerNorStallsLaterRequests) {
+    allowErrors = true; // the throwing listener is reported as a fault of ours
     setting = "ask:1,2";
     Ask(true); // waits for the player's answer, so the next two join its pass
     auto failing = std::make_shared<LocationRequest>();
