@@ -186,9 +186,12 @@ std::string Monkey::Typing() {
 void Monkey::Browse() {
     Ui& ui = mDriver.GetClient().GetEngine().GetUi();
     InputEvent e;
-    if (mBrowsing > 0 && --mBrowsing == 0) {
-        e.type = InputEvent::Type::FocusGained;
-        ui.HandleEvent(e);
+    if (mBrowsing > 0) {
+        --mBrowsing;
+        if (mBrowsing == 0) {
+            e.type = InputEvent::Type::FocusGained;
+            ui.HandleEvent(e);
+        }
     }
     if (mBrowsing == 0 && !mOpened.empty()) {
         Mix(Hash(mOpened.back()));
