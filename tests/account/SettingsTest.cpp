@@ -134,6 +134,36 @@ TEST_F(SettingsRowTest, ASwitchIsStoredOnTheServerAndARefusalMovesItBack) {
     EXPECT_FLOAT_EQ(row->swipeToggle->handle->Place().position.x, -onX);
 }
 
+TEST_F(SettingsRowTest, TheBusyDialogGoesWithEveryAnswerEvenOnceTheRowIsGone) {
+    ASSERT_TRUE(SignInGuest(MakeForm()));
+    Ref<Object> canvas = W().Create("StatusDialogCanvas");
+    canvas->Add<Canvas>();
+    MessagesNeighbours::Get().statusDialogCanvas = [canvas] { return canvas; };
+    Ref<Object> owner = E().GetAssets().Instantiate("account/SettingsSwitchRow");
+    auto item = MenuItemResponse::Parse(std::string(R"({"id":"pushnotif","name":"Push","value":"true"})"));
+    Ref<SlotGameSettingsItemHandler> row = owner->Get<SlotGameSettingsItemHandler>();
+    row->SetAsset(Value(), Args{Value(item)});
+    Frames(1);
+    auto answered = [&](size_t count) {
+        return Pump([&] { return Bodies("/auth/set-user-info").size() == count; }) &&
+               Pump([] { return !StatusDialog::pIsActive(); }, 120);
+    };
+
+    row->_Toggle->SetIsOn(false);
+    EXPECT_TRUE(StatusDialog::pIsActive()) << "busy while the change is on its way";
+    EXPECT_TRUE(answered(1));
+    // A second change before the first answer: each answer hides, the last one sets the switch.
+    row->_Toggle->SetIsOn(true);
+    Frames(1);
+    row->_Toggle->SetIsOn(false);
+    EXPECT_TRUE(answered(3));
+    EXPECT_FALSE(row->_Toggle->IsOn());
+    // The pop-up closes while the answer is on its way: nobody is left to take it, but the dialog still goes.
+    row->_Toggle->SetIsOn(true);
+    DestroyNow(owner);
+    EXPECT_TRUE(answered(4));
+}
+
 TEST_F(SettingsRowTest, EachRowShowsThePictureOfItsIdAndARowWithoutOneKeepsTheTemplates) {
     auto row = [&](const char* json) {
         Ref<Object> object = E().GetAssets().Instantiate("account/SettingsRow");

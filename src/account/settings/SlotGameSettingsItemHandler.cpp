@@ -208,9 +208,15 @@ void SlotGameSettingsItemHandler::SendSwitch(SettingsRequest::RequestParameterTy
                                              void (SlotGameSettingsItemHandler::*listener)(const HTTPResponse&)) {
     mRequested = on;
     StatusDialog::Show();
-    SettingsRequest::CreateSetUserSettingsRequest({type, on ? "True" : "False"},
-                                                  HTTPResponseDelegate::Bind(this, listener))
-        ->SendReq();
+    // The answer may come after the row is gone (the pop-up closed meanwhile): the busy dialog goes all the same.
+    auto answer = HTTPResponseDelegate::Function(
+        [self = Ref<SlotGameSettingsItemHandler>(this), listener](const HTTPResponse& response) {
+            if (auto* row = self.Get())
+                (row->*listener)(response);
+            else
+                StatusDialog::Hide();
+        });
+    SettingsRequest::CreateSetUserSettingsRequest({type, on ? "True" : "False"}, std::move(answer))->SendReq();
     // The sliding switch follows the tap at once; the e-mail notices' row has none to move.
     if (type != SettingsRequest::RequestParameterType::LEmail && swipeToggle) swipeToggle->SetOn(on);
 }
