@@ -6,15 +6,27 @@
 
 namespace hv {
 
-TEST(BackendSlotQuest, EverySpinCountsTowardsTheMachinesQuestWhichBeginsAgainWhenDone) {
+/// A guest signed in over both the REST port and the socket, who posts with its session token.
+class BackendSlotQuest : public ::testing::Test {
+protected:
+    void SetUp() override { ASSERT_EQ(socket.LogIn(token)["success"].Text(), "true"); }
+
+    Json Post(const char* path, const char* text) {
+        Json body = MakeJson(text);
+        body.SetText("ZentToken", token);
+        return http.Post(path, body).json;
+    }
+
     TestBackend backend;
-    HttpClient http(backend.HttpPort());
-    Json session = SignInGuest(http, "quest")["sessionInfo"];
-    FrameClient socket(backend.SocketPort());
-    ASSERT_EQ(socket.LogIn(session["ZentToken"].Text())["success"].Text(), "true");
+    HttpClient http{backend.HttpPort()};
+    std::string token = SignInGuest(http, "quest")["sessionInfo"]["ZentToken"].Text();
+    FrameClient socket{backend.SocketPort()};
+};
+
+TEST_F(BackendSlotQuest, EverySpinCountsTowardsTheMachinesQuestWhichBeginsAgainWhenDone) {
     auto spin = [&](const char* gameId) {
         Json body = MakeJson(R"({"betAmt":"100","linesBet":"1","gameType":"CLASSIC"})");
-        body.SetText("gameId", gameId).SetText("ZentToken", session["ZentToken"].Text());
+        body.SetText("gameId", gameId).SetText("ZentToken", token);
         ASSERT_TRUE(http.Post("/casino/slot-game-tournament", body).json.Has("chipBal"));
     };
 
@@ -36,27 +48,17 @@ TEST(BackendSlotQuest, EverySpinCountsTowardsTheMachinesQuestWhichBeginsAgainWhe
     EXPECT_EQ(NextPassedOn(socket, "SLOT_SPIN_COUNT")["complete"].Int(), 1) << "a finished quest begins again";
 }
 
-TEST(BackendSlotQuest, EveryLoadTellsWhereTheSpinMeterStandsAndEverySpinMovesIt) {
-    TestBackend backend;
-    HttpClient http(backend.HttpPort());
-    Json session = SignInGuest(http, "meter")["sessionInfo"];
-    FrameClient socket(backend.SocketPort());
-    ASSERT_EQ(socket.LogIn(session["ZentToken"].Text())["success"].Text(), "true");
-    auto post = [&](const char* path, const char* text) {
-        Json body = MakeJson(text);
-        body.SetText("ZentToken", session["ZentToken"].Text());
-        return http.Post(path, body).json;
-    };
+TEST_F(BackendSlotQuest, EveryLoadTellsWhereTheSpinMeterStandsAndEverySpinMovesIt) {
     auto meter = [&](const char* key) {
         Json data = NextPassedOn(socket, key);
         return data["cp"].Text() + "/" + data["endcp"].Text() + " on " + data["gameId"].Text();
     };
 
-    ASSERT_TRUE(post("/casino/classic-game", R"({"gameId":"1","provider":"HVN"})").Has("chipBal"));
+    ASSERT_TRUE(Post("/casino/classic-game", R"({"gameId":"1","provider":"HVN"})").Has("chipBal"));
     EXPECT_EQ(meter("CHARMS_SHOW"), "0/20 on 1") << "a machine that opens shows the meter before its first spin";
-    ASSERT_TRUE(post("/casino/slot-game-tournament", R"({"gameId":"1","betAmt":"100","linesBet":"1"})").Has("chipBal"));
+    ASSERT_TRUE(Post("/casino/slot-game-tournament", R"({"gameId":"1","betAmt":"100","linesBet":"1"})").Has("chipBal"));
     EXPECT_EQ(meter("SPIN_METER"), "1/20 on 1");
-    Json web = post("/casino/classic-game", R"({"gameId":"102","provider":"HVW"})");
+    Json web = Post("/casino/classic-game", R"({"gameId":"102","provider":"HVW"})");
     EXPECT_EQ(meter("CHARMS_SHOW"), "1/20 on 102") << "so does a web game";
     EXPECT_NE(web["gameUrl"].Text().find("&name=Neon%20Nights"), std::string::npos)
         << "the page is titled with the lobby's name of the game: " << web["gameUrl"].Text();
