@@ -7,7 +7,8 @@
 // Prints one `name value unit` line a figure:
 //   first_frame_ms     the client process's start to the end of the first frame it drew
 //   scene_switch_ms    the longest frame while the lobby, a machine or the web game opens: from the tap that opens
-//                      it until it shows (the lobby's tiles, the spin button, the web game's view)
+//                      it until it shows (the lobby's tiles, the spin button, the web game's view) and then has
+//                      settled (see Road::Settle)
 //   scene_switch_PHASE_ms   that frame by engine phase (instantiate, decode, vector, upload, layout, glyphs,
 //                      draw_list, render: drawing it)
 //   scene_switch_step_NAME_ms  the slowest steps of that frame outside the phases: a component's step or task
@@ -18,27 +19,40 @@
 //   scene_switch_busiest_thread_cpu_ms  the most main-thread processor time of any opening frame
 //   scene_switch_SCREEN_ms  the longest frame of each screen's openings: lobby (after the sign-in), lobby_again
 //                      (back from a game), machine_5x4, machine_3x3, machine_3x1, web_game
+//   scene_switch_settle_frames  the most frames an opening took to settle after it showed
+//   scene_switch_unsettled  openings that had not settled within the bound (kSettleFrames and kSettleWall)
 //   lobby_cpu_p99_PHASE_ms, spin_cpu_p99_PHASE_ms, ..._step_NAME_ms  the same for the frame at the 99th percentile
 //   lobby_cpu_p99_ms   logic, layout and building the draw list (the frame without the renderer) while scrolling
 //   spin_cpu_p99_ms    the same while the reels spin
 //   lobby_cpu_p50_ms, spin_cpu_p50_ms  the median frames: on a busy machine, where the slowest frames are those
 //                      the scheduler held back, these still compare two builds
 //   frame_vs_floor     a whole spinning frame against handing the same draw list straight to the renderer
-//   draw_calls         the most draw calls in one lobby or machine frame
+//   draw_calls         the most draw calls in one frame of the road on the lobby or a machine: scrolling,
+//                      spinning, idle, opening, pop-ups and the bonus's fly-in alike
 //   peak_rss_mb        the most memory the client process held over the road and the loop after it
 //   growth_mb          what it holds more after BENCH_SPINS further spins (1,000) and BENCH_SWITCHES scene changes
 //                      (100), made over the machines and the web game in turn
 //   growth_spins, growth_scene_changes  what that loop made
 //   growth_loop_s      how long that loop took
+//   growth_heap_in_use_mb, growth_heap_held_free_mb  of growth_mb's loop: what the allocator's live blocks grew by,
+//                      and what it holds free more than before
+//   loop_CACHE_before, loop_CACHE_after  what the caches a road fills held before and after that loop: text
+//                      layouts, glyphs, glyph pages, pictures made
+// A figure with no samples behind it is not printed: the bench names it on stderr and ends with a failure.
 #include "devtools/drive/BackendProcess.h"
 #include "devtools/drive/Driver.h"
 #include "devtools/drive/Journey.h"
 #include "engine/Log.h"
+#include "engine/Scenes.h"
 #include "engine/Ui.h"
 #include "engine/draw/DrawList.h"
 #include "engine/draw/FrameProfile.h"
+#include "engine/draw/GlyphAtlas.h"
+#include "engine/draw/SpriteStore.h"
+#include "engine/draw/TextRenderer.h"
 #include "engine/platform/Renderer.h"
 #include "engine/platform/Window.h"
+#include "engine/widgets/DrawServices.h"
 #include <algorithm>
 #include <array>
 #include <cctype>
@@ -51,6 +65,7 @@
 #include <cxxabi.h>
 #include <filesystem>
 #include <fstream>
+#include <malloc.h>
 #include <spawn.h>
 #include <string>
 #include <sys/resource.h>
@@ -96,6 +111,27 @@ double PeakMb() {
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
     return static_cast<double>(usage.ru_maxrss) / 1024.0; // kilobytes on Linux
+}
+
+/// The allocator's live blocks and what it holds free, in megabytes.
+struct Heap {
+    double inUseMb = 0, freeMb = 0;
+};
+Heap HeapNow() {
+    const struct mallinfo2 info = mallinfo2();
+    constexpr double kMb = 1024.0 * 1024.0;
+    return {static_cast<double>(info.uordblks + info.hblkhd) / kMb, static_cast<double>(info.fordblks) / kMb};
+}
+
+/// How much the caches that a road fills hold.
+struct Caches {
+    size_t textLayouts = 0, glyphs = 0, glyphPages = 0, pictures = 0;
+};
+Caches CachesNow() {
+    DrawServices* draw = DrawServices::Current();
+    if (!draw) return {};
+    return {draw->Text().CachedCount(), draw->Glyphs().CachedCount(), static_cast<size_t>(draw->Glyphs().PageCount()),
+            draw->Sprites().MadeCount()};
 }
 
 /// The value at the p-th fraction of the values sorted by `length`.
@@ -222,7 +258,8 @@ struct Figures {
     std::vector<std::pair<std::string, double>> openings; // the longest frame of each screen's openings
     std::vector<Sample> lobbyCpu, spinCpu;
     std::vector<double> spinFrame, spinFloor;
-    int drawCalls = 0;
+    int drawCalls = -1; // none counted yet
+    int settleFrames = 0, unsettled = 0;
 };
 
 // A spin of the growth loop. One with anticipation or a big win keeps the stop button up for longer: wait for the
@@ -273,7 +310,7 @@ public:
         case Phase::Other:
             break;
         }
-        if (phase == Phase::Lobby || phase == Phase::Spinning)
+        if (drew && countDrawCalls && OnLobbyOrMachine())
             figures.drawCalls = std::max(figures.drawCalls, mTiming.drawCalls);
         mTiming.renderMs = 0;
         mTiming.drawCalls = 0;
@@ -285,6 +322,44 @@ public:
         Sample s = Profiled(cpuMs);
         s.phases[static_cast<size_t>(profile::Phase::Render)] = 0;
         return s;
+    }
+
+    /// Whether the scene showing is the lobby or one of the reel machines.
+    bool OnLobbyOrMachine() {
+        const std::string& scene = mDriver.GetClient().GetEngine().GetScenes().Current();
+        return scene == "JXP_Lobby" || scene.starts_with("SlotMachine_");
+    }
+
+    /// Whether nothing the screen asked for is still on its way: no picture being rasterised or decoded, no
+    /// transfer open, and the same tasks running as in the frame before (so none of the opening's has just started
+    /// or ended).
+    bool Quiet() {
+        Client& client = mDriver.GetClient();
+        const size_t tasks = client.GetEngine().GetScheduler().Count();
+        const bool sameTasks = tasks == mTasksBefore;
+        mTasksBefore = tasks;
+        DrawServices* draw = DrawServices::Current();
+        const bool pictures = draw && draw->Sprites().Busy();
+        return sameTasks && !pictures && client.Http().Pending() == 0;
+    }
+
+    /// After a screen showed, plays frames as part of its opening until it has settled: kQuietFrames in a row
+    /// quiet. Gives up once both kSettleFrames frames and kSettleWall of the clock have passed, and counts that.
+    void Settle() {
+        Client& client = mDriver.GetClient();
+        const auto started = Steady::now();
+        mTasksBefore = client.GetEngine().GetScheduler().Count();
+        int quiet = 0, frames = 0;
+        while (quiet < kQuietFrames) {
+            if (frames >= kSettleFrames && Steady::now() - started >= kSettleWall) {
+                ++figures.unsettled;
+                break;
+            }
+            client.Frame();
+            ++frames;
+            quiet = Quiet() ? quiet + 1 : 0;
+        }
+        figures.settleFrames = std::max(figures.settleFrames, frames);
     }
 
     /// Plays a spin of the growth loop: tap, let the reels run for their game time, wait for them to stop.
@@ -308,10 +383,14 @@ public:
         return true;
     }
 
-    /// Plays the steps that open a screen, its frames measured under `screen`'s name.
+    /// Plays the steps that open a screen, then lets it settle, its frames measured under `screen`'s name.
     bool Open(const char* screen, const std::string& steps, std::string& why) {
         opening = screen;
-        return Play(Phase::Opening, steps, why);
+        if (!Play(Phase::Opening, steps, why)) return false;
+        phase = Phase::Opening;
+        Settle();
+        phase = Phase::Other;
+        return true;
     }
 
     /// Plays the steps when the first of them would pass at once; true when they did not have to be played.
@@ -347,7 +426,11 @@ public:
 
     static constexpr Vec2 kWindow{1334, 750};
     static constexpr int kDragFrames = 12;
+    static constexpr int kQuietFrames = 10;   // an opening has settled after this many quiet frames in a row
+    static constexpr int kSettleFrames = 300; // or, at the most, after this many (5 s of game time)
+    static constexpr std::chrono::seconds kSettleWall{5}; // and as much of the clock
     Phase phase = Phase::Other;
+    bool countDrawCalls = true;
     std::string opening; // the screen that opens
     Figures figures;
 
@@ -357,6 +440,7 @@ private:
     Steady::time_point mStarted;
     bool mSawFirst = false;
     double mThreadCpuBefore = ThreadCpuMs();
+    size_t mTasksBefore = 0;
 };
 
 constexpr const char* kLanding = "until view PlayButton\ntap PlayButton\nuntil view GuestButton\n";
@@ -364,7 +448,7 @@ constexpr const char* kSignIn = "tap GuestButton\nuntil text Top Games\nuntil vi
 constexpr const char* kSkipCoach = "until view CoachMark\ntap SkipButton\n";
 constexpr const char* kCollectHourly = "tap CollectButton\nuntil view Running\nwait 1\n";
 constexpr const char* kBackToLobby = "tap Lobby\nuntil view GameTile\n";
-constexpr const char* kSettle = "wait 0.5\n"; // after a screen opened: what comes in after it showed
+constexpr const char* kSettle = "wait 0.5\n"; // after a screen of the growth loop opened
 constexpr const char* kSpin = "tap Spin\nwait 2.5\n";
 
 /// A screen of the road reached from the lobby: the lobby's steps to its tile (not an opening), then those that
@@ -438,35 +522,55 @@ int PlayRoad(const std::string& server, const fs::path& folder, Steady::time_poi
     }
     if (!road.Play(Phase::Other, kCollectHourly, why)) return Fail(why);
     for (const Destination& to : kDestinations) {
-        if (!road.Play(Phase::Other, to.find, why) || !road.Open(to.name, to.open, why) ||
-            !road.Play(Phase::Other, kSettle, why))
-            return Fail(why);
+        if (!road.Play(Phase::Other, to.find, why) || !road.Open(to.name, to.open, why)) return Fail(why);
         for (int i = 0; to.spins && i < kRoadSpins; ++i)
             if (!road.Play(Phase::Spinning, kSpin, why)) return Fail(why);
-        if (!road.Open("lobby_again", kBackToLobby, why) || !road.Play(Phase::Other, kSettle, why)) return Fail(why);
+        if (!road.Open("lobby_again", kBackToLobby, why)) return Fail(why);
     }
     const double peak = PeakMb();
 
     const auto& f = road.figures;
-    std::printf("first_frame_ms %.1f ms\n", f.firstFrameMs);
-    std::printf("scene_switch_ms %.1f ms\n", f.sceneSwitch.ms);
-    PrintPhases("scene_switch", f.sceneSwitch);
-    std::printf("scene_switch_thread_cpu_ms %.1f ms\n", f.sceneSwitch.threadCpuMs);
-    std::printf("scene_switch_busiest_thread_cpu_ms %.1f ms\n", f.busiestOpeningCpuMs);
-    for (const auto& [screen, ms] : f.openings)
-        std::printf("scene_switch_%s_ms %.1f ms\n", screen.c_str(), ms);
+    // A figure without samples would print as a value that reads as met: name it and fail instead.
+    std::vector<std::string> missing;
+    auto has = [&missing](bool any, const char* name) {
+        if (!any) missing.emplace_back(name);
+        return any;
+    };
+    if (has(f.firstFrameMs > 0, "first_frame_ms")) std::printf("first_frame_ms %.1f ms\n", f.firstFrameMs);
+    if (has(!f.openings.empty(), "scene_switch_ms")) {
+        std::printf("scene_switch_ms %.1f ms\n", f.sceneSwitch.ms);
+        PrintPhases("scene_switch", f.sceneSwitch);
+        std::printf("scene_switch_thread_cpu_ms %.1f ms\n", f.sceneSwitch.threadCpuMs);
+        std::printf("scene_switch_busiest_thread_cpu_ms %.1f ms\n", f.busiestOpeningCpuMs);
+        for (const auto& [screen, ms] : f.openings)
+            std::printf("scene_switch_%s_ms %.1f ms\n", screen.c_str(), ms);
+        std::printf("scene_switch_settle_frames %d count\n", f.settleFrames);
+        std::printf("scene_switch_unsettled %d count\n", f.unsettled);
+    }
     auto length = [](const Sample& s) { return s.ms; };
-    const Sample lobby = AtPercentile(f.lobbyCpu, 0.99, length), spin = AtPercentile(f.spinCpu, 0.99, length);
-    std::printf("lobby_cpu_p99_ms %.2f ms\n", lobby.ms);
-    PrintPhases("lobby_cpu_p99", lobby);
-    std::printf("spin_cpu_p99_ms %.2f ms\n", spin.ms);
-    PrintPhases("spin_cpu_p99", spin);
-    std::printf("lobby_cpu_p50_ms %.2f ms\n", AtPercentile(f.lobbyCpu, 0.5, length).ms);
-    std::printf("spin_cpu_p50_ms %.2f ms\n", AtPercentile(f.spinCpu, 0.5, length).ms);
+    if (has(!f.lobbyCpu.empty(), "lobby_cpu_p99_ms")) {
+        const Sample lobby = AtPercentile(f.lobbyCpu, 0.99, length);
+        std::printf("lobby_cpu_p99_ms %.2f ms\n", lobby.ms);
+        PrintPhases("lobby_cpu_p99", lobby);
+        std::printf("lobby_cpu_p50_ms %.2f ms\n", AtPercentile(f.lobbyCpu, 0.5, length).ms);
+    }
+    if (has(!f.spinCpu.empty(), "spin_cpu_p99_ms")) {
+        const Sample spin = AtPercentile(f.spinCpu, 0.99, length);
+        std::printf("spin_cpu_p99_ms %.2f ms\n", spin.ms);
+        PrintPhases("spin_cpu_p99", spin);
+        std::printf("spin_cpu_p50_ms %.2f ms\n", AtPercentile(f.spinCpu, 0.5, length).ms);
+    }
     const double floor = AtPercentile(f.spinFloor, 0.5);
-    std::printf("frame_vs_floor %.2f ratio\n", floor > 0 ? AtPercentile(f.spinFrame, 0.5) / floor : 0.0);
-    std::printf("draw_calls %d count\n", f.drawCalls);
+    if (has(!f.spinFrame.empty() && floor > 0, "frame_vs_floor"))
+        std::printf("frame_vs_floor %.2f ratio\n", AtPercentile(f.spinFrame, 0.5) / floor);
+    if (has(f.drawCalls >= 0, "draw_calls")) std::printf("draw_calls %d count\n", f.drawCalls);
     std::fflush(stdout);
+    if (!missing.empty()) {
+        std::string names;
+        for (const auto& name : missing)
+            names += " " + name;
+        return Fail("no samples for" + names);
+    }
 
     // Growth: what stays behind after many more spins and scene changes over the same screens, measured from a
     // warmed-up lobby. The software rasteriser would take most of an hour to draw every frame of this loop on a
@@ -474,9 +578,12 @@ int PlayRoad(const std::string& server, const fs::path& folder, Steady::time_poi
     // BENCH_DRAW_EVERY (4), and the spins run on game time rather than waiting for the clock. Nothing of the loop
     // is timed, so the profile is off.
     profile::Enable(false);
+    road.countDrawCalls = false;
     timing.drawEvery = std::max(1, EnvInt("BENCH_DRAW_EVERY", 4));
     const auto loopStarted = Steady::now();
     const double before = ResidentMb();
+    const Heap heapBefore = HeapNow();
+    const Caches cachesBefore = CachesNow();
     const int spins = EnvInt("BENCH_SPINS", 1000), switches = EnvInt("BENCH_SWITCHES", 100);
     // Each visit opens a screen and goes back to the lobby: two scene changes. The spins are shared out over the
     // visits to machines.
@@ -500,12 +607,23 @@ int PlayRoad(const std::string& server, const fs::path& folder, Steady::time_poi
         changes += 2;
     }
     const double after = ResidentMb();
+    const Heap heapAfter = HeapNow();
+    const Caches cachesAfter = CachesNow();
 
     std::printf("peak_rss_mb %.1f MB\n", std::max(peak, PeakMb()));
     std::printf("growth_mb %.1f MB\n", after - before);
     std::printf("growth_spins %d count\n", spun);
     std::printf("growth_scene_changes %d count\n", changes);
     std::printf("growth_loop_s %.0f s\n", Ms(Steady::now() - loopStarted) / 1000.0);
+    std::printf("growth_heap_in_use_mb %.1f MB\n", heapAfter.inUseMb - heapBefore.inUseMb);
+    std::printf("growth_heap_held_free_mb %.1f MB\n", heapAfter.freeMb - heapBefore.freeMb);
+    const std::pair<const char*, size_t Caches::*> caches[] = {{"text_layouts", &Caches::textLayouts},
+                                                               {"glyphs", &Caches::glyphs},
+                                                               {"glyph_pages", &Caches::glyphPages},
+                                                               {"pictures", &Caches::pictures}};
+    for (const auto& [name, field] : caches)
+        std::printf("loop_%s_before %zu count\nloop_%s_after %zu count\n", name, cachesBefore.*field, name,
+                    cachesAfter.*field);
     std::fflush(stdout);
     return 0;
 }

@@ -232,6 +232,7 @@ void SpriteStore::DecodeBytes(IImageDecoder& decoder, std::span<const uint8_t> b
     job.bytes = std::make_shared<const std::vector<uint8_t>>(bytes.begin(), bytes.end());
     job.decoder = &decoder;
     job.done = std::move(done);
+    ++mDecoding;
     mWorker->Add(std::move(job));
 }
 
@@ -250,6 +251,7 @@ void SpriteStore::Land(std::vector<Finished>& finished) {
     for (Finished& f : finished) {
         // Decoded bytes go back from Collect only, never from a lookup in the middle of drawing.
         if (f.done) {
+            --mDecoding;
             mHandBack.push_back({std::move(f.done), std::move(f.image)});
             continue;
         }

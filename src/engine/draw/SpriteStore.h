@@ -71,6 +71,10 @@ public:
     /// Puts the pictures finished since the last call into textures and hands back the decoded bytes; true when
     /// there was any.
     bool Collect();
+    /// Whether any picture or decoded download is still on its way: on the worker or waiting to be handed back.
+    bool Busy() const { return !mPending.empty() || mDecoding > 0 || !mHandBack.empty(); }
+    /// Pictures made so far, one for each scale step and grey flag asked for.
+    size_t MadeCount() const { return mMade.size(); }
     /// Decodes `bytes` with `decoder` at the picture's own size: on the worker when there is one and the decoder
     /// may run there (`done` is then called by a later Collect), else at once. Dropped unanswered if the store goes
     /// first.
@@ -139,6 +143,7 @@ private:
     std::string mBordersError;
     std::set<std::string, std::less<>> mPending; // made keys on their way from the worker
     std::deque<HandBack> mHandBack;              // decoded bytes landed, to be handed back by Collect, in order
+    size_t mDecoding = 0;                        // handed-in bytes on the worker
     bool mSettling = false;
     std::unique_ptr<Worker> mWorker; // last: it stops before the rest goes
 };

@@ -37,6 +37,7 @@ public:
 
     TextRenderer& Text() { return *mText; }
     SpriteStore& Sprites() { return *mSprites; }
+    GlyphAtlas& Glyphs() { return *mGlyphs; }
     IFontRasterizer& Fonts() { return mFonts; }
     bool HasArt() const { return mHasArt; }
 

@@ -185,11 +185,13 @@ TEST_F(SpriteStoreTest, BackgroundRasterisingAnswersOnceMadeWithTheSamePixels) {
         EXPECT_FALSE(store.Request("icon", 2, true)) << "asked again, it is not made twice";
         EXPECT_TRUE(store.Waiting("icon", 2, true));
         EXPECT_FALSE(store.Waiting("icon", 1, true)) << "another scale was not asked for";
+        EXPECT_TRUE(store.Busy());
         ASSERT_TRUE(store.Request("photo").has_value()) << "bitmaps never wait";
         EXPECT_FALSE(store.Collect());
     }
     ASSERT_TRUE(CollectSoon(store));
     EXPECT_FALSE(store.Waiting("icon", 2, true));
+    EXPECT_FALSE(store.Busy());
     auto made = store.Request("icon", 2, true);
     ASSERT_TRUE(made.has_value());
     EXPECT_EQ(decoder.decodes, before + 2) << "the bitmap, and the vector art once";
@@ -250,6 +252,7 @@ TEST_F(SpriteStoreTest, BytesHandedInComeBackFromCollectInTheirOrder) {
     SpriteStore direct(gpu, decoder, dir.string());
     direct.DecodeBytes(decoder, bytes("png 3 2"), note("at once"));
     EXPECT_EQ(got, std::vector<std::string>{"at once 3x2"}) << "without the worker";
+    EXPECT_FALSE(direct.Busy());
 
     got.clear();
     SpriteStore store(gpu, decoder, dir.string());
@@ -262,10 +265,15 @@ TEST_F(SpriteStoreTest, BytesHandedInComeBackFromCollectInTheirOrder) {
         store.DecodeBytes(decoder, bytes("svg 40 20"), note("vector"));
         EXPECT_FALSE(store.Request("big", 1));
         EXPECT_FALSE(store.Collect());
+        store.Remove("icon");
+        store.Remove("big");
+        EXPECT_TRUE(store.Busy()) << "the bytes are still on the worker";
     }
     ASSERT_TRUE(store.Find("big", 1)) << "waits past the bytes";
     EXPECT_TRUE(got.empty()) << "landed by a lookup, handed back only by Collect";
+    EXPECT_TRUE(store.Busy()) << "landed, not handed back yet";
     EXPECT_TRUE(store.Collect());
+    EXPECT_FALSE(store.Busy());
     EXPECT_EQ(got, (std::vector<std::string>{"photo 5x5", "broken -", "vector 40x20"}))
         << "in order, a vector picture at its own size, failures too";
     EXPECT_FALSE(store.Collect());
@@ -281,6 +289,7 @@ TEST_F(SpriteStoreTest, BytesHandedInComeBackFromCollectInTheirOrder) {
     ASSERT_TRUE(store.Find("big", 2)) << "waits past both";
     EXPECT_TRUE(store.Collect());
     EXPECT_EQ(got, std::vector<std::string>{"slow"});
+    EXPECT_TRUE(store.Busy()) << "one left to hand back";
     EXPECT_TRUE(store.Collect());
     EXPECT_EQ(got, (std::vector<std::string>{"slow", "after 2x1"}));
 
