@@ -276,6 +276,29 @@ TEST_F(SettingsRowTest, TheOlderPopupFillsOnceMenuAndAnimationAreThereAndSendsOn
     ASSERT_TRUE(Pump([&] { return !handler->_soundCheckBoxToggle->IsOn(); })) << "a refused change moves back";
 }
 
+TEST_F(SettingsRowTest, TheOlderPopupsBusyDialogGoesWithTheAnswerEvenOnceThePopupIsGone) {
+    ASSERT_TRUE(SignInGuest(MakeForm()));
+    Ref<Object> canvas = W().Create("StatusDialogCanvas");
+    canvas->Add<Canvas>();
+    MessagesNeighbours::Get().statusDialogCanvas = [canvas] { return canvas; };
+    Ref<Object> popup = E().GetAssets().Instantiate("account/SettingsClassic");
+    auto handler = popup->Get<HVSlotGameSettingsHandler>();
+    handler->SetAsset(Value(), Args{Value(std::string(R"({"menu":[{"id":"GUST","name":"Guest 7","items":[
+        {"id":"sound","value":"false","sts":"enabled"},{"id":"pushnotif","value":"false","sts":"enabled"}]}]})"))});
+    handler->PopupTurnedOn();
+    ASSERT_TRUE(handler->isValuesFilled);
+    // The sound switch's answer finds the pop-up; the push switch's comes after the pop-up has gone, so nobody takes
+    // it, but the busy dialog goes all the same.
+    for (auto toggle : {handler->_soundCheckBoxToggle, handler->_notificationON}) {
+        const size_t sent = Bodies("/auth/set-user-info").size();
+        toggle->SetIsOn(true);
+        EXPECT_TRUE(StatusDialog::pIsActive()) << "busy while the change is on its way";
+        if (toggle == handler->_notificationON) DestroyNow(popup);
+        EXPECT_TRUE(Pump([&] { return Bodies("/auth/set-user-info").size() == sent + 1; }));
+        EXPECT_TRUE(Pump([] { return !StatusDialog::pIsActive(); }, 120)) << "the busy dialog stayed up";
+    }
+}
+
 // The account's name shows even when the pop-up has no block of that account kind.
 TEST_F(SettingsRowTest, TheOlderPopupNamesTheAccountWithoutItsBlock) {
     Ref<Object> popup = E().GetAssets().Instantiate("account/SettingsClassic");
