@@ -95,6 +95,12 @@ protected:
         handler->SetAsset(Value(), Args{Value(item)});
         return handler;
     }
+    /// Gives the busy dialog a canvas of its own, so that it can show.
+    void ShowBusyDialogOnACanvas() {
+        Ref<Object> canvas = W().Create("StatusDialogCanvas");
+        canvas->Add<Canvas>();
+        MessagesNeighbours::Get().statusDialogCanvas = [canvas] { return canvas; };
+    }
 };
 
 TEST_F(SettingsRowTest, ASwitchIsStoredOnTheServerAndARefusalMovesItBack) {
@@ -136,9 +142,7 @@ TEST_F(SettingsRowTest, ASwitchIsStoredOnTheServerAndARefusalMovesItBack) {
 
 TEST_F(SettingsRowTest, TheBusyDialogGoesWithEveryAnswerEvenOnceTheRowIsGone) {
     ASSERT_TRUE(SignInGuest(MakeForm()));
-    Ref<Object> canvas = W().Create("StatusDialogCanvas");
-    canvas->Add<Canvas>();
-    MessagesNeighbours::Get().statusDialogCanvas = [canvas] { return canvas; };
+    ShowBusyDialogOnACanvas();
     Ref<Object> owner = E().GetAssets().Instantiate("account/SettingsSwitchRow");
     auto item = MenuItemResponse::Parse(std::string(R"({"id":"pushnotif","name":"Push","value":"true"})"));
     Ref<SlotGameSettingsItemHandler> row = owner->Get<SlotGameSettingsItemHandler>();
@@ -278,9 +282,7 @@ TEST_F(SettingsRowTest, TheOlderPopupFillsOnceMenuAndAnimationAreThereAndSendsOn
 
 TEST_F(SettingsRowTest, TheOlderPopupsBusyDialogGoesWithTheAnswerEvenOnceThePopupIsGone) {
     ASSERT_TRUE(SignInGuest(MakeForm()));
-    Ref<Object> canvas = W().Create("StatusDialogCanvas");
-    canvas->Add<Canvas>();
-    MessagesNeighbours::Get().statusDialogCanvas = [canvas] { return canvas; };
+    ShowBusyDialogOnACanvas();
     Ref<Object> popup = E().GetAssets().Instantiate("account/SettingsClassic");
     auto handler = popup->Get<HVSlotGameSettingsHandler>();
     handler->SetAsset(Value(), Args{Value(std::string(R"({"menu":[{"id":"GUST","name":"Guest 7","items":[

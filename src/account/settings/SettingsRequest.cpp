@@ -16,8 +16,8 @@ std::shared_ptr<HttpRefactoring::AuthRequest> Post(URIList key, HTTPResponseDele
 void SettingsRequest::SendSwitchChange(const SettingReqParameter& parameter, Ref<Component> screen,
                                        std::function<void(const HTTPResponse&)> listener) {
     StatusDialog::Show();
-    auto answer = HTTPResponseDelegate::Function(
-        [screen = std::move(screen), listener = std::move(listener)](const HTTPResponse& response) {
+    auto answer =
+        HTTPResponseDelegate::Function([screen, listener = std::move(listener)](const HTTPResponse& response) {
             if (screen)
                 listener(response);
             else
