@@ -42,7 +42,7 @@ bool OpenWelcomeBackCard(const std::string& templateName, Ref<Component> target,
         Load(ZENTGameState::Login().AgeVerificationForm);
         return false;
     }
-    MigrateUserInfoAssetParser::Open(templateName, manager->Owner(), std::move(target), info);
+    MigrateUserInfoAssetParser::Open(templateName, manager->Owner(), target, info);
     StatusDialog::Hide();
     return true;
 }

@@ -27,9 +27,9 @@ void LogWebViewLoad(const char* what, const std::optional<WebViewContent>& resul
 void AttachWebView(Ref<Component> listener, bool scroll) {
     LogInfo(kChannel, "[WebViewComponent] InitWebView");
     if (WebViewPlugin::Instance())
-        WebViewPlugin::SetCallBack(std::move(listener));
+        WebViewPlugin::SetCallBack(listener);
     else
-        WebViewPlugin::Init(std::move(listener));
+        WebViewPlugin::Init(listener);
     WebViewPlugin::SetScrollEnable(scroll);
 }
 
