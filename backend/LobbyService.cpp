@@ -34,11 +34,11 @@ namespace hv {
 namespace {
 
 constexpr const char* kPictureFolder = "lobby/";
-constexpr const char* kNativeProvider = "HVN";
-constexpr const char* kWebProvider = "HVW";
+using catalogue::kNativeProvider;
+using catalogue::kWebProvider;
 // One web game comes from a partner studio that asks its players to read a few lines before they play; the lobby
 // answer carries those lines as the partner's entry instructions.
-constexpr const char* kPartnerProvider = "HVP";
+using catalogue::kPartnerProvider;
 constexpr const char* kPartnerGame = "119";
 constexpr const char* kFavouritesCategory = "fav";
 constexpr int kDefaultItemsPerPage = 10;

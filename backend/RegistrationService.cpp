@@ -13,6 +13,8 @@
 #include "backend/Sessions.h"
 #include "backend/Store.h"
 
+#include <initializer_list>
+
 namespace hv {
 
 namespace {
@@ -23,22 +25,23 @@ constexpr std::string_view kNewPassword = "1042";
 constexpr std::string_view kResetPassword = "1041";
 constexpr const char* kCodeSent = "We mailed a code to your address.";
 
-Answer CodeSent(const std::string& email) {
-    Json alert = accounts::EmailAlertJson(alertcode::kOtpSent, kCodeSent, email);
+/// The alert with the lines its pop-up shows under the title.
+Answer WithLines(Json alert, std::initializer_list<const char*> texts) {
     Json lines = Json::MakeArray();
-    lines.PushText("Confirm your address to keep your chips safe.");
-    lines.PushText("You can also confirm it later.");
+    for (const char* text : texts)
+        lines.PushText(text);
     alert["alert"]["message"].Set("msg", lines);
     return Answer::Ok(alert);
 }
 
+Answer CodeSent(const std::string& email) {
+    return WithLines(accounts::EmailAlertJson(alertcode::kOtpSent, kCodeSent, email),
+                     {"Confirm your address to keep your chips safe.", "You can also confirm it later."});
+}
+
 Answer WrongCode() {
-    Json alert = Answer::AlertJson(alertcode::kOtpFail, "That code is not right.", alertcommand::kNone);
-    Json lines = Json::MakeArray();
-    lines.PushText("That code is not right.");
-    lines.PushText("Check the latest mail or ask for a new code.");
-    alert["alert"]["message"].Set("msg", lines);
-    return Answer::Ok(alert);
+    return WithLines(Answer::AlertJson(alertcode::kOtpFail, "That code is not right.", alertcommand::kNone),
+                     {"That code is not right.", "Check the latest mail or ask for a new code."});
 }
 
 } // namespace

@@ -37,9 +37,9 @@ namespace hv {
 namespace {
 
 constexpr std::string_view kNotEnoughChips = "1071";
-constexpr const char* kProvider = "HVN";
-constexpr const char* kWebProvider = "HVW";
-constexpr const char* kPartnerProvider = "HVP"; // a partner studio's web games, played in the same page
+constexpr const char* kProvider = catalogue::kNativeProvider;
+using catalogue::kPartnerProvider;
+using catalogue::kWebProvider;
 constexpr const char* kTournamentPath = "/casino/slot-game-tournament";
 constexpr const char* kWebPage = "/pages/slot";
 /// The web page's settings as its load answers them; the client reloads the page when they change.

@@ -1,39 +1,53 @@
 #include "base/Json.h"
+#include "base/JsonNode.h"
 
 #include "base/Decimal.h"
 #include "base/Text.h"
-
-#include <nlohmann/json.hpp>
 
 #include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <limits>
-#include <map>
 
 namespace hv {
 
-struct Json::Node {
-    Kind kind = Kind::Null;
-    bool boolean = false;
-    bool isInteger = false; // a number that is held exactly in `integer`
-    int64_t integer = 0;
-    double number = 0;
-    std::string text; // a string's value, or a number's printed form
-    std::vector<std::pair<std::string, std::shared_ptr<Node>>> members;
-    std::map<std::string, size_t, std::less<>> index; // key -> position in members
-    std::vector<std::shared_ptr<Node>> elements;
-};
+using namespace jsonnode;
 
-namespace {
-
-using NodePtr = std::shared_ptr<Json::Node>;
+namespace jsonnode {
 
 NodePtr MakeNode(Json::Kind kind) {
     auto node = std::make_shared<Json::Node>();
     node->kind = kind;
     return node;
 }
+
+void SetIntegerNode(Json::Node& node, int64_t value) {
+    node.kind = Json::Kind::Number;
+    node.isInteger = true;
+    node.integer = value;
+    node.number = static_cast<double>(value);
+    node.text = std::to_string(value);
+}
+
+void SetNumberNode(Json::Node& node, double value, std::string text) {
+    node.kind = Json::Kind::Number;
+    node.isInteger = false;
+    node.number = value;
+    node.text = std::move(text);
+}
+
+void PutMember(Json::Node& object, std::string_view key, NodePtr value) {
+    if (auto found = object.index.find(key); found != object.index.end()) {
+        object.members[found->second].second = std::move(value);
+        return;
+    }
+    object.index.emplace(std::string(key), object.members.size());
+    object.members.emplace_back(std::string(key), std::move(value));
+}
+
+} // namespace jsonnode
+
+namespace {
 
 std::string_view Trimmed(std::string_view text) {
     constexpr std::string_view kSpace = " \t\r\n";
@@ -81,219 +95,9 @@ std::string ShortestText(double value) {
     return std::string(buffer, result.ptr);
 }
 
-void SetIntegerNode(Json::Node& node, int64_t value) {
-    node.kind = Json::Kind::Number;
-    node.isInteger = true;
-    node.integer = value;
-    node.number = static_cast<double>(value);
-    node.text = std::to_string(value);
-}
-
-void SetNumberNode(Json::Node& node, double value, std::string text) {
-    node.kind = Json::Kind::Number;
-    node.isInteger = false;
-    node.number = value;
-    node.text = std::move(text);
-}
-
 void ClearNode(Json::Node& node, Json::Kind kind) {
     node = Json::Node();
     node.kind = kind;
-}
-
-void PutMember(Json::Node& object, std::string_view key, NodePtr value) {
-    if (auto found = object.index.find(key); found != object.index.end()) {
-        object.members[found->second].second = std::move(value);
-        return;
-    }
-    object.index.emplace(std::string(key), object.members.size());
-    object.members.emplace_back(std::string(key), std::move(value));
-}
-
-// Builds nodes from the parser's events. Nesting deeper than kMaxDepth stops the parse.
-class NodeBuilder {
-public:
-    using json = nlohmann::json;
-
-    NodePtr root;
-    std::string error;
-
-    bool null() { return Add(MakeNode(Json::Kind::Null)); }
-    bool boolean(bool value) {
-        auto node = MakeNode(Json::Kind::Bool);
-        node->boolean = value;
-        return Add(node);
-    }
-    bool number_integer(json::number_integer_t value) {
-        auto node = MakeNode(Json::Kind::Number);
-        SetIntegerNode(*node, value);
-        return Add(node);
-    }
-    bool number_unsigned(json::number_unsigned_t value) {
-        auto node = MakeNode(Json::Kind::Number);
-        if (value <= static_cast<uint64_t>(std::numeric_limits<int64_t>::max()))
-            SetIntegerNode(*node, static_cast<int64_t>(value));
-        else
-            SetNumberNode(*node, static_cast<double>(value), std::to_string(value));
-        return Add(node);
-    }
-    bool number_float(json::number_float_t value, const json::string_t& lexeme) {
-        auto node = MakeNode(Json::Kind::Number);
-        SetNumberNode(*node, value, lexeme);
-        return Add(node);
-    }
-    bool string(json::string_t& value) {
-        auto node = MakeNode(Json::Kind::String);
-        node->text = std::move(value);
-        return Add(node);
-    }
-    bool binary(json::binary_t&) { return Fail("binary values are not JSON"); }
-    bool start_object(size_t) { return Open(MakeNode(Json::Kind::Object)); }
-    bool key(json::string_t& key) {
-        mKey = std::move(key);
-        return true;
-    }
-    bool end_object() { return Close(); }
-    bool start_array(size_t) { return Open(MakeNode(Json::Kind::Array)); }
-    bool end_array() { return Close(); }
-    bool parse_error(size_t, const std::string&, const nlohmann::detail::exception& ex) { return Fail(ex.what()); }
-
-private:
-    bool Fail(std::string reason) {
-        error = std::move(reason);
-        return false;
-    }
-    bool Add(NodePtr node) {
-        if (mOpen.empty()) {
-            root = std::move(node);
-            return true;
-        }
-        auto& parent = *mOpen.back();
-        if (parent.kind == Json::Kind::Array)
-            parent.elements.push_back(std::move(node));
-        else
-            PutMember(parent, mKey, std::move(node));
-        return true;
-    }
-    bool Open(NodePtr node) {
-        if (mOpen.size() >= static_cast<size_t>(Json::kMaxDepth)) return Fail("nesting is deeper than the limit");
-        Add(node);
-        mOpen.push_back(std::move(node));
-        return true;
-    }
-    bool Close() {
-        mOpen.pop_back();
-        return true;
-    }
-
-    std::vector<NodePtr> mOpen;
-    std::string mKey;
-};
-
-// Malformed UTF-8 is written as U+FFFD so that the output always parses again.
-void DumpString(std::string& out, std::string_view text) {
-    constexpr std::string_view kReplacement = "\xEF\xBF\xBD";
-    constexpr char kHex[] = "0123456789abcdef";
-    out += '"';
-    for (size_t i = 0; i < text.size();) {
-        char c = text[i];
-        switch (c) {
-        case '"':
-            out += "\\\"";
-            ++i;
-            continue;
-        case '\\':
-            out += "\\\\";
-            ++i;
-            continue;
-        case '\b':
-            out += "\\b";
-            ++i;
-            continue;
-        case '\f':
-            out += "\\f";
-            ++i;
-            continue;
-        case '\n':
-            out += "\\n";
-            ++i;
-            continue;
-        case '\r':
-            out += "\\r";
-            ++i;
-            continue;
-        case '\t':
-            out += "\\t";
-            ++i;
-            continue;
-        default:
-            break;
-        }
-        auto byte = static_cast<unsigned char>(c);
-        if (byte < 0x20) {
-            out += "\\u00";
-            out += kHex[byte >> 4];
-            out += kHex[byte & 0xF];
-            ++i;
-            continue;
-        }
-        size_t length = Utf8SequenceLength(text, i);
-        if (length == 0) {
-            out += kReplacement;
-            ++i;
-            continue;
-        }
-        out.append(text.substr(i, length));
-        i += length;
-    }
-    out += '"';
-}
-
-void DumpNode(std::string& out, const Json::Node* node, int depth) {
-    // A node that was put inside itself would recurse for ever; the depth bound cuts it off.
-    if (!node || depth > Json::kMaxDepth) {
-        out += "null";
-        return;
-    }
-    switch (node->kind) {
-    case Json::Kind::Absent:
-    case Json::Kind::Null:
-        out += "null";
-        return;
-    case Json::Kind::Bool:
-        out += node->boolean ? "true" : "false";
-        return;
-    case Json::Kind::Number:
-        out += std::isfinite(node->number) ? node->text : "null";
-        return;
-    case Json::Kind::String:
-        DumpString(out, node->text);
-        return;
-    case Json::Kind::Object: {
-        out += '{';
-        bool first = true;
-        for (auto& [key, value] : node->members) {
-            if (!first) out += ',';
-            first = false;
-            DumpString(out, key);
-            out += ':';
-            DumpNode(out, value.get(), depth + 1);
-        }
-        out += '}';
-        return;
-    }
-    case Json::Kind::Array: {
-        out += '[';
-        bool first = true;
-        for (auto& element : node->elements) {
-            if (!first) out += ',';
-            first = false;
-            DumpNode(out, element.get(), depth + 1);
-        }
-        out += ']';
-        return;
-    }
-    }
 }
 
 NodePtr CloneNode(const NodePtr& node, int depth) {
@@ -346,30 +150,6 @@ bool SameNode(const Json::Node* a, const Json::Node* b, int depth) {
 
 Json::Json() = default;
 Json::Json(std::shared_ptr<Node> node) : mNode(std::move(node)) {}
-
-Json Json::Parse(std::string_view text) {
-    NodeBuilder builder;
-    bool ok = false;
-    try {
-        ok = nlohmann::json::sax_parse(text.begin(), text.end(), &builder);
-    } catch (const std::exception&) {
-        ok = false;
-    }
-    if (!ok) return Json();
-    return Json(builder.root);
-}
-
-Json Json::ParseOrThrow(std::string_view text) {
-    NodeBuilder builder;
-    bool ok = false;
-    try {
-        ok = nlohmann::json::sax_parse(text.begin(), text.end(), &builder);
-    } catch (const std::exception& ex) {
-        throw JsonError(ex.what());
-    }
-    if (!ok || !builder.root) throw JsonError("invalid JSON: " + builder.error);
-    return Json(builder.root);
-}
 
 Json Json::MakeObject() { return Json(MakeNode(Kind::Object)); }
 Json Json::MakeArray() { return Json(MakeNode(Kind::Array)); }
@@ -579,13 +359,6 @@ bool Json::Remove(std::string_view key) {
     for (auto& entry : mNode->index)
         if (entry.second > position) --entry.second;
     return true;
-}
-
-std::string Json::Dump() const {
-    if (!mNode) return "";
-    std::string out;
-    DumpNode(out, mNode.get(), 0);
-    return out;
 }
 
 Json Json::Clone() const { return Json(CloneNode(mNode, 0)); }

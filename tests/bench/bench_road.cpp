@@ -42,6 +42,7 @@
 #include "devtools/drive/BackendProcess.h"
 #include "devtools/drive/Driver.h"
 #include "devtools/drive/Journey.h"
+#include "devtools/launch/ForwardingRenderer.h"
 #include "engine/Log.h"
 #include "engine/Scenes.h"
 #include "engine/Ui.h"
@@ -148,33 +149,26 @@ double AtPercentile(std::vector<double> values, double p) {
 
 /// Stands between the engine and the real renderer: times each hand-over and keeps the last list, so that the
 /// same vertices can be drawn again on their own.
-class TimingRenderer final : public IRenderer {
+class TimingRenderer final : public ForwardingRenderer {
 public:
-    explicit TimingRenderer(IRenderer& inner) : mInner(inner) {}
-    TextureId CreateTexture(int w, int h, const uint8_t* pixels) override { return mInner.CreateTexture(w, h, pixels); }
-    void UpdateTexture(TextureId tex, int x, int y, int w, int h, const uint8_t* pixels) override {
-        mInner.UpdateTexture(tex, x, y, w, h, pixels);
-    }
-    void DestroyTexture(TextureId tex) override { mInner.DestroyTexture(tex); }
-    Vec2i TextureSize(TextureId tex) const override { return mInner.TextureSize(tex); }
+    using ForwardingRenderer::ForwardingRenderer;
     int Render(const DrawList& list, Color clear) override {
         // Textures are still made and filled as they would be; only the drawing of the skipped frames is left out.
         if (drawEvery > 1 && mSkipped++ % drawEvery != 0) return mLastCalls;
         auto started = Steady::now();
-        int calls = mLastCalls = mInner.Render(list, clear);
+        int calls = mLastCalls = Inner().Render(list, clear);
         renderMs += Ms(Steady::now() - started);
         drawCalls = std::max(drawCalls, calls);
         last = &list;
         lastClear = clear;
         return calls;
     }
-    std::vector<uint8_t> ReadPixels(int& w, int& h) override { return mInner.ReadPixels(w, h); }
 
     /// Draws the last list again, straight, and gives how long that took.
     double RenderLastAgain() {
         if (!last) return 0;
         auto started = Steady::now();
-        mInner.Render(*last, lastClear);
+        Inner().Render(*last, lastClear);
         return Ms(Steady::now() - started);
     }
 
@@ -185,7 +179,6 @@ public:
     Color lastClear;
 
 private:
-    IRenderer& mInner;
     int mSkipped = 0;
     int mLastCalls = 0;
 };

@@ -1,11 +1,10 @@
 #include "account/login/ChangeEmailPopupHandler.h"
 #include "account/login/InputValidator.h"
 #include "account/login/LoginViews.h"
-#include "account/login/MigrateUserInfoAssetParser.h"
 #include "account/login/ZentLoginRequest.h"
+#include "account/records/MigrateUserInfo.h"
 #include "app/config/Constants.h"
 #include "app/core/UserProperty.h"
-#include "app/nav/ZentSceneManager.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/InputField.h"
 #include "engine/widgets/Label.h"
@@ -130,14 +129,8 @@ void ChangeEmailPopupHandler::LoginResponse(LoginStatus status, std::shared_ptr<
     if (code == AlertMessageCode::OTP_SENT || code == AlertMessageCode::FORCE_ACTIVATE) {
         loginviews::StoreCodeState(message, UserEmail());
         // A migrating player sees the earlier account's card first; its button opens the code view.
-        auto info = MigrateUserInfo::Parse(message.Data);
-        auto manager = ZentSceneManager::LocalInstance();
-        if (info && manager && !_WelcomeBackUserInfoPrefab.empty()) {
-            MigrateUserInfoAssetParser::Open(_WelcomeBackUserInfoPrefab, manager->Owner(), Ref<Component>(this), info);
-            StatusDialog::Hide();
-        } else {
-            loginviews::Load(ZENTGameState::Login().AgeVerificationForm);
-        }
+        loginviews::OpenWelcomeBackCard(_WelcomeBackUserInfoPrefab, Ref<Component>(this),
+                                        MigrateUserInfo::Parse(message.Data));
     } else if (code == AlertMessageCode::LINK_DEVICE) {
         loginviews::OpenLinkDevice(UserEmail());
     } else if (code == AlertMessageCode::CHECK_EMAIL_NEW_USER) {

@@ -1,8 +1,8 @@
 #include "account/login/EmailConformationPopupHandler.h"
 #include "account/login/HVLoginSceneManager.h"
 #include "account/login/LoginViews.h"
-#include "account/login/MigrateUserInfoAssetParser.h"
 #include "account/login/ZentLoginRequest.h"
+#include "account/records/MigrateUserInfo.h"
 #include "account/records/SelfExcludeConfirmationPopupInfo.h"
 #include "app/core/UserProperty.h"
 #include "engine/Log.h"
@@ -85,16 +85,9 @@ void EmailConformationPopupHandler::LoginResponse(LoginStatus status, std::share
         const AlertMessage& message = *aInfo->message;
         if (message.Code == AlertMessageCode::OTP_SENT || message.Code == AlertMessageCode::FORCE_ACTIVATE) {
             loginviews::StoreCodeState(message, userEmail);
-            auto info = MigrateUserInfo::Parse(message.Data);
-            auto manager = ZentSceneManager::LocalInstance();
-            if (info && manager && !_WelcomeBackUserInfoPrefab.empty()) {
-                MigrateUserInfoAssetParser::Open(_WelcomeBackUserInfoPrefab, manager->Owner(), Ref<Component>(this),
-                                                 info);
+            if (loginviews::OpenWelcomeBackCard(_WelcomeBackUserInfoPrefab, Ref<Component>(this),
+                                                MigrateUserInfo::Parse(message.Data)))
                 Owner()->SetActive(false);
-                StatusDialog::Hide();
-                return;
-            }
-            loginviews::Load(ZENTGameState::Login().AgeVerificationForm);
             return;
         }
         if (message.Code == AlertMessageCode::LINK_DEVICE) {

@@ -1,10 +1,13 @@
 #include "account/login/LoginViews.h"
 #include "account/login/HVLoginSceneManager.h"
+#include "account/login/MigrateUserInfoAssetParser.h"
 #include "app/config/EditionSettings.h"
 #include "app/core/UserProperty.h"
 #include "app/nav/ViewController.h"
+#include "app/nav/ZentSceneManager.h"
 #include "engine/Texts.h"
 #include "engine/widgets/Label.h"
+#include "messages/StatusDialog.h"
 #include "net/AlertDialogInfo.h"
 
 namespace hv::loginviews {
@@ -30,6 +33,18 @@ void StoreCodeState(const AlertMessage& message, const std::string& email) {
         UserProperty::ActivateLaterPopupInfo = std::make_shared<std::vector<std::string>>(message.MessageList);
     StoreEmail(email);
     if (!message.Value.empty()) UserProperty::OTPMessage(message.Value);
+}
+
+bool OpenWelcomeBackCard(const std::string& templateName, Ref<Component> target,
+                         const std::shared_ptr<MigrateUserInfo>& info) {
+    auto manager = ZentSceneManager::LocalInstance();
+    if (!info || !manager || templateName.empty()) {
+        Load(ZENTGameState::Login().AgeVerificationForm);
+        return false;
+    }
+    MigrateUserInfoAssetParser::Open(templateName, manager->Owner(), target, info);
+    StatusDialog::Hide();
+    return true;
 }
 
 void ErrorArea::Show(const std::string& errorMsg, bool singleMsg, bool changeTitle,

@@ -11,7 +11,9 @@
 namespace hv {
 
 class AlertMessage;
+class Component;
 class Label;
+class MigrateUserInfo;
 class Object;
 
 namespace loginviews {
@@ -29,6 +31,11 @@ void StoreEmail(const std::string& email);
 /// A code was sent ("1032") or activation is forced ("1035"): the code view's state, the address, the message and
 /// (for "1032") the lines the activate-later pop-up shows.
 void StoreCodeState(const AlertMessage& message, const std::string& email);
+/// A code was sent to a player who is bringing an earlier account over: that account's card (`templateName`) opens
+/// over the sign-in scene, its button answering `target`, and the busy dialog closes. Without a record, a scene or
+/// a template the age form loads instead. Returns whether the card opened.
+bool OpenWelcomeBackCard(const std::string& templateName, Ref<Component> target,
+                         const std::shared_ptr<MigrateUserInfo>& info);
 /// The title and message area of the e-mail forms: the title or the error title, and the normal message or the
 /// error message in one part or two (the second with its fixed line). Parts that are not set are skipped.
 struct ErrorArea {

@@ -3,9 +3,9 @@
 #include "account/login/HVLoginSceneManager.h"
 #include "account/login/InputValidator.h"
 #include "account/login/LoginViews.h"
-#include "account/login/MigrateUserInfoAssetParser.h"
 #include "account/login/SocialLoginRequest.h"
 #include "account/login/ZentLoginRequest.h"
+#include "account/records/MigrateUserInfo.h"
 #include "account/records/SelfExcludeConfirmationPopupInfo.h"
 #include "account/session/AuthService.h"
 #include "app/config/Constants.h"
@@ -223,18 +223,6 @@ void MigrateUserPopupHandler::OnClickPOP() {
 
 // ---- answers ----
 
-void MigrateUserPopupHandler::ShowCard(const std::shared_ptr<MigrateUserInfo>& info) {
-    auto manager = ZentSceneManager::LocalInstance();
-    if (!manager || _WelcomeBackUserInfoPrefab.empty()) {
-        loginviews::Load(ZENTGameState::Login().AgeVerificationForm);
-        return;
-    }
-    MigrateUserInfoAssetParser::Open(_WelcomeBackUserInfoPrefab, manager->Owner(), Ref<Component>(this), info);
-    ResetErrorMessage();
-    Owner()->SetActive(false);
-    StatusDialog::Hide();
-}
-
 void MigrateUserPopupHandler::LoginResponse(LoginStatus status, std::shared_ptr<AlertDialogInfo> aInfo,
                                             std::shared_ptr<AutheticationResponse> response) {
     if (status == LoginStatus::Success && response) {
@@ -258,10 +246,11 @@ void MigrateUserPopupHandler::LoginResponse(LoginStatus status, std::shared_ptr<
         StatusDialog::Hide();
     } else if (code == AlertMessageCode::OTP_SENT || code == AlertMessageCode::FORCE_ACTIVATE) {
         loginviews::StoreCodeState(message, email);
-        if (auto info = MigrateUserInfo::Parse(message.Data))
-            ShowCard(info);
-        else
-            loginviews::Load(ZENTGameState::Login().AgeVerificationForm);
+        if (loginviews::OpenWelcomeBackCard(_WelcomeBackUserInfoPrefab, Ref<Component>(this),
+                                            MigrateUserInfo::Parse(message.Data))) {
+            ResetErrorMessage();
+            Owner()->SetActive(false);
+        }
     } else if (code == AlertMessageCode::CHECK_EMAIL_NEW_USER) {
         loginviews::OpenEmailConfirmation(aInfo);
     } else if (code == AlertMessageCode::SELF_EXCLUDE_CONFIRMATION) {

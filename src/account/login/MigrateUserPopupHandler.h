@@ -71,7 +71,6 @@ public:
 private:
     /// The checks of the buttons that sign in another way: the terms and the age toggles.
     bool CheckToggles(bool withAge);
-    void ShowCard(const std::shared_ptr<class MigrateUserInfo>& info);
 };
 
 } // namespace hv

@@ -2,9 +2,9 @@
 #include "account/login/GuestLoginRequest.h"
 #include "account/login/HVLoginSceneManager.h"
 #include "account/login/LoginViews.h"
-#include "account/login/MigrateUserInfoAssetParser.h"
 #include "account/login/SocialLoginRequest.h"
 #include "account/login/ZentLoginRequest.h"
+#include "account/records/MigrateUserInfo.h"
 #include "account/records/SelfExcludeConfirmationPopupInfo.h"
 #include "app/core/GamblingInfo.h"
 #include "app/core/UserProperty.h"
@@ -130,16 +130,9 @@ void SelfExcludeConfirmationHandler::LoginResponse(LoginStatus status, std::shar
         StatusDialog::Hide();
     } else if (message.Code == AlertMessageCode::OTP_SENT || message.Code == AlertMessageCode::FORCE_ACTIVATE) {
         loginviews::StoreCodeState(message, userEmail);
-        auto info = MigrateUserInfo::Parse(message.Data);
-        auto sceneManager = ZentSceneManager::LocalInstance();
-        if (info && sceneManager && !_WelcomeBackUserInfoPrefab.empty()) {
-            MigrateUserInfoAssetParser::Open(_WelcomeBackUserInfoPrefab, sceneManager->Owner(), Ref<Component>(this),
-                                             info);
+        if (loginviews::OpenWelcomeBackCard(_WelcomeBackUserInfoPrefab, Ref<Component>(this),
+                                            MigrateUserInfo::Parse(message.Data)))
             Owner()->SetActive(false);
-            StatusDialog::Hide();
-            return;
-        }
-        loginviews::Load(ZENTGameState::Login().AgeVerificationForm);
     } else if (message.Code == AlertMessageCode::LINK_DEVICE) {
         loginviews::OpenLinkDevice(userEmail);
     } else {

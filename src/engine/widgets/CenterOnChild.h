@@ -17,7 +17,6 @@ public:
     Event<Ref<Object>> onCenter;
 
     Ref<Object> Centered() const { return mCentered; }
-    bool IsMoving() const { return mMoving; }
     void CenterOn(Ref<Object> child);
     /// Finds the child nearest the centre and moves to it.
     void Recenter();

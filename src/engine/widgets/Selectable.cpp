@@ -45,11 +45,6 @@ Selectable::Look Selectable::CurrentLook() const {
     return Look::Normal;
 }
 
-void Selectable::SetBaseColor(Color c) {
-    mBase = c;
-    ApplyLook();
-}
-
 void Selectable::OnCreated() {
     if (!target) target = Get<Graphic>();
     if (target) mBase = target->color;

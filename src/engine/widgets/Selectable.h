@@ -28,8 +28,6 @@ public:
     bool IsInteractable() const;
     void SetInteractable(bool on);
     Look CurrentLook() const;
-    /// The colour the target has when nothing is pressed or hovered (what looks are derived from).
-    void SetBaseColor(Color c);
 
     void OnCreated() override;
     void OnEnabled() override;

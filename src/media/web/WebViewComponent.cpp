@@ -16,15 +16,22 @@ namespace {
 
 constexpr const char* kChannel = "webview";
 
-std::string Url(const std::optional<WebViewContent>& result) {
-    return result && result->URL ? WebLogMask::Url(*result->URL) : std::string();
-}
-
-void LogLoad(const char* what, const std::optional<WebViewContent>& result, const std::optional<std::string>& error) {
-    LogInfo(kChannel, "{} || result.URL :{} || Error : {}", what, Url(result), error.value_or(""));
-}
-
 } // namespace
+
+void LogWebViewLoad(const char* what, const std::optional<WebViewContent>& result,
+                    const std::optional<std::string>& error) {
+    std::string url = result && result->URL ? WebLogMask::Url(*result->URL) : std::string();
+    LogInfo(kChannel, "{} || result.URL :{} || Error : {}", what, url, error.value_or(""));
+}
+
+void AttachWebView(Ref<Component> listener, bool scroll) {
+    LogInfo(kChannel, "[WebViewComponent] InitWebView");
+    if (WebViewPlugin::Instance())
+        WebViewPlugin::SetCallBack(listener);
+    else
+        WebViewPlugin::Init(listener);
+    WebViewPlugin::SetScrollEnable(scroll);
+}
 
 void ScreenMargins(const Object& area, int (&out)[4]) {
     Ui& ui = Engine::Get().GetUi();
@@ -82,12 +89,7 @@ void WebViewComponent::InvokeWebView() {
 void WebViewComponent::OnChange() { InvokeWebView(); }
 
 Task WebViewComponent::SetUpTask() {
-    LogInfo(kChannel, "[WebViewComponent] InitWebView");
-    if (WebViewPlugin::Instance())
-        WebViewPlugin::SetCallBack(Ref<Component>(this));
-    else
-        WebViewPlugin::Init(Ref<Component>(this));
-    WebViewPlugin::SetScrollEnable(_WebViewScroll);
+    AttachWebView(Ref<Component>(this), _WebViewScroll);
     CallSetMargin();
     co_return;
 }
@@ -144,18 +146,18 @@ void WebViewComponent::OnAllPopupClosed() {
 
 void WebViewComponent::WebViewStartLoad(const std::optional<WebViewContent>& result,
                                         const std::optional<std::string>& error) {
-    LogLoad("WebViewStartLoad", result, error);
+    LogWebViewLoad("WebViewStartLoad", result, error);
 }
 
 void WebViewComponent::WebViewFailLoad(const std::optional<WebViewContent>& result,
                                        const std::optional<std::string>& error) {
-    LogLoad("WebViewFailLoad", result, error);
+    LogWebViewLoad("WebViewFailLoad", result, error);
 }
 
 void WebViewComponent::WebViewFinishLoad(const std::optional<WebViewContent>& result,
                                          const std::optional<std::string>& error) {
     if (Obj().ActiveInHierarchy()) CallSetMargin();
-    LogLoad("WebViewFinishLoad", result, error);
+    LogWebViewLoad("WebViewFinishLoad", result, error);
     if (!HasOpenPopup()) WebViewPlugin::Show();
 }
 

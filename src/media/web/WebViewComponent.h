@@ -81,5 +81,10 @@ private:
 
 /// Margins in window pixels (left, top, right, bottom) of an object's rectangle, laid out first when anything moved.
 void ScreenMargins(const Object& area, int (&out)[4]);
+/// Makes `listener` the one that hears the web view's load reports, creating the view when there is none yet.
+void AttachWebView(Ref<Component> listener, bool scroll);
+/// The log line of a load report, with the address masked.
+void LogWebViewLoad(const char* what, const std::optional<WebViewContent>& result,
+                    const std::optional<std::string>& error);
 
 } // namespace hv

@@ -10,11 +10,6 @@ namespace {
 
 constexpr const char* kChannel = "webview";
 
-void LogLoad(const char* what, const std::optional<WebViewContent>& result, const std::optional<std::string>& error) {
-    std::string url = result && result->URL ? WebLogMask::Url(*result->URL) : std::string();
-    LogInfo(kChannel, "{} || result.URL :{} || Error : {}", what, url, error.value_or(""));
-}
-
 } // namespace
 
 void WebViewLoader::Describe(Class<WebViewLoader>& c) {
@@ -35,12 +30,7 @@ void WebViewLoader::OnChange() {
 }
 
 Task WebViewLoader::SetUpTask() {
-    LogInfo(kChannel, "[WebViewComponent] InitWebView");
-    if (WebViewPlugin::Instance())
-        WebViewPlugin::SetCallBack(Ref<Component>(this));
-    else
-        WebViewPlugin::Init(Ref<Component>(this));
-    WebViewPlugin::SetScrollEnable(true);
+    AttachWebView(Ref<Component>(this), true);
     Start(MarginTask());
     co_return;
 }
@@ -81,13 +71,13 @@ void WebViewLoader::SetSpinner(bool on) {
 
 void WebViewLoader::WebViewStartLoad(const std::optional<WebViewContent>& result,
                                      const std::optional<std::string>& error) {
-    LogLoad("WebViewStartLoad", result, error);
+    LogWebViewLoad("WebViewStartLoad", result, error);
     SetSpinner(true);
 }
 
 void WebViewLoader::WebViewFinishLoad(const std::optional<WebViewContent>& result,
                                       const std::optional<std::string>& error) {
-    LogLoad("WebViewFinishLoad", result, error);
+    LogWebViewLoad("WebViewFinishLoad", result, error);
     if (enableWebview)
         WebViewPlugin::Show();
     else
@@ -97,7 +87,7 @@ void WebViewLoader::WebViewFinishLoad(const std::optional<WebViewContent>& resul
 
 void WebViewLoader::WebViewFailLoad(const std::optional<WebViewContent>& result,
                                     const std::optional<std::string>& error) {
-    LogLoad("WebViewFailLoad", result, error);
+    LogWebViewLoad("WebViewFailLoad", result, error);
 }
 
 void WebViewLoader::WebViewJSCallback(const std::optional<WebViewContent>& result, const std::optional<std::string>&) {

@@ -23,7 +23,6 @@ public:
     /// The last decoded frame, RGBA, as the page sent it.
     int FrameWidth() const { return mFrameW; }
     int FrameHeight() const { return mFrameH; }
-    const std::vector<uint8_t>& FramePixels() const { return mPixels; }
 
     void Draw(DrawContext& ctx) override;
     void OnLateFrame() override;

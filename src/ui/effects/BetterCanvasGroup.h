@@ -44,8 +44,6 @@ public:
     void SetColorsOfChildren();
     /// The render hook of the default mode: writes tint and saturation into the material about to draw.
     void OnRender(UIMaterial& mat) const;
-    /// The group's answer for any point: whether it takes hits.
-    bool IsRaycastLocationValid() const { return blocksRaycasts; }
 
     void OnCreated() override;
     void OnEnabled() override;

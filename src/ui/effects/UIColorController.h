@@ -61,7 +61,6 @@ public:
         return SharedMaterial();
     }
     static float PackVec3ToFloat(float x, float y, float z, int precision);
-    bool IsRaycastLocationValid() const { return blocksRaycasts; }
 
     void OnCreated() override;
     void OnEnabled() override { UpdateMeshes(); }

@@ -182,12 +182,7 @@ void ListViewManager::RemoveAt(int index) {
             Retire(mScrollListItems[static_cast<size_t>(index)]);
             mScrollListItems.erase(mScrollListItems.begin() + index);
         }
-        float p = Lead();
-        for (auto& view : mScrollListItems) {
-            PlaceView(view.rectTx, p);
-            p += LengthOf(view.rectTx) + mSpacing;
-        }
-        ResizeContent();
+        StackViews();
         return;
     }
     RebindFromCurrentPlace();
@@ -643,12 +638,7 @@ void ListViewManager::DuplicateFirstAndLastItem() {
     auto tail = NewListItem(TotalItems() - 1, nullptr);
     if (tail.rectTx) tail.rectTx->SetAsLastSibling();
     mScrollListItems.push_back(std::move(tail));
-    float p = Lead();
-    for (auto& view : mScrollListItems) {
-        PlaceView(view.rectTx, p);
-        p += LengthOf(view.rectTx) + mSpacing;
-    }
-    ResizeContent();
+    StackViews();
 }
 
 // ---- scrolling state and visible rows ------------------------------------------------------------------------
@@ -727,6 +717,15 @@ void ListViewManager::FitToView(const Ref<Object>& object) const {
         if (p.anchorMin.x == p.anchorMax.x) size.x = view.x;
     }
     object->SetSize(size);
+}
+
+void ListViewManager::StackViews() {
+    float p = Lead();
+    for (auto& view : mScrollListItems) {
+        PlaceView(view.rectTx, p);
+        p += LengthOf(view.rectTx) + mSpacing;
+    }
+    ResizeContent();
 }
 
 void ListViewManager::PlaceView(const Ref<Object>& view, float start) {

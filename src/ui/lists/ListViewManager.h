@@ -143,6 +143,8 @@ private:
     void SetContentSize(float length);
     void SetScrollMarginNext();
     void PlaceView(const Ref<Object>& view, float start);
+    /// Places the views one after another from the lead, with the spacing between them, and fits the content.
+    void StackViews();
     void FitToView(const Ref<Object>& object) const;
     float ChildSizeToFitParent() const;
     void FitViewToContent();

@@ -66,25 +66,6 @@ void ZtUITweenTransforms::OnFrame() {
     if (Moving()) WriteProperty(vector3Results);
 }
 
-Vec3 ZtUITweenTransforms::ReadProperty() const {
-    const Placement& p = Obj().Place();
-    switch (TweenTransformProperty) {
-    case TransformTypes::Position: {
-        Vec2 c = CanvasPositionOf(Obj());
-        return {c.x, c.y, 0};
-    }
-    case TransformTypes::Rotation:
-        return {0, 0, WorldRotation(Obj())};
-    case TransformTypes::Scale:
-        return {p.scale.x, p.scale.y, 1};
-    case TransformTypes::LocalPosition:
-        return {p.position.x, p.position.y, 0};
-    case TransformTypes::LocalRotation:
-        return {0, 0, p.rotation};
-    }
-    return {};
-}
-
 void ZtUITweenTransforms::WriteProperty(const Vec3& v) {
     Object& o = Obj();
     switch (TweenTransformProperty) {

@@ -28,8 +28,7 @@ public:
     void Completed() override;
     void OnFrame() override;
 
-    /// The property's current value on the object, and writing one.
-    Vec3 ReadProperty() const;
+    /// Writes the property's value onto the object.
     void WriteProperty(const Vec3& v);
 
 private:

@@ -68,7 +68,8 @@ TEST(Art, AWorkerThatFailedToDecodeAPhotoLeavesNothingOfTheDecodersBehind) {
     {
         SpriteStore store(*video.renderer, decoder, ArtFolder());
         store.RasteriseInBackground(true);
-        store.DecodeBytes(decoder, photo, [&](std::optional<DecodedImage> image) { decoded = image.has_value(); });
+        store.DecodeBytes(decoder, photo,
+                          [&](const std::optional<DecodedImage>& image) { decoded = image.has_value(); });
         for (int i = 0; i < 5000 && !decoded; ++i) {
             store.Collect();
             std::this_thread::sleep_for(std::chrono::milliseconds(1));
