@@ -1,8 +1,15 @@
 #include "DrawFakes.h"
 #include "engine/draw/AtlasPacker.h"
 #include "engine/draw/GlyphAtlas.h"
+#include "engine/draw/ImageOps.h"
 #include "engine/draw/TextureAtlas.h"
+#include <algorithm>
+#include <array>
+#include <cmath>
 #include <gtest/gtest.h>
+#include <random>
+#include <tuple>
+#include <vector>
 
 namespace hv {
 namespace {
@@ -87,6 +94,37 @@ TEST(GlyphAtlas, OutlineGrowsTheGlyphOnEverySide) {
     EXPECT_EQ(outlined->top, plain->top + 3);
     EXPECT_TRUE(plain->color);
     EXPECT_FALSE(outlined->color) << "outlines are tinted with the outline colour";
+}
+
+/// Every pixel of the grown bitmap takes the most any source pixel's disc gives it there: the disc of a pixel of
+/// coverage a is a at up to `radius` pixels away, fading to nothing over the next one.
+std::vector<uint8_t> OutlineByHand(const std::vector<uint8_t>& rgba, int w, int h, int radius) {
+    const int ow = w + 2 * radius, oh = h + 2 * radius;
+    std::vector<uint8_t> out(static_cast<size_t>(ow) * oh * 4, 255);
+    for (int ty = 0; ty < oh; ++ty)
+        for (int tx = 0; tx < ow; ++tx) {
+            float best = 0;
+            for (int y = 0; y < h; ++y)
+                for (int x = 0; x < w; ++x) {
+                    const float dx = static_cast<float>(tx - radius - x), dy = static_cast<float>(ty - radius - y);
+                    const float edge = std::clamp(radius + 0.5f - std::sqrt(dx * dx + dy * dy), 0.f, 1.f);
+                    const float a = rgba[(static_cast<size_t>(y) * w + x) * 4 + 3] * edge;
+                    best = std::max(best, std::floor(a + 0.5f));
+                }
+            out[(static_cast<size_t>(ty) * ow + tx) * 4 + 3] = static_cast<uint8_t>(best);
+        }
+    return out;
+}
+
+TEST(GlyphAtlas, AnOutlineIsEachPixelsDiscOfItsCoverage) {
+    std::mt19937 random(11);
+    for (const auto& [w, h, radius] : {std::tuple{1, 1, 1}, {5, 3, 1}, {7, 9, 2}, {12, 6, 3}, {4, 4, 6}}) {
+        SCOPED_TRACE(::testing::Message() << w << "x" << h << " radius " << radius);
+        std::vector<uint8_t> rgba(static_cast<size_t>(w) * h * 4, 255);
+        for (size_t i = 3; i < rgba.size(); i += 4) // clear, solid and partly covered pixels, edges included
+            rgba[i] = std::array<uint8_t, 4>{0, 255, 128, static_cast<uint8_t>(random() % 256)}[random() % 4];
+        EXPECT_EQ(ImageOps::Outline(rgba.data(), w, h, radius), OutlineByHand(rgba, w, h, radius));
+    }
 }
 
 TEST(GlyphAtlas, StartsOverWhenFullAndSaysSo) {

@@ -99,5 +99,27 @@ TEST(FrameProfile, StepsCountTheTimeOutsideThePhasesByName) {
     Reset();
 }
 
+TEST(FrameProfile, TheThreadClockCountsWorkAndNotWaiting) {
+    using namespace std::chrono_literals;
+    Reset();
+    Enable(true);
+    UseThreadClock(true);
+    {
+        Scope waiting(Phase::Upload);
+        std::this_thread::sleep_for(20ms);
+    }
+    {
+        Scope working(Phase::Layout);
+        const auto until = std::chrono::steady_clock::now() + 5ms;
+        while (std::chrono::steady_clock::now() < until) {
+        }
+    }
+    UseThreadClock(false);
+    Enable(false);
+    EXPECT_LT(Totals()[static_cast<size_t>(Phase::Upload)], 5) << "a sleep is not the thread's work";
+    EXPECT_GT(Totals()[static_cast<size_t>(Phase::Layout)], 0.5);
+    Reset();
+}
+
 } // namespace
 } // namespace hv::profile
