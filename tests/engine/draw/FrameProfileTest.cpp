@@ -1,6 +1,7 @@
 #include "engine/draw/FrameProfile.h"
 #include <chrono>
 #include <gtest/gtest.h>
+#include <memory>
 #include <string>
 #include <thread>
 
@@ -96,6 +97,21 @@ TEST(FrameProfile, StepsCountTheTimeOutsideThePhasesByName) {
     }
     Enable(false);
     EXPECT_TRUE(Steps().empty());
+    Reset();
+}
+
+TEST(FrameProfile, AStepNamedByTextThatGoesKeepsItsName) {
+    // A page message's method names the step it runs in, and the message is gone before the frame ends.
+    Reset();
+    Enable(true);
+    for (int i = 0; i < 2; ++i) {
+        auto method = std::make_unique<std::string>("OnPageMessageFromTheGame");
+        Scope step(&typeid(Lobby), method->c_str());
+        method.reset();
+    }
+    Enable(false);
+    ASSERT_EQ(Steps().size(), 1u);
+    EXPECT_EQ(Steps()[0].step, "OnPageMessageFromTheGame");
     Reset();
 }
 
