@@ -1,7 +1,6 @@
 #include "engine/draw/FrameProfile.h"
 #include <atomic>
 #include <chrono>
-#include <cstring>
 #include <ctime>
 
 namespace hv::profile {
@@ -19,7 +18,7 @@ int gOpenPhases = 0; // a step inside a phase is that phase's time
 int StepIndex(const std::type_info* type, const char* step, std::string_view task) {
     for (size_t i = 0; i < gSteps.size(); ++i) {
         const StepCost& s = gSteps[i];
-        if (s.type == type && std::strcmp(s.step, step) == 0 && s.task == task) return static_cast<int>(i);
+        if (s.type == type && s.step == step && s.task == task) return static_cast<int>(i);
     }
     gSteps.push_back({type, step, std::string(task), 0});
     return static_cast<int>(gSteps.size() - 1);

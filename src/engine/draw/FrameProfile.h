@@ -51,7 +51,7 @@ const std::array<double, kPhases>& Totals();
 /// name when it has one.
 struct StepCost {
     const std::type_info* type = nullptr;
-    const char* step = "";
+    std::string step;
     std::string task;
     double ms = 0;
 };
@@ -62,7 +62,8 @@ void Reset();
 class Scope {
 public:
     explicit Scope(Phase p);
-    /// Counts toward a step instead of a phase; `step` must outlive the profile (a literal).
+    /// Counts toward a step instead of a phase. Both names are copied: a step may be named by text that goes
+    /// before the frame ends (a page message's method).
     Scope(const std::type_info* type, const char* step, std::string_view task = {});
     explicit Scope(const char* step) : Scope(nullptr, step) {}
     ~Scope();

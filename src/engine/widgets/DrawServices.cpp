@@ -33,12 +33,17 @@ DrawServices::DrawServices(IRenderer& renderer, IFontRasterizer& fonts, IImageDe
         sprites->SetSettling(force);
         return sprites->Collect();
     });
+    Engine::Get().GetUi().SetPlainTexels([this](TextureId tex) {
+        if (auto texel = mSprites->PlainTexel(tex)) return texel;
+        return mGlyphs->PlainTexel(tex);
+    });
 }
 
 DrawServices::~DrawServices() {
     if (Engine::Exists()) {
         if (mHasArt) Engine::Get().GetScenes().SetPreparer(nullptr);
         Engine::Get().GetUi().SetBeforeDraw(nullptr);
+        Engine::Get().GetUi().SetPlainTexels(nullptr);
     }
     gCurrent = nullptr;
 }

@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 #include <random>
 #include <tuple>
+#include <utility>
 #include <vector>
 
 namespace hv {
@@ -42,7 +43,7 @@ TEST(AtlasPacker, PlacesMixedSizesWithoutOverlapUntilFull) {
 
 TEST(TextureAtlas, OpensPagesAsNeededUpToItsLimit) {
     test::FakeRenderer gpu;
-    TextureAtlas atlas(gpu, 64, 2, TextureAtlas::Gutter::Clear);
+    TextureAtlas atlas(gpu, 68, 2, TextureAtlas::Gutter::Clear); // the last rows are the white patch's
     std::vector<uint8_t> block(30 * 30 * 4, 255);
     std::vector<AtlasEntry> entries;
     while (auto e = atlas.Add(30, 30, block.data()))
@@ -51,12 +52,22 @@ TEST(TextureAtlas, OpensPagesAsNeededUpToItsLimit) {
     EXPECT_EQ(entries.size(), 8u); // 32 x 32 with the gutter: four a page
     EXPECT_NE(entries.front().texture, entries.back().texture);
     EXPECT_FALSE(atlas.Add(70, 10, block.data())) << "larger than a page";
+    EXPECT_FALSE(atlas.Add(10, 66, block.data())) << "into the white patch";
     const AtlasEntry& e = entries[1];
-    EXPECT_FLOAT_EQ(e.uv.x, e.pos.x / 64.f);
-    EXPECT_FLOAT_EQ(e.uv.w, 30 / 64.f);
+    EXPECT_FLOAT_EQ(e.uv.x, e.pos.x / 68.f);
+    EXPECT_FLOAT_EQ(e.uv.w, 30 / 68.f);
     // A clear gutter keeps coverage inside the entry only.
     EXPECT_EQ(gpu.AlphaAt(e.texture, e.pos.x, e.pos.y), 255);
     EXPECT_EQ(gpu.AlphaAt(e.texture, e.pos.x - 1, e.pos.y), 0);
+    // Every page has white where it says, untouched by what was packed.
+    for (const AtlasEntry& page : {entries.front(), entries.back()}) {
+        const auto white = atlas.PlainTexel(page.texture);
+        ASSERT_TRUE(white);
+        const auto x = static_cast<int>(std::lround(white->x * 68)), y = static_cast<int>(std::lround(white->y * 68));
+        for (auto [dx, dy] : {std::pair{-1, -1}, {0, 0}, {-1, 0}, {0, -1}})
+            EXPECT_EQ(gpu.AlphaAt(page.texture, x + dx, y + dy), 255);
+    }
+    EXPECT_FALSE(atlas.PlainTexel(entries.back().texture + 1));
     uint32_t generation = atlas.Generation();
     atlas.Clear();
     EXPECT_EQ(atlas.PageCount(), 0);
