@@ -41,6 +41,9 @@ constexpr std::string_view kToSpin = "tap Picture\n"
                                      "wait 1\n"
                                      "tap Spin\n"
                                      "wait 4\n";
+// Once the fault is spent and the balance agrees with the ledger, a player left at a machine spins once more.
+constexpr const char* kPlayOn[] = {"remember played-on", "tap Spin",
+                                   "balance moved played-on /casino/slot-game-tournament", "until view Spin"};
 constexpr const char* kBusyDialog = "StatusDialog_Default";
 // What a player taps to get past an alert: its main button.
 constexpr const char* kAlertButtons[] = {"OkFull", "Ok", "SkipButton"};
@@ -273,7 +276,18 @@ std::string FaultSweep::Check(Driver& driver) {
     if (!WayOn(kWaysOn))
         return "no way on: neither a game of the lobby, the machine's spin, the sign-in nor an alert's button "
                "can be tapped";
-    return driver.LedgerMismatch();
+    if (std::string mismatch = driver.LedgerMismatch(); !mismatch.empty()) return mismatch;
+    return PlayOn(driver);
+}
+
+std::string FaultSweep::PlayOn(Driver& driver) {
+    // Left at a machine, the player spins again: a spin the fault cost must not keep the next one from being
+    // taken and paid like any other.
+    if (!Tappable(Engine::Get().GetWorld().FindAnywhere("Spin"))) return {};
+    std::string why;
+    for (const char* line : kPlayOn)
+        if (!Step(driver, line, why)) return std::string("the spin after the fault failed: ") + why;
+    return {};
 }
 
 std::string FaultSweep::RunOne(int nth) {

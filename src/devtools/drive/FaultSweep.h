@@ -86,6 +86,8 @@ private:
     /// The end of the road: waits for the spin to end and taps the alert it left, if any. False when it never ends.
     bool Settle(Driver& driver, std::string& why);
     std::string Check(Driver& driver);
+    /// At a machine, one more spin must be taken and paid: "" or what went wrong.
+    std::string PlayOn(Driver& driver);
 
     ClientSetup mSetup;
     std::string mName; // as given, without ":N"
