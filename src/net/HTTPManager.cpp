@@ -91,45 +91,19 @@ const URIConfigItem* HTTPManager::GetURIInfo(std::string_view name) {
 
 // ---- The sequential queue -------------------------------------------------------------------------------------
 
-HTTPManager::Filed* HTTPManager::FindFiled(const HTTPRequest& request) {
-    for (auto& filed : mRequestQueue)
-        if (filed.request.get() == &request) return &filed;
-    return nullptr;
-}
-
-void HTTPManager::Rekey(const HTTPRequest& request, int key) {
-    if (auto* filed = FindFiled(request)) {
-        filed->key = key;
-        filed->order = mNextOrder++;
-    }
-}
-
-void HTTPManager::Unfile(const HTTPRequest& request) {
-    std::erase_if(mRequestQueue, [&request](const Filed& f) { return f.request.get() == &request; });
-}
-
-HTTPManager::Filed* HTTPManager::NextFiled() {
-    Filed* next = nullptr;
-    for (auto& filed : mRequestQueue)
-        if (!next || filed.key < next->key || (filed.key == next->key && filed.order < next->order)) next = &filed;
-    return next;
-}
-
 void HTTPManager::RemoveAllRequests(const std::string& url, const HTTPRequest& except) {
     // The first filed request to the very same address, whatever its state; at most one.
-    Filed* match = nullptr;
-    for (auto& filed : mRequestQueue) {
-        if (filed.request.get() == &except || filed.request->Url() != url) continue;
-        if (!match || filed.order < match->order) match = &filed;
-    }
-    if (match) Unfile(*match->request);
+    for (const HTTPRequest* filed : mRequestQueue.Keys())
+        if (filed != &except && filed->Url() == url) {
+            mRequestQueue.Remove(filed);
+            return;
+        }
 }
 
 void HTTPManager::AddRequest(const std::shared_ptr<HTTPRequest>& request, int priority) {
     if (request->HasFlag(RequestPropertyKey::OVERRIDE)) RemoveAllRequests(request->Url(), *request);
     HTTPRequestLog::LogRequest(*request, HTTPRequestState::NONE, nullptr, {}, {});
-    if (FindFiled(*request)) return;
-    mRequestQueue.push_back({request, priority == kNoPriority ? kDefaultPriority : priority, mNextOrder++});
+    mRequestQueue.Add(request.get(), request, priority == kNoPriority ? kDefaultPriority : priority);
 }
 
 // ---- The parallel lane ------------------------------------------------------------------------------------------
@@ -164,12 +138,12 @@ void HTTPManager::OnFixed() {
 }
 
 void HTTPManager::StepSequential() {
-    if (mRequestQueue.empty() || mIsQueueProcessing) return;
+    if (mRequestQueue.Count() == 0 || mIsQueueProcessing) return;
     auto& neighbours = NetNeighbours::Get();
     if (neighbours.networkFailed && neighbours.networkFailed()) return;
-    Filed* next = NextFiled();
-    if (!next || static_cast<int>(next->request->State()) > kLastWaitingKey) return;
-    RunSequential(next->request);
+    auto next = mRequestQueue.GetHighPriorityItem();
+    if (!next || static_cast<int>((*next)->State()) > kLastWaitingKey) return;
+    RunSequential(*next);
 }
 
 void HTTPManager::StepParallel() {
@@ -350,7 +324,8 @@ void HTTPManager::EndAttempt(const std::shared_ptr<HttpProcess>& process) {
 void HTTPManager::SetState(HTTPRequest& request, HTTPRequestState state) {
     if (!request.mRequestData) return;
     request.mRequestData->RequestState = state;
-    if (request.HasFlag(RequestPropertyKey::SEQUENTIAL)) Rekey(request, static_cast<int>(state));
+    if (request.HasFlag(RequestPropertyKey::SEQUENTIAL))
+        mRequestQueue.UpdatePriority(static_cast<int>(state), &request);
 }
 
 void HTTPManager::TakeOutOfLanes(const std::shared_ptr<HTTPRequest>& request) {
@@ -358,7 +333,7 @@ void HTTPManager::TakeOutOfLanes(const std::shared_ptr<HTTPRequest>& request) {
         std::erase_if(mActiveParProcesses, [&request](auto& p) { return p->Request == request; });
         return;
     }
-    if (request->HasFlag(RequestPropertyKey::SEQUENTIAL)) Unfile(*request);
+    if (request->HasFlag(RequestPropertyKey::SEQUENTIAL)) mRequestQueue.Remove(request.get());
 }
 
 void HTTPManager::RemoveRequest(const std::shared_ptr<HTTPRequest>& request) {
@@ -467,9 +442,11 @@ void HTTPManager::ClearHttp(bool clearSessionIds) {
         ++mEpoch;
         if (clearSessionIds) mCookieList.clear();
         std::vector<std::shared_ptr<HTTPRequest>> dropped;
-        dropped.reserve(mRequestQueue.size());
-        for (auto& filed : mRequestQueue)
-            dropped.push_back(filed.request);
+        dropped.reserve(mRequestQueue.Count());
+        while (auto filed = mRequestQueue.GetHighPriorityItem()) {
+            dropped.push_back(*filed);
+            mRequestQueue.Remove(filed->get());
+        }
         for (auto& process : mParProcesses)
             dropped.push_back(process->Request);
         for (auto& process : mActiveParProcesses)
@@ -483,7 +460,7 @@ void HTTPManager::ClearHttp(bool clearSessionIds) {
             scheduler.Stop(process->Process);
         };
         StopTasks();
-        mRequestQueue.clear();
+        mRequestQueue.Clear();
         mParProcesses.clear();
         if (mActiveSeqProcess) stop(mActiveSeqProcess);
         mActiveSeqProcess.reset();

@@ -11,6 +11,7 @@
 //
 // Everything runs on the main thread: the pump step once per fixed step, the transfers' waits once per frame. No
 // frame ever waits for the network.
+#include "app/core/PriorityQueue.h"
 #include "engine/Component.h"
 #include "engine/platform/Http.h"
 #include "net/HTTPRequest.h"
@@ -80,7 +81,7 @@ public:
 
     // Reading.
     bool IsBusy() const { return mIsQueueProcessing; }
-    bool IsQueueEmpty() const { return mRequestQueue.empty(); }
+    bool IsQueueEmpty() const { return mRequestQueue.Count() == 0; }
     size_t ActiveParallelCount() const { return mActiveParProcesses.size(); }
     size_t WaitingParallelCount() const { return mParProcesses.size(); }
     /// The request headers that carry this server's session cookies.
@@ -91,18 +92,8 @@ public:
     void OnDisabled() override;
 
 private:
-    struct Filed {
-        std::shared_ptr<HTTPRequest> request;
-        int key = 0;
-        uint64_t order = 0;
-    };
     struct Exchange;
 
-    // The sequential queue, by request object.
-    Filed* FindFiled(const HTTPRequest& request);
-    void Rekey(const HTTPRequest& request, int key);
-    void Unfile(const HTTPRequest& request);
-    Filed* NextFiled();
     void RemoveAllRequests(const std::string& url, const HTTPRequest& except);
 
     void StepSequential();
@@ -137,8 +128,10 @@ private:
     bool mUriConfigRead = false;
 
     std::map<std::string, std::map<std::string, std::string>> mCookieList; // by server address text
-    std::vector<Filed> mRequestQueue;
-    uint64_t mNextOrder = 0;
+    // The sequential queue, by request object: keyed by the request's state once it runs, the lowest first, and the
+    // first filed first within one.
+    PriorityQueue<const HTTPRequest*, std::shared_ptr<HTTPRequest>> mRequestQueue{
+        static_cast<int>(HttpRequestPriority::DEFAULT)};
     uint64_t mEpoch = 0; // moves on at every clearing, so that a transfer that outlived it does nothing more
     std::vector<std::pair<std::shared_ptr<HTTPRequest>, HTTPResponse>> mRefused;
 };
