@@ -56,11 +56,11 @@ public:
             fn();
         });
     }
-    std::string Where() const override { return mWhere; }
+    std::string Where() const override { return mAt ? mAt->file + ":" + std::to_string(mAt->line) : std::string(); }
 
     /// Creates the object of `node` (inactive until the caller activates the root).
     Ref<Object> Build(const AssetNode& node, Ref<Object> parent, const AssetNode* overrides) {
-        mWhere = node.file + ":" + std::to_string(node.line);
+        mAt = &node;
         if (node.element != "Object") Fail("expected <Object>, found <" + node.element + ">");
         World& world = Engine::Get().GetWorld();
         Ref<Object> obj = world.Create("Object");
@@ -71,7 +71,7 @@ public:
         auto apply = [&](const AssetNode& n) {
             mSelf = obj;
             for (auto& [k, v] : n.attributes) {
-                mWhere = n.file + ":" + std::to_string(n.line);
+                mAt = &n;
                 if (k == "template") continue;
                 if (k == "active") {
                     active = fields::ParseBool(v, *this);
@@ -112,7 +112,7 @@ private:
     }
 
     void BuildChild(const AssetNode& child, Ref<Object> obj) {
-        mWhere = child.file + ":" + std::to_string(child.line);
+        mAt = &child;
         if (child.element == "Object") {
             Build(child, obj, nullptr);
             return;
@@ -153,7 +153,7 @@ private:
         bool enabled = true;
         auto set = [&](const AssetNode& from) {
             for (auto& [k, v] : from.attributes) {
-                mWhere = from.file + ":" + std::to_string(from.line);
+                mAt = &from;
                 if (k == "style") continue;
                 if (k == "enabled") {
                     enabled = fields::ParseBool(v, *this);
@@ -236,7 +236,7 @@ private:
     std::vector<std::function<void()>> mDeferred;
     std::vector<std::pair<Ref<Object>, bool>> mPendingActive;
     Ref<Object> mSelf;
-    std::string mWhere;
+    const AssetNode* mAt = nullptr; // the node being read, for messages: its file and line are made when asked
 
 public:
     Ref<Object> mFirst; // the root of this instance, for clean-up after a failure

@@ -26,6 +26,10 @@
 //   spin_cpu_p99_ms    the same while the reels spin
 //   lobby_cpu_p50_ms, spin_cpu_p50_ms  the median frames: on a busy machine, where the slowest frames are those
 //                      the scheduler held back, these still compare two builds
+//   lobby_thread_cpu_p99_ms, spin_thread_cpu_p99_ms  the 99th percentile of the main thread's processor time in
+//                      those frames, its share of drawing included
+// With BENCH_PROFILE_CLOCK=thread the phases and steps are the main thread's processor time instead of the clock's;
+// with BENCH_OPENING_FRAMES set, every opening frame is listed on stderr.
 //   frame_vs_floor     a whole spinning frame against handing the same draw list straight to the renderer
 //   draw_calls         the most draw calls in one frame of the road on the lobby or a machine: scrolling,
 //                      spinning, idle, opening, pop-ups and the bonus's fly-in alike
@@ -260,6 +264,13 @@ void TraceOpeningFrame(const std::string& screen, double frameMs, double threadC
     std::fprintf(stderr, "\n");
 }
 
+/// `NAME_thread_cpu_p99_ms`: the 99th percentile of the main thread's processor time in these frames, drawing
+/// included (the renderer's part of it on this thread): what the frames worked, whatever the machine's load.
+void PrintThreadCpuP99(const char* name, const std::vector<Sample>& frames) {
+    const Sample at = AtPercentile(frames, 0.99, [](const Sample& s) { return s.threadCpuMs; });
+    std::printf("%s_thread_cpu_p99_ms %.2f ms\n", name, at.threadCpuMs);
+}
+
 struct Figures {
     double firstFrameMs = 0;
     Sample sceneSwitch;                                   // the longest opening frame
@@ -308,10 +319,10 @@ public:
             break;
         }
         case Phase::Lobby:
-            figures.lobbyCpu.push_back(CpuSample(cpuMs));
+            figures.lobbyCpu.push_back(CpuSample(cpuMs, threadCpu));
             break;
         case Phase::Spinning:
-            figures.spinCpu.push_back(CpuSample(cpuMs));
+            figures.spinCpu.push_back(CpuSample(cpuMs, threadCpu));
             if (drew) {
                 figures.spinFrame.push_back(frameMs);
                 figures.spinFloor.push_back(mTiming.RenderLastAgain());
@@ -327,9 +338,11 @@ public:
         profile::Reset();
     }
 
-    /// The frame without the renderer, with its phases (the renderer's own left out).
-    static Sample CpuSample(double cpuMs) {
+    /// The frame without the renderer, with its phases (the renderer's own left out), and the main thread's
+    /// processor time in the whole frame.
+    static Sample CpuSample(double cpuMs, double threadCpuMs) {
         Sample s = Profiled(cpuMs);
+        s.threadCpuMs = threadCpuMs;
         s.phases[static_cast<size_t>(profile::Phase::Render)] = 0;
         return s;
     }
@@ -566,12 +579,14 @@ int PlayRoad(const std::string& server, const fs::path& folder, Steady::time_poi
         std::printf("lobby_cpu_p99_ms %.2f ms\n", lobby.ms);
         PrintPhases("lobby_cpu_p99", lobby);
         std::printf("lobby_cpu_p50_ms %.2f ms\n", AtPercentile(f.lobbyCpu, 0.5, length).ms);
+        PrintThreadCpuP99("lobby", f.lobbyCpu);
     }
     if (has(!f.spinCpu.empty(), "spin_cpu_p99_ms")) {
         const Sample spin = AtPercentile(f.spinCpu, 0.99, length);
         std::printf("spin_cpu_p99_ms %.2f ms\n", spin.ms);
         PrintPhases("spin_cpu_p99", spin);
         std::printf("spin_cpu_p50_ms %.2f ms\n", AtPercentile(f.spinCpu, 0.5, length).ms);
+        PrintThreadCpuP99("spin", f.spinCpu);
     }
     const double floor = AtPercentile(f.spinFloor, 0.5);
     if (has(!f.spinFrame.empty() && floor > 0, "frame_vs_floor"))
