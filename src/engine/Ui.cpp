@@ -184,7 +184,7 @@ bool Ui::Draw(bool force) {
         }
     }
     world.ClearDirty();
-    mList->MergeBatches();
+    mList->MergeBatches(mPlainTexels);
     if (mRenderer) mDrawCalls = mRenderer->Render(*mList, kClear);
     return true;
 }

@@ -74,6 +74,8 @@ public:
     bool Draw(bool force = false);
     /// Runs at the start of every Draw, with its `force`; answering true (something new to show) redraws.
     void SetBeforeDraw(std::function<bool(bool force)> hook) { mBeforeDraw = std::move(hook); }
+    /// Which textures plain geometry may share a draw call with (see DrawList::MergeBatches).
+    void SetPlainTexels(PlainTexels plain) { mPlainTexels = std::move(plain); }
     const DrawList& LastDrawList() const;
     int LastDrawCalls() const { return mDrawCalls; }
 
@@ -114,6 +116,7 @@ private:
     Vec2i mScreen{1334, 750};
     std::unique_ptr<DrawList> mList;
     std::function<bool(bool)> mBeforeDraw;
+    PlainTexels mPlainTexels;
     int mDrawCalls = 0;
     bool mLaidOut = false;
     uint64_t mLaidChanges = 0; // the world's change count and the window size at the last layout

@@ -95,6 +95,12 @@ protected:
         handler->SetAsset(Value(), Args{Value(item)});
         return handler;
     }
+    /// Gives the busy dialog a canvas of its own, so that it can show.
+    void ShowBusyDialogOnACanvas() {
+        Ref<Object> canvas = W().Create("StatusDialogCanvas");
+        canvas->Add<Canvas>();
+        MessagesNeighbours::Get().statusDialogCanvas = [canvas] { return canvas; };
+    }
 };
 
 TEST_F(SettingsRowTest, ASwitchIsStoredOnTheServerAndARefusalMovesItBack) {
@@ -136,9 +142,7 @@ TEST_F(SettingsRowTest, ASwitchIsStoredOnTheServerAndARefusalMovesItBack) {
 
 TEST_F(SettingsRowTest, TheBusyDialogGoesWithEveryAnswerEvenOnceTheRowIsGone) {
     ASSERT_TRUE(SignInGuest(MakeForm()));
-    Ref<Object> canvas = W().Create("StatusDialogCanvas");
-    canvas->Add<Canvas>();
-    MessagesNeighbours::Get().statusDialogCanvas = [canvas] { return canvas; };
+    ShowBusyDialogOnACanvas();
     Ref<Object> owner = E().GetAssets().Instantiate("account/SettingsSwitchRow");
     auto item = MenuItemResponse::Parse(std::string(R"({"id":"pushnotif","name":"Push","value":"true"})"));
     Ref<SlotGameSettingsItemHandler> row = owner->Get<SlotGameSettingsItemHandler>();
@@ -274,6 +278,27 @@ TEST_F(SettingsRowTest, TheOlderPopupFillsOnceMenuAndAnimationAreThereAndSendsOn
     ASSERT_TRUE(Pump([&] { return Bodies("/auth/set-user-info").size() == 1; }));
     EXPECT_EQ(Bodies("/auth/set-user-info")[0]["sound"].Text(), "True");
     ASSERT_TRUE(Pump([&] { return !handler->_soundCheckBoxToggle->IsOn(); })) << "a refused change moves back";
+}
+
+TEST_F(SettingsRowTest, TheOlderPopupsBusyDialogGoesWithTheAnswerEvenOnceThePopupIsGone) {
+    ASSERT_TRUE(SignInGuest(MakeForm()));
+    ShowBusyDialogOnACanvas();
+    Ref<Object> popup = E().GetAssets().Instantiate("account/SettingsClassic");
+    auto handler = popup->Get<HVSlotGameSettingsHandler>();
+    handler->SetAsset(Value(), Args{Value(std::string(R"({"menu":[{"id":"GUST","name":"Guest 7","items":[
+        {"id":"sound","value":"false","sts":"enabled"},{"id":"pushnotif","value":"false","sts":"enabled"}]}]})"))});
+    handler->PopupTurnedOn();
+    ASSERT_TRUE(handler->isValuesFilled);
+    // The sound switch's answer finds the pop-up; the push switch's comes after the pop-up has gone, so nobody takes
+    // it, but the busy dialog goes all the same.
+    for (auto toggle : {handler->_soundCheckBoxToggle, handler->_notificationON}) {
+        const size_t sent = Bodies("/auth/set-user-info").size();
+        toggle->SetIsOn(true);
+        EXPECT_TRUE(StatusDialog::pIsActive()) << "busy while the change is on its way";
+        if (toggle == handler->_notificationON) DestroyNow(popup);
+        EXPECT_TRUE(Pump([&] { return Bodies("/auth/set-user-info").size() == sent + 1; }));
+        EXPECT_TRUE(Pump([] { return !StatusDialog::pIsActive(); }, 120)) << "the busy dialog stayed up";
+    }
 }
 
 // The account's name shows even when the pop-up has no block of that account kind.

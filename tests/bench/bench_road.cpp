@@ -244,6 +244,22 @@ void PrintPhases(const char* name, const Sample& s) {
     std::printf("%s_other_ms %.2f ms\n", name, std::max(0.0, s.ms - counted));
 }
 
+/// With BENCH_OPENING_FRAMES set, each opening frame on stderr: its screen, length, the main thread's processor time
+/// and its phases and steps, for finding which frame of an opening does what.
+void TraceOpeningFrame(const std::string& screen, double frameMs, double threadCpuMs) {
+    static const bool on = std::getenv("BENCH_OPENING_FRAMES") != nullptr;
+    if (!on) return;
+    Sample s = Profiled(frameMs);
+    s.threadCpuMs = threadCpuMs;
+    std::fprintf(stderr, "opening %s %.1f ms cpu %.1f ms:", screen.c_str(), s.ms, s.threadCpuMs);
+    for (size_t i = 0; i < profile::kPhases; ++i)
+        if (s.phases[i] >= 0.1)
+            std::fprintf(stderr, " %s %.1f", profile::Name(static_cast<profile::Phase>(i)), s.phases[i]);
+    for (const auto& step : s.steps)
+        if (step.ms >= 0.1) std::fprintf(stderr, " %s %.1f", step.name.c_str(), step.ms);
+    std::fprintf(stderr, "\n");
+}
+
 struct Figures {
     double firstFrameMs = 0;
     Sample sceneSwitch;                                   // the longest opening frame
@@ -277,6 +293,7 @@ public:
         }
         switch (phase) {
         case Phase::Opening: {
+            TraceOpeningFrame(opening, frameMs, threadCpu);
             if (frameMs > figures.sceneSwitch.ms) {
                 figures.sceneSwitch = Profiled(frameMs);
                 figures.sceneSwitch.threadCpuMs = threadCpu;
@@ -492,6 +509,9 @@ int PlayRoad(const std::string& server, const fs::path& folder, Steady::time_poi
     client.GetEngine().GetUi().SetTargets(&client.Window(), &timing);
     Road road(driver, timing, started);
     profile::Enable(true);
+    // BENCH_PROFILE_CLOCK=thread: the phases and steps in the main thread's processor time rather than the clock's.
+    if (const char* clock = std::getenv("BENCH_PROFILE_CLOCK"); clock && std::string_view(clock) == "thread")
+        profile::UseThreadClock(true);
     profile::Reset();
     client.frameObserver = [&road](double seconds, bool drew) { road.Observe(seconds, drew); };
     struct Restore {

@@ -144,5 +144,14 @@ TEST_F(DriverTest, RestartOpensTheClientAgainOnTheSameData) {
     EXPECT_EQ(Play("tap Ok\nuntil view Toast\n"), "");
 }
 
+TEST_F(DriverTest, MarksFromAnEarlierRunAreKnownButOnlyTheirChipsCanBeJudged) {
+    folder.Write("marks", "leaving 1022800\nsigned-in 1000000\n");
+    driver->KeepMarksIn(folder.Path("marks"));
+    // The back end's journal and the client's exchanges of that run are gone: a move since then cannot be told.
+    EXPECT_THAT(Play("balance moved signed-in /casino/slot-game-tournament\n"),
+                HasSubstr("'signed-in' was remembered by an earlier run: only 'balance same' can judge it"));
+    EXPECT_THAT(Play("balance same elsewhere\n"), HasSubstr("nothing was remembered as 'elsewhere'"));
+}
+
 } // namespace
 } // namespace hv

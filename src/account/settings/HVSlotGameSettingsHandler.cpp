@@ -189,11 +189,10 @@ void HVSlotGameSettingsHandler::SetNotificationField(bool on) {
 
 void HVSlotGameSettingsHandler::OnChangeSound() {
     if (!isValuesFilled || mApplying || !_soundCheckBoxToggle) return;
-    StatusDialog::Show();
-    SettingsRequest::CreateSetUserSettingsRequest(
+    // The answer may come after the pop-up has closed: the busy dialog goes all the same.
+    SettingsRequest::SendSwitchChange(
         {SettingsRequest::RequestParameterType::Sound, _soundCheckBoxToggle->IsOn() ? "True" : "False"},
-        HTTPResponseDelegate::Bind(this, &HVSlotGameSettingsHandler::SoundListener))
-        ->SendReq();
+        Ref<Component>(this), [this](const HTTPResponse& response) { SoundListener(response); });
 }
 
 bool HVSlotGameSettingsHandler::EchoedValue(const HTTPResponse& response, const char* id, bool& value) const {
@@ -217,11 +216,9 @@ void HVSlotGameSettingsHandler::SoundListener(const HTTPResponse& response) {
 
 void HVSlotGameSettingsHandler::OnChangeNotification() {
     if (!isValuesFilled || mApplying || !_notificationON) return;
-    StatusDialog::Show();
-    SettingsRequest::CreateSetUserSettingsRequest(
+    SettingsRequest::SendSwitchChange(
         {SettingsRequest::RequestParameterType::PushNotification, _notificationON->IsOn() ? "True" : "False"},
-        HTTPResponseDelegate::Bind(this, &HVSlotGameSettingsHandler::PushNotificationListener))
-        ->SendReq();
+        Ref<Component>(this), [this](const HTTPResponse& response) { PushNotificationListener(response); });
 }
 
 void HVSlotGameSettingsHandler::PushNotificationListener(const HTTPResponse& response) {

@@ -1,5 +1,6 @@
 #include "account/settings/SettingsRequest.h"
 #include "base/Json.h"
+#include "messages/StatusDialog.h"
 
 namespace hv {
 
@@ -11,6 +12,19 @@ std::shared_ptr<HttpRefactoring::AuthRequest> Post(URIList key, HTTPResponseDele
 }
 
 } // namespace
+
+void SettingsRequest::SendSwitchChange(const SettingReqParameter& parameter, Ref<Component> screen,
+                                       std::function<void(const HTTPResponse&)> listener) {
+    StatusDialog::Show();
+    auto answer =
+        HTTPResponseDelegate::Function([screen, listener = std::move(listener)](const HTTPResponse& response) {
+            if (screen)
+                listener(response);
+            else
+                StatusDialog::Hide();
+        });
+    CreateSetUserSettingsRequest(parameter, std::move(answer))->SendReq();
+}
 
 const char* SettingsRequest::KeyOf(RequestParameterType type) {
     switch (type) {

@@ -207,16 +207,9 @@ void SlotGameSettingsItemHandler::SetEmailField(bool on) { ShowSwitch(on, false)
 void SlotGameSettingsItemHandler::SendSwitch(SettingsRequest::RequestParameterType type, bool on,
                                              void (SlotGameSettingsItemHandler::*listener)(const HTTPResponse&)) {
     mRequested = on;
-    StatusDialog::Show();
     // The answer may come after the row is gone (the pop-up closed meanwhile): the busy dialog goes all the same.
-    auto answer = HTTPResponseDelegate::Function(
-        [self = Ref<SlotGameSettingsItemHandler>(this), listener](const HTTPResponse& response) {
-            if (auto* row = self.Get())
-                (row->*listener)(response);
-            else
-                StatusDialog::Hide();
-        });
-    SettingsRequest::CreateSetUserSettingsRequest({type, on ? "True" : "False"}, std::move(answer))->SendReq();
+    SettingsRequest::SendSwitchChange({type, on ? "True" : "False"}, Ref<Component>(this),
+                                      [this, listener](const HTTPResponse& response) { (this->*listener)(response); });
     // The sliding switch follows the tap at once; the e-mail notices' row has none to move.
     if (type != SettingsRequest::RequestParameterType::LEmail && swipeToggle) swipeToggle->SetOn(on);
 }

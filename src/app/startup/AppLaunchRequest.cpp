@@ -36,6 +36,13 @@ std::shared_ptr<RequestData> AppLaunchRequest::GeneratePostData(const std::map<s
     return AuthRequest::GeneratePostData(headers);
 }
 
+bool AppLaunchRequest::ProcessResponse(const HttpTransfer& transfer, HTTPResponse& response) {
+    if (AuthRequest::ProcessResponse(transfer, response)) return true;
+    if (DoAllowRetry() || response.responseStatus != ResponseStatus::SessionError) return false;
+    mResponse = std::make_shared<HTTPResponse>(response);
+    return true;
+}
+
 void AppLaunchRequest::SendResponse(const HTTPResponse& response) {
     auto& hooks = StartupNeighbours::Get();
     if (mStateBefore && hooks.networkState && hooks.setNetworkState && hooks.networkState() == kAuthenticating)

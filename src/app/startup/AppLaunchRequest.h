@@ -4,7 +4,9 @@
 //
 // It has one retry, spent only when its answer is held back: a lost session (the automatic sign-in is queued ahead
 // of it, and the check goes again with the tokens that sign-in stored) or maintenance. Without it the answer would
-// be dropped and the start screen, which waits for it, would never move on.
+// be dropped and the start screen, which waits for it, would never move on. For the same reason a lost session met
+// again once the retry is spent is answered, not dropped: the start screen gets it as a session error with the
+// request layer's "try again" alert.
 //
 // While it is on the wire the network state says a check is under way (AUTHENTICATING), so that the keep-alive
 // and the real-time log-in treat the session as being established. When its answer comes in, the state goes back
@@ -24,6 +26,7 @@ public:
     static Json Body();
     int RetryAttemptsCount() const override { return 1; }
     std::shared_ptr<RequestData> GeneratePostData(const std::map<std::string, std::string>& headers) override;
+    bool ProcessResponse(const HttpTransfer& transfer, HTTPResponse& response) override;
     void SendResponse(const HTTPResponse& response) override;
 
 private:

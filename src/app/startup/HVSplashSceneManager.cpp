@@ -240,6 +240,7 @@ void HVSplashSceneManager::ValidateVersionListner(const HTTPResponse& response) 
     GorvikUtils::Log("[ValidateVersionListner] Called");
     switch (response.responseStatus) {
     case ResponseStatus::ServerError:
+    case ResponseStatus::SessionError: // the session was still lost after the check's retry
         ShowRetryAlert(response.alertinfo);
         StatusDialog::Hide();
         return;

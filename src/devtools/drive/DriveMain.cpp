@@ -1,11 +1,14 @@
 // halvern-drive: plays a journey on the real client without a display, or shoots the gallery.
-//   halvern-drive [--server URL] [--data-dir DIR] [--size WxH] [--window] FILE
+//   halvern-drive [--server URL] [--data-dir DIR | --own-folders] [--size WxH] [--window] [--marks MARKS] FILE
 //   halvern-drive [--size WxH] --gallery DIR
 //   halvern-drive [--server URL] [--data-dir DIR] [--size WxH] --monkey SEED [--steps N] [--signed-in]
 //   halvern-drive [--server URL] [--data-dir DIR] --sweep [return-]fail|stall|truncate|session|socket
 //                 [--shard K/N] [--costs FILE]
 // With --window the journey is played in a real window on $DISPLAY, its input sent through the window system.
-// Without --server it starts a back end of its own from beside this program, if one is there. Exits 0 when every
+// With --own-folders the client keeps its files where the game itself keeps them (the XDG folders), so that a run
+// and a later start of the game, or of another run, share them; --marks keeps the journey's balance marks in MARKS
+// for a later run to judge. Without --server it starts a back end of its own from beside this program, if one is
+// there. Exits 0 when every
 // step passed; otherwise prints the failing line, a dump of the screen and where its screenshot went, and exits 1.
 #include "devtools/drive/BackendProcess.h"
 #include "devtools/drive/Driver.h"
@@ -26,7 +29,8 @@ constexpr int kFailed = 1;
 constexpr int kBadUsage = 2;
 
 const char* kUsage =
-    "usage: halvern-drive [--server URL] [--data-dir DIR] [--size WxH] [--window] FILE\n"
+    "usage: halvern-drive [--server URL] [--data-dir DIR | --own-folders] [--size WxH] [--window] [--marks MARKS]\n"
+    "                     FILE\n"
     "       halvern-drive [--size WxH] --gallery DIR\n"
     "       halvern-drive [--server URL] [--data-dir DIR] [--size WxH] --monkey SEED [--steps N] [--signed-in]\n"
     "       halvern-drive [--server URL] [--data-dir DIR] --sweep [return-]fail|stall|truncate|session|socket\n"
@@ -36,6 +40,8 @@ constexpr int kMonkeySteps = 20'000;
 struct DriveOptions {
     std::string server, dataDir, file, gallery, sweep;
     std::string costs; // the measured runs that the sweep's shards deal out
+    std::string marks; // the file that carries a journey's balance marks from run to run
+    bool ownFolders = false;
     std::optional<uint32_t> monkey;
     bool window = false;
     bool signedIn = false; // the monkey starts from a guest who has signed in
@@ -74,8 +80,12 @@ bool Parse(int argc, char** argv, DriveOptions& o) {
             o.sweep = argv[++i];
         else if (a == "--costs" && hasValue)
             o.costs = argv[++i];
+        else if (a == "--marks" && hasValue)
+            o.marks = argv[++i];
         else if (a == "--window")
             o.window = true;
+        else if (a == "--own-folders")
+            o.ownFolders = true;
         else if (a == "--signed-in")
             o.signedIn = true;
         else if (a == "--steps" && hasValue)
@@ -89,7 +99,8 @@ bool Parse(int argc, char** argv, DriveOptions& o) {
         else
             return false;
     }
-    if (o.window && o.file.empty()) return false;
+    if ((o.window || !o.marks.empty()) && o.file.empty()) return false;
+    if (o.ownFolders && !o.dataDir.empty()) return false;
     if (o.signedIn && !o.monkey) return false;
     if ((o.shards > 1 || !o.costs.empty()) && o.sweep.empty()) return false;
     return (o.file.empty() ? 0 : 1) + (o.gallery.empty() ? 0 : 1) + (o.monkey ? 1 : 0) + (o.sweep.empty() ? 0 : 1) ==
@@ -125,7 +136,7 @@ int Gallery(hv::ClientSetup setup, const std::string& folder) {
     return failures.empty() ? 0 : kFailed;
 }
 
-int Play(hv::ClientSetup setup, const std::string& file, bool window) {
+int Play(hv::ClientSetup setup, const std::string& file, bool window, const std::string& marks) {
     // In a real window every frame is shown; offscreen, only the journey's shots are rasterised.
     setup.present = window;
     hv::Journey journey;
@@ -137,6 +148,7 @@ int Play(hv::ClientSetup setup, const std::string& file, bool window) {
     }
     hv::Driver driver(std::move(setup));
     if (window) driver.UseWindowInput();
+    if (!marks.empty()) driver.KeepMarksIn(marks);
     std::string error;
     if (!driver.Start(error)) {
         std::fprintf(stderr, "halvern-drive: %s\n", error.c_str());
@@ -209,7 +221,7 @@ int main(int argc, char** argv) {
     hv::ClientSetup setup;
     setup.assets = hv::CommandLine::DefaultAssets();
     setup.size = o.size;
-    setup.dataDir = o.dataDir.empty() ? run / "client" : fs::path(o.dataDir);
+    if (!o.ownFolders) setup.dataDir = o.dataDir.empty() ? run / "client" : fs::path(o.dataDir);
     setup.server = o.server;
 
     hv::BackendProcess backend;
@@ -227,7 +239,7 @@ int main(int argc, char** argv) {
     }
     int code = !o.sweep.empty()    ? Sweep(setup, o)
                : o.monkey          ? PlayMonkey(setup, *o.monkey, o.steps, o.signedIn)
-               : o.gallery.empty() ? Play(setup, o.file, o.window)
+               : o.gallery.empty() ? Play(setup, o.file, o.window, o.marks)
                                    : Gallery(setup, o.gallery);
     backend.Stop();
     if (code == 0)

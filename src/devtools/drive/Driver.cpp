@@ -15,6 +15,7 @@
 #include <chrono>
 #include <cmath>
 #include <cstdio>
+#include <fstream>
 #include <memory>
 #include <thread>
 #include <utility>
@@ -400,7 +401,27 @@ bool Driver::Remember(const std::string& mark, std::string& why) {
     m.chips = *chips;
     m.exchanges = mExchanges->Count();
     mMarks[mark] = m;
-    return true;
+    return WriteMarks(why);
+}
+
+void Driver::KeepMarksIn(std::filesystem::path file) {
+    mMarksFile = std::move(file);
+    // One "name chips" line a mark.
+    std::ifstream in(mMarksFile);
+    std::string name;
+    int64_t chips = 0;
+    while (in >> name >> chips)
+        mMarks[name] = BalanceMark{.chips = chips, .earlierRun = true};
+}
+
+bool Driver::WriteMarks(std::string& why) const {
+    if (mMarksFile.empty()) return true;
+    std::ofstream out(mMarksFile, std::ios::trunc);
+    for (const auto& [name, mark] : mMarks)
+        out << name << ' ' << mark.chips << '\n';
+    if (out.flush()) return true;
+    why = "cannot write the marks to " + mMarksFile.string();
+    return false;
 }
 
 const Driver::BalanceMark* Driver::FindMark(const std::string& mark, std::string& why) const {
@@ -422,6 +443,10 @@ bool Driver::BalanceSame(const std::string& mark, std::string& why) {
 bool Driver::BalanceMoved(const JourneyStep& step, std::string& why) {
     const BalanceMark* mark = FindMark(step.name, why);
     if (!mark) return false;
+    if (mark->earlierRun) {
+        why = "'" + step.name + "' was remembered by an earlier run: only 'balance same' can judge it";
+        return false;
+    }
     // Right after the tap the request may still be on its way (a page's above all), or its answer: the move is
     // judged again for a while before it counts as wrong. A header that never settles on the ledger fails at once.
     for (int attempt = 0; attempt < kSettleTries; ++attempt) {

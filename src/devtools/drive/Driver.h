@@ -15,6 +15,7 @@
 #include "devtools/launch/Client.h"
 #include "engine/platform/Window.h"
 #include <cstdint>
+#include <filesystem>
 #include <functional>
 #include <map>
 #include <memory>
@@ -59,6 +60,10 @@ public:
     bool failOnLoggedErrors = true;
     /// Plays input through the window system instead of handing it to the UI: for a run in a real window.
     void UseWindowInput() { mWindowInput.emplace(Client::kTitle); }
+    /// Balance marks outlive this process in `file`: those remembered by an earlier run are read from it, and each
+    /// `remember` writes it again. Across processes only `balance same` can judge a mark: the back end's journal
+    /// and the client's exchanges that `balance moved` reads start afresh with each run.
+    void KeepMarksIn(std::filesystem::path file);
     /// Where dumps and control answers are written (standard output by default).
     std::function<void(const std::string&)> print;
     /// Once this holds, a step that waits for something gives up at once instead of at the end of its time.
@@ -112,13 +117,17 @@ private:
     std::optional<WindowInput> mWindowInput;
     struct BalanceMark {
         int64_t chips = 0;
-        int64_t journal = 0;    // the number of the back end's latest journal entry
-        uint64_t exchanges = 0; // the client's exchanges ended
+        int64_t journal = 0;     // the number of the back end's latest journal entry
+        uint64_t exchanges = 0;  // the client's exchanges ended
+        bool earlierRun = false; // read from the marks file: only its chips tell
     };
     std::map<std::string, BalanceMark> mMarks;
     /// The mark of that name, or null with `why` set.
     const BalanceMark* FindMark(const std::string& mark, std::string& why) const;
     std::shared_ptr<ExchangeLog> mExchanges = std::make_shared<ExchangeLog>();
+    std::filesystem::path mMarksFile;
+    /// Writes every mark's chips to the marks file, when there is one; false with `why`.
+    bool WriteMarks(std::string& why) const;
 };
 
 } // namespace hv

@@ -48,6 +48,7 @@ constexpr const char* kAlertButtons[] = {"OkFull", "Ok", "SkipButton"};
 constexpr const char* kWaysOn[] = {"Spin", "GameTile", "PlayButton", "GuestButton"};
 constexpr std::string_view kOptional = "? ";
 constexpr const char* kSocketKind = "socket";
+constexpr const char* kSessionKind = "session";
 constexpr double kSocketPollSeconds = 0.25;
 constexpr const char* kVersionCheck = "/auth/app-version";
 constexpr const char* kTokenSignIn = "/auth/verify-token";
@@ -161,17 +162,25 @@ bool FaultSweep::Survey(std::string& why) {
 }
 
 std::vector<FaultSweep::PlannedFault> FaultSweep::FaultsOf(int nth) const {
-    if (nth > static_cast<int>(mRequests.size()))
+    const int requests = static_cast<int>(mRequests.size());
+    if (nth == requests + 1)
         // After the road's own requests, the returning player's sign-in by the stored token: the version check
         // reports the session lost, and the fault hits the sign-in that follows.
         return {{"session", kVersionCheck, 1}, {mKind, kTokenSignIn, 1}};
+    if (LostTwice(nth))
+        // The version check finds the session lost again when it goes once more after that sign-in.
+        return {{"session", kVersionCheck, 1, 2}};
     const std::string& path = mRequests[static_cast<size_t>(nth) - 1];
     return {{mKind, path, std::count(mRequests.begin(), mRequests.begin() + nth, path)}};
 }
 
 int FaultSweep::RunCount() const {
     if (mKind == kSocketKind) return static_cast<int>(mSocketOpen.size());
-    return static_cast<int>(mRequests.size()) + (mReturning ? 1 : 0);
+    return static_cast<int>(mRequests.size()) + (mReturning ? 1 : 0) + (mReturning && mKind == kSessionKind ? 1 : 0);
+}
+
+bool FaultSweep::LostTwice(int nth) const {
+    return mReturning && mKind == kSessionKind && nth == static_cast<int>(mRequests.size()) + 2;
 }
 
 bool FaultSweep::ScheduleFaults(Driver& driver, int nth, std::string& why) {
@@ -180,6 +189,7 @@ bool FaultSweep::ScheduleFaults(Driver& driver, int nth, std::string& why) {
         fault.SetText("kind", planned.kind)
             .SetText("path", planned.path)
             .SetText("nth", std::to_string(planned.nth))
+            .SetText("times", std::to_string(planned.times))
             .SetText("ms", std::to_string(kStallMs));
         if (driver.ControlAnswer("fault", why, fault.Dump()).empty()) return false;
     }
@@ -308,6 +318,9 @@ std::string FaultSweep::RunOne(int nth) {
     const PlannedRoad road = WholeRoad();
     bool arrived = Road(driver, road.steps, road.optional, socket ? nth : 0, why);
     if (mDropMissed) return shot(why);
+    // A check that meets the lost session twice still answers the start screen: a start left waiting for it fails,
+    // even if starting the game again would get past it.
+    if (!arrived && LostTwice(nth)) return shot("the start did not get past the lost session: " + why);
     if (!arrived) {
         // The player gives up on this start and opens the game again; the fault has been spent.
         mRestarted = true;

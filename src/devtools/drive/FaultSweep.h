@@ -58,13 +58,18 @@ private:
     struct PlannedFault {
         std::string kind;
         std::string path;
-        long nth = 1; // which request of that path, from 1
+        long nth = 1;   // which request of that path, from 1
+        long times = 1; // how many of its requests in a row
     };
     /// The faults of run `nth`: the sweep's kind on request `nth` of the survey, named by its path and which
-    /// request of that path it is; on the returning road, one run more breaks the sign-in by the stored token.
+    /// request of that path it is; on the returning road, one run more breaks the sign-in by the stored token, and
+    /// for lost sessions another has the version check find the session lost twice in a row.
     std::vector<PlannedFault> FaultsOf(int nth) const;
     /// The runs of this sweep, by the survey: requests (and the token sign-in), or steps for socket drops.
     int RunCount() const;
+    /// Run `nth` is the one whose version check finds the session lost twice in a row; it must pass without a
+    /// restart.
+    bool LostTwice(int nth) const;
     /// Schedules the faults of run `nth`; false with `why`.
     bool ScheduleFaults(Driver& driver, int nth, std::string& why);
     /// Empty when every scheduled fault has fired, else which did not.

@@ -17,10 +17,6 @@ bool TouchSamePixels(const Rect& a, const Rect& b, float margin = 0) {
            std::floor(a.y - margin) < std::ceil(b.y + b.h) && std::floor(b.y) < std::ceil(a.y + a.h + margin);
 }
 
-bool SameState(const DrawBatch& a, const DrawBatch& b) {
-    return a.texture == b.texture && a.clipped == b.clipped && (!a.clipped || a.clip == b.clip);
-}
-
 Rect Union(const Rect& a, const Rect& b) {
     if (Empty(a)) return b;
     if (Empty(b)) return a;
@@ -121,16 +117,24 @@ void DrawList::Append(TextureId tex, const Vertex* v, size_t nv, const uint32_t*
         y1 = std::max(y1, w.y);
     }
     Rect added{x0, y0, x1 - x0, y1 - y0};
-    if (batch.clipped) added = PixelClip(batch.clip).Intersect(added);
+    bool inside = true;
+    if (batch.clipped) {
+        const Rect px = PixelClip(batch.clip);
+        inside = !Empty(added) && std::floor(x0) >= px.x && std::floor(y0) >= px.y && std::ceil(x1) <= px.x + px.w &&
+                 std::ceil(y1) <= px.y + px.h;
+        added = px.Intersect(added);
+    }
     batch.bounds = Union(batch.bounds, added);
     const auto batchIndex = static_cast<uint32_t>(mBatches.size() - 1);
     if (mRuns.empty() || mRuns.back().batch != batchIndex ||
         !(Empty(added) || TouchSamePixels(mRuns.back().bounds, added, kRunGap)))
-        mRuns.push_back({batchIndex, static_cast<uint32_t>(at), 0, static_cast<uint32_t>(mIndices.size()), 0, {}});
+        mRuns.push_back(
+            {batchIndex, static_cast<uint32_t>(at), 0, static_cast<uint32_t>(mIndices.size()), 0, {}, true});
     Run& run = mRuns.back();
     run.vertexCount += static_cast<uint32_t>(nv);
     run.indexCount += static_cast<uint32_t>(ni);
     run.bounds = Union(run.bounds, added);
+    run.inside = run.inside && inside;
     const int base = static_cast<int>(batch.vertexCount);
     const size_t firstIndex = mIndices.size();
     mIndices.resize(firstIndex + ni);
@@ -141,29 +145,44 @@ void DrawList::Append(TextureId tex, const Vertex* v, size_t nv, const uint32_t*
     batch.indexCount += static_cast<uint32_t>(ni);
 }
 
-size_t DrawList::MergeBatches() {
+bool DrawList::Joins(const Group& group, TextureId texture, const Rect* clip, const std::optional<Vec2>& plain) {
+    const bool sameClip = group.clip ? clip && *clip == *group.clip : !clip;
+    if (!sameClip) return false;
+    if (group.texture == texture) return true;
+    // Plain geometry samples the white patch of the group's texture; a plain group takes the run's texture.
+    return texture == 0 ? group.plain.has_value() : group.texture == 0 && plain.has_value();
+}
+
+size_t DrawList::MergeBatches(const PlainTexels& plain) {
     if (mBatches.size() < 2) return mBatches.size();
     // Each run moves back over the groups drawn before it for as long as none of them touches its pixels, and
-    // joins the earliest group of its texture and clip that it reached (the one that stopped it, if of its state);
+    // joins the earliest group it reached that it may share (the one that stopped it, if it may share that);
     // otherwise it opens a group of its own. Groups keep their order, and so do the runs inside one. Going to the
     // earliest group rather than the latest keeps a row of alike tiles (panel, picture, panel, text) in one group
     // per layer: the next tile's panel joins the first tile's, so its picture can pass it to join the first picture.
-    // Whole pixels are worked out once a run, not at every comparison.
+    // A run shares a group of its texture and clip; one wholly inside its clip counts as unclipped, and a plain one
+    // shares any texture with a white patch. Whole pixels are worked out once a run, not at every comparison.
     mRunPixels.clear();
     for (const Run& r : mRuns)
         mRunPixels.push_back(Empty(r.bounds)
                                  ? Pixels{kInf, kInf, -kInf, -kInf}
                                  : Pixels{std::floor(r.bounds.x), std::floor(r.bounds.y),
                                           std::ceil(r.bounds.x + r.bounds.w), std::ceil(r.bounds.y + r.bounds.h)});
+    mPlainOf.assign(mBatches.size(), std::nullopt);
+    if (plain)
+        for (size_t b = 0; b < mBatches.size(); ++b)
+            if (mBatches[b].texture != 0) mPlainOf[b] = plain(mBatches[b].texture);
     mGroupsUsed = 0;
     for (uint32_t i = 0; i < mRuns.size(); ++i) {
         const Run& r = mRuns[i];
         const Pixels& px = mRunPixels[i];
         const DrawBatch& state = mBatches[r.batch];
+        const Rect* clip = state.clipped && !r.inside ? &state.clip : nullptr;
+        const std::optional<Vec2>& white = mPlainOf[r.batch];
         Group* into = nullptr;
         for (size_t g = mGroupsUsed; g-- > 0;) {
             Group& group = mGroups[g];
-            if (SameState(mBatches[mRuns[group.first].batch], state)) into = &group;
+            if (Joins(group, state.texture, clip, white)) into = &group;
             // The latest members first: a run most often touches what was drawn just before it.
             if (group.area.Touches(px) && std::any_of(group.members.rbegin(), group.members.rend(),
                                                       [&](uint32_t m) { return mRunPixels[m].Touches(px); }))
@@ -172,9 +191,14 @@ size_t DrawList::MergeBatches() {
         if (!into) {
             if (mGroupsUsed == mGroups.size()) mGroups.emplace_back();
             into = &mGroups[mGroupsUsed++];
-            into->first = i;
+            into->texture = state.texture;
+            into->plain = white;
+            into->clip = clip;
             into->area = {kInf, kInf, -kInf, -kInf};
             into->members.clear();
+        } else if (into->texture == 0 && state.texture != 0) {
+            into->texture = state.texture;
+            into->plain = white;
         }
         into->members.push_back(i);
         into->area = {std::min(into->area.x0, px.x0), std::min(into->area.y0, px.y0), std::max(into->area.x1, px.x1),
@@ -187,21 +211,30 @@ size_t DrawList::MergeBatches() {
     mMergedBatches.clear();
     mMergedRuns.clear();
     for (size_t g = 0; g < mGroupsUsed; ++g) {
-        DrawBatch merged = mBatches[mRuns[mGroups[g].first].batch];
+        const Group& group = mGroups[g];
+        DrawBatch merged;
+        merged.texture = group.texture;
+        merged.clipped = group.clip != nullptr;
+        if (group.clip) merged.clip = *group.clip;
         merged.firstVertex = static_cast<uint32_t>(mMergedVertices.size());
         merged.firstIndex = static_cast<uint32_t>(mMergedIndices.size());
-        merged.vertexCount = merged.indexCount = 0;
-        merged.bounds = {};
-        for (uint32_t m : mGroups[g].members) {
+        for (uint32_t m : group.members) {
             const Run& r = mRuns[m];
             // Indices count from their batch's first vertex; here they count from the merged batch's.
             const int shift =
                 static_cast<int>(merged.vertexCount) - static_cast<int>(r.firstVertex - mBatches[r.batch].firstVertex);
             mMergedRuns.push_back({static_cast<uint32_t>(mMergedBatches.size()),
                                    static_cast<uint32_t>(mMergedVertices.size()), r.vertexCount,
-                                   static_cast<uint32_t>(mMergedIndices.size()), r.indexCount, r.bounds});
+                                   static_cast<uint32_t>(mMergedIndices.size()), r.indexCount, r.bounds,
+                                   !merged.clipped || r.inside});
+            const size_t at = mMergedVertices.size();
             mMergedVertices.insert(mMergedVertices.end(), mVertices.begin() + r.firstVertex,
                                    mVertices.begin() + r.firstVertex + r.vertexCount);
+            if (mBatches[r.batch].texture == 0 && group.texture != 0)
+                for (size_t k = at; k < mMergedVertices.size(); ++k) {
+                    mMergedVertices[k].u = group.plain->x;
+                    mMergedVertices[k].v = group.plain->y;
+                }
             for (uint32_t k = 0; k < r.indexCount; ++k)
                 mMergedIndices.push_back(mIndices[r.firstIndex + k] + shift);
             merged.bounds = Union(merged.bounds, r.bounds);

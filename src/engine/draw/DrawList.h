@@ -10,14 +10,21 @@
 // - Texture coordinates must stay within 0..1 (the GPU side rejects anything else): tile by emitting more quads.
 // - Geometry added while the clip is empty is dropped; an axis-aligned quad wholly outside the clip is dropped too.
 // - MergeBatches, once the frame is complete, joins geometry of one texture and clip where nothing of another
-//   batch drawn in between covers the same pixels, so the picture stays the same with fewer draw calls.
+//   batch drawn in between covers the same pixels, so the picture stays the same with fewer draw calls. Two things
+//   that draw the same either way count as alike there: geometry wholly inside its clip is drawn unclipped, and
+//   plain geometry (texture 0) may join a texture with a patch of opaque white, sampling only that patch.
 #include "engine/Math.h"
 #include <cstdint>
+#include <functional>
+#include <optional>
 #include <vector>
 
 namespace hv {
 
 using TextureId = uint32_t; // 0 is "no texture": a plain white pixel
+
+/// Where a texture holds opaque white (texture coordinates), for the textures that do.
+using PlainTexels = std::function<std::optional<Vec2>(TextureId)>;
 
 struct Vertex {
     float x, y;
@@ -56,10 +63,10 @@ public:
     const std::vector<int>& Indices() const { return mIndices; }
     const std::vector<DrawBatch>& Batches() const { return mBatches; }
 
-    /// Moves pieces of geometry back to join the latest earlier batch of the same texture and clip, provided
-    /// nothing drawn in between touches their pixels; vertices and indices are reordered to match. Returns the
-    /// number of batches left.
-    size_t MergeBatches();
+    /// Moves pieces of geometry back to join the earliest batch they reach of the same texture and clip, provided
+    /// nothing drawn in between touches their pixels; vertices and indices are reordered to match. `plain` tells
+    /// which textures plain geometry may join. Returns the number of batches left.
+    size_t MergeBatches(const PlainTexels& plain = {});
 
 private:
     DrawBatch& BatchFor(TextureId tex);
@@ -74,7 +81,8 @@ private:
         uint32_t batch;
         uint32_t firstVertex, vertexCount; // in the whole list
         uint32_t firstIndex, indexCount;
-        Rect bounds; // empty when nothing of it can show
+        Rect bounds;        // empty when nothing of it can show
+        bool inside = true; // no pixel of it lies outside its batch's clip: the clip changes nothing
     };
     std::vector<Run> mRuns;
 
@@ -86,11 +94,15 @@ private:
 
     // Kept between frames so that merging allocates nothing once warm.
     struct Group {
-        uint32_t first; // the run that opened it
-        Pixels area;    // all its runs' pixels
+        TextureId texture;         // 0 until a textured run joins, when every run so far is plain
+        std::optional<Vec2> plain; // where that texture is plain white, if it is anywhere
+        const Rect* clip;          // null when unclipped
+        Pixels area;               // all its runs' pixels
         std::vector<uint32_t> members;
     };
+    static bool Joins(const Group& group, TextureId texture, const Rect* clip, const std::optional<Vec2>& plain);
     std::vector<Pixels> mRunPixels;
+    std::vector<std::optional<Vec2>> mPlainOf; // for each batch, where its texture is plain white
     std::vector<Group> mGroups;
     size_t mGroupsUsed = 0;
     std::vector<Vertex> mMergedVertices;

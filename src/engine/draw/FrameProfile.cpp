@@ -1,11 +1,13 @@
 #include "engine/draw/FrameProfile.h"
 #include <atomic>
-#include <cstring>
+#include <chrono>
+#include <ctime>
 
 namespace hv::profile {
 
 namespace {
 std::atomic<bool> gEnabled = false;
+bool gThreadClock = false;
 thread_local bool tIgnored = false;
 std::array<double, kPhases> gTotals{};
 std::vector<StepCost> gSteps;
@@ -16,10 +18,20 @@ int gOpenPhases = 0; // a step inside a phase is that phase's time
 int StepIndex(const std::type_info* type, const char* step, std::string_view task) {
     for (size_t i = 0; i < gSteps.size(); ++i) {
         const StepCost& s = gSteps[i];
-        if (s.type == type && std::strcmp(s.step, step) == 0 && s.task == task) return static_cast<int>(i);
+        if (s.type == type && s.step == step && s.task == task) return static_cast<int>(i);
     }
     gSteps.push_back({type, step, std::string(task), 0});
     return static_cast<int>(gSteps.size() - 1);
+}
+
+int64_t Now() {
+    if (gThreadClock) {
+        timespec t{};
+        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+        return static_cast<int64_t>(t.tv_sec) * 1'000'000'000 + t.tv_nsec;
+    }
+    return std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::steady_clock::now().time_since_epoch())
+        .count();
 }
 } // namespace
 
@@ -48,6 +60,7 @@ const char* Name(Phase p) {
 }
 
 void Enable(bool on) { gEnabled = on; }
+void UseThreadClock(bool on) { gThreadClock = on; }
 void IgnoreThisThread() { tIgnored = true; }
 bool Enabled() { return gEnabled; }
 const std::array<double, kPhases>& Totals() { return gTotals; }
@@ -74,13 +87,13 @@ void Scope::Begin() {
     if (mStep < 0) ++gOpenPhases;
     mOuter = gInnermost;
     gInnermost = this;
-    mStarted = std::chrono::steady_clock::now();
+    mStarted = Now();
 }
 
 Scope::~Scope() {
     if (!mOn) return;
-    auto spent = std::chrono::steady_clock::now() - mStarted;
-    const double own = std::chrono::duration<double, std::milli>(spent - mInner).count();
+    const int64_t spent = Now() - mStarted;
+    const double own = static_cast<double>(spent - mInner) / 1e6;
     if (mStep < 0) {
         gTotals[static_cast<size_t>(mPhase)] += own;
         --gOpenPhases;

@@ -5,6 +5,8 @@
 // - Off by default: a `Scope` then costs one flag test and reads no clock.
 // - Once on, each `Scope` adds the time it was open to its phase, less the time of scopes opened inside it, so the
 //   phases of a frame never count the same time twice and their sum is at most the frame's length.
+// - Counts the clock's time: the steady clock by default, or the calling thread's processor time (UseThreadClock),
+//   which leaves out waiting (for the disk, the rasteriser or a turn on a busy machine).
 // - Counts the main thread's time only: a thread that calls IgnoreThisThread (a worker) opens scopes that count
 //   nothing.
 // - Time outside the phases can be put down to a named step instead: a component's step or task, by its type, or
@@ -12,7 +14,6 @@
 //   phase's, so phases and steps together still count each moment once; a step opened inside a phase is that
 //   phase's time and counts nothing of its own.
 #include <array>
-#include <chrono>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -38,6 +39,8 @@ inline constexpr size_t kPhases = static_cast<size_t>(Phase::Count);
 const char* Name(Phase p);
 
 void Enable(bool on);
+/// Times scopes by the calling thread's processor time instead of the steady clock; set before scopes open.
+void UseThreadClock(bool on);
 void IgnoreThisThread();
 bool Enabled();
 /// Milliseconds spent in each phase since the last Reset.
@@ -48,7 +51,7 @@ const std::array<double, kPhases>& Totals();
 /// name when it has one.
 struct StepCost {
     const std::type_info* type = nullptr;
-    const char* step = "";
+    std::string step;
     std::string task;
     double ms = 0;
 };
@@ -59,7 +62,8 @@ void Reset();
 class Scope {
 public:
     explicit Scope(Phase p);
-    /// Counts toward a step instead of a phase; `step` must outlive the profile (a literal).
+    /// Counts toward a step instead of a phase. Both names are copied: a step may be named by text that goes
+    /// before the frame ends (a page message's method).
     Scope(const std::type_info* type, const char* step, std::string_view task = {});
     explicit Scope(const char* step) : Scope(nullptr, step) {}
     ~Scope();
@@ -74,8 +78,8 @@ private:
     int mStep = -1; // index in Steps() when this counts toward a step
     uint64_t mResets = 0;
     Scope* mOuter = nullptr;
-    std::chrono::steady_clock::time_point mStarted;
-    std::chrono::steady_clock::duration mInner{}; // time of the scopes opened inside this one
+    int64_t mStarted = 0; // nanoseconds on the profile's clock
+    int64_t mInner = 0;   // time of the scopes opened inside this one
 };
 
 } // namespace hv::profile

@@ -31,6 +31,7 @@ public:
     uint32_t Generation() const { return mGeneration; }
     int PageCount() const { return mAtlas.PageCount(); }
     size_t CachedCount() const { return mCache.size(); }
+    std::optional<Vec2> PlainTexel(TextureId tex) const { return mAtlas.PlainTexel(tex); }
 
 private:
     struct Slot {

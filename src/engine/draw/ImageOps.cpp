@@ -1,6 +1,8 @@
 #include "engine/draw/ImageOps.h"
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
+#include <vector>
 
 namespace hv {
 
@@ -58,23 +60,28 @@ std::vector<uint8_t> ImageOps::Outline(const uint8_t* rgba, int w, int h, int ra
     std::vector<uint8_t> out(static_cast<size_t>(ow) * oh * 4, 255);
     for (size_t i = 3; i < out.size(); i += 4)
         out[i] = 0;
-    // Each source pixel stamps a disc of its coverage; the disc edge is smoothed over one pixel.
+    // Each source pixel stamps a disc of its coverage; the disc edge is smoothed over one pixel. The disc's
+    // weights are worked out once: only the taps inside it (weight above 0) are stamped, and they all land inside
+    // the grown bitmap.
+    struct Tap {
+        int offset; // in pixels of the grown bitmap, from the source pixel's place in it
+        float edge;
+    };
+    std::vector<Tap> disc;
     const float reach = radius + 0.5f;
+    for (int dy = -radius - 1; dy <= radius + 1; ++dy)
+        for (int dx = -radius - 1; dx <= radius + 1; ++dx) {
+            float edge = std::clamp(reach - std::sqrt(static_cast<float>(dx * dx + dy * dy)), 0.f, 1.f);
+            if (edge > 0) disc.push_back({dy * ow + dx, edge});
+        }
     for (int y = 0; y < h; ++y) {
         for (int x = 0; x < w; ++x) {
             uint8_t a = rgba[(static_cast<size_t>(y) * w + x) * 4 + 3];
             if (a == 0) continue;
-            for (int dy = -radius - 1; dy <= radius + 1; ++dy) {
-                int ty = y + radius + dy;
-                if (ty < 0 || ty >= oh) continue;
-                for (int dx = -radius - 1; dx <= radius + 1; ++dx) {
-                    int tx = x + radius + dx;
-                    if (tx < 0 || tx >= ow) continue;
-                    float edge = std::clamp(reach - std::sqrt(static_cast<float>(dx * dx + dy * dy)), 0.f, 1.f);
-                    uint8_t v = ToByte(a * edge);
-                    uint8_t& dst = out[(static_cast<size_t>(ty) * ow + tx) * 4 + 3];
-                    dst = std::max(dst, v);
-                }
+            const std::ptrdiff_t centre = static_cast<std::ptrdiff_t>(y + radius) * ow + (x + radius);
+            for (const Tap& tap : disc) {
+                uint8_t& dst = out[static_cast<size_t>(centre + tap.offset) * 4 + 3];
+                dst = std::max(dst, ToByte(a * tap.edge));
             }
         }
     }

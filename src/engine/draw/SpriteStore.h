@@ -75,6 +75,8 @@ public:
     bool Busy() const { return !mPending.empty() || mDecoding > 0 || !mHandBack.empty(); }
     /// Pictures made so far, one for each scale step and grey flag asked for.
     size_t MadeCount() const { return mMade.size(); }
+    /// Where on `tex`, when it is a page of the store's atlas, a sample is plain opaque white.
+    std::optional<Vec2> PlainTexel(TextureId tex) const { return mAtlas.PlainTexel(tex); }
     /// Decodes `bytes` with `decoder` at the picture's own size: on the worker when there is one and the decoder
     /// may run there (`done` is then called by a later Collect), else at once. Dropped unanswered if the store goes
     /// first.

@@ -84,31 +84,40 @@ void TextRenderer::Draw(DrawList& list, std::string_view text, const TextStyle& 
     }
 }
 
-void TextRenderer::BuildQuads(Entry& e, const TextStyle& style, float ppu) {
-    e.quads.clear();
-    const TextLayout& l = e.layout;
+template <class F> void TextRenderer::EachGlyph(const TextLayout& l, const TextStyle& style, float ppu, F&& fn) {
     const int px = std::max(1, Round(l.size * ppu));
     const int outline = style.outlineWidth > 0 ? std::max(1, Round(style.outlineWidth * ppu)) : 0;
+    for (int pass = outline > 0 ? 0 : 1; pass < 2; ++pass)
+        for (const LaidGlyph& g : l.glyphs) {
+            if (!TextLayout::Inked(g.cp)) continue;
+            auto glyph = mGlyphs.Get(g.font, g.cp, px, pass == 0 ? outline : 0);
+            if (glyph && glyph->w != 0) fn(g, *glyph, pass == 0);
+        }
+}
+
+void TextRenderer::PrepareGlyphs(std::string_view text, const TextStyle& style, float ppu) {
+    if (text.empty() || ppu <= 0) return;
+    const TextLayout layout = TextLayout::Build(text, style, {0, 0}, mFonts);
+    EachGlyph(layout, style, ppu, [](const LaidGlyph&, const GlyphEntry&, bool) {});
+}
+
+void TextRenderer::BuildQuads(Entry& e, const TextStyle& style, float ppu) {
+    const TextLayout& l = e.layout;
     // Building may fill the atlas and drop it; start over once so every quad refers to live pages.
     for (int attempt = 0; attempt < 2; ++attempt) {
         uint32_t generation = mGlyphs.Generation();
         e.quads.clear();
-        for (int pass = outline > 0 ? 0 : 1; pass < 2; ++pass) {
-            for (const LaidGlyph& g : l.glyphs) {
-                if (!TextLayout::Inked(g.cp)) continue;
-                auto glyph = mGlyphs.Get(g.font, g.cp, px, pass == 0 ? outline : 0);
-                if (!glyph || glyph->w == 0) continue;
-                const LaidLine& line = l.lines[g.line];
-                Color run = l.styles[g.style].color;
-                Color c = pass == 0      ? style.outlineColor.WithAlpha(style.outlineColor.a * run.a)
-                          : glyph->color ? Color{1, 1, 1, run.a}
-                                         : run;
-                Rect r{static_cast<float>(Round(g.x * ppu) + glyph->left),
-                       static_cast<float>(Round(line.baseline * ppu) - glyph->top), static_cast<float>(glyph->w),
-                       static_cast<float>(glyph->h)};
-                e.quads.push_back({glyph->texture, r, glyph->uv, c});
-            }
-        }
+        EachGlyph(l, style, ppu, [&](const LaidGlyph& g, const GlyphEntry& glyph, bool outlinePass) {
+            const LaidLine& line = l.lines[g.line];
+            Color run = l.styles[g.style].color;
+            Color c = outlinePass   ? style.outlineColor.WithAlpha(style.outlineColor.a * run.a)
+                      : glyph.color ? Color{1, 1, 1, run.a}
+                                    : run;
+            Rect r{static_cast<float>(Round(g.x * ppu) + glyph.left),
+                   static_cast<float>(Round(line.baseline * ppu) - glyph.top), static_cast<float>(glyph.w),
+                   static_cast<float>(glyph.h)};
+            e.quads.push_back({glyph.texture, r, glyph.uv, c});
+        });
         if (generation == mGlyphs.Generation()) break;
     }
     AddStrikes(e, ppu);

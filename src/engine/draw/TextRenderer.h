@@ -31,6 +31,9 @@ public:
               Color tint = {});
     /// The layout for a box of `box` units (see TextLayout). The reference lasts until the next call.
     const TextLayout& Layout(std::string_view text, const TextStyle& style, Vec2 box);
+    /// Rasterises the glyphs that drawing `text` unboxed at this scale would need, ahead of the frame that draws
+    /// it; keeps no layout (the text's box is not known yet).
+    void PrepareGlyphs(std::string_view text, const TextStyle& style, float pixelsPerUnit);
 
     size_t CachedCount() const { return mEntries.size(); }
     void ClearCache();
@@ -52,6 +55,9 @@ private:
 
     Entry& Find(std::string_view text, const TextStyle& style, Vec2 box, float pixelsPerUnit);
     void BuildQuads(Entry& e, const TextStyle& style, float pixelsPerUnit);
+    /// Calls `fn(glyph, entry, outlinePass)` for each inked glyph of the layout that has pixels: the outline pass
+    /// over the whole text first when the style has one, then the glyphs themselves.
+    template <class F> void EachGlyph(const TextLayout& l, const TextStyle& style, float pixelsPerUnit, F&& fn);
     void AddStrikes(Entry& e, float pixelsPerUnit);
 
     IFontRasterizer& mFonts;

@@ -23,6 +23,12 @@ bool TextureAtlas::Owns(TextureId tex) const {
     return std::any_of(mPages.begin(), mPages.end(), [tex](const Page& p) { return p.texture == tex; });
 }
 
+std::optional<Vec2> TextureAtlas::PlainTexel(TextureId tex) const {
+    if (!Owns(tex)) return std::nullopt;
+    const float middle = static_cast<float>(mPageSize - kPlainPatch / 2) / static_cast<float>(mPageSize);
+    return Vec2{middle, middle};
+}
+
 std::vector<uint8_t> TextureAtlas::WithGutter(int w, int h, const uint8_t* rgba) const {
     const int gw = w + 2 * kGutter, gh = h + 2 * kGutter;
     std::vector<uint8_t> out(static_cast<size_t>(gw) * gh * 4, 0);
@@ -43,7 +49,7 @@ std::vector<uint8_t> TextureAtlas::WithGutter(int w, int h, const uint8_t* rgba)
 
 std::optional<AtlasEntry> TextureAtlas::Add(int w, int h, const uint8_t* rgba) {
     const int gw = w + 2 * kGutter, gh = h + 2 * kGutter;
-    if (w <= 0 || h <= 0 || gw > mPageSize || gh > mPageSize) return std::nullopt;
+    if (w <= 0 || h <= 0 || gw > mPageSize || gh > mPageSize - kPlainPatch) return std::nullopt;
     std::optional<Vec2i> at;
     Page* page = nullptr;
     for (Page& p : mPages) {
@@ -56,9 +62,13 @@ std::optional<AtlasEntry> TextureAtlas::Add(int w, int h, const uint8_t* rgba) {
     if (!page || !at) {
         if (PageCount() >= mMaxPages) return std::nullopt;
         std::vector<uint8_t> blank(static_cast<size_t>(mPageSize) * mPageSize * 4, 0);
+        for (int y = mPageSize - kPlainPatch; y < mPageSize; ++y)
+            std::fill_n(blank.begin() + (static_cast<ptrdiff_t>(y) * mPageSize + mPageSize - kPlainPatch) * 4,
+                        kPlainPatch * 4, uint8_t{255});
         TextureId tex = mRenderer.CreateTexture(mPageSize, mPageSize, blank.data());
         if (tex == 0) return std::nullopt;
-        mPages.push_back({tex, AtlasPacker(mPageSize, mPageSize)});
+        // The packer's rows stop above the white patch.
+        mPages.push_back({tex, AtlasPacker(mPageSize, mPageSize - kPlainPatch)});
         page = &mPages.back();
         at = page->packer.Insert(gw, gh);
         if (!at) return std::nullopt; // a fresh page takes anything that fits a page; this is only a guard

@@ -6,6 +6,8 @@
 //   when the current ones are full, up to `maxPages`. Past that, or for a bitmap larger than a page, it returns
 //   nothing and the caller decides (clear and retry, or a texture of its own).
 // - `Clear` drops every page and bumps `Generation()`, so that anyone holding entries knows they are stale.
+// - Every page keeps a patch of opaque white in its lower right corner, outside the packed area: plain geometry
+//   drawn with the page at `PlainTexel` looks as it does untextured, so it can share a batch with the page's.
 #include "engine/draw/AtlasPacker.h"
 #include "engine/draw/DrawList.h"
 #include <cstdint>
@@ -40,6 +42,8 @@ public:
     int PageSize() const { return mPageSize; }
     uint32_t Generation() const { return mGeneration; }
     bool Owns(TextureId tex) const;
+    /// Where on `tex`, when it is one of the pages, a sample is plain opaque white.
+    std::optional<Vec2> PlainTexel(TextureId tex) const;
 
 private:
     struct Page {
@@ -47,6 +51,7 @@ private:
         AtlasPacker packer;
     };
     static constexpr int kGutter = 1;
+    static constexpr int kPlainPatch = 4; // white pixels on a side: a filtered sample at its middle sees only white
     std::vector<uint8_t> WithGutter(int w, int h, const uint8_t* rgba) const;
 
     IRenderer& mRenderer;

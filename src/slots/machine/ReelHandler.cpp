@@ -4,6 +4,7 @@
 #include "engine/Assets.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
+#include "engine/widgets/ScenePreparation.h"
 #include "slots/machine/ConfigureSlotTheme.h"
 #include "slots/machine/FreeSpinConfig.h"
 #include "slots/machine/SlotNeighbours.h"
@@ -15,6 +16,36 @@ namespace hv {
 
 namespace {
 const SpinSpeedInfo kDefaultProfile{};
+
+/// The id of the label a symbol template's handler shows the symbol's name in ("#glyph" is "glyph").
+std::string SymbolLabelId(const AssetNode& node) {
+    if (node.element == "SymbolHandler")
+        if (const std::string* label = node.Attr("lblSymbol"); label && label->starts_with('#'))
+            return label->substr(1);
+    for (const auto& child : node.children)
+        if (std::string id = SymbolLabelId(child); !id.empty()) return id;
+    return {};
+}
+
+/// Before a machine opens, its symbols' tiles and glyphs are made as its strips will show them.
+void ReadSymbolsAhead(const AssetNode& node, scene_preparation::Needs& needs) {
+    const std::string* table = node.Attr("freeSpinConfig");
+    const std::string* symbolTemplate = node.Attr("symbolTemplate");
+    if (!table || !symbolTemplate) return;
+    auto config = ZentConfig::Load(*table);
+    auto symbols = config ? config->LoadConfig<FreeSpinConfig>() : nullptr;
+    if (!symbols) return;
+    const std::string label = SymbolLabelId(*Engine::Get().GetAssets().Template(*symbolTemplate));
+    for (const auto& symbol : symbols->Symbols) {
+        needs.Picture(symbol->_normalSprt);
+        if (!label.empty()) needs.TextOf(*symbolTemplate, label, symbol->symbolName);
+    }
+}
+
+[[maybe_unused]] const bool kReadsAhead = [] {
+    scene_preparation::AddReader("ReelHandler", ReadSymbolsAhead);
+    return true;
+}();
 } // namespace
 
 void ReelHandler::Describe(Class<ReelHandler>& c) {

@@ -187,6 +187,37 @@ TEST_F(SplashTest, ACheckThatMeetsALostSessionGoesAgainOnceTheSessionIsBackAndTh
     EXPECT_EQ(sent[1]["authToken"].Text(), "new-auth");
 }
 
+TEST_F(SplashTest, ACheckThatMeetsALostSessionAgainAfterItsRetryShowsTheRetryAlertThatAsksAgain) {
+    // Both checks find the session gone, although the automatic sign-in stored fresh tokens in between: the splash,
+    // which waits for the check, must not be left without an answer.
+    auto http = std::make_shared<ScriptedHttp>();
+    const std::string check = "http://auth.test";
+    http->Serve(check, R"({"alert": {"type": "error", "message": {"code": "1002", "value": "Your session has ended.",
+        "actions": [{"button": "OK", "command": "AUTOLOGIN"}]}}})");
+    HTTPManager::SetTransport(http);
+    NetNeighbours::Get().serverUrls["Auth"] = "http://auth.test";
+    Hooks().sessionToken = [] { return std::string("zt"); };
+    int signIns = 0;
+    NetNeighbours::Get().networkErrorHandler = [&](ResponseStatus status, std::string&, const std::string&) {
+        signIns += status == ResponseStatus::SessionError;
+        return status == ResponseStatus::SessionError;
+    };
+    auto splash = OpenSplash();
+    const auto checks = [&] { return std::count(http->asked.begin(), http->asked.end(), check); };
+    EXPECT_TRUE(E().RunUntil([] { return AlertDialog::IsActive(); }, 600)) << "the second lost session was dropped";
+    EXPECT_EQ(checks(), 2);
+    EXPECT_EQ(signIns, 2);
+    EXPECT_FALSE(W().FindAnywhere("StatusDialog_Default")) << "the busy dialog is left up";
+    EXPECT_FALSE(splash->pIsResReceived());
+    // The player's retry asks again; this time the session is good.
+    http->Serve(check, "{}");
+    splash->RetryAppVersion(nullptr);
+    EXPECT_TRUE(ReachView(S::HVWebScreen().HVLandingView));
+    EXPECT_EQ(checks(), 3);
+    HTTPManager::SetTransport(nullptr);
+    NetNeighbours::Reset();
+}
+
 TEST_F(SplashTest, AFailedCheckWithoutASessionShowsTheRetryAlertAndStays) {
     auto splash = OpenSplash();
     int started = 0;

@@ -1,5 +1,6 @@
 #include "engine/draw/DrawList.h"
 #include <gtest/gtest.h>
+#include <optional>
 #include <tuple>
 #include <vector>
 
@@ -83,6 +84,12 @@ TEST(DrawList, PacksColourAsRgbaBytes) {
     EXPECT_EQ(bytes[3], 64);
 }
 
+// Textures 1 and 3 have a patch of white, 2 has none.
+std::optional<Vec2> kWhiteOnOneAndThree(TextureId tex) {
+    if (tex == 1 || tex == 3) return Vec2{0.75f, 0.5f};
+    return std::nullopt;
+}
+
 // Each quad: texture, clip (0 none, 1 the left half), rectangle. `batches` is what merging leaves, as textures.
 struct MergeCase {
     const char* name;
@@ -104,9 +111,24 @@ TEST(DrawList, MergesBatchesOnlyWhereNothingInBetweenCoversThem) {
         {"a fraction of a pixel over the edge is",
          {{1, 0, {0, 0, 10, 10}}, {2, 0, {30, 0, 10.4f, 10}}, {1, 0, {40.2f, 0, 10, 10}}},
          {1, 2, 1}},
-        {"another clip keeps its own batch",
-         {{1, 0, {0, 0, 10, 10}}, {1, 1, {0, 20, 10, 10}}, {1, 0, {0, 40, 10, 10}}},
+        {"another clip keeps its own batch where it cuts",
+         {{1, 0, {0, 0, 10, 10}}, {1, 1, {45, 20, 10, 10}}, {1, 0, {0, 40, 10, 10}}},
          {1, 1}},
+        {"wholly inside its clip, a piece is drawn unclipped",
+         {{1, 0, {0, 0, 10, 10}}, {1, 1, {0, 20, 10, 10}}, {1, 0, {0, 40, 10, 10}}},
+         {1}},
+        {"plain pieces join a texture with a white patch",
+         {{1, 0, {0, 0, 10, 10}}, {0, 0, {20, 0, 10, 10}}, {1, 0, {40, 0, 10, 10}}},
+         {1}},
+        {"a plain background takes the texture drawn over it",
+         {{0, 0, {0, 0, 100, 100}}, {1, 0, {10, 10, 10, 10}}},
+         {1}},
+        {"but no texture without one",
+         {{2, 0, {0, 0, 10, 10}}, {0, 0, {20, 0, 10, 10}}, {2, 0, {40, 0, 10, 10}}},
+         {2, 0}},
+        {"and no second texture once it took one",
+         {{0, 0, {0, 0, 100, 100}}, {1, 0, {10, 10, 10, 10}}, {3, 0, {30, 10, 10, 10}}},
+         {1, 3}},
         {"a blocker only before the match does not matter",
          {{2, 0, {0, 0, 50, 50}}, {1, 0, {0, 0, 10, 10}}, {3, 0, {60, 0, 10, 10}}, {1, 0, {20, 0, 10, 10}}},
          {2, 1, 3}},
@@ -133,12 +155,34 @@ TEST(DrawList, MergesBatchesOnlyWhereNothingInBetweenCoversThem) {
             list.AddQuad(tex, r, kUv, {});
             if (clip) list.PopClip();
         }
-        list.MergeBatches();
+        list.MergeBatches(kWhiteOnOneAndThree);
         std::vector<TextureId> got;
         for (const DrawBatch& b : list.Batches())
             got.push_back(b.texture);
         EXPECT_EQ(got, c.batches) << c.name;
         EXPECT_EQ(list.Vertices().size(), 4 * c.quads.size()) << c.name;
+    }
+}
+
+TEST(DrawList, PlainPiecesSampleTheWhitePatchAndPiecesInsideTheirClipLoseIt) {
+    DrawList list;
+    list.PushClip({0, 0, 100, 100});
+    list.AddQuad(1, {0, 0, 10, 10}, {0.1f, 0.2f, 0.3f, 0.4f}, Color::Rgb(0xFF0000));
+    list.PopClip();
+    list.AddQuad(0, {20, 0, 10, 10}, kUv, Color::Rgb(0x00FF00));
+    list.AddQuad(1, {40, 0, 10, 10}, kUv, Color::Rgb(0x0000FF));
+    DrawList unknown = list;
+    EXPECT_EQ(unknown.MergeBatches(), 2u) << "no texture is known to have white: the plain piece keeps its own";
+    ASSERT_EQ(list.MergeBatches(kWhiteOnOneAndThree), 1u);
+    const DrawBatch& b = list.Batches()[0];
+    EXPECT_EQ(b.texture, 1u);
+    EXPECT_FALSE(b.clipped);
+    ASSERT_EQ(list.Vertices().size(), 12u);
+    EXPECT_FLOAT_EQ(list.Vertices()[0].u, 0.1f) << "textured pieces keep their coordinates";
+    for (size_t i = 4; i < 8; ++i) {
+        EXPECT_EQ(list.Vertices()[i].u, 0.75f);
+        EXPECT_EQ(list.Vertices()[i].v, 0.5f);
+        EXPECT_EQ(list.Vertices()[i].rgba, Color::Rgb(0x00FF00).Packed());
     }
 }
 

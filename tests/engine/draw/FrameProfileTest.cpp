@@ -1,6 +1,7 @@
 #include "engine/draw/FrameProfile.h"
 #include <chrono>
 #include <gtest/gtest.h>
+#include <memory>
 #include <string>
 #include <thread>
 
@@ -96,6 +97,43 @@ TEST(FrameProfile, StepsCountTheTimeOutsideThePhasesByName) {
     }
     Enable(false);
     EXPECT_TRUE(Steps().empty());
+    Reset();
+}
+
+TEST(FrameProfile, TheThreadClockCountsWorkAndNotWaiting) {
+    using namespace std::chrono_literals;
+    Reset();
+    Enable(true);
+    UseThreadClock(true);
+    {
+        Scope waiting(Phase::Upload);
+        std::this_thread::sleep_for(20ms);
+    }
+    {
+        Scope working(Phase::Layout);
+        const auto until = std::chrono::steady_clock::now() + 5ms;
+        while (std::chrono::steady_clock::now() < until) {
+        }
+    }
+    UseThreadClock(false);
+    Enable(false);
+    EXPECT_LT(Totals()[static_cast<size_t>(Phase::Upload)], 5) << "a sleep is not the thread's work";
+    EXPECT_GT(Totals()[static_cast<size_t>(Phase::Layout)], 0.5);
+    Reset();
+}
+
+TEST(FrameProfile, AStepNamedByTextThatGoesKeepsItsName) {
+    // A page message's method names the step it runs in, and the message is gone before the frame ends.
+    Reset();
+    Enable(true);
+    for (int i = 0; i < 2; ++i) {
+        auto method = std::make_unique<std::string>("OnPageMessageFromTheGame");
+        Scope step(&typeid(Lobby), method->c_str());
+        method.reset();
+    }
+    Enable(false);
+    ASSERT_EQ(Steps().size(), 1u);
+    EXPECT_EQ(Steps()[0].step, "OnPageMessageFromTheGame");
     Reset();
 }
 

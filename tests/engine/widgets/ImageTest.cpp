@@ -161,5 +161,39 @@ TEST_F(ImageTest, BackgroundArtShowsWhenMadeAndAScreenshotWaitsForIt) {
     draw.reset(); // its worker uses `vectors` until it ends
 }
 
+TEST_F(ImageTest, APopUpOverARowOfTilesDrawsInAFewCalls) {
+    // A row of alike tiles in a clipped list (panel, picture, bar, name), then a pop-up over it: its shade, frame,
+    // title and button. Plain panels join the pictures' or the glyphs' page, and the tiles, wholly inside the
+    // list's clip, are drawn unclipped.
+    std::string tiles;
+    for (int i = 0; i < 4; ++i)
+        tiles += R"(<Object size="260 260"><Image color="#203050" radius="16"/>
+      <Object anchor="fill" size="-20 -60" pos="0 20"><Image sprite="coin"/></Object>
+      <Object anchor="hfill-bottom" pivot="0.5 0" size="0 50"><Image color="#102030"/>
+        <Label text="Tile )" +
+                 std::to_string(i) + R"(" size="20"/></Object>
+    </Object>)";
+    Make(R"(<Object anchor="fill"><Image color="#101018"/>
+  <Object size="1200 300"><Image color="#181828"/><Clip/>
+    <Object anchor="fill"><HorizontalLayout spacing="20" padding="12 12 12 12"/>)" +
+         tiles + R"(</Object>
+  </Object>
+  <Object anchor="fill"><Image color="#00000099"/></Object>
+  <Object size="600 400"><Image sprite="popup_frame" type="Sliced"/>
+    <Object anchor="hfill-top" pivot="0.5 1" size="0 60"><Label text="Pick a table" size="32"/></Object>
+    <Object size="240 80" pos="0 -100"><Image sprite="button_green" type="Sliced"/><Label text="Play" size="28"/></Object>
+  </Object>
+</Object>)");
+    Ui& ui = E().GetUi();
+    ui.Draw(true);
+    const size_t calls = ui.LastDrawList().Batches().size();
+    EXPECT_LE(calls, 4u) << "the list and its tiles' panels, pictures and bars; their names and the shade; the "
+                            "pop-up's frame and button; its text";
+    ui.SetPlainTexels(nullptr);
+    ui.Draw(true);
+    EXPECT_GT(ui.LastDrawList().Batches().size(), calls)
+        << "plain geometry keeps calls of its own when no texture has white";
+}
+
 } // namespace
 } // namespace hv
