@@ -26,7 +26,7 @@ constexpr std::string_view kResetPassword = "1041";
 constexpr const char* kCodeSent = "We mailed a code to your address.";
 
 /// The alert with the lines its pop-up shows under the title.
-Answer WithLines(Json alert, std::initializer_list<const char*> texts) {
+Answer WithLines(const Json& alert, std::initializer_list<const char*> texts) {
     Json lines = Json::MakeArray();
     for (const char* text : texts)
         lines.PushText(text);

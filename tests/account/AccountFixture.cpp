@@ -54,8 +54,8 @@ void AccountTest::SetUp() {
     });
     E().GetTexts().Load();
     E().GetAssets().LoadTheme();
-    char folder[] = "/tmp/halvern-account-XXXXXX";
-    dataDir = mkdtemp(folder);
+    dataFolder = std::make_unique<TempFolder>();
+    dataDir = dataFolder->Path();
     ReopenSecrets();
     backend = std::make_unique<BackendProcess>();
     http = std::make_shared<CurlHttp>();
@@ -75,8 +75,7 @@ void AccountTest::TearDown() {
     AppPlatform::SetSecrets(nullptr);
     secrets.reset();
     backend.reset();
-    std::error_code ignored;
-    std::filesystem::remove_all(dataDir, ignored);
+    dataFolder.reset();
     NetNeighbours::Reset();
     RtsNeighbours::Reset();
     MessagesNeighbours::Reset();

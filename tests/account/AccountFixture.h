@@ -7,6 +7,7 @@
 #include "engine/Registry.h"
 #include "net/BackendProcess.h"
 #include "platform/storage/FileSecretStore.h"
+#include "platform/storage/TempFolder.h"
 #include "support/EngineFixture.h"
 #include <filesystem>
 
@@ -67,6 +68,7 @@ protected:
     std::string Exchange(const std::string& method, const std::string& path, const Json& body);
 
     std::unique_ptr<BackendProcess> backend;
+    std::unique_ptr<TempFolder> dataFolder;
     std::filesystem::path dataDir;
     std::unique_ptr<FileSecretStore> secrets;
     std::shared_ptr<CurlHttp> http;

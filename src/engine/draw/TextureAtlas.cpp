@@ -25,7 +25,7 @@ bool TextureAtlas::Owns(TextureId tex) const {
 
 std::optional<Vec2> TextureAtlas::PlainTexel(TextureId tex) const {
     if (!Owns(tex)) return std::nullopt;
-    const float middle = static_cast<float>(mPageSize - kPlainPatch / 2) / static_cast<float>(mPageSize);
+    const float middle = (static_cast<float>(mPageSize) - kPlainPatch / 2.0f) / static_cast<float>(mPageSize);
     return Vec2{middle, middle};
 }
 

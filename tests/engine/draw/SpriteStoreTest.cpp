@@ -280,7 +280,7 @@ TEST_F(SpriteStoreTest, BytesHandedInComeBackFromCollectInTheirOrder) {
 
     // A slow answer leaves the rest for the next Collect, in order.
     got.clear();
-    auto slow = [&](std::optional<DecodedImage>) {
+    auto slow = [&](const std::optional<DecodedImage>&) {
         std::this_thread::sleep_for(SpriteStore::kHandBackBudget + std::chrono::milliseconds(1));
         got.push_back("slow");
     };
@@ -315,7 +315,7 @@ TEST_F(SpriteStoreTest, BytesOnTheWorkerWhenTheStoreGoesAreDroppedUnanswered) {
         EXPECT_FALSE(store.Request("icon", 2));
         const std::string text = "png 4 4";
         store.DecodeBytes(decoder, std::vector<uint8_t>(text.begin(), text.end()),
-                          [&called, owner = std::move(owner)](std::optional<DecodedImage>) { called = true; });
+                          [&called, owner = std::move(owner)](const std::optional<DecodedImage>&) { called = true; });
         hold.unlock();
     }
     EXPECT_FALSE(called);

@@ -7,6 +7,7 @@
 #include "app/core/PlayerPrefs.h"
 #include "app/core/ProcessStatics.h"
 #include "platform/storage/FileSecretStore.h"
+#include "platform/storage/TempFolder.h"
 #include "support/EngineFixture.h"
 
 #include <cmath>
@@ -21,9 +22,8 @@ protected:
     void SetUp() override {
         EngineTest::SetUp();
         ProcessStatics::ResetAll();
-        char folder[] = "/tmp/halvern-receipts-XXXXXX";
-        dir = mkdtemp(folder);
-        secrets = std::make_unique<FileSecretStore>(dir / "secrets");
+        folder = std::make_unique<TempFolder>();
+        secrets = std::make_unique<FileSecretStore>(*folder / "secrets");
         AppPlatform::SetSecrets(secrets.get());
         PendingReceipts::sendUpdate = [this](const Json& body, std::function<void(bool)> done) {
             sent.push_back(body);
@@ -39,7 +39,7 @@ protected:
         PendingReceipts::provider = nullptr;
         AppPlatform::SetSecrets(nullptr);
         secrets.reset();
-        std::filesystem::remove_all(dir);
+        folder.reset();
     }
     void StoreReceipt() {
         UserTransactionInfo::BuyChipReferenceID("ref-1");
@@ -49,7 +49,7 @@ protected:
     }
     void RunSeconds(double seconds) { Frames(static_cast<int>(std::lround(seconds * 60))); }
 
-    std::filesystem::path dir;
+    std::unique_ptr<TempFolder> folder;
     std::unique_ptr<FileSecretStore> secrets;
     std::vector<Json> sent;
     std::function<void(bool)> answer;
