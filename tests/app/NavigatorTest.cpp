@@ -315,17 +315,29 @@ TEST_F(NavigatorTest, AFailureWhileHeldLeavesTheHold) {
     EXPECT_TRUE(Nav().ReleaseViewController(StatusHandler(holder.Get())));
 }
 
-TEST_F(NavigatorTest, ASceneLoadThatOutlivesItsRequestJustEnds) {
-    ToLobby();
-    Nav().LoadView(&S::Settings().Settings);
+TEST_F(NavigatorTest, ASceneLoadThatOutlivesItsRequestNeverComesUp) {
+    // The session service frees the navigator while the sign-in scene is still loading (at each frame of the
+    // load before it comes up): the lobby stays on screen and its own manager keeps answering for it. Had the
+    // sign-in scene come up anyway, the next lobby request would go to the sign-in's manager, which turns all
+    // its views off for a view it does not know.
     auto auth = MakeHolder("AuthenticationService");
-    Nav().ForceReleaseViewController(StatusHandler(auth.Get()));
-    Frames(5);
-    EXPECT_EQ(Nav().ActiveView(), &S::SlotLobby().SlotLobbyView);
-    EXPECT_FALSE(Saw("Common_Settings UpdateView Settings"));
-    EXPECT_EQ(Nav().Status(), ViewControllerStatus::Free);
-    Go(S::Settings().Language);
-    EXPECT_EQ(Nav().ActiveView(), &S::Settings().Language);
+    for (int framesBefore = 0; framesBefore < 2; ++framesBefore) {
+        SCOPED_TRACE(framesBefore);
+        ToLobby();
+        Nav().LoadView(&S::LoginPortrait().WelcomScreen);
+        Frames(framesBefore);
+        Nav().ForceReleaseViewController(StatusHandler(auth.Get()));
+        Frames(5);
+        EXPECT_EQ(E().GetScenes().Current(), "JXP_Lobby");
+        EXPECT_EQ(Nav().ActiveView(), &S::SlotLobby().SlotLobbyView);
+        EXPECT_EQ(Nav().Status(), ViewControllerStatus::Free);
+        Go(S::SlotLobby().SlotLobbyView);
+        EXPECT_TRUE(Saw("JXP_Lobby UpdateView SlotLobby"));
+        EXPECT_FALSE(Saw("Common_Login_Portrait UpdateView SlotLobby"));
+    }
+    Go(S::LoginPortrait().SignIn);
+    EXPECT_EQ(E().GetScenes().Current(), "Common_Login_Portrait");
+    EXPECT_TRUE(Saw("Common_Login_Portrait UpdateView SocialZentSignIn"));
 }
 
 TEST_F(NavigatorTest, SignInViewsArriveInThePortraitScene) {

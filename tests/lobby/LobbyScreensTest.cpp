@@ -5,6 +5,7 @@
 #include "app/core/UserProperty.h"
 #include "app/nav/ZENTGameState.h"
 #include "engine/Texts.h"
+#include "engine/Ui.h"
 #include "engine/World.h"
 #include "engine/widgets/InputField.h"
 #include "engine/widgets/Label.h"
@@ -15,6 +16,7 @@
 #include "lobby/help/GetHelpPopupHandler.h"
 #include "lobby/landing/LandingPageInfo.h"
 #include "lobby/landing/WelcomePageHandler.h"
+#include "lobby/menus/HowToLoader.h"
 #include "lobby/scene/QuestStatusData.h"
 #include "lobby/scene/SlotLobbyGamesV3.h"
 #include "lobby/scene/SlotLobbyManagerV3.h"
@@ -339,6 +341,39 @@ TEST_F(LobbyScreens, TheHelpPopupsShowTheAddressAndKeepTheirWayBack) {
     contact->SetAsset({}, Args{Value(std::string("me@example.com")), Value(back)});
     EXPECT_EQ(contact->callbackView, back);
     EXPECT_EQ(contact->_Email->Text(), "me@example.com");
+}
+
+TEST_F(LobbyScreens, TheHowToPopupFitsTheWindowInEitherShape) {
+    // It opens from the landscape lobby and from the portrait landing page: in both its panel and its close
+    // button lie inside the window, and in landscape the panel keeps its width.
+    auto screen =
+        E().GetAssets().Instantiate(*Assets::ParseText(R"(<Object name="Screen"><Canvas/></Object>)", "test"));
+    auto popup = E().GetAssets().Instantiate(HowToLoader::kPopupTemplate, screen);
+    auto inside = [](const Ref<Object>& object, Vec2i window) {
+        Vec2 c[4];
+        object->CanvasCorners(c); // a canvas unit is a pixel on these windows
+        for (const Vec2& corner : c)
+            if (corner.x < -0.5f || corner.y < -0.5f || corner.x > static_cast<float>(window.x) + 0.5f ||
+                corner.y > static_cast<float>(window.y) + 0.5f)
+                return false;
+        return true;
+    };
+    for (Vec2i window : {Vec2i{1334, 750}, Vec2i{750, 1334}}) {
+        SCOPED_TRACE(window.x);
+        E().GetUi().SetScreenPixels(window);
+        E().GetUi().Layout(true);
+        auto panel = popup->FindDeep("Panel");
+        auto close = popup->FindDeep("CloseButton");
+        ASSERT_TRUE(panel && close);
+        EXPECT_TRUE(inside(panel, window));
+        EXPECT_TRUE(inside(close, window));
+        EXPECT_TRUE(E().GetUi().IsReachable(close));
+        if (window.x > window.y) {
+            Vec2 c[4];
+            panel->CanvasCorners(c);
+            EXPECT_NEAR(std::abs(c[2].x - c[0].x), 1040, 1);
+        }
+    }
 }
 
 } // namespace hv::test

@@ -29,6 +29,15 @@ double SinceStart() { return Engine::Get().GetClock().RealSinceStart(); }
 
 std::string SecondsText(double s) { return std::to_string(s); }
 
+/// A scene still loading for a switch that has ended (force-released, failed or replaced) must not come up: it would
+/// stand without its view, under a navigator that believes the scene before it is on screen and hands that scene's
+/// views to the newcomer's manager.
+void Abandon(SceneLoad& load) {
+    if (load.isDone) return;
+    load.failed = true;
+    load.isDone = true;
+}
+
 void Log(const std::string& text, ZENTLogType type = ZENTLogType::Default) { GorvikUtils::Log(text, type); }
 } // namespace
 
@@ -248,12 +257,16 @@ Task ViewController::LoadScene(uint64_t serial) {
     load->allowActivation = false;
     asyncLoad = load;
     while (!load->isDone) {
+        if (!mActiveLoadConfig || mActiveLoadConfig->serial != serial) {
+            Abandon(*load);
+            co_return;
+        }
         Log("Loading progress: " + std::to_string(load->progress * 100) + "%");
         if (load->progress >= kActivationProgress) load->allowActivation = true;
         co_await NextFrame();
     }
     Log("** Scene loaded success : " + SecondsText(SinceStart()) + " : " + (load->failed ? "False" : "True"));
-    // Force-released, failed or replaced meanwhile: the switch is no longer this task's to finish.
+    // Force-released, failed or replaced in the frame it came up: the switch is no longer this task's to finish.
     if (!mActiveLoadConfig || mActiveLoadConfig->serial != serial) co_return;
     if (load->failed) {
         LoadViewErrorHandler(LoadViewError::None);
@@ -342,6 +355,7 @@ bool ViewController::ReleaseViewController(const StatusHandler& handler) {
 void ViewController::ForceReleaseViewController(const StatusHandler& handler) {
     if (handler.Id() != kAuthService) return;
     DropLoader();
+    if (asyncLoad) Abandon(*asyncLoad);
     mActiveLoadConfig.reset();
     SetStatus(ViewControllerStatus::Free, nullptr);
     mIsHeldExternally = false;
@@ -400,6 +414,7 @@ void ViewController::LoadViewErrorHandler(LoadViewError errorType, const std::sh
 void ViewController::FailureEnd(LoadViewError errorType, const std::shared_ptr<AlertDialogInfo>& alert,
                                 const Value& response) {
     DropLoader();
+    if (asyncLoad) Abandon(*asyncLoad);
     if (!mActiveLoadConfig || mActiveLoadConfig->DoShowStatusDialouge)
         AppNeighbours::Call(AppNeighbours::Get().hideStatusDialog);
     SetStatus(mIsHeldExternally ? ViewControllerStatus::OnHold : ViewControllerStatus::Free);
