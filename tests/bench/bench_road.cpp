@@ -43,6 +43,8 @@
 //   loop_CACHE_before, loop_CACHE_after  what the caches a road fills held before and after that loop: text
 //                      layouts, glyphs, glyph pages, pictures made
 // A figure with no samples behind it is not printed: the bench names it on stderr and ends with a failure.
+// To see what a figure comes from: BENCH_DUMP_OVER=N lists the batches of every frame of more than N draw calls,
+// and BENCH_GROWTH_TRACE=1 prints the memory and the caches after each visit of the growth loop, both on stderr.
 #include "devtools/drive/BackendProcess.h"
 #include "devtools/drive/Driver.h"
 #include "devtools/drive/Journey.h"
@@ -139,6 +141,18 @@ Caches CachesNow() {
             draw->Sprites().MadeCount()};
 }
 
+/// With BENCH_GROWTH_TRACE set, a line on stderr after each visit of the growth loop: how the memory and the
+/// caches stand against the loop's start, to tell a cache filling once from a slope.
+void TraceGrowth(int visit, int spun, double residentBefore, const Heap& heapBefore) {
+    const Heap heap = HeapNow();
+    const Caches caches = CachesNow();
+    std::fprintf(stderr,
+                 "growth visit %d spins %d resident %+.2f MB in_use %+.2f MB held_free %+.2f MB text_layouts %zu "
+                 "glyphs %zu pictures %zu\n",
+                 visit + 1, spun, ResidentMb() - residentBefore, heap.inUseMb - heapBefore.inUseMb,
+                 heap.freeMb - heapBefore.freeMb, caches.textLayouts, caches.glyphs, caches.pictures);
+}
+
 /// The value at the p-th fraction of the values sorted by `length`.
 template <class T, class Length> T AtPercentile(std::vector<T> values, double p, Length length) {
     if (values.empty()) return {};
@@ -162,6 +176,7 @@ public:
         auto started = Steady::now();
         int calls = mLastCalls = Inner().Render(list, clear);
         renderMs += Ms(Steady::now() - started);
+        if (dumpOver > 0 && calls > dumpOver) Dump(list, calls);
         drawCalls = std::max(drawCalls, calls);
         last = &list;
         lastClear = clear;
@@ -176,6 +191,17 @@ public:
         return Ms(Steady::now() - started);
     }
 
+    /// With BENCH_DUMP_OVER=N, each frame of more than N draw calls is listed on stderr, batch by batch, to find
+    /// what keeps them apart (texture, clip, what lies between).
+    void Dump(const DrawList& list, int calls) const {
+        std::fprintf(stderr, "frame of %d calls on %s\n", calls, scene.c_str());
+        for (const DrawBatch& b : list.Batches())
+            std::fprintf(stderr, "  tex=%u clip=%d (%.0f,%.0f %.0fx%.0f) bounds=(%.0f,%.0f %.0fx%.0f) idx=%u\n",
+                         b.texture, b.clipped, b.clip.x, b.clip.y, b.clip.w, b.clip.h, b.bounds.x, b.bounds.y,
+                         b.bounds.w, b.bounds.h, b.indexCount);
+    }
+    int dumpOver = EnvInt("BENCH_DUMP_OVER", 0);
+    std::string scene; // what shows, for the dump
     double renderMs = 0;
     int drawCalls = 0;
     int drawEvery = 1; // hand over one frame in this many
@@ -335,6 +361,9 @@ public:
             figures.drawCalls = std::max(figures.drawCalls, mTiming.drawCalls);
         mTiming.renderMs = 0;
         mTiming.drawCalls = 0;
+        if (mTiming.dumpOver > 0)
+            mTiming.scene = mDriver.GetClient().GetEngine().GetScenes().Current() +
+                            (phase == Phase::Opening ? " opening " + opening : "");
         profile::Reset();
     }
 
@@ -620,6 +649,7 @@ int PlayRoad(const std::string& server, const fs::path& folder, Steady::time_poi
     for (int v = 0; v < visits; ++v)
         spinningVisits += kDestinations[v % std::size(kDestinations)].spins;
     int spun = 0, changes = 0;
+    const bool trace = EnvInt("BENCH_GROWTH_TRACE", 0) != 0;
     for (int v = 0; v < visits; ++v) {
         const Destination& to = kDestinations[v % std::size(kDestinations)];
         if (!road.PlayIfReady(kCollectHourly, why)) return Fail(why);
@@ -633,6 +663,7 @@ int PlayRoad(const std::string& server, const fs::path& folder, Steady::time_poi
         }
         if (!road.Play(Phase::Other, kBackToLobby, why) || !road.Play(Phase::Other, kSettle, why)) return Fail(why);
         changes += 2;
+        if (trace) TraceGrowth(v, spun, before, heapBefore);
     }
     const double after = ResidentMb();
     const Heap heapAfter = HeapNow();

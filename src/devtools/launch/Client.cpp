@@ -94,6 +94,7 @@ bool Client::Open(const ClientSetup& setup, std::string& error) {
 }
 
 bool Client::OpenPlatform(std::string& error) {
+    KeepLargeBuffersOffTheHeap();
     mVideo = std::make_unique<Video>(CreateVideo(kTitle, mSetup.size));
     if (!mVideo->window) {
         error = mVideo->error;

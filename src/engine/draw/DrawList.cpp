@@ -145,12 +145,15 @@ void DrawList::Append(TextureId tex, const Vertex* v, size_t nv, const uint32_t*
     batch.indexCount += static_cast<uint32_t>(ni);
 }
 
-bool DrawList::Joins(const Group& group, TextureId texture, const Rect* clip, const std::optional<Vec2>& plain) {
+bool DrawList::Joins(const Group& group, TextureId texture, const Rect* clip, const std::optional<Vec2>& plain,
+                     float plainArea) {
     const bool sameClip = group.clip ? clip && *clip == *group.clip : !clip;
     if (!sameClip) return false;
     if (group.texture == texture) return true;
-    // Plain geometry samples the white patch of the group's texture; a plain group takes the run's texture.
-    return texture == 0 ? group.plain.has_value() : group.texture == 0 && plain.has_value();
+    // Plain geometry samples the white patch of the group's texture; a plain group takes the run's texture. Either
+    // way only up to kPlainShare pixels of plain geometry are drawn textured.
+    if (texture == 0) return group.plain.has_value() && group.plainArea + plainArea <= kPlainShare;
+    return group.texture == 0 && plain.has_value() && group.plainArea <= kPlainShare;
 }
 
 size_t DrawList::MergeBatches(const PlainTexels& plain) {
@@ -173,16 +176,23 @@ size_t DrawList::MergeBatches(const PlainTexels& plain) {
         for (size_t b = 0; b < mBatches.size(); ++b)
             if (mBatches[b].texture != 0) mPlainOf[b] = plain(mBatches[b].texture);
     mGroupsUsed = 0;
+    size_t dropped = 0;
     for (uint32_t i = 0; i < mRuns.size(); ++i) {
         const Run& r = mRuns[i];
+        // Triangles wholly outside their clip (a list's rows scrolled out of it) would cost a call for nothing.
+        if (Empty(r.bounds)) {
+            ++dropped;
+            continue;
+        }
         const Pixels& px = mRunPixels[i];
         const DrawBatch& state = mBatches[r.batch];
         const Rect* clip = state.clipped && !r.inside ? &state.clip : nullptr;
         const std::optional<Vec2>& white = mPlainOf[r.batch];
+        const float plainArea = state.texture == 0 ? (px.x1 - px.x0) * (px.y1 - px.y0) : 0;
         Group* into = nullptr;
         for (size_t g = mGroupsUsed; g-- > 0;) {
             Group& group = mGroups[g];
-            if (Joins(group, state.texture, clip, white)) into = &group;
+            if (Joins(group, state.texture, clip, white, plainArea)) into = &group;
             // The latest members first: a run most often touches what was drawn just before it.
             if (group.area.Touches(px) && std::any_of(group.members.rbegin(), group.members.rend(),
                                                       [&](uint32_t m) { return mRunPixels[m].Touches(px); }))
@@ -194,17 +204,19 @@ size_t DrawList::MergeBatches(const PlainTexels& plain) {
             into->texture = state.texture;
             into->plain = white;
             into->clip = clip;
+            into->plainArea = 0;
             into->area = {kInf, kInf, -kInf, -kInf};
             into->members.clear();
         } else if (into->texture == 0 && state.texture != 0) {
             into->texture = state.texture;
             into->plain = white;
         }
+        into->plainArea += plainArea;
         into->members.push_back(i);
         into->area = {std::min(into->area.x0, px.x0), std::min(into->area.y0, px.y0), std::max(into->area.x1, px.x1),
                       std::max(into->area.y1, px.y1)};
     }
-    if (mGroupsUsed >= mBatches.size()) return mBatches.size();
+    if (mGroupsUsed >= mBatches.size() && dropped == 0) return mBatches.size();
 
     mMergedVertices.clear();
     mMergedIndices.clear();

@@ -12,7 +12,10 @@
 // - MergeBatches, once the frame is complete, joins geometry of one texture and clip where nothing of another
 //   batch drawn in between covers the same pixels, so the picture stays the same with fewer draw calls. Two things
 //   that draw the same either way count as alike there: geometry wholly inside its clip is drawn unclipped, and
-//   plain geometry (texture 0) may join a texture with a patch of opaque white, sampling only that patch.
+//   small plain geometry (texture 0) may join a texture with a patch of opaque white, sampling only that patch
+//   (up to kPlainShare pixels a batch: a rasteriser without a graphics processor fills a textured pixel more
+//   slowly than a plain one). Geometry
+//   that touches no pixel inside its clip is left out.
 #include "engine/Math.h"
 #include <cstdint>
 #include <functional>
@@ -45,6 +48,9 @@ struct DrawBatch {
 
 class DrawList {
 public:
+    /// The most pixels of plain geometry one batch of a texture may draw through its white patch: panels, bars and
+    /// frames join, a shade or a background over the whole window stays plain.
+    static constexpr float kPlainShare = 256 * 256;
     void Clear();
     /// A quad from pixel rectangle `r` (y down) with texture coordinates `uv` (0..1, y down).
     void AddQuad(TextureId tex, const Rect& r, const Rect& uv, Color c);
@@ -96,11 +102,13 @@ private:
     struct Group {
         TextureId texture;         // 0 until a textured run joins, when every run so far is plain
         std::optional<Vec2> plain; // where that texture is plain white, if it is anywhere
+        float plainArea;           // pixels of its plain runs
         const Rect* clip;          // null when unclipped
         Pixels area;               // all its runs' pixels
         std::vector<uint32_t> members;
     };
-    static bool Joins(const Group& group, TextureId texture, const Rect* clip, const std::optional<Vec2>& plain);
+    static bool Joins(const Group& group, TextureId texture, const Rect* clip, const std::optional<Vec2>& plain,
+                      float plainArea);
     std::vector<Pixels> mRunPixels;
     std::vector<std::optional<Vec2>> mPlainOf; // for each batch, where its texture is plain white
     std::vector<Group> mGroups;

@@ -21,7 +21,9 @@ namespace hv {
 
 class TextRenderer {
 public:
-    static constexpr size_t kCacheSize = 1024;
+    /// Layouts kept: every label of the screens of a session (about 400) with room to spare for the values a
+    /// counting balance or win shows once each: past the bound the least recently drawn go, as those soon are.
+    static constexpr size_t kCacheSize = 512;
 
     TextRenderer(IFontRasterizer& fonts, GlyphAtlas& glyphs);
 

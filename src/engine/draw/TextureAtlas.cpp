@@ -25,7 +25,8 @@ bool TextureAtlas::Owns(TextureId tex) const {
 
 std::optional<Vec2> TextureAtlas::PlainTexel(TextureId tex) const {
     if (!Owns(tex)) return std::nullopt;
-    const float middle = (static_cast<float>(mPageSize) - kPlainPatch / 2.0f) / static_cast<float>(mPageSize);
+    const float size = static_cast<float>(mPageSize);
+    const float middle = (size - static_cast<float>(kPlainPatch) * 0.5f) / size;
     return Vec2{middle, middle};
 }
 

@@ -5,6 +5,7 @@
 #include <cstring>
 #include <dlfcn.h>
 #include <link.h>
+#include <malloc.h>
 
 namespace hv {
 
@@ -36,6 +37,12 @@ Video Fail(std::string what) {
     return v;
 }
 } // namespace
+
+void KeepLargeBuffersOffTheHeap() {
+    // The allocator's own starting bound; setting it also stops the allocator from raising it.
+    constexpr int kOwnPagesFrom = 128 * 1024;
+    mallopt(M_MMAP_THRESHOLD, kOwnPagesFrom);
+}
 
 Video CreateVideo(const std::string& title, Vec2i size) {
     const char* asked = SDL_getenv("SDL_VIDEODRIVER");

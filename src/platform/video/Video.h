@@ -21,4 +21,11 @@ struct Video {
 /// `size` is in window points; on a high-DPI screen the drawable is larger (see IWindow::PixelSize).
 Video CreateVideo(const std::string& title, Vec2i size);
 
+/// Pictures, atlas pages and their pixel copies are large buffers that come and go with every screen. The C
+/// library's allocator would, after the first large one is freed, serve blocks up to that size from its heap, which
+/// then keeps the pages of those freed between blocks still in use: the process holds more after each round of
+/// screens. Call once at start, before anything is drawn, so that large blocks always get pages of their own and
+/// give them back when freed.
+void KeepLargeBuffersOffTheHeap();
+
 } // namespace hv

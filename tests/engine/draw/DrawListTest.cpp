@@ -123,6 +123,9 @@ TEST(DrawList, MergesBatchesOnlyWhereNothingInBetweenCoversThem) {
         {"a plain background takes the texture drawn over it",
          {{0, 0, {0, 0, 100, 100}}, {1, 0, {10, 10, 10, 10}}},
          {1}},
+        {"a shade over the whole window stays plain",
+         {{1, 0, {0, 0, 10, 10}}, {0, 0, {0, 0, 1334, 750}}, {1, 0, {40, 0, 10, 10}}},
+         {1, 0, 1}},
         {"but no texture without one",
          {{2, 0, {0, 0, 10, 10}}, {0, 0, {20, 0, 10, 10}}, {2, 0, {40, 0, 10, 10}}},
          {2, 0}},
@@ -184,6 +187,21 @@ TEST(DrawList, PlainPiecesSampleTheWhitePatchAndPiecesInsideTheirClipLoseIt) {
         EXPECT_EQ(list.Vertices()[i].v, 0.5f);
         EXPECT_EQ(list.Vertices()[i].rgba, Color::Rgb(0x00FF00).Packed());
     }
+}
+
+TEST(DrawList, TrianglesClippedAwayCostNoCall) {
+    const Vertex row[3] = {{0, 200, 0, 0, 0}, {40, 200, 0, 0, 0}, {0, 240, 0, 0, 0}};
+    const uint32_t idx[3] = {0, 1, 2};
+    DrawList list;
+    list.AddQuad(1, {0, 0, 10, 10}, kUv, {});
+    list.PushClip({0, 0, 100, 100});
+    list.AddTriangles(2, row, 3, idx, 3); // below the clip: kept as added, for merging to leave out
+    list.PopClip();
+    list.AddQuad(1, {200, 0, 10, 10}, kUv, {});
+    ASSERT_EQ(list.Batches().size(), 3u);
+    ASSERT_EQ(list.MergeBatches(), 1u);
+    EXPECT_EQ(list.Vertices().size(), 8u);
+    EXPECT_EQ(list.Batches()[0].indexCount, 12u);
 }
 
 TEST(DrawList, MergingMovesVerticesWithTheirIndices) {

@@ -163,7 +163,7 @@ TEST_F(ImageTest, BackgroundArtShowsWhenMadeAndAScreenshotWaitsForIt) {
 
 TEST_F(ImageTest, APopUpOverARowOfTilesDrawsInAFewCalls) {
     // A row of alike tiles in a clipped list (panel, picture, bar, name), then a pop-up over it: its shade, frame,
-    // title and button. Plain panels join the pictures' or the glyphs' page, and the tiles, wholly inside the
+    // title and button. Small plain pieces join the pictures' or the glyphs' page, and the tiles, wholly inside the
     // list's clip, are drawn unclipped.
     std::string tiles;
     for (int i = 0; i < 4; ++i)
@@ -187,8 +187,9 @@ TEST_F(ImageTest, APopUpOverARowOfTilesDrawsInAFewCalls) {
     Ui& ui = E().GetUi();
     ui.Draw(true);
     const size_t calls = ui.LastDrawList().Batches().size();
-    EXPECT_LE(calls, 4u) << "the list and its tiles' panels, pictures and bars; their names and the shade; the "
-                            "pop-up's frame and button; its text";
+    // The background, the list and the tiles' panels (plain, each too large to draw through a page); the pictures
+    // and the bars; the names; the shade; the pop-up's frame and button; its text.
+    EXPECT_LE(calls, 6u);
     ui.SetPlainTexels(nullptr);
     ui.Draw(true);
     EXPECT_GT(ui.LastDrawList().Batches().size(), calls)
