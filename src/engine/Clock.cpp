@@ -15,6 +15,7 @@ void Clock::BeginFrame() {
 }
 
 void Clock::UseFrameTime(std::chrono::system_clock::time_point start) {
+    mFollowsFrames = true;
     mReal = [this] { return mUnscaledTime; };
     mWall = [this, start] {
         return start + std::chrono::duration_cast<std::chrono::system_clock::duration>(

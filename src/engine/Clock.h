@@ -31,8 +31,12 @@ public:
     void SetWallSource(WallSource s) { mWall = std::move(s); }
     /// Tests: real time follows the frames, and the wall clock starts at `start` and follows them too.
     void UseFrameTime(std::chrono::system_clock::time_point start);
+    /// Real time follows the frames: work spread over frames must then be shared out by amount, not by time, so
+    /// that a scripted run takes the same frames each time.
+    bool FollowsFrames() const { return mFollowsFrames; }
 
 private:
+    bool mFollowsFrames = false;
     uint64_t mFrame = 0;
     double mTime = 0, mUnscaledTime = 0, mScale = 1;
     WallSource mWall;

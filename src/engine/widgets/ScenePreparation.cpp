@@ -153,7 +153,13 @@ std::function<bool()> Prepare(const AssetNode& scene) {
         if (!draw) return false;
         const float scale = Engine::Get().GetUi().PixelsPerUnit();
         const auto started = Clock::now();
-        auto spent = [&] { return Clock::now() - started >= kBudget; };
+        // In a scripted run the frames must not depend on how busy the machine is: a step does a fixed amount.
+        const bool byAmount = Engine::Get().GetClock().FollowsFrames();
+        int pieces = 0;
+        auto spent = [&] {
+            ++pieces;
+            return byAmount ? pieces >= kPiecesPerScriptedStep : Clock::now() - started >= kBudget;
+        };
         // The pictures are asked for first: where a worker makes them, the glyphs are made meanwhile.
         SpriteStore& sprites = draw->Sprites();
         while (nextPicture < pictures.size()) {

@@ -11,7 +11,8 @@
 //   whose text is set once the scene runs, still makes what it lacks when drawn.
 // - A component that fills its object with texts or pictures of its own when it starts (a list of symbols from a
 //   table, say) can say what they are with a reader for its class (AddReader), called for each of its nodes.
-// - A step works for at most about kBudget on the clock, and always does at least one piece.
+// - A step works for at most about kBudget on the clock, and always does at least one piece; in a scripted run,
+//   whose real time follows the frames, it does kPiecesPerScriptedStep pieces instead, so that its frames repeat.
 // - A broken template or label is skipped here: building the scene reports it with its file and line.
 #include <chrono>
 #include <functional>
@@ -25,6 +26,8 @@ struct AssetNode;
 namespace scene_preparation {
 
 inline constexpr std::chrono::milliseconds kBudget{8};
+/// A step's share in a scripted run, whose real time follows the frames: pictures asked for and texts prepared.
+inline constexpr int kPiecesPerScriptedStep = 24;
 
 /// What a reader adds to a scene's preparation.
 class Needs {
