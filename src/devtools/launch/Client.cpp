@@ -95,6 +95,8 @@ bool Client::Open(const ClientSetup& setup, std::string& error) {
 
 bool Client::OpenPlatform(std::string& error) {
     KeepLargeBuffersOffTheHeap();
+    // The video decoder opens its libraries on a thread of its own while the window opens.
+    mClips = std::make_unique<FfmpegVideoDecoder>();
     mVideo = std::make_unique<Video>(CreateVideo(kTitle, mSetup.size));
     if (!mVideo->window) {
         error = mVideo->error;
@@ -192,7 +194,6 @@ void Client::HandOverServices() {
     WebViewServices::SetDeliversMessages(false);
     WebViewRelay::Wire();
     // Pictures, sounds, the intro clip and location reach the platform through the media layer.
-    mClips = std::make_unique<FfmpegVideoDecoder>();
     MediaPlatform::SetDataFolder(mPaths.Data());
     MediaPlatform::SetDecoder(mPictures.get());
     MediaPlatform::SetVideoDecoder(mClips.get());
