@@ -16,7 +16,9 @@
 #include "lobby/help/GetHelpPopupHandler.h"
 #include "lobby/landing/LandingPageInfo.h"
 #include "lobby/landing/WelcomePageHandler.h"
+#include "lobby/menus/HowToData.h"
 #include "lobby/menus/HowToLoader.h"
+#include "lobby/menus/HowToPopupHandler.h"
 #include "lobby/scene/QuestStatusData.h"
 #include "lobby/scene/SlotLobbyGamesV3.h"
 #include "lobby/scene/SlotLobbyManagerV3.h"
@@ -345,33 +347,54 @@ TEST_F(LobbyScreens, TheHelpPopupsShowTheAddressAndKeepTheirWayBack) {
 
 TEST_F(LobbyScreens, TheHowToPopupFitsTheWindowInEitherShape) {
     // It opens from the landscape lobby and from the portrait landing page: in both its panel and its close
-    // button lie inside the window, and in landscape the panel keeps its width.
+    // button lie inside the window, the page on show lies whole inside the view it is swiped through (one page
+    // at a time), the view keeps the pages' shape, and in landscape the panel keeps its size.
     auto screen =
         E().GetAssets().Instantiate(*Assets::ParseText(R"(<Object name="Screen"><Canvas/></Object>)", "test"));
     auto popup = E().GetAssets().Instantiate(HowToLoader::kPopupTemplate, screen);
-    auto inside = [](const Ref<Object>& object, Vec2i window) {
+    auto handler = popup->Get<HowToPopupHandler>();
+    ASSERT_TRUE(handler);
+    handler->GetDeviceInfo(HowToData::Parse(R"({"uri": "lobby/", "items": {"16:9": ["w1", "w2", "w3"]}})"),
+                           ZentDeviceDetail::Resolution::Sixteen_isto_Nine);
+    ASSERT_EQ(handler->PageCount(), 3u);
+    auto box = [](const Ref<Object>& object) {
         Vec2 c[4];
         object->CanvasCorners(c); // a canvas unit is a pixel on these windows
-        for (const Vec2& corner : c)
-            if (corner.x < -0.5f || corner.y < -0.5f || corner.x > static_cast<float>(window.x) + 0.5f ||
-                corner.y > static_cast<float>(window.y) + 0.5f)
-                return false;
-        return true;
+        Vec2 low = c[0], high = c[0];
+        for (const Vec2& corner : c) {
+            low = {std::min(low.x, corner.x), std::min(low.y, corner.y)};
+            high = {std::max(high.x, corner.x), std::max(high.y, corner.y)};
+        }
+        return Rect{low.x, low.y, high.x - low.x, high.y - low.y};
+    };
+    auto within = [](const Rect& inner, const Rect& outer) {
+        constexpr float kSlack = 0.5f;
+        return inner.x >= outer.x - kSlack && inner.y >= outer.y - kSlack &&
+               inner.x + inner.w <= outer.x + outer.w + kSlack && inner.y + inner.h <= outer.y + outer.h + kSlack;
     };
     for (Vec2i window : {Vec2i{1334, 750}, Vec2i{750, 1334}}) {
         SCOPED_TRACE(window.x);
         E().GetUi().SetScreenPixels(window);
+        Frames(2); // the layout groups settle
         E().GetUi().Layout(true);
+        const Rect shown{0, 0, static_cast<float>(window.x), static_cast<float>(window.y)};
         auto panel = popup->FindDeep("Panel");
         auto close = popup->FindDeep("CloseButton");
-        ASSERT_TRUE(panel && close);
-        EXPECT_TRUE(inside(panel, window));
-        EXPECT_TRUE(inside(close, window));
+        auto view = popup->FindDeep("Pages");
+        ASSERT_TRUE(panel && close && view);
+        EXPECT_TRUE(within(box(panel), shown));
+        EXPECT_TRUE(within(box(close), shown));
         EXPECT_TRUE(E().GetUi().IsReachable(close));
+        const Rect viewBox = box(view);
+        EXPECT_NEAR(viewBox.w / viewBox.h, 960.f / 508.f, 0.01f) << "the view keeps the pages' shape";
+        for (auto& page : handler->listViewManager->Children()) {
+            EXPECT_NEAR(box(page).w, viewBox.w, 0.5f) << "a page is as large as the view";
+            EXPECT_NEAR(box(page).h, viewBox.h, 0.5f);
+        }
+        EXPECT_TRUE(within(box(handler->listViewManager->Children().front()), viewBox)) << "the first page shows whole";
         if (window.x > window.y) {
-            Vec2 c[4];
-            panel->CanvasCorners(c);
-            EXPECT_NEAR(std::abs(c[2].x - c[0].x), 1040, 1);
+            EXPECT_NEAR(box(panel).w, 1040, 1);
+            EXPECT_NEAR(box(panel).h, 660, 1);
         }
     }
 }

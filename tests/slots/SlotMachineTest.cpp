@@ -125,6 +125,16 @@ protected:
             }
         }
     }
+    /// Why a spin may not have started: what the screen said, and the balance on show against the bet.
+    std::string Refused(int spin, const Decimal& before, const Decimal& bet) const {
+        std::string why = "spin " + std::to_string(spin) + ": balance " + before.ToString() + " (now " +
+                          controller->ShownBalance().ToString() + "), bet " + bet.ToString() + ", alerts:";
+        for (const auto& alert : alerts)
+            why += " [" + alert + "]";
+        for (const auto& report : reported)
+            why += " [reported " + std::to_string(static_cast<int>(report.error)) + "]";
+        return why;
+    }
     /// The spin is answered with this body: a JSON object as it stands, anything else as a JSON text.
     void AddAnswerFault(const std::string& body) {
         Json fault = Json::MakeObject();
@@ -159,19 +169,21 @@ TEST_F(SlotMachineTest, EverySpinShowsTheServersStopsAndTheLedgersBalance) {
     int spins = 0, wins = 0;
     for (const auto& machine : machines) {
         SCOPED_TRACE(machine.scene);
-        // Each machine starts rich, so that an unlucky run of the one before cannot leave too little to bet.
-        Post("/control/account", Json::Parse(R"({"udid":"slots-1","chips":"1000000"})"));
+        // Each machine starts with more chips than all of its spins can bet, so that no run of losses (the back end
+        // draws afresh on every run) can leave too little to bet: the spins would then be refused, and rightly.
+        Post("/control/account", Json::Parse(R"({"udid":"slots-1","chips":"10000000"})"));
         Open(machine, false);
         ASSERT_EQ(controller->ShownBalance(), *Decimal::Parse(game->chipBalance));
         // Lines as many as offered, the second bet value.
         controls->payLines->SetLastItem();
         controls->betAmounts->Select(1);
+        ASSERT_GE(controller->ShownBalance(), controls->TotalBetAmt() * Decimal(2 * machine.spins));
         size_t objects = 0; // while the reels spin, with the last win's animation cleared
         for (int i = 0; i < machine.spins; ++i) {
             Decimal before = controller->ShownBalance();
             Decimal bet = controls->TotalBetAmt();
             controls->OnClickSpin();
-            ASSERT_TRUE(controller->IsSpinning());
+            ASSERT_TRUE(controller->IsSpinning()) << Refused(i, before, bet);
             if (!objects) objects = W().ObjectCount();
             ASSERT_TRUE(RunSpin(before - bet, objects)) << "spin " << i;
             auto answer = controller->LastAnswer();

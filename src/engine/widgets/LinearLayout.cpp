@@ -11,6 +11,7 @@ void LinearLayout::Describe(Class<LinearLayout>& c) {
     c.Field("controlHeight", &LinearLayout::controlHeight);
     c.Field("expand", &LinearLayout::expand);
     c.Field("reverse", &LinearLayout::reverse);
+    c.Field("fillView", &LinearLayout::fillView);
 }
 
 std::vector<Ref<Object>> LinearLayout::Placed() const {
@@ -22,6 +23,11 @@ std::vector<Ref<Object>> LinearLayout::Placed() const {
 }
 
 Vec2 LinearLayout::ChildSize(const Object& child, Vec2 inner) const {
+    if (fillView)
+        if (auto view = Obj().Parent()) {
+            Rect rect = view->LocalRect();
+            return {rect.w, rect.h};
+        }
     Rect now = geometry::RectInParent(child);
     Vec2 size{now.w, now.h};
     bool controlAcross = mVertical ? controlWidth : controlHeight;
@@ -40,7 +46,7 @@ std::optional<Vec2> LinearLayout::Preferred() const {
     float along = 0, across = 0;
     auto kids = Placed();
     for (auto& ch : kids) {
-        Vec2 s = (mVertical ? controlHeight : controlWidth) ? ChildSize(*ch, inner) : PreferredSizeOf(*ch);
+        Vec2 s = fillView || (mVertical ? controlHeight : controlWidth) ? ChildSize(*ch, inner) : PreferredSizeOf(*ch);
         along += mVertical ? s.y : s.x;
         across = std::max(across, mVertical ? s.x : s.y);
     }

@@ -6,6 +6,9 @@
 /// With `controlWidth` / `controlHeight` the group also sets that side of each child: across the line to the full
 /// inner size, along it to the child's preferred size (its text, or its own group's need), and with `expand`
 /// the room left over is shared out. Its own preference is what its children need, for a ContentSizeFitter.
+///
+/// With `fillView` each child takes the size of the group's own parent instead: the strip of a pager then holds
+/// pages exactly as large as the view they are swiped through, whatever the window's shape.
 #include "engine/widgets/LayoutElement.h"
 #include "engine/widgets/WidgetFields.h"
 #include <vector>
@@ -24,6 +27,7 @@ public:
     bool controlHeight = false;
     bool expand = false;
     bool reverse = false;
+    bool fillView = false;
 
     bool Apply() override;
     std::optional<Vec2> Preferred() const override;
