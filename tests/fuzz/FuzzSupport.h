@@ -4,7 +4,9 @@
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "media/MediaPlatform.h"
+#include <algorithm>
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
@@ -43,6 +45,25 @@ inline const std::filesystem::path& ScratchFolder() {
         return path;
     }();
     return folder;
+}
+
+/// For targets that drive components: a handler, task or listener that throws is caught and only logged, on one of
+/// the channels below, so the log is watched and such a line ends the run as a crash would, with the line on the
+/// error stream.
+inline void TrapEscapedExceptions() {
+    static const bool echo = std::getenv("HALVERN_FUZZ_LOG") != nullptr; // to see what an input reaches
+    log::SetSink([](LogLevel level, std::string_view channel, std::string_view text) {
+        if (echo)
+            std::fprintf(stderr, "%.*s: %.*s\n", static_cast<int>(channel.size()), channel.data(),
+                         static_cast<int>(text.size()), text.data());
+        if (level != LogLevel::Error) return;
+        constexpr std::string_view kExceptionChannels[] = {"engine", "task", "scene", "client", log::kCaughtChannel};
+        if (std::find(std::begin(kExceptionChannels), std::end(kExceptionChannels), channel) ==
+            std::end(kExceptionChannels))
+            return;
+        std::fprintf(stderr, "escaped exception: %.*s\n", static_cast<int>(text.size()), text.data());
+        std::abort();
+    });
 }
 
 inline std::string_view Text(const uint8_t* data, size_t size) { return {reinterpret_cast<const char*>(data), size}; }
