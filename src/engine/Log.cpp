@@ -1,4 +1,7 @@
 #include "engine/Log.h"
+
+#include <algorithm>
+#include <array>
 #include <cstdio>
 
 namespace hv::log {
@@ -22,5 +25,9 @@ int ErrorCount() { return gErrors; }
 void ResetErrorCount() { gErrors = 0; }
 void Caught(std::string_view where, std::string_view what) {
     Write(LogLevel::Error, kCaughtChannel, fmt::format("{} threw: {}", where, what));
+}
+bool IsExceptionChannel(std::string_view channel) {
+    constexpr std::array<std::string_view, 5> kChannels{"engine", "task", "scene", "client", kCaughtChannel};
+    return std::ranges::find(kChannels, channel) != kChannels.end();
 }
 } // namespace hv::log

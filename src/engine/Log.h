@@ -22,6 +22,9 @@ inline constexpr std::string_view kCaughtChannel = "caught";
 /// Reports an exception that our own code threw and that `where` caught and swallowed (a handler, a listener):
 /// logged as an error on `kCaughtChannel`. Not for refusals that are expected, such as a malformed answer.
 void Caught(std::string_view where, std::string_view what);
+/// Whether an error on this channel reports an exception that escaped a step, task, scene or frame (the engine's and
+/// the client's own channels) or one that a catch-all swallowed (`kCaughtChannel`): what the test tools fail on.
+bool IsExceptionChannel(std::string_view channel);
 } // namespace log
 
 template <class... A> void LogInfo(std::string_view channel, fmt::format_string<A...> f, A&&... a) {

@@ -4,7 +4,6 @@
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "media/MediaPlatform.h"
-#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -56,11 +55,7 @@ inline void TrapEscapedExceptions() {
         if (echo)
             std::fprintf(stderr, "%.*s: %.*s\n", static_cast<int>(channel.size()), channel.data(),
                          static_cast<int>(text.size()), text.data());
-        if (level != LogLevel::Error) return;
-        constexpr std::string_view kExceptionChannels[] = {"engine", "task", "scene", "client", log::kCaughtChannel};
-        if (std::find(std::begin(kExceptionChannels), std::end(kExceptionChannels), channel) ==
-            std::end(kExceptionChannels))
-            return;
+        if (level != LogLevel::Error || !log::IsExceptionChannel(channel)) return;
         std::fprintf(stderr, "escaped exception: %.*s\n", static_cast<int>(text.size()), text.data());
         std::abort();
     });
