@@ -7,6 +7,7 @@
 #include "devtools/drive/Journey.h"
 #include "devtools/drive/SceneDump.h"
 #include "devtools/drive/SteadyHttp.h"
+#include "devtools/drive/SteadySocket.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "engine/Scenes.h"
@@ -103,6 +104,11 @@ void Monkey::Steady(ClientSetup& setup, uint32_t seed) {
     // The setup is copied at each start: the count of starts is shared by the copies.
     setup.wrapHttp = [seed, opened = std::make_shared<uint32_t>(0)](IHttp& real) -> std::shared_ptr<IHttp> {
         return std::make_shared<SteadyHttp>(real, seed + (*opened)++);
+    };
+    // Each connection draws from a seed of its own, the same on every run: the n-th connection of the run.
+    setup.wrapSocket = [seed, made = std::make_shared<uint32_t>(0)](std::unique_ptr<ISocket> real) {
+        return std::unique_ptr<ISocket>(
+            std::make_unique<SteadySocket>(std::move(real), seed ^ (0x5eed0000u + (*made)++)));
     };
 }
 
@@ -273,6 +279,12 @@ bool Monkey::SignIn(std::string& why) {
     return false;
 }
 
+void Monkey::Trace(int step, const MonkeyResult& result) const {
+    if (!trace) return;
+    trace(fmt::format("{} {} {} {} {} {:016x}", step, Engine::Get().GetClock().Frame(), result.restarts, Place(),
+                      Engine::Get().GetScenes().Current(), mFingerprint));
+}
+
 std::string Monkey::Watch(double seconds, MonkeyResult& result) {
     std::string place = Place();
     bool usable = Usable(place, Reachable());
@@ -340,10 +352,12 @@ MonkeyResult Monkey::Run(int steps, bool signedIn) {
             // Starting again is no way back by itself: the steps away go on counting until a usable screen.
             AfterStart();
             mBusySeconds = 0;
+            Trace(i, result);
             continue;
         }
         double seconds = static_cast<double>(Engine::Get().GetClock().Frame() - framesBefore) * Clock::kFrameSeconds;
         if (auto why = Watch(seconds, result); !why.empty()) fail(i, why);
+        Trace(i, result);
     }
     result.loggedErrors = watch.Errors();
     result.fingerprint = mFingerprint;

@@ -22,6 +22,7 @@
 // Other logged errors are counted and reported, not failed: random input provokes refusals that the game handles.
 #include "devtools/drive/Driver.h"
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <random>
 #include <string>
@@ -65,6 +66,9 @@ public:
     static void Steady(ClientSetup& setup, uint32_t seed);
 
     Monkey(Driver& driver, uint32_t seed);
+    /// Called after every step with one line: the step, the frame, the restarts so far, where the player is and
+    /// the fingerprint so far. Two runs of one seed part at the first line in which their traces differ.
+    std::function<void(const std::string& line)> trace;
     /// Plays `steps` steps; with `signedIn` they start in the lobby of a guest who has just signed in.
     MonkeyResult Run(int steps, bool signedIn = false);
 
@@ -98,6 +102,7 @@ private:
     /// Game time and steps away from a usable screen and under a busy dialog; a dead end or a stuck dialog
     /// becomes the run's failure.
     std::string Watch(double seconds, MonkeyResult& result);
+    void Trace(int step, const MonkeyResult& result) const;
 
     Driver& mDriver;
     uint32_t mSeed;

@@ -172,7 +172,10 @@ bool Client::OpenEngine(std::string& error) {
 }
 
 void Client::HandOverServices() {
-    RtsClient::MakeSocket() = [] { return std::unique_ptr<ISocket>(std::make_unique<FrameSocket>()); };
+    RtsClient::MakeSocket() = [wrap = mSetup.wrapSocket] {
+        auto socket = std::unique_ptr<ISocket>(std::make_unique<FrameSocket>());
+        return wrap ? wrap(std::move(socket)) : std::move(socket);
+    };
     AppPlatform::SetPreferences(mPreferences.get());
     AppPlatform::SetSecrets(mSecrets.get());
     AppPlatform::SetAudio(mAudio.get());

@@ -25,6 +25,7 @@ namespace hv {
 class IAudio;
 class IFontRasterizer;
 class IHttp;
+class ISocket;
 class IImageDecoder;
 class IRenderer;
 class IWindow;
@@ -48,6 +49,8 @@ struct ClientSetup {
     /// Tests: makes the transport that the game's requests go through, around the client's own (which the tool's
     /// control requests keep using). Called at each Open.
     std::function<std::shared_ptr<IHttp>(IHttp& real)> wrapHttp;
+    /// Tests: makes the socket of each real-time connection around the client's own.
+    std::function<std::unique_ptr<ISocket>(std::unique_ptr<ISocket> real)> wrapSocket;
     /// Frames reach the screen. Without, every frame's draw list is still built and counted, but only a screenshot
     /// is rasterised: for scripted runs that nobody watches.
     bool present = true;
