@@ -6,6 +6,7 @@
 #include "devtools/drive/ExceptionWatch.h"
 #include "devtools/drive/Journey.h"
 #include "devtools/drive/SceneDump.h"
+#include "devtools/drive/SteadyBridge.h"
 #include "devtools/drive/SteadyHttp.h"
 #include "devtools/drive/SteadySocket.h"
 #include "engine/Engine.h"
@@ -105,6 +106,9 @@ void Monkey::Steady(ClientSetup& setup, uint32_t seed) {
     setup.wrapHttp = [seed, opened = std::make_shared<uint32_t>(0)](IHttp& real) -> std::shared_ptr<IHttp> {
         return std::make_shared<SteadyHttp>(real, seed + (*opened)++);
     };
+    setup.wrapBridge = [seed, opened = std::make_shared<uint32_t>(0)](IPluginBridge& real) {
+        return std::unique_ptr<IPluginBridge>(std::make_unique<SteadyBridge>(real, seed ^ (0xb0000u + (*opened)++)));
+    };
     // Each connection draws from a seed of its own, the same on every run: the n-th connection of the run.
     setup.wrapSocket = [seed, made = std::make_shared<uint32_t>(0)](std::unique_ptr<ISocket> real) {
         return std::unique_ptr<ISocket>(
@@ -200,7 +204,12 @@ void Monkey::Browse() {
         }
     }
     if (mBrowsing == 0 && !mOpened.empty()) {
-        Mix(Hash(mOpened.back()));
+        // The back end listens on another port in every run: the link counts without its address.
+        std::string link = mOpened.back();
+        const std::string& server = mDriver.GetClient().Setup().server;
+        for (size_t at; !server.empty() && (at = link.find(server)) != std::string::npos;)
+            link.replace(at, server.size(), "server");
+        Mix(Hash(link));
         mOpened.clear();
         e.type = InputEvent::Type::FocusLost;
         ui.HandleEvent(e);
@@ -281,8 +290,11 @@ bool Monkey::SignIn(std::string& why) {
 
 void Monkey::Trace(int step, const MonkeyResult& result) const {
     if (!trace) return;
-    trace(fmt::format("{} {} {} {} {} {:016x}", step, Engine::Get().GetClock().Frame(), result.restarts, Place(),
-                      Engine::Get().GetScenes().Current(), mFingerprint));
+    std::string names;
+    for (auto& control : Reachable())
+        names += fmt::format(" {:x}", control.name & 0xffff);
+    trace(fmt::format("{} {} {} {} {} {:016x}{}", step, Engine::Get().GetClock().Frame(), result.restarts, Place(),
+                      Engine::Get().GetScenes().Current(), mFingerprint, names));
 }
 
 std::string Monkey::Watch(double seconds, MonkeyResult& result) {

@@ -66,8 +66,9 @@ public:
     static void Steady(ClientSetup& setup, uint32_t seed);
 
     Monkey(Driver& driver, uint32_t seed);
-    /// Called after every step with one line: the step, the frame, the restarts so far, where the player is and
-    /// the fingerprint so far. Two runs of one seed part at the first line in which their traces differ.
+    /// Called after every step with one line: the step, the frame, the restarts so far, where the player is, the
+    /// fingerprint so far and what can be tapped. Two runs of one seed part at the first line in which their traces
+    /// differ.
     std::function<void(const std::string& line)> trace;
     /// Plays `steps` steps; with `signedIn` they start in the lobby of a guest who has just signed in.
     MonkeyResult Run(int steps, bool signedIn = false);
