@@ -36,7 +36,7 @@ void SteadyBridge::Take(std::vector<BridgeMessage>& out) {
     mInner.DrainMessages(messages);
     for (auto& message : messages)
         (message.method == WebViewPlugin::ListenerMethod ? mHeld.emplace_back(std::move(message))
-                                                          : out.emplace_back(std::move(message)));
+                                                         : out.emplace_back(std::move(message)));
 }
 
 std::optional<size_t> SteadyBridge::LoadEnd() const {
