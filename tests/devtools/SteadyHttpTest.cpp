@@ -1,6 +1,7 @@
-// The steady transport: an answer reaches the game at its drawn frame whether the network was quick or slow, the
-// same seed draws the same frames, and an abort is not held back.
+// The steady transport: a request reaches the back end at its drawn frame and its answer reaches the game in that
+// frame whether the network was quick or slow, the same seed draws the same frames, and an abort is not held back.
 #include "devtools/drive/SteadyHttp.h"
+#include "engine/Engine.h"
 #include "support/EngineFixture.h"
 #include <map>
 #include <thread>
@@ -12,6 +13,7 @@ namespace {
 class HandHttp final : public IHttp {
 public:
     HttpRequestId Start(HttpRequest request, Completion done) override {
+        sentAt[request.url] = Engine::Get().GetClock().Frame();
         mOpen[++mLast] = {std::move(request), std::move(done)};
         return mLast;
     }
@@ -32,6 +34,7 @@ public:
     size_t Pending() const override { return mOpen.size(); }
     void Answer(HttpRequestId id) { mReady.push_back({id, HttpAnswer{.status = 200, .body = mOpen.at(id).first.url}}); }
 
+    std::map<std::string, uint64_t> sentAt; // the frame at which each request reached this transport
     int polls = 0;
     int answerAfterPolls = 0; // answers everything once polled this often (a late network)
 
@@ -63,16 +66,18 @@ protected:
     std::map<std::string, std::pair<uint64_t, HttpError>> arrived;
 };
 
-TEST_F(SteadyHttpTest, AQuickAndASlowNetworkHandTheAnswerOverAtTheSameFrame) {
+TEST_F(SteadyHttpTest, ARequestMeetsTheBackEndAtItsFrameAndItsAnswerComesBackThereHoweverSlowTheNetwork) {
     uint64_t quick = 0;
     {
+        inner.answerAfterPolls = 1; // answers as soon as it is polled
         SteadyHttp http(inner, 7);
         const uint64_t start = E().GetClock().Frame();
         Send(http, "a");
-        inner.Answer(1); // in before its frame: held
         Run(http, SteadyHttp::kMaxDelayFrames + 2);
         ASSERT_TRUE(arrived.contains("a"));
         quick = arrived["a"].first - start;
+        EXPECT_GE(quick, 1u) << "not sent in the frame it was started";
+        EXPECT_EQ(inner.sentAt["a"], arrived["a"].first) << "sent at its frame and answered in it";
         EXPECT_EQ(http.Pending(), 0u);
     }
     arrived.clear();
@@ -84,26 +89,28 @@ TEST_F(SteadyHttpTest, AQuickAndASlowNetworkHandTheAnswerOverAtTheSameFrame) {
     Run(http, SteadyHttp::kMaxDelayFrames + 2);
     ASSERT_TRUE(arrived.contains("a"));
     EXPECT_EQ(arrived["a"].first - start, quick) << "the same seed draws the same delay";
+    EXPECT_EQ(late.sentAt["a"], arrived["a"].first);
     EXPECT_GE(late.polls, 1000);
 }
 
 TEST_F(SteadyHttpTest, AnAbortIsHandedOverAtOnceAndACompletionMayStartAnotherRequest) {
+    inner.answerAfterPolls = 1;
     SteadyHttp http(inner, 3);
     HttpRequest first;
     first.url = "first";
     http.Start(std::move(first), [&](const HttpAnswer&) { Send(http, "next"); });
     const HttpRequestId aborted = Send(http, "aborted");
-    inner.Answer(1);
     ASSERT_TRUE(http.Abort(aborted));
+    EXPECT_FALSE(http.Abort(aborted)) << "aborted once";
     EXPECT_FALSE(http.Abort(99));
     Run(http, 1);
     ASSERT_TRUE(arrived.contains("aborted"));
     EXPECT_EQ(arrived["aborted"].second, HttpError::Aborted);
+    EXPECT_FALSE(inner.sentAt.contains("aborted")) << "an abort before its frame never reaches the back end";
     Run(http, SteadyHttp::kMaxDelayFrames + 1);
-    EXPECT_EQ(http.Pending(), 1u) << "the request started from a completion waits for its own answer";
-    inner.Answer(3);
+    ASSERT_TRUE(inner.sentAt.contains("first"));
     Run(http, SteadyHttp::kMaxDelayFrames + 1);
-    EXPECT_TRUE(arrived.contains("next"));
+    EXPECT_TRUE(arrived.contains("next")) << "the request started from a completion has its own frame";
     EXPECT_EQ(http.Pending(), 0u);
 }
 

@@ -2,14 +2,16 @@
 //   halvern-drive [--server URL] [--data-dir DIR | --own-folders] [--size WxH] [--window] [--marks MARKS] FILE
 //   halvern-drive [--size WxH] --gallery DIR
 //   halvern-drive [--server URL] [--data-dir DIR] [--size WxH] --monkey SEED [--steps N] [--signed-in]
+//                 [--trace FILE]
 //   halvern-drive [--server URL] [--data-dir DIR] --sweep [return-]fail|stall|truncate|session|socket
 //                 [--shard K/N] [--costs FILE]
 // With --window the journey is played in a real window on $DISPLAY, its input sent through the window system.
 // With --own-folders the client keeps its files where the game itself keeps them (the XDG folders), so that a run
 // and a later start of the game, or of another run, share them; --marks keeps the journey's balance marks in MARKS
-// for a later run to judge. Without --server it starts a back end of its own from beside this program, if one is
-// there. Exits 0 when every
-// step passed; otherwise prints the failing line, a dump of the screen and where its screenshot went, and exits 1.
+// for a later run to judge. --trace writes a line for every step of the monkey: the first line in which the traces
+// of two runs of one seed differ is the step at which they part. Without --server it starts a back end of its own from
+// beside this program, if one is there. Exits 0 when every step passed; otherwise prints the failing line, a dump of
+// the screen and where its screenshot went, and exits 1.
 #include "devtools/drive/BackendProcess.h"
 #include "devtools/drive/Driver.h"
 #include "devtools/drive/FaultSweep.h"
@@ -19,6 +21,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <optional>
 #include <unistd.h>
 
@@ -33,6 +36,7 @@ const char* kUsage =
     "                     FILE\n"
     "       halvern-drive [--size WxH] --gallery DIR\n"
     "       halvern-drive [--server URL] [--data-dir DIR] [--size WxH] --monkey SEED [--steps N] [--signed-in]\n"
+    "                     [--trace FILE]\n"
     "       halvern-drive [--server URL] [--data-dir DIR] --sweep [return-]fail|stall|truncate|session|socket\n"
     "                     [--shard K/N] [--costs FILE]\n";
 constexpr int kMonkeySteps = 20'000;
@@ -41,6 +45,7 @@ struct DriveOptions {
     std::string server, dataDir, file, gallery, sweep;
     std::string costs; // the measured runs that the sweep's shards deal out
     std::string marks; // the file that carries a journey's balance marks from run to run
+    std::string trace; // the monkey's steps, one a line
     bool ownFolders = false;
     std::optional<uint32_t> monkey;
     bool window = false;
@@ -80,6 +85,8 @@ bool Parse(int argc, char** argv, DriveOptions& o) {
             o.sweep = argv[++i];
         else if (a == "--costs" && hasValue)
             o.costs = argv[++i];
+        else if (a == "--trace" && hasValue)
+            o.trace = argv[++i];
         else if (a == "--marks" && hasValue)
             o.marks = argv[++i];
         else if (a == "--window")
@@ -101,7 +108,7 @@ bool Parse(int argc, char** argv, DriveOptions& o) {
     }
     if ((o.window || !o.marks.empty()) && o.file.empty()) return false;
     if (o.ownFolders && !o.dataDir.empty()) return false;
-    if (o.signedIn && !o.monkey) return false;
+    if ((o.signedIn || !o.trace.empty()) && !o.monkey) return false;
     if ((o.shards > 1 || !o.costs.empty()) && o.sweep.empty()) return false;
     return (o.file.empty() ? 0 : 1) + (o.gallery.empty() ? 0 : 1) + (o.monkey ? 1 : 0) + (o.sweep.empty() ? 0 : 1) ==
                1 &&
@@ -164,7 +171,7 @@ int Play(hv::ClientSetup setup, const std::string& file, bool window, const std:
     return kFailed;
 }
 
-int PlayMonkey(hv::ClientSetup setup, uint32_t seed, int steps, bool signedIn) {
+int PlayMonkey(hv::ClientSetup setup, uint32_t seed, int steps, bool signedIn, const std::string& tracePath) {
     setup.frameTime = true;
     setup.present = false; // only a failure's screen is looked at
     hv::Monkey::Steady(setup, seed);
@@ -174,7 +181,17 @@ int PlayMonkey(hv::ClientSetup setup, uint32_t seed, int steps, bool signedIn) {
         std::fprintf(stderr, "halvern-drive: %s\n", error.c_str());
         return kFailed;
     }
-    auto result = hv::Monkey(driver, seed).Run(steps, signedIn);
+    hv::Monkey monkey(driver, seed);
+    std::ofstream trace;
+    if (!tracePath.empty()) {
+        trace.open(tracePath);
+        if (!trace) {
+            std::fprintf(stderr, "halvern-drive: cannot write %s\n", tracePath.c_str());
+            return kFailed;
+        }
+        monkey.trace = [&trace](const std::string& line) { trace << line << '\n'; };
+    }
+    auto result = monkey.Run(steps, signedIn);
     std::printf("monkey seed %u: %d steps, %d restarts, %d errors logged, fingerprint %016llx\n", seed, result.steps,
                 result.restarts, result.loggedErrors, static_cast<unsigned long long>(result.fingerprint));
     std::printf("monkey seed %u: up to the first restart, fingerprint %016llx\n", seed,
@@ -238,7 +255,7 @@ int main(int argc, char** argv) {
             setup.server = backend.Url();
     }
     int code = !o.sweep.empty()    ? Sweep(setup, o)
-               : o.monkey          ? PlayMonkey(setup, *o.monkey, o.steps, o.signedIn)
+               : o.monkey          ? PlayMonkey(setup, *o.monkey, o.steps, o.signedIn, o.trace)
                : o.gallery.empty() ? Play(setup, o.file, o.window, o.marks)
                                    : Gallery(setup, o.gallery);
     backend.Stop();

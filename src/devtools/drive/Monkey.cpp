@@ -6,7 +6,9 @@
 #include "devtools/drive/ExceptionWatch.h"
 #include "devtools/drive/Journey.h"
 #include "devtools/drive/SceneDump.h"
+#include "devtools/drive/SteadyBridge.h"
 #include "devtools/drive/SteadyHttp.h"
+#include "devtools/drive/SteadySocket.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "engine/Scenes.h"
@@ -104,6 +106,14 @@ void Monkey::Steady(ClientSetup& setup, uint32_t seed) {
     setup.wrapHttp = [seed, opened = std::make_shared<uint32_t>(0)](IHttp& real) -> std::shared_ptr<IHttp> {
         return std::make_shared<SteadyHttp>(real, seed + (*opened)++);
     };
+    setup.wrapBridge = [seed, opened = std::make_shared<uint32_t>(0)](IPluginBridge& real) {
+        return std::unique_ptr<IPluginBridge>(std::make_unique<SteadyBridge>(real, seed ^ (0xb0000u + (*opened)++)));
+    };
+    // Each connection draws from a seed of its own, the same on every run: the n-th connection of the run.
+    setup.wrapSocket = [seed, made = std::make_shared<uint32_t>(0)](std::unique_ptr<ISocket> real) {
+        return std::unique_ptr<ISocket>(
+            std::make_unique<SteadySocket>(std::move(real), seed ^ (0x5eed0000u + (*made)++)));
+    };
 }
 
 void Monkey::AfterStart() {
@@ -194,7 +204,12 @@ void Monkey::Browse() {
         }
     }
     if (mBrowsing == 0 && !mOpened.empty()) {
-        Mix(Hash(mOpened.back()));
+        // The back end listens on another port in every run: the link counts without its address.
+        std::string link = mOpened.back();
+        const std::string& server = mDriver.GetClient().Setup().server;
+        for (size_t at; !server.empty() && (at = link.find(server)) != std::string::npos;)
+            link.replace(at, server.size(), "server");
+        Mix(Hash(link));
         mOpened.clear();
         e.type = InputEvent::Type::FocusLost;
         ui.HandleEvent(e);
@@ -273,6 +288,15 @@ bool Monkey::SignIn(std::string& why) {
     return false;
 }
 
+void Monkey::Trace(int step, const MonkeyResult& result) const {
+    if (!trace) return;
+    std::string names;
+    for (auto& control : Reachable())
+        names += fmt::format(" {:x}", control.name & 0xffff);
+    trace(fmt::format("{} {} {} {} {} {:016x}{}", step, Engine::Get().GetClock().Frame(), result.restarts, Place(),
+                      Engine::Get().GetScenes().Current(), mFingerprint, names));
+}
+
 std::string Monkey::Watch(double seconds, MonkeyResult& result) {
     std::string place = Place();
     bool usable = Usable(place, Reachable());
@@ -340,10 +364,12 @@ MonkeyResult Monkey::Run(int steps, bool signedIn) {
             // Starting again is no way back by itself: the steps away go on counting until a usable screen.
             AfterStart();
             mBusySeconds = 0;
+            Trace(i, result);
             continue;
         }
         double seconds = static_cast<double>(Engine::Get().GetClock().Frame() - framesBefore) * Clock::kFrameSeconds;
         if (auto why = Watch(seconds, result); !why.empty()) fail(i, why);
+        Trace(i, result);
     }
     result.loggedErrors = watch.Errors();
     result.fingerprint = mFingerprint;

@@ -1,10 +1,11 @@
 #pragma once
 // A seeded monkey: random taps on what a player could tap, drags, random taps anywhere, typing and the back key,
-// on the real client, for a number of steps. The same seed plays the same run, so a failing seed replays: game
-// time follows the frames, the back end draws from the same seed, every answer reaches the client at a frame drawn
-// from the seed (see SteadyHttp), however fast the back end happens to answer, and pictures are made on the main
-// thread, so that a screen opens at the same frame however busy the machine is. That holds up to the first restart
-// of the client: after one, the intro clip's end and the page loaded in the web view may come at other frames.
+// on the real client, for a number of steps. The same seed plays the same run, across restarts of the client too,
+// so a failing seed replays: game time follows the frames, the back end draws from the same seed, every request
+// meets the back end and every answer reaches the client at a frame drawn from the seed (see SteadyHttp), so do
+// the socket's messages (SteadySocket) and the ends of the pages the web view loads (SteadyBridge), however fast
+// the back end and the browser happen to be, and pictures are made on the main thread, so that a screen opens at
+// the same frame however busy the machine is. A run's trace (see `trace`) shows the step at which two runs part.
 //
 // To reach the whole game rather than the first screens, it plays as a player who knows what a field wants:
 // typing into an e-mail or password field is now and then a valid address or password, and a link the game opens
@@ -22,6 +23,7 @@
 // Other logged errors are counted and reported, not failed: random input provokes refusals that the game handles.
 #include "devtools/drive/Driver.h"
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <random>
 #include <string>
@@ -36,8 +38,7 @@ struct MonkeyResult {
     int loggedErrors = 0;
     /// What the run came upon, step by step: the same for two runs of one seed that played out alike.
     uint64_t fingerprint = 0;
-    /// The same up to the first restart of the client. After a restart the intro clip and the page in the web view
-    /// may end at other frames, so only this part is sure to replay step by step.
+    /// The same up to the first restart of the client.
     uint64_t firstStart = 0;
     std::string report;                 // why it failed, with the step and the seed
     int firstSignIn = -1;               // the step at which a player was first signed in, or -1
@@ -60,11 +61,15 @@ public:
     /// Steps the player stays in the browser before coming back to the window.
     static constexpr int kBrowserSteps = 3;
 
-    /// What the client's setup needs for a run of `seed` to replay: its transfers handed over at frames drawn from
-    /// the seed (another draw at each start of the client).
+    /// What the client's setup needs for a run of `seed` to replay: its transfers, its socket's messages and its
+    /// pages' loads handed over at frames drawn from the seed (another draw at each start and each connection).
     static void Steady(ClientSetup& setup, uint32_t seed);
 
     Monkey(Driver& driver, uint32_t seed);
+    /// Called after every step with one line: the step, the frame, the restarts so far, where the player is, the
+    /// fingerprint so far and what can be tapped. Two runs of one seed part at the first line in which their traces
+    /// differ.
+    std::function<void(const std::string& line)> trace;
     /// Plays `steps` steps; with `signedIn` they start in the lobby of a guest who has just signed in.
     MonkeyResult Run(int steps, bool signedIn = false);
 
@@ -98,6 +103,7 @@ private:
     /// Game time and steps away from a usable screen and under a busy dialog; a dead end or a stuck dialog
     /// becomes the run's failure.
     std::string Watch(double seconds, MonkeyResult& result);
+    void Trace(int step, const MonkeyResult& result) const;
 
     Driver& mDriver;
     uint32_t mSeed;

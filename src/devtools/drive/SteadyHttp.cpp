@@ -14,12 +14,10 @@ SteadyHttp::SteadyHttp(IHttp& inner, uint32_t seed) : mInner(inner), mRandom(see
 
 HttpRequestId SteadyHttp::Start(HttpRequest request, Completion done) {
     auto held = std::make_shared<Held>();
+    held->id = ++mLastId;
     held->dueFrame = CurrentFrame() + std::uniform_int_distribution<uint64_t>(1, kMaxDelayFrames)(mRandom);
+    held->request = std::move(request);
     held->done = std::move(done);
-    std::weak_ptr<Held> weak = held;
-    held->id = mInner.Start(std::move(request), [weak](const HttpAnswer& answer) {
-        if (auto h = weak.lock()) h->answer = answer;
-    });
     mHeld.push_back(held);
     return held->id;
 }
@@ -28,25 +26,32 @@ bool SteadyHttp::Abort(HttpRequestId id) {
     for (auto& held : mHeld)
         if (held->id == id && !held->aborted) {
             held->aborted = true;
-            return mInner.Abort(id);
+            if (held->sent) return mInner.Abort(held->sent);
+            // Never sent: it ends at the next Poll, as an aborted transfer would.
+            held->answer = HttpAnswer{.error = HttpError::Aborted, .errorText = "aborted"};
+            return true;
         }
     return false;
 }
 
-bool SteadyHttp::Awaiting(uint64_t frame) const {
-    for (const auto& held : mHeld)
-        if (!held->answer && held->dueFrame <= frame) return true;
-    return false;
+void SteadyHttp::Send(const std::shared_ptr<Held>& held) {
+    std::weak_ptr<Held> weak = held;
+    held->sent = mInner.Start(std::move(held->request), [weak](const HttpAnswer& answer) {
+        if (auto h = weak.lock()) h->answer = answer;
+    });
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(kWaitSeconds);
+    mInner.Poll();
+    while (!held->answer && std::chrono::steady_clock::now() < deadline) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        mInner.Poll();
+    }
 }
 
 void SteadyHttp::Poll() {
     mInner.Poll();
     const uint64_t frame = CurrentFrame();
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(kWaitSeconds);
-    while (Awaiting(frame) && std::chrono::steady_clock::now() < deadline) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        mInner.Poll();
-    }
+    for (size_t i = 0; i < mHeld.size(); ++i) // by index: a request is only sent here, never started
+        if (auto held = mHeld[i]; !held->sent && !held->aborted && held->dueFrame <= frame) Send(held);
     // Completions may start requests of their own: take out the due ones first, then call them in order.
     std::vector<std::shared_ptr<Held>> due;
     std::erase_if(mHeld, [&](const std::shared_ptr<Held>& held) {

@@ -1,9 +1,11 @@
 #pragma once
-// A stand-in for the client's HTTP transport that hands each answer over at a frame fixed in advance rather than
-// whenever the back end's answer happens to come in, so that a scripted run plays out the same on every run and
-// under any load. Each request's delay in frames is drawn from a seed: the run still meets the moments while an
-// answer is awaited, and meets them again when replayed. When an answer is due and has not come in yet, Poll waits
-// for it (up to kWaitSeconds of wall time; then it hands the answer over whenever it comes).
+// A stand-in for the client's HTTP transport that plays each request in step with the frames, so that a scripted
+// run plays out the same on every run and under any load. Each request is given a delay in frames drawn from a
+// seed: the run still meets the moments while an answer is awaited, and meets them again when replayed. The
+// request goes to the back end only at its frame, one at a time in the order the game started them, and Poll waits
+// for each answer there (up to kWaitSeconds of wall time; then it hands the answer over whenever it comes), so that
+// the back end meets the requests in the same order and at the same frames on every run, and what it pushes over
+// the socket while answering one is in before the frame ends (see SteadySocket).
 //
 // It wraps the transport of a running client and must go before that client closes.
 #include "engine/platform/Http.h"
@@ -31,15 +33,18 @@ private:
     struct Held {
         HttpRequestId id = 0;
         uint64_t dueFrame = 0;
+        HttpRequest request;
+        HttpRequestId sent = 0; // the inner transport's id, once sent
         bool aborted = false;
         Completion done;
         std::optional<HttpAnswer> answer;
     };
-    /// An answer is due and has not come in.
-    bool Awaiting(uint64_t frame) const;
+    /// Sends `held` to the back end and waits for its answer.
+    void Send(const std::shared_ptr<Held>& held);
 
     IHttp& mInner;
     std::mt19937 mRandom;
+    HttpRequestId mLastId = 0;
     std::vector<std::shared_ptr<Held>> mHeld; // in the order started
 };
 

@@ -124,6 +124,8 @@ void Client::OpenServices() {
     mHttp = std::make_shared<CurlHttp>();
     mGameHttp = mSetup.wrapHttp ? mSetup.wrapHttp(*mHttp) : mHttp;
     mBridge = std::make_unique<DesktopBridge>();
+    mWrappedBridge = mSetup.wrapBridge ? mSetup.wrapBridge(*mBridge) : nullptr;
+    mGameBridge = mWrappedBridge ? mWrappedBridge.get() : mBridge.get();
     FilePreferences* prefs = mPreferences.get();
     // The location plugin reports geofence crossings itself, as a phone's would; nothing waits for the answer.
     std::weak_ptr<IHttp> http = mHttp;
@@ -172,7 +174,10 @@ bool Client::OpenEngine(std::string& error) {
 }
 
 void Client::HandOverServices() {
-    RtsClient::MakeSocket() = [] { return std::unique_ptr<ISocket>(std::make_unique<FrameSocket>()); };
+    RtsClient::MakeSocket() = [wrap = mSetup.wrapSocket] {
+        auto socket = std::unique_ptr<ISocket>(std::make_unique<FrameSocket>());
+        return wrap ? wrap(std::move(socket)) : std::move(socket);
+    };
     AppPlatform::SetPreferences(mPreferences.get());
     AppPlatform::SetSecrets(mSecrets.get());
     AppPlatform::SetAudio(mAudio.get());
@@ -189,7 +194,7 @@ void Client::HandOverServices() {
     net.serverUrls["Log"] = edition.LogsServerUrl;
     net.udid = AppPlatform::DeviceId();
     // The web view reaches its plugin and the picture decoder here; the relay below delivers its call-backs.
-    WebViewServices::SetBridge(mBridge.get());
+    WebViewServices::SetBridge(mGameBridge);
     WebViewServices::SetDecoder(mPictures.get());
     WebViewServices::SetDeliversMessages(false);
     WebViewRelay::Wire();
@@ -278,6 +283,8 @@ void Client::Close() {
     MessagesNeighbours::Get().openUrl = nullptr;
     mOpener.reset();
     mLinks.reset();
+    mGameBridge = nullptr;
+    mWrappedBridge.reset();
     mBridge.reset(); // ends the browser, if one was started
     if (mHttp) HTTPManager::SetTransport(nullptr);
     // The platform hub lets go of the stores and the sound once all that may use them has ended, before they close.
@@ -306,7 +313,7 @@ bool Client::Frame() {
             mLinks->Poll([links](std::string link) { links->Deliver(std::move(link)); });
     {
         profile::Scope scope("plugin_messages");
-        MessageRelay::Pump(*mBridge);
+        MessageRelay::Pump(*mGameBridge);
     }
     {
         profile::Scope scope("network");

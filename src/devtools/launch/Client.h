@@ -25,6 +25,8 @@ namespace hv {
 class IAudio;
 class IFontRasterizer;
 class IHttp;
+class IPluginBridge;
+class ISocket;
 class IImageDecoder;
 class IRenderer;
 class IWindow;
@@ -48,6 +50,11 @@ struct ClientSetup {
     /// Tests: makes the transport that the game's requests go through, around the client's own (which the tool's
     /// control requests keep using). Called at each Open.
     std::function<std::shared_ptr<IHttp>(IHttp& real)> wrapHttp;
+    /// Tests: makes the bridge that the web view and the delivery of plugin messages go through, around the
+    /// client's own. Called at each Open.
+    std::function<std::unique_ptr<IPluginBridge>(IPluginBridge& real)> wrapBridge;
+    /// Tests: makes the socket of each real-time connection around the client's own.
+    std::function<std::unique_ptr<ISocket>(std::unique_ptr<ISocket> real)> wrapSocket;
     /// Frames reach the screen. Without, every frame's draw list is still built and counted, but only a screenshot
     /// is rasterised: for scripted runs that nobody watches.
     bool present = true;
@@ -110,8 +117,10 @@ private:
     std::shared_ptr<IHttp> mHttp;
     std::shared_ptr<IHttp> mGameHttp; // mHttp, or what wrapHttp made around it
     std::unique_ptr<DesktopBridge> mBridge;
-    std::unique_ptr<LinkOpener> mOpener; // the browser for links
-    std::unique_ptr<LinkSocket> mLinks;  // links handed over by a later `halvern LINK`
+    std::unique_ptr<IPluginBridge> mWrappedBridge; // what wrapBridge made around mBridge
+    IPluginBridge* mGameBridge = nullptr;          // mBridge, or mWrappedBridge
+    std::unique_ptr<LinkOpener> mOpener;           // the browser for links
+    std::unique_ptr<LinkSocket> mLinks;            // links handed over by a later `halvern LINK`
     std::unique_ptr<Engine> mEngine;
     std::unique_ptr<DrawServices> mDraw;
 };
