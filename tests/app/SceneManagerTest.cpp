@@ -30,9 +30,11 @@ class Gatekeeper final : public RecordingSceneManager {
 public:
     bool allow = true;
     int allClosed = 0;
+    int opened = 0;
 
 protected:
     bool AllowPopupInit() override { return allow; }
+    void OnPopupInit() override { ++opened; }
     void OnAllPopupClosed() override { ++allClosed; }
 };
 
@@ -52,8 +54,8 @@ protected:
         manager = W().Create("Scene")->Add<Gatekeeper>();
         Frames(1); // the start step
     }
-    Ref<TestPopup> Popup(const char* name, int layer = -1) {
-        auto object = W().Create(name);
+    Ref<TestPopup> Popup(const char* name, int layer = -1, Ref<Object> parent = nullptr) {
+        auto object = W().Create(name, parent);
         object->SetActive(false);
         auto popup = object->Add<TestPopup>();
         popup->log = &log;
@@ -170,6 +172,25 @@ TEST_F(SceneManagerTest, AManagerWithItsOwnStartStepHasNoStack) {
     E().GetUi().onBack.Invoke();
     Frames(1);
     EXPECT_EQ(std::count(RecordingSceneManager::events.begin(), RecordingSceneManager::events.end(), "code Back"), 1);
+}
+
+TEST_F(SceneManagerTest, APopupThatOpensBeforeItsScenesFirstFrameJoinsThatScenesStack) {
+    // The scene being left has gone, and the new scene's pop-up opens in the frame it comes up (as a notification
+    // does when the switch to it ends), before its manager's first frame.
+    DestroyNow(manager->Owner());
+    auto next = W().Create("Next")->Add<Gatekeeper>();
+    auto canvas = W().Create("PopupCanvas", next->Owner());
+    auto early = Popup("early", -1, canvas);
+    Frames(1);
+    ASSERT_TRUE(next->ActivePopups);
+    EXPECT_TRUE(next->IsPopupActive());
+    EXPECT_EQ(next->opened, 1) << "the scene hears of it, and hides what would cover it";
+    RecordingSceneManager::events.clear();
+    Back();
+    EXPECT_EQ(log.back(), "early back");
+    EXPECT_TRUE(RecordingSceneManager::events.empty()) << "the back key is the pop-up's, not the scene's";
+    DestroyNow(early->Owner());
+    EXPECT_EQ(next->allClosed, 1);
 }
 
 TEST(CustomStackTest, LayersAndKeysOfTheStack) {

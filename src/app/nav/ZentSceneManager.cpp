@@ -58,6 +58,13 @@ void ZentSceneManager::LodViewCompleted() {
 void ZentSceneManager::OnFirstFrame() {
     Local() = Ref<ZentSceneManager>(this);
     ActivePopups = std::make_unique<CustomStack<PopupManager>>();
+    // A pop-up may open on this scene in the frame it came up, before this step (a notification shown as the switch
+    // ends): it went on the stack of the scene being left, or on none. Left there, the back key would not reach it
+    // and a web page would be drawn over it. It belongs on this scene's stack.
+    std::vector<Ref<PopupManager>> early;
+    Owner()->GetAllInChildren<PopupManager>(early);
+    for (auto& popup : early)
+        if (popup->Enabled()) popup->Register();
 }
 
 void ZentSceneManager::OnFrame() {
@@ -126,7 +133,9 @@ void ZentSceneManager::PopupManager::OnStateChanged(bool isVisible, bool isActiv
         Disable();
 }
 
-void ZentSceneManager::PopupManager::OnEnabled() {
+void ZentSceneManager::PopupManager::OnEnabled() { Register(); }
+
+void ZentSceneManager::PopupManager::Register() {
     auto local = Local();
     if (!local) return;
     if (!local->AllowPopupInit()) {

@@ -4,11 +4,12 @@
 // the scene and view changes. The base gives every scene the same back key, owns its pop-up stack and holds the
 // canvases under which toasts, pop-ups, alerts and the busy dialog are placed.
 //
-// Steps: the start step (first frame) makes this the manager pop-ups register with and gives it an empty pop-up
-// stack; each frame, the back key (Escape) closes the top pop-up that takes it, or runs the scene's own back action,
-// except while the soft keyboard is open and for 0.2 s after it closed. A manager that overrides one of these
-// steps replaces it: with its own start step it has no stack, and its back key always reaches TriggerBackAction.
-// Disabling pauses (PauseState), enabling again resumes (ResumeState), destruction ends (EndState).
+// Steps: the start step (first frame) makes this the manager pop-ups register with and gives it a pop-up stack,
+// holding the pop-ups of this scene that opened before it; each frame, the back key (Escape) closes the top pop-up that
+// takes it, or runs the scene's own back action, except while the soft keyboard is open and for 0.2 s after it closed.
+// A manager that overrides one of these steps replaces it: with its own start step it has no stack, and its back key
+// always reaches TriggerBackAction. Disabling pauses (PauseState), enabling again resumes (ResumeState), destruction
+// ends (EndState).
 #include "app/core/BroadcastKeys.h"
 #include "app/nav/CustomStack.h"
 #include "app/nav/IViewControllerStatusHandler.h"
@@ -46,6 +47,8 @@ public:
         /// Shown or hidden as the stack decides; only active pop-ups react.
         virtual void OnStateChanged(bool isVisible, bool isActive);
         void ClosePopup() { ::hv::Destroy(Owner()); }
+        /// Goes on the stack of the manager pop-ups register with (done when enabled).
+        void Register();
 
         void OnEnabled() override;
         void OnDisabled() override;

@@ -88,8 +88,21 @@ void HVSwitchGameManager::showBg() {
         show(LandscapeBG);
 }
 
+bool HVSwitchGameManager::NavigatorTakesRequests() const {
+    return ViewController::pInstance()->Status() == ViewControllerStatus::Free;
+}
+
+bool HVSwitchGameManager::StillSwitching() const {
+    return ViewID::AreEqual(ViewController::pInstance()->ActiveView(), mViewID);
+}
+
 Task HVSwitchGameManager::LoadGameView(const ViewID* destination, double seconds) {
     co_await Seconds(seconds);
+    // The navigator drops a request it is not free for. A pop-up that holds it (a notification shown during the
+    // wait) would leave the player on this scene for good: wait until it is free, unless the player has been taken
+    // elsewhere meanwhile.
+    co_await Until([this] { return NavigatorTakesRequests(); });
+    if (!StillSwitching()) co_return;
     std::vector<ViewLoadProperty> options;
     if (!mViewData.IsNull()) options.push_back(ViewLoadProperty::ViewSwitchData(mViewData));
     ViewController::pInstance()->LoadView(destination, options);
@@ -97,6 +110,8 @@ Task HVSwitchGameManager::LoadGameView(const ViewID* destination, double seconds
 
 Task HVSwitchGameManager::LoadSlotGameView(const ViewID* destination, double seconds) {
     co_await Seconds(seconds);
+    co_await Until([this] { return NavigatorTakesRequests(); }); // as in LoadGameView
+    if (!StillSwitching()) co_return;
     // The game's id, provider and play mode, in this order, as the web-casino loader takes them.
     std::vector<ViewLoadProperty> options;
     if (auto request = mViewData.Get<Args>()) options.push_back(ViewLoadProperty::ViewRequestData(*request));

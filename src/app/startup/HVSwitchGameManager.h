@@ -1,9 +1,10 @@
 #pragma once
 // The mode-switch scene of this edition. Each of its views names a destination: entering with one sets the
 // destination's orientation, stores its mode as the last played one, shows a background, switches the app mode
-// (which rebuilds the configuration), waits (1 s, 1.5 s for the VIP lobby) and asks for the destination. While it
-// waits, a READY network status sends the player to the last mode's lobby at once. A view in no row (the show
-// game's) leaves the switch incomplete. It watches neither the back key nor the soft keyboard.
+// (which rebuilds the configuration), waits (1 s, 1.5 s for the VIP lobby) and asks for the destination, once the
+// navigator is free for it (a pop-up may hold it meanwhile). While it waits, a READY network status sends the player
+// to the last mode's lobby at once. A view in no row (the show game's) leaves the switch incomplete. It watches
+// neither the back key nor the soft keyboard.
 #include "app/config/ApplicationConfig.h"
 #include "app/core/IBroadcastListner.h"
 #include "app/startup/AbstractSwitchGame.h"
@@ -41,6 +42,9 @@ private:
     };
     static std::vector<Row> Rows();
     void showBg();
+    bool NavigatorTakesRequests() const;
+    /// This scene's switch view is still the one on screen: nobody has taken the player elsewhere.
+    bool StillSwitching() const;
     Task LoadGameView(const ViewID* destination, double seconds);
     Task LoadSlotGameView(const ViewID* destination, double seconds);
 };

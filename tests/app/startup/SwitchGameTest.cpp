@@ -14,6 +14,13 @@ namespace {
 using S = ZENTGameState;
 using Mode = ApplicationConfig::Mode;
 
+/// Holds the navigator, as a notification pop-up does while it is shown.
+class Holder final : public Component, public IViewControllerStatusHandler {
+public:
+    std::string HandlerId() const override { return "NotificationManager"; }
+    void OnViewControllerStatusUpdated(ViewControllerStatus, const ViewID*) override {}
+};
+
 class SwitchGameTest : public StartupTest {
 protected:
     /// Starts from a recording scene, so that the switch scene is entered as in the client.
@@ -62,6 +69,24 @@ TEST_F(SwitchGameTest, TheVipLobbyWaitsLongerBehindItsOwnBackground) {
     Frames(75); // past one second, short of one and a half
     EXPECT_EQ(Active(), &S::SwitchGame().VIPLobbyView);
     EXPECT_TRUE(ReachView(S::SlotLobbyVip().SlotLobbyVIPView, 60));
+}
+
+TEST_F(SwitchGameTest, AHoldDuringTheWaitDelaysTheDestinationAndDoesNotLoseIt) {
+    FromLanding();
+    for (const ViewID* view : {&S::SwitchGame().VIPLobbyView, &S::SwitchGame().Slot}) {
+        Nav().LoadView(view);
+        ASSERT_TRUE(ReachView(*view, 60));
+        auto holderObject = W().Create("Holder");
+        auto holder = holderObject->Add<Holder>();
+        ASSERT_TRUE(Nav().HoldViewController(StatusHandler(holder.Get())));
+        Frames(150); // past the wait
+        EXPECT_EQ(Active(), view) << "held: nothing may open";
+        ASSERT_TRUE(Nav().ReleaseViewController(StatusHandler(holder.Get())));
+        Destroy(holderObject);
+        const ViewID& destination =
+            view == &S::SwitchGame().Slot ? S::SlotLobby().SlotLobbyView : S::SlotLobbyVip().SlotLobbyVIPView;
+        EXPECT_TRUE(ReachView(destination, 120)) << view->LogName();
+    }
 }
 
 TEST_F(SwitchGameTest, UnknownViewsStayIncompleteAndOnlyAReadyNetworkShortcutsTheWait) {
