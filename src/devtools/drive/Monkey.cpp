@@ -261,6 +261,9 @@ void Monkey::Step(Action action, const std::vector<Control>& controls) {
         break;
     }
     case Action::Wait:
+        // Waiting is one step however long it takes, up to a second: steps go to what the player does.
+        for (int i = 0; i < kMaxWaitFrames && Reachable().empty() && mDriver.GetClient().IsOpen(); ++i)
+            Frames(1);
         break;
     case Action::Back: {
         InputEvent e;
@@ -307,7 +310,7 @@ std::string Monkey::Watch(double seconds, MonkeyResult& result) {
     if (mBusySeconds > kBusySeconds)
         return fmt::format("the busy dialog has been up for {:.0f} s of game time\n{}", mBusySeconds,
                            SceneDump::Describe());
-    if (mAwaySteps > kDeadEndSteps && mAwaySeconds > kDeadEndSeconds)
+    if (mAwaySteps > kDeadEndSteps || mAwaySeconds > kDeadEndSeconds)
         return fmt::format("a dead end: no way back to a usable screen in {} steps ({:.0f} s), now on {} ({})\n{}",
                            mAwaySteps, mAwaySeconds, place, Engine::Get().GetScenes().Current(), SceneDump::Describe());
     return {};

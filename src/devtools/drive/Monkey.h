@@ -16,8 +16,8 @@
 // It fails on the first of:
 //  - an exception that got out of a step, task, callback or frame (the engine logs those; so does the client);
 //  - a dead end: the player found no way back to a usable screen (the landing page, the sign-in, the lobby, a
-//    machine or the web game, with nothing over it and something on it to tap) within kDeadEndSteps steps and
-//    kDeadEndSeconds of game time, whatever they tapped, typed or pressed, the back key included;
+//    machine or the web game, with nothing over it and something on it to tap) within kDeadEndSteps steps or
+//    kDeadEndSeconds of game time, whatever they tapped, typed or pressed, the back key and restarts included;
 //  - a busy dialog up for longer than kBusySeconds, which outlasts the longest wait of the game behind one;
 //  - a client that will not start again after the game asked to quit.
 // Other logged errors are counted and reported, not failed: random input provokes refusals that the game handles.
@@ -51,7 +51,9 @@ struct MonkeyResult {
 class Monkey {
 public:
     static constexpr int kDeadEndSteps = 1000;
-    static constexpr double kDeadEndSeconds = 60;
+    static constexpr double kDeadEndSeconds = 120;
+    /// The longest wait of one step while nothing can be tapped.
+    static constexpr int kMaxWaitFrames = 60;
     /// The longest a busy dialog may stay: a request's transfer gives up after 40 s and a sign-in through the
     /// browser after 30.5 s; the rest is the answer's way back and the screen it opens.
     static constexpr double kBusySeconds = 50;
