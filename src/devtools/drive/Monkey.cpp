@@ -144,8 +144,10 @@ std::vector<Monkey::Control> Monkey::Reachable() const {
         std::vector<Ref<Selectable>> controls;
         root->GetAllInChildren<Selectable>(controls);
         for (auto& control : controls) {
+            // A control whose middle lies outside the window (a closed drawer's) is out of a player's reach, even
+            // where nothing covers it.
             Vec2 pixel;
-            if (control->IsInteractable() && ui.IsReachable(control->Owner(), &pixel))
+            if (control->IsInteractable() && ui.IsReachable(control->Owner(), &pixel) && Within(pixel))
                 reachable.push_back({pixel, Hash(control->Owner()->Name())});
         }
     }
@@ -156,8 +158,10 @@ bool Monkey::Usable(const std::string& place, const std::vector<Control>& contro
     return !controls.empty() && std::ranges::find(kUsablePlaces, place) != kUsablePlaces.end();
 }
 
+Vec2i Monkey::Window() const { return mDriver.GetClient().GetEngine().GetUi().ScreenPixels(); }
+
 bool Monkey::Within(Vec2 at) const {
-    auto size = mDriver.GetClient().Setup().size;
+    auto size = Window();
     return at.x >= 0 && at.y >= 0 && at.x < static_cast<float>(size.x) && at.y < static_cast<float>(size.y);
 }
 
@@ -219,9 +223,10 @@ void Monkey::Browse() {
 
 void Monkey::Step(Action action, const std::vector<Control>& controls) {
     using T = InputEvent::Type;
-    auto size = mDriver.GetClient().Setup().size;
+    auto size = Window();
     std::uniform_real_distribution<float> x(0, static_cast<float>(size.x)), y(0, static_cast<float>(size.y));
-    // With nothing to tap (a clip, a loading screen), a player waits rather than reaching for another key.
+    // With nothing to tap (a clip, a loading screen), a player waits rather than reaching for another key; a stray
+    // tap, drag, typing or back key there is still tried, and the step then waits as the player would.
     if (controls.empty() && action == Action::TapControl) action = Action::Wait;
     Mix(static_cast<uint64_t>(action));
     auto pickControl = [&]() -> const Control& {
@@ -261,9 +266,6 @@ void Monkey::Step(Action action, const std::vector<Control>& controls) {
         break;
     }
     case Action::Wait:
-        // Waiting is one step however long it takes, up to a second: steps go to what the player does.
-        for (int i = 0; i < kMaxWaitFrames && Reachable().empty() && mDriver.GetClient().IsOpen(); ++i)
-            Frames(1);
         break;
     case Action::Back: {
         InputEvent e;
@@ -276,6 +278,10 @@ void Monkey::Step(Action action, const std::vector<Control>& controls) {
     }
     }
     Frames(std::uniform_int_distribution<int>(1, kMaxFramesAfterStep)(mRandom));
+    // Waiting is one step however long it takes, up to a second: steps go to what the player does.
+    if (controls.empty())
+        for (int i = 0; i < kMaxWaitFrames && Reachable().empty() && mDriver.GetClient().IsOpen(); ++i)
+            Frames(1);
 }
 
 bool Monkey::SignIn(std::string& why) {

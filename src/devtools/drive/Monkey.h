@@ -84,7 +84,7 @@ private:
 
     Action Pick();
     void Step(Action action, const std::vector<Control>& controls);
-    /// Every control that a tap would reach now.
+    /// Every control inside the window that a tap would reach now.
     std::vector<Control> Reachable() const;
     /// The kind of screen the player is on: the scene, or what covers it.
     static std::string Place();
@@ -95,6 +95,8 @@ private:
     void Browse();
     void Send(int type, Vec2 at);
     void Frames(int n);
+    /// The window's size now: the sign-in and the landing page turn it to portrait.
+    Vec2i Window() const;
     bool Within(Vec2 at) const;
     void Mix(uint64_t value);
     /// After each start of the client: pictures are made when asked for, not on a thread of their own, and links
