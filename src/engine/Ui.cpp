@@ -135,7 +135,15 @@ void Ui::Layout(bool force) {
 bool Ui::Draw(bool force) {
     World& world = Engine::Get().GetWorld();
     if (mBeforeDraw && mBeforeDraw(force)) world.MarkDirty();
-    if (!force && !world.IsDirty()) return false;
+    if (!force && !world.IsDirty() && !mUndrawn) return false;
+    if (!force && !mDrawing) {
+        // The frame's logic goes on as if it had been drawn: what waits for the next change is not woken early.
+        Layout();
+        world.ClearDirty();
+        mUndrawn = true;
+        return false;
+    }
+    mUndrawn = false;
     profile::Scope scope(profile::Phase::DrawList);
     Layout(force);
     if (!mList) mList = std::make_unique<DrawList>();

@@ -72,6 +72,10 @@ public:
     void Layout(bool force = false);
     /// Builds the draw list and renders it if anything changed. Returns whether a frame was drawn.
     bool Draw(bool force = false);
+    /// With drawing off, Draw still takes in new pictures and lays out, but builds and renders nothing unless
+    /// forced (a screenshot): for a scripted run that looks at the screen only at moments of its choosing. The
+    /// first Draw with drawing on again builds the list if anything changed while it was off.
+    void SetDrawing(bool on) { mDrawing = on; }
     /// Runs at the start of every Draw, with its `force`; answering true (something new to show) redraws.
     void SetBeforeDraw(std::function<bool(bool force)> hook) { mBeforeDraw = std::move(hook); }
     /// Which textures plain geometry may share a draw call with (see DrawList::MergeBatches).
@@ -118,6 +122,8 @@ private:
     std::function<bool(bool)> mBeforeDraw;
     PlainTexels mPlainTexels;
     int mDrawCalls = 0;
+    bool mDrawing = true;
+    bool mUndrawn = false; // a change came while drawing was off and is not in the list yet
     bool mLaidOut = false;
     uint64_t mLaidChanges = 0; // the world's change count and the window size at the last layout
     Vec2i mLaidPixels;

@@ -118,9 +118,20 @@ void Monkey::Steady(ClientSetup& setup, uint32_t seed) {
 
 void Monkey::AfterStart() {
     if (auto* draw = DrawServices::Current()) draw->Sprites().RasteriseInBackground(false);
+    mDriver.GetClient().GetEngine().GetUi().SetDrawing(false);
     MessagesNeighbours::Get().openUrl = [this](const std::string& url) { mOpened.push_back(url); };
     mOpened.clear();
     mBrowsing = 0;
+}
+
+void Monkey::Look() {
+    // Every frame of a step runs its input, logic, layout and tasks, but the draw list is built once, of the screen
+    // the step's last frame left: what the player sees as they choose what to do next. Building it on the frames
+    // in between, which nobody looks at, cost the run most of its time.
+    Ui& ui = mDriver.GetClient().GetEngine().GetUi();
+    ui.SetDrawing(true);
+    ui.Draw();
+    ui.SetDrawing(false);
 }
 
 void Monkey::Mix(uint64_t value) {
@@ -343,6 +354,7 @@ MonkeyResult Monkey::Run(int steps, bool signedIn) {
     for (int i = 0; i < steps && result.passed; ++i) {
         result.steps = i + 1;
         uint64_t framesBefore = Engine::Get().GetClock().Frame();
+        Look();
         std::string place = Place();
         auto controls = Reachable();
         ++result.stepsIn[place];

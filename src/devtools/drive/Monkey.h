@@ -95,12 +95,14 @@ private:
     void Browse();
     void Send(int type, Vec2 at);
     void Frames(int n);
+    /// Builds the screen the player sees now: the draw list, which the frames of a step leave unbuilt.
+    void Look();
     /// The window's size now: the sign-in and the landing page turn it to portrait.
     Vec2i Window() const;
     bool Within(Vec2 at) const;
     void Mix(uint64_t value);
-    /// After each start of the client: pictures are made when asked for, not on a thread of their own, and links
-    /// open in the monkey's stand-in browser.
+    /// After each start of the client: pictures are made when asked for, not on a thread of their own, links open
+    /// in the monkey's stand-in browser, and the screen is drawn once a step (see Look).
     void AfterStart();
     /// The sign-in as a guest from a first start, as a player would tap it; false with `why` set.
     bool SignIn(std::string& why);

@@ -158,5 +158,31 @@ TEST_F(WidgetTreeTest, ComponentsAddedOrRemovedWhileShownAreDrawnAndHitAtOnce) {
     EXPECT_FALSE(E().GetUi().HitTest(Pixel({200, 200})));
 }
 
+TEST_F(WidgetTreeTest, FramesWithDrawingOffLayOutAndTheirChangesAreDrawnOnceItIsBackOn) {
+    Ui& ui = E().GetUi();
+    Box("Panel", canvas, {100, 100, 200, 200})->Add<Image>();
+    Frames(1);
+    const size_t one = VerticesDrawn();
+    ASSERT_GT(one, 0u);
+
+    ui.SetDrawing(false);
+    auto second = Box("Second", canvas, {400, 100, 100, 100});
+    second->Add<Image>();
+    Frames(2);
+    EXPECT_EQ(VerticesDrawn(), one);
+    EXPECT_EQ(ui.HitTest(Pixel({450, 150})), second); // laid out: taps reach it
+    // The change came while drawing was off: the first frame with it on draws it, though nothing changed since.
+    ui.SetDrawing(true);
+    Frames(1);
+    EXPECT_EQ(VerticesDrawn(), 2 * one);
+
+    // A forced draw (a screenshot) draws whatever the setting.
+    ui.SetDrawing(false);
+    Box("Third", canvas, {600, 100, 100, 100})->Add<Image>();
+    Frames(1);
+    EXPECT_TRUE(ui.Draw(true));
+    EXPECT_EQ(VerticesDrawn(), 3 * one);
+}
+
 } // namespace
 } // namespace hv
