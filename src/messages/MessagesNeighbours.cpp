@@ -8,13 +8,16 @@ namespace hv {
 
 namespace {
 
-/// A root of the scene by name, or the first canvas of the scene.
+/// A root of the scene by name, or the first canvas of the scene. Objects that outlive scenes (the web view's
+/// drawing surface, for one) are not the scene's: a dialog placed on them would stay over every scene after it.
 Ref<Object> NamedCanvas(std::string_view name) {
     if (!Engine::Exists()) return nullptr;
     auto& world = Engine::Get().GetWorld();
     if (auto root = world.FindRoot(name)) return root;
-    auto canvas = world.FindComponent<Canvas>();
-    return canvas ? canvas->Owner() : nullptr;
+    for (auto& root : world.Roots())
+        if (!root->IsPersistent())
+            if (auto canvas = root->GetInChildren<Canvas>()) return canvas->Owner();
+    return nullptr;
 }
 
 MessagesNeighbours Defaults() {

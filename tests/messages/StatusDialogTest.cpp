@@ -93,6 +93,26 @@ TEST_F(StatusDialogTest, ASceneChangeTakesTheDialogAndTheNextShowBuildsANewOne) 
     EXPECT_TRUE(StatusDialog::pIsActive());
 }
 
+TEST_F(StatusDialogTest, ACanvasThatOutlivesScenesNeverTakesTheDialog) {
+    // An object kept across scenes with a canvas of its own (the web view's surface) comes first in the world: the
+    // dialog still goes on the scene's canvas, so that it goes with the scene and cannot stay over the next one.
+    DestroyNow(canvas);
+    auto kept = W().Create("Kept");
+    kept->Add<Canvas>();
+    kept->MakePersistent();
+    StatusDialog::Show();
+    EXPECT_FALSE(StatusDialog::pIsActive()) << "no scene canvas: nowhere to show it";
+
+    canvas = W().Create("Canvas");
+    canvas->Add<Canvas>();
+    StatusDialog::Show();
+    ASSERT_TRUE(StatusDialog::pIsActive());
+    EXPECT_EQ(StatusDialog::Current()->Owner()->Parent(), canvas);
+    DestroyNow(canvas);
+    EXPECT_FALSE(StatusDialog::pIsActive());
+    DestroyNow(kept);
+}
+
 TEST_F(StatusDialogTest, ARefusingSceneManagerAndTheParticleSwitch) {
     std::vector<bool> particles;
     MessagesNeighbours::Get().setActiveParticles = [&](bool on) { particles.push_back(on); };
