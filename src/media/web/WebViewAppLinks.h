@@ -31,7 +31,8 @@ struct WebViewAppLinks {
     std::function<void(bool vip)> openLobby;
     /// Whether the navigator's current scene has a pop-up open.
     std::function<bool()> hasOpenPopup;
-    /// An alert is on screen: the page is not drawn over it.
+    /// Something the player must answer is on screen (an alert, or a notification pop-up that is not the page's own
+    /// host): the page is not drawn over it.
     std::function<bool()> alertShowing;
     /// The game-reload request; the answer comes back with its status and body.
     std::function<void(const std::string& gameId, const std::string& provider,
