@@ -6,6 +6,8 @@
 // the socket's messages (SteadySocket) and the ends of the pages the web view loads (SteadyBridge), however fast
 // the back end and the browser happen to be, and pictures are made on the main thread, so that a screen opens at
 // the same frame however busy the machine is. A run's trace (see `trace`) shows the step at which two runs part.
+// What still comes in wall time: the back end's tournaments (their rounds, pauses and ranking pushes), the messages
+// a page in the web view sends of its own accord, and location reports, so a long run that meets them may part.
 //
 // To reach the whole game rather than the first screens, it plays as a player who knows what a field wants:
 // typing into an e-mail or password field is now and then a valid address or password, and a link the game opens
