@@ -233,7 +233,7 @@ void SlotLobbyManagerV3::OnClickSocial() { OpenFriends(); }
 
 void SlotLobbyManagerV3::OpenFriends() {
     // The friends pop-up's entry point; the social screens are not in this version.
-    NotYetAvailable("Friends");
+    NotYetAvailable("LOBBY_FEATURE_FRIENDS");
 }
 void SlotLobbyManagerV3::OnClickDailyBonus() { NotYetAvailable("LOBBY_FEATURE_DAILY_BONUS"); }
 void SlotLobbyManagerV3::OnClickRetry() {
