@@ -17,6 +17,7 @@
 #include "backend/Account.h"
 #include "backend/Answer.h"
 #include "backend/Leaderboard.h"
+#include "backend/Log.h"
 #include "backend/Request.h"
 #include "backend/Router.h"
 #include "backend/ServerClock.h"
@@ -366,6 +367,7 @@ private:
             account->chips += Prize(i);
         }
         mContext.store.Save();
+        Log::Line("TOURNAMENT {} of game {} ended for {} player(s)", index, gameId, board.scores.size());
         for (auto& [accountId, score] : board.scores) {
             Push(accountId, "TOURNAMENT_END", Json::MakeObject());
             Json result = LeaderBoardData(rows, accountId, board.gameName, kPaidRanks);
