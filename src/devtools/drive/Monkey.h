@@ -6,7 +6,8 @@
 // the socket's messages (SteadySocket) and the ends of the pages the web view loads (SteadyBridge), however fast
 // the back end and the browser happen to be, and pictures are made on the main thread, so that a screen opens at
 // the same frame however busy the machine is. The back end keeps the game's time as well: its clock is held and moved
-// with the frames (see SteadyClock), so its tournaments end, pause and push their rankings at the same frames. A
+// with the frames (see SteadyClock), so its tournaments end, pause and push their rankings at the same frames (a
+// back end of the caller's keeps the machine's time unless it was started with --held-clock). A
 // run's trace (see `trace`) shows the step at which two runs part. What still comes in wall time: what a page in the
 // web view does of its own accord after a tap on it (a spin's request to the back end, and its messages at the end
 // of the spin's timer), so a run whose taps play the page's game may part there. (The client has no location set,
