@@ -186,8 +186,7 @@ int Play(hv::ClientSetup setup, const std::string& file, bool window, const std:
     return kFailed;
 }
 
-int PlayMonkey(hv::ClientSetup setup, const DriveOptions& o) {
-    const uint32_t seed = *o.monkey;
+int PlayMonkey(hv::ClientSetup setup, const DriveOptions& o, uint32_t seed) {
     setup.frameTime = true;
     setup.present = false; // only a failure's screen is looked at
     hv::Monkey::Steady(setup, seed);
@@ -285,7 +284,7 @@ int main(int argc, char** argv) {
             setup.server = backend.Url();
     }
     int code = !o.sweep.empty()    ? Sweep(setup, o)
-               : o.monkey          ? PlayMonkey(setup, o)
+               : o.monkey          ? PlayMonkey(setup, o, *o.monkey)
                : o.gallery.empty() ? Play(setup, o.file, o.window, o.marks)
                                    : Gallery(setup, o.gallery);
     backend.Stop();

@@ -43,10 +43,11 @@ void SteadyClock::Follow(IHttp& http, uint64_t frame) {
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
         http.Poll();
     }
-    if (*answer && (*answer)->Succeeded()) return;
+    const std::optional<HttpAnswer>& got = *answer;
+    if (got.has_value() && got->Succeeded()) return;
     mFollowing = false;
     LogWarning("drive", "the back end's clock stays its own: {}",
-               *answer ? (*answer)->body + (*answer)->errorText : std::string("no answer to the move"));
+               got.has_value() ? got->body + got->errorText : std::string("no answer to the move"));
 }
 
 } // namespace hv
