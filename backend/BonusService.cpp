@@ -1,17 +1,17 @@
 // The hourly bonus: a fixed gift of chips that can be collected once an hour. A new account may collect at once.
-// The account keeps the wall-clock time (ms) from which the next collect is allowed ("bonus": {"nextHourly": "T"}).
-// The record is handed out with the real-time lobby data and by the two routes below; a collect adds the chips to
-// the ledger and answers the new balances with the next countdown.
+// The account keeps the time (ms since 1970, by the server's clock) from which the next collect is allowed ("bonus":
+// {"nextHourly": "T"}). The record is handed out with the real-time lobby data and by the two routes below; a collect
+// adds the chips to the ledger and answers the new balances with the next countdown.
 #include "backend/Account.h"
 #include "backend/Answer.h"
 #include "backend/Request.h"
 #include "backend/Router.h"
+#include "backend/ServerClock.h"
 #include "backend/Service.h"
 #include "backend/ServiceContext.h"
 #include "backend/Store.h"
 
 #include <algorithm>
-#include <chrono>
 #include <string>
 
 namespace hv {
@@ -21,11 +21,6 @@ namespace {
 constexpr int64_t kHourlyChips = 25000;
 constexpr int64_t kHourlyIntervalMs = int64_t{60} * 60 * 1000;
 constexpr std::string_view kTooEarly = "1080";
-
-int64_t NowMs() {
-    using namespace std::chrono;
-    return duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count();
-}
 
 Json Wallet(int64_t balance) {
     Json wallet = Json::MakeObject();
@@ -55,8 +50,8 @@ private:
     static int64_t NextCollect(const Account& account) { return account.data["bonus"]["nextHourly"].Int(); }
 
     /// The hourly record as both routes and the lobby data carry it.
-    static Json Record(const Account& account) {
-        const int64_t remain = std::max<int64_t>(0, NextCollect(account) - NowMs());
+    Json Record(const Account& account) const {
+        const int64_t remain = std::max<int64_t>(0, NextCollect(account) - mContext.clock.EpochMs());
         Json record = Json::MakeObject();
         record.SetText("status", remain > 0 ? "RUNNING" : "READY");
         record.SetText("diffTime", std::to_string(remain));
@@ -79,10 +74,11 @@ private:
     Answer Collect(const Request& request) {
         Account* account = mContext.SessionAccount(request);
         if (!account) return Answer::SessionLost();
-        if (NextCollect(*account) > NowMs()) return Answer::Alert(kTooEarly, "The hourly bonus is not ready yet.");
+        if (NextCollect(*account) > mContext.clock.EpochMs())
+            return Answer::Alert(kTooEarly, "The hourly bonus is not ready yet.");
         account->chips += kHourlyChips;
         if (!account->data["bonus"].IsObject()) account->data.Set("bonus", Json::MakeObject());
-        account->data["bonus"].SetText("nextHourly", std::to_string(NowMs() + kHourlyIntervalMs));
+        account->data["bonus"].SetText("nextHourly", std::to_string(mContext.clock.EpochMs() + kHourlyIntervalMs));
         mContext.store.Save();
         Json body = Record(*account);
         body.SetText("collected", std::to_string(kHourlyChips));

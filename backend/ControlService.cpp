@@ -1,5 +1,5 @@
 // Routes for tests: push to real-time clients, schedule faults, count and drop sockets, read the request journal, the
-// mail sent and the accounts. They are never recorded in the journal nor hit by faults.
+// mail sent and the accounts, and move a held clock. They are never recorded in the journal nor hit by faults.
 #include "backend/Answer.h"
 #include "backend/Faults.h"
 #include "backend/Levels.h"
@@ -7,12 +7,14 @@
 #include "backend/Request.h"
 #include "backend/RequestJournal.h"
 #include "backend/Router.h"
+#include "backend/ServerClock.h"
 #include "backend/Service.h"
 #include "backend/ServiceContext.h"
 #include "backend/Sessions.h"
 #include "backend/SocketServer.h"
 #include "backend/Store.h"
 
+#include <chrono>
 #include <optional>
 
 namespace hv {
@@ -67,6 +69,8 @@ public:
         router.Get("/control/account", [this](const Request& r) { return GetAccount(r); });
         router.Post("/control/account", [this](const Request& r) { return SetAccount(r); });
         router.Get("/control/routes", [&router](const Request&) { return Routes(router); });
+        router.Get("/control/clock", [this](const Request&) { return ClockState(); });
+        router.Post("/control/clock", [this](const Request& r) { return MoveClock(r); });
     }
 
 private:
@@ -154,6 +158,24 @@ private:
         if (body.Has("xp")) levels::SetXp(*account, body["xp"].Int());
         mContext.store.Save();
         return Answer::Ok(AccountView(*account));
+    }
+
+    Answer ClockState() {
+        Json body = Json::MakeObject();
+        body.SetText("ms", std::to_string(mContext.clock.Moved().count()));
+        body.SetText("held", mContext.clock.Held() ? "true" : "false");
+        return Answer::Ok(body);
+    }
+
+    // {"ms": N}: moves a held clock to N ms after the back end's start. What the move sets off (a tournament's end,
+    // its pushes) is done before the answer.
+    Answer MoveClock(const Request& request) {
+        const Json& body = request.json;
+        if (!body.Has("ms") || body["ms"].Text().empty()) return Answer::Error(kBadRequest, "give the time as ms");
+        std::string problem;
+        if (!mContext.clock.MoveTo(std::chrono::milliseconds(body["ms"].Int()), problem))
+            return Answer::Error(kBadRequest, problem);
+        return ClockState();
     }
 
     static Answer Routes(const Router& router) {

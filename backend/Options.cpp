@@ -17,11 +17,12 @@ template <class T> std::optional<T> Number(const std::string& text) {
 } // namespace
 
 const char* Options::Usage() {
-    return "usage: halvern-backend [--port N] [--socket-port N] [--data-dir DIR] [--seed N]\n"
+    return "usage: halvern-backend [--port N] [--socket-port N] [--data-dir DIR] [--seed N] [--held-clock]\n"
            "  --port N         HTTP port on 127.0.0.1 (0: any free port)\n"
            "  --socket-port N  real-time socket port (default: the HTTP port + 1)\n"
            "  --data-dir DIR   keep accounts and balances in DIR across runs\n"
-           "  --seed N         make every draw repeatable\n";
+           "  --seed N         make every draw repeatable\n"
+           "  --held-clock     time stands still but for POST /control/clock {\"ms\": N}, for scripted clients\n";
 }
 
 uint16_t Options::SocketPort() const {
@@ -36,6 +37,10 @@ std::optional<Options> Options::Parse(const std::vector<std::string>& args, std:
         const std::string& name = args[i];
         if (name == "--help" || name == "-h") {
             options.help = true;
+            continue;
+        }
+        if (name == "--held-clock") {
+            options.heldClock = true;
             continue;
         }
         if (i + 1 >= args.size()) {

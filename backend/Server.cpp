@@ -20,11 +20,11 @@ tcp::endpoint Loopback(uint16_t port) { return {asio::ip::make_address(ServiceCo
 } // namespace
 
 Server::Server(asio::io_context& io, const Options& options)
-    : mOptions(options), mStore(options.dataDir), mSessions(mStore), mRandom(options.seed),
+    : mOptions(options), mStore(options.dataDir), mSessions(mStore), mRandom(options.seed), mClock(options.heldClock),
       mAcceptor(io, Loopback(options.port)), mHttpPort(mAcceptor.local_endpoint().port()),
       mSockets(io, options.SocketPort(), mStore, mSessions, mRouter,
                [this](const Account& account) { return LoginLobbyData(account); }),
-      mContext(mStore, mSessions, mMailer, mRandom, mSockets, mFaults, mJournal, mHttpPort, mSockets.Port()) {
+      mContext(mStore, mSessions, mMailer, mRandom, mSockets, mFaults, mJournal, mClock, mHttpPort, mSockets.Port()) {
     mContext.io = &io;
     mStore.Load();
     for (const auto& entry : ServiceRegistry::All()) {

@@ -15,6 +15,7 @@
 #include "backend/Random.h"
 #include "backend/RequestJournal.h"
 #include "backend/Router.h"
+#include "backend/ServerClock.h"
 #include "backend/Service.h"
 #include "backend/ServiceContext.h"
 #include "backend/Sessions.h"
@@ -58,6 +59,7 @@ private:
     Random mRandom;
     Faults mFaults;
     RequestJournal mJournal;
+    ServerClock mClock;
     Router mRouter;
     boost::asio::ip::tcp::acceptor mAcceptor;
     uint16_t mHttpPort = 0;

@@ -1,6 +1,6 @@
 #pragma once
-// What a service may use: the stored state, sessions, mail, draws, the connected real-time clients, and the
-// control state. One instance, owned by the server.
+// What a service may use: the stored state, sessions, mail, draws, the connected real-time clients, the clock and
+// the control state. One instance, owned by the server.
 #include "base/Json.h"
 
 #include <cstdint>
@@ -19,6 +19,7 @@ class Random;
 class SocketServer;
 class Faults;
 class RequestJournal;
+class ServerClock;
 struct Account;
 struct Request;
 
@@ -28,9 +29,9 @@ public:
     static constexpr const char* kZone = "HalvernLobby";
 
     ServiceContext(Store& store, Sessions& sessions, Mailer& mailer, Random& random, SocketServer& sockets,
-                   Faults& faults, RequestJournal& journal, uint16_t httpPort, uint16_t socketPort)
+                   Faults& faults, RequestJournal& journal, ServerClock& clock, uint16_t httpPort, uint16_t socketPort)
         : store(store), sessions(sessions), mailer(mailer), random(random), sockets(sockets), faults(faults),
-          journal(journal), httpPort(httpPort), socketPort(socketPort) {}
+          journal(journal), clock(clock), httpPort(httpPort), socketPort(socketPort) {}
 
     Store& store;
     Sessions& sessions;
@@ -39,6 +40,7 @@ public:
     SocketServer& sockets;
     Faults& faults;
     RequestJournal& journal;
+    ServerClock& clock;
     const uint16_t httpPort;
     const uint16_t socketPort;
     /// The server's one thread, for services that keep time (set before the services are made).

@@ -12,12 +12,15 @@
 //   TOURNAMENT_RESULT  the winners, for the panel;
 //   TOURNAMENT_WON     a pop-up for a player who won a prize, with the balance after it;
 //   TOURNAMENT_WINNERS a pop-up with the winners and the player's balance after the prizes.
-// A control route sets the rhythm, so that tests need not wait five minutes.
+// A control route sets the rhythm, so that tests need not wait five minutes. The time is the server's clock: on a
+// held one, the rhythm follows its moves (see ServerClock) and the clock's ticks come with each move.
 #include "backend/Account.h"
 #include "backend/Answer.h"
 #include "backend/Leaderboard.h"
+#include "backend/Log.h"
 #include "backend/Request.h"
 #include "backend/Router.h"
+#include "backend/ServerClock.h"
 #include "backend/Service.h"
 #include "backend/ServiceContext.h"
 #include "backend/Sessions.h"
@@ -39,8 +42,6 @@
 namespace hv {
 
 namespace {
-
-using Clock = std::chrono::steady_clock;
 
 constexpr double kDefaultRunSeconds = 300;
 constexpr double kDefaultPauseSeconds = 60;
@@ -85,7 +86,11 @@ namespace {
 
 class TournamentService final : public Service {
 public:
-    explicit TournamentService(ServiceContext& context) : mContext(context), mStart(Clock::now()) { gService = this; }
+    explicit TournamentService(ServiceContext& context)
+        : mContext(context), mStart(context.clock.Now()), mLastPush(context.clock.Now()) {
+        gService = this;
+        mContext.clock.OnMove([this] { Moved(); });
+    }
     ~TournamentService() override {
         if (gService == this) gService = nullptr;
     }
@@ -118,9 +123,9 @@ private:
         double remain = 0;  // running: seconds to its end; else: seconds to the next start
     };
 
-    Phase Now() const { return At(Clock::now()); }
+    Phase Now() const { return At(mContext.clock.Now()); }
 
-    Phase At(Clock::time_point when) const {
+    Phase At(ServerClock::TimePoint when) const {
         double cycle = mRun + mPause;
         double t = std::chrono::duration<double>(when - mStart).count();
         Phase phase;
@@ -300,9 +305,15 @@ private:
 
     // ---- the clock --------------------------------------------------------------------------------------------
 
-    /// Ticks while some tournament has players: pushes rankings and settles ended tournaments.
+    /// Ticks while some tournament has players: pushes rankings and settles ended tournaments. A held clock ticks
+    /// at its moves instead (see Moved).
     void Arm() {
-        if (mStopped || mArmed || !mContext.io) return;
+        if (mStopped || mArmed) return;
+        if (mContext.clock.Held()) {
+            mArmed = true;
+            return;
+        }
+        if (!mContext.io) return;
         if (!mTimer) mTimer = std::make_unique<boost::asio::steady_timer>(*mContext.io);
         mArmed = true;
         mTimer->expires_after(std::chrono::milliseconds(static_cast<int>(kRankPushSeconds * 1000 / 5)));
@@ -313,13 +324,21 @@ private:
         });
     }
 
+    /// A held clock has moved: the tick that a timer would have made.
+    void Moved() {
+        if (!mArmed || mStopped) return;
+        mArmed = false;
+        if (Tick()) Arm();
+    }
+
     /// One step of the clock; true while there is more to do.
     bool Tick() {
         Phase phase = Now();
         bool busy = false;
-        double sincePush = std::chrono::duration<double>(Clock::now() - mLastPush).count();
+        const ServerClock::TimePoint now = mContext.clock.Now();
+        double sincePush = std::chrono::duration<double>(now - mLastPush).count();
         bool pushRanks = sincePush >= kRankPushSeconds;
-        if (pushRanks) mLastPush = Clock::now();
+        if (pushRanks) mLastPush = now;
         for (auto& [key, board] : mBoards) {
             if (board.settled) continue;
             const auto& [index, gameId] = key;
@@ -348,6 +367,7 @@ private:
             account->chips += Prize(i);
         }
         mContext.store.Save();
+        Log::Line("TOURNAMENT {} of game {} ended for {} player(s)", index, gameId, board.scores.size());
         for (auto& [accountId, score] : board.scores) {
             Push(accountId, "TOURNAMENT_END", Json::MakeObject());
             Json result = LeaderBoardData(rows, accountId, board.gameName, kPaidRanks);
@@ -377,7 +397,7 @@ private:
         mBoards.clear();
         mRun = run;
         mPause = pause;
-        mStart = Clock::now() - std::chrono::milliseconds(static_cast<int64_t>((run - remain) * 1000));
+        mStart = mContext.clock.Now() - std::chrono::milliseconds(static_cast<int64_t>((run - remain) * 1000));
         Json body = Json::MakeObject();
         Phase phase = Now();
         body.SetText("tourActvStatus", phase.running ? "true" : "false").SetText("remainDur", Seconds(phase.remain));
@@ -390,8 +410,8 @@ public:
 
 private:
     ServiceContext& mContext;
-    Clock::time_point mStart;
-    Clock::time_point mLastPush = Clock::now();
+    ServerClock::TimePoint mStart;
+    ServerClock::TimePoint mLastPush;
     double mRun = kDefaultRunSeconds;
     double mPause = kDefaultPauseSeconds;
     std::map<std::pair<int64_t, std::string>, Board> mBoards;

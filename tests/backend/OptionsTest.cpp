@@ -5,14 +5,15 @@
 namespace hv {
 namespace {
 
-TEST(BackendOptions, ParsesPortsDataFolderAndSeed) {
+TEST(BackendOptions, ParsesPortsDataFolderSeedAndClock) {
     std::string error;
-    auto options = Options::Parse({"--port", "8080", "--data-dir", "/tmp/x", "--seed", "42"}, error);
+    auto options = Options::Parse({"--port", "8080", "--held-clock", "--data-dir", "/tmp/x", "--seed", "42"}, error);
     ASSERT_TRUE(options) << error;
     EXPECT_EQ(options->port, 8080);
     EXPECT_EQ(options->SocketPort(), 8081); // the socket defaults to the next port
     EXPECT_EQ(options->dataDir, "/tmp/x");
     EXPECT_EQ(options->seed, 42u);
+    EXPECT_TRUE(options->heldClock) << "a flag: it takes no value";
 
     options = Options::Parse({"--port", "8080", "--socket-port", "9000"}, error);
     ASSERT_TRUE(options);
@@ -21,6 +22,7 @@ TEST(BackendOptions, ParsesPortsDataFolderAndSeed) {
     ASSERT_TRUE(options);
     EXPECT_EQ(options->SocketPort(), 0); // any free port, like the HTTP one
     EXPECT_FALSE(options->seed);
+    EXPECT_FALSE(options->heldClock);
 }
 
 TEST(BackendOptions, RefusesBadArguments) {

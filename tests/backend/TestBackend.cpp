@@ -82,7 +82,10 @@ TempDir::~TempDir() {
     std::filesystem::remove_all(mPath, ignored);
 }
 
-TestBackend::TestBackend(std::filesystem::path dataDir) : mDir(std::move(dataDir)) { Launch(); }
+TestBackend::TestBackend(std::filesystem::path dataDir, bool heldClock)
+    : mDir(std::move(dataDir)), mHeldClock(heldClock) {
+    Launch();
+}
 
 TestBackend::~TestBackend() { Stop(); }
 
@@ -91,6 +94,7 @@ void TestBackend::Launch() {
     options.dataDir = mDir.string();
     options.socketPort = 0;
     options.seed = 7;
+    options.heldClock = mHeldClock;
     mIo = std::make_unique<asio::io_context>();
     mServer = std::make_unique<Server>(*mIo, options);
     mHttpPort = mServer->HttpPort();

@@ -31,10 +31,11 @@ private:
     std::filesystem::path mPath;
 };
 
-/// A back end serving on free ports from a data folder, until destroyed.
+/// A back end serving on free ports from a data folder, until destroyed; with `heldClock`, its time moves only by
+/// the control route.
 class TestBackend {
 public:
-    explicit TestBackend(std::filesystem::path dataDir = {});
+    explicit TestBackend(std::filesystem::path dataDir = {}, bool heldClock = false);
     ~TestBackend();
 
     uint16_t HttpPort() const { return mHttpPort; }
@@ -47,6 +48,7 @@ private:
     void Stop();
 
     std::filesystem::path mDir;
+    bool mHeldClock = false;
     std::unique_ptr<boost::asio::io_context> mIo;
     std::unique_ptr<Server> mServer;
     std::thread mThread;

@@ -1,7 +1,10 @@
 #include "backend/TestBackend.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
+#include <string_view>
 #include <thread>
+#include <vector>
 
 namespace hv {
 
@@ -30,7 +33,79 @@ int64_t Chips(HttpClient& http, const GuestPlayer& player) {
         .Int();
 }
 
+/// The keys of the tournament's notifications pushed to the player before a marker that is pushed now: all that the
+/// back end pushed before this call, without waiting for what might come.
+std::vector<std::string> PushedSoFar(HttpClient& http, FrameClient& socket, const GuestPlayer& player) {
+    Json mark = MakeJson(R"({"notif":{"key":"MARK"}})");
+    mark.SetText("user", player.id);
+    EXPECT_EQ(http.Post("/control/push", mark).json["delivered"].Text(), "1");
+    std::vector<std::string> keys;
+    for (int i = 0; i < 20; ++i) {
+        Json message = socket.Receive();
+        if (!message.IsPresent()) break;
+        std::string key = message["params"]["response"]["notif"]["key"].Text();
+        if (key == "MARK") return keys;
+        if (key.starts_with("TOURNAMENT_")) keys.push_back(key);
+    }
+    ADD_FAILURE() << "the marker did not come";
+    return keys;
+}
+
+bool Has(const std::vector<std::string>& keys, std::string_view key) {
+    return std::find(keys.begin(), keys.end(), key) != keys.end();
+}
+
+Json MoveTo(int64_t ms) {
+    Json body = Json::MakeObject();
+    body.SetText("ms", std::to_string(ms));
+    return body;
+}
+
 } // namespace
+
+TEST(BackendTournament, OnAHeldClockTheRhythmAndItsPushesComeWithTheClocksMovesOnly) {
+    TestBackend backend({}, true);
+    HttpClient http(backend.HttpPort());
+    GuestPlayer ann = Guest(http, "ann");
+    FrameClient socket(backend.SocketPort());
+    ASSERT_EQ(socket.LogIn(ann.token)["success"].Text(), "true");
+    http.Post("/control/tournament", MakeJson(R"({"run":"60","pause":"30"})"));
+    http.Post("/casino/tournament-start-data", WithToken(ann, R"({"gameId":"1","gameType":"TOURNAMENT"})"));
+    Json spin = WithToken(ann, R"({"gameId":"1","betAmt":"10000","linesBet":"20","gameType":"TOURNAMENT"})");
+    ASSERT_TRUE(http.Post("/casino/slot-game-tournament", spin).json.Has("chipBal"));
+    EXPECT_EQ(PushedSoFar(http, socket, ann), (std::vector<std::string>{"TOURNAMENT_RANK", "TOURNAMENT_RANK"}))
+        << "the ranking on asking and after the spin";
+
+    // The rankings are pushed every five seconds of the clock's time, at the move that reaches them.
+    ASSERT_EQ(http.Post("/control/clock", MoveTo(4999)).status, 200);
+    EXPECT_TRUE(PushedSoFar(http, socket, ann).empty());
+    http.Post("/control/clock", MoveTo(5000));
+    EXPECT_EQ(PushedSoFar(http, socket, ann), std::vector<std::string>{"TOURNAMENT_RANK"});
+    Json details = http.Post("/casino/tournament-start-data", WithToken(ann, R"({"gameId":"1"})")).json;
+    EXPECT_EQ(details["remainDur"].Text(), "55") << "exactly: the clock stood still since the move";
+
+    Json state = http.Post("/control/clock", MoveTo(60'000)).json;
+    EXPECT_EQ(state["ms"].Text(), "60000");
+    const auto ended = PushedSoFar(http, socket, ann);
+    EXPECT_TRUE(Has(ended, "TOURNAMENT_END") && Has(ended, "TOURNAMENT_RESULT") && Has(ended, "TOURNAMENT_WINNERS"))
+        << "the end is settled by the move, before its answer";
+    details = http.Post("/casino/tournament-start-data", WithToken(ann, R"({"gameId":"1"})")).json;
+    EXPECT_EQ(details["tourActvStatus"].Text(), "false");
+    EXPECT_EQ(details["remainDur"].Text(), "30");
+
+    EXPECT_EQ(http.Post("/control/clock", MoveTo(59'000)).status, 400) << "the clock does not go back";
+    EXPECT_EQ(http.Post("/control/clock", MakeJson("{}")).status, 400);
+    EXPECT_EQ(http.Get("/control/clock").json["ms"].Text(), "60000");
+}
+
+TEST(BackendTournament, TheMachinesClockCannotBeMovedByTheControlRoute) {
+    TestBackend backend;
+    HttpClient http(backend.HttpPort());
+    EXPECT_EQ(http.Post("/control/clock", MoveTo(1000)).status, 400);
+    Json state = http.Get("/control/clock").json;
+    EXPECT_EQ(state["held"].Text(), "false");
+    EXPECT_EQ(state["ms"].Text(), "0");
+}
 
 TEST(BackendTournament, StartDetailsFollowTheRhythmAndTheControlRouteSetsIt) {
     TestBackend backend;

@@ -33,11 +33,12 @@ std::string ReadUrl(const std::filesystem::path& log) {
 BackendProcess::~BackendProcess() { Stop(); }
 
 bool BackendProcess::Start(const std::filesystem::path& program, const std::filesystem::path& folder,
-                           std::string& error, std::optional<uint64_t> seed) {
+                           std::string& error, std::optional<uint64_t> seed, bool heldClock) {
     std::filesystem::create_directories(folder / "data");
     mLog = folder / "backend.log";
     std::vector<std::string> args{program.string(), "--port", "0", "--data-dir", (folder / "data").string()};
     if (seed) args.insert(args.end(), {"--seed", std::to_string(*seed)});
+    if (heldClock) args.emplace_back("--held-clock");
     int pid = fork();
     if (pid < 0) {
         error = "cannot start " + program.string();

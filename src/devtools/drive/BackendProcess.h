@@ -22,9 +22,10 @@ public:
     BackendProcess& operator=(const BackendProcess&) = delete;
 
     /// Starts `program` and waits until it says where it listens. False with a reason on failure. With a `seed`
-    /// its draws (reel stops, prizes) are the same on every run.
+    /// its draws (reel stops, prizes) are the same on every run; with `heldClock` its time moves only when the
+    /// caller moves it (see SteadyClock).
     bool Start(const std::filesystem::path& program, const std::filesystem::path& folder, std::string& error,
-               std::optional<uint64_t> seed = std::nullopt);
+               std::optional<uint64_t> seed = std::nullopt, bool heldClock = false);
     void Stop();
     /// The port it listens on for HTTP once started, else 0.
     int Port() const;

@@ -2,16 +2,17 @@
 //   halvern-drive [--server URL] [--data-dir DIR | --own-folders] [--size WxH] [--window] [--marks MARKS] FILE
 //   halvern-drive [--size WxH] --gallery DIR
 //   halvern-drive [--server URL] [--data-dir DIR] [--size WxH] --monkey SEED [--steps N] [--signed-in]
-//                 [--trace FILE]
+//                 [--trace FILE] [--tournament RUN:PAUSE]
 //   halvern-drive [--server URL] [--data-dir DIR] --sweep [return-]fail|stall|truncate|session|socket
 //                 [--shard K/N] [--costs FILE]
 // With --window the journey is played in a real window on $DISPLAY, its input sent through the window system.
 // With --own-folders the client keeps its files where the game itself keeps them (the XDG folders), so that a run
 // and a later start of the game, or of another run, share them; --marks keeps the journey's balance marks in MARKS
 // for a later run to judge. --trace writes a line for every step of the monkey: the first line in which the traces
-// of two runs of one seed differ is the step at which they part. Without --server it starts a back end of its own from
-// beside this program, if one is there. Exits 0 when every step passed; otherwise prints the failing line, a dump of
-// the screen and where its screenshot went, and exits 1.
+// of two runs of one seed differ is the step at which they part; --tournament gives the back end's tournaments a
+// rhythm of RUN seconds of play and PAUSE seconds of pause, so that a short run meets their ends. Without --server it
+// starts a back end of its own from beside this program, if one is there. Exits 0 when every step passed; otherwise
+// prints the failing line, a dump of the screen and where its screenshot went, and exits 1.
 #include "devtools/drive/BackendProcess.h"
 #include "devtools/drive/Driver.h"
 #include "devtools/drive/FaultSweep.h"
@@ -21,6 +22,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <fmt/format.h>
 #include <fstream>
 #include <optional>
 #include <unistd.h>
@@ -36,16 +38,17 @@ const char* kUsage =
     "                     FILE\n"
     "       halvern-drive [--size WxH] --gallery DIR\n"
     "       halvern-drive [--server URL] [--data-dir DIR] [--size WxH] --monkey SEED [--steps N] [--signed-in]\n"
-    "                     [--trace FILE]\n"
+    "                     [--trace FILE] [--tournament RUN:PAUSE]\n"
     "       halvern-drive [--server URL] [--data-dir DIR] --sweep [return-]fail|stall|truncate|session|socket\n"
     "                     [--shard K/N] [--costs FILE]\n";
 constexpr int kMonkeySteps = 20'000;
 
 struct DriveOptions {
     std::string server, dataDir, file, gallery, sweep;
-    std::string costs; // the measured runs that the sweep's shards deal out
-    std::string marks; // the file that carries a journey's balance marks from run to run
-    std::string trace; // the monkey's steps, one a line
+    std::string costs;                             // the measured runs that the sweep's shards deal out
+    std::string marks;                             // the file that carries a journey's balance marks from run to run
+    std::string trace;                             // the monkey's steps, one a line
+    std::optional<std::pair<int, int>> tournament; // seconds of play and of pause
     bool ownFolders = false;
     std::optional<uint32_t> monkey;
     bool window = false;
@@ -59,6 +62,16 @@ bool ParseShard(const std::string& text, int& shard, int& shards) {
     char slash = 0, extra = 0;
     if (std::sscanf(text.c_str(), "%d%c%d%c", &shard, &slash, &shards, &extra) != 3 || slash != '/') return false;
     return shards >= 1 && shard >= 1 && shard <= shards;
+}
+
+bool ParseRhythm(const std::string& text, std::optional<std::pair<int, int>>& out) {
+    int run = 0, pause = 0;
+    char colon = 0, extra = 0;
+    if (std::sscanf(text.c_str(), "%d%c%d%c", &run, &colon, &pause, &extra) != 3 || colon != ':' || run < 1 ||
+        pause < 0)
+        return false;
+    out = {run, pause};
+    return true;
 }
 
 bool ParseSize(const std::string& text, hv::Vec2i& out) {
@@ -99,6 +112,8 @@ bool Parse(int argc, char** argv, DriveOptions& o) {
             o.steps = std::atoi(argv[++i]);
         else if (a == "--size" && hasValue) {
             if (!ParseSize(argv[++i], o.size)) return false;
+        } else if (a == "--tournament" && hasValue) {
+            if (!ParseRhythm(argv[++i], o.tournament)) return false;
         } else if (a == "--shard" && hasValue) {
             if (!ParseShard(argv[++i], o.shard, o.shards)) return false;
         } else if (!a.starts_with("-") && o.file.empty())
@@ -108,7 +123,7 @@ bool Parse(int argc, char** argv, DriveOptions& o) {
     }
     if ((o.window || !o.marks.empty()) && o.file.empty()) return false;
     if (o.ownFolders && !o.dataDir.empty()) return false;
-    if ((o.signedIn || !o.trace.empty()) && !o.monkey) return false;
+    if ((o.signedIn || !o.trace.empty() || o.tournament) && !o.monkey) return false;
     if ((o.shards > 1 || !o.costs.empty()) && o.sweep.empty()) return false;
     return (o.file.empty() ? 0 : 1) + (o.gallery.empty() ? 0 : 1) + (o.monkey ? 1 : 0) + (o.sweep.empty() ? 0 : 1) ==
                1 &&
@@ -171,17 +186,28 @@ int Play(hv::ClientSetup setup, const std::string& file, bool window, const std:
     return kFailed;
 }
 
-int PlayMonkey(hv::ClientSetup setup, uint32_t seed, int steps, bool signedIn, const std::string& tracePath) {
+int PlayMonkey(hv::ClientSetup setup, const DriveOptions& o, uint32_t seed) {
     setup.frameTime = true;
     setup.present = false; // only a failure's screen is looked at
     hv::Monkey::Steady(setup, seed);
     hv::Driver driver(std::move(setup));
     std::string error;
+    if (o.tournament &&
+        driver
+            .ControlAnswer("tournament", error,
+                           fmt::format(R"({{"run":"{}","pause":"{}"}})", o.tournament->first, o.tournament->second))
+            .empty()) {
+        std::fprintf(stderr, "halvern-drive: the tournaments' rhythm was not set: %s\n", error.c_str());
+        return kFailed;
+    }
     if (!driver.Start(error)) {
         std::fprintf(stderr, "halvern-drive: %s\n", error.c_str());
         return kFailed;
     }
     hv::Monkey monkey(driver, seed);
+    const std::string& tracePath = o.trace;
+    const int steps = o.steps;
+    const bool signedIn = o.signedIn;
     std::ofstream trace;
     if (!tracePath.empty()) {
         trace.open(tracePath);
@@ -198,8 +224,10 @@ int PlayMonkey(hv::ClientSetup setup, uint32_t seed, int steps, bool signedIn, c
                 static_cast<unsigned long long>(result.firstStart));
     std::printf("monkey seed %u: %s\n", seed, result.Where().c_str());
     if (result.passed) return 0;
-    std::fprintf(stderr, "%s\nreplay: halvern-drive --monkey %u --steps %d%s\n", result.report.c_str(), seed,
-                 result.steps, signedIn ? " --signed-in" : "");
+    const std::string rhythm =
+        o.tournament ? fmt::format(" --tournament {}:{}", o.tournament->first, o.tournament->second) : "";
+    std::fprintf(stderr, "%s\nreplay: halvern-drive --monkey %u --steps %d%s%s\n", result.report.c_str(), seed,
+                 result.steps, signedIn ? " --signed-in" : "", rhythm.c_str());
     return kFailed;
 }
 
@@ -247,15 +275,16 @@ int main(int argc, char** argv) {
         std::string error;
         if (!fs::exists(program))
             std::printf("halvern-drive: no %s beside this program: running without a back end\n", program.c_str());
-        // The monkey's back end draws from its seed too, so that a run plays out the same when replayed.
-        else if (!backend.Start(program, run / "backend", error, o.monkey)) {
+        // The monkey's back end draws from its seed too, and keeps the game's time, so that a run plays out the
+        // same when replayed.
+        else if (!backend.Start(program, run / "backend", error, o.monkey, o.monkey.has_value())) {
             std::fprintf(stderr, "halvern-drive: %s\n", error.c_str());
             return kFailed;
         } else
             setup.server = backend.Url();
     }
     int code = !o.sweep.empty()    ? Sweep(setup, o)
-               : o.monkey          ? PlayMonkey(setup, *o.monkey, o.steps, o.signedIn, o.trace)
+               : o.monkey          ? PlayMonkey(setup, o, *o.monkey)
                : o.gallery.empty() ? Play(setup, o.file, o.window, o.marks)
                                    : Gallery(setup, o.gallery);
     backend.Stop();

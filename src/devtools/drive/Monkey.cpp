@@ -7,6 +7,7 @@
 #include "devtools/drive/Journey.h"
 #include "devtools/drive/SceneDump.h"
 #include "devtools/drive/SteadyBridge.h"
+#include "devtools/drive/SteadyClock.h"
 #include "devtools/drive/SteadyHttp.h"
 #include "devtools/drive/SteadySocket.h"
 #include "engine/Engine.h"
@@ -102,9 +103,11 @@ std::string Monkey::Place() {
 Monkey::Monkey(Driver& driver, uint32_t seed) : mDriver(driver), mSeed(seed), mRandom(seed) {}
 
 void Monkey::Steady(ClientSetup& setup, uint32_t seed) {
-    // The setup is copied at each start: the count of starts is shared by the copies.
-    setup.wrapHttp = [seed, opened = std::make_shared<uint32_t>(0)](IHttp& real) -> std::shared_ptr<IHttp> {
-        return std::make_shared<SteadyHttp>(real, seed + (*opened)++);
+    // The setup is copied at each start: the count of starts and the back end's clock are shared by the copies.
+    setup.wrapHttp = [seed, opened = std::make_shared<uint32_t>(0),
+                      clock = std::make_shared<SteadyClock>(setup.server)](IHttp& real) -> std::shared_ptr<IHttp> {
+        clock->Started();
+        return std::make_shared<SteadyHttp>(real, seed + (*opened)++, clock);
     };
     setup.wrapBridge = [seed, opened = std::make_shared<uint32_t>(0)](IPluginBridge& real) {
         return std::unique_ptr<IPluginBridge>(std::make_unique<SteadyBridge>(real, seed ^ (0xb0000u + (*opened)++)));

@@ -10,7 +10,8 @@ namespace {
 uint64_t CurrentFrame() { return Engine::Get().GetClock().Frame(); }
 } // namespace
 
-SteadyHttp::SteadyHttp(IHttp& inner, uint32_t seed) : mInner(inner), mRandom(seed) {}
+SteadyHttp::SteadyHttp(IHttp& inner, uint32_t seed, std::shared_ptr<SteadyClock> clock)
+    : mInner(inner), mClock(std::move(clock)), mRandom(seed) {}
 
 HttpRequestId SteadyHttp::Start(HttpRequest request, Completion done) {
     auto held = std::make_shared<Held>();
@@ -50,6 +51,7 @@ void SteadyHttp::Send(const std::shared_ptr<Held>& held) {
 void SteadyHttp::Poll() {
     mInner.Poll();
     const uint64_t frame = CurrentFrame();
+    if (mClock) mClock->Follow(mInner, frame);
     for (size_t i = 0; i < mHeld.size(); ++i) // by index: a request is only sent here, never started
         if (auto held = mHeld[i]; !held->sent && !held->aborted && held->dueFrame <= frame) Send(held);
     // Completions may start requests of their own: take out the due ones first, then call them in order.
