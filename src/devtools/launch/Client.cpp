@@ -95,13 +95,17 @@ bool Client::Open(const ClientSetup& setup, std::string& error) {
 
 bool Client::OpenPlatform(std::string& error) {
     KeepLargeBuffersOffTheHeap();
-    // The video decoder opens its libraries on a thread of its own while the window opens.
-    mClips = std::make_unique<FfmpegVideoDecoder>();
     mVideo = std::make_unique<Video>(CreateVideo(kTitle, mSetup.size));
     if (!mVideo->window) {
         error = mVideo->error;
         return false;
     }
+    // The sound device and the video decoder's libraries open on threads of their own while the rest opens. Not
+    // before the window: its own start-up loads libraries too, and two threads loading libraries take turns.
+    auto sound = std::make_unique<SdlAudio>();
+    mSound = sound.get();
+    mAudio = std::move(sound);
+    mClips = std::make_unique<FfmpegVideoDecoder>();
     auto fonts = SdlFontRasterizer::Open(error, mSetup.fonts);
     if (!fonts) return false;
     mFonts = std::move(fonts);
@@ -113,9 +117,6 @@ bool Client::OpenPlatform(std::string& error) {
 }
 
 void Client::OpenServices() {
-    auto audio = std::make_unique<SdlAudio>();
-    if (!audio->HasDevice()) LogInfo("audio", "no sound device ({}): playing silent", audio->DeviceProblem());
-    mAudio = std::move(audio);
     mPreferences = std::make_unique<FilePreferences>(mPaths.Data() / kPreferencesFile);
     if (!mPreferences->OpenProblem().empty())
         LogWarning("preferences", "set aside and started afresh: {}", mPreferences->OpenProblem());
@@ -296,6 +297,7 @@ void Client::Close() {
     if (mPreferences && !mPreferences->Save()) LogWarning("preferences", "not saved: {}", mPreferences->SaveProblem());
     mPreferences.reset();
     mSecrets.reset();
+    mSound = nullptr;
     mAudio.reset();
     mPictures.reset();
     mClips.reset();
@@ -308,6 +310,10 @@ bool Client::Frame() {
     const auto started = std::chrono::steady_clock::now();
     int before = DrawnFrames();
     if (mOpener) mOpener->Hold();
+    if (mSound && mSound->Opened()) {
+        if (!mSound->HasDevice()) LogInfo("audio", "no sound device ({}): playing silent", mSound->DeviceProblem());
+        mSound = nullptr; // said once
+    }
     if (mLinks)
         if (auto* links = mBridge->Find<DeepLinkPlugin>(DeepLinkPlugin::kClassName))
             mLinks->Poll([links](std::string link) { links->Deliver(std::move(link)); });

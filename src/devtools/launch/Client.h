@@ -30,6 +30,7 @@ class ISocket;
 class IImageDecoder;
 class IRenderer;
 class IWindow;
+class SdlAudio;
 class CountingRenderer;
 class DesktopBridge;
 class LinkOpener;
@@ -111,6 +112,7 @@ private:
     std::unique_ptr<IImageDecoder> mPictures;
     std::unique_ptr<IVideoDecoder> mClips;
     std::unique_ptr<IAudio> mAudio;
+    SdlAudio* mSound = nullptr; // mAudio until the log has said whether it found a device
     std::unique_ptr<CountingRenderer> mRenderer;
     std::unique_ptr<FilePreferences> mPreferences;
     std::unique_ptr<ISecretStore> mSecrets;
