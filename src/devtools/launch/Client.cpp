@@ -100,8 +100,8 @@ bool Client::OpenPlatform(std::string& error) {
         error = mVideo->error;
         return false;
     }
-    // The sound device and the video decoder's libraries open on threads of their own while the rest opens. Not
-    // before the window: its own start-up loads libraries too, and two threads loading libraries take turns.
+    // The sound device opens on a thread of its own while the rest opens. Not before the window: its start-up
+    // loads libraries too, and two threads loading libraries take turns.
     auto sound = std::make_unique<SdlAudio>();
     mSound = sound.get();
     mAudio = std::move(sound);
@@ -332,6 +332,10 @@ bool Client::Frame() {
         LogError("client", "a frame ended early: {}", e.what());
     }
     const bool drew = DrawnFrames() != before;
+    // The first frame shows no clip: the video decoder's seventy libraries load after it, on a thread. Loaded
+    // beside the window and the first frame, they hold up the libraries those load (one loader at a time); the
+    // intro's first open waits for what is left.
+    if (drew) mClips->OpenLibrariesAhead();
     if (frameObserver)
         frameObserver(std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count(), drew);
     return drew;

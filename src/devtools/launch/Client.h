@@ -33,6 +33,7 @@ class IWindow;
 class SdlAudio;
 class CountingRenderer;
 class DesktopBridge;
+class FfmpegVideoDecoder;
 class LinkOpener;
 class LinkSocket;
 class DrawServices;
@@ -110,7 +111,7 @@ private:
     std::unique_ptr<Video> mVideo;
     std::unique_ptr<IFontRasterizer> mFonts;
     std::unique_ptr<IImageDecoder> mPictures;
-    std::unique_ptr<IVideoDecoder> mClips;
+    std::unique_ptr<FfmpegVideoDecoder> mClips;
     std::unique_ptr<IAudio> mAudio;
     SdlAudio* mSound = nullptr; // mAudio until the log has said whether it found a device
     std::unique_ptr<CountingRenderer> mRenderer;
