@@ -100,8 +100,8 @@ bool Client::OpenPlatform(std::string& error) {
         error = mVideo->error;
         return false;
     }
-    // The sound device opens on a thread of its own while the rest opens. Not before the window: its start-up
-    // loads libraries too, and two threads loading libraries take turns.
+    // The sound device opens on a thread of its own while the rest opens. Not before the window: SDL's start-up
+    // calls must not run side by side, and the window's start-up loads libraries too, which two threads do in turn.
     auto sound = std::make_unique<SdlAudio>();
     mSound = sound.get();
     mAudio = std::move(sound);

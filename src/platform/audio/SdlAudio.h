@@ -1,5 +1,5 @@
 #pragma once
-// IAudio on SDL2_mixer (see Audio.h for the contract). Channel 0 is kept for music; the others are one-shots.
+// IAudio on SDL2_mixer (see Audio.h for the contract). Channel 0 is kept for music; the others are one-shot voices.
 // When the audio subsystem or the device cannot be opened, it runs silent: the state is kept, nothing is played.
 //
 // Opening the device can take a tenth of a second (longer where there is no sound card and the sound system gives
