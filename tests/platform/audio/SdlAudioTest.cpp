@@ -158,7 +158,9 @@ TEST_F(SdlAudioTest, WhatIsAskedWhileTheDeviceOpensHoldsOnceItIsOpen) {
 }
 
 TEST_F(SdlAudioTest, ClosingWhileTheDeviceOpensNeitherHangsNorCrashes) {
-    for (const char* driver : {"dummy", "none", "dummy"}) {
+    // Where there is no sound card, the real driver starts and then fails to open a device: its shutdown is left to
+    // the opening's thread.
+    for (const char* driver : {"dummy", "none", "alsa", "dummy"}) {
         ::setenv("SDL_AUDIODRIVER", driver, 1);
         {
             SdlAudio closedAtOnce;
