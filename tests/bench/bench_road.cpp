@@ -28,6 +28,7 @@
 //                      the scheduler held back, these still compare two builds
 //   lobby_thread_cpu_p99_ms, spin_thread_cpu_p99_ms  the 99th percentile of the main thread's processor time in
 //                      those frames, its share of drawing included
+// With BENCH_FIRST_FRAME_ONLY set, the client stops after its first frame and only first_frame_ms is printed.
 // With BENCH_PROFILE_CLOCK=thread the phases and steps are the main thread's processor time instead of the clock's;
 // with BENCH_OPENING_FRAMES set, every opening frame is listed on stderr.
 //   frame_vs_floor     a whole spinning frame against handing the same draw list straight to the renderer
@@ -528,6 +529,8 @@ constexpr Destination kDestinations[] = {
 };
 constexpr int kRoadSpins = 5; // on each machine of the measured road
 
+constexpr int kFirstFrameBound = 600; // frames to wait for the first drawn one
+
 int Fail(const std::string& why) {
     std::fprintf(stderr, "bench_road: %s\n", why.c_str());
     return 1;
@@ -563,6 +566,14 @@ int PlayRoad(const std::string& server, const fs::path& folder, Steady::time_poi
             client.GetEngine().GetUi().SetTargets(&client.Window(), &client.Renderer());
         }
     } restore{client};
+    // BENCH_FIRST_FRAME_ONLY=1: start-up alone, for timing it over many runs.
+    if (EnvInt("BENCH_FIRST_FRAME_ONLY", 0) != 0) {
+        for (int i = 0; i < kFirstFrameBound && road.figures.firstFrameMs <= 0; ++i)
+            client.Frame();
+        if (road.figures.firstFrameMs <= 0) return Fail("no frame was drawn");
+        std::printf("first_frame_ms %.1f ms\n", road.figures.firstFrameMs);
+        return 0;
+    }
 
     if (!road.Play(Phase::Other, kLanding, why) || !road.Open("lobby", kSignIn, why) ||
         !road.Play(Phase::Other, kSkipCoach, why))

@@ -95,13 +95,17 @@ bool Client::Open(const ClientSetup& setup, std::string& error) {
 
 bool Client::OpenPlatform(std::string& error) {
     KeepLargeBuffersOffTheHeap();
-    // The video decoder opens its libraries on a thread of its own while the window opens.
-    mClips = std::make_unique<FfmpegVideoDecoder>();
     mVideo = std::make_unique<Video>(CreateVideo(kTitle, mSetup.size));
     if (!mVideo->window) {
         error = mVideo->error;
         return false;
     }
+    // The sound device opens on a thread of its own while the rest opens. Not before the window: SDL's start-up
+    // calls must not run side by side, and the window's start-up loads libraries too, which two threads do in turn.
+    auto sound = std::make_unique<SdlAudio>();
+    mSound = sound.get();
+    mAudio = std::move(sound);
+    mClips = std::make_unique<FfmpegVideoDecoder>();
     auto fonts = SdlFontRasterizer::Open(error, mSetup.fonts);
     if (!fonts) return false;
     mFonts = std::move(fonts);
@@ -113,9 +117,6 @@ bool Client::OpenPlatform(std::string& error) {
 }
 
 void Client::OpenServices() {
-    auto audio = std::make_unique<SdlAudio>();
-    if (!audio->HasDevice()) LogInfo("audio", "no sound device ({}): playing silent", audio->DeviceProblem());
-    mAudio = std::move(audio);
     mPreferences = std::make_unique<FilePreferences>(mPaths.Data() / kPreferencesFile);
     if (!mPreferences->OpenProblem().empty())
         LogWarning("preferences", "set aside and started afresh: {}", mPreferences->OpenProblem());
@@ -296,6 +297,7 @@ void Client::Close() {
     if (mPreferences && !mPreferences->Save()) LogWarning("preferences", "not saved: {}", mPreferences->SaveProblem());
     mPreferences.reset();
     mSecrets.reset();
+    mSound = nullptr;
     mAudio.reset();
     mPictures.reset();
     mClips.reset();
@@ -308,6 +310,10 @@ bool Client::Frame() {
     const auto started = std::chrono::steady_clock::now();
     int before = DrawnFrames();
     if (mOpener) mOpener->Hold();
+    if (mSound && mSound->Opened()) {
+        if (!mSound->HasDevice()) LogInfo("audio", "no sound device ({}): playing silent", mSound->DeviceProblem());
+        mSound = nullptr; // said once
+    }
     if (mLinks)
         if (auto* links = mBridge->Find<DeepLinkPlugin>(DeepLinkPlugin::kClassName))
             mLinks->Poll([links](std::string link) { links->Deliver(std::move(link)); });
@@ -326,6 +332,10 @@ bool Client::Frame() {
         LogError("client", "a frame ended early: {}", e.what());
     }
     const bool drew = DrawnFrames() != before;
+    // The first frame shows no clip: the video decoder's seventy libraries load after it, on a thread. Loaded
+    // beside the window and the first frame, they hold up the libraries those load (one loader at a time); the
+    // intro's first open waits for what is left.
+    if (drew) mClips->OpenLibrariesAhead();
     if (frameObserver)
         frameObserver(std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count(), drew);
     return drew;

@@ -30,8 +30,10 @@ class ISocket;
 class IImageDecoder;
 class IRenderer;
 class IWindow;
+class SdlAudio;
 class CountingRenderer;
 class DesktopBridge;
+class FfmpegVideoDecoder;
 class LinkOpener;
 class LinkSocket;
 class DrawServices;
@@ -109,8 +111,9 @@ private:
     std::unique_ptr<Video> mVideo;
     std::unique_ptr<IFontRasterizer> mFonts;
     std::unique_ptr<IImageDecoder> mPictures;
-    std::unique_ptr<IVideoDecoder> mClips;
+    std::unique_ptr<FfmpegVideoDecoder> mClips;
     std::unique_ptr<IAudio> mAudio;
+    SdlAudio* mSound = nullptr; // mAudio until the log has said whether it found a device
     std::unique_ptr<CountingRenderer> mRenderer;
     std::unique_ptr<FilePreferences> mPreferences;
     std::unique_ptr<ISecretStore> mSecrets;

@@ -1,10 +1,12 @@
 #include "platform/audio/SdlAudio.h"
+#include "platform/audio/MixerLibrary.h"
 
 #include <SDL.h>
-#include <SDL_mixer.h>
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <fstream>
+#include <thread>
 
 namespace hv {
 namespace {
@@ -22,7 +24,7 @@ int MixVolume(float volume) { return static_cast<int>(std::lround(std::clamp(vol
 bool Readable(const std::string& path) { return std::ifstream(path, std::ios::binary).good(); }
 
 struct ChunkDeleter {
-    void operator()(Mix_Chunk* chunk) const { Mix_FreeChunk(chunk); }
+    void operator()(Mix_Chunk* chunk) const { MixerLibrary::Get().Mix_FreeChunk(chunk); }
 };
 using ChunkPtr = std::unique_ptr<Mix_Chunk, ChunkDeleter>;
 
@@ -45,6 +47,14 @@ std::vector<int16_t> Resample(const int16_t* samples, size_t frames, int channel
     return out;
 }
 
+/// What opening the device found.
+struct Device {
+    const MixerLibrary* mix = nullptr; // null: silent
+    std::string problem;
+    int frequency = 0, channels = 0;
+    uint16_t format = 0;
+};
+
 } // namespace
 
 struct SdlAudio::Clip {
@@ -62,34 +72,87 @@ struct SdlAudio::Clip {
     }
 };
 
-SdlAudio::SdlAudio() : mChannelVoice(kVoices, 0) {
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-        mDeviceProblem = std::string("no audio: ") + SDL_GetError();
-        return;
+/// Opens the mixing library and the device on its own thread. That thread writes `mDevice`, then publishes it by
+/// setting `mKnown`, and touches it no more; the owner's thread reads it only once `mKnown` is set.
+class SdlAudio::Opening {
+public:
+    Opening() : mThread([this] { Open(); }) {}
+    ~Opening() { mThread.join(); }
+    Opening(const Opening&) = delete;
+    Opening& operator=(const Opening&) = delete;
+
+    /// What the opening found, or null while it is still under way.
+    const Device* Known() const { return mKnown.load(std::memory_order_acquire) ? &mDevice : nullptr; }
+    const Device& Wait() const {
+        mKnown.wait(false, std::memory_order_acquire);
+        return mDevice;
     }
-    if (Mix_OpenAudio(kFrequency, AUDIO_S16SYS, kOutputChannels, kBufferFrames) != 0) {
-        mDeviceProblem = std::string("no audio device: ") + Mix_GetError();
-        SDL_QuitSubSystem(SDL_INIT_AUDIO);
-        return;
+
+private:
+    void Open() {
+        bool leftOver = false; // the subsystem started with no device to use it
+        mDevice.problem = OpenDevice(leftOver);
+        mKnown.store(true, std::memory_order_release);
+        mKnown.notify_all();
+        // Shutting a failed subsystem down waits for its device watcher to wake up, up to a tenth of a second: the
+        // result is out before that, so that nobody waits for it.
+        if (leftOver) SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        SDL_TLSCleanup(); // SDL keeps its error text per thread, and only frees it itself on its own threads
     }
-    mDevice = true;
-    Mix_QuerySpec(&mFrequency, &mFormat, &mChannels);
-    Mix_AllocateChannels(kVoices);
-    Mix_ReserveChannels(1); // the music channel is never picked for a one-shot
-}
+    /// Why there is no device; empty when it is open.
+    std::string OpenDevice(bool& leftOver) {
+        const MixerLibrary& mix = MixerLibrary::Get();
+        if (!mix.problem.empty()) return "no sound library: " + mix.problem;
+        if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return std::string("no audio: ") + SDL_GetError();
+        if (mix.Mix_OpenAudio(kFrequency, AUDIO_S16SYS, kOutputChannels, kBufferFrames) != 0) {
+            leftOver = true;
+            return std::string("no audio device: ") + SDL_GetError();
+        }
+        mix.Mix_QuerySpec(&mDevice.frequency, &mDevice.format, &mDevice.channels);
+        mix.Mix_AllocateChannels(kVoices);
+        mix.Mix_ReserveChannels(1); // the music channel is never picked for a one-shot
+        mDevice.mix = &mix;
+        return {};
+    }
+
+    Device mDevice;
+    std::atomic<bool> mKnown{false};
+    std::thread mThread; // last: it starts once the rest is made
+};
+
+SdlAudio::SdlAudio() : mOpening(std::make_unique<Opening>()), mChannelVoice(kVoices, 0) {}
 
 SdlAudio::~SdlAudio() {
-    if (!mDevice) return;
-    Mix_HaltChannel(-1);
+    Settle(true);
+    if (!mMix) return;
+    mMix->Mix_HaltChannel(-1);
     mClips.clear();
-    Mix_CloseAudio();
+    mMix->Mix_CloseAudio();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
+bool SdlAudio::Settle(bool wait) {
+    if (mSettled) return true;
+    const Device* device = wait ? &mOpening->Wait() : mOpening->Known();
+    if (!device) return false;
+    mSettled = true;
+    mMix = device->mix;
+    mFrequency = device->frequency;
+    mChannels = device->channels;
+    mFormat = device->format;
+    if (mMix) mMix->Mix_MasterVolume(MixVolume(mListenerVolume)); // what was set while it opened
+    return true;
+}
+
+bool SdlAudio::HasDevice() const { return mOpening->Wait().mix != nullptr; }
+const std::string& SdlAudio::DeviceProblem() const { return mOpening->Wait().problem; }
+bool SdlAudio::Opened() { return Settle(false); }
+
 ClipId SdlAudio::LoadClip(const std::string& path) {
+    Settle(true); // clips are converted to the device's format
     auto clip = std::make_unique<Clip>();
-    if (mDevice) {
-        clip->chunk.reset(Mix_LoadWAV(path.c_str()));
+    if (mMix) {
+        clip->chunk.reset(mMix->Mix_LoadWAV(path.c_str()));
         if (!clip->chunk) return 0;
         double bytesPerSecond = double(mFrequency) * mChannels * SDL_AUDIO_BITSIZE(mFormat) / 8;
         clip->seconds = clip->chunk->alen / bytesPerSecond;
@@ -103,13 +166,13 @@ ClipId SdlAudio::LoadClip(const std::string& path) {
 
 void SdlAudio::HaltClipChannels(const Clip& clip) {
     for (int channel = 0; channel < kVoices; ++channel)
-        if (Mix_Playing(channel) && clip.Owns(Mix_GetChunk(channel))) Mix_HaltChannel(channel);
+        if (mMix->Mix_Playing(channel) && clip.Owns(mMix->Mix_GetChunk(channel))) mMix->Mix_HaltChannel(channel);
 }
 
 void SdlAudio::UnloadClip(ClipId id) {
     auto it = mClips.find(id);
     if (it == mClips.end()) return;
-    if (mDevice) HaltClipChannels(*it->second);
+    if (mMix) HaltClipChannels(*it->second);
     mClips.erase(it);
 }
 
@@ -120,7 +183,7 @@ double SdlAudio::ClipSeconds(ClipId id) const {
 
 VoiceId SdlAudio::PlayOneShot(ClipId id, float volume, float pitch) {
     auto it = mClips.find(id);
-    if (!mDevice || it == mClips.end()) return 0;
+    if (!mMix || it == mClips.end()) return 0;
     Clip& clip = *it->second;
     Mix_Chunk* chunk = clip.chunk.get();
     pitch = std::clamp(pitch, kMinPitch, kMaxPitch);
@@ -131,20 +194,20 @@ VoiceId SdlAudio::PlayOneShot(ClipId id, float volume, float pitch) {
             size_t frames = chunk->alen / sizeof(int16_t) / static_cast<size_t>(mChannels);
             pitched.samples = Resample(reinterpret_cast<const int16_t*>(chunk->abuf), frames, mChannels,
                                        static_cast<float>(pitchKey) / kPitchSteps);
-            pitched.chunk.reset(Mix_QuickLoad_RAW(reinterpret_cast<Uint8*>(pitched.samples.data()),
-                                                  static_cast<Uint32>(pitched.samples.size() * sizeof(int16_t))));
+            pitched.chunk.reset(mMix->Mix_QuickLoad_RAW(reinterpret_cast<Uint8*>(pitched.samples.data()),
+                                                        static_cast<Uint32>(pitched.samples.size() * sizeof(int16_t))));
         }
         chunk = pitched.chunk.get();
     }
     if (!chunk) return 0;
-    int channel = Mix_PlayChannel(-1, chunk, 0);
+    int channel = mMix->Mix_PlayChannel(-1, chunk, 0);
     if (channel < 0) { // every voice busy: the oldest gives way
-        Mix_HaltChannel(OldestOneShot());
-        channel = Mix_PlayChannel(-1, chunk, 0);
+        mMix->Mix_HaltChannel(OldestOneShot());
+        channel = mMix->Mix_PlayChannel(-1, chunk, 0);
     }
     if (channel < 0) return 0;
-    Mix_Volume(channel, MixVolume(volume));
-    if (mPaused) Mix_Pause(channel);
+    mMix->Mix_Volume(channel, MixVolume(volume));
+    if (mPaused) mMix->Mix_Pause(channel);
     VoiceId voice = mNextVoice++ << kChannelBits | static_cast<VoiceId>(channel);
     mChannelVoice[static_cast<size_t>(channel)] = voice;
     return voice;
@@ -167,49 +230,49 @@ int SdlAudio::ChannelOf(VoiceId voice) const {
 
 bool SdlAudio::IsPlaying(VoiceId voice) const {
     int channel = ChannelOf(voice);
-    return mDevice && channel >= 0 && Mix_Playing(channel);
+    return mMix && channel >= 0 && mMix->Mix_Playing(channel);
 }
 
 void SdlAudio::StopVoice(VoiceId voice) {
     int channel = ChannelOf(voice);
-    if (mDevice && channel >= 0) Mix_HaltChannel(channel);
+    if (mMix && channel >= 0) mMix->Mix_HaltChannel(channel);
 }
 
 void SdlAudio::PlayMusic(ClipId id, float volume, bool loop) {
     auto it = mClips.find(id);
-    if (!mDevice || it == mClips.end() || !it->second->chunk) return;
-    Mix_HaltChannel(kMusicChannel);
-    Mix_PlayChannel(kMusicChannel, it->second->chunk.get(), loop ? -1 : 0);
-    Mix_Volume(kMusicChannel, MixVolume(volume));
-    if (mPaused) Mix_Pause(kMusicChannel);
+    if (!mMix || it == mClips.end() || !it->second->chunk) return;
+    mMix->Mix_HaltChannel(kMusicChannel);
+    mMix->Mix_PlayChannel(kMusicChannel, it->second->chunk.get(), loop ? -1 : 0);
+    mMix->Mix_Volume(kMusicChannel, MixVolume(volume));
+    if (mPaused) mMix->Mix_Pause(kMusicChannel);
 }
 
 void SdlAudio::StopMusic() {
-    if (mDevice) Mix_HaltChannel(kMusicChannel);
+    if (mMix) mMix->Mix_HaltChannel(kMusicChannel);
 }
 
 void SdlAudio::SetMusicVolume(float volume) {
-    if (mDevice) Mix_Volume(kMusicChannel, MixVolume(volume));
+    if (mMix) mMix->Mix_Volume(kMusicChannel, MixVolume(volume));
 }
 
-bool SdlAudio::IsMusicPlaying() const { return mDevice && Mix_Playing(kMusicChannel); }
+bool SdlAudio::IsMusicPlaying() const { return mMix && mMix->Mix_Playing(kMusicChannel); }
 
 void SdlAudio::StopAll() {
-    if (mDevice) Mix_HaltChannel(-1);
+    if (mMix) mMix->Mix_HaltChannel(-1);
 }
 
 void SdlAudio::SetPaused(bool paused) {
     mPaused = paused;
-    if (!mDevice) return;
+    if (!mMix) return;
     if (paused)
-        Mix_Pause(-1);
+        mMix->Mix_Pause(-1);
     else
-        Mix_Resume(-1);
+        mMix->Mix_Resume(-1);
 }
 
 void SdlAudio::SetListenerVolume(float volume) {
     mListenerVolume = std::clamp(volume, 0.f, 1.f);
-    if (mDevice) Mix_MasterVolume(MixVolume(mListenerVolume));
+    if (mMix) mMix->Mix_MasterVolume(MixVolume(mListenerVolume));
 }
 
 } // namespace hv

@@ -1,6 +1,15 @@
 #pragma once
 // IAudio on SDL2_mixer (see Audio.h for the contract). Channel 0 is kept for music; the others are one-shot voices.
 // When the audio subsystem or the device cannot be opened, it runs silent: the state is kept, nothing is played.
+//
+// Opening the device can take a tenth of a second (longer where there is no sound card and the sound system gives
+// up), so it is opened on a thread of its own, with the mixing library, while the window and the first scene open:
+//  - Until the opening has ended, the calls keep the state (pause, listener volume) and play nothing: no clip can
+//    be playing, since loading the first clip waits for the opening. A clip loaded and played at once is heard.
+//  - HasDevice() and DeviceProblem() wait for the opening; Opened() says, without waiting, whether it has ended.
+//  - The destructor waits for an opening still under way, then closes the device.
+//  - The thread starts SDL's audio subsystem. SDL's start-up and shutdown calls are not made to run beside each
+//    other: make this after the window's video is started, and the video's shutdown after this is destroyed.
 #include "engine/platform/Audio.h"
 
 #include <map>
@@ -8,6 +17,8 @@
 #include <vector>
 
 namespace hv {
+
+struct MixerLibrary;
 
 class SdlAudio final : public IAudio {
 public:
@@ -18,9 +29,11 @@ public:
     SdlAudio(const SdlAudio&) = delete;
     SdlAudio& operator=(const SdlAudio&) = delete;
 
-    bool HasDevice() const override { return mDevice; }
+    bool HasDevice() const override;
     /// Why there is no device, for the log; empty when there is one.
-    const std::string& DeviceProblem() const { return mDeviceProblem; }
+    const std::string& DeviceProblem() const;
+    /// True once the device is open or known to be missing; never waits.
+    bool Opened();
 
     ClipId LoadClip(const std::string& path) override;
     void UnloadClip(ClipId clip) override;
@@ -42,14 +55,18 @@ public:
     float ListenerVolume() const override { return mListenerVolume; }
 
     struct Clip;
+    class Opening;
 
 private:
+    /// Takes what the opening found once it has ended, waiting for it with `wait`; true when it has.
+    bool Settle(bool wait);
     int ChannelOf(VoiceId voice) const;
     int OldestOneShot() const;
     void HaltClipChannels(const Clip& clip);
 
-    bool mDevice = false;
-    std::string mDeviceProblem;
+    std::unique_ptr<Opening> mOpening;
+    bool mSettled = false;
+    const MixerLibrary* mMix = nullptr; // set once the device is open: null while opening and when silent
     int mFrequency = 0, mChannels = 0;
     uint16_t mFormat = 0;
     bool mPaused = false;

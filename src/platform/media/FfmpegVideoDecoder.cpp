@@ -128,7 +128,11 @@ private:
 
 } // namespace
 
-FfmpegVideoDecoder::FfmpegVideoDecoder() : mOpening([] { FfmpegLibraries::Get(); }) {}
+FfmpegVideoDecoder::FfmpegVideoDecoder() = default;
+
+void FfmpegVideoDecoder::OpenLibrariesAhead() {
+    if (!mOpening.joinable()) mOpening = std::jthread([] { FfmpegLibraries::Get(); });
+}
 
 FfmpegVideoDecoder::~FfmpegVideoDecoder() = default;
 

@@ -1,4 +1,5 @@
 #include "platform/audio/SdlAudio.h"
+#include "platform/audio/MixerLibrary.h"
 #include "platform/storage/TempFolder.h"
 
 #include <chrono>
@@ -137,6 +138,43 @@ TEST_F(SdlAudioTest, PauseHoldsEverythingAndMusicLoops) {
     EXPECT_FALSE(audio.IsMusicPlaying());
     audio.PlayMusic(clip, 1, false);
     EXPECT_TRUE(WaitFor([&] { return !audio.IsMusicPlaying(); }));
+}
+
+// The device opens on a thread of its own: what is asked before it is open is not lost.
+TEST_F(SdlAudioTest, WhatIsAskedWhileTheDeviceOpensHoldsOnceItIsOpen) {
+    SdlAudio audio;
+    audio.SetListenerVolume(0.5f);
+    audio.SetPaused(true);
+    ClipId clip = audio.LoadClip(Clip("tone.wav", 0.15));
+    ASSERT_TRUE(audio.Opened()) << "a clip is loaded into the open device";
+    ASSERT_TRUE(audio.HasDevice()) << audio.DeviceProblem();
+    EXPECT_NEAR(audio.ClipSeconds(clip), 0.15, 0.01);
+    EXPECT_EQ(MixerLibrary::Get().Mix_MasterVolume(-1), MIX_MAX_VOLUME / 2);
+    VoiceId shot = audio.PlayOneShot(clip);
+    std::this_thread::sleep_for(400ms);
+    EXPECT_TRUE(audio.IsPlaying(shot)) << "the pause asked for before the device opened holds it";
+    audio.SetPaused(false);
+    EXPECT_TRUE(WaitFor([&] { return !audio.IsPlaying(shot); }));
+}
+
+TEST_F(SdlAudioTest, ClosingWhileTheDeviceOpensNeitherHangsNorCrashes) {
+    // Where there is no sound card, the real driver starts and then fails to open a device: its shutdown is left to
+    // the opening's thread.
+    for (const char* driver : {"dummy", "none", "alsa", "dummy"}) {
+        ::setenv("SDL_AUDIODRIVER", driver, 1);
+        {
+            SdlAudio closedAtOnce;
+        }
+        {
+            SdlAudio closedAfterAsking;
+            closedAfterAsking.SetPaused(true);
+            closedAfterAsking.SetListenerVolume(0.2f);
+            closedAfterAsking.StopAll();
+            EXPECT_FALSE(closedAfterAsking.IsMusicPlaying());
+        }
+    }
+    SdlAudio reopened; // the subsystem left behind by the others starts again
+    EXPECT_TRUE(reopened.HasDevice()) << reopened.DeviceProblem();
 }
 
 TEST_F(SdlAudioTest, WithoutADeviceEverythingIsASilentNoOp) {
