@@ -299,6 +299,7 @@ std::string FaultSweep::RunOne(int nth) {
     fs::remove_all(dir);
     Driver driver(setup);
     driver.failOnLoggedErrors = false;
+    driver.drawEvery = kDrawEvery;
     driver.print = [](const std::string&) {};
     std::string why;
     ExceptionWatch watch;

@@ -40,6 +40,9 @@ public:
     /// How long a planned socket drop waits for the client to open its socket again.
     static constexpr double kSocketWaitSeconds = 10;
     static constexpr std::string_view kReturning = "return-";
+    /// Nobody watches a run: its frames are drawn one in this many, enough to draw every screen it passes through
+    /// (see Driver::drawEvery); building the draw list on every frame took most of a run's time.
+    static constexpr int kDrawEvery = 10;
 
     /// `kind` is a fault kind of the back end's control routes (fail, stall, truncate, session), or "socket",
     /// each on the first start's road, or after "return-" on the returning player's. "kind:N" replays only the
