@@ -3,6 +3,7 @@
 #include "base/Json.h"
 #include "devtools/drive/ExceptionWatch.h"
 #include "devtools/drive/Journey.h"
+#include "devtools/drive/SweepSurvey.h"
 #include "engine/Engine.h"
 #include "engine/Ui.h"
 #include "engine/World.h"
@@ -161,6 +162,21 @@ bool FaultSweep::Survey(std::string& why) {
         why = "the road made no requests";
         return false;
     }
+    return true;
+}
+
+bool FaultSweep::Plan(std::string& why) {
+    if (mKind == kUnbroken) {
+        // A failed road must leave no survey behind for the shards to plan from.
+        std::error_code ignored;
+        fs::remove(mSurveyFile, ignored);
+        return Survey(why) && SweepSurvey{mRequests, mSocketOpen}.Write(mSurveyFile, why);
+    }
+    if (mSurveyFile.empty()) return Survey(why);
+    auto survey = SweepSurvey::Read(mSurveyFile, why);
+    if (!survey) return false;
+    mRequests = std::move(survey->requests);
+    mSocketOpen = std::move(survey->socketOpen);
     return true;
 }
 
@@ -360,7 +376,7 @@ std::string FaultSweep::RunOne(int nth) {
 SweepResult FaultSweep::Run() {
     SweepResult result;
     std::string why;
-    if (!Survey(why)) {
+    if (!Plan(why)) {
         result.failures.push_back(why);
         return result;
     }
@@ -371,6 +387,10 @@ SweepResult FaultSweep::Run() {
         if (mSocketOpen[i]) sockets += " " + std::to_string(i + 1);
     std::printf("%s: the unbroken road makes requests%s; a socket is open after steps%s\n", mName.c_str(),
                 requests.c_str(), sockets.c_str());
+    if (mKind == kUnbroken) {
+        result.runs = 1;
+        return result;
+    }
     const bool socket = mKind == kSocketKind;
     const int count = RunCount();
     if (mOnly > count) {
