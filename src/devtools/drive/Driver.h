@@ -40,6 +40,9 @@ public:
     static constexpr int kSettleTries = 20;
     static constexpr double kSettleSeconds = 0.5;
     static constexpr const char* kBalanceLabel = "Amount";
+    /// Frames drawn, one in this many, in a run that nobody watches (see drawEvery): building the draw list on every
+    /// frame took most of such a run's time, and this still draws every screen it passes through.
+    static constexpr int kUnwatchedDrawEvery = 10;
 
     explicit Driver(ClientSetup setup);
     ~Driver();

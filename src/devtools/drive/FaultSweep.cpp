@@ -315,7 +315,7 @@ std::string FaultSweep::RunOne(int nth) {
     fs::remove_all(dir);
     Driver driver(setup);
     driver.failOnLoggedErrors = false;
-    driver.drawEvery = kDrawEvery;
+    driver.drawEvery = Driver::kUnwatchedDrawEvery; // only a failed run's screen is looked at
     driver.print = [](const std::string&) {};
     std::string why;
     ExceptionWatch watch;

@@ -45,9 +45,6 @@ public:
     static constexpr std::string_view kReturning = "return-";
     /// The kind that only makes the road with nothing broken and notes it in the survey file.
     static constexpr std::string_view kUnbroken = "unbroken";
-    /// Nobody watches a run: its frames are drawn one in this many, enough to draw every screen it passes through
-    /// (see Driver::drawEvery); building the draw list on every frame took most of a run's time.
-    static constexpr int kDrawEvery = 10;
 
     /// `kind` is a fault kind of the back end's control routes (fail, stall, truncate, session), or "socket",
     /// each on the first start's road, or after "return-" on the returning player's. "kind:N" replays only the
