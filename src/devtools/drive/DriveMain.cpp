@@ -151,7 +151,8 @@ int Gallery(hv::ClientSetup setup, const std::string& folder) {
 }
 
 int Play(hv::ClientSetup setup, const std::string& file, bool window, const std::string& marks) {
-    // In a real window every frame is shown; offscreen, only the journey's shots are rasterised.
+    // In a real window every frame is shown; offscreen, only the journey's shots are rasterised, and the draw list
+    // is built on one frame in a few.
     setup.present = window;
     hv::Journey journey;
     try {
@@ -161,7 +162,10 @@ int Play(hv::ClientSetup setup, const std::string& file, bool window, const std:
         return kBadUsage;
     }
     hv::Driver driver(std::move(setup));
-    if (window) driver.UseWindowInput();
+    if (window)
+        driver.UseWindowInput();
+    else
+        driver.drawEvery = hv::Driver::kUnwatchedDrawEvery;
     if (!marks.empty()) driver.KeepMarksIn(marks);
     std::string error;
     if (!driver.Start(error)) {
