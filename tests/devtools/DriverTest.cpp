@@ -111,6 +111,21 @@ TEST_F(DriverTest, AWaitGivesUpAsSoonAsItsStopHolds) {
     EXPECT_TRUE(driver->RunStep(step("until view Greeting"), why)) << "what is there still passes";
 }
 
+TEST_F(DriverTest, AThinnedOutRunDrawsOneFrameInNAndLosesNoChange) {
+    driver->drawEvery = 10;
+    std::vector<int> drawnAt;
+    int frame = 0;
+    driver->GetClient().frameObserver = [&](double, bool drew) {
+        if (++frame, drew) drawnAt.push_back(frame);
+    };
+    // The first frame brings the toast; the frames up to the tenth leave it undrawn, the tenth draws it.
+    EXPECT_EQ(Play("tap Ok\nwait 1\n"), "");
+    ASSERT_FALSE(drawnAt.empty());
+    EXPECT_EQ(drawnAt.front(), 10);
+    for (int at : drawnAt)
+        EXPECT_EQ(at % 10, 0) << "frame " << at << " was drawn";
+}
+
 TEST_F(DriverTest, TypingGoesToTheFieldThatHasTheFocus) {
     EXPECT_THAT(Play("type early\n"), HasSubstr("test.journey:1: type early: no field has the focus"));
     EXPECT_EQ(Play("tap Name\ntype Ada\ntype  Lovelace\nkey Backspace\nexpect Name Ada Lovelac\n"), "");

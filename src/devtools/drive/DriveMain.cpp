@@ -4,15 +4,18 @@
 //   halvern-drive [--server URL] [--data-dir DIR] [--size WxH] --monkey SEED [--steps N] [--signed-in]
 //                 [--trace FILE] [--tournament RUN:PAUSE]
 //   halvern-drive [--server URL] [--data-dir DIR] --sweep [return-]fail|stall|truncate|session|socket
-//                 [--shard K/N] [--costs FILE]
+//                 [--shard K/N] [--costs FILE] [--survey FILE]
+//   halvern-drive [--server URL] [--data-dir DIR] --sweep [return-]unbroken --survey FILE
 // With --window the journey is played in a real window on $DISPLAY, its input sent through the window system.
 // With --own-folders the client keeps its files where the game itself keeps them (the XDG folders), so that a run
 // and a later start of the game, or of another run, share them; --marks keeps the journey's balance marks in MARKS
 // for a later run to judge. --trace writes a line for every step of the monkey: the first line in which the traces
 // of two runs of one seed differ is the step at which they part; --tournament gives the back end's tournaments a
-// rhythm of RUN seconds of play and PAUSE seconds of pause, so that a short run meets their ends. Without --server it
-// starts a back end of its own from beside this program, if one is there. Exits 0 when every step passed; otherwise
-// prints the failing line, a dump of the screen and where its screenshot went, and exits 1.
+// rhythm of RUN seconds of play and PAUSE seconds of pause, so that a short run meets their ends. A sweep with
+// --survey plans its runs from what an "unbroken" sweep, which only makes the road with nothing broken, wrote to that
+// file. Without --server it starts a back end of its own from beside this program, if one is there. Exits 0 when
+// every step passed; otherwise prints the failing line, a dump of the screen and where its screenshot went, and
+// exits 1.
 #include "devtools/drive/BackendProcess.h"
 #include "devtools/drive/Driver.h"
 #include "devtools/drive/FaultSweep.h"
@@ -40,12 +43,14 @@ const char* kUsage =
     "       halvern-drive [--server URL] [--data-dir DIR] [--size WxH] --monkey SEED [--steps N] [--signed-in]\n"
     "                     [--trace FILE] [--tournament RUN:PAUSE]\n"
     "       halvern-drive [--server URL] [--data-dir DIR] --sweep [return-]fail|stall|truncate|session|socket\n"
-    "                     [--shard K/N] [--costs FILE]\n";
+    "                     [--shard K/N] [--costs FILE] [--survey FILE]\n"
+    "       halvern-drive [--server URL] [--data-dir DIR] --sweep [return-]unbroken --survey FILE\n";
 constexpr int kMonkeySteps = 20'000;
 
 struct DriveOptions {
     std::string server, dataDir, file, gallery, sweep;
     std::string costs;                             // the measured runs that the sweep's shards deal out
+    std::string survey;                            // the unbroken road, as one run noted it for the sweep's shards
     std::string marks;                             // the file that carries a journey's balance marks from run to run
     std::string trace;                             // the monkey's steps, one a line
     std::optional<std::pair<int, int>> tournament; // seconds of play and of pause
@@ -98,6 +103,8 @@ bool Parse(int argc, char** argv, DriveOptions& o) {
             o.sweep = argv[++i];
         else if (a == "--costs" && hasValue)
             o.costs = argv[++i];
+        else if (a == "--survey" && hasValue)
+            o.survey = argv[++i];
         else if (a == "--trace" && hasValue)
             o.trace = argv[++i];
         else if (a == "--marks" && hasValue)
@@ -124,7 +131,8 @@ bool Parse(int argc, char** argv, DriveOptions& o) {
     if ((o.window || !o.marks.empty()) && o.file.empty()) return false;
     if (o.ownFolders && !o.dataDir.empty()) return false;
     if ((o.signedIn || !o.trace.empty() || o.tournament) && !o.monkey) return false;
-    if ((o.shards > 1 || !o.costs.empty()) && o.sweep.empty()) return false;
+    if ((o.shards > 1 || !o.costs.empty() || !o.survey.empty()) && o.sweep.empty()) return false;
+    if (o.sweep.ends_with(hv::FaultSweep::kUnbroken) && o.survey.empty()) return false;
     return (o.file.empty() ? 0 : 1) + (o.gallery.empty() ? 0 : 1) + (o.monkey ? 1 : 0) + (o.sweep.empty() ? 0 : 1) ==
                1 &&
            o.steps > 0;
@@ -159,7 +167,8 @@ int Gallery(hv::ClientSetup setup, const std::string& folder) {
 }
 
 int Play(hv::ClientSetup setup, const std::string& file, bool window, const std::string& marks) {
-    // In a real window every frame is shown; offscreen, only the journey's shots are rasterised.
+    // In a real window every frame is shown; offscreen, only the journey's shots are rasterised, and the draw list
+    // is built on one frame in a few.
     setup.present = window;
     hv::Journey journey;
     try {
@@ -169,7 +178,10 @@ int Play(hv::ClientSetup setup, const std::string& file, bool window, const std:
         return kBadUsage;
     }
     hv::Driver driver(std::move(setup));
-    if (window) driver.UseWindowInput();
+    if (window)
+        driver.UseWindowInput();
+    else
+        driver.drawEvery = hv::Driver::kUnwatchedDrawEvery;
     if (!marks.empty()) driver.KeepMarksIn(marks);
     std::string error;
     if (!driver.Start(error)) {
@@ -238,7 +250,9 @@ int Sweep(const hv::ClientSetup& setup, const DriveOptions& o) {
         std::fprintf(stderr, "halvern-drive: %s\n", error.c_str());
         return kFailed;
     }
-    auto result = hv::FaultSweep(setup, o.sweep, o.shard, o.shards, costs).Run();
+    hv::FaultSweep sweep(setup, o.sweep, o.shard, o.shards, costs);
+    if (!o.survey.empty()) sweep.UseSurvey(o.survey);
+    auto result = sweep.Run();
     for (auto& failure : result.failures)
         std::fprintf(stderr, "sweep: %s\n", failure.c_str());
     std::printf("sweep %s (shard %d/%d): %d runs, %zu failed\n", o.sweep.c_str(), o.shard, o.shards, result.runs,

@@ -164,9 +164,14 @@ bool Driver::RunKind(const JourneyStep& step, std::string& why) {
     return true;
 }
 
+void Driver::Frame() {
+    if (drawEvery > 1) mClient.GetEngine().GetUi().SetDrawing(++mFrames % static_cast<uint64_t>(drawEvery) == 0);
+    mClient.Frame();
+}
+
 void Driver::Frames(int n) {
     for (int i = 0; i < n && mClient.IsOpen(); ++i)
-        mClient.Frame();
+        Frame();
 }
 
 bool Driver::RunUntil(const std::function<bool()>& done, double seconds) {
@@ -177,7 +182,7 @@ bool Driver::RunUntil(const std::function<bool()>& done, double seconds) {
     for (int i = 0; i < frames || std::chrono::steady_clock::now() < deadline; ++i) {
         if (done()) return true;
         if (!mClient.IsOpen() || (stopWaiting && stopWaiting())) return false;
-        mClient.Frame();
+        Frame();
     }
     return done();
 }

@@ -40,6 +40,9 @@ public:
     static constexpr int kSettleTries = 20;
     static constexpr double kSettleSeconds = 0.5;
     static constexpr const char* kBalanceLabel = "Amount";
+    /// Frames drawn, one in this many, in a run that nobody watches (see drawEvery): building the draw list on every
+    /// frame took most of such a run's time, and this still draws every screen it passes through.
+    static constexpr int kUnwatchedDrawEvery = 10;
 
     explicit Driver(ClientSetup setup);
     ~Driver();
@@ -58,6 +61,10 @@ public:
     std::string LedgerMismatch();
     /// A step fails when the game logged an error while it ran; runs that provoke refusals on purpose turn it off.
     bool failOnLoggedErrors = true;
+    /// The draw list is built on one frame in this many (1: every frame, as on a player's screen). A run that nobody
+    /// watches thins it out: every frame still runs its input, logic, tasks and layout in full, what changed in
+    /// between is drawn on the next drawn frame, and a screenshot draws whatever this says.
+    int drawEvery = 1;
     /// Plays input through the window system instead of handing it to the UI: for a run in a real window.
     void UseWindowInput() { mWindowInput.emplace(Client::kTitle); }
     /// Balance marks outlive this process in `file`: those remembered by an earlier run are read from it, and each
@@ -103,6 +110,8 @@ private:
     /// The back end's journal entries after number `after`; `last` gets the number of the latest.
     std::optional<std::vector<Json>> JournalAfter(int64_t after, int64_t& last, std::string& why);
 
+    /// One frame of the client, drawn or not as `drawEvery` says.
+    void Frame();
     void Frames(int n);
     /// Why a tap at the object's centre would not reach it, or empty when it would; `pixel` gets the centre.
     std::string WhyNotTappable(const std::string& name, Vec2& pixel) const;
@@ -113,6 +122,7 @@ private:
     ClientSetup mSetup;
     Client mClient;
     int mErrors = 0;
+    uint64_t mFrames = 0; // run by this driver, for drawEvery
     std::string mLastError;
     std::optional<WindowInput> mWindowInput;
     struct BalanceMark {

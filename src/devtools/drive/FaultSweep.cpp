@@ -3,6 +3,7 @@
 #include "base/Json.h"
 #include "devtools/drive/ExceptionWatch.h"
 #include "devtools/drive/Journey.h"
+#include "devtools/drive/SweepSurvey.h"
 #include "engine/Engine.h"
 #include "engine/Ui.h"
 #include "engine/World.h"
@@ -164,6 +165,21 @@ bool FaultSweep::Survey(std::string& why) {
     return true;
 }
 
+bool FaultSweep::Plan(std::string& why) {
+    if (mKind == kUnbroken) {
+        // A failed road must leave no survey behind for the shards to plan from.
+        std::error_code ignored;
+        fs::remove(mSurveyFile, ignored);
+        return Survey(why) && SweepSurvey{mRequests, mSocketOpen}.Write(mSurveyFile, why);
+    }
+    if (mSurveyFile.empty()) return Survey(why);
+    auto survey = SweepSurvey::Read(mSurveyFile, why);
+    if (!survey) return false;
+    mRequests = std::move(survey->requests);
+    mSocketOpen = std::move(survey->socketOpen);
+    return true;
+}
+
 std::vector<FaultSweep::PlannedFault> FaultSweep::FaultsOf(int nth) const {
     const int requests = static_cast<int>(mRequests.size());
     if (nth == requests + 1)
@@ -299,6 +315,7 @@ std::string FaultSweep::RunOne(int nth) {
     fs::remove_all(dir);
     Driver driver(setup);
     driver.failOnLoggedErrors = false;
+    driver.drawEvery = Driver::kUnwatchedDrawEvery; // only a failed run's screen is looked at
     driver.print = [](const std::string&) {};
     std::string why;
     ExceptionWatch watch;
@@ -359,7 +376,7 @@ std::string FaultSweep::RunOne(int nth) {
 SweepResult FaultSweep::Run() {
     SweepResult result;
     std::string why;
-    if (!Survey(why)) {
+    if (!Plan(why)) {
         result.failures.push_back(why);
         return result;
     }
@@ -370,6 +387,10 @@ SweepResult FaultSweep::Run() {
         if (mSocketOpen[i]) sockets += " " + std::to_string(i + 1);
     std::printf("%s: the unbroken road makes requests%s; a socket is open after steps%s\n", mName.c_str(),
                 requests.c_str(), sockets.c_str());
+    if (mKind == kUnbroken) {
+        result.runs = 1;
+        return result;
+    }
     const bool socket = mKind == kSocketKind;
     const int count = RunCount();
     if (mOnly > count) {

@@ -5,9 +5,11 @@
 // then the game started again, which signs in with the stored token).
 //
 // The sweep first makes the road once with nothing broken, and notes each request (by path) and the steps after
-// which a socket is open. A fault then names the path of its request and which of that path's requests it is, so
-// that it hits that request and no other; after the run the back end's waiting faults must be empty, or the fault
-// never fired and the run fails. A socket drop must close at least one connection, or the run fails.
+// which a socket is open; or it reads what such a run noted in a file (kind "unbroken", "return-unbroken"), so
+// that the shards of a sweep plan alike and none of them makes the road again. A fault then names the path of its
+// request and which of that path's requests it is, so that it hits that request and no other; after the run the back
+// end's waiting faults must be empty, or the fault never fired and the run fails. A socket drop must close at least one
+// connection, or the run fails.
 //
 // One run: a fresh player (a new data folder), the fault scheduled on the back end, then the road. When a step
 // does not come about, or an alert comes up in its way, the player does what a player would: waits a moment, taps
@@ -19,6 +21,7 @@
 //  - the shown balance equal to the back end's ledger.
 #include "devtools/drive/Driver.h"
 #include "devtools/drive/SweepPlan.h"
+#include <filesystem>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -40,6 +43,8 @@ public:
     /// How long a planned socket drop waits for the client to open its socket again.
     static constexpr double kSocketWaitSeconds = 10;
     static constexpr std::string_view kReturning = "return-";
+    /// The kind that only makes the road with nothing broken and notes it in the survey file.
+    static constexpr std::string_view kUnbroken = "unbroken";
 
     /// `kind` is a fault kind of the back end's control routes (fail, stall, truncate, session), or "socket",
     /// each on the first start's road, or after "return-" on the returning player's. "kind:N" replays only the
@@ -47,11 +52,16 @@ public:
     /// of N makes the runs that `costs` (the measured runs of this kind) deal to it (see SweepPlan): the N shards
     /// together make every run once, and each first makes the road once with nothing broken to plan its runs.
     FaultSweep(ClientSetup setup, std::string kind, int shard = 1, int shards = 1, const SweepPlan::Costs& costs = {});
+    /// The unbroken road's survey (see SweepSurvey): the "unbroken" kinds write it there, the others plan from it
+    /// instead of making the road themselves.
+    void UseSurvey(std::filesystem::path file) { mSurveyFile = std::move(file); }
     SweepResult Run();
 
 private:
     /// Makes the road with nothing broken and notes its requests and socket steps; false with `why`.
     bool Survey(std::string& why);
+    /// The survey this sweep plans from: made, made and written to the survey file, or read from it.
+    bool Plan(std::string& why);
     /// One run with the fault on request `nth` (or the socket dropped after step `nth`), or with nothing broken
     /// when `nth` is 0; empty when it passed.
     std::string RunOne(int nth);
@@ -93,6 +103,7 @@ private:
     std::string mName; // as given, without ":N"
     std::string mKind; // the fault kind, or "socket"
     bool mReturning = false;
+    std::filesystem::path mSurveyFile;
     int mRun = 0;
     int mOnly = 0; // the one run to replay, or 0 for all
     int mShard = 1;

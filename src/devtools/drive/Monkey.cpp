@@ -311,18 +311,18 @@ bool Monkey::SignIn(std::string& why) {
     return false;
 }
 
-void Monkey::Trace(int step, const MonkeyResult& result) const {
+void Monkey::Trace(int step, const MonkeyResult& result, const std::vector<Control>& controls) const {
     if (!trace) return;
     std::string names;
-    for (auto& control : Reachable())
+    for (auto& control : controls)
         names += fmt::format(" {:x}", control.name & 0xffff);
     trace(fmt::format("{} {} {} {} {} {:016x}{}", step, Engine::Get().GetClock().Frame(), result.restarts, Place(),
                       Engine::Get().GetScenes().Current(), mFingerprint, names));
 }
 
-std::string Monkey::Watch(double seconds, MonkeyResult& result) {
+std::string Monkey::Watch(double seconds, MonkeyResult& result, const std::vector<Control>& controls) {
     std::string place = Place();
-    bool usable = Usable(place, Reachable());
+    bool usable = Usable(place, controls);
     mAwaySteps = usable ? 0 : mAwaySteps + 1;
     mAwaySeconds = usable ? 0 : mAwaySeconds + seconds;
     mBusySeconds = place == kBusy ? mBusySeconds + seconds : 0;
@@ -354,12 +354,17 @@ MonkeyResult Monkey::Run(int steps, bool signedIn) {
         fail(0, "the guest sign-in before the first step failed: " + why);
         return result;
     }
+    std::vector<Control> controls;
+    bool looked = false; // the screen the last step left is built and its controls found
     for (int i = 0; i < steps && result.passed; ++i) {
         result.steps = i + 1;
         uint64_t framesBefore = Engine::Get().GetClock().Frame();
-        Look();
+        if (!looked) {
+            Look();
+            controls = Reachable();
+        }
+        looked = false;
         std::string place = Place();
-        auto controls = Reachable();
         ++result.stepsIn[place];
         Mix(Hash(place + Engine::Get().GetScenes().Current()));
         if (result.firstSignIn < 0 && AuthService::IsSessionActive()) result.firstSignIn = i;
@@ -388,12 +393,17 @@ MonkeyResult Monkey::Run(int steps, bool signedIn) {
             // Starting again is no way back by itself: the steps away go on counting until a usable screen.
             AfterStart();
             mBusySeconds = 0;
-            Trace(i, result);
+            Trace(i, result, Reachable());
             continue;
         }
         double seconds = static_cast<double>(Engine::Get().GetClock().Frame() - framesBefore) * Clock::kFrameSeconds;
-        if (auto why = Watch(seconds, result); !why.empty()) fail(i, why);
-        Trace(i, result);
+        // The screen the step left, as the player sees it: built once, and its controls found once for the watch,
+        // the trace and the next step's choice.
+        Look();
+        controls = Reachable();
+        looked = true;
+        if (auto why = Watch(seconds, result, controls); !why.empty()) fail(i, why);
+        Trace(i, result, controls);
     }
     result.loggedErrors = watch.Errors();
     result.fingerprint = mFingerprint;

@@ -112,10 +112,10 @@ private:
     void AfterStart();
     /// The sign-in as a guest from a first start, as a player would tap it; false with `why` set.
     bool SignIn(std::string& why);
-    /// Game time and steps away from a usable screen and under a busy dialog; a dead end or a stuck dialog
-    /// becomes the run's failure.
-    std::string Watch(double seconds, MonkeyResult& result);
-    void Trace(int step, const MonkeyResult& result) const;
+    /// Game time and steps away from a usable screen (with `controls` reachable now) and under a busy dialog; a
+    /// dead end or a stuck dialog becomes the run's failure.
+    std::string Watch(double seconds, MonkeyResult& result, const std::vector<Control>& controls);
+    void Trace(int step, const MonkeyResult& result, const std::vector<Control>& controls) const;
 
     Driver& mDriver;
     uint32_t mSeed;

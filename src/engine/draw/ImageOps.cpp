@@ -74,14 +74,19 @@ std::vector<uint8_t> ImageOps::Outline(const uint8_t* rgba, int w, int h, int ra
             float edge = std::clamp(reach - std::sqrt(static_cast<float>(dx * dx + dy * dy)), 0.f, 1.f);
             if (edge > 0) disc.push_back({dy * ow + dx, edge});
         }
+    // By pointer, as in BleedTransparent: every glyph with an outline comes through here.
+    uint8_t* const alpha = out.data() + 3;
+    const Tap* const taps = disc.data();
+    const size_t tapCount = disc.size();
     for (int y = 0; y < h; ++y) {
         for (int x = 0; x < w; ++x) {
             uint8_t a = rgba[(static_cast<size_t>(y) * w + x) * 4 + 3];
             if (a == 0) continue;
             const std::ptrdiff_t centre = static_cast<std::ptrdiff_t>(y + radius) * ow + (x + radius);
-            for (const Tap& tap : disc) {
-                uint8_t& dst = out[static_cast<size_t>(centre + tap.offset) * 4 + 3];
-                dst = std::max(dst, ToByte(a * tap.edge));
+            for (size_t t = 0; t < tapCount; ++t) {
+                uint8_t& dst = alpha[(centre + taps[t].offset) * 4];
+                const uint8_t stamp = ToByte(a * taps[t].edge);
+                if (stamp > dst) dst = stamp;
             }
         }
     }
@@ -89,34 +94,44 @@ std::vector<uint8_t> ImageOps::Outline(const uint8_t* rgba, int w, int h, int ra
 }
 
 void ImageOps::BleedTransparent(std::vector<uint8_t>& rgba, int w, int h, int passes) {
-    std::vector<uint8_t> solid(static_cast<size_t>(w) * h);
-    for (size_t i = 0; i < solid.size(); ++i)
-        solid[i] = rgba[i * 4 + 3] > 0;
+    // This runs over every pixel of every picture made, so it goes by pointer: in a debug build each index into a
+    // vector is a call of its own. A pass reads only what was solid when it began.
+    const size_t count = static_cast<size_t>(w) * h;
+    std::vector<uint8_t> solidNow(count), solidNext(count);
+    uint8_t* const px = rgba.data();
+    uint8_t* solid = solidNow.data();
+    uint8_t* next = solidNext.data();
+    for (size_t i = 0; i < count; ++i)
+        solid[i] = px[i * 4 + 3] > 0;
     for (int pass = 0; pass < passes; ++pass) {
-        std::vector<uint8_t> next = solid;
+        std::copy(solid, solid + count, next);
         for (int y = 0; y < h; ++y) {
+            const int top = std::max(y - 1, 0), bottom = std::min(y + 1, h - 1);
             for (int x = 0; x < w; ++x) {
-                size_t i = static_cast<size_t>(y) * w + x;
+                const size_t i = static_cast<size_t>(y) * w + x;
                 if (solid[i]) continue;
-                int sum[3] = {0, 0, 0}, n = 0;
-                for (int dy = -1; dy <= 1; ++dy) {
-                    for (int dx = -1; dx <= 1; ++dx) {
-                        int nx = x + dx, ny = y + dy;
-                        if (nx < 0 || ny < 0 || nx >= w || ny >= h) continue;
-                        size_t j = static_cast<size_t>(ny) * w + nx;
-                        if (!solid[j]) continue;
-                        for (int c = 0; c < 3; ++c)
-                            sum[c] += rgba[j * 4 + c];
+                const int left = std::max(x - 1, 0), right = std::min(x + 1, w - 1);
+                int sum0 = 0, sum1 = 0, sum2 = 0, n = 0;
+                for (int ny = top; ny <= bottom; ++ny) {
+                    const size_t row = static_cast<size_t>(ny) * w;
+                    for (int nx = left; nx <= right; ++nx) {
+                        if (!solid[row + nx]) continue;
+                        const uint8_t* p = px + (row + nx) * 4;
+                        sum0 += p[0];
+                        sum1 += p[1];
+                        sum2 += p[2];
                         ++n;
                     }
                 }
                 if (n == 0) continue;
-                for (int c = 0; c < 3; ++c)
-                    rgba[i * 4 + c] = static_cast<uint8_t>(sum[c] / n);
+                uint8_t* o = px + i * 4;
+                o[0] = static_cast<uint8_t>(sum0 / n);
+                o[1] = static_cast<uint8_t>(sum1 / n);
+                o[2] = static_cast<uint8_t>(sum2 / n);
                 next[i] = 1;
             }
         }
-        solid.swap(next);
+        std::swap(solid, next);
     }
 }
 
