@@ -1,6 +1,7 @@
 #include "messages/StatusDialog.h"
 
 #include "app/config/ApplicationConfig.h"
+#include "app/core/ProcessStatics.h"
 #include "engine/Assets.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
@@ -16,6 +17,10 @@ constexpr const char* kChannel = "Messages";
 
 Ref<StatusDialog> sInstance;
 std::shared_ptr<const StatusDialougeConfig> sConfig;
+[[maybe_unused]] const bool kReset = ProcessStatics::OnReset([] {
+    sInstance.Reset();
+    sConfig.reset();
+});
 
 std::optional<LabelCasing> Given(LabelCasing casing) {
     return casing == LabelCasing::None ? std::nullopt : std::optional<LabelCasing>(casing);
