@@ -4,12 +4,12 @@
 #include "devtools/AssetFolder.h"
 #include "devtools/launch/CommandLine.h"
 #include "engine/Scenes.h"
+#include "support/ScopedVariable.h"
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
-#include <optional>
 #include <string>
 
 namespace hv {
@@ -121,24 +121,9 @@ TEST_F(ClientTest, WhatStopsItIsOneLineThatNamesIt) {
     }
 }
 
-/// Sets or clears an environment variable for one scope, and puts back what it was: tests of one binary share it.
-class ScopedVariable {
-public:
-    ScopedVariable(const char* name, const char* value) : mName(name) {
-        if (const char* was = std::getenv(name)) mWas = was;
-        value ? setenv(name, value, 1) : unsetenv(name);
-    }
-    ~ScopedVariable() { mWas ? setenv(mName, mWas->c_str(), 1) : unsetenv(mName); }
-    ScopedVariable(const ScopedVariable&) = delete;
-    ScopedVariable& operator=(const ScopedVariable&) = delete;
-
-private:
-    const char* mName;
-    std::optional<std::string> mWas;
-};
-
 TEST_F(ClientTest, NoDisplayIsOneLine) {
-    ScopedVariable driver("SDL_VIDEODRIVER", "x11"), display("DISPLAY", nullptr), wayland("WAYLAND_DISPLAY", nullptr);
+    test::ScopedVariable driver("SDL_VIDEODRIVER", "x11"), display("DISPLAY", nullptr),
+        wayland("WAYLAND_DISPLAY", nullptr);
     EXPECT_FALSE(client.Open(setup, error));
     EXPECT_THAT(error, HasSubstr("cannot open a display"));
 }
