@@ -1,6 +1,7 @@
 // Starting the client: the command line, the faults that stop it with one clear line, and damaged preferences that
 // do not.
 #include "devtools/launch/Client.h"
+#include "app/startup/StartupNeighbours.h"
 #include "devtools/AssetFolder.h"
 #include "devtools/launch/CommandLine.h"
 #include "engine/Scenes.h"
@@ -72,6 +73,10 @@ TEST_F(ClientTest, OpensOnTheSceneTheStartConfigurationNames) {
     EXPECT_TRUE(client.Frame()) << "the first frame is drawn";
     EXPECT_FALSE(client.Frame()) << "an unchanged screen is not drawn again";
     EXPECT_TRUE(fs::is_directory(folder.Path("data")));
+
+    // A screen that turns the device once the client has closed (its window gone) reaches nothing.
+    client.Close();
+    StartupNeighbours::Call(StartupNeighbours::Get().setOrientation, ScreenOrientation::Portrait);
 }
 
 TEST_F(ClientTest, WithoutPresentingItCountsEveryFrameAndStillShootsTheScreen) {
