@@ -8,6 +8,7 @@
 #include "messages/MessagesNeighbours.h"
 #include "messages/StatusDialougeHandler.h"
 #include "messages/TemplateField.h"
+#include "net/HTTPResponse.h"
 
 namespace hv {
 
@@ -122,6 +123,17 @@ void StatusDialog::Hide() {
     if (!dialog) return;
     dialog->isHideCalled = true;
     if (dialog->fadeOutAlpha) dialog->fadeOutAlpha->PlayForward();
+}
+
+Callback<const HTTPResponse&> StatusDialog::AnswerFor(Ref<Component> screen,
+                                                      std::function<void(const HTTPResponse&)> listener) {
+    return Callback<const HTTPResponse&>::Function(
+        [screen, listener = std::move(listener)](const HTTPResponse& response) {
+            if (screen)
+                listener(response);
+            else
+                Hide();
+        });
 }
 
 void StatusDialog::ReloadInstance() {
