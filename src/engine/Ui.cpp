@@ -53,6 +53,15 @@ void Ui::SetScreenPixels(Vec2i size) {
     Engine::Get().GetWorld().MarkDirty();
 }
 
+std::string Ui::Clipboard() const { return mWindow ? mWindow->Clipboard() : mClipboard; }
+
+void Ui::SetClipboard(const std::string& text) {
+    if (mWindow)
+        mWindow->SetClipboard(text);
+    else
+        mClipboard = text;
+}
+
 float Ui::PixelsPerUnit() const {
     Vec2i px = ScreenPixels();
     bool portrait = px.y > px.x;

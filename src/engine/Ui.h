@@ -13,12 +13,14 @@
 #include "engine/draw/DrawList.h"
 #include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace hv {
 
 class IRenderer;
 class IWindow;
+class LayoutElement;
 struct InputEvent;
 
 struct PointerEvent {
@@ -96,6 +98,24 @@ public:
 
     float PixelsPerUnit() const;
 
+    /// The system clipboard through the window; without one (tests, the headless driver), a clipboard of this
+    /// tree's own, so that what one engine copied is never pasted into the next.
+    std::string Clipboard() const;
+    void SetClipboard(const std::string& text);
+
+    /// The layout components of this tree and the frame their layout last ran in. LayoutElement keeps them; they
+    /// live here so that they end with the engine: a new engine in the same process (the driver's restart) starts
+    /// with none and lays out its first frame whatever frame number the last one ended on.
+    struct LayoutEntry {
+        Ref<LayoutElement> element;
+        int depth = 0;
+    };
+    struct LayoutRegistry {
+        std::vector<LayoutEntry> elements;
+        uint64_t lastFrame = ~uint64_t(0);
+    };
+    LayoutRegistry& Layouts() { return mLayouts; }
+
 private:
     struct Hit {
         Ref<Object> object;
@@ -134,6 +154,9 @@ private:
     Vec2 mPressPixel, mLastPixel;
     bool mDragging = false;
     Ref<Component> mFocus;
+
+    std::string mClipboard; // without a window
+    LayoutRegistry mLayouts;
 };
 
 } // namespace hv

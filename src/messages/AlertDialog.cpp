@@ -1,6 +1,7 @@
 #include "messages/AlertDialog.h"
 
 #include "app/config/ApplicationConfig.h"
+#include "app/core/ProcessStatics.h"
 #include "engine/Assets.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
@@ -18,6 +19,12 @@ Ref<AlertDialog> sInstance;
 std::deque<AletDialougeObject> sQueue;
 std::shared_ptr<const AlertDialougeConfig> sConfig;
 std::shared_ptr<AlertDialougeConfig> sTempConfig;
+[[maybe_unused]] const bool kReset = ProcessStatics::OnReset([] {
+    sInstance.Reset();
+    sQueue.clear();
+    sConfig.reset();
+    sTempConfig.reset();
+});
 
 std::string Summary(const std::shared_ptr<AlertDialogInfo>& info) {
     return info && info->message ? info->message->ToString() : std::string("[no message]");

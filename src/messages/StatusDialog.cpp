@@ -1,12 +1,14 @@
 #include "messages/StatusDialog.h"
 
 #include "app/config/ApplicationConfig.h"
+#include "app/core/ProcessStatics.h"
 #include "engine/Assets.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "messages/MessagesNeighbours.h"
 #include "messages/StatusDialougeHandler.h"
 #include "messages/TemplateField.h"
+#include "net/HTTPResponse.h"
 
 namespace hv {
 
@@ -16,6 +18,10 @@ constexpr const char* kChannel = "Messages";
 
 Ref<StatusDialog> sInstance;
 std::shared_ptr<const StatusDialougeConfig> sConfig;
+[[maybe_unused]] const bool kReset = ProcessStatics::OnReset([] {
+    sInstance.Reset();
+    sConfig.reset();
+});
 
 std::optional<LabelCasing> Given(LabelCasing casing) {
     return casing == LabelCasing::None ? std::nullopt : std::optional<LabelCasing>(casing);
@@ -117,6 +123,17 @@ void StatusDialog::Hide() {
     if (!dialog) return;
     dialog->isHideCalled = true;
     if (dialog->fadeOutAlpha) dialog->fadeOutAlpha->PlayForward();
+}
+
+Callback<const HTTPResponse&> StatusDialog::AnswerFor(Ref<Component> screen,
+                                                      std::function<void(const HTTPResponse&)> listener) {
+    return Callback<const HTTPResponse&>::Function(
+        [screen, listener = std::move(listener)](const HTTPResponse& response) {
+            if (screen)
+                listener(response);
+            else
+                Hide();
+        });
 }
 
 void StatusDialog::ReloadInstance() {

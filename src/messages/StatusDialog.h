@@ -9,11 +9,14 @@
 #include "engine/widgets/TweenAlpha.h"
 #include "messages/MessagesPopup.h"
 #include "messages/StatusDialougeConfig.h"
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
 
 namespace hv {
+
+struct HTTPResponse;
 
 class StatusDialog : public MessagesPopup {
 public:
@@ -25,6 +28,11 @@ public:
     static void Show(StatusDialougeType type, const std::string& title, const std::string& message,
                      LabelCasing titleCasing, LabelCasing messageCasing);
     static void Hide();
+    /// The answer of a request sent behind the dialog: `listener` while `screen` lives, and the listener takes the
+    /// dialog down; once the screen has gone meanwhile (its pop-up closed, its list refilled) nobody would, so the
+    /// dialog goes.
+    static Callback<const HTTPResponse&> AnswerFor(Ref<Component> screen,
+                                                   std::function<void(const HTTPResponse&)> listener);
     /// Destroys the dialog at once (the app mode changed). The configuration is kept.
     static void ReloadInstance();
     static std::optional<StatusDialougeItem> GetStatusDialougeItem(StatusDialougeType type);

@@ -316,6 +316,9 @@ TEST_F(SettingsRowTest, TheOlderPopupNamesTheAccountWithoutItsBlock) {
 TEST_F(SettingsRowTest, TheOlderPopupsSwitchesSlideItsCloseStopsTheLoopAndAnyOtherDeviceAnswerIsShown) {
     test::FakeAudio audio;
     AppPlatform::SetAudio(&audio);
+    struct Unset {
+        ~Unset() { AppPlatform::SetAudio(nullptr); } // after a failed assertion too: the engine ends later
+    } unset;
     Ref<Object> popup = E().GetAssets().Instantiate("account/SettingsClassic");
     auto handler = popup->Get<HVSlotGameSettingsHandler>();
     ASSERT_EQ(handler->_soundTweenList.size(), 1u);
@@ -362,8 +365,6 @@ TEST_F(SettingsRowTest, TheOlderPopupsSwitchesSlideItsCloseStopsTheLoopAndAnyOth
         EXPECT_FALSE(sounds->efxLoop->IsPlaying());
     }
     sounds->efxLoop.reset();
-    AudioClips::Clear();
-    AppPlatform::SetAudio(nullptr);
 }
 
 } // namespace

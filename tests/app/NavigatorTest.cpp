@@ -124,6 +124,7 @@ TEST_F(NavigatorTest, RequestsDuringASwitchAreRefusedWhoeverAsks) {
     RecordingSceneManager::answer = UpdateViewStatus::InComplete;
     Go(S::SlotLobby().SlotLobbyView); // stays open until the manager completes it
     ASSERT_EQ(Nav().Status(), ViewControllerStatus::ViewSwitch);
+    EXPECT_FALSE(Nav().WouldTake(&S::HVWebScreen().HVLandingView));
     Nav().LoadView(&S::HVWebScreen().HVLandingView, {ViewLoadProperty::ViewLoadHandler(StatusHandler(&Nav()))});
     Frames(3);
     EXPECT_EQ(Nav().ActiveView(), &S::SlotLobby().SlotLobbyView);
@@ -132,6 +133,8 @@ TEST_F(NavigatorTest, RequestsDuringASwitchAreRefusedWhoeverAsks) {
     EXPECT_EQ(Nav().Status(), ViewControllerStatus::ViewSwitch);
     static_cast<RecordingSceneManager&>(*Nav().ZentSceneManager()).Complete();
     EXPECT_EQ(Nav().Status(), ViewControllerStatus::Free);
+    EXPECT_TRUE(Nav().WouldTake(&S::HVWebScreen().HVLandingView));
+    EXPECT_FALSE(Nav().WouldTake(nullptr));
 }
 
 TEST_F(NavigatorTest, TheBackStackPushesWhatIsLeftAndUnwindsToAViewOnIt) {
@@ -177,6 +180,9 @@ TEST_F(NavigatorTest, AHolderAloneMayRequestAndIsHeldAgainAfterItsSwitch) {
     EXPECT_FALSE(Nav().HoldViewController(StatusHandler(other.Get())));
     EXPECT_EQ(holder->told.back(), ViewControllerStatus::OnHold);
 
+    EXPECT_FALSE(Nav().WouldTake(&S::Settings().Settings));
+    EXPECT_TRUE(
+        Nav().WouldTake(&S::Settings().Settings, {ViewLoadProperty::ViewLoadHandler(StatusHandler(holder.Get()))}));
     Go(S::Settings().Settings); // names no handler: refused
     EXPECT_EQ(Nav().ActiveView(), &S::SlotLobby().SlotLobbyView);
     Go(S::Settings().Settings, {ViewLoadProperty::ViewLoadHandler(StatusHandler(holder.Get()))});

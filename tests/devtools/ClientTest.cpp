@@ -1,15 +1,16 @@
 // Starting the client: the command line, the faults that stop it with one clear line, and damaged preferences that
 // do not.
 #include "devtools/launch/Client.h"
+#include "app/startup/StartupNeighbours.h"
 #include "devtools/AssetFolder.h"
 #include "devtools/launch/CommandLine.h"
 #include "engine/Scenes.h"
+#include "support/ScopedVariable.h"
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
-#include <optional>
 #include <string>
 
 namespace hv {
@@ -72,6 +73,10 @@ TEST_F(ClientTest, OpensOnTheSceneTheStartConfigurationNames) {
     EXPECT_TRUE(client.Frame()) << "the first frame is drawn";
     EXPECT_FALSE(client.Frame()) << "an unchanged screen is not drawn again";
     EXPECT_TRUE(fs::is_directory(folder.Path("data")));
+
+    // A screen that turns the device once the client has closed (its window gone) reaches nothing.
+    client.Close();
+    StartupNeighbours::Call(StartupNeighbours::Get().setOrientation, ScreenOrientation::Portrait);
 }
 
 TEST_F(ClientTest, WithoutPresentingItCountsEveryFrameAndStillShootsTheScreen) {
@@ -121,24 +126,9 @@ TEST_F(ClientTest, WhatStopsItIsOneLineThatNamesIt) {
     }
 }
 
-/// Sets or clears an environment variable for one scope, and puts back what it was: tests of one binary share it.
-class ScopedVariable {
-public:
-    ScopedVariable(const char* name, const char* value) : mName(name) {
-        if (const char* was = std::getenv(name)) mWas = was;
-        value ? setenv(name, value, 1) : unsetenv(name);
-    }
-    ~ScopedVariable() { mWas ? setenv(mName, mWas->c_str(), 1) : unsetenv(mName); }
-    ScopedVariable(const ScopedVariable&) = delete;
-    ScopedVariable& operator=(const ScopedVariable&) = delete;
-
-private:
-    const char* mName;
-    std::optional<std::string> mWas;
-};
-
 TEST_F(ClientTest, NoDisplayIsOneLine) {
-    ScopedVariable driver("SDL_VIDEODRIVER", "x11"), display("DISPLAY", nullptr), wayland("WAYLAND_DISPLAY", nullptr);
+    test::ScopedVariable driver("SDL_VIDEODRIVER", "x11"), display("DISPLAY", nullptr),
+        wayland("WAYLAND_DISPLAY", nullptr);
     EXPECT_FALSE(client.Open(setup, error));
     EXPECT_THAT(error, HasSubstr("cannot open a display"));
 }

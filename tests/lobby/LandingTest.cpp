@@ -4,6 +4,7 @@
 #include "app/config/Constants.h"
 #include "app/core/GamblingInfo.h"
 #include "app/core/UserProperty.h"
+#include "app/nav/ViewController.h"
 #include "app/nav/ZENTGameState.h"
 #include "app/startup/StartupNeighbours.h"
 #include "engine/Ui.h"
@@ -16,6 +17,7 @@
 #include "lobby/landing/WelcomePageHandler.h"
 #include "media/images/LazyLoader.h"
 #include "messages/MessagesNeighbours.h"
+#include "messages/StatusDialog.h"
 #include "ui/controls/layout/ScreenOrientationSensor.h"
 
 namespace hv::test {
@@ -177,6 +179,24 @@ TEST_F(Landing, TheComingSoonPanelLeavesOncePerShowing) {
     EXPECT_TRUE(Child(page, "Soon")->ActiveSelf()) << "the sports lobby is not here yet: the panel says so";
     EXPECT_FALSE(Child(page, "View")->ActiveSelf());
     EXPECT_TRUE(soon->pActionFlag) << "shown again, its buttons work again";
+}
+
+TEST_F(Landing, AComingSoonButtonTheNavigatorRefusesPutsUpNoBusyDialogAndIsNotSpent) {
+    auto page = Make();
+    auto soon = Child(page, "Soon")->Get<ComingSoonPopupHandler>();
+    page->OnClickShowComingSoon();
+    auto navigator = ViewController::pInstance();
+    StatusHandler holder(navigator.Get()); // as a notification holds it while it is shown
+    ASSERT_TRUE(navigator->HoldViewController(holder));
+    soon->OnClickShowHVWebView();
+    soon->OnClickCasinoGame();
+    EXPECT_FALSE(StatusDialog::pIsActive()) << "no switch would ever take it down";
+    EXPECT_TRUE(soon->pActionFlag);
+
+    ASSERT_TRUE(navigator->ReleaseViewController(holder));
+    soon->OnClickShowHVWebView();
+    EXPECT_FALSE(soon->pActionFlag);
+    EXPECT_NE(navigator->Status(), ViewControllerStatus::Free) << "the site's switch is under way";
 }
 
 TEST_F(Landing, TheCaptionButtonsTakeTheBlocksCaptionsAndHideTheOnesItLacks) {

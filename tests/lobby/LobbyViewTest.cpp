@@ -14,6 +14,7 @@
 #include "lobby/tiles/GameFavoritesHandler.h"
 #include "lobby/tiles/SlotGameItem.h"
 #include "media/images/LazyLoader.h"
+#include "messages/StatusDialog.h"
 #include "slots/lobby/SlotLobbyResponse.h"
 #include "slots/records/CasinoSlotRequest.h"
 
@@ -224,6 +225,18 @@ TEST_F(LobbyView, ARowAsksForItsNextPageOnceAndAppendsIt) {
     EXPECT_EQ(row->RowLobbyType(), "VIP");
     UserProperty::LobbyType.reset();
     EXPECT_EQ(row->RowLobbyType(), "");
+}
+
+TEST_F(LobbyView, ARowThatGoesBeforeItsSeeAllAnswerStillTakesTheBusyDialogDown) {
+    auto scene = W().Create("Scene");
+    scene->Add<Canvas>(); // where the busy dialog goes
+    auto row = E().GetAssets().Instantiate("lobby/CategoryRow", scene)->Get<SlotLobbyGameCategoryHandler>();
+    HTTPResponse first = SendAndWait(CasinoSlotRequest::CreateSlotLobbyRequest({}, false, "", false, "top", 1, 3));
+    row->SetAsset({}, Args{Value(GetSlotLobbyResponse::Parse(first.responseData)->FirstCategory())});
+    row->OnClickSeeAll();
+    ASSERT_TRUE(StatusDialog::pIsActive());
+    DestroyNow(row->Owner()); // the lobby refilled with fewer rows
+    EXPECT_TRUE(Pump([] { return !StatusDialog::pIsActive(); }));
 }
 
 TEST_F(LobbyView, ASearchWithoutHitsClearsTheEarlierOnes) {

@@ -269,5 +269,15 @@ TEST_F(AlertDialogTest, TheCloseButtonDismissesWithoutAnAnswer) {
     EXPECT_EQ(AlertText("Message"), "after");
 }
 
+TEST_F(AlertDialogTest, AResetOfTheProcessStaticsForgetsTheAlertsThatWait) {
+    // A waiting alert's callback may hold what ends with the process state it was made in (here, this fixture).
+    AlertDialog::Create(Local("shown", {{"OK", ""}}));
+    AlertDialog::Create(Local("waiting", {{"OK", ""}}));
+    ASSERT_EQ(AlertDialog::QueuedCount(), 1u);
+    ProcessStatics::ResetAll();
+    EXPECT_EQ(AlertDialog::QueuedCount(), 0u);
+    EXPECT_FALSE(AlertDialog::IsActive());
+}
+
 } // namespace
 } // namespace hv::test

@@ -1,5 +1,7 @@
 #pragma once
-// A widget test whose canvas takes alerts and the status dialog, with the router and the network state recorded.
+// A widget test whose canvas takes alerts and the status dialog, with the router and the network state recorded, and
+// fresh process statics (the configuration of the app mode, the queue of alerts).
+#include "app/core/ProcessStatics.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/WidgetFixture.h"
 #include "messages/AlertDialog.h"
@@ -14,6 +16,7 @@ namespace hv::test {
 class MessagesTest : public WidgetTest {
 protected:
     void SetUp() override {
+        ProcessStatics::ResetAll();
         WidgetTest::SetUp();
         draw.reset();
         draw = std::make_unique<DrawServices>(gpu, fonts, flat, E().GetAssets().PathOf("art"));
@@ -28,6 +31,7 @@ protected:
         MessagesNeighbours::Reset();
         NetNeighbours::Reset();
         WidgetTest::TearDown();
+        ProcessStatics::ResetAll();
     }
 
     /// The object of that name in the alert on screen, or an empty reference.

@@ -136,5 +136,15 @@ TEST_F(StatusDialogTest, WithoutAConfigurationNothingIsShown) {
     EXPECT_FALSE(StatusDialog::pIsActive());
 }
 
+TEST_F(StatusDialogTest, AResetOfTheProcessStaticsForgetsTheDialogAndItsConfiguration) {
+    StatusDialog::Show(); // reads the configuration and keeps it
+    ASSERT_TRUE(StatusDialog::pIsActive());
+    ProcessStatics::ResetAll();
+    EXPECT_FALSE(StatusDialog::pIsActive());
+    ApplicationConfig::Instance().Dependencies()->_StatusDialougeConfig = ZentConfig::Load("DeveloperSettings");
+    StatusDialog::Show();
+    EXPECT_FALSE(StatusDialog::pIsActive()) << "the configuration was read again, and is not one";
+}
+
 } // namespace
 } // namespace hv::test

@@ -16,14 +16,7 @@ std::shared_ptr<HttpRefactoring::AuthRequest> Post(URIList key, HTTPResponseDele
 void SettingsRequest::SendSwitchChange(const SettingReqParameter& parameter, Ref<Component> screen,
                                        std::function<void(const HTTPResponse&)> listener) {
     StatusDialog::Show();
-    auto answer =
-        HTTPResponseDelegate::Function([screen, listener = std::move(listener)](const HTTPResponse& response) {
-            if (screen)
-                listener(response);
-            else
-                StatusDialog::Hide();
-        });
-    CreateSetUserSettingsRequest(parameter, std::move(answer))->SendReq();
+    CreateSetUserSettingsRequest(parameter, StatusDialog::AnswerFor(std::move(screen), std::move(listener)))->SendReq();
 }
 
 const char* SettingsRequest::KeyOf(RequestParameterType type) {

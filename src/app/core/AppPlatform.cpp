@@ -17,7 +17,12 @@ Wiring& Wired() {
     static Wiring wiring;
     return wiring;
 }
-[[maybe_unused]] const bool kReset = ProcessStatics::OnReset([] { Wired() = Wiring(); });
+// Counts every change of the sound service; outside the wiring, so that a reset moves it on rather than back.
+uint64_t gAudioChanges = 0;
+[[maybe_unused]] const bool kReset = ProcessStatics::OnReset([] {
+    Wired() = Wiring();
+    ++gAudioChanges;
+});
 } // namespace
 
 IPreferences& AppPlatform::Preferences() {
@@ -28,7 +33,11 @@ void AppPlatform::SetPreferences(IPreferences* preferences) { Wired().preference
 ISecretStore* AppPlatform::Secrets() { return Wired().secrets; }
 void AppPlatform::SetSecrets(ISecretStore* secrets) { Wired().secrets = secrets; }
 IAudio* AppPlatform::Audio() { return Wired().audio; }
-void AppPlatform::SetAudio(IAudio* audio) { Wired().audio = audio; }
+void AppPlatform::SetAudio(IAudio* audio) {
+    Wired().audio = audio;
+    ++gAudioChanges;
+}
+uint64_t AppPlatform::AudioChanges() { return gAudioChanges; }
 const std::string& AppPlatform::DeviceId() { return Wired().deviceId; }
 void AppPlatform::SetDeviceId(std::string id) { Wired().deviceId = std::move(id); }
 

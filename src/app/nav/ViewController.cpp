@@ -199,6 +199,11 @@ void ViewController::LoadView(const ViewID* viewId, const std::vector<ViewLoadPr
     Route();
 }
 
+bool ViewController::WouldTake(const ViewID* viewId, const std::vector<ViewLoadProperty>& properties) {
+    ApplicationConfig::Instance().CheckView(viewId);
+    return viewId && PassesGate(BuildRequest(viewId, properties));
+}
+
 void ViewController::Route() {
     if (!mActiveLoadConfig) return;
     const ViewID* view = mActiveLoadConfig->ProcessingView;

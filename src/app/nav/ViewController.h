@@ -58,6 +58,15 @@ public:
 
     void LoadView(const ViewID* viewId, const std::vector<ViewLoadProperty>& properties = {});
     void LoadPreviousView() { LoadView(PrevoiusView()); }
+    /// Whether LoadView would take this request now: false for no view, during a switch, while another holds the
+    /// navigator. Screens that put up the busy dialog before a LoadView ask first: a refused request never ends,
+    /// so nothing would take that dialog down again.
+    bool WouldTake(const ViewID* viewId, const std::vector<ViewLoadProperty>& properties = {});
+    /// The same question of the navigator, made if there is none yet.
+    static bool TakesNow(const ViewID* viewId, const std::vector<ViewLoadProperty>& properties = {}) {
+        auto navigator = pInstance();
+        return navigator && navigator->WouldTake(viewId, properties);
+    }
     void ClearStateCollection();
     /// Completes the switch in progress; nothing without one.
     void CompleteViewSwitch();

@@ -15,6 +15,7 @@ using Mode = ApplicationConfig::Mode;
 using O = ScreenOrientation;
 constexpr double kWait = 1.0;
 constexpr double kVipWait = 1.5;
+constexpr const char* kWaitTask = "SwitchWait";
 } // namespace
 
 void HVSwitchGameManager::Describe(Class<HVSwitchGameManager>& c) {
@@ -67,10 +68,13 @@ UpdateViewStatus HVSwitchGameManager::UpdateView(const ViewID* view, const Value
         ApplicationConfig::UpdateMode(row.mode);
         // The lobby is read after the mode switch: it is the new mode's.
         const ViewID* destination = row.destination ? row.destination : ApplicationConfig::Instance().LobbyScreen();
+        // A switch view taken while an earlier one still waits (the player sent elsewhere and back meanwhile) is
+        // the player's now: the earlier wait must not open its own destination.
+        StopTasks(kWaitTask);
         if (row.form == WaitForm::SlotGame)
-            Start(LoadSlotGameView(destination, row.seconds));
+            Start(LoadSlotGameView(destination, row.seconds), kWaitTask);
         else
-            Start(LoadGameView(destination, row.seconds));
+            Start(LoadGameView(destination, row.seconds), kWaitTask);
         return UpdateViewStatus::Complete;
     }
     return UpdateViewStatus::InComplete;

@@ -282,6 +282,7 @@ void Client::Close() {
     MediaPlatform::SetVideoDecoder(nullptr);
     MediaPlatform::SetBridge(nullptr);
     MessagesNeighbours::Get().openUrl = nullptr;
+    StartupNeighbours::Get().setOrientation = nullptr; // it reaches the window, which goes below
     mOpener.reset();
     mLinks.reset();
     mGameBridge = nullptr;

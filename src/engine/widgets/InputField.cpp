@@ -15,11 +15,6 @@ namespace {
 constexpr char32_t kBullet = 0x2022;
 constexpr std::u32string_view kEmailSymbols = U".@_-+!#$%&'*/=?^`{|}~";
 
-std::string& LocalClipboard() {
-    static std::string clip; // without a window (tests, the drive tool)
-    return clip;
-}
-
 float AlignShare(TextAlign a) { return a == TextAlign::Left ? 0.f : a == TextAlign::Center ? 0.5f : 1.f; }
 float AlignShare(TextVAlign a) { return a == TextVAlign::Top ? 0.f : a == TextVAlign::Middle ? 0.5f : 1.f; }
 
@@ -234,17 +229,9 @@ void InputField::OnText(const std::string& typed) {
     if (IsInteractable()) Insert(typed);
 }
 
-std::string InputField::Clipboard() const {
-    auto* w = Engine::Get().GetUi().Window();
-    return w ? w->Clipboard() : LocalClipboard();
-}
+std::string InputField::Clipboard() const { return Engine::Get().GetUi().Clipboard(); }
 
-void InputField::SetClipboard(const std::string& s) const {
-    if (auto* w = Engine::Get().GetUi().Window())
-        w->SetClipboard(s);
-    else
-        LocalClipboard() = s;
-}
+void InputField::SetClipboard(const std::string& s) const { Engine::Get().GetUi().SetClipboard(s); }
 
 bool InputField::OnKey(const InputEvent& e) {
     if (!IsInteractable()) return false;

@@ -9,15 +9,8 @@
 namespace hv {
 
 namespace {
-struct Registered {
-    Ref<LayoutElement> element;
-    int depth = 0;
-};
-std::vector<Registered>& Elements() {
-    static std::vector<Registered> list;
-    return list;
-}
-uint64_t gLastFrame = ~uint64_t(0);
+using Registered = Ui::LayoutEntry;
+std::vector<Registered>& Elements() { return Engine::Get().GetUi().Layouts().elements; }
 
 int Depth(const Object& o) {
     int d = 0;
@@ -44,8 +37,9 @@ void LayoutElement::OnLateFrame() { RunPending(); }
 
 void LayoutElement::RunPending() {
     Engine& e = Engine::Get();
-    if (e.GetClock().Frame() == gLastFrame) return;
-    gLastFrame = e.GetClock().Frame();
+    uint64_t& lastFrame = e.GetUi().Layouts().lastFrame;
+    if (e.GetClock().Frame() == lastFrame) return;
+    lastFrame = e.GetClock().Frame();
     if (!e.GetWorld().IsDirty()) return;
     RunNow();
 }

@@ -133,11 +133,12 @@ void SlotGameHeaderHandler::OnClickHomeOrBack() { Load(ApplicationConfig::Instan
 
 void SlotGameHeaderHandler::OnClickBackToLandingPage() {
     if (ZentSoundManager::Exists()) ZentSoundManager::Instance()->StopBackgroundSound(UserProperty::IsSoundEnable());
-    if (!pActionFlag) return;
+    const ViewID* site = &ZENTGameState::HVWebScreen().HVWebView;
+    if (!pActionFlag || !ViewController::TakesNow(site)) return;
     pActionFlag = false;
     StatusDialog::Show();
     TurnPortrait();
-    Load(&ZENTGameState::HVWebScreen().HVWebView);
+    Load(site);
 }
 
 // The sports book is not in this version yet.

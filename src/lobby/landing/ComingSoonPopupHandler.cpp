@@ -17,16 +17,18 @@ void ComingSoonPopupHandler::Describe(Class<ComingSoonPopupHandler>& c) {
 void ComingSoonPopupHandler::ShowHVWebScreen() {
     // The site has sound of its own: the casino's music fades out and stays off.
     if (ZentSoundManager::Exists()) ZentSoundManager::Instance()->StopBackgroundSound(false);
-    if (!pActionFlag) return;
+    const ViewID* site = &ZENTGameState::HVWebScreen().HVWebView;
+    if (!pActionFlag || !ViewController::TakesNow(site)) return;
     pActionFlag = false;
     StatusDialog::Show();
-    if (auto controller = ViewController::pInstance()) controller->LoadView(&ZENTGameState::HVWebScreen().HVWebView);
+    ViewController::pInstance()->LoadView(site);
 }
 
 void ComingSoonPopupHandler::OnClickCasinoGame() {
+    const ViewID* splash = &ZENTGameState::SplashScreen().SplashScreen;
+    if (!ViewController::TakesNow(splash)) return;
     StatusDialog::Show();
-    if (auto controller = ViewController::pInstance())
-        controller->LoadView(&ZENTGameState::SplashScreen().SplashScreen);
+    ViewController::pInstance()->LoadView(splash);
 }
 
 void ComingSoonPopupHandler::DeInit() { DestroyNow(Owner()); }

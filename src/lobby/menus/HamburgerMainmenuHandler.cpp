@@ -23,10 +23,11 @@ void HamburgerMainmenuHandler::Describe(Class<HamburgerMainmenuHandler>& c) {
 
 void HamburgerMainmenuHandler::OnClickBackToLandingPage() {
     if (auto sound = ZentSoundManager::Instance()) sound->StopBackgroundSound(false);
-    if (!pActionFlag) return;
+    const ViewID* site = &ZENTGameState::HVWebScreen().HVWebView;
+    if (!pActionFlag || !ViewController::TakesNow(site)) return;
     pActionFlag = false;
     StatusDialog::Show();
-    Load(&ZENTGameState::HVWebScreen().HVWebView);
+    Load(site);
 }
 
 // The sports book is not in this version.

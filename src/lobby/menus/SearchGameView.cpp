@@ -47,8 +47,10 @@ void SearchGameView::OnClickSearch() {
 void SearchGameView::Search(const std::string& key) {
     StatusDialog::Show();
     CasinoSlotRequest::CreateSlotGameSearchRequest(
-        Callback<const HTTPResponse&>::Bind(this, &SearchGameView::OnSearchAnswer), false,
-        UserProperty::LobbyType.value_or(""), false, cid.empty() ? kAllCategories : cid, key.empty() ? " " : key, false)
+        StatusDialog::AnswerFor(Ref<Component>(this),
+                                [this](const HTTPResponse& response) { OnSearchAnswer(response); }),
+        false, UserProperty::LobbyType.value_or(""), false, cid.empty() ? kAllCategories : cid, key.empty() ? " " : key,
+        false)
         ->SendReq();
 }
 

@@ -193,9 +193,11 @@ void SlotMenuHandler::OnClickCasino() {
 
 void SlotMenuHandler::OnClickWebSite() {
     if (auto sound = ZentSoundManager::Instance()) sound->StopBackgroundSound(UserProperty::IsSoundEnable());
+    const ViewID* site = &ZENTGameState::HVWebScreen().HVWebView;
+    if (!ViewController::TakesNow(site)) return;
     StatusDialog::Show();
     StartupNeighbours::Call(StartupNeighbours::Get().setOrientation, ScreenOrientation::Portrait);
-    Load(&ZENTGameState::HVWebScreen().HVWebView);
+    Load(site);
 }
 
 void SlotMenuHandler::OnClickInbox() { InboxLoader::GetInbox(); }

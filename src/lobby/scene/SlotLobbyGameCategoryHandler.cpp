@@ -136,9 +136,11 @@ void SlotLobbyGameCategoryHandler::OnClickSeeAll() {
     StatusDialog::Show();
     const std::string lobby = RowLobbyType();
     // Page and items per page -1 ask for the whole category.
-    CasinoSlotRequest::CreateSlotLobbyRequest(
-        Callback<const HTTPResponse&>::Bind(this, &SlotLobbyGameCategoryHandler::GetAllLobbyGameResponse), false, lobby,
-        false, CID(), kWholeCategory, kWholeCategory)
+    // The row may go before the answer comes (the lobby refilled with fewer rows): the busy dialog goes all the same.
+    auto answer = StatusDialog::AnswerFor(Ref<Component>(this),
+                                          [this](const HTTPResponse& response) { GetAllLobbyGameResponse(response); });
+    CasinoSlotRequest::CreateSlotLobbyRequest(std::move(answer), false, lobby, false, CID(), kWholeCategory,
+                                              kWholeCategory)
         ->SendReq();
 }
 

@@ -9,8 +9,14 @@
 
 namespace hv {
 namespace {
+/// The clips loaded through the sound service that is set now; those of an earlier service are forgotten.
 std::map<std::string, std::shared_ptr<const AudioClip>, std::less<>>& Loaded() {
     static std::map<std::string, std::shared_ptr<const AudioClip>, std::less<>> clips;
+    static uint64_t loadedUnder = AppPlatform::AudioChanges();
+    if (loadedUnder != AppPlatform::AudioChanges()) {
+        clips.clear();
+        loadedUnder = AppPlatform::AudioChanges();
+    }
     return clips;
 }
 } // namespace

@@ -1,5 +1,6 @@
 #pragma once
-// Sound clips by name: assets/sound/NAME.wav, loaded once through the platform's sound and kept for the process.
+// Sound clips by name: assets/sound/NAME.wav, loaded once through the platform's sound and kept while that sound
+// service is the one set.
 // Without a sound service (or a device) a clip that exists as a file still has a name, plays nothing and lasts 0 s.
 #include "engine/platform/Audio.h"
 

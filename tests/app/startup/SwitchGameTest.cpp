@@ -89,6 +89,18 @@ TEST_F(SwitchGameTest, AHoldDuringTheWaitDelaysTheDestinationAndDoesNotLoseIt) {
     }
 }
 
+TEST_F(SwitchGameTest, AnotherViewOfTheSwitchDuringTheWaitReplacesTheDestination) {
+    FromLanding();
+    Nav().LoadView(&S::SwitchGame().Slot);
+    ASSERT_TRUE(ReachView(S::SwitchGame().Slot, 60));
+    Frames(15); // a quarter of the slot lobby's wait
+    Nav().LoadView(&S::SwitchGame().VIPLobbyView);
+    ASSERT_TRUE(ReachView(S::SwitchGame().VIPLobbyView, 10));
+    Frames(60); // past the end of the first wait
+    EXPECT_EQ(Active(), &S::SwitchGame().VIPLobbyView) << "the first wait's destination is not the player's now";
+    EXPECT_TRUE(ReachView(S::SlotLobbyVip().SlotLobbyVIPView, 120));
+}
+
 TEST_F(SwitchGameTest, UnknownViewsStayIncompleteAndOnlyAReadyNetworkShortcutsTheWait) {
     FromLanding();
     Nav().LoadView(&S::SwitchGame().Brix);

@@ -112,6 +112,21 @@ TEST_F(InputFieldTest, PasswordsAreMaskedAndNeverCopied) {
     EXPECT_EQ(name->Text(), "");
 }
 
+TEST_F(InputFieldTest, WithoutAWindowWhatOneEngineCopiedIsNotPastedInTheNext) {
+    Tap(root->Find("name"));
+    Type("alpha");
+    Key("A", false, true);
+    Key("C", false, true);
+    Key("End");
+    Key("V", false, true);
+    EXPECT_EQ(name->Text(), "alphaalpha");
+
+    NewEngine(); // the same fields again, in a fresh engine
+    Tap(root->Find("name"));
+    Key("V", false, true);
+    EXPECT_EQ(name->Text(), "");
+}
+
 TEST_F(InputFieldTest, EmailFieldsTakeAddressCharactersUpToTheLimit) {
     Tap(root->Find("mail"));
     Type("Ann Lee@example.com\n");

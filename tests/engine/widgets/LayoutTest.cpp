@@ -119,5 +119,16 @@ TEST_F(LayoutTest, GridFillsRowsFromItsStartCorner) {
     EXPECT_NEAR(preferred->y, 105, 0.01);
 }
 
+TEST_F(LayoutTest, ANewEngineLaysOutItsFirstFrameWhateverFrameTheLastOneEndedOn) {
+    const char* grid = R"(<Object anchor="bottomleft" pivot="0 0" size="330 400">
+  <GridLayout cellSize="100 50"/>
+  <Object id="g0"/>
+</Object>)";
+    Make(grid); // this engine's layout ran in its first frame
+    NewEngine();
+    auto root = Make(grid);
+    ExpectRect(root->Find("g0"), {0, 350, 100, 50});
+}
+
 } // namespace
 } // namespace hv

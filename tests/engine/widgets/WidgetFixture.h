@@ -36,6 +36,14 @@ protected:
         EngineTest::TearDown();
         draw.reset();
     }
+    /// Ends this engine and starts a fresh one in the same process, as the driver's restart does, through the
+    /// fixture's own SetUp again.
+    void NewEngine() {
+        canvas = nullptr;
+        draw.reset();
+        engine.reset();
+        SetUp();
+    }
 
     /// An instance of XML under the canvas, laid out by one frame.
     Ref<Object> Make(const std::string& xml) {

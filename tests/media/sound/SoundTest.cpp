@@ -223,6 +223,21 @@ TEST_F(SoundTest, TheSimplePlayerCutsOrOverlapsEffects) {
     EXPECT_FLOAT_EQ(player->musicSource.Volume(), 0.5f);
 }
 
+TEST_F(SoundTest, ClipsFoundThroughOneSoundServiceAreLoadedAgainThroughTheNext) {
+    AppPlatform::SetAudio(nullptr);
+    auto silent = AudioClips::Find("click");
+    ASSERT_TRUE(silent);
+    EXPECT_EQ(silent->id, 0u) << "without a service a clip has its name and nothing to play";
+
+    FakeAudio next;
+    AppPlatform::SetAudio(&next);
+    SoundManager::instance()->PlaySingle(AudioClips::Find("click"), false);
+    auto loaded = AudioClips::Find("click");
+    AppPlatform::SetAudio(&audio); // before any check: `next` ends with this test
+    EXPECT_EQ(next.Playing("click"), 1u);
+    EXPECT_NE(AudioClips::Find("click"), loaded) << "the fixture's service has ids of its own";
+}
+
 TEST_F(SoundTest, NoSoundServiceIsNoError) {
     AppPlatform::SetAudio(nullptr);
     AudioClips::Clear();

@@ -7,6 +7,7 @@
 #include "platform/video/SavePng.h"
 #include "platform/video/SdlFontRasterizer.h"
 #include "platform/video/SdlImageDecoder.h"
+#include "support/ScopedVariable.h"
 #include <cstdlib>
 #include <gtest/gtest.h>
 
@@ -216,7 +217,7 @@ TEST_F(VideoTest, TheKitDrawsSlicedAndSharpAtTwiceTheScale) {
 }
 
 TEST(Video, WithoutADisplayGivesOneLineAndNoWindow) {
-    setenv("SDL_VIDEODRIVER", "no-such-driver", 1);
+    test::ScopedVariable driver("SDL_VIDEODRIVER", "no-such-driver");
     Video v = CreateVideo("test", kSize);
     EXPECT_FALSE(v.window);
     EXPECT_FALSE(v.renderer);
@@ -225,9 +226,8 @@ TEST(Video, WithoutADisplayGivesOneLineAndNoWindow) {
 }
 
 TEST(Video, NoScreenIsAnErrorUnlessHeadlessWasAskedFor) {
-    unsetenv("SDL_VIDEODRIVER");
-    unsetenv("DISPLAY");
-    unsetenv("WAYLAND_DISPLAY");
+    test::ScopedVariable driver("SDL_VIDEODRIVER", nullptr), display("DISPLAY", nullptr),
+        wayland("WAYLAND_DISPLAY", nullptr);
     Video v = CreateVideo("test", kSize);
     EXPECT_FALSE(v.window);
     EXPECT_NE(v.error.find("display"), std::string::npos) << v.error;
