@@ -283,6 +283,10 @@ void Object::Layout(const Rect& parentRect, const Affine& parentToCanvas) {
     Affine local{cs * mPlace.scale.x, sn * mPlace.scale.x, -sn * mPlace.scale.y,
                  cs * mPlace.scale.y, pivotAt.x,           pivotAt.y};
     mToCanvas = parentToCanvas * local;
+    // After a frame is drawn the tree is seldom still in the cache: ask for every child at once rather than
+    // waiting for each in turn.
+    for (auto& c : mChildren)
+        __builtin_prefetch(&c->mActiveSelf);
     for (auto& c : mChildren)
         if (c->mActiveSelf && !c->mDestroying) c->Layout(mLocalRect, mToCanvas);
 }

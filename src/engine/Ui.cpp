@@ -89,16 +89,31 @@ void Ui::Layout(bool force) {
     mLaidPixels = px;
     std::vector<Ref<Canvas>> canvases;
     CollectCanvases(canvases);
-    auto& hits = mHits;
-    hits.clear();
     for (auto& c : canvases) {
         bool portrait = c->keepShape ? c->reference.y > c->reference.x : px.y > px.x;
         Vec2 ref = portrait ? Vec2{std::min(c->reference.x, c->reference.y), std::max(c->reference.x, c->reference.y)}
                             : Vec2{std::max(c->reference.x, c->reference.y), std::min(c->reference.x, c->reference.y)};
         c->mScale = std::min(px.x / ref.x, px.y / ref.y);
         c->mUnits = {px.x / c->mScale, px.y / c->mScale};
+        c->Obj().Layout({0, 0, c->mUnits.x, c->mUnits.y}, Affine{});
+    }
+    // Most layouts (every frame of a scroll or a tween) are drawn without a pointer event in between: the hit list
+    // is made when input first asks for it.
+    mHitsStale = true;
+}
+
+void Ui::BuildHits() {
+    // Input is taken as the screen is now: what changed since the last layout is laid out first.
+    Layout();
+    if (!mHitsStale) return;
+    mHitsStale = false;
+    auto& hits = mHits;
+    hits.clear();
+    const Vec2i px = ScreenPixels();
+    std::vector<Ref<Canvas>> canvases;
+    CollectCanvases(canvases);
+    for (auto& c : canvases) {
         Object& root = c->Obj();
-        root.Layout({0, 0, c->mUnits.x, c->mUnits.y}, Affine{});
         // The hit list, in drawing order.
         DrawList scratch;
         DrawContext ctx{scratch, c->mScale, static_cast<float>(px.y)};
@@ -194,10 +209,15 @@ bool Ui::Draw(bool force) {
                 mList->PushClip(PixelBounds(pc));
                 clip = true;
                 stack.push_back({o, alpha, true});
+                // Nothing below a clip that shows nothing (a row scrolled out of its list) can draw.
+                if (const Rect* now = mList->CurrentClip(); now->w <= 0 || now->h <= 0) continue;
             }
             (void)clip;
-            for (size_t i = o->mChildren.size(); i-- > 0;)
+            for (size_t i = o->mChildren.size(); i-- > 0;) {
+                // As in layout: the children's fields are fetched together, not one miss at a time.
+                __builtin_prefetch(&o->mChildren[i]->mActiveSelf);
                 stack.push_back({o->mChildren[i].get(), alpha, false});
+            }
         }
     }
     world.ClearDirty();
@@ -211,7 +231,8 @@ const DrawList& Ui::LastDrawList() const {
     return mList ? *mList : empty;
 }
 
-Ui::Hit Ui::HitAt(Vec2 pixel) const {
+Ui::Hit Ui::HitAt(Vec2 pixel) {
+    BuildHits();
     auto& hits = mHits;
     for (size_t i = hits.size(); i-- > 0;) {
         auto& h = hits[i];
@@ -222,10 +243,11 @@ Ui::Hit Ui::HitAt(Vec2 pixel) const {
     return {};
 }
 
-Ref<Object> Ui::HitTest(Vec2 pixel) const { return HitAt(pixel).object; }
+Ref<Object> Ui::HitTest(Vec2 pixel) { return HitAt(pixel).object; }
 
-bool Ui::IsReachable(const Ref<Object>& o, Vec2* pixel) const {
+bool Ui::IsReachable(const Ref<Object>& o, Vec2* pixel) {
     if (!o || !o->ActiveInHierarchy()) return false;
+    BuildHits();
     auto& hits = mHits;
     for (auto& h : hits) {
         if (h.object != o) continue;

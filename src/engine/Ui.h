@@ -86,9 +86,9 @@ public:
     int LastDrawCalls() const { return mDrawCalls; }
 
     /// Topmost raycast target under a pixel position, or empty.
-    Ref<Object> HitTest(Vec2 pixel) const;
+    Ref<Object> HitTest(Vec2 pixel);
     /// Whether a tap at the object's centre would reach the object (not covered, not disabled).
-    bool IsReachable(const Ref<Object>& o, Vec2* pixel = nullptr) const;
+    bool IsReachable(const Ref<Object>& o, Vec2* pixel = nullptr);
 
     void SetFocus(Ref<Component> keyHandler);
     Ref<Component> Focus() const { return mFocus; }
@@ -129,9 +129,12 @@ private:
         Rect clip;
         bool clipped = false;
     };
+    /// Made when input first asks after a layout (HitAt, IsReachable), laying out what changed first.
+    void BuildHits();
     std::vector<HitEntry> mHits;
+    bool mHitsStale = true;
     void CollectCanvases(std::vector<Ref<Canvas>>& out) const;
-    Hit HitAt(Vec2 pixel) const;
+    Hit HitAt(Vec2 pixel);
     template <class F> void Bubble(Ref<Object> from, F&& fn);
     PointerEvent MakeEvent(const Ref<Canvas>& c, Vec2 pixel) const;
 

@@ -2,6 +2,8 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <ranges>
+#include <span>
 
 namespace hv {
 
@@ -94,36 +96,35 @@ void DrawList::AddTriangles(TextureId tex, const Vertex* v, size_t nv, const uin
 
 void DrawList::Append(TextureId tex, const Vertex* v, size_t nv, const uint32_t* idx, size_t ni, const Vec2* offset) {
     if (nv == 0 || ni == 0) return;
-    if (const Rect* clip = CurrentClip(); clip && (clip->w <= 0 || clip->h <= 0)) return;
-    DrawBatch& batch = BatchFor(tex);
-    // Copied as they are, then moved and measured in one pass.
-    const size_t at = mVertices.size();
-    mVertices.insert(mVertices.end(), v, v + nv);
-    Vertex* added0 = mVertices.data() + at;
-    if (offset) {
-        added0[0].x += offset->x;
-        added0[0].y += offset->y;
-    }
-    float x0 = added0[0].x, y0 = added0[0].y, x1 = x0, y1 = y0;
+    const Rect* clip = CurrentClip();
+    if (clip && (clip->w <= 0 || clip->h <= 0)) return;
+    // Measured where it will stand before anything is copied: what the clip hides wholly is not copied at all.
+    const Vec2 by = offset ? *offset : Vec2{};
+    float x0 = v[0].x, y0 = v[0].y, x1 = x0, y1 = y0;
     for (size_t i = 1; i < nv; ++i) {
-        Vertex& w = added0[i];
-        if (offset) {
-            w.x += offset->x;
-            w.y += offset->y;
-        }
-        x0 = std::min(x0, w.x);
-        x1 = std::max(x1, w.x);
-        y0 = std::min(y0, w.y);
-        y1 = std::max(y1, w.y);
+        x0 = std::min(x0, v[i].x);
+        x1 = std::max(x1, v[i].x);
+        y0 = std::min(y0, v[i].y);
+        y1 = std::max(y1, v[i].y);
     }
+    x0 += by.x, x1 += by.x, y0 += by.y, y1 += by.y;
     Rect added{x0, y0, x1 - x0, y1 - y0};
     bool inside = true;
-    if (batch.clipped) {
-        const Rect px = PixelClip(batch.clip);
+    if (clip) {
+        const Rect px = PixelClip(*clip);
         inside = !Empty(added) && std::floor(x0) >= px.x && std::floor(y0) >= px.y && std::ceil(x1) <= px.x + px.w &&
                  std::ceil(y1) <= px.y + px.h;
         added = px.Intersect(added);
+        if (Empty(added)) return;
     }
+    DrawBatch& batch = BatchFor(tex);
+    const size_t at = mVertices.size();
+    mVertices.insert(mVertices.end(), v, v + nv);
+    if (offset)
+        for (Vertex *w = mVertices.data() + at, *end = w + nv; w != end; ++w) {
+            w->x += by.x;
+            w->y += by.y;
+        }
     batch.bounds = Union(batch.bounds, added);
     const auto batchIndex = static_cast<uint32_t>(mBatches.size() - 1);
     if (mRuns.empty() || mRuns.back().batch != batchIndex ||
@@ -136,11 +137,9 @@ void DrawList::Append(TextureId tex, const Vertex* v, size_t nv, const uint32_t*
     run.bounds = Union(run.bounds, added);
     run.inside = run.inside && inside;
     const int base = static_cast<int>(batch.vertexCount);
-    const size_t firstIndex = mIndices.size();
-    mIndices.resize(firstIndex + ni);
-    int* out = mIndices.data() + firstIndex;
-    for (size_t i = 0; i < ni; ++i)
-        out[i] = base + static_cast<int>(idx[i]);
+    auto shifted =
+        std::span(idx, ni) | std::views::transform([base](uint32_t i) { return base + static_cast<int>(i); });
+    mIndices.insert(mIndices.end(), shifted.begin(), shifted.end());
     batch.vertexCount += static_cast<uint32_t>(nv);
     batch.indexCount += static_cast<uint32_t>(ni);
 }
@@ -220,6 +219,8 @@ size_t DrawList::MergeBatches(const PlainTexels& plain) {
 
     mMergedVertices.clear();
     mMergedIndices.clear();
+    mMergedVertices.reserve(mVertices.size());
+    mMergedIndices.reserve(mIndices.size());
     mMergedBatches.clear();
     mMergedRuns.clear();
     for (size_t g = 0; g < mGroupsUsed; ++g) {
@@ -247,8 +248,9 @@ size_t DrawList::MergeBatches(const PlainTexels& plain) {
                     mMergedVertices[k].u = group.plain->x;
                     mMergedVertices[k].v = group.plain->y;
                 }
-            for (uint32_t k = 0; k < r.indexCount; ++k)
-                mMergedIndices.push_back(mIndices[r.firstIndex + k] + shift);
+            auto shifted = std::span(mIndices).subspan(r.firstIndex, r.indexCount) |
+                           std::views::transform([shift](int i) { return i + shift; });
+            mMergedIndices.insert(mMergedIndices.end(), shifted.begin(), shifted.end());
             merged.bounds = Union(merged.bounds, r.bounds);
             merged.vertexCount += r.vertexCount;
             merged.indexCount += r.indexCount;

@@ -8,14 +8,14 @@
 // - A batch owns a contiguous run of vertices (firstVertex, vertexCount); its indices are relative to firstVertex,
 //   so the renderer can hand over one batch without touching the rest of the frame.
 // - Texture coordinates must stay within 0..1 (the GPU side rejects anything else): tile by emitting more quads.
-// - Geometry added while the clip is empty is dropped; an axis-aligned quad wholly outside the clip is dropped too.
+// - Geometry added while the clip is empty is dropped, and so is geometry that touches no pixel inside the clip:
+//   neither is copied into the list.
 // - MergeBatches, once the frame is complete, joins geometry of one texture and clip where nothing of another
 //   batch drawn in between covers the same pixels, so the picture stays the same with fewer draw calls. Two things
 //   that draw the same either way count as alike there: geometry wholly inside its clip is drawn unclipped, and
 //   small plain geometry (texture 0) may join a texture with a patch of opaque white, sampling only that patch
 //   (up to kPlainShare pixels a batch: a rasteriser without a graphics processor fills a textured pixel more
-//   slowly than a plain one). Geometry
-//   that touches no pixel inside its clip is left out.
+//   slowly than a plain one).
 #include "engine/Math.h"
 #include <cstdint>
 #include <functional>

@@ -189,18 +189,23 @@ TEST(DrawList, PlainPiecesSampleTheWhitePatchAndPiecesInsideTheirClipLoseIt) {
     }
 }
 
-TEST(DrawList, TrianglesClippedAwayCostNoCall) {
+TEST(DrawList, TrianglesClippedAwayAreNotCopiedAndCostNoCall) {
     const Vertex row[3] = {{0, 200, 0, 0, 0}, {40, 200, 0, 0, 0}, {0, 240, 0, 0, 0}};
     const uint32_t idx[3] = {0, 1, 2};
     DrawList list;
     list.AddQuad(1, {0, 0, 10, 10}, kUv, {});
     list.PushClip({0, 0, 100, 100});
-    list.AddTriangles(2, row, 3, idx, 3); // below the clip: kept as added, for merging to leave out
+    list.AddTriangles(2, row, 3, idx, 3);              // below the clip
+    list.AddTriangles(2, row, 3, idx, 3, {0, -150});   // moved into it on the way in: kept
+    list.AddTriangles(3, row, 3, idx, 3, {0, 0.5f});   // moved further out: dropped
+    list.AddTriangles(3, row, 3, idx, 3, {200, -150}); // moved to its side: dropped
     list.PopClip();
     list.AddQuad(1, {200, 0, 10, 10}, kUv, {});
-    ASSERT_EQ(list.Batches().size(), 3u);
-    ASSERT_EQ(list.MergeBatches(), 1u);
-    EXPECT_EQ(list.Vertices().size(), 8u);
+    ASSERT_EQ(list.Batches().size(), 3u) << "nothing of the hidden pieces opens a batch";
+    EXPECT_EQ(list.Vertices().size(), 11u);
+    EXPECT_EQ(list.Vertices()[4].y, 50);
+    ASSERT_EQ(list.MergeBatches(), 2u);
+    EXPECT_EQ(list.Vertices().size(), 11u);
     EXPECT_EQ(list.Batches()[0].indexCount, 12u);
 }
 

@@ -158,6 +158,27 @@ TEST_F(WidgetTreeTest, ComponentsAddedOrRemovedWhileShownAreDrawnAndHitAtOnce) {
     EXPECT_FALSE(E().GetUi().HitTest(Pixel({200, 200})));
 }
 
+TEST_F(WidgetTreeTest, TapsBetweenFramesFindTheTreeAsItIsNow) {
+    Ui& ui = E().GetUi();
+    auto panel = Box("Panel", canvas, {100, 100, 200, 200});
+    panel->Add<Image>();
+    Frames(1);
+    ASSERT_EQ(ui.HitTest(Pixel({200, 200})), panel);
+
+    // Moved, covered and hidden with no frame in between: each answer is that of the tree after the change.
+    panel->SetPosition({500, 100});
+    EXPECT_FALSE(ui.HitTest(Pixel({200, 200})));
+    EXPECT_EQ(ui.HitTest(Pixel({600, 200})), panel);
+    auto cover = Box("Cover", canvas, {550, 150, 100, 100});
+    cover->Add<Image>();
+    EXPECT_EQ(ui.HitTest(Pixel({600, 200})), cover);
+    EXPECT_FALSE(ui.IsReachable(panel) && ui.HitTest(Pixel({600, 200})) == panel);
+    cover->SetActive(false);
+    EXPECT_TRUE(ui.IsReachable(panel));
+    panel->SetActive(false);
+    EXPECT_FALSE(ui.HitTest(Pixel({600, 200})));
+}
+
 TEST_F(WidgetTreeTest, FramesWithDrawingOffLayOutAndTheirChangesAreDrawnOnceItIsBackOn) {
     Ui& ui = E().GetUi();
     Box("Panel", canvas, {100, 100, 200, 200})->Add<Image>();
