@@ -16,7 +16,7 @@ std::shared_ptr<HttpRefactoring::AuthRequest> Post(URIList key, HTTPResponseDele
 void SettingsRequest::SendSwitchChange(const SettingReqParameter& parameter, Ref<Component> screen,
                                        std::function<void(const HTTPResponse&)> listener) {
     StatusDialog::Show();
-    CreateSetUserSettingsRequest(parameter, StatusDialog::AnswerFor(std::move(screen), std::move(listener)))->SendReq();
+    CreateSetUserSettingsRequest(parameter, StatusDialog::AnswerFor(screen, std::move(listener)))->SendReq();
 }
 
 const char* SettingsRequest::KeyOf(RequestParameterType type) {

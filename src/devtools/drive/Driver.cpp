@@ -1,4 +1,5 @@
 #include "devtools/drive/Driver.h"
+#include "app/core/ProcessStatics.h"
 #include "base/Json.h"
 #include "devtools/drive/SceneDump.h"
 #include "engine/Log.h"
@@ -79,7 +80,10 @@ Driver::~Driver() {
     gLastError = nullptr;
 }
 
-bool Driver::Start(std::string& error) { return mClient.Open(mSetup, error); }
+bool Driver::Start(std::string& error) {
+    ProcessStatics::ResetAll();
+    return mClient.Open(mSetup, error);
+}
 
 DriveResult Driver::Run(const Journey& journey, const std::string& failureShot) {
     for (auto& step : journey.Steps()) {
@@ -522,6 +526,8 @@ bool Driver::UntilQuit(std::string& why) {
 bool Driver::Restart(const std::string& link, std::string& why) {
     mClient.Close();
     if (mWindowInput) mWindowInput->Forget();
+    // The game's process-wide state goes with its process.
+    ProcessStatics::ResetAll();
     std::string error;
     ClientSetup setup = mSetup;
     setup.deepLink = link;

@@ -49,7 +49,8 @@ public:
     Driver(const Driver&) = delete;
     Driver& operator=(const Driver&) = delete;
 
-    /// Opens the client; false with one line in `error`.
+    /// Opens the client, from the process-wide state of a fresh process (a run before it in this process leaves
+    /// nothing behind); false with one line in `error`.
     bool Start(std::string& error);
     DriveResult Run(const Journey& journey, const std::string& failureShot = {});
     /// One step; false with the reason in `why`.
@@ -97,6 +98,7 @@ private:
     bool UntilText(const std::string& text, std::string& why);
     bool Expect(const JourneyStep& step, std::string& why);
     bool Control(const JourneyStep& step, std::string& why);
+    /// Closes the client and opens it again as a new process would start, with `link` as its start-up link.
     bool Restart(const std::string& link, std::string& why);
     bool Link(const std::string& link, std::string& why);
     std::string WithServer(std::string text) const;

@@ -1,5 +1,6 @@
 #include "devtools/drive/SweepSurvey.h"
 
+#include <charconv>
 #include <fstream>
 #include <sstream>
 
@@ -39,13 +40,10 @@ std::optional<SweepSurvey> SweepSurvey::Read(const std::filesystem::path& file, 
             survey.requests.push_back(value);
             continue;
         }
-        size_t used = 0;
         long n = -1;
-        try {
-            n = std::stol(value, &used);
-        } catch (const std::exception&) {
-        }
-        if (used != value.size() || n < 0) return bad("'" + value + "' is not a count");
+        const char* end = value.data() + value.size();
+        if (const auto read = std::from_chars(value.data(), end, n); read.ec != std::errc() || read.ptr != end || n < 0)
+            return bad("'" + value + "' is not a count");
         if (what == "steps" && !counted) {
             survey.socketOpen.assign(static_cast<size_t>(n), false);
             counted = true;

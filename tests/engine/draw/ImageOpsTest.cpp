@@ -2,6 +2,7 @@
 // those neighbours, reading only what was solid when the pass began, and no alpha changes.
 #include "engine/draw/ImageOps.h"
 #include <array>
+#include <cstddef>
 #include <gtest/gtest.h>
 
 namespace hv {
@@ -12,7 +13,7 @@ TEST(ImageOps, BleedingFillsOnePixelRingAPassFromWhatWasSolidBefore) {
     constexpr int w = 4, h = 3;
     std::vector<uint8_t> rgba(w * h * 4, 0);
     const auto set = [&](int x, int y, std::array<uint8_t, 4> p) {
-        std::copy(p.begin(), p.end(), rgba.begin() + (y * w + x) * 4);
+        std::copy(p.begin(), p.end(), rgba.begin() + ((static_cast<std::ptrdiff_t>(y) * w) + x) * 4);
     };
     set(0, 0, {200, 0, 0, 255});
     set(0, 1, {100, 50, 0, 128});
@@ -27,7 +28,7 @@ TEST(ImageOps, BleedingFillsOnePixelRingAPassFromWhatWasSolidBefore) {
     for (int y = 0; y < h; ++y)
         for (int x = 0; x < w; ++x) {
             SCOPED_TRACE(testing::Message() << "pixel " << x << ", " << y);
-            const uint8_t* p = rgba.data() + (y * w + x) * 4;
+            const uint8_t* p = rgba.data() + ((static_cast<std::ptrdiff_t>(y) * w) + x) * 4;
             EXPECT_EQ((Rgb{p[0], p[1], p[2]}), expected[y][x]);
             EXPECT_EQ(p[3], x == 0 && y == 0 ? 255 : x == 0 && y == 1 ? 128 : 0);
         }
