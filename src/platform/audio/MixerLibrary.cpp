@@ -1,7 +1,6 @@
 #include "platform/audio/MixerLibrary.h"
 
-#include <dlfcn.h>
-#include <type_traits>
+#include "platform/RuntimeLibrary.h"
 
 namespace hv {
 namespace {
@@ -10,17 +9,9 @@ constexpr const char* kSoname = "libSDL2_mixer-2.0.so.0"; // the library of the 
 
 MixerLibrary Open() {
     MixerLibrary library;
-    void* handle = dlopen(kSoname, RTLD_NOW | RTLD_LOCAL);
-    if (!handle) {
-        library.problem = dlerror();
-        return library;
-    }
-    auto find = [&](const char* name, auto& pointer) {
-        void* symbol = dlsym(handle, name);
-        if (!symbol && library.problem.empty()) library.problem = std::string(name) + " is missing from " + kSoname;
-        pointer = reinterpret_cast<std::remove_reference_t<decltype(pointer)>>(symbol);
-    };
-#define HV_MIXER_FIND(name) find(#name, library.name);
+    const RuntimeLibrary mixer(kSoname, library.problem);
+    if (!mixer.IsOpen()) return library;
+#define HV_MIXER_FIND(name) mixer.Find(#name, library.name);
     HV_MIXER_FUNCTIONS(HV_MIXER_FIND)
 #undef HV_MIXER_FIND
     return library;

@@ -1,7 +1,6 @@
 #include "platform/media/FfmpegLibraries.h"
 
-#include <dlfcn.h>
-#include <type_traits>
+#include "platform/RuntimeLibrary.h"
 
 namespace hv {
 namespace {
@@ -15,25 +14,10 @@ constexpr const char* kSwscale = HV_SONAME(swscale, LIBSWSCALE_VERSION_MAJOR);
 
 FfmpegLibraries Open() {
     FfmpegLibraries libraries;
-    struct Library {
-        const char* soname;
-        void* handle;
-    };
-    auto open = [&](const char* soname) -> Library {
-        void* handle = dlopen(soname, RTLD_NOW | RTLD_LOCAL);
-        if (!handle && libraries.problem.empty()) libraries.problem = dlerror();
-        return {soname, handle};
-    };
-    const Library avformat = open(kAvformat), avcodec = open(kAvcodec), avutil = open(kAvutil),
-                  swscale = open(kSwscale);
+    const RuntimeLibrary avformat(kAvformat, libraries.problem), avcodec(kAvcodec, libraries.problem),
+        avutil(kAvutil, libraries.problem), swscale(kSwscale, libraries.problem);
     if (!libraries.problem.empty()) return libraries;
-    auto find = [&](const Library& library, const char* name, auto& pointer) {
-        void* symbol = dlsym(library.handle, name);
-        if (!symbol && libraries.problem.empty())
-            libraries.problem = std::string(name) + " is missing from " + library.soname;
-        pointer = reinterpret_cast<std::remove_reference_t<decltype(pointer)>>(symbol);
-    };
-#define HV_FFMPEG_FIND(library, name) find(library, #name, libraries.name);
+#define HV_FFMPEG_FIND(library, name) library.Find(#name, libraries.name);
     HV_FFMPEG_FUNCTIONS(HV_FFMPEG_FIND)
 #undef HV_FFMPEG_FIND
     return libraries;
