@@ -248,15 +248,13 @@ Ref<Object> Ui::HitTest(Vec2 pixel) { return HitAt(pixel).object; }
 bool Ui::IsReachable(const Ref<Object>& o, Vec2* pixel) {
     if (!o || !o->ActiveInHierarchy()) return false;
     BuildHits();
-    auto& hits = mHits;
-    for (auto& h : hits) {
-        if (h.object != o) continue;
-        Vec2 center = (h.corners[0] + h.corners[2]) * 0.5f;
-        if (pixel) *pixel = center;
-        for (Ref<Object> at = HitTest(center); at; at = at->Parent())
-            if (at == o) return true;
-        return false;
-    }
+    const auto hit = std::find_if(mHits.begin(), mHits.end(), [&](const auto& h) { return h.object == o; });
+    if (hit == mHits.end()) return false;
+    // Copied out: the hit test below may build the list again.
+    const Vec2 center = (hit->corners[0] + hit->corners[2]) * 0.5f;
+    if (pixel) *pixel = center;
+    for (Ref<Object> at = HitTest(center); at; at = at->Parent())
+        if (at == o) return true;
     return false;
 }
 

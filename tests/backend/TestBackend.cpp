@@ -67,6 +67,12 @@ GuestPlayer Guest(HttpClient& http, std::string_view udid) {
     return {answer["userInfo"]["id"].Text(), answer["sessionInfo"]["ZentToken"].Text()};
 }
 
+Json WithToken(const GuestPlayer& player, std::string_view text) {
+    Json body = MakeJson(text);
+    body.SetText("ZentToken", player.token);
+    return body;
+}
+
 std::string AlertCommand(const Json& answer) { return answer["alert"]["message"]["actions"][0]["command"].Text(); }
 
 std::string AlertCode(const Json& answer) { return answer["alert"]["message"]["code"].Text(); }

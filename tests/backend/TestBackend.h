@@ -116,6 +116,8 @@ struct GuestPlayer {
     std::string token;
 };
 GuestPlayer Guest(HttpClient& http, std::string_view udid);
+/// A request's body from its text, with the player's session token.
+Json WithToken(const GuestPlayer& player, std::string_view text);
 /// The data of the next notification of that key that the client only passes on inside itself (typ 1), skipping
 /// the other pushes; an absent node when none comes within ten messages.
 Json NextPassedOn(FrameClient& socket, std::string_view key);

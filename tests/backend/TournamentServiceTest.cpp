@@ -10,12 +10,6 @@ namespace hv {
 
 namespace {
 
-Json WithToken(const GuestPlayer& player, std::string_view text) {
-    Json body = MakeJson(text);
-    body.SetText("ZentToken", player.token);
-    return body;
-}
-
 /// The next pushed notification of that key, skipping the others (the spin meter's among them).
 Json NextPush(FrameClient& socket, std::string_view key) {
     for (int i = 0; i < 20; ++i) {

@@ -16,6 +16,7 @@
 #include "lobby/landing/ProblemGamblingHelplineHandler.h"
 #include "lobby/landing/WelcomePageHandler.h"
 #include "media/images/LazyLoader.h"
+#include "media/sound/ZentSoundManager.h"
 #include "messages/MessagesNeighbours.h"
 #include "messages/StatusDialog.h"
 #include "ui/controls/layout/ScreenOrientationSensor.h"
@@ -188,14 +189,19 @@ TEST_F(Landing, AComingSoonButtonTheNavigatorRefusesPutsUpNoBusyDialogAndIsNotSp
     auto navigator = ViewController::pInstance();
     StatusHandler holder(navigator.Get()); // as a notification holds it while it is shown
     ASSERT_TRUE(navigator->HoldViewController(holder));
+    auto sound = ZentSoundManager::Instance();
+    ASSERT_TRUE(sound);
+    sound->IsBackgroundSoundEnabled = true;
     soon->OnClickShowHVWebView();
     soon->OnClickCasinoGame();
     EXPECT_FALSE(StatusDialog::pIsActive()) << "no switch would ever take it down";
     EXPECT_TRUE(soon->pActionFlag);
+    EXPECT_TRUE(sound->IsBackgroundSoundEnabled) << "a tap that leads nowhere leaves the casino's music on";
 
     ASSERT_TRUE(navigator->ReleaseViewController(holder));
     soon->OnClickShowHVWebView();
     EXPECT_FALSE(soon->pActionFlag);
+    EXPECT_FALSE(sound->IsBackgroundSoundEnabled) << "the site has sound of its own";
     EXPECT_NE(navigator->Status(), ViewControllerStatus::Free) << "the site's switch is under way";
 }
 

@@ -50,7 +50,8 @@ public:
     /// each on the first start's road, or after "return-" on the returning player's. "kind:N" replays only the
     /// run with request (or step) N broken. A failed run leaves its screen in "sweep-KIND-N.failed.png". Shard K
     /// of N makes the runs that `costs` (the measured runs of this kind) deal to it (see SweepPlan): the N shards
-    /// together make every run once, and each first makes the road once with nothing broken to plan its runs.
+    /// together make every run once. Each plans its runs from the road made once with nothing broken: made by the
+    /// shard itself, or read from a survey (UseSurvey).
     FaultSweep(ClientSetup setup, std::string kind, int shard = 1, int shards = 1, const SweepPlan::Costs& costs = {});
     /// The unbroken road's survey (see SweepSurvey): the "unbroken" kinds write it there, the others plan from it
     /// instead of making the road themselves.

@@ -132,9 +132,9 @@ void SlotGameHeaderHandler::WriteCaptions(const TrellisCardBackGroundInfo* tier)
 void SlotGameHeaderHandler::OnClickHomeOrBack() { Load(ApplicationConfig::Instance().LobbyScreen()); }
 
 void SlotGameHeaderHandler::OnClickBackToLandingPage() {
-    if (ZentSoundManager::Exists()) ZentSoundManager::Instance()->StopBackgroundSound(UserProperty::IsSoundEnable());
     const ViewID* site = &ZENTGameState::HVWebScreen().HVWebView;
     if (!pActionFlag || !ViewController::TakesNow(site)) return;
+    if (ZentSoundManager::Exists()) ZentSoundManager::Instance()->StopBackgroundSound(UserProperty::IsSoundEnable());
     pActionFlag = false;
     StatusDialog::Show();
     TurnPortrait();

@@ -15,10 +15,10 @@ void ComingSoonPopupHandler::Describe(Class<ComingSoonPopupHandler>& c) {
 }
 
 void ComingSoonPopupHandler::ShowHVWebScreen() {
-    // The site has sound of its own: the casino's music fades out and stays off.
-    if (ZentSoundManager::Exists()) ZentSoundManager::Instance()->StopBackgroundSound(false);
     const ViewID* site = &ZENTGameState::HVWebScreen().HVWebView;
     if (!pActionFlag || !ViewController::TakesNow(site)) return;
+    // The site has sound of its own: the casino's music fades out and stays off.
+    if (ZentSoundManager::Exists()) ZentSoundManager::Instance()->StopBackgroundSound(false);
     pActionFlag = false;
     StatusDialog::Show();
     ViewController::pInstance()->LoadView(site);

@@ -22,9 +22,9 @@ void HamburgerMainmenuHandler::Describe(Class<HamburgerMainmenuHandler>& c) {
 }
 
 void HamburgerMainmenuHandler::OnClickBackToLandingPage() {
-    if (auto sound = ZentSoundManager::Instance()) sound->StopBackgroundSound(false);
     const ViewID* site = &ZENTGameState::HVWebScreen().HVWebView;
     if (!pActionFlag || !ViewController::TakesNow(site)) return;
+    if (auto sound = ZentSoundManager::Instance()) sound->StopBackgroundSound(false);
     pActionFlag = false;
     StatusDialog::Show();
     Load(site);

@@ -192,9 +192,9 @@ void SlotMenuHandler::OnClickCasino() {
 }
 
 void SlotMenuHandler::OnClickWebSite() {
-    if (auto sound = ZentSoundManager::Instance()) sound->StopBackgroundSound(UserProperty::IsSoundEnable());
     const ViewID* site = &ZENTGameState::HVWebScreen().HVWebView;
     if (!ViewController::TakesNow(site)) return;
+    if (auto sound = ZentSoundManager::Instance()) sound->StopBackgroundSound(UserProperty::IsSoundEnable());
     StatusDialog::Show();
     StartupNeighbours::Call(StartupNeighbours::Get().setOrientation, ScreenOrientation::Portrait);
     Load(site);

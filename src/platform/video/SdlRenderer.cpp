@@ -22,6 +22,9 @@ Uint8 Byte(float v) { return static_cast<Uint8>(std::clamp(v, 0.f, 1.f) * 255.f 
 SdlRenderer::SdlRenderer(SDL_Renderer* renderer, SDL_Window* window, bool headless)
     : mRenderer(renderer), mWindow(window), mHeadless(headless) {
     SDL_SetRenderDrawBlendMode(mRenderer, SDL_BLENDMODE_BLEND);
+    // Read by every texture made after it. Set once, here: the sound device opens on a thread of its own once the
+    // window is made, and SDL's hints are not to be changed beside it.
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
 }
 
 SdlRenderer::~SdlRenderer() {
@@ -33,7 +36,6 @@ SdlRenderer::~SdlRenderer() {
 
 TextureId SdlRenderer::CreateTexture(int w, int h, const uint8_t* pixels) {
     profile::Scope scope(profile::Phase::Upload);
-    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
     SDL_Texture* tex = SDL_CreateTexture(mRenderer, kFormat, SDL_TEXTUREACCESS_STATIC, w, h);
     if (!tex) {
         SDL_Log("texture %dx%d: %s", w, h, SDL_GetError());

@@ -172,7 +172,7 @@ TEST_F(WidgetTreeTest, TapsBetweenFramesFindTheTreeAsItIsNow) {
     auto cover = Box("Cover", canvas, {550, 150, 100, 100});
     cover->Add<Image>();
     EXPECT_EQ(ui.HitTest(Pixel({600, 200})), cover);
-    EXPECT_FALSE(ui.IsReachable(panel) && ui.HitTest(Pixel({600, 200})) == panel);
+    EXPECT_FALSE(ui.IsReachable(panel)) << "its centre is under the cover";
     cover->SetActive(false);
     EXPECT_TRUE(ui.IsReachable(panel));
     panel->SetActive(false);
