@@ -4,16 +4,6 @@
 
 namespace hv {
 
-namespace {
-
-Json MoveTo(int64_t ms) {
-    Json body = Json::MakeObject();
-    body.SetText("ms", std::to_string(ms));
-    return body;
-}
-
-} // namespace
-
 TEST(BackendBonus, OnAHeldClockTheHourlyBonusIsReadyAgainWhenTheClockHasMovedAnHour) {
     TestBackend backend({}, true);
     HttpClient http(backend.HttpPort());

@@ -73,6 +73,12 @@ Json WithToken(const GuestPlayer& player, std::string_view text) {
     return body;
 }
 
+Json MoveTo(int64_t ms) {
+    Json body = Json::MakeObject();
+    body.SetText("ms", std::to_string(ms));
+    return body;
+}
+
 std::string AlertCommand(const Json& answer) { return answer["alert"]["message"]["actions"][0]["command"].Text(); }
 
 std::string AlertCode(const Json& answer) { return answer["alert"]["message"]["code"].Text(); }

@@ -118,6 +118,8 @@ struct GuestPlayer {
 GuestPlayer Guest(HttpClient& http, std::string_view udid);
 /// A request's body from its text, with the player's session token.
 Json WithToken(const GuestPlayer& player, std::string_view text);
+/// The body that moves a held clock to `ms` through the control route.
+Json MoveTo(int64_t ms);
 /// The data of the next notification of that key that the client only passes on inside itself (typ 1), skipping
 /// the other pushes; an absent node when none comes within ten messages.
 Json NextPassedOn(FrameClient& socket, std::string_view key);

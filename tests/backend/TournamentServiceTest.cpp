@@ -49,12 +49,6 @@ bool Has(const std::vector<std::string>& keys, std::string_view key) {
     return std::find(keys.begin(), keys.end(), key) != keys.end();
 }
 
-Json MoveTo(int64_t ms) {
-    Json body = Json::MakeObject();
-    body.SetText("ms", std::to_string(ms));
-    return body;
-}
-
 } // namespace
 
 TEST(BackendTournament, OnAHeldClockTheRhythmAndItsPushesComeWithTheClocksMovesOnly) {
