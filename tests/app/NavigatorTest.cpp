@@ -137,6 +137,40 @@ TEST_F(NavigatorTest, RequestsDuringASwitchAreRefusedWhoeverAsks) {
     EXPECT_FALSE(Nav().WouldTake(nullptr));
 }
 
+TEST_F(NavigatorTest, AManagerEndsOnlyTheViewSwitchItWasHanded) {
+    // The lobby's manager also says it is ready after a reload of its games. Said while another scene loads (a
+    // machine's), it used to end that switch: the navigator then took the other scene to be up over the lobby, and the
+    // next game request went to the lobby's manager as a view of its own scene and waited for ever.
+    for (int framesBefore = 0; framesBefore < 2; ++framesBefore) {
+        SCOPED_TRACE(framesBefore);
+        ToLobby();
+        auto lobby = Nav().ZentSceneManager();
+        Nav().LoadView(&S::HVWebScreen().HVLandingView);
+        Frames(framesBefore);
+        ASSERT_EQ(Nav().Status(), ViewControllerStatus::SceneSwitch);
+        static_cast<RecordingSceneManager&>(*lobby).Complete();
+        EXPECT_EQ(Nav().Status(), ViewControllerStatus::SceneSwitch);
+        Settle();
+        EXPECT_EQ(E().GetScenes().Current(), "HV_Web_Screen");
+        EXPECT_EQ(Nav().ActiveView(), &S::HVWebScreen().HVLandingView);
+        EXPECT_EQ(Nav().Status(), ViewControllerStatus::Free);
+        Go(S::SlotLobby().SlotLobbyView);
+    }
+    // A manager that is not the one on screen cannot end the view switch the one on screen was handed.
+    RecordingSceneManager::answer = UpdateViewStatus::InComplete;
+    auto lobby = Nav().ZentSceneManager();
+    Go(S::HVWebScreen().HVLandingView);
+    ASSERT_EQ(Nav().Status(), ViewControllerStatus::ViewSwitch);
+    ASSERT_NE(Nav().ZentSceneManager(), lobby);
+    auto current = Nav().ZentSceneManager();
+    auto stranger = W().Create("Stranger")->Add<RecordingSceneManager>();
+    Nav().ZentSceneManager(current); // a new manager registers itself as it is made
+    stranger->Complete();
+    EXPECT_EQ(Nav().Status(), ViewControllerStatus::ViewSwitch);
+    static_cast<RecordingSceneManager&>(*Nav().ZentSceneManager()).Complete();
+    EXPECT_EQ(Nav().Status(), ViewControllerStatus::Free);
+}
+
 TEST_F(NavigatorTest, TheBackStackPushesWhatIsLeftAndUnwindsToAViewOnIt) {
     ToLobby();
     Go(S::Settings().Settings);

@@ -298,6 +298,10 @@ void ViewController::CompleteViewSwitch() {
     SetStatus(mIsHeldExternally ? ViewControllerStatus::OnHold : ViewControllerStatus::Free, &mCurrentHandler);
 }
 
+bool ViewController::WaitsOn(const hv::ZentSceneManager& manager) const {
+    return mActiveLoadConfig && mStatus == ViewControllerStatus::ViewSwitch && mSceneManager.Raw() == &manager;
+}
+
 void ViewController::RecordViewChange(const ViewID* oldView, const ViewID* newView) {
     if (ViewID::AreEqual(oldView, newView)) return;
     UpdateBackStack(oldView);

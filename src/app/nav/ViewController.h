@@ -72,6 +72,9 @@ public:
     void CompleteViewSwitch();
     /// The same completion, under the name game screens use.
     void OnViewSwitchCompleted() { CompleteViewSwitch(); }
+    /// Whether a view switch is waiting on `manager`: it was handed the request's view and answered that it would say
+    /// when the view is ready. A manager's later word (a lobby's reload answer, say) must not end another switch.
+    bool WaitsOn(const hv::ZentSceneManager& manager) const;
 
     bool HoldViewController(const StatusHandler& handler);
     bool ReleaseViewController(const StatusHandler& handler);

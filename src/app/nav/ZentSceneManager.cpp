@@ -52,7 +52,11 @@ Task ZentSceneManager::OnSceneToDestroy() {
 }
 
 void ZentSceneManager::LodViewCompleted() {
-    if (ViewController::IsActive()) ViewController::pInstance()->CompleteViewSwitch();
+    if (!ViewController::IsActive()) return;
+    // Only a switch handed to this manager: the lobby also answers reloads, and one that came in while a machine's
+    // scene was loading would end that switch, leaving the navigator sure the machine was up over the lobby.
+    auto navigator = ViewController::pInstance();
+    if (navigator->WaitsOn(*this)) navigator->CompleteViewSwitch();
 }
 
 void ZentSceneManager::OnFirstFrame() {

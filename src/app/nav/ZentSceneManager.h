@@ -125,7 +125,7 @@ protected:
     virtual void OnAllPopupClosed() {}
     /// Once a frame, after the back key.
     virtual void UpdateState() {}
-    /// Completes the switch in progress.
+    /// Completes the view switch this manager was handed, when the navigator still waits on it.
     void LodViewCompleted();
 
     bool mIsLevelProcessed = false;
