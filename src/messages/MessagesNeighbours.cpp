@@ -1,5 +1,6 @@
 #include "messages/MessagesNeighbours.h"
 
+#include "app/nav/ZentSceneManager.h"
 #include "engine/Engine.h"
 #include "engine/Ui.h"
 #include "engine/World.h"
@@ -20,10 +21,18 @@ Ref<Object> NamedCanvas(std::string_view name) {
     return nullptr;
 }
 
+/// The current scene manager's canvas of that kind (alerts and the busy dialog go over the scene's pop-ups); in a
+/// scene whose manager names none, or with no manager, a canvas found as NamedCanvas finds it.
+Ref<Object> SceneCanvas(Ref<Object> (ZentSceneManager::*canvas)() const, std::string_view name) {
+    if (auto manager = ZentSceneManager::LocalInstance())
+        if (auto own = ((*manager).*canvas)()) return own;
+    return NamedCanvas(name);
+}
+
 MessagesNeighbours Defaults() {
     MessagesNeighbours n;
-    n.alertCanvas = [] { return NamedCanvas("AlertCanvas"); };
-    n.statusDialogCanvas = [] { return NamedCanvas("StatusDialogCanvas"); };
+    n.alertCanvas = [] { return SceneCanvas(&ZentSceneManager::AlertCanvas, "AlertCanvas"); };
+    n.statusDialogCanvas = [] { return SceneCanvas(&ZentSceneManager::StatusDialogCanvas, "StatusDialogCanvas"); };
     return n;
 }
 

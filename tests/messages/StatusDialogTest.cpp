@@ -1,9 +1,18 @@
 #include "app/config/ApplicationConfig.h"
+#include "app/nav/ZentSceneManager.h"
+#include "messages/AlertDialog.h"
 #include "messages/MessagesFixture.h"
 #include "messages/StatusDialougeHandler.h"
 
 namespace hv::test {
 namespace {
+
+/// A scene's manager that names its own canvases and does nothing else.
+class PlainSceneManager final : public ZentSceneManager {
+public:
+    static void Describe(Class<PlainSceneManager>& c) { c.Extends<ZentSceneManager>(); }
+    UpdateViewStatus UpdateView(const ViewID*, const Value&) override { return UpdateViewStatus::Complete; }
+};
 
 class StatusDialogTest : public MessagesTest {
 protected:
@@ -111,6 +120,26 @@ TEST_F(StatusDialogTest, ACanvasThatOutlivesScenesNeverTakesTheDialog) {
     DestroyNow(canvas);
     EXPECT_FALSE(StatusDialog::pIsActive());
     DestroyNow(kept);
+}
+
+TEST_F(StatusDialogTest, TheDialogAndAlertsGoOnTheCanvasesOfTheScenesManager) {
+    // The scene's first canvas sorts below its pop-ups' canvas: a dialog or an alert placed there would lie under an
+    // open pop-up, out of the player's reach. The canvases the scene's manager names sort above them.
+    auto busy = W().Create("Busy", canvas);
+    busy->Add<Canvas>();
+    auto alerts = W().Create("Alerts", canvas);
+    alerts->Add<Canvas>();
+    auto manager = W().Create("Manager")->Add<PlainSceneManager>();
+    manager->_AlertCanvas = alerts;
+    manager->_StatusDialog_Canvas = busy;
+    Frames(1); // the manager is the scene's from its first frame
+
+    StatusDialog::Show();
+    ASSERT_TRUE(StatusDialog::pIsActive());
+    EXPECT_EQ(StatusDialog::Current()->Owner()->Parent(), busy);
+    AlertDialog::Create(AlertDialogInfo::GetSimpleAlertWithActions("Over the pop-ups", "", {}, {{"OK", "ACK"}}));
+    ASSERT_TRUE(AlertDialog::Current());
+    EXPECT_EQ(AlertDialog::Current()->Owner()->Parent(), alerts);
 }
 
 TEST_F(StatusDialogTest, ARefusingSceneManagerAndTheParticleSwitch) {
