@@ -85,8 +85,10 @@ void SlotMenuHandler::OnClickQuickMenu() {
 
 void SlotMenuHandler::SendMenuRequest(MenuType menuType) {
     HTTPResponseDelegate listener;
+    // The quick menu is asked for behind the busy dialog, which comes down even when this menu has gone meanwhile.
     if (menuType == MenuType::QUICKMENU)
-        listener = Callback<const HTTPResponse&>::Bind(this, &SlotMenuHandler::QuickMenuListResponseListener);
+        listener = StatusDialog::AnswerFor(
+            Ref<Component>(this), [this](const HTTPResponse& response) { QuickMenuListResponseListener(response); });
     RequestMenu(menuType, mIsLineBustingEnabled, std::move(listener));
 }
 
