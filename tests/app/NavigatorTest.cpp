@@ -309,6 +309,13 @@ TEST_F(NavigatorTest, ALoaderThatFailsIsDroppedAndTheNavigatorFreed) {
     EXPECT_TRUE(Saw("JXP_Lobby Failed None"));
     Go(S::SlotMachine3x1().SlotScene3x1);
     EXPECT_EQ(ShowingLoader::made.size(), 2u); // a new loader for the next request
+
+    // Forced free while it fetches: the loader goes, and the busy dialog it fetches behind with it.
+    auto auth = MakeHolder("AuthenticationService");
+    Nav().ForceReleaseViewController(StatusHandler(auth.Get()));
+    EXPECT_TRUE(ShowingLoader::made[1]->IsCleared());
+    EXPECT_EQ(Nav().Status(), ViewControllerStatus::Free);
+    EXPECT_EQ(hidden, 2);
 }
 
 TEST_F(NavigatorTest, FailuresShowTheRightAlertAndRedirect) {

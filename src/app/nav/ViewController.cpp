@@ -368,10 +368,11 @@ bool ViewController::ReleaseViewController(const StatusHandler& handler) {
 
 void ViewController::ForceReleaseViewController(const StatusHandler& handler) {
     if (handler.Id() != kAuthService) return;
+    // A loader shows the busy dialog while it fetches, and would take it down only through the switch it leads to.
+    const bool dialogUp = mActiveViewLoader || (mActiveLoadConfig && mActiveLoadConfig->statusDialogUp);
     DropLoader();
     if (asyncLoad) Abandon(*asyncLoad);
-    if (mActiveLoadConfig && mActiveLoadConfig->statusDialogUp)
-        AppNeighbours::Call(AppNeighbours::Get().hideStatusDialog);
+    if (dialogUp) AppNeighbours::Call(AppNeighbours::Get().hideStatusDialog);
     mActiveLoadConfig.reset();
     SetStatus(ViewControllerStatus::Free, nullptr);
     mIsHeldExternally = false;

@@ -80,7 +80,7 @@ public:
     bool HoldViewController(const StatusHandler& handler);
     bool ReleaseViewController(const StatusHandler& handler);
     /// Only the authentication service may force the navigator free; any other caller is ignored. The busy dialog
-    /// put up for a request it drops comes down with it: nothing else would end that request.
+    /// put up for the request or the loader it drops comes down with them: nothing else would end them.
     void ForceReleaseViewController(const StatusHandler& handler);
 
     void LoadViewErrorHandler(LoadViewError errorType, const std::shared_ptr<AlertDialogInfo>& alert = nullptr,
