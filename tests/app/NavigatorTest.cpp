@@ -214,10 +214,13 @@ TEST_F(NavigatorTest, AHolderAloneMayRequestAndIsHeldAgainAfterItsSwitch) {
     EXPECT_FALSE(Nav().HoldViewController(StatusHandler(other.Get())));
     EXPECT_EQ(holder->told.back(), ViewControllerStatus::OnHold);
 
+    CaptureLog();
     EXPECT_FALSE(Nav().WouldTake(&S::Settings().Settings));
     EXPECT_TRUE(
         Nav().WouldTake(&S::Settings().Settings, {ViewLoadProperty::ViewLoadHandler(StatusHandler(holder.Get()))}));
+    EXPECT_FALSE(Logged("OnHold by")) << "asking is not a refused request";
     Go(S::Settings().Settings); // names no handler: refused
+    EXPECT_TRUE(Logged("OnHold by"));
     EXPECT_EQ(Nav().ActiveView(), &S::SlotLobby().SlotLobbyView);
     Go(S::Settings().Settings, {ViewLoadProperty::ViewLoadHandler(StatusHandler(holder.Get()))});
     EXPECT_EQ(Nav().ActiveView(), &S::Settings().Settings);
@@ -232,17 +235,30 @@ TEST_F(NavigatorTest, AHolderAloneMayRequestAndIsHeldAgainAfterItsSwitch) {
 
 TEST_F(NavigatorTest, AHoldDuringASwitchFailsAndTheSessionServiceForcesItFree) {
     ToLobby();
+    int shown = 0, hidden = 0;
+    AppNeighbours::Get().showStatusDialog = [&] { ++shown; };
+    AppNeighbours::Get().hideStatusDialog = [&] { ++hidden; };
     RecordingSceneManager::answer = UpdateViewStatus::Failed;
     Go(S::SlotLobby().SlotLobbyView);
+    ASSERT_EQ(shown, 1);
     auto holder = MakeHolder("NotificationManager");
     EXPECT_FALSE(Nav().HoldViewController(StatusHandler(holder.Get())));
     EXPECT_TRUE(Nav().HoldViewController(StatusHandler(&Nav()))); // the switch's own handler id
     auto auth = MakeHolder("AuthenticationService");
     Nav().ForceReleaseViewController(StatusHandler(auth.Get()));
     EXPECT_EQ(Nav().Status(), ViewControllerStatus::Free);
+    EXPECT_EQ(hidden, 1) << "the busy dialog of the dropped switch comes down with it";
+    Nav().ForceReleaseViewController(StatusHandler(auth.Get()));
+    EXPECT_EQ(hidden, 1) << "with no switch there is no dialog of the navigator's to take down";
+
+    // Freed from a hook of the completion, which has taken its dialog down already: no second hide, which could
+    // only take down a dialog that somebody else has put up since.
     RecordingSceneManager::answer = UpdateViewStatus::Complete;
+    Nav().AddVewUpdateListner(Callback<const ViewID*, const ViewID*>::Function(
+        [&](auto, auto) { Nav().ForceReleaseViewController(StatusHandler(auth.Get())); }, &hidden));
     Go(S::Settings().Settings);
     EXPECT_EQ(Nav().ActiveView(), &S::Settings().Settings);
+    EXPECT_EQ(hidden, 2);
 }
 
 TEST_F(NavigatorTest, StatusListenersAreToldOverACopy) {
@@ -293,6 +309,13 @@ TEST_F(NavigatorTest, ALoaderThatFailsIsDroppedAndTheNavigatorFreed) {
     EXPECT_TRUE(Saw("JXP_Lobby Failed None"));
     Go(S::SlotMachine3x1().SlotScene3x1);
     EXPECT_EQ(ShowingLoader::made.size(), 2u); // a new loader for the next request
+
+    // Forced free while it fetches: the loader goes, and the busy dialog it fetches behind with it.
+    auto auth = MakeHolder("AuthenticationService");
+    Nav().ForceReleaseViewController(StatusHandler(auth.Get()));
+    EXPECT_TRUE(ShowingLoader::made[1]->IsCleared());
+    EXPECT_EQ(Nav().Status(), ViewControllerStatus::Free);
+    EXPECT_EQ(hidden, 2);
 }
 
 TEST_F(NavigatorTest, FailuresShowTheRightAlertAndRedirect) {

@@ -21,6 +21,7 @@
 #include "lobby/scene/QuestStatusData.h"
 #include "lobby/scene/TallCardHandler.h"
 #include "lobby/tiles/SlotGameItem.h"
+#include "messages/StatusDialog.h"
 #include "messages/badges/NotificationBubbleCountHandler.h"
 #include "messages/notifications/NotificationCountData.h"
 #include "net/rts/RtsManager.h"
@@ -124,6 +125,15 @@ TEST_F(LobbyParts, ARowsBubbleShowsItsFeaturesUnreadCountAndATapClearsIt) {
     row->ItemClicked();
     EXPECT_FALSE(bubble.parentNotificationCount->ActiveSelf());
     EXPECT_FALSE(UserProperty::NotificationBubbleCountList->contains("Inbox")) << "the cache goes with the bubble";
+}
+
+TEST_F(LobbyParts, AMenuThatGoesBeforeItsQuickMenuAnswerStillTakesTheBusyDialogDown) {
+    W().Create("StatusDialogCanvas")->Add<Canvas>();
+    auto footer = MakeFooter();
+    footer->OnClickQuickMenu();
+    ASSERT_TRUE(StatusDialog::pIsActive());
+    DestroyNow(footer->Owner()); // its page closed meanwhile
+    EXPECT_TRUE(Pump([] { return !StatusDialog::pIsActive(); }));
 }
 
 TEST_F(LobbyParts, SettingsWaitForTheRealTimeLobbyData) {

@@ -11,7 +11,7 @@ HV_COMPONENT(LogoutHandler);
 
 void LogoutHandler::Describe(Class<LogoutHandler>& c) { c.Method("OnClickLogout", &LogoutHandler::OnClickLogout); }
 
-void LogoutHandler::OnClickLogout() {
+void LogoutHandler::AskToSignOut() {
     auto alert = AlertDialogInfo::GetSimpleAlertWithActions(
         NetText("LOGOUT_THE_APP"), NetText("COMMON_LABEL_LOGOUT"),
         AlertResponseDelegate::Function(&LogoutHandler::AlertDialogActionListener_AppQuit),

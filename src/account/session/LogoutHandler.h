@@ -1,5 +1,7 @@
 #pragma once
-// Behind a sign-out button: asks for confirmation, then signs out through the session service.
+// Behind a sign-out button: asks for confirmation, then signs out through the session service. Every sign-out
+// button asks through AskToSignOut; its answer needs nothing of the screen that asked, which may have closed (a
+// quick menu closes at the tap).
 #include "engine/Component.h"
 #include "engine/Registry.h"
 #include <memory>
@@ -11,7 +13,9 @@ class AlertDialogInfo;
 class LogoutHandler final : public Component {
 public:
     static void Describe(Class<LogoutHandler>& c);
-    void OnClickLogout();
+    void OnClickLogout() { AskToSignOut(); }
+    /// The question (sign out, or cancel); on Continue the busy dialog goes up and the session service signs out.
+    static void AskToSignOut();
 
 private:
     static void AlertDialogActionListener_AppQuit(const std::shared_ptr<AlertDialogInfo>& info);

@@ -2,6 +2,7 @@
 #include "account/login/LoginViews.h"
 #include "account/login/ZentLoginRequest.h"
 #include "account/session/AuthService.h"
+#include "account/session/LogoutHandler.h"
 #include "account/settings/LoopingEffect.h"
 #include "account/settings/MenuItemIds.h"
 #include "account/settings/MenuResponse.h"
@@ -240,20 +241,7 @@ void HVSlotGameSettingsHandler::OnClickLogin() {
     AuthService::LogoutApp(false);
 }
 
-void HVSlotGameSettingsHandler::OnCickLogout() {
-    auto& texts = Engine::Get().GetTexts();
-    std::vector<AlertDialogAction> actions{{AlertButton::CONTINUE(), "CONTINUE"}, {AlertButton::CANCEL(), "CANCEL"}};
-    auto alert = AlertDialogInfo::GetSimpleAlertWithActions(
-        texts.Get("LOGOUT_THE_APP"), texts.Get("COMMON_LABEL_LOGOUT"),
-        AlertResponseDelegate::Bind(this, &HVSlotGameSettingsHandler::AlertDialogActionListener_AppQuit), actions);
-    if (alert) AlertDialog::Create(alert);
-}
-
-void HVSlotGameSettingsHandler::AlertDialogActionListener_AppQuit(const std::shared_ptr<AlertDialogInfo>& alert) {
-    if (!alert || alert->command != "CONTINUE") return;
-    StatusDialog::Show();
-    AuthService::LogoutApp(false);
-}
+void HVSlotGameSettingsHandler::OnCickLogout() { LogoutHandler::AskToSignOut(); }
 
 void HVSlotGameSettingsHandler::OnClickRegisterGuest() {
     if (Ref<Object> root = SceneRoot(); root && !_LoginTypeTemplate.empty())

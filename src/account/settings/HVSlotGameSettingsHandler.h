@@ -54,7 +54,6 @@ public:
     void OnClickAuthenticateNow();
     void OnClickLogin();
     void OnCickLogout();
-    void AlertDialogActionListener_AppQuit(const std::shared_ptr<AlertDialogInfo>& alert);
     void OnClickRegisterGuest();
     void GetDeviceCode();
     void GetDeviceListener(const HTTPResponse& response);

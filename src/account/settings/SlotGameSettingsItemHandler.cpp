@@ -3,6 +3,7 @@
 #include "account/login/SocialLoginRequest.h"
 #include "account/login/ZentLoginRequest.h"
 #include "account/session/AuthService.h"
+#include "account/session/LogoutHandler.h"
 #include "account/settings/MenuItemIds.h"
 #include "account/settings/SlotGameSettings.h"
 #include "app/config/SlotPopupConfig.h"
@@ -304,19 +305,7 @@ void SlotGameSettingsItemHandler::OnClickBrokvaleResponsibleGaming(const std::st
     if (auto& open = MessagesNeighbours::Get().openUrl) open(url);
 }
 
-void SlotGameSettingsItemHandler::OnClickLogOut() {
-    std::vector<AlertDialogAction> actions{{AlertButton::CONTINUE(), kContinue}, {AlertButton::CANCEL(), kCancel}};
-    auto alert = AlertDialogInfo::GetSimpleAlertWithActions(
-        Text("LOGOUT_THE_APP"), Text("COMMON_LABEL_LOGOUT"),
-        AlertResponseDelegate::Bind(this, &SlotGameSettingsItemHandler::AlertDialogActionListener_AppQuit), actions);
-    if (alert) AlertDialog::Create(alert);
-}
-
-void SlotGameSettingsItemHandler::AlertDialogActionListener_AppQuit(const std::shared_ptr<AlertDialogInfo>& alert) {
-    if (!alert || alert->command != kContinue) return;
-    StatusDialog::Show();
-    AuthService::LogoutApp(false);
-}
+void SlotGameSettingsItemHandler::OnClickLogOut() { LogoutHandler::AskToSignOut(); }
 
 void SlotGameSettingsItemHandler::OnClickGuestConversion() { FacebookLoginRequest::ConvertUser(); }
 

@@ -86,7 +86,6 @@ public:
     void ChangePassword();
     void OnClickBrokvaleResponsibleGaming(const std::string& url);
     void OnClickLogOut();
-    void AlertDialogActionListener_AppQuit(const std::shared_ptr<AlertDialogInfo>& alert);
     void OnClickGuestConversion();
     void OncloseRealMoneyAccount();
     void CloseRealMoneyCallBack(const std::shared_ptr<AlertDialogInfo>& alert);

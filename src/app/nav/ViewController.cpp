@@ -121,7 +121,6 @@ ViewController::ViewLoadConfig ViewController::BuildRequest(const ViewID* view,
                                                             const std::vector<ViewLoadProperty>& properties) {
     ViewLoadConfig request;
     request.ProcessingView = view;
-    request.serial = mNextSerial++;
     using Type = ViewLoadProperty::PropertyType;
     for (auto& option : properties) {
         switch (option.Type) {
@@ -145,19 +144,15 @@ ViewController::ViewLoadConfig ViewController::BuildRequest(const ViewID* view,
     return request;
 }
 
-bool ViewController::PassesGate(const ViewLoadConfig& request) const {
+std::optional<std::string> ViewController::Refusal(const ViewLoadConfig& request) const {
     auto active = mActiveView ? "|| Active View : " + NameOf(mActiveView) : std::string();
-    if (mActiveLoadConfig) {
-        Log(Name() + " Busy || Processing View : " + NameOf(mActiveLoadConfig->ProcessingView) +
-                " || Input View :" + NameOf(request.ProcessingView) + active,
-            ZENTLogType::ViewController);
-        return false;
-    }
-    if (mStatus == ViewControllerStatus::Free) return true;
-    if (request.Handler.SameId(mCurrentHandler)) return true;
-    Log(Name() + " OnHold by : " + mCurrentHandler.Id() + " || Input View :" + NameOf(request.ProcessingView) + active,
-        ZENTLogType::ViewController);
-    return false;
+    if (mActiveLoadConfig)
+        return Name() + " Busy || Processing View : " + NameOf(mActiveLoadConfig->ProcessingView) +
+               " || Input View :" + NameOf(request.ProcessingView) + active;
+    if (mStatus == ViewControllerStatus::Free) return std::nullopt;
+    if (request.Handler.SameId(mCurrentHandler)) return std::nullopt;
+    return Name() + " OnHold by : " + mCurrentHandler.Id() + " || Input View :" + NameOf(request.ProcessingView) +
+           active;
 }
 
 void ViewController::LogSwitch(const ViewLoadConfig& request, const StatusHandler* handler) const {
@@ -171,7 +166,11 @@ void ViewController::LoadView(const ViewID* viewId, const std::vector<ViewLoadPr
     ApplicationConfig::Instance().CheckView(viewId);
     if (!viewId) return; // a request for no view is ignored
     auto request = BuildRequest(viewId, properties);
-    if (!PassesGate(request)) return;
+    if (auto refusal = Refusal(request)) {
+        Log(*refusal, ZENTLogType::ViewController);
+        return;
+    }
+    request.serial = mNextSerial++;
 
     if (!mActiveViewLoader) {
         mActiveViewLoader = ApplicationConfig::Instance().GetLoader(viewId);
@@ -195,13 +194,18 @@ void ViewController::LoadView(const ViewID* viewId, const std::vector<ViewLoadPr
     mActiveLoadConfig = request;
     if (request.DoShowStatusDialouge && mActiveView &&
         !SceneID::AreEqual(mActiveView->Scene, &ZENTGameState::SplashScreen()))
-        AppNeighbours::Call(AppNeighbours::Get().showStatusDialog);
+        ShowStatusDialog();
     Route();
 }
 
-bool ViewController::WouldTake(const ViewID* viewId, const std::vector<ViewLoadProperty>& properties) {
+bool ViewController::WouldTake(const ViewID* viewId, const std::vector<ViewLoadProperty>& properties) const {
     ApplicationConfig::Instance().CheckView(viewId);
-    return viewId && PassesGate(BuildRequest(viewId, properties));
+    return viewId && !Refusal(BuildRequest(viewId, properties));
+}
+
+void ViewController::ShowStatusDialog() {
+    AppNeighbours::Call(AppNeighbours::Get().showStatusDialog);
+    if (mActiveLoadConfig) mActiveLoadConfig->statusDialogUp = true;
 }
 
 void ViewController::Route() {
@@ -293,6 +297,7 @@ void ViewController::CompleteViewSwitch() {
     if (!mActiveLoadConfig) return;
     DropLoader();
     if (mActiveLoadConfig->DoShowStatusDialouge) AppNeighbours::Call(AppNeighbours::Get().hideStatusDialog);
+    mActiveLoadConfig->statusDialogUp = false; // a force release from the hooks below has nothing to take down
     RecordViewChange(mActiveView, mActiveLoadConfig->ProcessingView);
     mActiveLoadConfig.reset();
     SetStatus(mIsHeldExternally ? ViewControllerStatus::OnHold : ViewControllerStatus::Free, &mCurrentHandler);
@@ -363,8 +368,11 @@ bool ViewController::ReleaseViewController(const StatusHandler& handler) {
 
 void ViewController::ForceReleaseViewController(const StatusHandler& handler) {
     if (handler.Id() != kAuthService) return;
+    // A loader shows the busy dialog while it fetches, and would take it down only through the switch it leads to.
+    const bool dialogUp = mActiveViewLoader || (mActiveLoadConfig && mActiveLoadConfig->statusDialogUp);
     DropLoader();
     if (asyncLoad) Abandon(*asyncLoad);
+    if (dialogUp) AppNeighbours::Call(AppNeighbours::Get().hideStatusDialog);
     mActiveLoadConfig.reset();
     SetStatus(ViewControllerStatus::Free, nullptr);
     mIsHeldExternally = false;
@@ -426,6 +434,7 @@ void ViewController::FailureEnd(LoadViewError errorType, const std::shared_ptr<A
     if (asyncLoad) Abandon(*asyncLoad);
     if (!mActiveLoadConfig || mActiveLoadConfig->DoShowStatusDialouge)
         AppNeighbours::Call(AppNeighbours::Get().hideStatusDialog);
+    if (mActiveLoadConfig) mActiveLoadConfig->statusDialogUp = false;
     SetStatus(mIsHeldExternally ? ViewControllerStatus::OnHold : ViewControllerStatus::Free);
     if (auto manager = mSceneManager) manager->LoadViewFailed(errorType, alert, response);
     mActiveLoadConfig.reset();
@@ -448,7 +457,7 @@ Task ViewController::Redirect(const ViewID* view) {
 void ViewController::OnSceneLoaded(const std::string& name) {
     Log("***** OnSceneLoaded: " + name + "  : " + SecondsText(SinceStart()));
     if (mActiveLoadConfig && mActiveLoadConfig->DoShowStatusDialouge)
-        AppNeighbours::Call(AppNeighbours::Get().showStatusDialog); // the new scene has its own busy canvas
+        ShowStatusDialog(); // the new scene has its own busy canvas
 }
 
 void ViewController::OnSceneUnloaded(const std::string& name) {

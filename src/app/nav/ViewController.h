@@ -39,7 +39,8 @@ public:
         Value ViewSwitchData;
         std::optional<Args> ViewRequestData;
         const ViewID* ProcessingView = nullptr;
-        uint64_t serial = 0; // tells one request from the next
+        uint64_t serial = 0;         // tells one request from the next
+        bool statusDialogUp = false; // the navigator has put the busy dialog up for it and not yet taken it down
     };
     using ViewUpdateListener = Callback<const ViewID*, const ViewID*>;
 
@@ -60,8 +61,8 @@ public:
     void LoadPreviousView() { LoadView(PrevoiusView()); }
     /// Whether LoadView would take this request now: false for no view, during a switch, while another holds the
     /// navigator. Screens that put up the busy dialog before a LoadView ask first: a refused request never ends,
-    /// so nothing would take that dialog down again.
-    bool WouldTake(const ViewID* viewId, const std::vector<ViewLoadProperty>& properties = {});
+    /// so nothing would take that dialog down again. Asking changes nothing and logs nothing.
+    bool WouldTake(const ViewID* viewId, const std::vector<ViewLoadProperty>& properties = {}) const;
     /// The same question of the navigator, made if there is none yet.
     static bool TakesNow(const ViewID* viewId, const std::vector<ViewLoadProperty>& properties = {}) {
         auto navigator = pInstance();
@@ -78,7 +79,8 @@ public:
 
     bool HoldViewController(const StatusHandler& handler);
     bool ReleaseViewController(const StatusHandler& handler);
-    /// Only the authentication service may force the navigator free; any other caller is ignored.
+    /// Only the authentication service may force the navigator free; any other caller is ignored. The busy dialog
+    /// put up for the request or the loader it drops comes down with them: nothing else would end them.
     void ForceReleaseViewController(const StatusHandler& handler);
 
     void LoadViewErrorHandler(LoadViewError errorType, const std::shared_ptr<AlertDialogInfo>& alert = nullptr,
@@ -106,8 +108,11 @@ public:
     void OnDestroyed() override;
 
 private:
-    ViewLoadConfig BuildRequest(const ViewID* view, const std::vector<ViewLoadProperty>& properties);
-    bool PassesGate(const ViewLoadConfig& request) const;
+    /// The request those options make; it has no serial until LoadView takes it.
+    static ViewLoadConfig BuildRequest(const ViewID* view, const std::vector<ViewLoadProperty>& properties);
+    /// Why the gate refuses the request: the line to log, or nothing when it passes.
+    std::optional<std::string> Refusal(const ViewLoadConfig& request) const;
+    void ShowStatusDialog();
     void SetStatus(ViewControllerStatus status, const StatusHandler* handler);
     /// The handler of the request in progress, or the current one.
     void SetStatus(ViewControllerStatus status);

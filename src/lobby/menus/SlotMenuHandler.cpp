@@ -2,6 +2,7 @@
 #include "account/login/ZentLoginRequest.h"
 #include "account/records/GuestUserContent.h"
 #include "account/session/AuthService.h"
+#include "account/session/LogoutHandler.h"
 #include "account/settings/SlotGameSettings.h"
 #include "app/config/SlotPopupConfig.h"
 #include "app/core/AppNeighbours.h"
@@ -31,8 +32,6 @@
 namespace hv {
 
 namespace {
-constexpr const char* kContinue = "CONTINUE";
-constexpr const char* kCancel = "CANCEL";
 constexpr const char* kDefaultLobby = "DEFAULT";
 
 void Load(const ViewID* view, const std::vector<ViewLoadProperty>& properties = {}) {
@@ -86,8 +85,10 @@ void SlotMenuHandler::OnClickQuickMenu() {
 
 void SlotMenuHandler::SendMenuRequest(MenuType menuType) {
     HTTPResponseDelegate listener;
+    // The quick menu is asked for behind the busy dialog, which comes down even when this menu has gone meanwhile.
     if (menuType == MenuType::QUICKMENU)
-        listener = Callback<const HTTPResponse&>::Bind(this, &SlotMenuHandler::QuickMenuListResponseListener);
+        listener = StatusDialog::AnswerFor(
+            Ref<Component>(this), [this](const HTTPResponse& response) { QuickMenuListResponseListener(response); });
     RequestMenu(menuType, mIsLineBustingEnabled, std::move(listener));
 }
 
@@ -226,21 +227,7 @@ void SlotMenuHandler::PlayMusic() {
 
 void SlotMenuHandler::OnClickHowTo() { HowToLoader::GetHowtoTutorial(NameOf(_ActivePageName)); }
 
-void SlotMenuHandler::OnClickLogout() {
-    auto& texts = Engine::Get().GetTexts();
-    std::vector<AlertDialogAction> actions{{texts.Get("ALERT_BUTTON_CONTINUE"), kContinue},
-                                           {texts.Get("ALERT_BUTTON_CANCEL"), kCancel}};
-    auto alert = AlertDialogInfo::GetSimpleAlertWithActions(
-        texts.Get("LOGOUT_THE_APP"), texts.Get("COMMON_LABEL_LOGOUT"),
-        AlertResponseDelegate::Bind(this, &SlotMenuHandler::AlertDialogActionListener_AppQuit), actions);
-    if (alert) AlertDialog::Create(alert);
-}
-
-void SlotMenuHandler::AlertDialogActionListener_AppQuit(const std::shared_ptr<AlertDialogInfo>& answer) {
-    if (!answer || answer->command != kContinue) return;
-    StatusDialog::Show();
-    AuthService::LogoutApp(false);
-}
+void SlotMenuHandler::OnClickLogout() { LogoutHandler::AskToSignOut(); }
 
 void SlotQuickMenuHandler::Describe(Class<SlotQuickMenuHandler>& c) {
     c.Extends<SlotMenuHandler>();

@@ -42,7 +42,6 @@ public:
     void OnClickRegister();
     void OnClickHowTo();
     void OnClickLogout();
-    void AlertDialogActionListener_AppQuit(const std::shared_ptr<AlertDialogInfo>& answer);
 
     void OnCreated() override;
     void OnEnabled() override;

@@ -50,6 +50,7 @@ std::vector<int16_t> Resample(const int16_t* samples, size_t frames, int channel
 /// What opening the device found.
 struct Device {
     const MixerLibrary* mix = nullptr; // null: silent
+    bool started = false;              // SDL's audio subsystem was started, with a device or without one
     std::string problem;
     int frequency = 0, channels = 0;
     uint16_t format = 0;
@@ -73,7 +74,9 @@ struct SdlAudio::Clip {
 };
 
 /// Opens the mixing library and the device on its own thread. That thread writes `mDevice`, then publishes it by
-/// setting `mKnown`, and touches it no more; the owner's thread reads it only once `mKnown` is set.
+/// setting `mKnown`, and touches it no more; the owner's thread reads it only once `mKnown` is set. Once it has
+/// published, the thread makes no call that starts or stops any part of SDL: those calls keep unguarded counts and
+/// state, and the owner's thread may be drawing by then.
 class SdlAudio::Opening {
 public:
     Opening() : mThread([this] { Open(); }) {}
@@ -90,24 +93,19 @@ public:
 
 private:
     void Open() {
-        bool leftOver = false; // the subsystem started with no device to use it
-        mDevice.problem = OpenDevice(leftOver);
+        mDevice.problem = OpenDevice();
         mKnown.store(true, std::memory_order_release);
         mKnown.notify_all();
-        // Shutting a failed subsystem down waits for its device watcher to wake up, up to a tenth of a second: the
-        // result is out before that, so that nobody waits for it.
-        if (leftOver) SDL_QuitSubSystem(SDL_INIT_AUDIO);
         SDL_TLSCleanup(); // SDL keeps its error text per thread, and only frees it itself on its own threads
     }
     /// Why there is no device; empty when it is open.
-    std::string OpenDevice(bool& leftOver) {
+    std::string OpenDevice() {
         const MixerLibrary& mix = MixerLibrary::Get();
         if (!mix.problem.empty()) return "no sound library: " + mix.problem;
         if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return std::string("no audio: ") + SDL_GetError();
-        if (mix.Mix_OpenAudio(kFrequency, AUDIO_S16SYS, kOutputChannels, kBufferFrames) != 0) {
-            leftOver = true;
+        mDevice.started = true;
+        if (mix.Mix_OpenAudio(kFrequency, AUDIO_S16SYS, kOutputChannels, kBufferFrames) != 0)
             return std::string("no audio device: ") + SDL_GetError();
-        }
         mix.Mix_QuerySpec(&mDevice.frequency, &mDevice.format, &mDevice.channels);
         mix.Mix_AllocateChannels(kVoices);
         mix.Mix_ReserveChannels(1); // the music channel is never picked for a one-shot
@@ -124,11 +122,14 @@ SdlAudio::SdlAudio() : mOpening(std::make_unique<Opening>()), mChannelVoice(kVoi
 
 SdlAudio::~SdlAudio() {
     Settle(true);
-    if (!mMix) return;
-    mMix->Mix_HaltChannel(-1);
-    mClips.clear();
-    mMix->Mix_CloseAudio();
-    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    mOpening.reset(); // its thread has ended: what follows runs beside no other start-up or shutdown of SDL
+    if (mMix) {
+        mMix->Mix_HaltChannel(-1);
+        mClips.clear();
+        mMix->Mix_CloseAudio();
+    }
+    // Without a device this may wait for the subsystem's device watcher to wake up, up to a tenth of a second.
+    if (mStarted) SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
 bool SdlAudio::Settle(bool wait) {
@@ -136,6 +137,7 @@ bool SdlAudio::Settle(bool wait) {
     const Device* device = wait ? &mOpening->Wait() : mOpening->Known();
     if (!device) return false;
     mSettled = true;
+    mStarted = device->started;
     mMix = device->mix;
     mFrequency = device->frequency;
     mChannels = device->channels;

@@ -7,9 +7,12 @@
 //  - Until the opening has ended, the calls keep the state (pause, listener volume) and play nothing: no clip can
 //    be playing, since loading the first clip waits for the opening. A clip loaded and played at once is heard.
 //  - HasDevice() and DeviceProblem() wait for the opening; Opened() says, without waiting, whether it has ended.
-//  - The destructor waits for an opening still under way, then closes the device.
-//  - The thread starts SDL's audio subsystem. SDL's start-up and shutdown calls are not made to run beside each
-//    other: make this after the window's video is started, and the video's shutdown after this is destroyed.
+//  - The destructor waits for an opening still under way, then closes the device and shuts the subsystem down.
+//  - The thread starts SDL's audio subsystem and opens the device, and makes no other call of SDL's start-up or
+//    shutdown. Those calls are not made to run beside each other, nor beside changes of SDL's hints: make this after
+//    the window's video is started and its hints are set, and the video's shutdown after this is destroyed. The
+//    subsystem is shut down by the destructor, on the owner's thread, even when it found no device: the opening
+//    tells its result the moment it has one, and the owner's thread is drawing by then.
 #include "engine/platform/Audio.h"
 
 #include <map>
@@ -66,6 +69,7 @@ private:
 
     std::unique_ptr<Opening> mOpening;
     bool mSettled = false;
+    bool mStarted = false;              // the opening started SDL's audio subsystem, which is this one's to shut down
     const MixerLibrary* mMix = nullptr; // set once the device is open: null while opening and when silent
     int mFrequency = 0, mChannels = 0;
     uint16_t mFormat = 0;

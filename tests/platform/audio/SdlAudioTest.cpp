@@ -2,6 +2,7 @@
 #include "platform/audio/MixerLibrary.h"
 #include "platform/storage/TempFolder.h"
 
+#include <SDL.h>
 #include <chrono>
 #include <cmath>
 #include <cstdlib>
@@ -158,8 +159,8 @@ TEST_F(SdlAudioTest, WhatIsAskedWhileTheDeviceOpensHoldsOnceItIsOpen) {
 }
 
 TEST_F(SdlAudioTest, ClosingWhileTheDeviceOpensNeitherHangsNorCrashes) {
-    // Where there is no sound card, the real driver starts and then fails to open a device: its shutdown is left to
-    // the opening's thread.
+    // Where there is no sound card, the real driver starts and then fails to open a device, and its shutdown may
+    // wait for the driver's device watcher.
     for (const char* driver : {"dummy", "none", "alsa", "dummy"}) {
         ::setenv("SDL_AUDIODRIVER", driver, 1);
         {
@@ -175,6 +176,23 @@ TEST_F(SdlAudioTest, ClosingWhileTheDeviceOpensNeitherHangsNorCrashes) {
     }
     SdlAudio reopened; // the subsystem left behind by the others starts again
     EXPECT_TRUE(reopened.HasDevice()) << reopened.DeviceProblem();
+}
+
+TEST_F(SdlAudioTest, ASubsystemThatFoundNoDeviceIsShutDownByItsOwnerAlone) {
+    // The subsystem starts, and then the device cannot be opened (its file cannot be made). SDL's shutdown calls
+    // guard nothing against the drawing that goes on beside them: once the opening has told its result, it makes
+    // none, and the subsystem it started stays up until the player is destroyed.
+    ::setenv("SDL_AUDIODRIVER", "disk", 1);
+    ::setenv("SDL_DISKAUDIOFILE", (mFolder / "no-such-folder" / "out.raw").c_str(), 1);
+    {
+        SdlAudio audio;
+        ASSERT_FALSE(audio.HasDevice());
+        EXPECT_NE(audio.DeviceProblem().find("no audio device"), std::string::npos) << audio.DeviceProblem();
+        // Time for a shutdown made by the opening's thread to show.
+        EXPECT_FALSE(WaitFor([] { return SDL_WasInit(SDL_INIT_AUDIO) == 0; }, 300ms));
+    }
+    EXPECT_EQ(SDL_WasInit(SDL_INIT_AUDIO), 0u);
+    ::unsetenv("SDL_DISKAUDIOFILE");
 }
 
 TEST_F(SdlAudioTest, WithoutADeviceEverythingIsASilentNoOp) {
