@@ -23,6 +23,7 @@
 #include "engine/Log.h"
 #include "engine/platform/Storage.h"
 #include "net/NetNeighbours.h"
+#include "net/routing/ZentNetworkManager.h"
 #include "net/rts/RtsManager.h"
 
 namespace hv::test {
@@ -191,6 +192,21 @@ TEST_F(SessionTest, SignOutEndsTheSessionAtTheServerAndForgetsTheTokens) {
     EXPECT_FALSE(secrets->Get(AuthService::AUTH_TOCKEN).has_value());
     EXPECT_FALSE(PlayerPrefs::HasKey(Constants::ACC_TYPE));
     EXPECT_EQ(Bodies("/auth/signout").size(), 1u);
+}
+
+TEST_F(SessionTest, ASignOutThatMeetsALostSessionStillSignsOutAfterTheAutomaticSignIn) {
+    ASSERT_TRUE(SignInGuest(MakeForm()));
+    // The client's own handling of a lost session: held back from the request, with the automatic sign-in.
+    NetNeighbours::Get().networkErrorHandler = [](ResponseStatus status, std::string& message,
+                                                  const std::string& data) {
+        return ZentNetworkManager::NetworkErrorHandler(status, message, data);
+    };
+    PostText("/control/fault", Json::Parse(R"({"kind":"session","path":"/auth/signout","times":"1"})"));
+    AuthService::LogoutApp(false);
+    ASSERT_TRUE(
+        Pump([] { return SessionNetwork::State() == NetworkState::INACTIVE && !AuthService::IsSessionActive(); }));
+    EXPECT_FALSE(secrets->Get(AuthService::SESSION_ID).has_value());
+    EXPECT_EQ(Bodies("/auth/signout").size(), 2u) << "sent again once the session was back";
 }
 
 TEST_F(SessionTest, SignOutWithoutALiveSessionClearsAtOnceWithoutTheServer) {

@@ -81,9 +81,21 @@ bool LoginRequest::SetAuthorizationCodeAndIdentityToken(const std::string& autho
     return SetCredentialPair("code", authorizationCode, "idtoken", identityToken);
 }
 
+namespace {
+/// The sign-out is sent once more when its answer is held back: a lost session's answer goes to the automatic
+/// sign-in, and without a retry the sign-out would be dropped there, leaving the player signed in without a word.
+class SignOutRequest final : public HttpRefactoring::AuthRequest {
+public:
+    explicit SignOutRequest(HTTPResponseDelegate responseCB) {
+        mRequestMethodKey = URIList::USER_LOGOUT;
+        Initialize(RequestType::POST, std::move(responseCB), {}, HttpRequestPriority::AUTH);
+    }
+    int RetryAttemptsCount() const override { return 1; }
+};
+} // namespace
+
 std::shared_ptr<HttpRefactoring::AuthRequest> LoginRequest::Logout(HTTPResponseDelegate responseCB) {
-    auto request =
-        CreateRequest(RequestType::POST, URIList::USER_LOGOUT, std::move(responseCB), HttpRequestPriority::AUTH);
+    auto request = std::make_shared<SignOutRequest>(std::move(responseCB));
     request->AddData(Json::MakeObject());
     return request;
 }
