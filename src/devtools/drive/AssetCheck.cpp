@@ -1,6 +1,7 @@
 #include "devtools/drive/AssetCheck.h"
 #include "app/config/ApplicationDependencies.h"
 #include "app/config/ZentConfig.h"
+#include "app/nav/ZentSceneManager.h"
 #include "engine/Assets.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
@@ -8,6 +9,8 @@
 #include "engine/Scenes.h"
 #include "engine/Texts.h"
 #include "engine/Ui.h"
+#include "engine/widgets/Image.h"
+#include "messages/AlertDialog.h"
 #include <filesystem>
 #include <map>
 
@@ -136,12 +139,37 @@ void CheckTemplates(Engine& engine, std::vector<std::string>& faults, LoggedErro
     }
 }
 
+/// Where a scene's manager names both, an alert takes the taps over the busy dialog: an alert raised while a request
+/// still waits (no network, a lost connection) must be answerable, or nothing ends that wait.
+void CheckAlertsOverBusy(Engine& engine, const std::string& scene, std::vector<std::string>& faults) {
+    auto manager = engine.GetWorld().FindComponent<ZentSceneManager>();
+    if (!manager || !manager->AlertCanvas() || !manager->StatusDialogCanvas()) return;
+    auto cover = [&](const Ref<Object>& canvas) {
+        Ref<Object> sheet = engine.GetWorld().Create("AssetCheckCover", canvas);
+        sheet->SetAnchors({0, 0}, {1, 1});
+        sheet->Add<Image>();
+        return sheet;
+    };
+    Ref<Object> alert = cover(manager->AlertCanvas()), busy = cover(manager->StatusDialogCanvas());
+    engine.RunFrames(1);
+    Vec2i screen = engine.GetUi().ScreenPixels();
+    // The scene's own start-up may put up an alert of its own meanwhile (no server to ask): that one counts too.
+    Ref<Object> hit = engine.GetUi().HitTest({screen.x / 2.f, screen.y / 2.f});
+    if (!hit || (hit != alert && !hit->GetInParent<AlertDialog>()))
+        faults.push_back("scene " + scene + ": an alert does not take the taps: " +
+                         (hit == busy ? std::string("the busy dialog's canvas is over it")
+                                      : "'" + (hit ? hit->Name() : std::string("nothing")) + "' is over it"));
+    DestroyNow(alert);
+    DestroyNow(busy);
+}
+
 void CheckScenes(Engine& engine, std::vector<std::string>& faults, LoggedErrors& logged) {
     for (auto& name : engine.GetAssets().List("scenes")) {
         logged.Checking("scene " + name);
         Try("scene " + name, faults, [&] {
             engine.GetScenes().Load(name);
             engine.RunFrames(kFramesPerAsset);
+            CheckAlertsOverBusy(engine, name, faults);
         });
     }
     engine.GetWorld().ClearScene();
