@@ -1,5 +1,6 @@
 #include "messages/MessagesNeighbours.h"
 
+#include "app/nav/ViewController.h"
 #include "app/nav/ZentSceneManager.h"
 #include "engine/Engine.h"
 #include "engine/Ui.h"
@@ -21,10 +22,14 @@ Ref<Object> NamedCanvas(std::string_view name) {
     return nullptr;
 }
 
-/// The current scene manager's canvas of that kind (alerts and the busy dialog go over the scene's pop-ups); in a
-/// scene whose manager names none, or with no manager, a canvas found as NamedCanvas finds it.
+/// The current scene manager's canvas of that kind (alerts and the busy dialog go over the scene's pop-ups): the one
+/// the navigator knows, which a new scene's manager becomes as it is made, before its first frame; in a scene whose
+/// manager names none, or with no manager, a canvas found as NamedCanvas finds it.
 Ref<Object> SceneCanvas(Ref<Object> (ZentSceneManager::*canvas)() const, std::string_view name) {
-    if (auto manager = ZentSceneManager::LocalInstance())
+    Ref<ZentSceneManager> manager;
+    if (ViewController::IsActive()) manager = ViewController::pInstance()->ZentSceneManager();
+    if (!manager) manager = ZentSceneManager::LocalInstance();
+    if (manager)
         if (auto own = ((*manager).*canvas)()) return own;
     return NamedCanvas(name);
 }
