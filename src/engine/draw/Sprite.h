@@ -1,6 +1,9 @@
 #pragma once
-// A picture ready to draw: a region of a texture, its size in UI units and its nine-slice borders.
+// A picture ready to draw: a region of a texture, its size in UI units and its nine-slice borders; and what a
+// graphic keeps of the one it drew last.
 #include "engine/draw/DrawList.h"
+#include <cstdint>
+#include <string>
 
 namespace hv {
 
@@ -17,6 +20,16 @@ struct Sprite {
     Vec2i pixels; // size of the bitmap behind it
     Vec2 size;    // native size in units
     SpriteBorders borders;
+};
+
+/// What one graphic was last given for a picture, with what it asked: the store answers from it while nothing has
+/// changed (SpriteStore::Request).
+struct KeptSprite {
+    std::string name;
+    float scale = 0;
+    bool grey = false;
+    uint64_t generation = 0; // of the store that answered; 0 while nothing is kept
+    Sprite sprite;
 };
 
 } // namespace hv

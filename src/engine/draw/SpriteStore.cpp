@@ -3,6 +3,7 @@
 #include "engine/draw/ImageOps.h"
 #include "engine/platform/Renderer.h"
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <fstream>
 #include <iterator>
@@ -19,6 +20,12 @@ std::optional<std::vector<uint8_t>> ReadFile(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
     if (!in) return std::nullopt;
     return std::vector<uint8_t>(std::istreambuf_iterator<char>(in), {});
+}
+
+/// Shared by every store, so that what one answered never passes for another's answer.
+uint64_t NextGeneration() {
+    static std::atomic<uint64_t> next{1};
+    return next++;
 }
 
 std::string MadeKey(std::string_view name, float step, bool grey) {
@@ -109,7 +116,7 @@ private:
 
 SpriteStore::SpriteStore(IRenderer& renderer, IImageDecoder& decoder, std::string artFolder)
     : mRenderer(renderer), mDecoder(decoder), mFolder(std::move(artFolder)),
-      mAtlas(renderer, kAtlasPage, kAtlasPages, TextureAtlas::Gutter::Edge) {
+      mAtlas(renderer, kAtlasPage, kAtlasPages, TextureAtlas::Gutter::Edge), mGeneration(NextGeneration()) {
     ReadBorders();
 }
 
@@ -192,6 +199,19 @@ std::optional<Sprite> SpriteStore::Find(std::string_view name, float scale, bool
 
 std::optional<Sprite> SpriteStore::Request(std::string_view name, float scale, bool grey) {
     return Lookup(name, scale, grey, mSettling);
+}
+
+std::optional<Sprite> SpriteStore::Request(KeptSprite& kept, std::string_view name, float scale, bool grey) {
+    if (kept.generation == mGeneration && kept.scale == scale && kept.grey == grey && kept.name == name)
+        return kept.sprite;
+    auto found = Request(name, scale, grey);
+    if (!found) return found;
+    kept.name.assign(name);
+    kept.scale = scale;
+    kept.grey = grey;
+    kept.generation = mGeneration;
+    kept.sprite = *found;
+    return found;
 }
 
 bool SpriteStore::Waiting(std::string_view name, float scale, bool grey) {
@@ -361,7 +381,8 @@ void SpriteStore::SetPixels(const std::string& name, int w, int h, std::vector<u
 
 void SpriteStore::Remove(const std::string& name) {
     DropMade(name);
-    mSources.erase(name);
+    // Only a name that had a source can have been answered with a picture.
+    if (mSources.erase(name)) mGeneration = NextGeneration();
 }
 
 } // namespace hv

@@ -25,6 +25,10 @@
 //   called back may take time of their own (a download is stored on disk): once kHandBackBudget is spent, the rest
 //   wait for the next Collect. A settling `Collect` first waits for everything on its way and hands it all back, so
 //   a screenshot also shows the downloads that came.
+// - `Generation()` changes whenever an answer given before could change (a picture replaced or removed), and no two
+//   stores share one: a graphic that keeps what it found (`KeptSprite`) looks it up again only once it has changed, or
+//   once it asks for another name, scale or grey flag. Answers of nothing are never kept: a picture on its way
+//   is asked for again until it comes.
 #include "engine/draw/Sprite.h"
 #include "engine/draw/TextureAtlas.h"
 #include "engine/platform/ImageDecoder.h"
@@ -63,6 +67,10 @@ public:
     std::optional<Sprite> Find(std::string_view name, float scale = 1, bool grey = false);
     /// As Find, except that vector art rasterised in the background is answered only once it is made.
     std::optional<Sprite> Request(std::string_view name, float scale = 1, bool grey = false);
+    /// As Request, answered from `kept` while it holds the same question and the store has not changed since;
+    /// else looked up, and kept when found.
+    std::optional<Sprite> Request(KeptSprite& kept, std::string_view name, float scale = 1, bool grey = false);
+    uint64_t Generation() const { return mGeneration; }
     /// Whether the picture was requested and is still being rasterised.
     bool Waiting(std::string_view name, float scale = 1, bool grey = false);
     /// Only for a decoder whose Decode may run on another thread alongside the main thread's calls.
@@ -147,6 +155,7 @@ private:
     std::deque<HandBack> mHandBack;              // decoded bytes landed, to be handed back by Collect, in order
     size_t mDecoding = 0;                        // handed-in bytes on the worker
     bool mSettling = false;
+    uint64_t mGeneration;
     std::unique_ptr<Worker> mWorker; // last: it stops before the rest goes
 };
 

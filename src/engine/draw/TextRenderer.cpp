@@ -1,4 +1,6 @@
 #include "engine/draw/TextRenderer.h"
+#include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <cstring>
 #include <limits>
@@ -36,48 +38,82 @@ void MakeKey(std::string& key, std::string_view text, const TextStyle& s, Vec2 b
 }
 
 int Round(float v) { return static_cast<int>(std::lround(v)); }
+
+/// Shared by every renderer, so that a layout held from one is never taken for another's.
+uint64_t NextEntryId() {
+    static std::atomic<uint64_t> next{1};
+    return next++;
+}
 } // namespace
 
-TextRenderer::TextRenderer(IFontRasterizer& fonts, GlyphAtlas& glyphs) : mFonts(fonts), mGlyphs(glyphs) {}
+TextRenderer::TextRenderer(IFontRasterizer& fonts, GlyphAtlas& glyphs) : mFonts(fonts), mGlyphs(glyphs) {
+    mEntries.reserve(kCacheSize);
+    mLastUse.reserve(kCacheSize);
+}
 
 void TextRenderer::ClearCache() {
     mIndex.clear();
     mEntries.clear();
+    mLastUse.clear();
 }
 
-TextRenderer::Entry& TextRenderer::Find(std::string_view text, const TextStyle& style, Vec2 box, float ppu) {
+uint32_t TextRenderer::Find(std::string_view text, const TextStyle& style, Vec2 box, float ppu) {
     // The key is made in a buffer kept for it: looking up a text drawn every frame allocates nothing.
     std::string& key = mKey;
     MakeKey(key, text, style, box, ppu);
     if (auto it = mIndex.find(std::string_view(key)); it != mIndex.end()) {
-        mEntries.splice(mEntries.begin(), mEntries, it->second);
-        return *it->second;
+        mLastUse[it->second] = ++mUses;
+        return it->second;
     }
-    if (mEntries.size() >= kCacheSize) {
-        mIndex.erase(mEntries.back().key);
-        mEntries.pop_back();
+    uint32_t slot = 0;
+    if (mEntries.size() < kCacheSize) {
+        slot = static_cast<uint32_t>(mEntries.size());
+        mEntries.emplace_back();
+        mLastUse.push_back(0);
+    } else {
+        slot = static_cast<uint32_t>(std::min_element(mLastUse.begin(), mLastUse.end()) - mLastUse.begin());
+        mIndex.erase(mEntries[slot].key);
     }
-    mEntries.emplace_front();
-    Entry& e = mEntries.front();
+    Entry& e = mEntries[slot];
     e.key = key;
+    e.id = NextEntryId();
     e.layout = TextLayout::Build(text, style, box, mFonts);
-    mIndex.emplace(e.key, mEntries.begin());
-    return e;
+    e.style = style;
+    e.pixelsPerUnit = ppu;
+    e.built = false;
+    e.quads.clear();
+    mLastUse[slot] = ++mUses;
+    mIndex.emplace(e.key, slot);
+    return slot;
 }
 
 Vec2 TextRenderer::Measure(std::string_view text, const TextStyle& style, float maxWidth) {
-    return Find(text, style, {maxWidth, 0}, 0).layout.extent;
+    return mEntries[Find(text, style, {maxWidth, 0}, 0)].layout.extent;
 }
 
 const TextLayout& TextRenderer::Layout(std::string_view text, const TextStyle& style, Vec2 box) {
-    return Find(text, style, box, 0).layout;
+    return mEntries[Find(text, style, box, 0)].layout;
 }
 
-void TextRenderer::Draw(DrawList& list, std::string_view text, const TextStyle& style, const Rect& box, float ppu,
-                        Color tint) {
-    if (text.empty() || ppu <= 0 || tint.a <= 0) return;
-    Entry& e = Find(text, style, {box.w / ppu, box.h / ppu}, ppu);
-    if (!e.built || e.generation != mGlyphs.Generation()) BuildQuads(e, style, ppu);
+TextRenderer::Held TextRenderer::Draw(DrawList& list, std::string_view text, const TextStyle& style, const Rect& box,
+                                      float ppu, Color tint) {
+    if (text.empty() || ppu <= 0 || tint.a <= 0) return {};
+    const uint32_t slot = Find(text, style, {box.w / ppu, box.h / ppu}, ppu);
+    Entry& e = mEntries[slot];
+    Emit(list, e, box, tint);
+    return {slot, e.id};
+}
+
+bool TextRenderer::DrawAgain(DrawList& list, Held held, const Rect& box, Color tint) {
+    if (held.id == 0 || held.slot >= mEntries.size() || mEntries[held.slot].id != held.id) return false;
+    if (tint.a <= 0) return true;
+    mLastUse[held.slot] = ++mUses;
+    Emit(list, mEntries[held.slot], box, tint);
+    return true;
+}
+
+void TextRenderer::Emit(DrawList& list, Entry& e, const Rect& box, Color tint) {
+    if (!e.built || e.generation != mGlyphs.Generation()) BuildQuads(e);
     const float ox = std::round(box.x), oy = std::round(box.y);
     for (const Quad& q : e.quads) {
         list.AddQuad(q.texture, {q.rect.x + ox, q.rect.y + oy, q.rect.w, q.rect.h}, q.uv, q.color * tint);
@@ -101,8 +137,10 @@ void TextRenderer::PrepareGlyphs(std::string_view text, const TextStyle& style, 
     EachGlyph(layout, style, ppu, [](const LaidGlyph&, const GlyphEntry&, bool) {});
 }
 
-void TextRenderer::BuildQuads(Entry& e, const TextStyle& style, float ppu) {
+void TextRenderer::BuildQuads(Entry& e) {
     const TextLayout& l = e.layout;
+    const TextStyle& style = e.style;
+    const float ppu = e.pixelsPerUnit;
     // Building may fill the atlas and drop it; start over once so every quad refers to live pages.
     for (int attempt = 0; attempt < 2; ++attempt) {
         uint32_t generation = mGlyphs.Generation();

@@ -160,7 +160,7 @@ void Image::Draw(DrawContext& ctx) {
 void Image::DrawSprite(DrawContext& ctx, const Rect& rect, float rotation, Color tint) {
     auto* draw = DrawServices::Current();
     if (!draw) return;
-    auto s = draw->Sprites().Request(sprite.name, ctx.scale, desaturate);
+    auto s = draw->Sprites().Request(mSprite, sprite.name, ctx.scale, desaturate);
     if (!s) return;
     Rect r = rect;
     if (preserveAspect && s->size.x > 0 && s->size.y > 0) {

@@ -6,6 +6,7 @@
 /// (to `gradient` at the bottom when that is given), rounds the corners by `radius` units, draws `border` units of
 /// `borderColor` inside the edge and a shadow `shadow` units wide under it. Filled shapes fill by `fillAmount`.
 #include "engine/Ui.h"
+#include "engine/draw/Sprite.h"
 #include "engine/widgets/WidgetFields.h"
 #include <optional>
 #include <vector>
@@ -65,6 +66,7 @@ private:
     void DrawCachedShape(DrawContext& ctx, const Rect& rect, Color tint);
     void DrawShape(DrawContext& ctx, Rect rect, Color tint);
     ShapeMesh mShape;
+    KeptSprite mSprite;
 };
 
 } // namespace hv

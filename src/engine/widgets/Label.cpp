@@ -130,10 +130,22 @@ void Label::Draw(DrawContext& ctx) {
     if (!draw || text.text.empty()) return;
     auto frame = geometry::FrameOf(Obj(), ctx);
     const Color tint{1, 1, 1, ctx.alpha};
-    if (casing == Casing::None) // as it stands: no copy of the text every frame
-        draw->Text().Draw(ctx.list, text.text, Style(), frame.rect, ctx.scale, tint);
+    TextRenderer& renderer = draw->Text();
+    const TextStyle style = Style();
+    const Vec2 box{frame.rect.w, frame.rect.h};
+    Drawn& last = mDrawn;
+    if (last.held.id != 0 && last.scale == ctx.scale && last.box == box && last.casing == casing &&
+        last.style == style && last.text == text.text && renderer.DrawAgain(ctx.list, last.held, frame.rect, tint))
+        return;
+    if (casing == Casing::None) // as it stands: no copy of the text
+        last.held = renderer.Draw(ctx.list, text.text, style, frame.rect, ctx.scale, tint);
     else
-        draw->Text().Draw(ctx.list, Shown(), Style(), frame.rect, ctx.scale, tint);
+        last.held = renderer.Draw(ctx.list, Shown(), style, frame.rect, ctx.scale, tint);
+    last.text = text.text;
+    last.casing = casing;
+    last.style = style;
+    last.box = box;
+    last.scale = ctx.scale;
 }
 
 HV_COMPONENT(Label);

@@ -5,6 +5,7 @@
 /// plain text forgets the key. Casing is applied to what is shown, not to the text kept. Labels do not take
 /// pointer events unless `raycastTarget` is set, so that a label on a button leaves the tap to the button.
 #include "engine/Ui.h"
+#include "engine/draw/TextRenderer.h"
 #include "engine/widgets/WidgetFields.h"
 
 namespace hv {
@@ -50,7 +51,18 @@ public:
     void Relocalise();
 
 private:
+    /// What the last frame drew and from what: drawn again with no lookup while all of it is the same.
+    struct Drawn {
+        std::string text; // before casing
+        Casing casing = Casing::None;
+        TextStyle style;
+        Vec2 box; // pixels
+        float scale = 0;
+        TextRenderer::Held held;
+    };
+
     std::string mLanguage;
+    Drawn mDrawn;
 };
 
 } // namespace hv

@@ -168,6 +168,46 @@ TEST(TextRenderer, UnchangedTextReusesItsQuads) {
     EXPECT_EQ(second.Vertices()[0].rgba, (Color{1, 0, 0, 0.5f}.Packed())) << "tint multiplies";
 }
 
+TEST(TextRenderer, AHeldLayoutIsDrawnAgainWhileKeptAndNeverTakenForAnother) {
+    test::FakeRenderer gpu;
+    FakeFonts fonts;
+    GlyphAtlas atlas(gpu, fonts, 512, 2);
+    TextRenderer text(fonts, atlas);
+    DrawList first, again;
+    const TextRenderer::Held held = text.Draw(first, "hello", Style(20), {0, 0, 200, 50}, 1);
+    ASSERT_TRUE(text.DrawAgain(again, held, {30, 0, 200, 50}));
+    ASSERT_EQ(again.Vertices().size(), first.Vertices().size());
+    EXPECT_EQ(again.Vertices()[0].x, first.Vertices()[0].x + 30);
+
+    // Drawn again each time, it stays while more new texts than the cache holds come and go.
+    const auto fill = [&](const char* prefix, bool drawAgain) {
+        bool kept = true;
+        for (size_t i = 0; i < TextRenderer::kCacheSize + 8; ++i) {
+            text.Measure(prefix + std::to_string(i), Style(20));
+            DrawList list;
+            if (drawAgain) kept = kept && text.DrawAgain(list, held, {0, 0, 200, 50});
+        }
+        return kept;
+    };
+    EXPECT_TRUE(fill("counted ", true)) << "drawing again is a use";
+    EXPECT_EQ(text.CachedCount(), TextRenderer::kCacheSize);
+    fill("pushed ", false);
+    DrawList gone;
+    EXPECT_FALSE(text.DrawAgain(gone, held, {0, 0, 200, 50})) << "its slot holds another text now";
+    EXPECT_TRUE(gone.Vertices().empty());
+
+    // Neither a cleared cache nor another renderer's slot of the same number passes for it.
+    const TextRenderer::Held next = text.Draw(first, "hello", Style(20), {0, 0, 200, 50}, 1);
+    text.ClearCache();
+    EXPECT_FALSE(text.DrawAgain(gone, next, {0, 0, 200, 50}));
+    text.Measure("filler", Style(20));
+    TextRenderer other(fonts, atlas);
+    const TextRenderer::Held theirs = other.Draw(first, "other", Style(20), {0, 0, 200, 50}, 1);
+    EXPECT_EQ(theirs.slot, 0u);
+    EXPECT_FALSE(text.DrawAgain(gone, theirs, {0, 0, 200, 50}));
+    EXPECT_TRUE(gone.Vertices().empty());
+}
+
 TEST(TextRenderer, OutlineGoesUnderTheGlyphsAndStrikeOver) {
     test::FakeRenderer gpu;
     FakeFonts fonts;

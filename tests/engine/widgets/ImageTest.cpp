@@ -122,6 +122,72 @@ TEST_F(ImageTest, AShapeDrawnAgainIsTheShapeItIsNow) {
     }
 }
 
+TEST_F(ImageTest, WhatAGraphicKeptOfItsTextOrPictureIsNeverDrawnStale) {
+    // A label drawn, changed in one way, drawn once more, against a new label made with the change.
+    const char* xml = R"(<Object size="300 60"><Label text="grand prize" size="20"/></Object>)";
+    auto drawn = [&] {
+        E().GetUi().Draw(true);
+        return E().GetUi().LastDrawList().Vertices();
+    };
+    auto same = [](const std::vector<Vertex>& a, const std::vector<Vertex>& b) {
+        if (a.size() != b.size()) return testing::AssertionFailure() << a.size() << " vertices, not " << b.size();
+        for (size_t i = 0; i < a.size(); ++i)
+            if (a[i].x != b[i].x || a[i].y != b[i].y || a[i].rgba != b[i].rgba || a[i].u != b[i].u || a[i].v != b[i].v)
+                return testing::AssertionFailure() << "vertex " << i << " differs";
+        return testing::AssertionSuccess();
+    };
+    struct Case {
+        const char* what;
+        void (*change)(Object&, Label&);
+    };
+    const Case cases[] = {
+        {"unchanged", [](Object&, Label&) {}},
+        {"new text", [](Object&, Label& l) { l.SetText("jackpot"); }},
+        {"text set in place", [](Object&, Label& l) { l.text.text = "grand prizes"; }},
+        {"face", [](Object&, Label& l) { l.font = Font::Display; }},
+        {"size", [](Object&, Label& l) { l.size = 30; }},
+        {"casing", [](Object&, Label& l) { l.casing = Casing::Upper; }},
+        {"colour", [](Object&, Label& l) { l.color = Color::Rgb(0xF5C542); }},
+        {"box", [](Object& o, Label&) { o.SetSize({70, 60}); }}, // two lines
+        {"text cache cleared", [](Object&, Label&) { DrawServices::Current()->Text().ClearCache(); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto label = Make(xml);
+        drawn();
+        c.change(*label, *label->Get<Label>());
+        E().GetWorld().MarkDirty();
+        Frames(1);
+        auto drawnAgain = drawn();
+        DestroyNow(label);
+        // Changed before its first frame: nothing kept yet.
+        auto fresh = E().GetAssets().Instantiate(*Assets::ParseText(xml, "test.xml"), canvas);
+        c.change(*fresh, *fresh->Get<Label>());
+        Frames(1);
+        EXPECT_TRUE(same(drawnAgain, drawn()));
+        DestroyNow(fresh);
+    }
+
+    // A picture replaced under the same name, or another named in place, shows the very next frame.
+    auto picture = Make(R"(<Object size="200 100"><Image sprite="panel"/></Object>)");
+    auto image = picture->Get<Image>();
+    auto texture = [&] {
+        E().GetUi().Draw(true);
+        const auto& batches = E().GetUi().LastDrawList().Batches();
+        return batches.empty() ? TextureId{0} : batches.front().texture;
+    };
+    const TextureId atlas = texture();
+    ASSERT_NE(atlas, 0u);
+    draw->Sprites().SetPixels("panel", 16, 16, std::vector<uint8_t>(16 * 16 * 4, 90));
+    const TextureId replaced = texture();
+    EXPECT_NE(replaced, atlas);
+    EXPECT_EQ(replaced, draw->Sprites().Find("panel")->texture);
+    image->sprite.name = "coin";
+    E().GetWorld().MarkDirty();
+    EXPECT_EQ(texture(), atlas);
+    EXPECT_EQ(E().GetUi().LastDrawList().Vertices().front().u, draw->Sprites().Find("coin")->uv.x);
+}
+
 /// Vector art of one colour, 8x8 units, rasterised at the size asked for on any thread.
 class VectorPictures final : public IImageDecoder {
 public:
