@@ -11,10 +11,9 @@ HV_COMPONENT(LogoutHandler);
 
 void LogoutHandler::Describe(Class<LogoutHandler>& c) { c.Method("OnClickLogout", &LogoutHandler::OnClickLogout); }
 
-void LogoutHandler::AskToSignOut() {
+void LogoutHandler::AskToSignOut(Answer answer) {
     auto alert = AlertDialogInfo::GetSimpleAlertWithActions(
-        NetText("LOGOUT_THE_APP"), NetText("COMMON_LABEL_LOGOUT"),
-        AlertResponseDelegate::Function(&LogoutHandler::AlertDialogActionListener_AppQuit),
+        NetText("LOGOUT_THE_APP"), NetText("COMMON_LABEL_LOGOUT"), AlertResponseDelegate::Function(answer),
         {AlertDialogAction(AlertButton::CONTINUE(), AlertButtonCommand::CONTINUE),
          AlertDialogAction(AlertButton::CANCEL(), AlertButtonCommand::CANCEL)});
     AlertDialog::Create(alert);

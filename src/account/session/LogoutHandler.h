@@ -13,11 +13,11 @@ class AlertDialogInfo;
 class LogoutHandler final : public Component {
 public:
     static void Describe(Class<LogoutHandler>& c);
+    using Answer = void (*)(const std::shared_ptr<AlertDialogInfo>&);
     void OnClickLogout() { AskToSignOut(); }
-    /// The question (sign out, or cancel); on Continue the busy dialog goes up and the session service signs out.
-    static void AskToSignOut();
-
-private:
+    /// The question (sign out, or cancel), answered to `answer`: a function, as the screen that asked may be gone.
+    static void AskToSignOut(Answer answer = &LogoutHandler::AlertDialogActionListener_AppQuit);
+    /// On Continue the busy dialog goes up and the session service signs out; any other answer does nothing.
     static void AlertDialogActionListener_AppQuit(const std::shared_ptr<AlertDialogInfo>& info);
 };
 

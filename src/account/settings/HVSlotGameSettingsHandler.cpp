@@ -241,7 +241,9 @@ void HVSlotGameSettingsHandler::OnClickLogin() {
     AuthService::LogoutApp(false);
 }
 
-void HVSlotGameSettingsHandler::OnCickLogout() { LogoutHandler::AskToSignOut(); }
+void HVSlotGameSettingsHandler::OnCickLogout() {
+    LogoutHandler::AskToSignOut(&HVSlotGameSettingsHandler::AlertDialogActionListener_AppQuit);
+}
 
 void HVSlotGameSettingsHandler::OnClickRegisterGuest() {
     if (Ref<Object> root = SceneRoot(); root && !_LoginTypeTemplate.empty())

@@ -2,6 +2,7 @@
 // The operator edition's settings pop-up: the same server menu, applied to fixed blocks and buttons of its template
 // instead of rows. It fills itself once both the menu and the end of its opening animation are there; only a
 // change the player makes is sent, and a refused one moves the switch back.
+#include "account/session/LogoutHandler.h"
 #include "app/core/AssetParser.h"
 #include "net/HTTPResponse.h"
 #include <vector>
@@ -54,6 +55,10 @@ public:
     void OnClickAuthenticateNow();
     void OnClickLogin();
     void OnCickLogout();
+    /// The sign-out question's answer (it needs nothing of this screen, which may be gone by then).
+    static void AlertDialogActionListener_AppQuit(const std::shared_ptr<AlertDialogInfo>& answer) {
+        LogoutHandler::AlertDialogActionListener_AppQuit(answer);
+    }
     void OnClickRegisterGuest();
     void GetDeviceCode();
     void GetDeviceListener(const HTTPResponse& response);

@@ -305,7 +305,9 @@ void SlotGameSettingsItemHandler::OnClickBrokvaleResponsibleGaming(const std::st
     if (auto& open = MessagesNeighbours::Get().openUrl) open(url);
 }
 
-void SlotGameSettingsItemHandler::OnClickLogOut() { LogoutHandler::AskToSignOut(); }
+void SlotGameSettingsItemHandler::OnClickLogOut() {
+    LogoutHandler::AskToSignOut(&SlotGameSettingsItemHandler::AlertDialogActionListener_AppQuit);
+}
 
 void SlotGameSettingsItemHandler::OnClickGuestConversion() { FacebookLoginRequest::ConvertUser(); }
 

@@ -3,6 +3,7 @@
 // are stored on the server (a refused change moves the switch back), sign-out and sign-in go through the session
 // service, a guest's register row opens the login-type chooser, the policy pages open in the web view.
 #include "account/records/GuestUserContent.h"
+#include "account/session/LogoutHandler.h"
 #include "account/settings/MenuItemIds.h"
 #include "account/settings/MenuResponse.h"
 #include "account/settings/SettingsRequest.h"
@@ -86,6 +87,10 @@ public:
     void ChangePassword();
     void OnClickBrokvaleResponsibleGaming(const std::string& url);
     void OnClickLogOut();
+    /// The sign-out question's answer (it needs nothing of this screen, which may be gone by then).
+    static void AlertDialogActionListener_AppQuit(const std::shared_ptr<AlertDialogInfo>& answer) {
+        LogoutHandler::AlertDialogActionListener_AppQuit(answer);
+    }
     void OnClickGuestConversion();
     void OncloseRealMoneyAccount();
     void CloseRealMoneyCallBack(const std::shared_ptr<AlertDialogInfo>& alert);

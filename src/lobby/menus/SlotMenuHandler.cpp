@@ -227,7 +227,9 @@ void SlotMenuHandler::PlayMusic() {
 
 void SlotMenuHandler::OnClickHowTo() { HowToLoader::GetHowtoTutorial(NameOf(_ActivePageName)); }
 
-void SlotMenuHandler::OnClickLogout() { LogoutHandler::AskToSignOut(); }
+void SlotMenuHandler::OnClickLogout() {
+    LogoutHandler::AskToSignOut(&SlotMenuHandler::AlertDialogActionListener_AppQuit);
+}
 
 void SlotQuickMenuHandler::Describe(Class<SlotQuickMenuHandler>& c) {
     c.Extends<SlotMenuHandler>();

@@ -2,6 +2,7 @@
 // The menus of the casino: the footer of a page and, from its quick-menu button, the quick-menu pop-up. Each item's
 // id decides what a tap does (the action table in the .cpp); items whose screens belong to parts of the casino that
 // are not in this version say so with a toast. A quick menu closes after any tap; an open overflow list closes too.
+#include "account/session/LogoutHandler.h"
 #include "app/core/IBroadcastListner.h"
 #include "engine/Task.h"
 #include "lobby/menus/AbstractMenuListHandler.h"
@@ -42,6 +43,10 @@ public:
     void OnClickRegister();
     void OnClickHowTo();
     void OnClickLogout();
+    /// The sign-out question's answer (it needs nothing of this screen, which may be gone by then).
+    static void AlertDialogActionListener_AppQuit(const std::shared_ptr<AlertDialogInfo>& answer) {
+        LogoutHandler::AlertDialogActionListener_AppQuit(answer);
+    }
 
     void OnCreated() override;
     void OnEnabled() override;
