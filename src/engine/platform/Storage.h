@@ -6,11 +6,13 @@
 // WriteFileAtomic: the one way to replace a file. The bytes go to a temporary file beside the target, which is
 //   flushed to disk and then renamed over it, so a kill at any moment leaves either the old or the new file whole.
 // IPreferences: small typed settings (text, int, float). Changes live in memory until Save(); a saved value survives
-//   any crash after Save() returned. A file that cannot be read back is set aside as "<name>.damaged" and the client
-//   starts from defaults. Reading a key as another kind than it was stored gives the fallback.
+//   any crash after Save() returned. SaveSoon() writes them off the calling thread instead, each save whole and in
+//   the order asked; Save() and closing wait for those on their way. A file that cannot be read back is set aside as
+//   "<name>.damaged" and the client starts from defaults. Reading a key as another kind than it was stored gives the
+//   fallback.
 // ISecretStore: tokens and other secrets, by name. The system keyring when one answers, else an owner-only file in
 //   the data folder. Secret values never appear in logs or error texts.
-// All of these are used on the main thread only.
+// All of these are used on the main thread only (the preferences' own writer aside).
 #include <cstdint>
 #include <filesystem>
 #include <functional>
@@ -62,6 +64,10 @@ public:
     virtual void Delete(std::string_view key) = 0;
     /// Writes the changes since the last save, if any. False when the disk refused; the values stay in memory.
     virtual bool Save() = 0;
+    /// Hands the changes to a writer of its own, which saves them as Save() does while the caller goes on: a save
+    /// then never holds a frame for the disk. False when an earlier such save failed; what it held is written again
+    /// with these.
+    virtual bool SaveSoon() { return Save(); }
 };
 
 class ISecretStore {
