@@ -5,6 +5,7 @@
 //   preferences, secrets and the device id; the cache may be wiped at any time; temp is emptied at start.
 // WriteFileAtomic: the one way to replace a file. The bytes go to a temporary file beside the target, which is
 //   flushed to disk and then renamed over it, so a kill at any moment leaves either the old or the new file whole.
+//   WriteFileReplacing does the same without the flushes, for files that may be lost, such as a cache's.
 // IPreferences: small typed settings (text, int, float). Changes live in memory until Save(); a saved value survives
 //   any crash after Save() returned. SaveSoon() writes them off the calling thread instead, each save whole and in
 //   the order asked; Save() and closing wait for those on their way. A file that cannot be read back is set aside as
@@ -50,6 +51,11 @@ enum class FileAccess { Shared, OwnerOnly };
 /// False with a reason on failure; the target is then unchanged.
 bool WriteFileAtomic(const std::filesystem::path& target, std::string_view bytes, FileAccess access, std::string& error,
                      const std::function<void()>& beforeRename = {});
+/// Replaces `target` as WriteFileAtomic does, but without waiting for the disk: a crash of the process still leaves
+/// the old or the new content, one of the machine may leave either, or neither. For what can be made again, such as
+/// a cache, where a flush (a tenth of a second or more on a busy disk) would hold the caller for nothing.
+bool WriteFileReplacing(const std::filesystem::path& target, std::string_view bytes, FileAccess access,
+                        std::string& error);
 
 class IPreferences {
 public:
