@@ -100,7 +100,10 @@ TEST_F(UserPropertyTest, WritesInsideABatchAreSavedOnceWhenTheOutermostBatchEnds
     std::filesystem::remove(file);
     FilePreferences prefs(file);
     AppPlatform::SetPreferences(&prefs);
-    auto onDisk = [&](std::string_view key) { return FilePreferences(file).GetText(key, "absent"); };
+    auto onDisk = [&](std::string_view key) {
+        prefs.Flush(); // the file is written on the preferences' own thread
+        return FilePreferences(file).GetText(key, "absent");
+    };
     PlayerPrefs::SetString("ZONE", "before");
     {
         PlayerPrefs::Batch outer;

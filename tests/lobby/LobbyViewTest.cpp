@@ -35,6 +35,19 @@ std::string Categories(int count) {
     return text + "]}";
 }
 
+/// Categories named c0, c1, ..., each with `tiles` games whose ids tell their row and place ("0-0", "0-1", ...).
+std::string Rows(int count, int tiles) {
+    std::string text = R"({"url": "lobby/", "category": [)";
+    for (int i = 0; i < count; ++i) {
+        text += std::string(i ? "," : "") + R"({"cid": "c)" + std::to_string(i) + R"(", "name": "Row", "slotGames": [)";
+        for (int t = 0; t < tiles; ++t)
+            text += std::string(t ? "," : "") + R"({"gameId": ")" + std::to_string(i) + "-" + std::to_string(t) +
+                    R"(", "img": "royal_gems"})";
+        text += "]}";
+    }
+    return text + "]}";
+}
+
 void Ready(bool ready) { BroadcastManager::BroadcastMessage(BroadcastKeys::LobbyReady, Args{Value(ready)}); }
 } // namespace
 
@@ -67,6 +80,33 @@ TEST_F(LobbyView, EveryRoundOfAnswersIsDrawn) {
     Round(*view, nullptr); // a failed reload keeps the rows shown
     EXPECT_EQ(view->RowCount(), 3u);
     EXPECT_FALSE(view->_EmptyState->ActiveSelf());
+}
+
+// The rows are made at once, their tiles a few a frame, in order; a new round of answers starts over, and the tiles
+// still owed to the rows it replaced are never made.
+TEST_F(LobbyView, TilesComeAFewAFrameInOrderAndANewRoundStartsOver) {
+    constexpr size_t kPerFrame = SlotLobbyGamesV3::kTilesPerFrame;
+    auto view = MakeView();
+    auto made = [&] {
+        std::vector<std::string> ids;
+        for (auto& row : view->_ListViewManager->Children())
+            for (auto& tile : row->Get<SlotLobbyGameCategoryHandler>()->_Content->Children())
+                ids.push_back(tile->Get<SlotGameItem>()->mCurrGame->GameId);
+        return ids;
+    };
+    const std::vector<std::string> all{"0-0", "0-1", "0-2", "0-3", "1-0", "1-1", "1-2", "1-3"};
+    Round(*view, GetSlotLobbyResponse::Parse(Rows(2, 4)));
+    ASSERT_EQ(view->RowCount(), 2u);
+    EXPECT_EQ(made(), std::vector(all.begin(), all.begin() + kPerFrame)) << "the first ones at once";
+    for (size_t shown = kPerFrame; shown < all.size(); shown += kPerFrame) {
+        Frames(1);
+        EXPECT_EQ(made(), std::vector(all.begin(), all.begin() + std::min(all.size(), shown + kPerFrame)));
+    }
+
+    Round(*view, GetSlotLobbyResponse::Parse(Rows(3, 4)));
+    Round(*view, GetSlotLobbyResponse::Parse(Rows(1, 2))); // before the first round's tiles are all made
+    Frames(10);
+    EXPECT_EQ(made(), (std::vector<std::string>{"0-0", "0-1"}));
 }
 
 TEST_F(LobbyView, TheCarouselGoesAboveTheCategoriesAndTheTallCardsBelow) {

@@ -16,9 +16,11 @@ constexpr std::string_view kNoText = "\x01\x02no value\x02\x01";
 int gBatches = 0;      // batches alive
 bool gUnsaved = false; // a write inside them waits for their end
 
+// Written off the main thread: a save during a screen's opening must not hold its frame for the disk.
 void Save() {
     profile::Scope scope("preferences_saved");
-    if (!AppPlatform::Preferences().Save()) LogWarning("prefs", "preferences could not be saved; kept in memory");
+    if (!AppPlatform::Preferences().SaveSoon())
+        LogWarning("prefs", "preferences could not be saved; kept in memory and written with the next save");
 }
 
 void Saved() {

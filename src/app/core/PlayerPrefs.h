@@ -1,8 +1,9 @@
 #pragma once
 // Stored preferences as the client's state classes read them. Every write is saved at once (or, inside a Batch, when
-// the batch ends), so that a value set before a crash is there at the next start. Flags are stored as the texts "True"
-// and "False" and read back in any letter case; a stored flag that is neither (a damaged file, a hand edit) reads as
-// the caller's default.
+// the batch ends), so that a value set before a crash is there at the next start; the file is written by the
+// preferences' own writer thread, whole and in order, so that no frame waits for the disk. Flags are stored as the
+// texts "True" and "False" and read back in any letter case; a stored flag that is neither (a damaged file, a hand
+// edit) reads as the caller's default.
 #include <cstdint>
 #include <optional>
 #include <string>

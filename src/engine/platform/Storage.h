@@ -5,12 +5,15 @@
 //   preferences, secrets and the device id; the cache may be wiped at any time; temp is emptied at start.
 // WriteFileAtomic: the one way to replace a file. The bytes go to a temporary file beside the target, which is
 //   flushed to disk and then renamed over it, so a kill at any moment leaves either the old or the new file whole.
+//   WriteFileReplacing does the same without the flushes, for files that may be lost, such as a cache's.
 // IPreferences: small typed settings (text, int, float). Changes live in memory until Save(); a saved value survives
-//   any crash after Save() returned. A file that cannot be read back is set aside as "<name>.damaged" and the client
-//   starts from defaults. Reading a key as another kind than it was stored gives the fallback.
+//   any crash after Save() returned. SaveSoon() writes them off the calling thread instead, each save whole and in
+//   the order asked; Save() and closing wait for those on their way. A file that cannot be read back is set aside as
+//   "<name>.damaged" and the client starts from defaults. Reading a key as another kind than it was stored gives the
+//   fallback.
 // ISecretStore: tokens and other secrets, by name. The system keyring when one answers, else an owner-only file in
 //   the data folder. Secret values never appear in logs or error texts.
-// All of these are used on the main thread only.
+// All of these are used on the main thread only (the preferences' own writer aside).
 #include <cstdint>
 #include <filesystem>
 #include <functional>
@@ -48,6 +51,11 @@ enum class FileAccess { Shared, OwnerOnly };
 /// False with a reason on failure; the target is then unchanged.
 bool WriteFileAtomic(const std::filesystem::path& target, std::string_view bytes, FileAccess access, std::string& error,
                      const std::function<void()>& beforeRename = {});
+/// Replaces `target` as WriteFileAtomic does, but without waiting for the disk: a crash of the process still leaves
+/// the old or the new content, one of the machine may leave either, or neither. For what can be made again, such as
+/// a cache, where a flush (a tenth of a second or more on a busy disk) would hold the caller for nothing.
+bool WriteFileReplacing(const std::filesystem::path& target, std::string_view bytes, FileAccess access,
+                        std::string& error);
 
 class IPreferences {
 public:
@@ -62,6 +70,10 @@ public:
     virtual void Delete(std::string_view key) = 0;
     /// Writes the changes since the last save, if any. False when the disk refused; the values stay in memory.
     virtual bool Save() = 0;
+    /// Hands the changes to a writer of its own, which saves them as Save() does while the caller goes on: a save
+    /// then never holds a frame for the disk. False when an earlier such save failed; what it held is written again
+    /// with these.
+    virtual bool SaveSoon() { return Save(); }
 };
 
 class ISecretStore {

@@ -68,6 +68,7 @@ std::string SlotLobbyGameCategoryHandler::CID() const { return mLobbyGameCategor
 
 void SlotLobbyGameCategoryHandler::FillContent(const std::shared_ptr<LobbyCategory>& category) {
     mLobbyGameCategory = std::dynamic_pointer_cast<LobbyGameCategory>(category);
+    mOwed = nullptr; // the tiles of an earlier binding go with it
     if (_Content)
         for (auto& child : _Content->Children())
             DestroyNow(child);
@@ -76,18 +77,51 @@ void SlotLobbyGameCategoryHandler::FillContent(const std::shared_ptr<LobbyCatego
 
 void SlotLobbyGameCategoryHandler::AddTiles(const std::shared_ptr<LobbyCategory>& category) {
     mHasMore = category->PageInfo && category->PageInfo->HasNext();
-    const auto& items = category->Items;
-    if (!_Content || !items) return;
-    auto& assets = Engine::Get().GetAssets();
-    for (const auto& item : *items) {
-        auto game = std::dynamic_pointer_cast<SlotGames>(item);
-        auto tile = assets.Instantiate(game && ShowsFeatured(*game) ? _FeaturedTileTemplate : _TileTemplate, _Content);
-        Args data{Value(item)};
-        // The game's latest spin-quest progress goes with it, so a tile made after the notice shows it.
-        if (game)
-            if (auto quest = LatestGameQuest(game->GameId)) data.Add(Value(quest));
-        if (auto handler = tile->Get<AssetParser>()) handler->SetAsset(Value(Ref<Component>(this)), data);
+    if (!_Content || !category->Items) return;
+    if (mBindingLater) {
+        mOwed = category;
+        mNextOwed = 0;
+        return;
     }
+    MakeTiles(TilesOwed()); // a page goes after the tiles owed before it
+    for (const auto& item : *category->Items)
+        AddTile(item);
+}
+
+void SlotLobbyGameCategoryHandler::AddTile(const std::shared_ptr<ListItemData>& item) {
+    auto game = std::dynamic_pointer_cast<SlotGames>(item);
+    auto tile = Engine::Get().GetAssets().Instantiate(
+        game && ShowsFeatured(*game) ? _FeaturedTileTemplate : _TileTemplate, _Content);
+    Args data{Value(item)};
+    // The game's latest spin-quest progress goes with it, so a tile made after the notice shows it.
+    if (game)
+        if (auto quest = LatestGameQuest(game->GameId)) data.Add(Value(quest));
+    if (auto handler = tile->Get<AssetParser>()) handler->SetAsset(Value(Ref<Component>(this)), data);
+}
+
+void SlotLobbyGameCategoryHandler::BindLater(Value target, const Args& dataList) {
+    mBindingLater = true;
+    struct Unset {
+        bool& flag;
+        ~Unset() { flag = false; }
+    } unset{mBindingLater};
+    SetAsset(std::move(target), dataList);
+}
+
+size_t SlotLobbyGameCategoryHandler::TilesOwed() const {
+    return mOwed && mOwed->Items && _Content ? mOwed->Items->size() - std::min(mNextOwed, mOwed->Items->size()) : 0;
+}
+
+size_t SlotLobbyGameCategoryHandler::MakeTiles(size_t most) {
+    size_t made = 0;
+    while (made < most && TilesOwed() > 0) {
+        // Kept before the tile is filled: filling may bind the row again, which drops what it owed.
+        auto category = mOwed;
+        AddTile((*category->Items)[mNextOwed++]);
+        ++made;
+    }
+    if (TilesOwed() == 0) mOwed = nullptr;
+    return made;
 }
 
 bool SlotLobbyGameCategoryHandler::ShowsFeatured(const SlotGames& game) const {
@@ -97,7 +131,7 @@ bool SlotLobbyGameCategoryHandler::ShowsFeatured(const SlotGames& game) const {
 }
 
 void SlotLobbyGameCategoryHandler::OnScrolled(Vec2 position) {
-    if (position.x < kEndReached || !mHasMore || !mLobbyGameCategory) return;
+    if (position.x < kEndReached || !mHasMore || !mLobbyGameCategory || TilesOwed() > 0) return;
     GetLobbyGames(mLobbyGameCategory->PageInfo->NextPage);
 }
 

@@ -2,7 +2,9 @@
 // One row of the lobby: a category's title and its tiles in a horizontal list. Scrolling to the end of a row that
 // has more pages asks for the next page (one request at a time) and appends its tiles; a failed page ends the row's
 // paging and leaves the tiles shown. Rows are filled by the games view with their category as the first item. A
-// featured game that comes with its own pictures may take a wider tile of its own.
+// featured game that comes with its own pictures may take a wider tile of its own. A row bound with BindLater owes
+// its tiles until MakeTiles makes them, so that a screen of many rows can spread them over frames; it asks for no
+// further page while it owes any.
 #include "app/core/AssetParser.h"
 #include "net/HTTPResponse.h"
 #include <memory>
@@ -14,6 +16,7 @@ class Label;
 class ScrollView;
 struct LobbyGameCategory;
 struct LobbyCategory;
+struct ListItemData;
 struct SlotGames;
 
 struct QuestStatusData;
@@ -59,6 +62,12 @@ public:
     /// Asks for the whole category and opens it in the sub-lobby pop-up.
     void OnClickSeeAll();
     size_t TileCount() const { return _Content ? _Content->ChildCount() : 0; }
+    /// Binds the row as SetAsset does, title and category, but makes none of its tiles yet.
+    void BindLater(Value target, const Args& dataList);
+    /// Makes and fills up to `most` of the tiles the row owes, in the category's order; how many it made.
+    size_t MakeTiles(size_t most);
+    /// The tiles bound but not made yet.
+    size_t TilesOwed() const;
     bool HasMorePages() const { return mHasMore; }
 
     void OnCreated() override;
@@ -66,10 +75,14 @@ public:
 private:
     void OnScrolled(Vec2 position);
     void AddTiles(const std::shared_ptr<LobbyCategory>& category);
+    void AddTile(const std::shared_ptr<ListItemData>& item);
     bool ShowsFeatured(const SlotGames& game) const;
     void GetLobbyGameResponse(const HTTPResponse& response);
     void GetAllLobbyGameResponse(const HTTPResponse& response);
     bool mHasMore = false;
+    bool mBindingLater = false;           // inside BindLater: AddTiles keeps the category as owed
+    std::shared_ptr<LobbyCategory> mOwed; // the category whose tiles from mNextOwed on are not made yet
+    size_t mNextOwed = 0;
 };
 
 } // namespace hv

@@ -5,6 +5,7 @@
 #include "engine/Assets.h"
 #include "engine/Engine.h"
 #include "lobby/scene/CarouselAndTallCardData.h"
+#include "lobby/scene/SlotLobbyGameCategoryHandler.h"
 #include "slots/lobby/SlotLobbyResponse.h"
 
 namespace hv {
@@ -95,9 +96,23 @@ void SlotLobbyGamesV3::SetList(const std::vector<std::shared_ptr<LobbyCategory>>
 }
 
 Task SlotLobbyGamesV3::FillRows(std::vector<std::pair<Ref<Object>, std::shared_ptr<LobbyCategory>>> rows) {
-    for (size_t i = 0; i < rows.size(); ++i) {
-        if (i > 0) co_await NextFrame();
-        FillRow(rows[i].first, rows[i].second);
+    size_t left = kTilesPerFrame;
+    for (auto& [object, row] : rows) {
+        auto handler = object ? object->Get<SlotLobbyGameCategoryHandler>() : Ref<SlotLobbyGameCategoryHandler>();
+        if (!handler) {
+            FillRow(object, row);
+            continue;
+        }
+        handler->BindLater(Value(Ref<Component>(this)), Args{Value(row)});
+        // The row's title shows at once; its tiles come a few a frame, in order, so that no frame sets up many.
+        while (handler && handler->TilesOwed() > 0) {
+            if (left == 0) {
+                co_await NextFrame();
+                left = kTilesPerFrame;
+                continue; // the row may have gone, or been bound again, meanwhile
+            }
+            left -= handler->MakeTiles(left);
+        }
     }
 }
 

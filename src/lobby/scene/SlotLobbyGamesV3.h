@@ -3,8 +3,8 @@
 // and the tall cards (a copy of the carousel's row goes above the categories, so the stored answer stays as sent). It
 // lays the rows out once the games answer, the carousel answer and LobbyReady true have all arrived, and again after
 // every later set of the three, so that each reload is drawn. A LobbyReady that arrives while ready resets the three
-// flags (the rows stay on screen) for the next update. The rows are all made at once; their tiles are filled one
-// row a frame.
+// flags (the rows stay on screen) for the next update. The rows are all made at once; their tiles are made and
+// filled a few a frame (kTilesPerFrame), row after row, the first ones at once.
 #include "app/core/IBroadcastListner.h"
 #include "lobby/scene/AbstractLobbyManager.h"
 #include <memory>
@@ -38,6 +38,8 @@ public:
     void FillGames(const Args& dataList) override;
     void FillExtra(const std::optional<Args>& dataList) override;
     void BroadcastMessage(BroadcastKeys key, const std::optional<Args>& datas) override;
+    /// The tiles made a frame while the rows fill: about a millisecond each (the tile, its texts, its picture).
+    static constexpr size_t kTilesPerFrame = 3;
     /// How many rows are on screen.
     size_t RowCount() const;
 
@@ -48,8 +50,8 @@ private:
     void SetData();
     void KeepQuestStatus(const std::optional<Args>& datas);
     void SetList(const std::vector<std::shared_ptr<LobbyCategory>>& rows);
-    /// Fills the rows' tiles one row a frame, the first at once: a lobby of many rows then holds no single frame
-    /// for all of them.
+    /// Binds the rows in order and makes their tiles kTilesPerFrame a frame, the first at once: a new tile costs
+    /// its building, its texts and its picture, and a lobby of many rows then holds no single frame for them all.
     Task FillRows(std::vector<std::pair<Ref<Object>, std::shared_ptr<LobbyCategory>>> rows);
     void FillRow(const Ref<Object>& object, const std::shared_ptr<LobbyCategory>& row);
     static constexpr const char* kFillRowsTask = "FillRows";

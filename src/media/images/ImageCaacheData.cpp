@@ -168,7 +168,7 @@ bool ImageCaacheData::WriteToFile(std::string_view bytes, std::string& localurl)
         name = std::to_string(stamp++) + "." + Extension;
     } while (fs::exists(folder / name, ec));
     std::string error;
-    if (!WriteFileAtomic(folder / name, bytes, FileAccess::Shared, error)) {
+    if (!WriteFileReplacing(folder / name, bytes, FileAccess::Shared, error)) {
         LogWarning(kChannel, "picture not stored: {}", error);
         return false;
     }
@@ -194,7 +194,7 @@ bool ImageCaacheData::SaveData() {
     std::error_code ec;
     fs::create_directories(path.parent_path(), ec);
     std::string error;
-    if (WriteFileAtomic(path, out.str(), FileAccess::Shared, error)) return true;
+    if (WriteFileReplacing(path, out.str(), FileAccess::Shared, error)) return true;
     LogWarning(kChannel, "picture index not saved: {}", error);
     return false;
 }

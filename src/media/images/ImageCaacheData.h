@@ -13,6 +13,9 @@
 // - Local addresses ("file://...") are never stored, and a local address is only ever handed out for a file that an
 //   index entry names inside the cache folder: an entry whose file name would leave the folder is dropped.
 // - A file found missing drops its entry; there is no other eviction. The index is replaced whole and atomically.
+//   Neither the index nor the pictures wait for the disk (WriteFileReplacing): every hit records its time in the
+//   index, and a flush of it on a busy disk held the screen that asked for tens to hundreds of milliseconds. A machine
+//   that stops before the disk has them loses no more than a cache: a damaged index starts the cache afresh.
 // - Two pictures stored in the same millisecond get distinct files. A failed write leaves the index as it was.
 #include <cstdint>
 #include <filesystem>

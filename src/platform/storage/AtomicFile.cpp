@@ -1,4 +1,5 @@
 // WriteFileAtomic: write a temporary file, flush it to disk, rename it over the target, flush the folder.
+// WriteFileReplacing: the same without the flushes.
 #include "engine/platform/Storage.h"
 
 #include <cerrno>
@@ -50,17 +51,15 @@ void SyncFolder(const std::filesystem::path& folder) {
     if (dir.Get() >= 0) ::fsync(dir.Get());
 }
 
-} // namespace
-
-bool WriteFileAtomic(const std::filesystem::path& target, std::string_view bytes, FileAccess access, std::string& error,
-                     const std::function<void()>& beforeRename) {
+bool Replace(const std::filesystem::path& target, std::string_view bytes, FileAccess access, std::string& error,
+             const std::function<void()>& beforeRename, bool flush) {
     std::filesystem::path temp = target;
     temp += kTempSuffix;
     mode_t mode = access == FileAccess::OwnerOnly ? 0600 : 0644;
     ::unlink(temp.c_str()); // a stale one from a crash may have other permissions
     FileDescriptor fd(::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOFOLLOW, mode));
     if (fd.Get() < 0) return Fail(error, "cannot create", temp);
-    bool written = WriteAll(fd.Get(), bytes) && ::fsync(fd.Get()) == 0;
+    bool written = WriteAll(fd.Get(), bytes) && (!flush || ::fsync(fd.Get()) == 0);
     if (!fd.Close() || !written) {
         Fail(error, "cannot write", temp);
         ::unlink(temp.c_str());
@@ -72,8 +71,20 @@ bool WriteFileAtomic(const std::filesystem::path& target, std::string_view bytes
         ::unlink(temp.c_str());
         return false;
     }
-    SyncFolder(target.parent_path());
+    if (flush) SyncFolder(target.parent_path());
     return true;
+}
+
+} // namespace
+
+bool WriteFileAtomic(const std::filesystem::path& target, std::string_view bytes, FileAccess access, std::string& error,
+                     const std::function<void()>& beforeRename) {
+    return Replace(target, bytes, access, error, beforeRename, true);
+}
+
+bool WriteFileReplacing(const std::filesystem::path& target, std::string_view bytes, FileAccess access,
+                        std::string& error) {
+    return Replace(target, bytes, access, error, {}, false);
 }
 
 } // namespace hv

@@ -1,15 +1,24 @@
 #pragma once
 // Preferences kept in one file of the data folder (see IPreferences for the contract). Opening reads the file; a file
 // that does not decode is renamed to "<file>.damaged" and the preferences start empty, with the reason in
-// OpenProblem() for the log.
+// OpenProblem() for the log. SaveSoon() encodes the whole file on the caller's thread and hands it to a writer thread,
+// started on first use: a newer file waiting replaces an older one that has not started, so the disk sees the saves
+// in their order, and each goes through WriteFileAtomic. Save() and the destructor wait for the writer first.
 #include "engine/platform/Storage.h"
 #include "platform/storage/KeyValueFile.h"
+#include <condition_variable>
+#include <mutex>
+#include <optional>
+#include <thread>
 
 namespace hv {
 
 class FilePreferences final : public IPreferences {
 public:
     explicit FilePreferences(std::filesystem::path file);
+    ~FilePreferences() override;
+    FilePreferences(const FilePreferences&) = delete;
+    FilePreferences& operator=(const FilePreferences&) = delete;
 
     std::string GetText(std::string_view key, std::string_view fallback = "") const override;
     int64_t GetInt(std::string_view key, int64_t fallback = 0) const override;
@@ -20,6 +29,10 @@ public:
     bool Has(std::string_view key) const override;
     void Delete(std::string_view key) override;
     bool Save() override;
+    bool SaveSoon() override;
+    /// Waits until the saves handed to the writer are on disk, saving nothing itself; true when none of them failed
+    /// since the last call (else the values are marked unsaved again and SaveProblem() says why).
+    bool Flush();
 
     /// Empty when the file was read (or did not exist yet); else what was wrong with it.
     const std::string& OpenProblem() const { return mOpenProblem; }
@@ -29,11 +42,22 @@ private:
     void Load();
     const KeyValueFile::Entry* Find(std::string_view key, char kind) const;
     void Put(std::string_view key, char kind, std::string value);
+    /// Whether a save of the writer failed since the last call, without waiting.
+    bool WriterFailed();
+    void Write();
 
     std::filesystem::path mFile;
     KeyValueFile::Entries mEntries;
     bool mDirty = false;
     std::string mOpenProblem, mSaveProblem;
+
+    // The writer's side, under mMutex.
+    std::mutex mMutex;
+    std::condition_variable mWake, mIdle;
+    std::optional<std::string> mWaiting; // the newest file to write
+    bool mWriting = false, mStop = false, mFailed = false;
+    std::string mWriterProblem;
+    std::thread mWriter;
 };
 
 } // namespace hv

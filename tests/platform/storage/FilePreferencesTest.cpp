@@ -1,4 +1,5 @@
 #include "platform/storage/FilePreferences.h"
+#include "base/Files.h"
 #include "platform/storage/TempFolder.h"
 
 #include <chrono>
@@ -80,30 +81,79 @@ TEST_F(FilePreferencesTest, CrashBeforeRenameKeepsEarlierValues) {
     EXPECT_FALSE(fs::exists(fs::path(File()) += ".tmp"));
 }
 
-// A writer killed at arbitrary moments never leaves a file that fails to read, nor loses a value it had saved.
+// A writer killed at arbitrary moments never leaves a file that fails to read, nor loses a value it had saved;
+// saving on the preferences' own thread included.
 TEST_F(FilePreferencesTest, KillAtAnyMomentLosesNoSavedValue) {
     constexpr int kRounds = 12;
-    for (int round = 0; round < kRounds; ++round) {
-        int64_t before = FilePreferences(File()).GetInt("counter", 0);
-        pid_t child = ::fork();
-        ASSERT_GE(child, 0);
-        if (child == 0) {
-            FilePreferences prefs(File());
-            for (int64_t n = prefs.GetInt("counter", 0) + 1;; ++n) {
-                prefs.SetInt("counter", n);
-                prefs.SetText("padding", std::string(static_cast<size_t>(n % 4096), 'x'));
-                prefs.Save();
+    for (bool soon : {false, true}) {
+        for (int round = 0; round < kRounds; ++round) {
+            int64_t before = FilePreferences(File()).GetInt("counter", 0);
+            pid_t child = ::fork();
+            ASSERT_GE(child, 0);
+            if (child == 0) {
+                FilePreferences prefs(File());
+                for (int64_t n = prefs.GetInt("counter", 0) + 1;; ++n) {
+                    prefs.SetInt("counter", n);
+                    prefs.SetText("padding", std::string(static_cast<size_t>(n % 4096), 'x'));
+                    soon ? prefs.SaveSoon() : prefs.Save();
+                }
             }
+            std::this_thread::sleep_for(std::chrono::milliseconds(5 + 7 * round));
+            ::kill(child, SIGKILL);
+            ::waitpid(child, nullptr, 0);
+            FilePreferences prefs(File());
+            ASSERT_EQ(prefs.OpenProblem(), "") << "round " << round << (soon ? " saving soon" : "");
+            EXPECT_GE(prefs.GetInt("counter", 0), before) << "round " << round;
+            EXPECT_EQ(prefs.GetText("padding").size(), static_cast<size_t>(prefs.GetInt("counter") % 4096));
         }
-        std::this_thread::sleep_for(std::chrono::milliseconds(5 + 7 * round));
-        ::kill(child, SIGKILL);
-        ::waitpid(child, nullptr, 0);
-        FilePreferences prefs(File());
-        ASSERT_EQ(prefs.OpenProblem(), "") << "round " << round;
-        EXPECT_GE(prefs.GetInt("counter", 0), before) << "round " << round;
-        EXPECT_EQ(prefs.GetText("padding").size(), static_cast<size_t>(prefs.GetInt("counter") % 4096));
     }
     EXPECT_GT(FilePreferences(File()).GetInt("counter"), 0);
+}
+
+// Saves handed to the writer reach the disk whole and in their order: a reader beside it never sees the counter go
+// back, and Save() (or closing) waits for the last of them.
+TEST_F(FilePreferencesTest, SavesOffTheCallersThreadKeepTheirOrder) {
+    constexpr int64_t kSaves = 300;
+    auto readCounter = [&]() -> int64_t {
+        auto text = ReadWholeFile(File());
+        if (!text) return 0; // not written yet
+        auto entries = KeyValueFile::Decode(*text);
+        EXPECT_TRUE(entries) << "a half-written file";
+        auto it = entries ? entries->find("counter") : KeyValueFile::Entries::iterator();
+        return entries && it != entries->end() ? std::stoll(it->second.value) : -1;
+    };
+    {
+        FilePreferences prefs(File());
+        int64_t seen = 0;
+        for (int64_t n = 1; n <= kSaves; ++n) {
+            prefs.SetInt("counter", n);
+            EXPECT_TRUE(prefs.SaveSoon());
+            const int64_t now = readCounter();
+            EXPECT_GE(now, seen) << "an older save replaced a newer one";
+            seen = now;
+        }
+        prefs.SetInt("last", 1);
+        EXPECT_TRUE(prefs.SaveSoon());
+        EXPECT_TRUE(prefs.Save());
+        EXPECT_EQ(readCounter(), kSaves);
+        EXPECT_TRUE(FilePreferences(File()).Has("last"));
+        prefs.SetInt("counter", kSaves + 1);
+        prefs.SaveSoon();
+    }
+    EXPECT_EQ(readCounter(), kSaves + 1) << "closing writes what was handed over";
+}
+
+// A save that failed on the writer is not forgotten: the next save writes its values, even with nothing new.
+TEST_F(FilePreferencesTest, AFailedSaveOffTheCallersThreadIsWrittenByTheNext) {
+    const fs::path folder = mFolder / "later";
+    FilePreferences prefs(folder / "preferences");
+    prefs.SetInt("coins", 7);
+    prefs.SaveSoon();
+    EXPECT_FALSE(prefs.Save()) << "the folder is not there yet";
+    EXPECT_NE(prefs.SaveProblem(), "");
+    fs::create_directory(folder);
+    EXPECT_TRUE(prefs.Save());
+    EXPECT_EQ(FilePreferences(folder / "preferences").GetInt("coins"), 7);
 }
 
 TEST_F(FilePreferencesTest, DamagedFileIsSetAsideAndDefaultsStart) {
