@@ -411,13 +411,12 @@ TEST_F(SlotMachineTest, ABalanceFromTheBusDuringASpinWaitsForTheReelsAndTheHeade
 
 TEST_F(SlotMachineTest, NotEnoughChipsRefusesTheSpinAndEndsAutomaticSpins) {
     Open({"SlotMachine_3x1", "3", 0}, false);
-    controls->betAmounts->SetLastItem(); // the whole starting balance
-    int spins = 0;
-    while (controller->ShownBalance() >= controls->TotalBetAmt() && spins < 60) {
-        controls->OnClickSpin();
-        ASSERT_TRUE(RunSpin(controller->ShownBalance()));
-        ++spins;
-    }
+    controls->betAmounts->SetLastItem();
+    // The balance falls below the bet (spent elsewhere), at the server and on show. Spinning it away instead would
+    // hang on the back end's draws: a run of wins can keep it up for longer than any number of spins.
+    Post("/control/account", Json::Parse(R"({"udid":"slots-1","chips":"1"})"));
+    BroadcastManager::BroadcastMessage(BroadcastKeys::ChipBalance, Args{Value(std::string("1"))});
+    Frames(1);
     ASSERT_LT(controller->ShownBalance(), controls->TotalBetAmt());
     int starts = watch->starts;
     controller->Spin(true, 50);

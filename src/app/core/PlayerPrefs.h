@@ -1,7 +1,8 @@
 #pragma once
-// Stored preferences as the client's state classes read them. Every write is saved at once (or, inside a Batch, when
-// the batch ends), so that a value set before a crash is there at the next start; the file is written by the
-// preferences' own writer thread, whole and in order, so that no frame waits for the disk. Flags are stored as the
+// Stored preferences as the client's state classes read them. Every write is handed at once (or, inside a Batch,
+// when the batch ends) to the preferences' own writer thread, which writes the file whole and in order, so that no
+// frame waits for the disk. A value set before a crash is there at the next start once the writer has written it,
+// a few milliseconds later; a normal exit waits for the writer. Flags are stored as the
 // texts "True" and "False" and read back in any letter case; a stored flag that is neither (a damaged file, a hand
 // edit) reads as the caller's default.
 #include <cstdint>
