@@ -4,7 +4,6 @@
 #include "engine/Log.h"
 #include "engine/Registry.h"
 #include "engine/Ui.h"
-#include "engine/draw/GlyphAtlas.h"
 #include "engine/draw/SpriteStore.h"
 #include "engine/draw/TextRenderer.h"
 #include "engine/widgets/DrawServices.h"
@@ -164,13 +163,9 @@ std::function<bool()> Prepare(const AssetNode& scene) {
         SpriteStore& sprites = draw->Sprites();
         for (; nextPicture < pictures.size() && more(); ++pieces)
             sprites.Request(pictures[nextPicture++], scale);
-        const GlyphAtlas& glyphs = draw->Glyphs();
-        while (nextText < texts.size() && more()) {
-            const size_t before = glyphs.CachedCount();
+        for (; nextText < texts.size() && more(); pieces += kTextPieces) {
             draw->Text().PrepareGlyphs(texts[nextText].text, texts[nextText].style, scale);
             ++nextText;
-            const size_t made = glyphs.CachedCount();
-            pieces += 1 + static_cast<int>(made > before ? made - before : 0); // none when the atlas started over
         }
         return nextPicture < pictures.size() || nextText < texts.size() ||
                std::any_of(pictures.begin(), pictures.end(), [&](const auto& n) { return sprites.Waiting(n, scale); });
