@@ -156,14 +156,17 @@ std::function<bool()> Prepare(const AssetNode& scene) {
         // In a scripted run the frames must not depend on how busy the machine is: a step does a fixed amount.
         const bool byAmount = Engine::Get().GetClock().FollowsFrames();
         int pieces = 0;
-        auto more = [&] {
-            return pieces == 0 || (byAmount ? pieces < kPiecesPerScriptedStep : Clock::now() - started < kBudget);
+        auto spent = [&] {
+            ++pieces;
+            return byAmount ? pieces >= kPiecesPerScriptedStep : Clock::now() - started >= kBudget;
         };
         // The pictures are asked for first: where a worker makes them, the glyphs are made meanwhile.
         SpriteStore& sprites = draw->Sprites();
-        for (; nextPicture < pictures.size() && more(); ++pieces)
+        while (nextPicture < pictures.size()) {
             sprites.Request(pictures[nextPicture++], scale);
-        for (; nextText < texts.size() && more(); pieces += kTextPieces) {
+            if (spent()) break;
+        }
+        while (nextText < texts.size() && !spent()) {
             draw->Text().PrepareGlyphs(texts[nextText].text, texts[nextText].style, scale);
             ++nextText;
         }
