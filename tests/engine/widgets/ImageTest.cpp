@@ -4,6 +4,7 @@
 #include "engine/draw/SpriteStore.h"
 #include "engine/widgets/Label.h"
 #include <chrono>
+#include <cmath>
 #include <thread>
 
 namespace hv {
@@ -17,6 +18,20 @@ protected:
         for (auto& b : E().GetUi().LastDrawList().Batches())
             if (b.texture != 0 && b.indexCount > 0) ++n;
         return n;
+    }
+    /// The vertices of a frame drawn now.
+    std::vector<Vertex> DrawnVertices() {
+        E().GetUi().Draw(true);
+        return E().GetUi().LastDrawList().Vertices();
+    }
+    /// Two frames' vertices alike: where, what colour and what part of the picture.
+    static testing::AssertionResult SameVertices(const std::vector<Vertex>& a, const std::vector<Vertex>& b) {
+        if (a.size() != b.size()) return testing::AssertionFailure() << a.size() << " vertices, not " << b.size();
+        for (size_t i = 0; i < a.size(); ++i)
+            if (std::abs(a[i].x - b[i].x) > 1e-3f || std::abs(a[i].y - b[i].y) > 1e-3f || a[i].rgba != b[i].rgba ||
+                a[i].u != b[i].u || a[i].v != b[i].v)
+                return testing::AssertionFailure() << "vertex " << i << " differs";
+        return testing::AssertionSuccess();
     }
 };
 
@@ -81,17 +96,6 @@ TEST_F(ImageTest, LabelCasingAndPreferredSize) {
 TEST_F(ImageTest, AShapeDrawnAgainIsTheShapeItIsNow) {
     const char* xml = R"(<Object size="200 100"><Image color="#3BE36A" gradient="#1FB04C" radius="20" border="2"
         shadow="6"/></Object>)";
-    auto vertices = [&] {
-        E().GetUi().Draw(true);
-        return E().GetUi().LastDrawList().Vertices();
-    };
-    auto same = [](const std::vector<Vertex>& a, const std::vector<Vertex>& b) {
-        if (a.size() != b.size()) return testing::AssertionFailure() << a.size() << " vertices, not " << b.size();
-        for (size_t i = 0; i < a.size(); ++i)
-            if (std::abs(a[i].x - b[i].x) > 1e-3f || std::abs(a[i].y - b[i].y) > 1e-3f || a[i].rgba != b[i].rgba)
-                return testing::AssertionFailure() << "vertex " << i << " differs";
-        return testing::AssertionSuccess();
-    };
     // Each change to the shape drawn twice, against a new shape made with the change from the start.
     struct Case {
         const char* what;
@@ -108,16 +112,16 @@ TEST_F(ImageTest, AShapeDrawnAgainIsTheShapeItIsNow) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         auto shape = Make(xml);
-        vertices();
+        DrawnVertices();
         c.change(*shape, *shape->Get<Image>());
         E().GetWorld().MarkDirty();
         Frames(1);
-        auto drawnAgain = vertices();
+        auto drawnAgain = DrawnVertices();
         DestroyNow(shape);
         auto fresh = Make(xml);
         c.change(*fresh, *fresh->Get<Image>());
         Frames(1);
-        EXPECT_TRUE(same(drawnAgain, vertices()));
+        EXPECT_TRUE(SameVertices(drawnAgain, DrawnVertices()));
         DestroyNow(fresh);
     }
 }
@@ -125,17 +129,6 @@ TEST_F(ImageTest, AShapeDrawnAgainIsTheShapeItIsNow) {
 TEST_F(ImageTest, WhatAGraphicKeptOfItsTextOrPictureIsNeverDrawnStale) {
     // A label drawn, changed in one way, drawn once more, against a new label made with the change.
     const char* xml = R"(<Object size="300 60"><Label text="grand prize" size="20"/></Object>)";
-    auto drawn = [&] {
-        E().GetUi().Draw(true);
-        return E().GetUi().LastDrawList().Vertices();
-    };
-    auto same = [](const std::vector<Vertex>& a, const std::vector<Vertex>& b) {
-        if (a.size() != b.size()) return testing::AssertionFailure() << a.size() << " vertices, not " << b.size();
-        for (size_t i = 0; i < a.size(); ++i)
-            if (a[i].x != b[i].x || a[i].y != b[i].y || a[i].rgba != b[i].rgba || a[i].u != b[i].u || a[i].v != b[i].v)
-                return testing::AssertionFailure() << "vertex " << i << " differs";
-        return testing::AssertionSuccess();
-    };
     struct Case {
         const char* what;
         void (*change)(Object&, Label&);
@@ -154,17 +147,17 @@ TEST_F(ImageTest, WhatAGraphicKeptOfItsTextOrPictureIsNeverDrawnStale) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         auto label = Make(xml);
-        drawn();
+        DrawnVertices();
         c.change(*label, *label->Get<Label>());
         E().GetWorld().MarkDirty();
         Frames(1);
-        auto drawnAgain = drawn();
+        auto drawnAgain = DrawnVertices();
         DestroyNow(label);
         // Changed before its first frame: nothing kept yet.
         auto fresh = E().GetAssets().Instantiate(*Assets::ParseText(xml, "test.xml"), canvas);
         c.change(*fresh, *fresh->Get<Label>());
         Frames(1);
-        EXPECT_TRUE(same(drawnAgain, drawn()));
+        EXPECT_TRUE(SameVertices(drawnAgain, DrawnVertices()));
         DestroyNow(fresh);
     }
 
