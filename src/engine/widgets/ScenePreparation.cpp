@@ -4,6 +4,7 @@
 #include "engine/Log.h"
 #include "engine/Registry.h"
 #include "engine/Ui.h"
+#include "engine/draw/GlyphAtlas.h"
 #include "engine/draw/SpriteStore.h"
 #include "engine/draw/TextRenderer.h"
 #include "engine/widgets/DrawServices.h"
@@ -156,19 +157,20 @@ std::function<bool()> Prepare(const AssetNode& scene) {
         // In a scripted run the frames must not depend on how busy the machine is: a step does a fixed amount.
         const bool byAmount = Engine::Get().GetClock().FollowsFrames();
         int pieces = 0;
-        auto spent = [&] {
-            ++pieces;
-            return byAmount ? pieces >= kPiecesPerScriptedStep : Clock::now() - started >= kBudget;
+        auto more = [&] {
+            return pieces == 0 || (byAmount ? pieces < kPiecesPerScriptedStep : Clock::now() - started < kBudget);
         };
         // The pictures are asked for first: where a worker makes them, the glyphs are made meanwhile.
         SpriteStore& sprites = draw->Sprites();
-        while (nextPicture < pictures.size()) {
+        for (; nextPicture < pictures.size() && more(); ++pieces)
             sprites.Request(pictures[nextPicture++], scale);
-            if (spent()) break;
-        }
-        while (nextText < texts.size() && !spent()) {
+        const GlyphAtlas& glyphs = draw->Glyphs();
+        while (nextText < texts.size() && more()) {
+            const size_t before = glyphs.CachedCount();
             draw->Text().PrepareGlyphs(texts[nextText].text, texts[nextText].style, scale);
             ++nextText;
+            const size_t made = glyphs.CachedCount();
+            pieces += 1 + static_cast<int>(made > before ? made - before : 0); // none when the atlas started over
         }
         return nextPicture < pictures.size() || nextText < texts.size() ||
                std::any_of(pictures.begin(), pictures.end(), [&](const auto& n) { return sprites.Waiting(n, scale); });

@@ -13,6 +13,9 @@
 //   table, say) can say what they are with a reader for its class (AddReader), called for each of its nodes.
 // - A step works for at most about kBudget on the clock, and always does at least one piece; in a scripted run,
 //   whose real time follows the frames, it does kPiecesPerScriptedStep pieces instead, so that its frames repeat.
+//   Asking for a picture is a piece; preparing a text is a piece and one more for each glyph it made, as glyphs
+//   are made there and then. The frames of a preparation still show the screen before it, and drawing that takes
+//   the rest of the frame.
 // - A broken template or label is skipped here: building the scene reports it with its file and line.
 #include <chrono>
 #include <functional>
@@ -25,8 +28,8 @@ struct AssetNode;
 
 namespace scene_preparation {
 
-inline constexpr std::chrono::milliseconds kBudget{8};
-/// A step's share in a scripted run, whose real time follows the frames: pictures asked for and texts prepared.
+inline constexpr std::chrono::milliseconds kBudget{4};
+/// A step's share in a scripted run, whose real time follows the frames.
 inline constexpr int kPiecesPerScriptedStep = 24;
 
 /// What a reader adds to a scene's preparation.

@@ -100,7 +100,11 @@ bool NotificationManager::MayGoNow(const NotificationMessage& message) const {
 void NotificationManager::ProcessNotification(const std::shared_ptr<NotificationMessage>& message) {
     if (!message) return;
     if (!NotificationNeighbours::Get().SessionActive()) {
-        if (message->isAuthRequired || mNotificationState == NotificationState::BUSY)
+        // A pop-up needs the navigator's hold, which a switch in progress or another holder refuses: such news
+        // waits for the navigator to come free instead of being lost (a start-up link's answer often comes back
+        // while the first screen is still being switched to).
+        const bool popupMustWait = message->notifType == NotificationType::Explicit && !NavigatorFree();
+        if (message->isAuthRequired || mNotificationState == NotificationState::BUSY || popupMustWait)
             AddNotificationToQueue(message);
         else
             SetNotification(message);
@@ -173,7 +177,12 @@ Ref<Object> NotificationManager::Show(const std::shared_ptr<NotificationMessage>
 }
 
 void NotificationManager::SetDisplayExplicitNotification(const std::shared_ptr<NotificationMessage>& message) {
-    if (!ViewController::pInstance()->HoldViewController(StatusHandler(this))) return;
+    if (!ViewController::pInstance()->HoldViewController(StatusHandler(this))) {
+        // Callers look for a free navigator first; should it still refuse, the message keeps its place in line.
+        LogWarning("notifications", "the navigator is not free: '{}' waits", message->key);
+        mExplicitNotificationList[message->priority].push_front(message);
+        return;
+    }
     mNotificationState = NotificationState::BUSY;
     auto scene = SceneManager();
     if (Show(message, scene ? scene->PopupCanvas() : nullptr)) return;
@@ -260,8 +269,10 @@ void NotificationManager::PopupClosed(NotificationType type) {
 }
 
 // Without a session the queue is not worked off, but a message that needs none was only queued because a pop-up
-// was still on screen (closing pop-ups animate away): it follows now rather than waiting for a sign-in.
+// was still on screen (closing pop-ups animate away) or the navigator was busy: it follows once both are free
+// rather than waiting for a sign-in.
 void NotificationManager::ShowNextWithoutSession() {
+    if (!NavigatorFree()) return;
     for (auto& [priority, list] : mExplicitNotificationList)
         for (auto it = list.begin(); it != list.end(); ++it) {
             if ((*it)->isAuthRequired) continue;
@@ -276,6 +287,10 @@ void NotificationManager::ShowNextWithoutSession() {
 void NotificationManager::OnViewControllerStatusUpdated(ViewControllerStatus status, const ViewID*) {
     if (status == ViewControllerStatus::SceneSwitch) isGameActive = false;
     if (status != ViewControllerStatus::Free || mNotificationState != NotificationState::FREE) return;
+    if (!NotificationNeighbours::Get().SessionActive()) {
+        ShowNextWithoutSession();
+        return;
+    }
     auto scene = SceneManager();
     if (scene && scene->IsAllowedToProcessAuthRequiredNotification()) ProcessPendingNotification();
 }

@@ -5,9 +5,10 @@
 //    is busy, while onboarding plays or before the lobby is ready;
 //  - auto ones open a toast, one at a time, once the lobby is ready and no onboarding plays (spins do not matter);
 //  - implicit ones are broadcast on the bus under their configured key with their payload.
-// Nothing goes without a usable network; without a session only messages that need none go (at once). Queued
-// messages are ordered by priority (lower first), then by arrival, and are worked off on SpinStop, LobbyReady,
-// OnBoardPlaying, NetworkStatus READY, the navigator going Free and an explicit pop-up closing.
+// Nothing goes without a usable network; without a session only messages that need none go: at once, a pop-up as
+// soon as the navigator is free and no other pop-up is open. Queued messages are ordered by priority (lower first),
+// then by arrival, and are worked off on SpinStop, LobbyReady, OnBoardPlaying, NetworkStatus READY, the navigator
+// going Free and an explicit pop-up closing.
 // The manager lives on the persistent object "NotificationManager", made on first use.
 #include "app/config/ApplicationConfig.h"
 #include "app/core/IBroadcastListner.h"
@@ -50,7 +51,7 @@ public:
     void ProcessPendingAutoNotification();
     /// Sign-out: empties the three queues (states, flags and addresses stay).
     void ClearNotificationQueue();
-    /// Without a session: the first queued explicit message that needs none, shown now.
+    /// Without a session: the first queued explicit message that needs none, shown now if the navigator is free.
     void ShowNextWithoutSession();
     void SetAppMode(const std::string& appMode);
 

@@ -17,8 +17,10 @@ class NotifySceneManager final : public ZentSceneManager {
 public:
     static void Describe(Class<NotifySceneManager>& c) { c.Extends<ZentSceneManager>(); }
     void OnCreated() override { ViewController::pInstance()->ZentSceneManager(Ref<ZentSceneManager>(this)); }
-    UpdateViewStatus UpdateView(const ViewID*, const Value&) override { return UpdateViewStatus::Complete; }
+    UpdateViewStatus UpdateView(const ViewID*, const Value&) override { return viewAnswer; }
     void AllowAll(bool allow) { mIsAllowedToProcessAuthRequiredNotification = allow; }
+    /// InComplete keeps a switch to a view of this scene open until the test completes it.
+    UpdateViewStatus viewAnswer = UpdateViewStatus::Complete;
 };
 
 /// Records every broadcast of the keys it is given.

@@ -1,3 +1,4 @@
+#include "app/nav/ZENTGameState.h"
 #include "engine/Scenes.h"
 #include "engine/Ui.h"
 #include "messages/notifications/NotificationFixture.h"
@@ -105,6 +106,34 @@ TEST_F(NotificationManagerTest, WithoutASessionNewsThatNeedsNoneFollowsTheClosin
     CloseNews();
     EXPECT_EQ(OnScreen(), "<none>");
     EXPECT_EQ(manager->QueuedCount(NotificationType::Explicit), 1u) << "the other waits for a session";
+}
+
+// A start-up link's answer can come back while the first screen is still being switched to: the navigator refuses
+// the pop-up's hold then, and the news must wait for the switch rather than be lost.
+TEST_F(NotificationManagerTest, WithoutASessionNewsThatComesDuringASwitchShowsWhenItEndsInArrivalOrder) {
+    NotificationNeighbours::Get().sessionActive = [] { return false; };
+    auto guestNews = [](const std::string& heading) {
+        return Text("LOBBY_UPDATE", 0, R"("auth":false,"detail":{"cont":[{"title":[")" + heading + R"("]}]})");
+    };
+    scene->viewAnswer = UpdateViewStatus::InComplete;
+    ViewController::pInstance()->LoadView(&ZENTGameState::SplashScreen().SplashScreen);
+    ASSERT_EQ(Navigator(), ViewControllerStatus::ViewSwitch);
+    Push(guestNews("First"));
+    Push(guestNews("Second"));
+    Frames(1);
+    EXPECT_EQ(OnScreen(), "<none>") << "not over a switch";
+    EXPECT_EQ(manager->QueuedCount(NotificationType::Explicit), 2u) << "both wait";
+
+    ViewController::pInstance()->CompleteViewSwitch();
+    Frames(1);
+    EXPECT_EQ(OnScreen(), "First");
+    EXPECT_EQ(Navigator(), ViewControllerStatus::OnHold);
+    CloseNews();
+    EXPECT_EQ(OnScreen(), "Second");
+    CloseNews();
+    EXPECT_EQ(OnScreen(), "<none>");
+    EXPECT_EQ(Navigator(), ViewControllerStatus::Free);
+    EXPECT_EQ(manager->QueuedCount(NotificationType::Explicit), 0u);
 }
 
 TEST_F(NotificationManagerTest, ASceneThatHoldsNotificationsBackStillLetsItsListedKeysThrough) {
