@@ -3,15 +3,13 @@
 // on the real client, for a number of steps. The same seed plays the same run, across restarts of the client too,
 // so a failing seed replays: game time follows the frames, the back end draws from the same seed, every request
 // meets the back end and every answer reaches the client at a frame drawn from the seed (see SteadyHttp), so do
-// the socket's messages (SteadySocket) and the ends of the pages the web view loads (SteadyBridge), however fast
-// the back end and the browser happen to be, and pictures are made on the main thread, so that a screen opens at
-// the same frame however busy the machine is. The back end keeps the game's time as well: its clock is held and moved
-// with the frames (see SteadyClock), so its tournaments end, pause and push their rankings at the same frames (a
-// back end of the caller's keeps the machine's time unless it was started with --held-clock). A
-// run's trace (see `trace`) shows the step at which two runs part. What still comes in wall time: what a page in the
-// web view does of its own accord after a tap on it (a spin's request to the back end, and its messages at the end
-// of the spin's timer), so a run whose taps play the page's game may part there. (The client has no location set,
-// so it makes no location reports.)
+// the socket's messages (SteadySocket), and the ends of the pages the web view loads, their answers to the input
+// they are given and the spins of the web game (SteadyBridge), however fast the back end and the browser happen to
+// be, and pictures are made on the main thread, so that a screen opens at the same frame however busy the machine
+// is. The back end keeps the game's time as well: its clock is held and moved with the frames (see SteadyClock), so
+// its tournaments end, pause and push their rankings at the same frames (a back end of the caller's keeps the
+// machine's time unless it was started with --held-clock). A run's trace (see `trace`) shows the step at which two
+// runs part. (The client has no location set, so it makes no location reports.)
 //
 // To reach the whole game rather than the first screens, it plays as a player who knows what a field wants:
 // typing into an e-mail or password field is now and then a valid address or password, and a link the game opens
