@@ -9,6 +9,7 @@ namespace hv {
 namespace {
 // The web view's call-back kinds: a load began, a page posted a message.
 constexpr int64_t kStartLoad = 1, kPageMessage = 4;
+constexpr std::string_view kLoadUrl = "_WebViewPluginLoadUrl";
 } // namespace
 
 bool PageLog::Posted(const std::string& key) const { return std::ranges::find(keys, key) != keys.end(); }
@@ -20,6 +21,11 @@ PageWatch::PageWatch(IPluginBridge& inner, std::unique_ptr<IPluginBridge> owner,
 
 PageWatch::~PageWatch() {
     if (mLog->bridge == this) mLog->bridge = nullptr;
+}
+
+Json PageWatch::Call(std::string_view className, std::string_view method, const Json& args) {
+    if (className == WebViewPlugin::GoName && method == kLoadUrl) mLog->keys.clear();
+    return mInner.Call(className, method, args);
 }
 
 void PageWatch::DrainMessages(std::vector<BridgeMessage>& out) {

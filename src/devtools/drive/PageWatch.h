@@ -1,7 +1,7 @@
 #pragma once
 // Passes the client's plugin bridge through and notes what the page in the web view posts, so that a journey can
 // wait on the page itself (`until page KEY`) rather than on a guess of how long the browser takes. The keys count
-// from the start of the page's latest load.
+// from the latest page the game asked for, or the page's own latest load.
 //
 // It wraps the bridge of a running client and must go before that client closes; the log outlives it.
 #include "engine/platform/Bridge.h"
@@ -27,9 +27,7 @@ public:
     PageWatch& operator=(const PageWatch&) = delete;
 
     bool HasPlugin(std::string_view className) const override { return mInner.HasPlugin(className); }
-    Json Call(std::string_view className, std::string_view method, const Json& args) override {
-        return mInner.Call(className, method, args);
-    }
+    Json Call(std::string_view className, std::string_view method, const Json& args) override;
     void DrainMessages(std::vector<BridgeMessage>& out) override;
 
 private:
