@@ -12,7 +12,8 @@
 // runs part. (The client has no location set, so it makes no location reports.)
 //
 // To reach the whole game rather than the first screens, it plays as a player who knows what a field wants:
-// typing into an e-mail or password field is now and then a valid address or password, and a link the game opens
+// typing into an e-mail or password field is now and then a valid address or password, typing into the web game's
+// page now and then its spin key (Return), and a link the game opens
 // in the browser takes the player away from the window for a few steps and back (the stand-in browser shows
 // nothing, so a sign-in through it is given up, as a player who closed the page would). A run may also start
 // from a player who has just signed in as a guest.
@@ -93,8 +94,9 @@ private:
     /// The kind of screen the player is on: the scene, or what covers it.
     static std::string Place();
     static bool Usable(const std::string& place, const std::vector<Control>& controls);
-    /// What the player types: into a focused e-mail or password field now and then something valid for it.
-    std::string Typing();
+    /// What the player types: into a focused e-mail or password field now and then something valid for it; into a
+    /// focused page now and then its game's spin key instead (`spinKey` set, nothing typed).
+    std::string Typing(bool& spinKey);
     /// A link the game opened takes the player to the browser and, kBrowserSteps later, back to the window.
     void Browse();
     void Send(int type, Vec2 at);
