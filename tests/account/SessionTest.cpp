@@ -3,6 +3,7 @@
 #include "account/AccountFixture.h"
 #include "engine/Ui.h"
 #include "messages/AlertDialog.h"
+#include "messages/AlertDialogItem.h"
 #include "messages/MessagesNeighbours.h"
 #include "net/AlertDialogInfo.h"
 #include "platform/storage/FileSecretStore.h"
@@ -207,6 +208,41 @@ TEST_F(SessionTest, ASignOutThatMeetsALostSessionStillSignsOutAfterTheAutomaticS
         Pump([] { return SessionNetwork::State() == NetworkState::INACTIVE && !AuthService::IsSessionActive(); }));
     EXPECT_FALSE(secrets->Get(AuthService::SESSION_ID).has_value());
     EXPECT_EQ(Bodies("/auth/signout").size(), 2u) << "sent again once the session was back";
+}
+
+TEST_F(SessionTest, ASignOutWhoseAutomaticSignInFailsMeetsOneReconnectAndEndsSignedOutFromItsAlert) {
+    ASSERT_TRUE(SignInGuest(MakeForm()));
+    NetNeighbours::Get().networkErrorHandler = [](ResponseStatus status, std::string& message,
+                                                  const std::string& data) {
+        return ZentNetworkManager::NetworkErrorHandler(status, message, data);
+    };
+    // The session stays lost: the automatic sign-in is refused, and the sign-out's second go would meet the lost
+    // session again.
+    PostText("/control/fault", Json::Parse(R"({"kind":"session","path":"/auth/signout","times":"2"})"));
+    PostText("/control/fault", Json::Parse(R"({"kind":"fail","path":"/auth/verify-token","times":"2"})"));
+    Ref<Object> canvas = W().Create("AlertCanvas");
+    canvas->Add<Canvas>();
+    MessagesNeighbours::Get().alertCanvas = [canvas] { return canvas; };
+    AuthService::LogoutApp(false);
+    ASSERT_TRUE(Pump([] { return AlertDialog::IsActive(); }));
+    Pump([] { return false; }, 60); // time for anything still queued to go out and come back
+
+    // The failed session holds the queue: the sign-out waits, and no second automatic sign-in starts.
+    EXPECT_EQ(Bodies("/auth/verify-token").size(), 1u) << "one attempt to reconnect";
+    EXPECT_EQ(Bodies("/auth/signout").size(), 1u);
+    EXPECT_EQ(SessionNetwork::State(), NetworkState::FAILED);
+    EXPECT_EQ(AlertDialog::QueuedCount(), 0u) << "one failure alert";
+    auto item = AlertDialog::Current()->Owner()->GetInChildren<AlertDialogItem>();
+    ASSERT_TRUE(item);
+
+    // Its one button ends the session as the player asked, and the waiting sign-out goes with the queue.
+    item->OnClickButtonOk();
+    ASSERT_TRUE(Pump([] { return SessionNetwork::State() == NetworkState::INACTIVE; }));
+    Pump([] { return false; }, 60);
+    EXPECT_FALSE(secrets->Get(AuthService::SESSION_ID).has_value());
+    EXPECT_EQ(Bodies("/auth/verify-token").size(), 1u);
+    EXPECT_EQ(Bodies("/auth/signout").size(), 1u);
+    EXPECT_EQ(AlertDialog::QueuedCount(), 0u);
 }
 
 TEST_F(SessionTest, SignOutWithoutALiveSessionClearsAtOnceWithoutTheServer) {

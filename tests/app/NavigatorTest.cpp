@@ -26,8 +26,12 @@ public:
 class ShowingLoader final : public AbstractLoadView {
 public:
     static inline std::vector<std::shared_ptr<ShowingLoader>> made;
+    static inline bool fetches = true; // false: it waits on the player first, as a choice of play mode does
     std::optional<Args> startedWith;
-    void LoadView(const std::optional<Args>& args) override { startedWith = args; }
+    void LoadView(const std::optional<Args>& args) override {
+        startedWith = args;
+        if (fetches) ShowStatusDialog();
+    }
     void LoadViewListener(const Value&) override {}
     /// The answer arrived: ask for the view again, naming this loader.
     void Answer(const ViewID& view) {
@@ -42,6 +46,7 @@ protected:
     void SetUp() override {
         NavTest::SetUp();
         ShowingLoader::made.clear();
+        ShowingLoader::fetches = true;
         AbstractLoadView::RegisterLoader("SlotGameLoader", [] {
             auto loader = std::make_shared<ShowingLoader>();
             ShowingLoader::made.push_back(loader);
@@ -316,6 +321,25 @@ TEST_F(NavigatorTest, ALoaderThatFailsIsDroppedAndTheNavigatorFreed) {
     EXPECT_TRUE(ShowingLoader::made[1]->IsCleared());
     EXPECT_EQ(Nav().Status(), ViewControllerStatus::Free);
     EXPECT_EQ(hidden, 2);
+}
+
+TEST_F(NavigatorTest, AForcedReleaseTakesDownOnlyABusyDialogPutUpForTheLoaderItDrops) {
+    ToLobby();
+    int shown = 0, hidden = 0;
+    AppNeighbours::Get().showStatusDialog = [&] { ++shown; };
+    AppNeighbours::Get().hideStatusDialog = [&] { ++hidden; };
+    auto auth = MakeHolder("AuthenticationService");
+    for (bool fetches : {true, false}) {
+        SCOPED_TRACE(fetches ? "fetching" : "waiting on the player");
+        ShowingLoader::fetches = fetches;
+        shown = hidden = 0;
+        Go(S::SlotMachine3x1().SlotScene3x1);
+        ASSERT_EQ(Nav().Status(), ViewControllerStatus::ViewRequest);
+        EXPECT_EQ(shown, fetches ? 1 : 0);
+        Nav().ForceReleaseViewController(StatusHandler(auth.Get()));
+        EXPECT_EQ(Nav().Status(), ViewControllerStatus::Free);
+        EXPECT_EQ(hidden, shown) << "a dialog the loader never showed is somebody else's";
+    }
 }
 
 TEST_F(NavigatorTest, FailuresShowTheRightAlertAndRedirect) {

@@ -29,10 +29,11 @@ TEST(JourneyTest, ReadsEveryStepAndSkipsCommentsAndBlankLines) {
                             "balance\n"
                             "remember before\n"
                             "balance same before\n"
-                            "balance moved before /casino/play\n",
+                            "balance moved before /casino/play\n"
+                            "until page score\n",
                             "j.journey");
     const auto& s = j.Steps();
-    ASSERT_EQ(s.size(), 19u);
+    ASSERT_EQ(s.size(), 20u);
     EXPECT_EQ(s[0].kind, K::Tap);
     EXPECT_EQ(s[0].name, "PlayButton");
     EXPECT_EQ(s[0].line, 2);
@@ -62,6 +63,8 @@ TEST(JourneyTest, ReadsEveryStepAndSkipsCommentsAndBlankLines) {
     EXPECT_EQ(s[17].name, "before");
     EXPECT_EQ(s[18].kind, K::BalanceMoved);
     EXPECT_EQ(s[18].text, "/casino/play");
+    EXPECT_EQ(s[19].kind, K::UntilPage);
+    EXPECT_EQ(s[19].name, "score");
 }
 
 TEST(JourneyTest, ALineThatIsNotAStepIsNamedByFileAndLine) {
@@ -77,7 +80,8 @@ TEST(JourneyTest, ALineThatIsNotAStepIsNamedByFileAndLine) {
         {"drag List ten 3", "DX is not a number"},
         {"wait soon", "seconds is not a number"},
         {"wait -1", "cannot be negative"},
-        {"until seen X", "until takes 'view NAME', 'text TEXT' or 'quit'"},
+        {"until seen X", "until takes 'view NAME', 'text TEXT', 'page KEY' or 'quit'"},
+        {"until page", "needs a message key"},
         {"until text", "needs text"},
         {"shot picture.jpg", "a shot is a .png file"},
         {"size 100", "a size is WIDTHxHEIGHT"},

@@ -1,4 +1,5 @@
 #include "app/nav/AbstractLoadView.h"
+#include "app/core/AppNeighbours.h"
 #include <map>
 
 namespace hv {
@@ -9,6 +10,11 @@ std::map<std::string, AbstractLoadView::Maker, std::less<>>& Makers() {
     return makers;
 }
 } // namespace
+
+void AbstractLoadView::ShowStatusDialog() {
+    AppNeighbours::Call(AppNeighbours::Get().showStatusDialog);
+    mShowedStatusDialog = true;
+}
 
 void AbstractLoadView::RegisterLoader(std::string name, Maker maker) { Makers()[std::move(name)] = std::move(maker); }
 

@@ -42,13 +42,21 @@ public:
     /// Ends the loader: answers that arrive later must not act any more.
     void ClearLoader() { mCleared = true; }
     bool IsCleared() const { return mCleared; }
+    /// Whether the busy dialog is up for this loader's fetch. A loader that waits on the player first (a choice of
+    /// play mode) has shown none, and dropping it must leave whatever is on screen alone.
+    bool ShowedStatusDialog() const { return mShowedStatusDialog; }
 
     static void RegisterLoader(std::string name, Maker maker);
     /// A new loader of that registered name, or nothing.
     static std::shared_ptr<AbstractLoadView> MakeLoader(std::string_view name);
 
+protected:
+    /// Puts the busy dialog up behind the fetch; the switch the fetch leads to, or its failure, takes it down.
+    void ShowStatusDialog();
+
 private:
     bool mCleared = false;
+    bool mShowedStatusDialog = false;
 };
 
 } // namespace hv

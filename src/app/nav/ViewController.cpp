@@ -368,8 +368,10 @@ bool ViewController::ReleaseViewController(const StatusHandler& handler) {
 
 void ViewController::ForceReleaseViewController(const StatusHandler& handler) {
     if (handler.Id() != kAuthService) return;
-    // A loader shows the busy dialog while it fetches, and would take it down only through the switch it leads to.
-    const bool dialogUp = mActiveViewLoader || (mActiveLoadConfig && mActiveLoadConfig->statusDialogUp);
+    // A fetching loader would take its busy dialog down only through the switch it leads to; one still waiting on
+    // the player has shown none, and a dialog on screen then is somebody else's.
+    const bool dialogUp = (mActiveViewLoader && mActiveViewLoader->ShowedStatusDialog()) ||
+                          (mActiveLoadConfig && mActiveLoadConfig->statusDialogUp);
     DropLoader();
     if (asyncLoad) Abandon(*asyncLoad);
     if (dialogUp) AppNeighbours::Call(AppNeighbours::Get().hideStatusDialog);

@@ -1,6 +1,7 @@
 #include "devtools/drive/Driver.h"
 #include "app/core/ProcessStatics.h"
 #include "base/Json.h"
+#include "devtools/drive/PageWatch.h"
 #include "devtools/drive/SceneDump.h"
 #include "engine/Log.h"
 #include "engine/Ui.h"
@@ -9,6 +10,7 @@
 #include "engine/widgets/InputField.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/Selectable.h"
+#include "media/web/WebViewPlugin.h"
 #include "platform/net/CurlHttp.h"
 #include "platform/plugins/LinkSocket.h"
 #include "platform/video/SavePng.h"
@@ -27,6 +29,9 @@ namespace {
 
 constexpr const char* kLevelNames[] = {"debug", "info", "warning", "error"};
 std::string* gLastError = nullptr;
+
+constexpr const char* kSettle = "_WebViewPluginSettle";
+constexpr const char* kSettled = "_WebViewPluginSettled";
 
 int FramesFor(double seconds) { return static_cast<int>(std::ceil(seconds / Clock::kFrameSeconds)); }
 
@@ -64,6 +69,12 @@ Driver::Driver(ClientSetup setup) : mSetup(std::move(setup)) {
         std::shared_ptr<IHttp> inner = wrap ? wrap(real) : nullptr;
         IHttp& under = inner ? *inner : real;
         return std::make_shared<RecordingHttp>(under, std::move(inner), log);
+    };
+    // And what the page in the web view posts goes past a watch, so that `until page` can wait on the page itself.
+    mSetup.wrapBridge = [wrap = std::move(mSetup.wrapBridge), log = mPage](IPluginBridge& real) {
+        std::unique_ptr<IPluginBridge> inner = wrap ? wrap(real) : nullptr;
+        IPluginBridge& under = inner ? *inner : real;
+        return std::unique_ptr<IPluginBridge>(std::make_unique<PageWatch>(under, std::move(inner), log));
     };
     print = [](const std::string& text) { std::fputs(text.c_str(), stdout); };
     gLastError = &mLastError;
@@ -140,6 +151,8 @@ bool Driver::RunKind(const JourneyStep& step, std::string& why) {
         return UntilText(step.text, why);
     case K::UntilQuit:
         return UntilQuit(why);
+    case K::UntilPage:
+        return UntilPage(step.name, why);
     case K::Expect:
         return Expect(step, why);
     case K::Control:
@@ -317,6 +330,22 @@ bool Driver::UntilText(const std::string& text, std::string& why) {
     return false;
 }
 
+bool Driver::UntilPage(const std::string& key, std::string& why) {
+    if (!RunUntil([&] { return mPage->Posted(key); }, kPageSeconds)) {
+        why = "the page did not post '" + key + "'";
+        return false;
+    }
+    // The game has answered in the frame that took the message; the page has taken that answer once it settles.
+    auto settled = [&] {
+        Json answer = mPage->bridge ? mPage->bridge->Call(WebViewPlugin::GoName, kSettled, Json::MakeArray()) : Json();
+        return !answer.Has("settled") || answer["settled"].Bool();
+    };
+    if (mPage->bridge) mPage->bridge->Call(WebViewPlugin::GoName, kSettle, Json::MakeArray());
+    if (RunUntil(settled, kPageSeconds)) return true;
+    why = "the page did not take the game's answer to '" + key + "'";
+    return false;
+}
+
 bool Driver::Ready(const JourneyStep& step) const {
     using K = JourneyStep::Kind;
     Vec2 pixel;
@@ -328,6 +357,8 @@ bool Driver::Ready(const JourneyStep& step) const {
         return static_cast<bool>(Engine::Get().GetWorld().FindAnywhere(step.name));
     case K::UntilText:
         return AnyLabelShows(step.text);
+    case K::UntilPage:
+        return mPage->Posted(step.name);
     default:
         return true;
     }

@@ -5,12 +5,13 @@
 // Contract:
 //  - A tap reaches only what a player could tap: the object must be visible, its centre not covered by another
 //    object, and its control interactable. A tap waits up to kTapSeconds for that, then fails saying which it was.
-//  - `until` steps wait up to kUntilSeconds of game time.
+//  - `until` steps wait up to kUntilSeconds of game time; `until page` up to kPageSeconds.
 //  - A step fails also when the game logged an error while it ran, or let an exception out.
 //  - Run() stops at the first failing step and returns its report: "file:line: step: reason", then a dump of the
 //    screen; the screenshot of that moment goes to `failureShot` when one is given.
 #include "devtools/drive/BalanceCheck.h"
 #include "devtools/drive/Journey.h"
+#include "devtools/drive/PageWatch.h"
 #include "devtools/drive/WindowInput.h"
 #include "devtools/launch/Client.h"
 #include "engine/platform/Window.h"
@@ -35,6 +36,9 @@ class Driver {
 public:
     static constexpr double kTapSeconds = 5;
     static constexpr double kUntilSeconds = 15;
+    /// The longest `until page` waits: a browser started cold on a busy machine takes many seconds over its first
+    /// page, and the step ends as soon as the page has posted; this only bounds a page that never does.
+    static constexpr double kPageSeconds = 90;
     static constexpr int kDragMoves = 12;
     static constexpr double kControlSeconds = 10;
     static constexpr int kSettleTries = 20;
@@ -96,6 +100,7 @@ private:
     bool UntilQuit(std::string& why);
     bool UntilView(const std::string& name, std::string& why);
     bool UntilText(const std::string& text, std::string& why);
+    bool UntilPage(const std::string& key, std::string& why);
     bool Expect(const JourneyStep& step, std::string& why);
     bool Control(const JourneyStep& step, std::string& why);
     /// Closes the client and opens it again as a new process would start, with `link` as its start-up link.
@@ -137,6 +142,7 @@ private:
     /// The mark of that name, or null with `why` set.
     const BalanceMark* FindMark(const std::string& mark, std::string& why) const;
     std::shared_ptr<ExchangeLog> mExchanges = std::make_shared<ExchangeLog>();
+    std::shared_ptr<PageLog> mPage = std::make_shared<PageLog>();
     std::filesystem::path mMarksFile;
     /// Writes every mark's chips to the marks file, when there is one; false with `why`.
     bool WriteMarks(std::string& why) const;

@@ -100,15 +100,17 @@ void ParseStep(LineParser& p, const std::string& verb, JourneyStep& s) {
         s.kind = K::Wait, s.x = p.Number("seconds");
         if (s.x < 0) p.Fail("a wait cannot be negative");
     } else if (verb == "until") {
-        std::string what = p.Word("'view NAME', 'text TEXT' or 'quit'");
+        std::string what = p.Word("'view NAME', 'text TEXT', 'page KEY' or 'quit'");
         if (what == "quit")
             s.kind = K::UntilQuit;
         else if (what == "view")
             s.kind = K::UntilView, s.name = p.Word("an object name");
         else if (what == "text")
             s.kind = K::UntilText, s.text = p.Rest("text");
+        else if (what == "page")
+            s.kind = K::UntilPage, s.name = p.Word("a message key");
         else
-            p.Fail("until takes 'view NAME', 'text TEXT' or 'quit', not '" + what + "'");
+            p.Fail("until takes 'view NAME', 'text TEXT', 'page KEY' or 'quit', not '" + what + "'");
     } else if (verb == "expect") {
         s.kind = K::Expect, s.name = p.Word("an object name"), s.text = p.Rest("text", false);
     } else if (verb == "control") {

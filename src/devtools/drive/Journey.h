@@ -9,6 +9,8 @@
 //   until view NAME     run until an object NAME is visible
 //   until text TEXT     run until a visible label shows TEXT
 //   until quit          run until the game asks to close (the player confirmed leaving)
+//   until page KEY      run until the page in the web view has posted a message with that key since it began
+//                       loading, and has taken what the game answered
 //   expect NAME TEXT    the label at or below NAME shows exactly TEXT
 //   balance             the header's balance settles on what the back end's ledger holds for this player
 //   remember MARK       as `balance`, then keeps the balance shown (and where the back end's journal stands)
@@ -41,6 +43,7 @@ struct JourneyStep {
         UntilView,
         UntilText,
         UntilQuit,
+        UntilPage,
         Expect,
         Control,
         Restart,

@@ -20,6 +20,7 @@
 #include "engine/widgets/DrawServices.h"
 #include "engine/widgets/InputField.h"
 #include "engine/widgets/Selectable.h"
+#include "media/web/WebViewSurface.h"
 #include "messages/MessagesNeighbours.h"
 #include <algorithm>
 #include <array>
@@ -191,10 +192,12 @@ void Monkey::Frames(int n) {
         mDriver.GetClient().Frame();
 }
 
-std::string Monkey::Typing() {
+std::string Monkey::Typing(bool& spinKey) {
     Ui& ui = mDriver.GetClient().GetEngine().GetUi();
     auto field = Ref<InputField>(dynamic_cast<InputField*>(ui.Focus().Get()));
     bool valid = std::bernoulli_distribution(kValidTyping)(mRandom);
+    spinKey = valid && dynamic_cast<WebViewSurface*>(ui.Focus().Get());
+    if (spinKey) return {}; // a page's game spins on its key, as a player who knows it presses it
     if (field && valid && field->contentType != ContentType::Standard) {
         // A player who knows the answer types it over what the field holds.
         InputEvent all;
@@ -273,9 +276,16 @@ void Monkey::Step(Action action, const std::vector<Control>& controls) {
         break;
     }
     case Action::Type: {
+        bool spinKey = false;
         InputEvent e;
         e.type = T::Text;
-        e.text = Typing();
+        e.text = Typing(spinKey);
+        if (spinKey) {
+            e.type = T::KeyDown;
+            e.key = "Return";
+            mDriver.GetClient().GetEngine().GetUi().HandleEvent(e);
+            e.type = T::KeyUp;
+        }
         mDriver.GetClient().GetEngine().GetUi().HandleEvent(e);
         break;
     }

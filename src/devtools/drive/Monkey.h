@@ -3,18 +3,17 @@
 // on the real client, for a number of steps. The same seed plays the same run, across restarts of the client too,
 // so a failing seed replays: game time follows the frames, the back end draws from the same seed, every request
 // meets the back end and every answer reaches the client at a frame drawn from the seed (see SteadyHttp), so do
-// the socket's messages (SteadySocket) and the ends of the pages the web view loads (SteadyBridge), however fast
-// the back end and the browser happen to be, and pictures are made on the main thread, so that a screen opens at
-// the same frame however busy the machine is. The back end keeps the game's time as well: its clock is held and moved
-// with the frames (see SteadyClock), so its tournaments end, pause and push their rankings at the same frames (a
-// back end of the caller's keeps the machine's time unless it was started with --held-clock). A
-// run's trace (see `trace`) shows the step at which two runs part. What still comes in wall time: what a page in the
-// web view does of its own accord after a tap on it (a spin's request to the back end, and its messages at the end
-// of the spin's timer), so a run whose taps play the page's game may part there. (The client has no location set,
-// so it makes no location reports.)
+// the socket's messages (SteadySocket), and the ends of the pages the web view loads, their answers to the input
+// they are given and the spins of the web game (SteadyBridge), however fast the back end and the browser happen to
+// be, and pictures are made on the main thread, so that a screen opens at the same frame however busy the machine
+// is. The back end keeps the game's time as well: its clock is held and moved with the frames (see SteadyClock), so
+// its tournaments end, pause and push their rankings at the same frames (a back end of the caller's keeps the
+// machine's time unless it was started with --held-clock). A run's trace (see `trace`) shows the step at which two
+// runs part. (The client has no location set, so it makes no location reports.)
 //
 // To reach the whole game rather than the first screens, it plays as a player who knows what a field wants:
-// typing into an e-mail or password field is now and then a valid address or password, and a link the game opens
+// typing into an e-mail or password field is now and then a valid address or password, typing into the web game's
+// page now and then its spin key (Return), and a link the game opens
 // in the browser takes the player away from the window for a few steps and back (the stand-in browser shows
 // nothing, so a sign-in through it is given up, as a player who closed the page would). A run may also start
 // from a player who has just signed in as a guest.
@@ -95,8 +94,9 @@ private:
     /// The kind of screen the player is on: the scene, or what covers it.
     static std::string Place();
     static bool Usable(const std::string& place, const std::vector<Control>& controls);
-    /// What the player types: into a focused e-mail or password field now and then something valid for it.
-    std::string Typing();
+    /// What the player types: into a focused e-mail or password field now and then something valid for it; into a
+    /// focused page now and then its game's spin key instead (`spinKey` set, nothing typed).
+    std::string Typing(bool& spinKey);
     /// A link the game opened takes the player to the browser and, kBrowserSteps later, back to the window.
     void Browse();
     void Send(int type, Vec2 at);

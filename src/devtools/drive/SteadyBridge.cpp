@@ -2,7 +2,10 @@
 
 #include "base/Json.h"
 #include "engine/Engine.h"
+#include "media/web/JSCallBackKeys.h"
 #include "media/web/WebViewPlugin.h"
+#include <algorithm>
+#include <array>
 #include <chrono>
 #include <thread>
 
@@ -13,20 +16,38 @@ uint64_t CurrentFrame() { return Engine::Get().GetClock().Frame(); }
 constexpr std::string_view kLoadUrl = "_WebViewPluginLoadUrl";
 constexpr std::string_view kPoll = "_WebViewPluginPoll";
 constexpr std::string_view kDeInit = "_WebViewPluginDeInit";
-// The call-back kinds that end a load: finished, failed.
-constexpr int64_t kFinished = 2, kFailed = 3;
+constexpr std::string_view kSettle = "_WebViewPluginSettle";
+constexpr std::string_view kSettled = "_WebViewPluginSettled";
+constexpr std::string_view kPointer = "_WebViewPluginPointer";
+// Input that a page may answer; moving the pointer over it is left out.
+constexpr std::array<std::string_view, 3> kInput{"_WebViewPluginKey", "_WebViewPluginText", "_WebViewPluginWheel"};
+// The call-back kinds that end a load (finished, failed) and that carry a page's message.
+constexpr int64_t kFinished = 2, kFailed = 3, kPageMessage = 4;
+
+bool IsInput(std::string_view method, const Json& args) {
+    if (method == kPointer) return args[0].Text() != "move";
+    return std::ranges::find(kInput, method) != kInput.end();
+}
 } // namespace
 
 SteadyBridge::SteadyBridge(IPluginBridge& inner, uint32_t seed) : mInner(inner), mRandom(seed) {}
 
+uint64_t SteadyBridge::Later(uint64_t least) {
+    return CurrentFrame() + least + std::uniform_int_distribution<uint64_t>(1, kMaxDelayFrames)(mRandom);
+}
+
 Json SteadyBridge::Call(std::string_view className, std::string_view method, const Json& args) {
     if (className == WebViewPlugin::GoName) {
-        if (method == kLoadUrl && args[0].Text() != WebViewPlugin::BLANK_URL) {
-            // A later page replaces one still loading: the frame stays the later of the two.
-            uint64_t due = CurrentFrame() + std::uniform_int_distribution<uint64_t>(1, kMaxDelayFrames)(mRandom);
-            mLoadDue = std::max(mLoadDue.value_or(0), due);
-        } else if (method == kDeInit)
-            mLoadDue.reset(); // the browser ends: no load will
+        // A later page, or more input, before the last was taken: the frame stays the later of the two.
+        if (method == kLoadUrl && args[0].Text() != WebViewPlugin::BLANK_URL)
+            mLoadDue = std::max(mLoadDue.value_or(0), Later(0));
+        else if (IsInput(method, args))
+            mInputDue = std::max(mInputDue.value_or(0), Later(0));
+        else if (method == kDeInit) { // the browser ends: no load, answer or spin's end will come
+            mLoadDue.reset();
+            mInputDue.reset();
+            mSpinDue.reset();
+        }
     }
     return mInner.Call(className, method, args);
 }
@@ -39,6 +60,15 @@ void SteadyBridge::Take(std::vector<BridgeMessage>& out) {
                                                          : out.emplace_back(std::move(message)));
 }
 
+void SteadyBridge::WaitFor(const std::function<bool()>& done, std::vector<BridgeMessage>& out) {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(kWaitSeconds);
+    while (!done() && std::chrono::steady_clock::now() < deadline) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        mInner.Call(WebViewPlugin::GoName, kPoll, Json::MakeArray());
+        Take(out);
+    }
+}
+
 std::optional<size_t> SteadyBridge::LoadEnd() const {
     for (size_t i = 0; i < mHeld.size(); ++i) {
         Json callBack = Json::Parse(mHeld[i].text);
@@ -48,25 +78,46 @@ std::optional<size_t> SteadyBridge::LoadEnd() const {
     return std::nullopt;
 }
 
+std::optional<size_t> SteadyBridge::PageMessage(std::string_view key, size_t from) const {
+    for (size_t i = from; i < mHeld.size(); ++i) {
+        Json callBack = Json::Parse(mHeld[i].text);
+        if (callBack["response_type"].Int() == kPageMessage && callBack["content"]["jsData"]["key"].Text() == key)
+            return i;
+    }
+    return std::nullopt;
+}
+
+void SteadyBridge::AwaitInput(std::vector<BridgeMessage>& out) {
+    mInputDue.reset();
+    mInner.Call(WebViewPlugin::GoName, kSettle, Json::MakeArray());
+    WaitFor(
+        [&] {
+            Json answer = mInner.Call(WebViewPlugin::GoName, kSettled, Json::MakeArray());
+            return !answer.Has("settled") || answer["settled"].Bool();
+        },
+        out);
+    auto wager = PageMessage(JSCallBackKeys::WAGER);
+    if (!wager) return;
+    WaitFor([&] { return PageMessage(JSCallBackKeys::SPIN_STOP, *wager).has_value(); }, out);
+    mSpinDue = std::max(mSpinDue.value_or(0), Later(kSpinFrames));
+    if (mLoadDue) return; // a page still awaited holds everything behind it
+    // The wager shows at once; the spin's end keeps its frame.
+    for (size_t i = 0; i <= *wager; ++i)
+        out.push_back(std::move(mHeld[i]));
+    mHeld.erase(mHeld.begin(), mHeld.begin() + static_cast<std::ptrdiff_t>(*wager + 1));
+}
+
 void SteadyBridge::DrainMessages(std::vector<BridgeMessage>& out) {
     Take(out);
-    if (!mLoadDue) {
-        for (auto& message : mHeld)
-            out.push_back(std::move(message));
-        mHeld.clear();
-        return;
+    const uint64_t frame = CurrentFrame();
+    if (mLoadDue && *mLoadDue <= frame) {
+        WaitFor([&] { return LoadEnd().has_value(); }, out);
+        mLoadDue.reset();
     }
-    if (*mLoadDue > CurrentFrame()) return;
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(kWaitSeconds);
-    std::optional<size_t> end = LoadEnd();
-    while (!end && std::chrono::steady_clock::now() < deadline) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        mInner.Call(WebViewPlugin::GoName, kPoll, Json::MakeArray());
-        Take(out);
-        end = LoadEnd();
-    }
-    // Up to the load's end now; what came after it waits for no load, so it goes too.
-    mLoadDue.reset();
+    if (mInputDue && *mInputDue <= frame) AwaitInput(out);
+    if (mSpinDue && *mSpinDue <= frame) mSpinDue.reset();
+    if (mLoadDue || mInputDue || mSpinDue) return;
+    // Nothing awaited: what came after the last end waits for nothing, so it goes too.
     for (auto& message : mHeld)
         out.push_back(std::move(message));
     mHeld.clear();

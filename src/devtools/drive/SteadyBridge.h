@@ -1,22 +1,32 @@
 #pragma once
 // A stand-in for the client's plugin bridge that holds the web view's call-backs to frames drawn from a seed, so
-// that a scripted run plays out the same however long the browser takes over a page. A page asked for at one frame
-// is taken as loaded at a later frame drawn from the seed: there, Poll waits for the browser to report the load's
-// end (up to kWaitSeconds of wall time), and the web view's call-backs up to that end are handed over then. While a
-// load is awaited, the web view's other call-backs wait behind it; the other plugins' messages pass at once.
+// that a scripted run plays out the same however long the browser takes over a page. Three things are awaited:
+//  - a page asked for at one frame is taken as loaded at a later frame drawn from the seed: there, Poll waits for
+//    the browser to report the load's end, and the web view's call-backs up to that end are handed over then;
+//  - input handed to the page (a press, a release, a key, typing, the wheel) is taken as answered at a later frame
+//    drawn from the seed: there the page is asked to settle, and what it posted on that input is handed over then;
+//  - when that answer starts a spin of the page's game (a wager), the frame waits until the page reports the
+//    spin's end, so that the page's own request meets the back end between the same two frames on every run, with
+//    no request of the client's and no move of the held clock beside it; the messages from the wager on are handed
+//    over kSpinFrames (the page's reels turn for 0.7 s) plus a delay drawn from the seed later.
+// Each wait lasts up to kWaitSeconds of wall time. While anything is awaited, the web view's other call-backs wait
+// behind it; the other plugins' messages pass at once.
 //
 // It wraps the bridge of a running client and must go before that client closes.
 #include "engine/platform/Bridge.h"
 #include <cstdint>
 #include <deque>
+#include <functional>
 #include <optional>
 #include <random>
+#include <string_view>
 
 namespace hv {
 
 class SteadyBridge final : public IPluginBridge {
 public:
     static constexpr int kMaxDelayFrames = 30;
+    static constexpr int kSpinFrames = 42;
     static constexpr double kWaitSeconds = 30;
 
     SteadyBridge(IPluginBridge& inner, uint32_t seed);
@@ -28,13 +38,23 @@ public:
 private:
     /// Takes what the inner bridge queued: the web view's call-backs into mHeld, the rest into `out`.
     void Take(std::vector<BridgeMessage>& out);
+    /// Polls the browser until `done` holds or kWaitSeconds have passed.
+    void WaitFor(const std::function<bool()>& done, std::vector<BridgeMessage>& out);
     /// Where the first call-back that ends a load is in mHeld, if it has come.
     std::optional<size_t> LoadEnd() const;
+    /// Where the first message of the page with that key is in mHeld, at `from` or after.
+    std::optional<size_t> PageMessage(std::string_view key, size_t from = 0) const;
+    /// The page's answer to the input, and the spin that answer may have started.
+    void AwaitInput(std::vector<BridgeMessage>& out);
+    /// A frame from now, `least` and up to kMaxDelayFrames more.
+    uint64_t Later(uint64_t least);
 
     IPluginBridge& mInner;
     std::mt19937 mRandom;
     std::deque<BridgeMessage> mHeld;
-    std::optional<uint64_t> mLoadDue; // the frame at which the page asked for last is taken as loaded
+    std::optional<uint64_t> mLoadDue;  // the frame at which the page asked for last is taken as loaded
+    std::optional<uint64_t> mInputDue; // the frame at which the input given to the page is taken as answered
+    std::optional<uint64_t> mSpinDue;  // the frame at which the end of the page's spin is handed over
 };
 
 } // namespace hv

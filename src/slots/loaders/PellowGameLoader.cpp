@@ -1,11 +1,11 @@
 #include "slots/loaders/PellowGameLoader.h"
 #include "app/config/SlotPopupConfig.h"
 #include "app/config/ZentCasinoApplicationConfig.h"
+#include "app/core/AssetParser.h"
 #include "app/core/UserProperty.h"
 #include "app/nav/ViewController.h"
 #include "app/nav/ViewLoadProperty.h"
 #include "engine/Log.h"
-#include "messages/StatusDialog.h"
 #include "net/AlertDialogInfo.h"
 #include "net/HTTPResponse.h"
 #include "slots/loaders/GameLoadAnswer.h"
@@ -46,7 +46,7 @@ void PellowGameLoader::LoadView(const std::optional<Args>& pList) {
 }
 
 void PellowGameLoader::RequestGame(SlotGamePlayMode mode) {
-    StatusDialog::Show();
+    ShowStatusDialog();
     type = mode;
     CasinoSlotRequest::CreateSlotGameRequest(gmid, pvdr, Answer(), type, false, UserProperty::LobbyType.value_or(""))
         ->SendReq();

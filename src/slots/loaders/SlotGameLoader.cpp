@@ -2,7 +2,6 @@
 #include "app/config/ZentCasinoApplicationConfig.h"
 #include "app/nav/ViewController.h"
 #include "app/nav/ViewLoadProperty.h"
-#include "messages/StatusDialog.h"
 #include "net/HTTPResponse.h"
 #include "slots/loaders/GameLoadAnswer.h"
 #include "slots/records/CasinoSlotRequest.h"
@@ -24,7 +23,7 @@ void SlotGameLoader::LoadView(const std::optional<Args>& pList) {
         gmid = pList->At<std::string>(0).value_or(gmid);
         pvdr = pList->At<std::string>(1).value_or(pvdr);
     }
-    StatusDialog::Show();
+    ShowStatusDialog();
     mIsLoadViewProcessed = false;
     CasinoSlotRequest::CreateSlotGameRequest(gmid, pvdr, Answer(), SlotGamePlayMode::None, false, "")->SendReq();
 }

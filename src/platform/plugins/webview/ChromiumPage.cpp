@@ -95,6 +95,9 @@ bool ChromiumPage::Launch() {
     mTargetId.clear();
     mSessionId.clear();
     mPending.clear();
+    mInputs.clear();
+    mSettleWanted = false;
+    mSettleId = 0;
     mFrame = {};
     auto params = Params();
     params.SetText("url", kBlank);
@@ -195,6 +198,11 @@ void ChromiumPage::HandleReply(int id, const Json& message) {
     }
     if (mState == State::Preparing && mSetUp.erase(id) && mSetUp.empty()) {
         OnPrepared();
+        return;
+    }
+    if (mInputs.erase(id) || (mSettleId != 0 && id == mSettleId)) {
+        if (id == mSettleId) mSettleId = 0;
+        AdvanceSettle();
         return;
     }
     auto pending = mPending.find(id);
@@ -345,7 +353,7 @@ void ChromiumPage::SendPointer(Pointer kind, int x, int y) {
     params.SetText("button", kind == Pointer::Move ? "none" : "left");
     params.Set("buttons", Json::FromInt(kind == Pointer::Down ? 1 : 0));
     params.Set("clickCount", Json::FromInt(kind == Pointer::Move ? 0 : 1));
-    Command("Input.dispatchMouseEvent", params);
+    Input("Input.dispatchMouseEvent", params);
 }
 
 void ChromiumPage::SendWheel(int x, int y, int deltaX, int deltaY) {
@@ -356,7 +364,7 @@ void ChromiumPage::SendWheel(int x, int y, int deltaX, int deltaY) {
     params.Set("y", Json::FromInt(y));
     params.Set("deltaX", Json::FromInt(deltaX));
     params.Set("deltaY", Json::FromInt(deltaY));
-    Command("Input.dispatchMouseEvent", params);
+    Input("Input.dispatchMouseEvent", params);
 }
 
 void ChromiumPage::SendKey(const std::string& name) {
@@ -371,7 +379,7 @@ void ChromiumPage::SendKey(const std::string& name) {
         params.SetText("code", info->key);
         params.Set("windowsVirtualKeyCode", Json::FromInt(info->code));
         if (down && *info->text) params.SetText("text", info->text);
-        Command("Input.dispatchKeyEvent", params);
+        Input("Input.dispatchKeyEvent", params);
     }
 }
 
@@ -379,7 +387,7 @@ void ChromiumPage::SendText(const std::string& text) {
     if (mState != State::Ready || text.empty()) return;
     auto params = Params();
     params.SetText("text", text);
-    Command("Input.insertText", params);
+    Input("Input.insertText", params);
 }
 
 void ChromiumPage::SendToPage(const std::string& text) {
@@ -389,6 +397,22 @@ void ChromiumPage::SendToPage(const std::string& text) {
     auto params = Params();
     params.SetText("expression", "window.dispatchEvent(new CustomEvent('halvern', {detail: " + literal + "}))");
     Command("Runtime.evaluate", params);
+}
+
+void ChromiumPage::Input(const std::string& method, const Json& params) { mInputs.insert(Command(method, params)); }
+
+void ChromiumPage::Settle() {
+    if (mState != State::Ready) return;
+    mSettleWanted = true;
+    AdvanceSettle();
+}
+
+void ChromiumPage::AdvanceSettle() {
+    if (!mSettleWanted || !mInputs.empty() || mSettleId != 0) return;
+    mSettleWanted = false;
+    auto params = Params();
+    params.SetText("expression", "0");
+    mSettleId = Command("Runtime.evaluate", params);
 }
 
 void ChromiumPage::Close() {

@@ -74,6 +74,12 @@ public:
     void SendText(const std::string& text);
 
     void SendToPage(const std::string& text);
+    /// Asks the page to say when it has handled the input sent so far. The browser answers an input once the page
+    /// has taken it, and a script run after those answers comes back behind whatever the page's handlers posted, so
+    /// once Settled() holds, every message that the input set off at once is among the events. Settled() holds at
+    /// once without an open page.
+    void Settle();
+    bool Settled() const { return mState != State::Ready || (!mSettleWanted && mSettleId == 0); }
     void Close();
 
     bool Running() const { return mState != State::Stopped; }
@@ -99,6 +105,10 @@ private:
     void StartScreencast();
     bool IsAppAddress(const std::string& url) const;
     void Push(PageEvent::Kind kind, std::string url, std::string error = {}, std::string text = {});
+    /// Sends an input command, counted until the browser answers it.
+    void Input(const std::string& method, const Json& params);
+    /// Once every input is answered, a wanted settle sends the script it waits for.
+    void AdvanceSettle();
 
     Settings mSettings;
     BrowserProcess mProcess;
@@ -115,6 +125,9 @@ private:
     std::string mBackground;
     PageFrame mFrame;
     std::vector<PageEvent> mEvents;
+    std::set<int> mInputs;      // input commands not answered yet
+    bool mSettleWanted = false; // a settle waits for mInputs to empty
+    int mSettleId = 0;          // the script a settle waits for, while it is out
 };
 
 } // namespace hv

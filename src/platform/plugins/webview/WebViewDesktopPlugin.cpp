@@ -68,6 +68,14 @@ WebViewDesktopPlugin::WebViewDesktopPlugin(BridgeQueue& queue, const ChromiumPag
         mPage.SendText(args[0].Text());
         return Done();
     });
+    // For a scripted run that must know when the page has answered its input (see ChromiumPage::Settle); the game
+    // itself never asks.
+    Method("_WebViewPluginSettle", [this](const Json&) {
+        mPage.Settle();
+        return Done();
+    });
+    Method("_WebViewPluginSettled",
+           [this](const Json&) { return Json::MakeObject().Set("settled", Json::FromBool(mPage.Settled())); });
 }
 
 Json WebViewDesktopPlugin::SetCallBack(const Json& args) {

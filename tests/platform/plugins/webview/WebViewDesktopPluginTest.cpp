@@ -8,6 +8,7 @@
 
 #include <chrono>
 #include <csignal>
+#include <functional>
 #include <gtest/gtest.h>
 #include <thread>
 
@@ -165,6 +166,48 @@ TEST_F(WebViewDesktopPluginTest, TakesATapTheWheelTypingAndKeys) {
     EXPECT_EQ(WaitMessage("typed")["content"]["jsData"]["value"].Text(), "abc");
     Call("_WebViewPluginWheel", Json::Parse("[50, 50, 0, 120]"));
     EXPECT_GT(WaitMessage("scrolled")["content"]["jsData"]["y"].Int(), 0);
+}
+
+TEST_F(WebViewDesktopPluginTest, OnceThePageHasSettledWhatItsInputSetOffHasArrived) {
+    auto settled = [&] { return Call("_WebViewPluginSettled")["settled"].Bool(); };
+    Call("_WebViewPluginSettle");
+    EXPECT_TRUE(settled()) << "without a page there is nothing to wait for";
+
+    // The handlers take their time before they post, so that a reply that did not wait for them would come first.
+    Load(DataPage(R"(<html><body style='margin:0'>
+      <button id='b' style='position:absolute;left:0;top:0;width:200px;height:100px'>spin</button>
+      <script>
+        const busy = () => { const end = performance.now() + 150; while (performance.now() < end) {} };
+        document.getElementById('b').onclick = () => { busy(); halvernPost({key: 'clicked'}); };
+        addEventListener('keydown', (e) => { if (e.key === 'Enter') { busy(); halvernPost({key: 'entered'}); } });
+      </script></body></html>)"));
+    WaitType(2);
+    struct Case {
+        const char* key;
+        std::function<void()> input;
+    } cases[] = {
+        {"clicked",
+         [&] {
+             Call("_WebViewPluginPointer", Json::Parse(R"(["down", 30, 40])"));
+             Call("_WebViewPluginPointer", Json::Parse(R"(["up", 30, 40])"));
+         }},
+        {"entered", [&] { Call("_WebViewPluginKey", Args({"Return"})); }},
+    };
+    for (auto& c : cases) {
+        SCOPED_TRACE(c.key);
+        c.input();
+        Call("_WebViewPluginSettle");
+        EXPECT_FALSE(settled()) << "the browser has not answered yet";
+        auto deadline = std::chrono::steady_clock::now() + kWait;
+        while (!settled() && std::chrono::steady_clock::now() < deadline)
+            Call("_WebViewPluginPoll");
+        ASSERT_TRUE(settled());
+        std::vector<BridgeMessage> out;
+        mBridge->DrainMessages(out);
+        EXPECT_TRUE(std::any_of(out.begin(), out.end(), [&](const BridgeMessage& m) {
+            return Json::Parse(m.text)["content"]["jsData"]["key"].Text() == c.key;
+        }));
+    }
 }
 
 TEST_F(WebViewDesktopPluginTest, FileAddressesAreRefused) {
