@@ -10,7 +10,6 @@
 #include "engine/Texts.h"
 #include "engine/Ui.h"
 #include "engine/widgets/Image.h"
-#include "messages/AlertDialog.h"
 #include <filesystem>
 #include <map>
 
@@ -151,11 +150,10 @@ void CheckAlertsOverBusy(Engine& engine, const std::string& scene, std::vector<s
         return sheet;
     };
     Ref<Object> alert = cover(manager->AlertCanvas()), busy = cover(manager->StatusDialogCanvas());
-    engine.RunFrames(1);
+    engine.GetUi().Layout();
     Vec2i screen = engine.GetUi().ScreenPixels();
-    // The scene's own start-up may put up an alert of its own meanwhile (no server to ask): that one counts too.
     Ref<Object> hit = engine.GetUi().HitTest({screen.x / 2.f, screen.y / 2.f});
-    if (!hit || (hit != alert && !hit->GetInParent<AlertDialog>()))
+    if (hit != alert)
         faults.push_back("scene " + scene + ": an alert does not take the taps: " +
                          (hit == busy ? std::string("the busy dialog's canvas is over it")
                                       : "'" + (hit ? hit->Name() : std::string("nothing")) + "' is over it"));
@@ -168,8 +166,10 @@ void CheckScenes(Engine& engine, std::vector<std::string>& faults, LoggedErrors&
         logged.Checking("scene " + name);
         Try("scene " + name, faults, [&] {
             engine.GetScenes().Load(name);
-            engine.RunFrames(kFramesPerAsset);
+            // Before the scene's first frame: its start-up may move on to another scene (the launch screen does,
+            // once its clip ends) and the check would then look at that one's canvases.
             CheckAlertsOverBusy(engine, name, faults);
+            engine.RunFrames(kFramesPerAsset);
         });
     }
     engine.GetWorld().ClearScene();
