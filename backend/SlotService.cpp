@@ -51,11 +51,6 @@ constexpr const char* kMeterShown = "CHARMS_SHOW";
 constexpr const char* kMeterMoved = "SPIN_METER";
 constexpr int64_t kQuestSpins = 25; // the spin quest of every machine: this many spins, then it starts again
 
-struct Cell {
-    int row;  // from 1
-    int reel; // from 1
-};
-
 struct Machine {
     std::string id;
     std::string name;
