@@ -355,8 +355,6 @@ Decimal Decimal::Normalized() const {
     return d;
 }
 
-Decimal Decimal::operator-() const { return FromMagnitude(!mNegative, mMagnitude, mScale); }
-
 Decimal operator+(const Decimal& a, const Decimal& b) { return AddSigned(a, b.IsNegative(), b); }
 Decimal operator-(const Decimal& a, const Decimal& b) { return AddSigned(a, !b.IsNegative() && !b.IsZero(), b); }
 

@@ -58,7 +58,6 @@ public:
     /// The same value with trailing zero places removed: 1.500 gives 1.5.
     Decimal Normalized() const;
 
-    Decimal operator-() const;
     friend Decimal operator+(const Decimal& a, const Decimal& b);
     friend Decimal operator-(const Decimal& a, const Decimal& b);
     friend Decimal operator*(const Decimal& a, const Decimal& b);

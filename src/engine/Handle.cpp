@@ -32,8 +32,6 @@ Handled::Handled() {
 
 Handled::~Handled() { Retire(); }
 
-bool Handled::IsAlive() const { return handles::Alive(mHandle); }
-
 void Handled::Retire() {
     if (!handles::Alive(mHandle)) return;
     auto& s = Slots()[mHandle.slot];

@@ -29,7 +29,6 @@ public:
     Handled& operator=(const Handled&) = delete;
     virtual ~Handled();
     HandleId Handle() const { return mHandle; }
-    bool IsAlive() const;
 
 protected:
     /// Ends the handle now: every Ref to this tests false from here on. Called when destruction takes effect.

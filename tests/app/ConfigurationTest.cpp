@@ -7,6 +7,7 @@
 #include "app/nav/AbstractLoadView.h"
 #include "app/nav/ZENTGameState.h"
 #include "engine/Assets.h"
+#include "support/AssetErrors.h"
 
 namespace hv {
 
@@ -61,14 +62,8 @@ TEST_F(ConfigurationTest, BrokenAssetsNameTheirFileAndLine) {
         {"<TestSlotPopups>\n  <Row/>\n</TestSlotPopups>", "test.xml:2: unexpected element <Row>"},
         {"<TestSlotPopups _Limit=\"many\"/>", "test.xml:1"},
     };
-    for (auto [xml, message] : broken) {
-        try {
-            Parse(xml);
-            ADD_FAILURE() << xml;
-        } catch (const AssetError& e) {
-            EXPECT_NE(std::string(e.what()).find(message), std::string::npos) << e.what();
-        }
-    }
+    for (auto [xml, message] : broken)
+        test::ExpectAssetError([&] { Parse(xml); }, message, xml);
 }
 
 TEST_F(ConfigurationTest, DependencyMembersNameAssets) {

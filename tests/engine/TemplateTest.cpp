@@ -1,6 +1,7 @@
 // Templates: fields, references by id, includes, bindings, step order around SetAsset, and errors with file:line.
 #include "engine/Assets.h"
 #include "engine/Registry.h"
+#include "support/AssetErrors.h"
 #include "support/EngineFixture.h"
 
 namespace hv {
@@ -106,14 +107,8 @@ TEST_F(TemplateTest, ErrorsNameFileAndLine) {
         {"<Object bogus=\"1\"/>", "unknown object attribute 'bogus'"},
         {"<Object><Sample></Object>", "test.xml:1:"},
     };
-    for (auto& c : cases) {
-        try {
-            Make(c.xml);
-            ADD_FAILURE() << "no error for " << c.xml;
-        } catch (const AssetError& e) {
-            EXPECT_NE(std::string(e.what()).find(c.needle), std::string::npos) << e.what();
-        }
-    }
+    for (auto& c : cases)
+        test::ExpectAssetError([&] { Make(c.xml); }, c.needle, c.xml);
     Frames(1);
     EXPECT_EQ(W().Roots().size(), 0u); // a failed instance leaves nothing behind
 }

@@ -1,6 +1,7 @@
 #include "messages/AlertDialougeConfig.h"
 #include "messages/MessagesFixture.h"
 #include "messages/StatusDialougeConfig.h"
+#include "support/AssetErrors.h"
 
 namespace hv::test {
 namespace {
@@ -40,12 +41,7 @@ TEST_F(MessagesAssetsTest, ABrokenConfigurationNamesItsFileAndLine) {
     };
     for (auto xml : broken) {
         auto node = Assets::ParseText(xml, "broken.xml");
-        try {
-            ZentConfig::FromAsset(*node, "broken");
-            ADD_FAILURE() << xml;
-        } catch (const AssetError& e) {
-            EXPECT_NE(std::string(e.what()).find("broken.xml:"), std::string::npos) << e.what();
-        }
+        ExpectAssetError([&] { ZentConfig::FromAsset(*node, "broken"); }, "broken.xml:", xml);
     }
 }
 

@@ -1,40 +1,15 @@
 // Chip flights on frame time: the coins land where they are sent, the starter is told exactly once, and the
 // templates remove themselves when they should.
-#include "engine/widgets/WidgetFixture.h"
 #include "ui/effects/ChipAnimationPopupHandler.h"
+#include "ui/effects/ChipFlightFixture.h"
 #include "ui/effects/FlyingChipAnimationHandler.h"
 #include "ui/effects/HVChipAnimationHandler.h"
 
 namespace hv {
 namespace {
 
-constexpr int kSecond = 60; // frames
-
-struct Starter : Component, IZentAnimationCallback {
-    void ZentAnimationComplete() override { ++completed; }
-    int completed = 0;
-};
-
-class ChipFlightTest : public test::WidgetTest {
-protected:
-    void SetUp() override {
-        WidgetTest::SetUp();
-        starter = W().Create("Header")->Add<Starter>();
-        props = std::make_shared<ZentAnimationProperties>();
-        props->StartPosition = {200, 200};
-        props->EndPosition = {1100, 650};
-    }
-    /// Frames until the starter is told; the seconds it took.
-    float UntilComplete(int limit = 20 * kSecond) {
-        for (int i = 1; i <= limit; ++i) {
-            Frames(1);
-            if (starter->completed) return static_cast<float>(i) / kSecond;
-        }
-        return -1;
-    }
-    Ref<Starter> starter;
-    std::shared_ptr<ZentAnimationProperties> props;
-};
+using ChipFlightTest = test::ChipFlightFixture;
+using test::kSecond;
 
 TEST_F(ChipFlightTest, ThreeGroupsLandThenCompleteOnceAndRemoveTheSplash) {
     auto splash = Make(R"(<Object anchor="fill"><HVChipAnimationHandler coinGroups="#a;#b;#c" headerCoin="#coin"/>

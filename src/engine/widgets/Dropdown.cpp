@@ -62,12 +62,6 @@ void Dropdown::SetValue(int index) {
     onValueChanged.Invoke(value);
 }
 
-void Dropdown::SetValueWithoutNotify(int index) {
-    if (index < 0 || index >= static_cast<int>(options.size())) return;
-    value = index;
-    ShowCaption();
-}
-
 void Dropdown::ShowCaption() {
     if (!caption || value < 0 || value >= static_cast<int>(options.size())) return;
     auto& o = options[static_cast<size_t>(value)];

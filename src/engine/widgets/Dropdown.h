@@ -30,7 +30,6 @@ public:
 
     int Value() const { return value; }
     void SetValue(int index);
-    void SetValueWithoutNotify(int index);
     void SetOptions(const std::vector<std::string>& texts);
     bool IsOpen() const { return mOpen; }
     void Open();

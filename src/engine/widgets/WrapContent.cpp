@@ -33,12 +33,6 @@ int WrapContent::IndexOf(const Ref<Object>& child) const {
 
 void WrapContent::Refresh() { Update(true); }
 
-void WrapContent::SetRange(int min, int max) {
-    minIndex = min;
-    maxIndex = max;
-    Update(true);
-}
-
 void WrapContent::OnLateFrame() { Update(false); }
 
 void WrapContent::Update(bool force) {

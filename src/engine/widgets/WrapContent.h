@@ -33,7 +33,6 @@ public:
     int IndexOf(const Ref<Object>& child) const;
     /// Hands every row out again (after the data behind the list changed).
     void Refresh();
-    void SetRange(int min, int max);
 
     void OnCreated() override;
     void OnLateFrame() override;

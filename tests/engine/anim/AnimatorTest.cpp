@@ -3,6 +3,7 @@
 #include "engine/anim/Animator.h"
 #include "engine/Assets.h"
 #include "engine/Ui.h"
+#include "support/AssetErrors.h"
 #include "support/EngineFixture.h"
 #include <filesystem>
 #include <fstream>
@@ -197,24 +198,14 @@ TEST_F(AnimatorTest, BadControllersNameFileAndLine) {
     };
     for (auto& c : cases) {
         std::string xml = std::string("<AnimatorController>\n") + c.body + "\n</AnimatorController>";
-        try {
-            AnimatorController::ParseText(xml, "c.xml");
-            ADD_FAILURE() << "no error for " << c.body;
-        } catch (const AssetError& e) {
-            EXPECT_NE(std::string(e.what()).find(c.needle), std::string::npos) << e.what();
-        }
+        test::ExpectAssetError([&] { AnimatorController::ParseText(xml, "c.xml"); }, c.needle, c.body);
     }
 }
 
 TEST_F(AnimatorTest, ATemplateNamingAMissingControllerFails) {
-    try {
-        E().GetAssets().Instantiate(
-            *Assets::ParseText("<Object>\n  <Animator controller=\"anim/NoSuch\"/>\n</Object>", "t.xml"));
-        ADD_FAILURE() << "no error";
-    } catch (const AssetError& e) {
-        EXPECT_NE(std::string(e.what()).find("t.xml:2: animator controller 'anim/NoSuch'"), std::string::npos)
-            << e.what();
-    }
+    const char* xml = "<Object>\n  <Animator controller=\"anim/NoSuch\"/>\n</Object>";
+    test::ExpectAssetError([&] { E().GetAssets().Instantiate(*Assets::ParseText(xml, "t.xml")); },
+                           "t.xml:2: animator controller 'anim/NoSuch'", xml);
 }
 
 TEST(AnimatorAssetTest, TemplatesNameControllerAssetsReadOncePerEngine) {

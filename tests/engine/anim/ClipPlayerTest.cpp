@@ -3,6 +3,7 @@
 #include "engine/anim/ClipPlayer.h"
 #include "engine/Assets.h"
 #include "engine/Ui.h"
+#include "support/AssetErrors.h"
 #include "support/EngineFixture.h"
 
 namespace hv {
@@ -126,14 +127,8 @@ TEST_F(ClipPlayerTest, BadFieldsNameTheFileAndLine) {
         {"<Object>\n  <ClipPlayer from=\"1 2 3 4 5\"/>\n</Object>", "test.xml:2: a value takes at most four"},
         {"<Object>\n  <ClipPlayer to=\"#12\"/>\n</Object>", "test.xml:2: not a colour"},
     };
-    for (auto& c : cases) {
-        try {
-            Make(c.xml);
-            ADD_FAILURE() << "no error for " << c.xml;
-        } catch (const AssetError& e) {
-            EXPECT_NE(std::string(e.what()).find(c.needle), std::string::npos) << e.what();
-        }
-    }
+    for (auto& c : cases)
+        test::ExpectAssetError([&] { Make(c.xml); }, c.needle, c.xml);
 }
 
 TEST_F(ClipPlayerTest, AValueOfTheWrongShapeIsLoggedOnceAndAnimatesNothing) {

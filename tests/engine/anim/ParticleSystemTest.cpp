@@ -6,6 +6,7 @@
 #include "engine/draw/DrawFakes.h"
 #include "engine/draw/SpriteStore.h"
 #include "engine/widgets/DrawServices.h"
+#include "support/AssetErrors.h"
 #include "support/EngineFixture.h"
 
 namespace hv {
@@ -130,12 +131,8 @@ TEST_F(ParticleSystemTest, DisablingClearsAndEnablingPlaysAgain) {
 }
 
 TEST_F(ParticleSystemTest, ABadBurstNamesTheFileAndLine) {
-    try {
-        Make(R"(bursts="0 1; soon 3")");
-        ADD_FAILURE() << "no error";
-    } catch (const AssetError& e) {
-        EXPECT_NE(std::string(e.what()).find("fx.xml:1: not a number: 'soon'"), std::string::npos) << e.what();
-    }
+    const char* fields = R"(bursts="0 1; soon 3")";
+    test::ExpectAssetError([&] { Make(fields); }, "fx.xml:1: not a number: 'soon'", fields);
 }
 
 TEST_F(ParticleSystemTest, AnAttractorDrawsLiveParticlesToItsTargetOnlyWhileEnabled) {

@@ -3,6 +3,7 @@
 #include "WidgetFixture.h"
 #include "engine/draw/SpriteStore.h"
 #include "engine/widgets/Label.h"
+#include "support/AssetErrors.h"
 #include <chrono>
 #include <cmath>
 #include <thread>
@@ -39,13 +40,8 @@ TEST_F(ImageTest, ArtIsFoundByNameAndAnUnknownNameIsAnError) {
     auto o = Make(R"(<Object size="200 100"><Image sprite="panel" type="Sliced"/></Object>)");
     EXPECT_EQ(TexturedBatches(), 1u);
     EXPECT_TRUE(o->Get<Image>()->NativeSize());
-    try {
-        Make("<Object>\n  <Image sprite=\"no_such_art\"/>\n</Object>");
-        ADD_FAILURE() << "no error";
-    } catch (const AssetError& e) {
-        EXPECT_NE(std::string(e.what()).find("test.xml:2: unknown picture 'no_such_art'"), std::string::npos)
-            << e.what();
-    }
+    const char* xml = "<Object>\n  <Image sprite=\"no_such_art\"/>\n</Object>";
+    test::ExpectAssetError([&] { Make(xml); }, "test.xml:2: unknown picture 'no_such_art'", xml);
 }
 
 TEST_F(ImageTest, ShapesFillsAndTheDisabledGrey) {

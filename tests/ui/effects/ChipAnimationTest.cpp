@@ -4,16 +4,14 @@
 #include "engine/anim/ParticleAttractor.h"
 #include "engine/anim/ParticleSystem.h"
 #include "engine/widgets/Image.h"
-#include "engine/widgets/WidgetFixture.h"
 #include "ui/effects/ChipAnimSet.h"
+#include "ui/effects/ChipFlightFixture.h"
 #include "ui/effects/ControlPathAnim.h"
 #include "ui/effects/FlyingChipAnimationHandler.h"
 #include "ui/effects/HVChipAnimationHandler.h"
 
 namespace hv {
 namespace {
-
-constexpr int kSecond = 60; // frames
 
 // Holds a staged list of chip steps, as a template sets it.
 struct ChipStage : Component {
@@ -22,23 +20,8 @@ struct ChipStage : Component {
 };
 HV_COMPONENT(ChipStage);
 
-struct Starter : Component, IZentAnimationCallback {
-    void ZentAnimationComplete() override { ++completed; }
-    int completed = 0;
-};
-
-class ChipAnimationTest : public test::WidgetTest {
-protected:
-    void SetUp() override {
-        WidgetTest::SetUp();
-        starter = W().Create("Header")->Add<Starter>();
-        props = std::make_shared<ZentAnimationProperties>();
-        props->StartPosition = {200, 200};
-        props->EndPosition = {1100, 650};
-    }
-    Ref<Starter> starter;
-    std::shared_ptr<ZentAnimationProperties> props;
-};
+using ChipAnimationTest = test::ChipFlightFixture;
+using test::kSecond;
 
 TEST_F(ChipAnimationTest, ASplashWithoutPropertiesStillTellsTheStarterOnceAndGoes) {
     const char* xml = R"(<Object anchor="fill"><HVChipAnimationHandler coinGroup="#g"/>

@@ -20,7 +20,6 @@ namespace hv {
 namespace {
 
 constexpr int kSecond = 60;
-using Style = ZtUITweenBase::playStyles;
 
 class TweenTest : public test::WidgetTest {
 protected:
