@@ -166,8 +166,12 @@ std::function<bool()> Prepare(const AssetNode& scene) {
             sprites.Request(pictures[nextPicture++], scale);
             if (spent()) break;
         }
+        // On the clock a text may stop partway (the reels' symbols are colour glyphs of a millisecond or more each);
+        // the next step goes on from the glyphs it made. A scripted run counts whole texts, as its frames must not
+        // depend on the machine.
+        const auto overBudget = [&] { return !byAmount && Clock::now() - started >= kBudget; };
         while (nextText < texts.size() && !spent()) {
-            draw->Text().PrepareGlyphs(texts[nextText].text, texts[nextText].style, scale);
+            if (!draw->Text().PrepareGlyphs(texts[nextText].text, texts[nextText].style, scale, overBudget)) break;
             ++nextText;
         }
         return nextPicture < pictures.size() || nextText < texts.size() ||
