@@ -31,8 +31,8 @@ IVideoDecoder*& VideoSlot() {
 const std::filesystem::path& MediaPlatform::DataFolder() { return Folder(); }
 
 void MediaPlatform::SetDataFolder(std::filesystem::path folder) {
+    ImageCaacheData::Unload(); // what the old folder's index has to write goes there first
     Folder() = std::move(folder);
-    ImageCaacheData::Unload();
 }
 
 IImageDecoder* MediaPlatform::Decoder() { return DecoderSlot(); }

@@ -120,21 +120,26 @@ void TextRenderer::Emit(DrawList& list, Entry& e, const Rect& box, Color tint) {
     }
 }
 
-template <class F> void TextRenderer::EachGlyph(const TextLayout& l, const TextStyle& style, float ppu, F&& fn) {
+template <class F> bool TextRenderer::EachGlyph(const TextLayout& l, const TextStyle& style, float ppu, F&& fn) {
     const int px = std::max(1, Round(l.size * ppu));
     const int outline = style.outlineWidth > 0 ? std::max(1, Round(style.outlineWidth * ppu)) : 0;
+    const size_t last = l.glyphs.size() - 1;
     for (int pass = outline > 0 ? 0 : 1; pass < 2; ++pass)
-        for (const LaidGlyph& g : l.glyphs) {
+        for (size_t i = 0; i < l.glyphs.size(); ++i) {
+            const LaidGlyph& g = l.glyphs[i];
             if (!TextLayout::Inked(g.cp)) continue;
             auto glyph = mGlyphs.Get(g.font, g.cp, px, pass == 0 ? outline : 0);
-            if (glyph && glyph->w != 0) fn(g, *glyph, pass == 0);
+            if (glyph && glyph->w != 0 && !fn(g, *glyph, pass == 0)) return pass == 1 && i == last;
         }
+    return true;
 }
 
-void TextRenderer::PrepareGlyphs(std::string_view text, const TextStyle& style, float ppu) {
-    if (text.empty() || ppu <= 0) return;
+bool TextRenderer::PrepareGlyphs(std::string_view text, const TextStyle& style, float ppu,
+                                 const std::function<bool()>& enough) {
+    if (text.empty() || ppu <= 0) return true;
     const TextLayout layout = TextLayout::Build(text, style, {0, 0}, mFonts);
-    EachGlyph(layout, style, ppu, [](const LaidGlyph&, const GlyphEntry&, bool) {});
+    return EachGlyph(layout, style, ppu,
+                     [&](const LaidGlyph&, const GlyphEntry&, bool) { return !enough || !enough(); });
 }
 
 void TextRenderer::BuildQuads(Entry& e) {
@@ -155,6 +160,7 @@ void TextRenderer::BuildQuads(Entry& e) {
                    static_cast<float>(Round(line.baseline * ppu) - glyph.top), static_cast<float>(glyph.w),
                    static_cast<float>(glyph.h)};
             e.quads.push_back({glyph.texture, r, glyph.uv, c});
+            return true;
         });
         if (generation == mGlyphs.Generation()) break;
     }

@@ -16,6 +16,7 @@
 #include "engine/draw/GlyphAtlas.h"
 #include "engine/draw/TextLayout.h"
 #include "engine/draw/TextStyle.h"
+#include <functional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -46,8 +47,11 @@ public:
     /// The layout for a box of `box` units (see TextLayout). The reference lasts until the next call.
     const TextLayout& Layout(std::string_view text, const TextStyle& style, Vec2 box);
     /// Rasterises the glyphs that drawing `text` unboxed at this scale would need, ahead of the frame that draws
-    /// it; keeps no layout (the text's box is not known yet).
-    void PrepareGlyphs(std::string_view text, const TextStyle& style, float pixelsPerUnit);
+    /// it; keeps no layout (the text's box is not known yet). `enough`, when given, is asked after each glyph: when
+    /// it says so the rest is left, and false is returned; the glyphs made are kept, so a call again goes on from
+    /// there (a few colour glyphs can take a frame's time).
+    bool PrepareGlyphs(std::string_view text, const TextStyle& style, float pixelsPerUnit,
+                       const std::function<bool()>& enough = {});
 
     size_t CachedCount() const { return mEntries.size(); }
     void ClearCache();
@@ -75,8 +79,9 @@ private:
     void Emit(DrawList& list, Entry& e, const Rect& box, Color tint);
     void BuildQuads(Entry& e);
     /// Calls `fn(glyph, entry, outlinePass)` for each inked glyph of the layout that has pixels: the outline pass
-    /// over the whole text first when the style has one, then the glyphs themselves.
-    template <class F> void EachGlyph(const TextLayout& l, const TextStyle& style, float pixelsPerUnit, F&& fn);
+    /// over the whole text first when the style has one, then the glyphs themselves. `fn` answers whether to go on;
+    /// the walk answers whether it saw them all.
+    template <class F> bool EachGlyph(const TextLayout& l, const TextStyle& style, float pixelsPerUnit, F&& fn);
     void AddStrikes(Entry& e, float pixelsPerUnit);
 
     IFontRasterizer& mFonts;

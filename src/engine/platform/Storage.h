@@ -6,6 +6,7 @@
 // WriteFileAtomic: the one way to replace a file. The bytes go to a temporary file beside the target, which is
 //   flushed to disk and then renamed over it, so a kill at any moment leaves either the old or the new file whole.
 //   WriteFileReplacing does the same without the flushes, for files that may be lost, such as a cache's.
+// FileWriter: those two on a thread of its own, so that a frame never waits for the disk.
 // IPreferences: small typed settings (text, int, float). Changes live in memory until Save(); a saved value survives
 //   any crash after Save() returned. SaveSoon() writes them off the calling thread instead, each save whole and in
 //   the order asked; Save() and closing wait for those on their way. A file that cannot be read back is set aside as
@@ -17,9 +18,11 @@
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace hv {
 
@@ -56,6 +59,36 @@ bool WriteFileAtomic(const std::filesystem::path& target, std::string_view bytes
 /// a cache, where a flush (a tenth of a second or more on a busy disk) would hold the caller for nothing.
 bool WriteFileReplacing(const std::filesystem::path& target, std::string_view bytes, FileAccess access,
                         std::string& error);
+
+/// Replaces files on a thread of its own, started by the first Write. Files are written in the order they were handed
+/// over, each as WriteFileAtomic (flushed) or WriteFileReplacing does. A file handed over again while its earlier bytes
+/// still wait drops those and goes to the end of the queue: the disk sees each file's versions in their order, the
+/// last one always, and a file written after another that was handed over before it. Closing writes everything that
+/// was handed over, then stops the thread.
+class FileWriter {
+public:
+    struct Problem {
+        std::filesystem::path target;
+        std::string reason;
+    };
+    FileWriter();
+    ~FileWriter();
+    FileWriter(const FileWriter&) = delete;
+    FileWriter& operator=(const FileWriter&) = delete;
+
+    void Write(std::filesystem::path target, std::string bytes, FileAccess access, bool flush);
+    /// Whether `target` was handed over and is not written yet (being written counts).
+    bool Waiting(const std::filesystem::path& target) const;
+    /// Waits until everything handed over is written.
+    void Flush();
+    /// The writes that failed since the last call, oldest first, without waiting. A failed file that was written
+    /// since is left out: its newer version made up for it.
+    std::vector<Problem> TakeProblems();
+
+private:
+    struct Queue;
+    std::unique_ptr<Queue> mQueue;
+};
 
 class IPreferences {
 public:

@@ -165,12 +165,18 @@ std::function<bool()> Prepare(const AssetNode& scene) {
         for (; nextPicture < pictures.size() && more(); ++pieces)
             sprites.Request(pictures[nextPicture++], scale);
         const GlyphAtlas& glyphs = draw->Glyphs();
+        // On the clock a text may stop partway (the reels' symbols are colour glyphs of a millisecond or more each);
+        // the next step goes on from the glyphs it made. A scripted run prepares whole texts, as its frames must not
+        // depend on the machine.
+        const auto overBudget = [&] { return !byAmount && Clock::now() - started >= kBudget; };
         while (nextText < texts.size() && more()) {
             const size_t before = glyphs.CachedCount();
-            draw->Text().PrepareGlyphs(texts[nextText].text, texts[nextText].style, scale);
-            ++nextText;
+            const bool whole =
+                draw->Text().PrepareGlyphs(texts[nextText].text, texts[nextText].style, scale, overBudget);
             const size_t made = glyphs.CachedCount();
             pieces += 1 + static_cast<int>(made > before ? made - before : 0); // none when the atlas started over
+            if (!whole) break;
+            ++nextText;
         }
         return nextPicture < pictures.size() || nextText < texts.size() ||
                std::any_of(pictures.begin(), pictures.end(), [&](const auto& n) { return sprites.Waiting(n, scale); });

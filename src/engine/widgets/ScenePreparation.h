@@ -11,11 +11,11 @@
 //   whose text is set once the scene runs, still makes what it lacks when drawn.
 // - A component that fills its object with texts or pictures of its own when it starts (a list of symbols from a
 //   table, say) can say what they are with a reader for its class (AddReader), called for each of its nodes.
-// - A step works for at most about kBudget on the clock, and always does at least one piece; in a scripted run,
-//   whose real time follows the frames, it does kPiecesPerScriptedStep pieces instead, so that its frames repeat.
-//   Asking for a picture is a piece; preparing a text is a piece and one more for each glyph it made, as glyphs
-//   are made there and then. The frames of a preparation still show the screen before it, and drawing that takes
-//   the rest of the frame.
+// - A step works for at most about kBudget on the clock, and always does at least one piece; a text's glyphs may be
+//   split over steps, one glyph being the least. In a scripted run, whose real time follows the frames, it does
+//   kPiecesPerScriptedStep pieces instead, so that its frames repeat: asking for a picture is a piece, and
+//   preparing a (whole) text is a piece and one more for each glyph it made. The frames of a preparation still show
+//   the screen before it, and drawing that takes the rest of the frame.
 // - A broken template or label is skipped here: building the scene reports it with its file and line.
 #include <chrono>
 #include <functional>

@@ -35,6 +35,12 @@ std::string FileStamp() {
                        utc.tm_hour < 12 ? "AM" : "PM");
 }
 
+/// The collectors' files, written off the main thread; closed (after writing what it holds) as the process ends.
+FileWriter& Files() {
+    static FileWriter writer;
+    return writer;
+}
+
 std::string LocalMillis() {
     using namespace std::chrono;
     auto now = system_clock::now();
@@ -115,6 +121,8 @@ void DataCollecionFileHandler::SendData(const Json& node) {
 
 void DataCollecionFileHandler::OnFrame() {
     if (mDead) return;
+    for (auto& problem : Files().TakeProblems()) // the flush is lost, the collector goes on
+        LogWarning(kChannel, "File Ex : {}", problem.reason);
     if (!mIsParserQueueRunning && !mParserQueue.empty()) Start(StartParseQueue(), "StartParseQueue");
     if (!mIsFielQueueProcessing && !mFileProcessingQueue.empty()) Start(StartFileWriting(), "StartFileWriting");
     SyncFiles();
@@ -167,11 +175,14 @@ void DataCollecionFileHandler::WriteToFile(const Json& file) {
     fs::create_directories(mConfig.LogDirectory, ec);
     std::string stamp = FileStamp();
     fs::path path = mConfig.LogDirectory / (stamp + "." + mConfig.FileExtension);
-    for (int n = 1; fs::exists(path, ec); ++n)
+    // A name still waiting for the writer is as taken as one on disk (asked first: it is on disk once written).
+    auto taken = [&](const fs::path& p) { return Files().Waiting(p) || fs::exists(p, ec); };
+    for (int n = 1; taken(path); ++n)
         path = mConfig.LogDirectory / (stamp + "_" + std::to_string(n) + "." + mConfig.FileExtension);
-    std::string error;
-    if (!WriteFileAtomic(path, file.Dump(), FileAccess::OwnerOnly, error)) LogWarning(kChannel, "File Ex : {}", error);
+    Files().Write(path, file.Dump(), FileAccess::OwnerOnly, true);
 }
+
+void DataCollecionFileHandler::WaitForFiles() { Files().Flush(); }
 
 void DataCollecionFileHandler::SyncFiles() {
     if (mDead || mConfig.LogDirectory.empty()) return;

@@ -4,7 +4,9 @@
 // FileSize characters. Waiting files (of this and earlier runs) are uploaded one a frame and deleted as they go.
 //
 // File: {"<collection key>": [records], "vid", "vn", "ds", "UDID", "UUID_EXT"}, every value text, named
-// "hh_mm_ss_fff_tt.<extension>" (UTC); two files of one millisecond get distinct names.
+// "hh_mm_ss_fff_tt.<extension>" (UTC); two files of one millisecond get distinct names. The files are written, each
+// whole and flushed, on one writer thread that all collectors share, in the order they were made: a frame never waits
+// for the disk. What was handed to it is written before the process ends normally.
 //
 // Contract: DeInit refuses new records at once and ends the collector once both queues are worked off. A collector
 // that failed ends and takes nothing more.
@@ -53,6 +55,8 @@ public:
     Json RemoveKeys(const Json& node) const;
     /// Uploads the first waiting file, if any, and deletes it.
     void SyncFiles();
+    /// Waits until every file the collectors made is on disk.
+    static void WaitForFiles();
 
     void OnFrame() override;
 

@@ -53,6 +53,11 @@ ImageCaacheData& ImageCaacheData::Instance() {
 
 void ImageCaacheData::Unload() { Slot().reset(); }
 
+ImageCaacheData::~ImageCaacheData() {
+    // The hits' times go with the index; the writer's own destruction then waits for it. Nothing is logged this late.
+    if (mHitsUnsaved && !mIndex.empty()) mWriter.Write(mIndex, Encode(), FileAccess::Shared, false);
+}
+
 fs::path ImageCaacheData::FileURI() {
     auto& data = MediaPlatform::DataFolder();
     return data.empty() ? fs::path() : data / URI;
@@ -65,6 +70,7 @@ fs::path ImageCaacheData::FilePath() {
 
 void ImageCaacheData::Load() {
     auto path = FilePath();
+    mIndex = path;
     std::error_code ec;
     if (path.empty() || !fs::exists(path, ec)) return;
     pugi::xml_document doc;
@@ -127,7 +133,7 @@ bool ImageCaacheData::GetLocalPath(const std::string& serverUrl, std::string& lo
     }
     localUrl = LOCAL_FILE_URL_SCHEME + file->string();
     item->LastAccessedTS = NowMs();
-    SaveData();
+    mHitsUnsaved = true; // nothing reads it back but the index: it goes to disk with the next change
     return true;
 }
 
@@ -176,9 +182,7 @@ bool ImageCaacheData::WriteToFile(std::string_view bytes, std::string& localurl)
     return true;
 }
 
-bool ImageCaacheData::SaveData() {
-    auto path = FilePath();
-    if (path.empty()) return false;
+std::string ImageCaacheData::Encode() const {
     pugi::xml_document doc;
     auto list = doc.append_child("ImageCaacheData").append_child("ImageCacheDataCollection");
     for (auto& item : ImageCacheDataCollection) {
@@ -191,19 +195,28 @@ bool ImageCaacheData::SaveData() {
     }
     std::ostringstream out;
     doc.save(out, "  ", pugi::format_default, pugi::encoding_utf8);
-    std::error_code ec;
-    fs::create_directories(path.parent_path(), ec);
-    std::string error;
-    if (WriteFileReplacing(path, out.str(), FileAccess::Shared, error)) return true;
-    LogWarning(kChannel, "picture index not saved: {}", error);
-    return false;
+    return std::move(out).str();
 }
+
+bool ImageCaacheData::SaveData() {
+    for (auto& problem : mWriter.TakeProblems())
+        LogWarning(kChannel, "picture index not saved: {}", problem.reason);
+    if (mIndex.empty()) return false;
+    std::error_code ec;
+    fs::create_directories(mIndex.parent_path(), ec);
+    mWriter.Write(mIndex, Encode(), FileAccess::Shared, false);
+    mHitsUnsaved = false;
+    return true;
+}
+
+void ImageCaacheData::WaitForDisk() { mWriter.Flush(); }
 
 int64_t ImageCaacheData::GetImageId() const { return NowMs(); }
 
 void ImageCaacheData::CleanAllData() {
     auto folder = FileURI();
     if (folder.empty()) return;
+    if (auto& cache = Slot()) cache->WaitForDisk(); // no index may land in the folder as it goes
     std::error_code ec;
     fs::remove_all(folder, ec);
     if (ec) LogWarning(kChannel, "Exception While Removing all files: {}", ec.message());

@@ -12,11 +12,17 @@
 //   be read is logged, the folder is deleted and the cache starts empty. Without a data folder nothing is stored.
 // - Local addresses ("file://...") are never stored, and a local address is only ever handed out for a file that an
 //   index entry names inside the cache folder: an entry whose file name would leave the folder is dropped.
-// - A file found missing drops its entry; there is no other eviction. The index is replaced whole and atomically.
-//   Neither the index nor the pictures wait for the disk (WriteFileReplacing): every hit records its time in the
-//   index, and a flush of it on a busy disk held the screen that asked for tens to hundreds of milliseconds. A machine
-//   that stops before the disk has them loses no more than a cache: a damaged index starts the cache afresh.
-// - Two pictures stored in the same millisecond get distinct files. A failed write leaves the index as it was.
+// - A file found missing drops its entry; there is no other eviction. The index is replaced whole, through a temporary
+//   file and a rename, so that it is never seen half written. It is written on a thread of its own (FileWriter), as
+//   the screen that asked for a picture is being built: an entry added or dropped hands the whole index over, and a
+//   newer index waiting takes the place of an older one. A hit only records its time: that goes to disk with the next
+//   change, or when the cache is unloaded or the process ends normally, not once a hit.
+// - Neither the index nor the pictures wait for the disk (WriteFileReplacing): a machine that stops before the disk
+//   has them loses no more than a cache, and a damaged index starts the cache afresh.
+// - Two pictures stored in the same millisecond get distinct files. A picture that cannot be written is not stored;
+//   an index that could not be written is logged, and the next change writes it whole again.
+#include "engine/platform/Storage.h"
+
 #include <cstdint>
 #include <filesystem>
 #include <memory>
@@ -42,8 +48,14 @@ public:
     static constexpr const char* Extension = "Zent";
     static constexpr const char* LOCAL_FILE_URL_SCHEME = "file://";
 
+    ImageCaacheData() = default;
+    /// Writes the index when a hit's time is not on disk yet, and waits for the writer.
+    ~ImageCaacheData();
+    ImageCaacheData(const ImageCaacheData&) = delete;
+    ImageCaacheData& operator=(const ImageCaacheData&) = delete;
+
     static ImageCaacheData& Instance();
-    /// Forgets the in-memory index; the next Instance() reads the file again.
+    /// Forgets the in-memory index, once what it has to write is on disk; the next Instance() reads the file again.
     static void Unload();
 
     /// A stored picture's local address ("file://" and its path); false when the address is not stored or its file
@@ -57,10 +69,15 @@ public:
     /// The file behind a local address that this cache handed out; nothing for any other address.
     std::optional<std::filesystem::path> ResolvedFile(std::string_view localUrl) const;
     bool WriteToFile(std::string_view bytes, std::string& localurl);
+    /// Hands the whole index to the writer; false when there is no data folder. A write that failed before is
+    /// logged here.
     bool SaveData();
+    /// Waits until what was handed to the writer is on disk.
+    void WaitForDisk();
     int64_t GetImageId() const;
 
-    /// Deletes the cache folder with everything in it; the in-memory index is left as it is.
+    /// Deletes the cache folder with everything in it, once the writer is done with it; the in-memory index is left
+    /// as it is.
     static void CleanAllData();
     static std::filesystem::path FilePath();
     static std::filesystem::path FileURI();
@@ -72,8 +89,13 @@ private:
     ImageCacheItem* Find(const std::string& url);
     std::optional<std::filesystem::path> FileOf(const ImageCacheItem& item) const;
     void Drop(const ImageCacheItem& item);
+    std::string Encode() const;
 
     static std::unique_ptr<ImageCaacheData>& Slot();
+
+    std::filesystem::path mIndex; // where this index was read from and goes back to
+    bool mHitsUnsaved = false;    // a hit's time is newer than the index on disk
+    FileWriter mWriter;
 };
 
 } // namespace hv

@@ -100,15 +100,7 @@ void FilePreferences::Delete(std::string_view key) {
     mDirty = true;
 }
 
-FilePreferences::~FilePreferences() {
-    if (!mWriter.joinable()) return;
-    {
-        std::lock_guard lock(mMutex);
-        mStop = true;
-    }
-    mWake.notify_one();
-    mWriter.join(); // after writing what was handed to it
-}
+FilePreferences::~FilePreferences() = default; // the writer writes what was handed to it first
 
 bool FilePreferences::Save() {
     Flush();
@@ -122,51 +114,22 @@ bool FilePreferences::Save() {
 bool FilePreferences::SaveSoon() {
     const bool ok = !WriterFailed();
     if (!mDirty) return ok;
-    std::string bytes = KeyValueFile::Encode(mEntries);
+    mWriter.Write(mFile, KeyValueFile::Encode(mEntries), FileAccess::Shared, true);
     mDirty = false;
-    {
-        std::lock_guard lock(mMutex);
-        mWaiting = std::move(bytes);
-    }
-    if (!mWriter.joinable()) mWriter = std::thread([this] { Write(); });
-    mWake.notify_one();
     return ok;
 }
 
 bool FilePreferences::Flush() {
-    std::unique_lock lock(mMutex);
-    mIdle.wait(lock, [&] { return !mWaiting && !mWriting; });
-    lock.unlock();
+    mWriter.Flush();
     return !WriterFailed();
 }
 
 bool FilePreferences::WriterFailed() {
-    std::lock_guard lock(mMutex);
-    if (!mFailed) return false;
-    mFailed = false;
-    mSaveProblem = std::move(mWriterProblem);
+    auto problems = mWriter.TakeProblems();
+    if (problems.empty()) return false;
+    mSaveProblem = std::move(problems.back().reason);
     mDirty = true; // whatever that save held goes with the next one, which holds every value
     return true;
-}
-
-void FilePreferences::Write() {
-    std::unique_lock lock(mMutex);
-    for (;;) {
-        mWake.wait(lock, [&] { return mStop || mWaiting; });
-        if (!mWaiting) return; // stopped with nothing left
-        std::string bytes = std::move(*mWaiting);
-        mWaiting.reset();
-        mWriting = true;
-        lock.unlock();
-        std::string problem;
-        const bool written = WriteFileAtomic(mFile, bytes, FileAccess::Shared, problem);
-        lock.lock();
-        mWriting = false;
-        // Each file holds every value: one written makes up for any that failed before it.
-        mFailed = !written;
-        mWriterProblem = std::move(problem);
-        mIdle.notify_all();
-    }
 }
 
 } // namespace hv

@@ -1,15 +1,11 @@
 #pragma once
 // Preferences kept in one file of the data folder (see IPreferences for the contract). Opening reads the file; a file
 // that does not decode is renamed to "<file>.damaged" and the preferences start empty, with the reason in
-// OpenProblem() for the log. SaveSoon() encodes the whole file on the caller's thread and hands it to a writer thread,
-// started on first use: a newer file waiting replaces an older one that has not started, so the disk sees the saves
-// in their order, and each goes through WriteFileAtomic. Save() and the destructor wait for the writer first.
+// OpenProblem() for the log. SaveSoon() encodes the whole file on the caller's thread and hands it to a FileWriter: a
+// newer file waiting replaces an older one that has not started, so the disk sees the saves in their order, and each
+// is flushed as WriteFileAtomic does. Save() and the destructor wait for the writer first.
 #include "engine/platform/Storage.h"
 #include "platform/storage/KeyValueFile.h"
-#include <condition_variable>
-#include <mutex>
-#include <optional>
-#include <thread>
 
 namespace hv {
 
@@ -44,20 +40,12 @@ private:
     void Put(std::string_view key, char kind, std::string value);
     /// Whether a save of the writer failed since the last call, without waiting.
     bool WriterFailed();
-    void Write();
 
     std::filesystem::path mFile;
     KeyValueFile::Entries mEntries;
     bool mDirty = false;
     std::string mOpenProblem, mSaveProblem;
-
-    // The writer's side, under mMutex.
-    std::mutex mMutex;
-    std::condition_variable mWake, mIdle;
-    std::optional<std::string> mWaiting; // the newest file to write
-    bool mWriting = false, mStop = false, mFailed = false;
-    std::string mWriterProblem;
-    std::thread mWriter;
+    FileWriter mWriter;
 };
 
 } // namespace hv

@@ -208,6 +208,32 @@ TEST(TextRenderer, AHeldLayoutIsDrawnAgainWhileKeptAndNeverTakenForAnother) {
     EXPECT_TRUE(gone.Vertices().empty());
 }
 
+// Glyphs made ahead, a few at a time: stopped after any glyph, outline pass or not, calls again make the rest and
+// say so once they have, with nothing made twice.
+TEST(TextRenderer, PreparingGlyphsStopsWhenAskedAndGoesOnFromThere) {
+    for (float outline : {0.0f, 2.0f}) {
+        TextStyle s = Style(20);
+        s.outlineWidth = outline;
+        test::FakeRenderer gpu;
+        FakeFonts whole;
+        GlyphAtlas wholeAtlas(gpu, whole, 512, 2);
+        ASSERT_TRUE(TextRenderer(whole, wholeAtlas).PrepareGlyphs("ab cd", s, 1));
+        for (int each = 1; each <= whole.rasterized; ++each) {
+            SCOPED_TRACE(testing::Message() << "outline " << outline << ", " << each << " a call");
+            FakeFonts fonts;
+            GlyphAtlas atlas(gpu, fonts, 512, 2);
+            TextRenderer text(fonts, atlas);
+            int calls = 0;
+            for (bool done = false; !done && calls <= whole.rasterized; ++calls) {
+                const int before = fonts.rasterized;
+                done = text.PrepareGlyphs("ab cd", s, 1, [&] { return fonts.rasterized - before >= each; });
+            }
+            EXPECT_EQ(fonts.rasterized, whole.rasterized);
+            EXPECT_EQ(calls, (whole.rasterized + each - 1) / each);
+        }
+    }
+}
+
 TEST(TextRenderer, OutlineGoesUnderTheGlyphsAndStrikeOver) {
     test::FakeRenderer gpu;
     FakeFonts fonts;

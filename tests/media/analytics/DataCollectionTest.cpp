@@ -7,6 +7,7 @@
 #include "media/analytics/DataCollectionNotifier.h"
 
 #include <fstream>
+#include <set>
 
 namespace hv::test {
 namespace {
@@ -28,7 +29,9 @@ protected:
         ProcessStatics::ResetAll();
     }
     fs::path Folder() const { return dataDir / DataCollectionManager::kLogFolder; }
+    /// The files of a type on disk, once the collectors' writer has written what it was handed.
     std::vector<fs::path> Files(const std::string& extension) const {
+        DataCollecionFileHandler::WaitForFiles();
         std::vector<fs::path> out;
         std::error_code ec;
         for (auto& entry : fs::directory_iterator(Folder(), ec))
@@ -95,6 +98,23 @@ TEST_F(DataCollectionTest, LeavingAViewWritesItsFileEvenWhenItGatheredNothing) {
     EXPECT_EQ(file["clicks"].Count(), 0u);
     EXPECT_EQ(file["vid"].Text(), "7");
     EXPECT_EQ(file["vn"].Text(), "Lobby");
+}
+
+// Files are written off the main thread, a frame apart: none of them may take the name of one still waiting.
+TEST_F(DataCollectionTest, ViewsLeftInQuickSuccessionEachKeepTheirFile) {
+    DataCollectionNotifier::Init({NotificationLog});
+    auto manager = DataCollectionManager::Existing();
+    auto collector = manager->Collector(NotificationLog);
+    constexpr int kViews = 30;
+    for (int id = 1; id <= kViews; ++id)
+        manager->ViewUpdatedCallBack(View{}, View{{id, "View" + std::to_string(id)}});
+    collector->DeInit(); // uploads nothing more once it has ended
+    ASSERT_TRUE(Run([&] { return !collector; }, kViews * 4));
+    Pump(); // its last upload is on its way
+    std::set<std::string> views;
+    for (auto& file : Logged("ntf", "/clientlog/notif"))
+        views.insert(file["vid"].Text());
+    EXPECT_EQ(views.size(), static_cast<size_t>(kViews));
 }
 
 TEST_F(DataCollectionTest, RecordsAreCleanedAtEveryDepthAndAFullViewFlushesEarly) {

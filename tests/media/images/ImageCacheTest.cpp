@@ -48,6 +48,7 @@ protected:
 TEST_F(ImageCacheTest, TheIndexIsTheDocumentedXmlAndSurvivesARestart) {
     http->Serve(kTile, "PIC 2x2");
     ASSERT_EQ(StatusOf(kTile), ImageLoadStatus::LOADED);
+    ImageCaacheData::Instance().WaitForDisk();
     auto index = ReadFile(ImageCaacheData::FilePath());
     EXPECT_NE(index.find("<ImageCaacheData>"), std::string::npos);
     EXPECT_NE(index.find("<ServerURL>" + std::string(kTile) + "</ServerURL>"), std::string::npos);
@@ -57,6 +58,34 @@ TEST_F(ImageCacheTest, TheIndexIsTheDocumentedXmlAndSurvivesARestart) {
 
     ImageCaacheData::Unload();
     EXPECT_TRUE(ImageCaacheData::Instance().ImageAvaialble(kTile));
+}
+
+// A hit records its time without writing the index each time; the time reaches the disk with the next change, or when
+// the cache is unloaded, in the folder the index was read from.
+TEST_F(ImageCacheTest, AHitsTimeGoesToDiskWithTheNextChangeNotAtEachHit) {
+    auto& cache = ImageCaacheData::Instance();
+    ASSERT_TRUE(cache.AddImageToCache(kTile, "PIC 2x2"));
+    cache.WaitForDisk();
+    const auto written = ReadFile(ImageCaacheData::FilePath());
+    std::string local;
+    for (int i = 0; i < 3; ++i)
+        ASSERT_TRUE(cache.GetLocalPath(kTile, local));
+    cache.WaitForDisk();
+    EXPECT_EQ(ReadFile(ImageCaacheData::FilePath()), written) << "a hit alone does not rewrite the index";
+    ASSERT_TRUE(cache.AddImageToCache(kOther, "PIC 3x3"));
+    cache.WaitForDisk();
+    const auto index = ReadFile(ImageCaacheData::FilePath());
+    const auto never = index.find("<LastAccessedTS>0</LastAccessedTS>");
+    EXPECT_GT(never, index.find(kOther)) << "the change carried the first picture's hit, before the new one";
+
+    ASSERT_TRUE(cache.GetLocalPath(kOther, local));
+    const int64_t hit = cache.ImageCacheDataCollection.at(1).LastAccessedTS;
+    const fs::path first = dataDir, second = dataDir / "elsewhere";
+    fs::create_directories(second);
+    MediaPlatform::SetDataFolder(second); // unloads the cache
+    EXPECT_FALSE(fs::exists(ImageCaacheData::FilePath())) << "nothing of the old index lands in the new folder";
+    MediaPlatform::SetDataFolder(first);
+    EXPECT_EQ(ImageCaacheData::Instance().ImageCacheDataCollection.at(1).LastAccessedTS, hit);
 }
 
 TEST_F(ImageCacheTest, ADamagedIndexStartsAfreshAndLosesNothingElse) {
