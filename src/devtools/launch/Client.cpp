@@ -41,8 +41,8 @@
 #include "platform/net/FrameSocket.h"
 #include "platform/plugins/DeepLinkPlugin.h"
 #include "platform/plugins/DesktopBridge.h"
+#include "platform/plugins/DevicePropertiesPlugin.h"
 #include "platform/plugins/LinkSocket.h"
-#include "platform/plugins/StoredId.h"
 #include "platform/plugins/webview/WebViewDesktopPlugin.h"
 #include "platform/storage/FilePreferences.h"
 #include "platform/storage/KeyringSecretStore.h"
@@ -62,7 +62,6 @@ namespace fs = std::filesystem;
 namespace {
 constexpr const char* kPreferencesFile = "preferences";
 constexpr const char* kLocationSetting = "location";
-constexpr const char* kDeviceIdFile = "device-id"; // the device plugin keeps the same id in the same file
 constexpr const char* kBrowserSetting = "browser"; // the web view's browser: a path, or a name on PATH
 constexpr const char* kDefaultBrowser = "chromium";
 // Scripted runs start on a fixed date, so that what a screen shows does not depend on the day.
@@ -182,7 +181,8 @@ void Client::HandOverServices() {
     AppPlatform::SetPreferences(mPreferences.get());
     AppPlatform::SetSecrets(mSecrets.get());
     AppPlatform::SetAudio(mAudio.get());
-    AppPlatform::SetDeviceId(StoredId::LoadOrCreate(mPaths.Data() / kDeviceIdFile));
+    // The device plugin has read the data folder's id, or made it (its file is written meanwhile).
+    AppPlatform::SetDeviceId(mBridge->Find<DevicePropertiesPlugin>(DevicePropertiesPlugin::kClassName)->DeviceId());
     HTTPManager::SetTransport(mGameHttp);
     if (!mSetup.server.empty()) {
         LogInfo("client", "back end at {}", mSetup.server);
