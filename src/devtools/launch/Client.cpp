@@ -121,7 +121,9 @@ void Client::OpenServices() {
         LogWarning("preferences", "set aside and started afresh: {}", mPreferences->OpenProblem());
     mSecrets = KeyringSecretStore::OpenBest(mPaths.Data());
     LogInfo("secrets", "kept in the {}", mSecrets->Where());
-    mHttp = std::make_shared<CurlHttp>();
+    auto curl = std::make_shared<CurlHttp>();
+    mCurl = curl.get();
+    mHttp = std::move(curl);
     mGameHttp = mSetup.wrapHttp ? mSetup.wrapHttp(*mHttp) : mHttp;
     mBridge = std::make_unique<DesktopBridge>();
     mWrappedBridge = mSetup.wrapBridge ? mSetup.wrapBridge(*mBridge) : nullptr;
@@ -294,6 +296,7 @@ void Client::Close() {
     AppPlatform::SetSecrets(nullptr);
     AppPlatform::SetAudio(nullptr);
     mGameHttp.reset();
+    mCurl = nullptr;
     mHttp.reset();
     if (mPreferences && !mPreferences->Save()) LogWarning("preferences", "not saved: {}", mPreferences->SaveProblem());
     mPreferences.reset();
@@ -337,6 +340,8 @@ bool Client::Frame() {
     // beside the window and the first frame, they hold up the libraries those load (one loader at a time); the
     // intro's first open waits for what is left.
     if (drew) mClips->OpenLibrariesAhead();
+    // The HTTP library (thirty libraries) likewise: the first request comes frames later, after the splash.
+    if (drew) mCurl->OpenLibraryAhead();
     if (frameObserver)
         frameObserver(std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count(), drew);
     return drew;
