@@ -41,8 +41,8 @@
 #include "platform/net/FrameSocket.h"
 #include "platform/plugins/DeepLinkPlugin.h"
 #include "platform/plugins/DesktopBridge.h"
+#include "platform/plugins/DevicePropertiesPlugin.h"
 #include "platform/plugins/LinkSocket.h"
-#include "platform/plugins/StoredId.h"
 #include "platform/plugins/webview/WebViewDesktopPlugin.h"
 #include "platform/storage/FilePreferences.h"
 #include "platform/storage/KeyringSecretStore.h"
@@ -62,7 +62,6 @@ namespace fs = std::filesystem;
 namespace {
 constexpr const char* kPreferencesFile = "preferences";
 constexpr const char* kLocationSetting = "location";
-constexpr const char* kDeviceIdFile = "device-id"; // the device plugin keeps the same id in the same file
 constexpr const char* kBrowserSetting = "browser"; // the web view's browser: a path, or a name on PATH
 constexpr const char* kDefaultBrowser = "chromium";
 // Scripted runs start on a fixed date, so that what a screen shows does not depend on the day.
@@ -122,7 +121,9 @@ void Client::OpenServices() {
         LogWarning("preferences", "set aside and started afresh: {}", mPreferences->OpenProblem());
     mSecrets = KeyringSecretStore::OpenBest(mPaths.Data());
     LogInfo("secrets", "kept in the {}", mSecrets->Where());
-    mHttp = std::make_shared<CurlHttp>();
+    auto curl = std::make_shared<CurlHttp>();
+    mCurl = curl.get();
+    mHttp = std::move(curl);
     mGameHttp = mSetup.wrapHttp ? mSetup.wrapHttp(*mHttp) : mHttp;
     mBridge = std::make_unique<DesktopBridge>();
     mWrappedBridge = mSetup.wrapBridge ? mSetup.wrapBridge(*mBridge) : nullptr;
@@ -182,7 +183,8 @@ void Client::HandOverServices() {
     AppPlatform::SetPreferences(mPreferences.get());
     AppPlatform::SetSecrets(mSecrets.get());
     AppPlatform::SetAudio(mAudio.get());
-    AppPlatform::SetDeviceId(StoredId::LoadOrCreate(mPaths.Data() / kDeviceIdFile));
+    // The device plugin has read the data folder's id, or made it (its file is written meanwhile).
+    AppPlatform::SetDeviceId(mBridge->Find<DevicePropertiesPlugin>(DevicePropertiesPlugin::kClassName)->DeviceId());
     HTTPManager::SetTransport(mGameHttp);
     if (!mSetup.server.empty()) {
         LogInfo("client", "back end at {}", mSetup.server);
@@ -294,6 +296,7 @@ void Client::Close() {
     AppPlatform::SetSecrets(nullptr);
     AppPlatform::SetAudio(nullptr);
     mGameHttp.reset();
+    mCurl = nullptr;
     mHttp.reset();
     if (mPreferences && !mPreferences->Save()) LogWarning("preferences", "not saved: {}", mPreferences->SaveProblem());
     mPreferences.reset();
@@ -337,6 +340,8 @@ bool Client::Frame() {
     // beside the window and the first frame, they hold up the libraries those load (one loader at a time); the
     // intro's first open waits for what is left.
     if (drew) mClips->OpenLibrariesAhead();
+    // The HTTP library (thirty libraries) likewise: the first request comes frames later, after the splash.
+    if (drew) mCurl->OpenLibraryAhead();
     if (frameObserver)
         frameObserver(std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count(), drew);
     return drew;

@@ -32,6 +32,7 @@ class IRenderer;
 class IWindow;
 class SdlAudio;
 class CountingRenderer;
+class CurlHttp;
 class DesktopBridge;
 class FfmpegVideoDecoder;
 class LinkOpener;
@@ -118,6 +119,7 @@ private:
     std::unique_ptr<FilePreferences> mPreferences;
     std::unique_ptr<ISecretStore> mSecrets;
     std::shared_ptr<IHttp> mHttp;
+    CurlHttp* mCurl = nullptr;        // mHttp
     std::shared_ptr<IHttp> mGameHttp; // mHttp, or what wrapHttp made around it
     std::unique_ptr<DesktopBridge> mBridge;
     std::unique_ptr<IPluginBridge> mWrappedBridge; // what wrapBridge made around mBridge

@@ -1,21 +1,17 @@
 #include "platform/net/CurlHttp.h"
+#include "platform/net/CurlLibrary.h"
 #include "platform/net/LoopbackHost.h"
 
 #include <algorithm>
 #include <cmath>
-#include <curl/curl.h>
 #include <exception>
-#include <mutex>
 
 namespace hv {
 namespace {
 
 constexpr long kMinTimeoutMs = 1;
 
-void InitCurlOnce() {
-    static std::once_flag once;
-    std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
-}
+const CurlLibrary& Curl() { return CurlLibrary::Get(); }
 
 std::string Trim(std::string_view text) {
     auto first = text.find_first_not_of(" \t\r\n");
@@ -49,16 +45,16 @@ HttpError ErrorKind(CURLcode code) {
 }
 
 struct UrlHandle {
-    CURLU* url = curl_url();
+    CURLU* url = Curl().curl_url();
     UrlHandle() = default;
     UrlHandle(const UrlHandle&) = delete;
     UrlHandle& operator=(const UrlHandle&) = delete;
-    ~UrlHandle() { curl_url_cleanup(url); }
+    ~UrlHandle() { Curl().curl_url_cleanup(url); }
     std::string Part(CURLUPart part) const {
         char* text = nullptr;
-        if (curl_url_get(url, part, &text, 0) != CURLUE_OK) return {};
+        if (Curl().curl_url_get(url, part, &text, 0) != CURLUE_OK) return {};
         std::string result(text);
-        curl_free(text);
+        Curl().curl_free(text);
         return result;
     }
 };
@@ -91,8 +87,8 @@ struct CurlHttp::Transfer {
     Transfer(const Transfer&) = delete;
     Transfer& operator=(const Transfer&) = delete;
     ~Transfer() {
-        curl_easy_cleanup(easy);
-        curl_slist_free_all(headerList);
+        Curl().curl_easy_cleanup(easy);
+        Curl().curl_slist_free_all(headerList);
     }
 
     static size_t OnBody(char* data, size_t size, size_t count, void* self) {
@@ -120,36 +116,36 @@ struct CurlHttp::Transfer {
         return size * count;
     }
 
-    void AddHeader(const std::string& line) { headerList = curl_slist_append(headerList, line.c_str()); }
+    void AddHeader(const std::string& line) { headerList = Curl().curl_slist_append(headerList, line.c_str()); }
 
     void Configure(const HttpRequest& request) {
-        curl_easy_setopt(easy, CURLOPT_CURLU, url.url);
-        curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
-        curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 0L);
-        curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
-        curl_easy_setopt(easy, CURLOPT_HTTP_VERSION, CURL_HTTP_VERSION_1_1); // keeps the status line's reason
-        curl_easy_setopt(easy, CURLOPT_SSL_VERIFYPEER, 1L);
-        curl_easy_setopt(easy, CURLOPT_SSL_VERIFYHOST, 2L);
-        curl_easy_setopt(easy, CURLOPT_ERRORBUFFER, errorBuffer);
+        Curl().curl_easy_setopt(easy, CURLOPT_CURLU, url.url);
+        Curl().curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
+        Curl().curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 0L);
+        Curl().curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
+        Curl().curl_easy_setopt(easy, CURLOPT_HTTP_VERSION, CURL_HTTP_VERSION_1_1); // keeps the status line's reason
+        Curl().curl_easy_setopt(easy, CURLOPT_SSL_VERIFYPEER, 1L);
+        Curl().curl_easy_setopt(easy, CURLOPT_SSL_VERIFYHOST, 2L);
+        Curl().curl_easy_setopt(easy, CURLOPT_ERRORBUFFER, errorBuffer);
         long timeoutMs = static_cast<long>(std::ceil(std::max(0.0, request.timeoutSeconds) * 1000));
-        curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, std::max(timeoutMs, kMinTimeoutMs));
-        curl_easy_setopt(easy, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(maxAnswerBytes));
-        curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, &Transfer::OnBody);
-        curl_easy_setopt(easy, CURLOPT_WRITEDATA, this);
-        curl_easy_setopt(easy, CURLOPT_HEADERFUNCTION, &Transfer::OnHeader);
-        curl_easy_setopt(easy, CURLOPT_HEADERDATA, this);
-        if (IsLoopbackHost(url.Part(CURLUPART_HOST))) curl_easy_setopt(easy, CURLOPT_NOPROXY, "*");
+        Curl().curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, std::max(timeoutMs, kMinTimeoutMs));
+        Curl().curl_easy_setopt(easy, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(maxAnswerBytes));
+        Curl().curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, &Transfer::OnBody);
+        Curl().curl_easy_setopt(easy, CURLOPT_WRITEDATA, this);
+        Curl().curl_easy_setopt(easy, CURLOPT_HEADERFUNCTION, &Transfer::OnHeader);
+        Curl().curl_easy_setopt(easy, CURLOPT_HEADERDATA, this);
+        if (IsLoopbackHost(url.Part(CURLUPART_HOST))) Curl().curl_easy_setopt(easy, CURLOPT_NOPROXY, "*");
         ConfigureMethod(request.method);
         ConfigureHeaders(request.headers);
     }
 
     void ConfigureMethod(const std::string& method) {
-        if (method == "HEAD") curl_easy_setopt(easy, CURLOPT_NOBODY, 1L);
+        if (method == "HEAD") Curl().curl_easy_setopt(easy, CURLOPT_NOBODY, 1L);
         if (!body.empty() || (method != "GET" && method != "HEAD")) {
-            curl_easy_setopt(easy, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(body.size()));
-            curl_easy_setopt(easy, CURLOPT_POSTFIELDS, body.data());
+            Curl().curl_easy_setopt(easy, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(body.size()));
+            Curl().curl_easy_setopt(easy, CURLOPT_POSTFIELDS, body.data());
         }
-        curl_easy_setopt(easy, CURLOPT_CUSTOMREQUEST, method.c_str()); // copied by the library
+        Curl().curl_easy_setopt(easy, CURLOPT_CUSTOMREQUEST, method.c_str()); // copied by the library
     }
 
     /// The caller's headers as given; the library's own defaults for these are dropped unless the caller set them.
@@ -163,22 +159,20 @@ struct CurlHttp::Transfer {
         }
         for (const char* dropped : {"Accept", "Content-Type", "Expect"})
             if (!headers.Get(dropped)) AddHeader(std::string(dropped) + ":");
-        curl_easy_setopt(easy, CURLOPT_HTTPHEADER, headerList);
+        Curl().curl_easy_setopt(easy, CURLOPT_HTTPHEADER, headerList);
     }
 };
 
 bool CurlHttp::IsLoopbackHost(std::string_view host) { return hv::IsLoopbackHost(host); }
 
-CurlHttp::CurlHttp() {
-    InitCurlOnce();
-    mMulti = curl_multi_init();
-}
+CurlHttp::CurlHttp() = default;
 
 CurlHttp::~CurlHttp() {
+    if (!mMulti) return; // no request was ever started
     for (auto& [id, transfer] : mTransfers)
-        curl_multi_remove_handle(static_cast<CURLM*>(mMulti), transfer->easy);
+        Curl().curl_multi_remove_handle(static_cast<CURLM*>(mMulti), transfer->easy);
     mTransfers.clear();
-    curl_multi_cleanup(static_cast<CURLM*>(mMulti));
+    Curl().curl_multi_cleanup(static_cast<CURLM*>(mMulti));
 }
 
 void CurlHttp::Refuse(Completion done, std::string why) {
@@ -190,9 +184,14 @@ void CurlHttp::Refuse(Completion done, std::string why) {
 
 HttpRequestId CurlHttp::Start(HttpRequest request, Completion done) {
     HttpRequestId id = mNextId++;
+    if (const CurlLibrary& curl = Curl(); !curl.Ready()) {
+        Refuse(std::move(done), "no HTTP library: " + curl.problem);
+        return id;
+    }
+    if (!mMulti) mMulti = Curl().curl_multi_init();
     auto transfer = std::make_unique<Transfer>();
     transfer->id = id;
-    if (curl_url_set(transfer->url.url, CURLUPART_URL, request.url.c_str(), 0) != CURLUE_OK) {
+    if (Curl().curl_url_set(transfer->url.url, CURLUPART_URL, request.url.c_str(), 0) != CURLUE_OK) {
         Refuse(std::move(done), "not an address: " + request.url);
         return id;
     }
@@ -205,15 +204,15 @@ HttpRequestId CurlHttp::Start(HttpRequest request, Completion done) {
             Refuse(std::move(done), "header '" + name + "' holds a line break or a colon");
             return id;
         }
-    transfer->easy = curl_easy_init();
+    transfer->easy = Curl().curl_easy_init();
     transfer->body = std::move(request.body);
     transfer->maxAnswerBytes = request.maxAnswerBytes;
     transfer->done = std::move(done);
     transfer->Configure(request);
     // The transfer's id rides in the handle's private pointer; it is only ever cast back, never dereferenced.
     // NOLINTNEXTLINE(performance-no-int-to-ptr)
-    curl_easy_setopt(transfer->easy, CURLOPT_PRIVATE, reinterpret_cast<void*>(static_cast<uintptr_t>(id)));
-    curl_multi_add_handle(static_cast<CURLM*>(mMulti), transfer->easy);
+    Curl().curl_easy_setopt(transfer->easy, CURLOPT_PRIVATE, reinterpret_cast<void*>(static_cast<uintptr_t>(id)));
+    Curl().curl_multi_add_handle(static_cast<CURLM*>(mMulti), transfer->easy);
     mTransfers.emplace(id, std::move(transfer));
     return id;
 }
@@ -222,7 +221,7 @@ bool CurlHttp::Abort(HttpRequestId id) {
     auto it = mTransfers.find(id);
     if (it == mTransfers.end()) return false;
     Transfer& transfer = *it->second;
-    curl_multi_remove_handle(static_cast<CURLM*>(mMulti), transfer.easy);
+    Curl().curl_multi_remove_handle(static_cast<CURLM*>(mMulti), transfer.easy);
     HttpAnswer answer;
     answer.error = HttpError::Aborted;
     answer.errorText = "aborted";
@@ -235,33 +234,41 @@ void CurlHttp::Finish(HttpRequestId id, int curlCode) {
     auto it = mTransfers.find(id);
     if (it == mTransfers.end()) return;
     Transfer& transfer = *it->second;
-    curl_multi_remove_handle(static_cast<CURLM*>(mMulti), transfer.easy);
+    Curl().curl_multi_remove_handle(static_cast<CURLM*>(mMulti), transfer.easy);
     HttpAnswer& answer = transfer.answer;
     auto code = static_cast<CURLcode>(curlCode);
     answer.error = transfer.tooLarge ? HttpError::TooLarge : ErrorKind(code);
     if (answer.error == HttpError::None) {
         long status = 0;
-        curl_easy_getinfo(transfer.easy, CURLINFO_RESPONSE_CODE, &status);
+        Curl().curl_easy_getinfo(transfer.easy, CURLINFO_RESPONSE_CODE, &status);
         answer.status = static_cast<int>(status);
     } else {
-        answer.errorText = transfer.errorBuffer[0] ? transfer.errorBuffer : curl_easy_strerror(code);
+        answer.errorText = transfer.errorBuffer[0] ? transfer.errorBuffer : Curl().curl_easy_strerror(code);
         answer.body.clear();
     }
     mFinished.push_back({std::move(transfer.done), std::move(answer)});
     mTransfers.erase(it);
 }
 
-void CurlHttp::Poll() {
+void CurlHttp::OpenLibraryAhead() {
+    if (!mOpening.joinable()) mOpening = std::jthread([] { CurlLibrary::Get(); });
+}
+
+void CurlHttp::Advance() {
     auto* multi = static_cast<CURLM*>(mMulti);
     int running = 0;
-    curl_multi_perform(multi, &running);
+    Curl().curl_multi_perform(multi, &running);
     int left = 0;
-    while (CURLMsg* message = curl_multi_info_read(multi, &left)) {
+    while (CURLMsg* message = Curl().curl_multi_info_read(multi, &left)) {
         if (message->msg != CURLMSG_DONE) continue;
         void* tag = nullptr;
-        curl_easy_getinfo(message->easy_handle, CURLINFO_PRIVATE, &tag);
+        Curl().curl_easy_getinfo(message->easy_handle, CURLINFO_PRIVATE, &tag);
         Finish(static_cast<HttpRequestId>(reinterpret_cast<uintptr_t>(tag)), message->data.result);
     }
+}
+
+void CurlHttp::Poll() {
+    if (mMulti) Advance(); // before the first request the library need not even be open
     // Completions may start and abort requests; those wait for the next Poll.
     auto finished = std::move(mFinished);
     mFinished.clear();

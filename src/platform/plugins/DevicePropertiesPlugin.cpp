@@ -1,5 +1,4 @@
 #include "platform/plugins/DevicePropertiesPlugin.h"
-#include "platform/plugins/StoredId.h"
 
 #include <SDL.h>
 #include <cstdlib>
@@ -38,7 +37,7 @@ void ScreenSize(int& width, int& height) {
 } // namespace
 
 DevicePropertiesPlugin::DevicePropertiesPlugin(BridgeQueue& queue, const std::filesystem::path& dataFolder)
-    : DesktopPlugin(kClassName, queue), mDeviceId(StoredId::LoadOrCreate(dataFolder / kDeviceIdFile)) {
+    : DesktopPlugin(kClassName, queue), mStoredId(dataFolder / kDeviceIdFile), mDeviceId(mStoredId.Get()) {
     Method("GetProperties", [this](const Json&) { return Properties(); });
     Method("GetDeviceId", [this](const Json&) { return Json::MakeObject().SetText("deviceId", mDeviceId); });
 }

@@ -3,6 +3,7 @@
 // screen size (of the first display, once video is up; else 0), locale, and a device id that stays the same for a
 // data folder.
 #include "platform/plugins/DesktopPlugin.h"
+#include "platform/plugins/StoredId.h"
 
 #include <filesystem>
 
@@ -15,9 +16,12 @@ public:
 
     /// The locale as "en-US", from the environment; "en-US" when it names none.
     static std::string Locale();
+    /// The data folder's device id, which this plugin answers with too.
+    const std::string& DeviceId() const { return mDeviceId; }
 
 private:
     Json Properties() const;
+    StoredId mStoredId;
     std::string mDeviceId;
 };
 

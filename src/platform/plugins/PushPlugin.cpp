@@ -1,12 +1,11 @@
 #include "platform/plugins/PushPlugin.h"
-#include "platform/plugins/StoredId.h"
 
 namespace hv {
 
 constexpr const char* kTokenFile = "push-token";
 
 PushPlugin::PushPlugin(BridgeQueue& queue, const std::filesystem::path& dataFolder)
-    : DesktopPlugin(kClassName, queue), mTokenFile(dataFolder / kTokenFile) {
+    : DesktopPlugin(kClassName, queue), mStoredToken(dataFolder / kTokenFile) {
     Method("Configure", [this](const Json& args) { return Configure(args); });
     Method("Register", [this](const Json&) { return Register(); });
     Method("Unregister", [this](const Json&) {
@@ -25,7 +24,7 @@ Json PushPlugin::Configure(const Json& args) {
 }
 
 Json PushPlugin::Register() {
-    mToken = StoredId::LoadOrCreate(mTokenFile);
+    mToken = mStoredToken.Get();
     Send(mTokens, Json::MakeObject().SetText("token", mToken));
     SendHeld();
     return Json::MakeObject().SetText("status", "pending");

@@ -6,6 +6,7 @@
 // The program hands payloads in with Deliver() (from its arguments or its local socket); they go out as they came,
 // and are held until someone is registered.
 #include "platform/plugins/DesktopPlugin.h"
+#include "platform/plugins/StoredId.h"
 
 #include <filesystem>
 
@@ -26,7 +27,7 @@ private:
     Json Register();
     void SendHeld();
 
-    std::filesystem::path mTokenFile;
+    StoredId mStoredToken;
     Json mConfiguration = Json::MakeObject();
     Target mMessages, mTokens;
     std::string mToken;             // empty until registered

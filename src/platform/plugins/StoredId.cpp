@@ -6,6 +6,8 @@
 
 namespace hv {
 
+StoredId::StoredId(std::filesystem::path file) : mFile(std::move(file)) {}
+
 std::string StoredId::Random() {
     static constexpr char kHex[] = "0123456789abcdef";
     std::random_device source;
@@ -20,14 +22,17 @@ bool StoredId::IsValid(std::string_view id) {
     return id.size() == kDigits && id.find_first_not_of("0123456789abcdef") == std::string_view::npos;
 }
 
-std::string StoredId::LoadOrCreate(const std::filesystem::path& file) {
+const std::string& StoredId::Get() {
+    if (!mId.empty()) return mId;
     std::string id;
-    std::ifstream(file) >> id;
-    if (IsValid(id)) return id;
-    id = Random();
-    std::string error;
-    WriteFileAtomic(file, id + "\n", FileAccess::OwnerOnly, error);
-    return id;
+    std::ifstream(mFile) >> id;
+    if (IsValid(id)) return mId = id;
+    mId = Random();
+    mWriter = std::jthread([file = mFile, bytes = mId + "\n"] {
+        std::string error;
+        WriteFileAtomic(file, bytes, FileAccess::OwnerOnly, error);
+    });
+    return mId;
 }
 
 } // namespace hv

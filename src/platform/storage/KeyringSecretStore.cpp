@@ -1,8 +1,8 @@
 #include "platform/storage/KeyringSecretStore.h"
 #include "platform/storage/FileSecretStore.h"
+#include "platform/storage/SecretLibrary.h"
 
 #include <cstdlib>
-#include <libsecret/secret.h>
 
 namespace hv {
 namespace {
@@ -27,10 +27,12 @@ const SecretSchema* Schema() {
     return &schema;
 }
 
+const SecretLibrary& Secret() { return SecretLibrary::Get(); }
+
 /// Drops a GError; its message may quote the item, so it is never passed on.
 bool Succeeded(GError* error) {
     if (!error) return true;
-    g_error_free(error);
+    Secret().g_error_free(error);
     return false;
 }
 
@@ -44,9 +46,10 @@ std::unique_ptr<ISecretStore> KeyringSecretStore::OpenBest(const std::filesystem
 std::unique_ptr<KeyringSecretStore> KeyringSecretStore::TryOpen() {
     const char* bus = std::getenv("DBUS_SESSION_BUS_ADDRESS");
     if (!bus || !*bus) return nullptr; // without a bus, the library would try to start one
+    if (!Secret().Ready()) return nullptr;
     GError* error = nullptr;
-    gchar* found = secret_password_lookup_sync(Schema(), nullptr, &error, kNameAttribute, kProbeName, nullptr);
-    secret_password_free(found);
+    gchar* found = Secret().secret_password_lookup_sync(Schema(), nullptr, &error, kNameAttribute, kProbeName, nullptr);
+    Secret().secret_password_free(found);
     if (!Succeeded(error)) return nullptr;
     return std::make_unique<KeyringSecretStore>();
 }
@@ -54,10 +57,11 @@ std::unique_ptr<KeyringSecretStore> KeyringSecretStore::TryOpen() {
 std::optional<std::string> KeyringSecretStore::Get(std::string_view name) {
     std::string key(name);
     GError* error = nullptr;
-    gchar* found = secret_password_lookup_sync(Schema(), nullptr, &error, kNameAttribute, key.c_str(), nullptr);
+    gchar* found =
+        Secret().secret_password_lookup_sync(Schema(), nullptr, &error, kNameAttribute, key.c_str(), nullptr);
     if (!Succeeded(error) || !found) return std::nullopt;
     std::string secret(found);
-    secret_password_free(found);
+    Secret().secret_password_free(found);
     return secret;
 }
 
@@ -65,15 +69,15 @@ bool KeyringSecretStore::Set(std::string_view name, std::string_view secret) {
     std::string key(name), value(secret);
     std::string label = "Halvern " + key;
     GError* error = nullptr;
-    secret_password_store_sync(Schema(), SECRET_COLLECTION_DEFAULT, label.c_str(), value.c_str(), nullptr, &error,
-                               kNameAttribute, key.c_str(), nullptr);
+    Secret().secret_password_store_sync(Schema(), SECRET_COLLECTION_DEFAULT, label.c_str(), value.c_str(), nullptr,
+                                        &error, kNameAttribute, key.c_str(), nullptr);
     return Succeeded(error);
 }
 
 bool KeyringSecretStore::Delete(std::string_view name) {
     std::string key(name);
     GError* error = nullptr;
-    secret_password_clear_sync(Schema(), nullptr, &error, kNameAttribute, key.c_str(), nullptr);
+    Secret().secret_password_clear_sync(Schema(), nullptr, &error, kNameAttribute, key.c_str(), nullptr);
     return Succeeded(error);
 }
 

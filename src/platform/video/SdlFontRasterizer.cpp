@@ -14,14 +14,22 @@ constexpr std::array<const char*, kFontCount> kFiles{"Inter-Regular.otf", "Inter
                                                      "NotoColorEmoji.ttf"};
 constexpr SDL_Color kWhite{255, 255, 255, 255};
 
-std::string FindFile(const std::string& folder, const std::string& name) {
+/// The first file of each name under the folder, in one walk of it; empty for a name not found.
+std::array<std::string, kFontCount> FindFiles(const std::string& folder) {
+    std::array<std::string, kFontCount> paths;
+    size_t left = kFiles.size();
     std::error_code ec;
     std::filesystem::recursive_directory_iterator it(folder, std::filesystem::directory_options::skip_permission_denied,
                                                      ec);
-    for (; !ec && it != std::filesystem::recursive_directory_iterator(); it.increment(ec)) {
-        if (it->path().filename() == name) return it->path().string();
+    for (; left > 0 && !ec && it != std::filesystem::recursive_directory_iterator(); it.increment(ec)) {
+        const std::string name = it->path().filename().string();
+        for (size_t i = 0; i < kFiles.size(); ++i)
+            if (paths[i].empty() && name == kFiles[i]) {
+                paths[i] = it->path().string();
+                --left;
+            }
     }
-    return {};
+    return paths;
 }
 
 /// The surface as RGBA8 rows, or empty.
@@ -77,8 +85,9 @@ std::unique_ptr<SdlFontRasterizer> SdlFontRasterizer::Open(std::string& error, c
         return nullptr;
     }
     std::unique_ptr<SdlFontRasterizer> r(new SdlFontRasterizer());
+    const auto paths = FindFiles(folder);
     for (size_t i = 0; i < kFiles.size(); ++i) {
-        std::string path = FindFile(folder, kFiles[i]);
+        const std::string& path = paths[i];
         Face& f = r->mFaces[i];
         if (!path.empty()) {
             f.reference = TTF_OpenFont(path.c_str(), kReferenceSize);

@@ -68,6 +68,27 @@ TEST(CurlHttp, SendsAndReceivesBytesExactly) {
     EXPECT_FALSE(answer.headers.Get("X-Missing"));
 }
 
+TEST(CurlHttp, OpensItsLibraryAheadOrForTheFirstRequest) {
+    {
+        CurlHttp idle; // polled with nothing sent, then closed while its library may still be opening
+        idle.Poll();
+        EXPECT_EQ(idle.Pending(), 0u);
+        idle.OpenLibraryAhead();
+    }
+    LoopbackServer server([](Connection& c) {
+        c.ReadHttpRequest();
+        c.Write(Answer("HTTP/1.1 200 OK", "ok"));
+    });
+    CurlHttp http;
+    http.OpenLibraryAhead();
+    http.OpenLibraryAhead(); // once
+    HttpRequest request;
+    request.url = Url(server);
+    HttpAnswer answer = Fetch(http, request);
+    EXPECT_EQ(answer.error, HttpError::None) << answer.errorText;
+    EXPECT_EQ(answer.body, "ok");
+}
+
 TEST(CurlHttp, GetWithoutBodyAndRedirectNotFollowed) {
     std::string received;
     LoopbackServer server([&](Connection& c) {

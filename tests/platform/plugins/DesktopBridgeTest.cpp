@@ -57,13 +57,36 @@ TEST_F(DesktopBridgeTest, DevicePropertiesAreRealAndTheIdStays) {
     EXPECT_TRUE(StoredId::IsValid(id)) << id;
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
 
-    DesktopBridge again;
-    again.AddStandardPlugins({mFolder.Path(), {}});
-    EXPECT_EQ(again.Call("DeviceProperties", "GetDeviceId", Json())["deviceId"].Text(), id);
+    // A later run on the same folder has the same id; another folder has another.
+    auto idIn = [](const std::filesystem::path& folder) {
+        DesktopBridge run;
+        run.AddStandardPlugins({folder, {}});
+        return run.Call("DeviceProperties", "GetDeviceId", Json())["deviceId"].Text();
+    };
     test::TempFolder other;
-    DesktopBridge elsewhere;
-    elsewhere.AddStandardPlugins({other.Path(), {}});
-    EXPECT_NE(elsewhere.Call("DeviceProperties", "GetDeviceId", Json())["deviceId"].Text(), id);
+    const std::string first = idIn(other.Path());
+    EXPECT_EQ(idIn(other.Path()), first);
+    EXPECT_NE(first, id);
+}
+
+TEST(StoredId, ANewIdIsTheSameAtEveryCallAndOnDiskOnceItsOwnerHasGone) {
+    test::TempFolder folder;
+    const auto file = folder.Path() / "id";
+    std::string made;
+    {
+        StoredId stored(file);
+        made = stored.Get();
+        EXPECT_TRUE(StoredId::IsValid(made)) << made;
+        EXPECT_EQ(stored.Get(), made); // before its file is written, too
+    }
+    EXPECT_EQ(test::TempFolder::Read(file), made + "\n");
+    EXPECT_EQ(StoredId(file).Get(), made);
+
+    // A file that holds no id gets a new one; one that cannot be written still gives an id for this run.
+    test::TempFolder::Write(file, "not an id\n");
+    EXPECT_NE(StoredId(file).Get(), made);
+    StoredId unwritable(folder.Path() / "missing-folder" / "id");
+    EXPECT_TRUE(StoredId::IsValid(unwritable.Get()));
 }
 
 TEST_F(DesktopBridgeTest, PushTokenComesLaterThroughTheQueue) {

@@ -2,10 +2,12 @@
 #include "platform/video/SavePng.h"
 #include "platform/video/SdlFontRasterizer.h"
 #include "platform/video/SdlImageDecoder.h"
+#include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
 #include <iterator>
 #include <random>
+#include <unistd.h>
 
 namespace hv {
 namespace {
@@ -32,6 +34,29 @@ TEST(SdlFontRasterizer, RasterisesAtThePixelSizeAskedFor) {
     EXPECT_EQ(space->w, 0);
     EXPECT_GT(fonts->Advance(Font::Body, ' '), 0);
     EXPECT_FALSE(fonts->Rasterize(Font::Body, 0x1F600, 20)) << "not in the text face";
+}
+
+TEST(SdlFontRasterizer, FindsEachFaceAnywhereUnderItsFolderAndNamesOneThatIsMissing) {
+    std::string error;
+    auto installed = SdlFontRasterizer::Open(error);
+    ASSERT_TRUE(installed) << error;
+    // The installed faces, linked into folders of their own at different depths.
+    namespace fs = std::filesystem;
+    const fs::path folder = fs::temp_directory_path() / ("halvern-fonts-" + std::to_string(::getpid()));
+    fs::remove_all(folder);
+    const std::pair<const char*, const char*> faces[] = {
+        {"opentype/inter/Inter-Regular.otf", "a/Inter-Regular.otf"},
+        {"opentype/inter/InterDisplay-Black.otf", "b/c/InterDisplay-Black.otf"},
+        {"truetype/noto/NotoColorEmoji.ttf", "NotoColorEmoji.ttf"}};
+    for (const auto& [from, to] : faces) {
+        fs::create_directories((folder / to).parent_path());
+        fs::create_symlink(fs::path(SdlFontRasterizer::kDefaultFolder) / from, folder / to);
+    }
+    EXPECT_TRUE(SdlFontRasterizer::Open(error, folder.string())) << error;
+    fs::remove(folder / "b/c/InterDisplay-Black.otf");
+    EXPECT_FALSE(SdlFontRasterizer::Open(error, folder.string()));
+    EXPECT_NE(error.find("missing font InterDisplay-Black.otf"), std::string::npos) << error;
+    fs::remove_all(folder);
 }
 
 TEST(SdlFontRasterizer, EmojiAreScaledFromTheirOneBitmapSize) {
