@@ -1,5 +1,4 @@
 #include "platform/plugins/StoredId.h"
-#include "engine/platform/Storage.h"
 
 #include <fstream>
 #include <random>
@@ -28,10 +27,7 @@ const std::string& StoredId::Get() {
     std::ifstream(mFile) >> id;
     if (IsValid(id)) return mId = id;
     mId = Random();
-    mWriter = std::jthread([file = mFile, bytes = mId + "\n"] {
-        std::string error;
-        WriteFileAtomic(file, bytes, FileAccess::OwnerOnly, error);
-    });
+    mWriter.emplace().Write(mFile, mId + "\n", FileAccess::OwnerOnly, true);
     return mId;
 }
 

@@ -1,11 +1,14 @@
 #pragma once
 // A random identifier kept in a file of the data folder, so that it stays the same across runs: 32 hex digits.
-// A missing or unreadable file gets a new one. The new one is known at once and written on a thread of its own,
-// flushed to the disk there, so that a first start does not wait for the disk; the destructor waits for that write.
+// A missing or unreadable file gets a new one. The new one is known at once and handed to a file writer, which
+// flushes it to the disk on its own thread, so that a first start does not wait for the disk; the destructor waits
+// for that write.
 // If it cannot be written, the id lasts for this run only.
+#include "engine/platform/Storage.h"
+
 #include <filesystem>
+#include <optional>
 #include <string>
-#include <thread>
 
 namespace hv {
 
@@ -13,7 +16,7 @@ class StoredId {
 public:
     static constexpr size_t kDigits = 32;
     explicit StoredId(std::filesystem::path file);
-    ~StoredId() = default; // joins the writer
+    ~StoredId() = default; // the writer finishes its write
     StoredId(const StoredId&) = delete;
     StoredId& operator=(const StoredId&) = delete;
 
@@ -26,7 +29,7 @@ public:
 private:
     std::filesystem::path mFile;
     std::string mId;
-    std::jthread mWriter;
+    std::optional<FileWriter> mWriter; // made for a new id only
 };
 
 } // namespace hv
