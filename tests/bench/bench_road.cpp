@@ -401,6 +401,9 @@ public:
         }
         if (drew && countDrawCalls && OnLobbyOrMachine())
             figures.drawCalls = std::max(figures.drawCalls, mTiming.drawCalls);
+        // What the bench itself did here (drawing a spinning frame again for the floor) is no frame's.
+        mThreadCpuBefore = ThreadCpuMs();
+        mSwitchesBefore = SwitchesNow();
         mTiming.renderMs = 0;
         mTiming.renderThreadCpuMs = 0;
         mTiming.renderSwitches = {};
