@@ -28,6 +28,11 @@
 //                      the scheduler held back, these still compare two builds
 //   lobby_thread_cpu_p99_ms, spin_thread_cpu_p99_ms  the 99th percentile of the main thread's processor time in
 //                      those frames, its share of drawing included
+//   lobby_client_cpu_p99_ms, spin_client_cpu_p99_ms  the same without drawing: the processor time behind
+//                      lobby_cpu_p99_ms and spin_cpu_p99_ms, whatever the frames waited
+//   lobby_cpu_p99_thread_cpu_ms, ..._preempted, ..._waited  of the frame at the 99th percentile, without drawing:
+//                      the main thread's processor time, and how often the scheduler took the processor from it
+//                      (involuntary switches) and it gave it up to wait (voluntary: a lock, the disk, a fault)
 // With BENCH_FIRST_FRAME_ONLY set, the client stops after its first frame and only first_frame_ms is printed.
 // With BENCH_PROFILE_CLOCK=thread the phases and steps are the main thread's processor time instead of the clock's;
 // with BENCH_OPENING_FRAMES set, every opening frame is listed on stderr.
@@ -115,6 +120,16 @@ double ThreadCpuMs() {
     return static_cast<double>(t.tv_sec) * 1000.0 + static_cast<double>(t.tv_nsec) / 1e6;
 }
 
+/// How often the calling thread has lost the processor: taken by the scheduler, or given up to wait.
+struct Switches {
+    long preempted = 0, waited = 0;
+};
+Switches SwitchesNow() {
+    rusage usage{};
+    getrusage(RUSAGE_THREAD, &usage);
+    return {usage.ru_nivcsw, usage.ru_nvcsw};
+}
+
 double PeakMb() {
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
@@ -175,8 +190,14 @@ public:
         // Textures are still made and filled as they would be; only the drawing of the skipped frames is left out.
         if (drawEvery > 1 && mSkipped++ % drawEvery != 0) return mLastCalls;
         auto started = Steady::now();
+        const double cpuBefore = ThreadCpuMs();
+        const Switches before = SwitchesNow();
         int calls = mLastCalls = Inner().Render(list, clear);
         renderMs += Ms(Steady::now() - started);
+        renderThreadCpuMs += ThreadCpuMs() - cpuBefore;
+        const Switches after = SwitchesNow();
+        renderSwitches.preempted += after.preempted - before.preempted;
+        renderSwitches.waited += after.waited - before.waited;
         if (dumpOver > 0 && calls > dumpOver) Dump(list, calls);
         drawCalls = std::max(drawCalls, calls);
         last = &list;
@@ -204,6 +225,8 @@ public:
     int dumpOver = EnvInt("BENCH_DUMP_OVER", 0);
     std::string scene; // what shows, for the dump
     double renderMs = 0;
+    double renderThreadCpuMs = 0; // the main thread's processor time in those hand-overs
+    Switches renderSwitches;      // and its switches in them
     int drawCalls = 0;
     int drawEvery = 1; // hand over one frame in this many
     const DrawList* last = nullptr;
@@ -226,6 +249,8 @@ struct StepSample {
 struct Sample {
     double ms = 0;
     double threadCpuMs = 0; // the main thread's processor time in the frame
+    double clientCpuMs = 0; // the same without drawing
+    Switches switches;      // the main thread's, without drawing
     std::array<double, profile::kPhases> phases{};
     std::vector<StepSample> steps; // the slowest first
 };
@@ -252,7 +277,7 @@ std::string StepName(const profile::StepCost& step) {
 /// The frame's profile so far: phases, and the steps of at least kStepFloorMs (the others stay in `other`).
 Sample Profiled(double ms) {
     constexpr double kStepFloorMs = 0.05;
-    Sample s{ms, 0, profile::Totals(), {}};
+    Sample s{ms, 0, 0, {}, profile::Totals(), {}};
     for (const auto& step : profile::Steps())
         if (step.ms >= kStepFloorMs) s.steps.push_back({StepName(step), step.ms});
     std::sort(s.steps.begin(), s.steps.end(), [](const StepSample& a, const StepSample& b) { return a.ms > b.ms; });
@@ -273,6 +298,14 @@ void PrintPhases(const char* name, const Sample& s) {
         std::printf("%s_step_%s_ms %.2f ms\n", name, s.steps[i].name.c_str(), s.steps[i].ms);
     }
     std::printf("%s_other_ms %.2f ms\n", name, std::max(0.0, s.ms - counted));
+}
+
+/// Of one frame without drawing: the main thread's processor time, and how often it lost the processor. A frame
+/// much longer than its processor time, with switches, waited rather than worked.
+void PrintHeldBack(const char* name, const Sample& s) {
+    std::printf("%s_thread_cpu_ms %.2f ms\n", name, s.clientCpuMs);
+    std::printf("%s_preempted %ld count\n", name, s.switches.preempted);
+    std::printf("%s_waited %ld count\n", name, s.switches.waited);
 }
 
 /// With BENCH_OPENING_FRAMES set, each opening frame on stderr: its screen, length, the main thread's processor time
@@ -296,6 +329,8 @@ void TraceOpeningFrame(const std::string& screen, double frameMs, double threadC
 void PrintThreadCpuP99(const char* name, const std::vector<Sample>& frames) {
     const Sample at = AtPercentile(frames, 0.99, [](const Sample& s) { return s.threadCpuMs; });
     std::printf("%s_thread_cpu_p99_ms %.2f ms\n", name, at.threadCpuMs);
+    const Sample client = AtPercentile(frames, 0.99, [](const Sample& s) { return s.clientCpuMs; });
+    std::printf("%s_client_cpu_p99_ms %.2f ms\n", name, client.clientCpuMs);
 }
 
 struct Figures {
@@ -325,6 +360,12 @@ public:
         const double cpuMs = frameMs - mTiming.renderMs;
         const double threadNow = ThreadCpuMs(), threadCpu = threadNow - mThreadCpuBefore;
         mThreadCpuBefore = threadNow;
+        const Switches switchesNow = SwitchesNow();
+        const Switches clientSwitches{switchesNow.preempted - mSwitchesBefore.preempted -
+                                          mTiming.renderSwitches.preempted,
+                                      switchesNow.waited - mSwitchesBefore.waited - mTiming.renderSwitches.waited};
+        mSwitchesBefore = switchesNow;
+        const double clientCpu = threadCpu - mTiming.renderThreadCpuMs;
         if (!mSawFirst && drew) {
             mSawFirst = true;
             figures.firstFrameMs = Ms(Steady::now() - mStarted);
@@ -346,10 +387,10 @@ public:
             break;
         }
         case Phase::Lobby:
-            figures.lobbyCpu.push_back(CpuSample(cpuMs, threadCpu));
+            figures.lobbyCpu.push_back(CpuSample(cpuMs, threadCpu, clientCpu, clientSwitches));
             break;
         case Phase::Spinning:
-            figures.spinCpu.push_back(CpuSample(cpuMs, threadCpu));
+            figures.spinCpu.push_back(CpuSample(cpuMs, threadCpu, clientCpu, clientSwitches));
             if (drew) {
                 figures.spinFrame.push_back(frameMs);
                 figures.spinFloor.push_back(mTiming.RenderLastAgain());
@@ -360,7 +401,12 @@ public:
         }
         if (drew && countDrawCalls && OnLobbyOrMachine())
             figures.drawCalls = std::max(figures.drawCalls, mTiming.drawCalls);
+        // What the bench itself did here (drawing a spinning frame again for the floor) is no frame's.
+        mThreadCpuBefore = ThreadCpuMs();
+        mSwitchesBefore = SwitchesNow();
         mTiming.renderMs = 0;
+        mTiming.renderThreadCpuMs = 0;
+        mTiming.renderSwitches = {};
         mTiming.drawCalls = 0;
         if (mTiming.dumpOver > 0)
             mTiming.scene = mDriver.GetClient().GetEngine().GetScenes().Current() +
@@ -370,9 +416,11 @@ public:
 
     /// The frame without the renderer, with its phases (the renderer's own left out), and the main thread's
     /// processor time in the whole frame.
-    static Sample CpuSample(double cpuMs, double threadCpuMs) {
+    static Sample CpuSample(double cpuMs, double threadCpuMs, double clientCpuMs, Switches switches) {
         Sample s = Profiled(cpuMs);
         s.threadCpuMs = threadCpuMs;
+        s.clientCpuMs = clientCpuMs;
+        s.switches = switches;
         s.phases[static_cast<size_t>(profile::Phase::Render)] = 0;
         return s;
     }
@@ -493,6 +541,7 @@ private:
     Steady::time_point mStarted;
     bool mSawFirst = false;
     double mThreadCpuBefore = ThreadCpuMs();
+    Switches mSwitchesBefore = SwitchesNow();
     size_t mTasksBefore = 0;
 };
 
@@ -618,6 +667,7 @@ int PlayRoad(const std::string& server, const fs::path& folder, Steady::time_poi
         const Sample lobby = AtPercentile(f.lobbyCpu, 0.99, length);
         std::printf("lobby_cpu_p99_ms %.2f ms\n", lobby.ms);
         PrintPhases("lobby_cpu_p99", lobby);
+        PrintHeldBack("lobby_cpu_p99", lobby);
         std::printf("lobby_cpu_p50_ms %.2f ms\n", AtPercentile(f.lobbyCpu, 0.5, length).ms);
         PrintThreadCpuP99("lobby", f.lobbyCpu);
     }
@@ -625,6 +675,7 @@ int PlayRoad(const std::string& server, const fs::path& folder, Steady::time_poi
         const Sample spin = AtPercentile(f.spinCpu, 0.99, length);
         std::printf("spin_cpu_p99_ms %.2f ms\n", spin.ms);
         PrintPhases("spin_cpu_p99", spin);
+        PrintHeldBack("spin_cpu_p99", spin);
         std::printf("spin_cpu_p50_ms %.2f ms\n", AtPercentile(f.spinCpu, 0.5, length).ms);
         PrintThreadCpuP99("spin", f.spinCpu);
     }

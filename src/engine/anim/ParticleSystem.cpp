@@ -175,7 +175,7 @@ void ParticleSystem::Draw(DrawContext& ctx) {
     Vec2 uv[4] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
     DrawServices* draw = DrawServices::Current();
     if (!sprite.Empty() && draw)
-        if (auto s = draw->Sprites().Request(sprite.name, ctx.scale)) {
+        if (auto s = draw->Sprites().Request(mSprite, sprite.name, ctx.scale)) {
             texture = s->texture;
             const Rect& r = s->uv;
             uv[0] = {r.x, r.y}, uv[1] = {r.x + r.w, r.y}, uv[2] = {r.x + r.w, r.y + r.h}, uv[3] = {r.x, r.y + r.h};

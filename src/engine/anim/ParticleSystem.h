@@ -21,6 +21,7 @@
 //   particles are plain quads.
 #include "engine/Ui.h"
 #include "engine/anim/Curve.h"
+#include "engine/draw/Sprite.h"
 #include "engine/widgets/WidgetFields.h"
 #include <optional>
 #include <random>
@@ -95,6 +96,7 @@ private:
     Color ColorAt(float u) const;
 
     std::vector<Particle> mParticles;
+    KeptSprite mSprite; // what the store answered last, drawn again without a lookup while it holds
     std::mt19937 mRandom;
     bool mEmitting = false;
     float mCycle = 0; // seconds into the current emission cycle

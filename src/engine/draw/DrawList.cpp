@@ -2,8 +2,6 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
-#include <ranges>
-#include <span>
 
 namespace hv {
 
@@ -45,6 +43,7 @@ void DrawList::Clear() {
     mIndices.clear();
     mBatches.clear();
     mClips.clear();
+    mPixelClips.clear();
     mRuns.clear();
 }
 
@@ -111,7 +110,7 @@ void DrawList::Append(TextureId tex, const Vertex* v, size_t nv, const uint32_t*
     Rect added{x0, y0, x1 - x0, y1 - y0};
     bool inside = true;
     if (clip) {
-        const Rect px = PixelClip(*clip);
+        const Rect& px = mPixelClips.back();
         inside = !Empty(added) && std::floor(x0) >= px.x && std::floor(y0) >= px.y && std::ceil(x1) <= px.x + px.w &&
                  std::ceil(y1) <= px.y + px.h;
         added = px.Intersect(added);
@@ -136,10 +135,11 @@ void DrawList::Append(TextureId tex, const Vertex* v, size_t nv, const uint32_t*
     run.indexCount += static_cast<uint32_t>(ni);
     run.bounds = Union(run.bounds, added);
     run.inside = run.inside && inside;
+    // Grown once, then shifted in place: inserting from a transforming view would add one index at a time.
     const int base = static_cast<int>(batch.vertexCount);
-    auto shifted =
-        std::span(idx, ni) | std::views::transform([base](uint32_t i) { return base + static_cast<int>(i); });
-    mIndices.insert(mIndices.end(), shifted.begin(), shifted.end());
+    const size_t from = mIndices.size();
+    mIndices.resize(from + ni);
+    std::transform(idx, idx + ni, mIndices.data() + from, [base](uint32_t i) { return base + static_cast<int>(i); });
     batch.vertexCount += static_cast<uint32_t>(nv);
     batch.indexCount += static_cast<uint32_t>(ni);
 }
@@ -193,8 +193,8 @@ size_t DrawList::MergeBatches(const PlainTexels& plain) {
             Group& group = mGroups[g];
             if (Joins(group, state.texture, clip, white, plainArea)) into = &group;
             // The latest members first: a run most often touches what was drawn just before it.
-            if (group.area.Touches(px) && std::any_of(group.members.rbegin(), group.members.rend(),
-                                                      [&](uint32_t m) { return mRunPixels[m].Touches(px); }))
+            if (group.area.Touches(px) && std::any_of(group.memberPixels.rbegin(), group.memberPixels.rend(),
+                                                      [&](const Pixels& m) { return m.Touches(px); }))
                 break;
         }
         if (!into) {
@@ -206,12 +206,14 @@ size_t DrawList::MergeBatches(const PlainTexels& plain) {
             into->plainArea = 0;
             into->area = {kInf, kInf, -kInf, -kInf};
             into->members.clear();
+            into->memberPixels.clear();
         } else if (into->texture == 0 && state.texture != 0) {
             into->texture = state.texture;
             into->plain = white;
         }
         into->plainArea += plainArea;
         into->members.push_back(i);
+        into->memberPixels.push_back(px);
         into->area = {std::min(into->area.x0, px.x0), std::min(into->area.y0, px.y0), std::max(into->area.x1, px.x1),
                       std::max(into->area.y1, px.y1)};
     }
@@ -248,9 +250,10 @@ size_t DrawList::MergeBatches(const PlainTexels& plain) {
                     mMergedVertices[k].u = group.plain->x;
                     mMergedVertices[k].v = group.plain->y;
                 }
-            auto shifted = std::span(mIndices).subspan(r.firstIndex, r.indexCount) |
-                           std::views::transform([shift](int i) { return i + shift; });
-            mMergedIndices.insert(mMergedIndices.end(), shifted.begin(), shifted.end());
+            const size_t from = mMergedIndices.size();
+            mMergedIndices.resize(from + r.indexCount);
+            const int* in = mIndices.data() + r.firstIndex;
+            std::transform(in, in + r.indexCount, mMergedIndices.data() + from, [shift](int i) { return i + shift; });
             merged.bounds = Union(merged.bounds, r.bounds);
             merged.vertexCount += r.vertexCount;
             merged.indexCount += r.indexCount;
@@ -264,10 +267,15 @@ size_t DrawList::MergeBatches(const PlainTexels& plain) {
     return mBatches.size();
 }
 
-void DrawList::PushClip(const Rect& r) { mClips.push_back(mClips.empty() ? r : mClips.back().Intersect(r)); }
+void DrawList::PushClip(const Rect& r) {
+    mClips.push_back(mClips.empty() ? r : mClips.back().Intersect(r));
+    mPixelClips.push_back(PixelClip(mClips.back()));
+}
 
 void DrawList::PopClip() {
-    if (!mClips.empty()) mClips.pop_back();
+    if (mClips.empty()) return;
+    mClips.pop_back();
+    mPixelClips.pop_back();
 }
 
 } // namespace hv

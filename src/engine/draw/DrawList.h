@@ -81,6 +81,7 @@ private:
     std::vector<int> mIndices;
     std::vector<DrawBatch> mBatches;
     std::vector<Rect> mClips;
+    std::vector<Rect> mPixelClips; // each clip as the renderer rounds it, worked out once when it is pushed
 
     // A run of geometry within one batch whose pieces touch each other: what merging moves as a whole.
     struct Run {
@@ -106,6 +107,7 @@ private:
         const Rect* clip;          // null when unclipped
         Pixels area;               // all its runs' pixels
         std::vector<uint32_t> members;
+        std::vector<Pixels> memberPixels; // theirs, in the same order: searched without going back to the runs
     };
     static bool Joins(const Group& group, TextureId texture, const Rect* clip, const std::optional<Vec2>& plain,
                       float plainArea);

@@ -22,13 +22,15 @@ struct Sprite {
     SpriteBorders borders;
 };
 
-/// What one graphic was last given for a picture, with what it asked: the store answers from it while nothing has
-/// changed (SpriteStore::Request).
+/// What one graphic was last given for a picture, with what it asked: the store answers from it while that picture
+/// has not changed (SpriteStore::Request).
 struct KeptSprite {
     std::string name;
     float scale = 0;
     bool grey = false;
-    uint64_t generation = 0; // of the store that answered; 0 while nothing is kept
+    uint64_t store = 0;            // which store answered; 0 while nothing is kept
+    const void* picture = nullptr; // that store's record of the picture
+    uint64_t generation = 0;       // the picture's, when it answered
     Sprite sprite;
 };
 

@@ -22,7 +22,7 @@ std::optional<std::vector<uint8_t>> ReadFile(const std::string& path) {
     return std::vector<uint8_t>(std::istreambuf_iterator<char>(in), {});
 }
 
-/// Shared by every store, so that what one answered never passes for another's answer.
+/// Shared by every store and every picture, so that no two stores, and no two versions of a picture, share one.
 uint64_t NextGeneration() {
     static std::atomic<uint64_t> next{1};
     return next++;
@@ -116,7 +116,7 @@ private:
 
 SpriteStore::SpriteStore(IRenderer& renderer, IImageDecoder& decoder, std::string artFolder)
     : mRenderer(renderer), mDecoder(decoder), mFolder(std::move(artFolder)),
-      mAtlas(renderer, kAtlasPage, kAtlasPages, TextureAtlas::Gutter::Edge), mGeneration(NextGeneration()) {
+      mAtlas(renderer, kAtlasPage, kAtlasPages, TextureAtlas::Gutter::Edge), mId(NextGeneration()) {
     ReadBorders();
 }
 
@@ -150,8 +150,9 @@ SpriteBorders SpriteStore::Borders(std::string_view name) const {
 
 SpriteStore::Source* SpriteStore::Load(const std::string& name) {
     auto it = mSources.find(name);
-    if (it != mSources.end()) return it->second.loaded ? &it->second : nullptr;
-    Source& src = mSources[name];
+    if (it != mSources.end() && it->second.tried) return it->second.loaded ? &it->second : nullptr;
+    Source& src = it != mSources.end() ? it->second : mSources[name];
+    src.tried = true;
     for (const char* ext : kExtensions) {
         auto bytes = ReadFile(mFolder + "/" + name + ext);
         if (!bytes) continue;
@@ -202,14 +203,19 @@ std::optional<Sprite> SpriteStore::Request(std::string_view name, float scale, b
 }
 
 std::optional<Sprite> SpriteStore::Request(KeptSprite& kept, std::string_view name, float scale, bool grey) {
-    if (kept.generation == mGeneration && kept.scale == scale && kept.grey == grey && kept.name == name)
+    // Records are never erased, so a kept record of this store is there to read.
+    if (kept.store == mId && kept.scale == scale && kept.grey == grey && kept.name == name &&
+        static_cast<const Source*>(kept.picture)->generation == kept.generation)
         return kept.sprite;
-    auto found = Request(name, scale, grey);
+    const Source* from = nullptr;
+    auto found = Lookup(name, scale, grey, mSettling, &from);
     if (!found) return found;
     kept.name.assign(name);
     kept.scale = scale;
     kept.grey = grey;
-    kept.generation = mGeneration;
+    kept.store = mId;
+    kept.picture = from;
+    kept.generation = from->generation;
     kept.sprite = *found;
     return found;
 }
@@ -283,10 +289,12 @@ void SpriteStore::Land(std::vector<Finished>& finished) {
     }
 }
 
-std::optional<Sprite> SpriteStore::Lookup(std::string_view name, float scale, bool grey, bool wait) {
+std::optional<Sprite> SpriteStore::Lookup(std::string_view name, float scale, bool grey, bool wait,
+                                          const Source** from) {
     std::string key(name);
     Source* src = Load(key);
     if (!src) return std::nullopt;
+    if (from) *from = src;
     float step = Step(*src, scale);
     std::string madeKey = MadeKey(name, step, grey);
     auto it = mMade.find(madeKey);
@@ -373,6 +381,7 @@ void SpriteStore::SetPixels(const std::string& name, int w, int h, std::vector<u
     Remove(name);
     if (w <= 0 || h <= 0 || rgba.size() < static_cast<size_t>(w) * h * 4) return;
     Source& src = mSources[name];
+    src.tried = true;
     src.loaded = true;
     src.external = true;
     src.nativePixels = {w, h};
@@ -381,8 +390,12 @@ void SpriteStore::SetPixels(const std::string& name, int w, int h, std::vector<u
 
 void SpriteStore::Remove(const std::string& name) {
     DropMade(name);
-    // Only a name that had a source can have been answered with a picture.
-    if (mSources.erase(name)) mGeneration = NextGeneration();
+    // Only a name with a record can have been answered with a picture. Emptied, the record searches the art folder
+    // again when next asked for, as a name never seen would.
+    auto it = mSources.find(name);
+    if (it == mSources.end()) return;
+    it->second = Source{};
+    it->second.generation = NextGeneration();
 }
 
 } // namespace hv

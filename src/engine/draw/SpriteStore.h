@@ -25,10 +25,10 @@
 //   called back may take time of their own (a download is stored on disk): once kHandBackBudget is spent, the rest
 //   wait for the next Collect. A settling `Collect` first waits for everything on its way and hands it all back, so
 //   a screenshot also shows the downloads that came.
-// - `Generation()` changes whenever an answer given before could change (a picture replaced or removed), and no two
-//   stores share one: a graphic that keeps what it found (`KeptSprite`) looks it up again only once it has changed, or
-//   once it asks for another name, scale or grey flag. Answers of nothing are never kept: a picture on its way
-//   is asked for again until it comes.
+// - A graphic that keeps what it found (`KeptSprite`) is answered from it until that very picture is replaced or
+//   removed, or until it asks for another name, scale or grey flag: a picture replaced every frame (a playing clip)
+//   sends only its own graphics back to a lookup. What one store answered never passes for another's answer.
+//   Answers of nothing are never kept: a picture on its way is asked for again until it comes.
 #include "engine/draw/Sprite.h"
 #include "engine/draw/TextureAtlas.h"
 #include "engine/platform/ImageDecoder.h"
@@ -67,10 +67,9 @@ public:
     std::optional<Sprite> Find(std::string_view name, float scale = 1, bool grey = false);
     /// As Find, except that vector art rasterised in the background is answered only once it is made.
     std::optional<Sprite> Request(std::string_view name, float scale = 1, bool grey = false);
-    /// As Request, answered from `kept` while it holds the same question and the store has not changed since;
-    /// else looked up, and kept when found.
+    /// As Request, answered from `kept` while it holds the same question and its picture has not been replaced or
+    /// removed since; else looked up, and kept when found.
     std::optional<Sprite> Request(KeptSprite& kept, std::string_view name, float scale = 1, bool grey = false);
-    uint64_t Generation() const { return mGeneration; }
     /// Whether the picture was requested and is still being rasterised.
     bool Waiting(std::string_view name, float scale = 1, bool grey = false);
     /// Only for a decoder whose Decode may run on another thread alongside the main thread's calls.
@@ -99,7 +98,11 @@ public:
     const std::string& BordersError() const { return mBordersError; }
 
 private:
+    // One for every name ever asked for or handed in, for the store's whole life: a picture removed leaves its
+    // record empty, with a new generation, so that answers kept from it (which point at it) are known stale.
     struct Source {
+        uint64_t generation = 0; // changes whenever the picture is replaced or removed
+        bool tried = false;      // the art folder was searched, or pixels were handed in
         bool loaded = false;
         bool vector = false;
         bool external = false; // handed in as pixels: a texture of its own, so replacing it frees it
@@ -132,7 +135,8 @@ private:
     class Worker;
 
     Source* Load(const std::string& name);
-    std::optional<Sprite> Lookup(std::string_view name, float scale, bool grey, bool wait);
+    std::optional<Sprite> Lookup(std::string_view name, float scale, bool grey, bool wait,
+                                 const Source** from = nullptr);
     Job JobFor(const std::string& key, const std::string& name, const Source& src, float step, bool grey) const;
     static std::optional<DecodedImage> Rasterise(IImageDecoder& decoder, const Job& job);
     std::optional<Made> Upload(const std::string& name, const Source& src, std::optional<DecodedImage> image);
@@ -155,7 +159,7 @@ private:
     std::deque<HandBack> mHandBack;              // decoded bytes landed, to be handed back by Collect, in order
     size_t mDecoding = 0;                        // handed-in bytes on the worker
     bool mSettling = false;
-    uint64_t mGeneration;
+    const uint64_t mId;              // never the same for two stores
     std::unique_ptr<Worker> mWorker; // last: it stops before the rest goes
 };
 

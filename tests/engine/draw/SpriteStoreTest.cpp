@@ -162,6 +162,35 @@ TEST_F(SpriteStoreTest, PixelsHandedInReplaceAndFreeTheirTexture) {
     EXPECT_FALSE(store.Find("short"));
 }
 
+TEST_F(SpriteStoreTest, KeptAnswersHoldUntilTheirOwnPictureChanges) {
+    SpriteStore store(gpu, decoder, dir.string());
+    store.SetPixels("clip", 2, 2, std::vector<uint8_t>(16, 255));
+    KeptSprite icon, clip;
+    ASSERT_TRUE(store.Request(icon, "icon"));
+    ASSERT_TRUE(store.Request(clip, "clip"));
+    // A mark only a kept answer can give back: the store answers from what the graphic kept, without a lookup.
+    constexpr TextureId kMark = 9999;
+    icon.sprite.texture = kMark;
+    for (int frame = 0; frame < 3; ++frame) { // a clip playing: its picture replaced every frame
+        store.SetPixels("clip", 2 + frame, 2, std::vector<uint8_t>(static_cast<size_t>(2 + frame) * 2 * 4, 255));
+        ASSERT_TRUE(store.Request(clip, "clip"));
+        EXPECT_EQ(clip.sprite.pixels, (Vec2i{2 + frame, 2})) << "a replaced picture is never answered stale";
+        EXPECT_EQ(store.Request(icon, "icon")->texture, kMark) << "another picture's change leaves it kept";
+    }
+    // Its own picture removed: the kept answer goes, and the art folder is searched again.
+    store.Remove("icon");
+    Write("icon.svg", "svg 10 10");
+    auto back = store.Request(icon, "icon");
+    ASSERT_TRUE(back);
+    EXPECT_EQ(back->pixels, (Vec2i{10, 10}));
+    store.Remove("clip");
+    EXPECT_FALSE(store.Request(clip, "clip"));
+    // What one store kept never passes for another's answer, even under the same name.
+    SpriteStore other(gpu, decoder, dir.string());
+    other.SetPixels("icon", 3, 3, std::vector<uint8_t>(36, 255));
+    EXPECT_EQ(other.Request(icon, "icon")->pixels, (Vec2i{3, 3}));
+}
+
 /// Collects until something lands, for at most a few seconds.
 bool CollectSoon(SpriteStore& store) {
     for (int i = 0; i < 500; ++i) {
