@@ -28,9 +28,9 @@ struct FileWriter::Queue {
             writing = true;
             lock.unlock();
             std::string reason;
-            const bool written =
-                current.flush ? WriteFileAtomic(current.target, current.bytes, current.access, reason)
-                              : WriteFileReplacing(current.target, current.bytes, current.access, reason);
+            const bool written = current.flush
+                                     ? WriteFileAtomic(current.target, current.bytes, current.access, reason)
+                                     : WriteFileReplacing(current.target, current.bytes, current.access, reason);
             lock.lock();
             writing = false;
             // A newer version of a file makes up for an older one that failed.
