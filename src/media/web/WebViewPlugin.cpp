@@ -390,6 +390,9 @@ void WebViewPlugin::HandleNavigation(const std::optional<WebViewContent>& conten
 // ---- desktop drawing --------------------------------------------------------------------------------------
 
 void WebViewPlugin::OnFrame() {
+    // An instance let go this frame is destroyed at its end: placing its page now would make a surface that no
+    // instance owns, drawn over every later screen and taking its taps.
+    if (instance.Get() != this) return;
     auto& alertShowing = WebViewAppLinks::Get().alertShowing;
     if (bool behind = alertShowing && alertShowing(); behind != mBehindAlert) {
         mBehindAlert = behind;

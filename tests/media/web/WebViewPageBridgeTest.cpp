@@ -106,6 +106,25 @@ TEST_F(WebViewPageBridgeTest, CallBacksReachTheListenerByTheirType) {
     EXPECT_EQ(mLog.find("secret"), std::string::npos) << mLog;
 }
 
+TEST_F(WebViewPageBridgeTest, AnInstanceOnItsWayOutLeavesNoPageOnTheScreen) {
+    WebViewPlugin::Init(Ref<Component>(listener.Get()));
+    CallBack(R"({"status_code":201})");
+    WebViewPlugin::SetMargin(0, 100, 0, 120);
+    WebViewPlugin::Show();
+    Ref<Object> root = W().FindRoot(WebViewPlugin::GoName);
+    ASSERT_TRUE(root && root->GetInChildren<WebViewSurface>(true));
+
+    // The screen that showed the page goes (its web view lets the plugin go, keeping the object), and in that same
+    // frame, before the old instance is gone, an alert comes up: the old instance sees it on its frame.
+    Ref<WebViewPlugin> old = WebViewPlugin::Instance();
+    WebViewPlugin::DeInit(false);
+    WebViewAppLinks::Get().alertShowing = [] { return true; };
+    old->OnFrame();
+    Frames(2);
+    ASSERT_TRUE(root) << "the plugin's object is kept for the next screen";
+    EXPECT_FALSE(root->GetInChildren<WebViewSurface>(true)) << "an orphaned page would cover the next screen for good";
+}
+
 TEST(WebLogMask, HidesQueryValuesAndFragments) {
     EXPECT_EQ(WebLogMask::Url("https://a.test/p?code=123&state=x#tok"), "https://a.test/p?code=***&state=***#***");
     EXPECT_EQ(WebLogMask::Url("https://a.test/p"), "https://a.test/p");
