@@ -147,6 +147,18 @@ void BuildFrameRollingBalance(benchmark::State& state) {
     }
 }
 
+/// The same frame made ready to draw: built, then its batches merged, as every drawn frame is.
+void BuildAndMergeFrame(benchmark::State& state) {
+    Scene& s = Shared();
+    DrawList list;
+    for (auto _ : state) {
+        s.Build(list, false);
+        list.MergeBatches();
+        benchmark::DoNotOptimize(list.Vertices().data());
+    }
+    state.counters["batches"] = static_cast<double>(list.Batches().size());
+}
+
 void RenderFrame(benchmark::State& state) {
     Scene& s = Shared();
     auto& gpu = static_cast<SdlRenderer&>(*s.video.renderer);
@@ -162,6 +174,7 @@ void RenderFrame(benchmark::State& state) {
 
 BENCHMARK(BuildFrame)->Unit(benchmark::kMillisecond);
 BENCHMARK(BuildFrameRollingBalance)->Unit(benchmark::kMillisecond);
+BENCHMARK(BuildAndMergeFrame)->Unit(benchmark::kMillisecond);
 BENCHMARK(RenderFrame)->Unit(benchmark::kMillisecond)->MinTime(0.5);
 
 } // namespace

@@ -36,6 +36,11 @@ constexpr float kRunGap = 1;
 
 constexpr float kInf = std::numeric_limits<float>::infinity();
 
+// Room for `more` without giving up the doubling that keeps growth cheap.
+template <class T> void Room(std::vector<T>& v, size_t more) {
+    if (v.capacity() - v.size() < more) v.reserve(std::max(v.size() + more, 2 * v.capacity()));
+}
+
 } // namespace
 
 void DrawList::Clear() {
@@ -93,12 +98,7 @@ void DrawList::AddTriangles(TextureId tex, const Vertex* v, size_t nv, const uin
     Append(tex, v, nv, idx, ni, &offset);
 }
 
-void DrawList::Append(TextureId tex, const Vertex* v, size_t nv, const uint32_t* idx, size_t ni, const Vec2* offset) {
-    if (nv == 0 || ni == 0) return;
-    const Rect* clip = CurrentClip();
-    if (clip && (clip->w <= 0 || clip->h <= 0)) return;
-    // Measured where it will stand before anything is copied: what the clip hides wholly is not copied at all.
-    const Vec2 by = offset ? *offset : Vec2{};
+bool DrawList::Place(const Vertex* v, size_t nv, Vec2 by, Rect& added, bool& inside) const {
     float x0 = v[0].x, y0 = v[0].y, x1 = x0, y1 = y0;
     for (size_t i = 1; i < nv; ++i) {
         x0 = std::min(x0, v[i].x);
@@ -107,23 +107,17 @@ void DrawList::Append(TextureId tex, const Vertex* v, size_t nv, const uint32_t*
         y1 = std::max(y1, v[i].y);
     }
     x0 += by.x, x1 += by.x, y0 += by.y, y1 += by.y;
-    Rect added{x0, y0, x1 - x0, y1 - y0};
-    bool inside = true;
-    if (clip) {
-        const Rect& px = mPixelClips.back();
-        inside = !Empty(added) && std::floor(x0) >= px.x && std::floor(y0) >= px.y && std::ceil(x1) <= px.x + px.w &&
-                 std::ceil(y1) <= px.y + px.h;
-        added = px.Intersect(added);
-        if (Empty(added)) return;
-    }
-    DrawBatch& batch = BatchFor(tex);
-    const size_t at = mVertices.size();
-    mVertices.insert(mVertices.end(), v, v + nv);
-    if (offset)
-        for (Vertex *w = mVertices.data() + at, *end = w + nv; w != end; ++w) {
-            w->x += by.x;
-            w->y += by.y;
-        }
+    added = {x0, y0, x1 - x0, y1 - y0};
+    inside = true;
+    if (mClips.empty()) return true;
+    const Rect& px = mPixelClips.back();
+    inside = !Empty(added) && std::floor(x0) >= px.x && std::floor(y0) >= px.y && std::ceil(x1) <= px.x + px.w &&
+             std::ceil(y1) <= px.y + px.h;
+    added = px.Intersect(added);
+    return !Empty(added);
+}
+
+void DrawList::Record(DrawBatch& batch, size_t at, size_t nv, size_t ni, const Rect& added, bool inside) {
     batch.bounds = Union(batch.bounds, added);
     const auto batchIndex = static_cast<uint32_t>(mBatches.size() - 1);
     if (mRuns.empty() || mRuns.back().batch != batchIndex ||
@@ -135,6 +129,26 @@ void DrawList::Append(TextureId tex, const Vertex* v, size_t nv, const uint32_t*
     run.indexCount += static_cast<uint32_t>(ni);
     run.bounds = Union(run.bounds, added);
     run.inside = run.inside && inside;
+}
+
+void DrawList::Append(TextureId tex, const Vertex* v, size_t nv, const uint32_t* idx, size_t ni, const Vec2* offset) {
+    if (nv == 0 || ni == 0) return;
+    const Rect* clip = CurrentClip();
+    if (clip && (clip->w <= 0 || clip->h <= 0)) return;
+    // Measured where it will stand before anything is copied: what the clip hides wholly is not copied at all.
+    const Vec2 by = offset ? *offset : Vec2{};
+    Rect added;
+    bool inside = true;
+    if (!Place(v, nv, by, added, inside)) return;
+    DrawBatch& batch = BatchFor(tex);
+    const size_t at = mVertices.size();
+    mVertices.insert(mVertices.end(), v, v + nv);
+    if (offset)
+        for (Vertex *w = mVertices.data() + at, *end = w + nv; w != end; ++w) {
+            w->x += by.x;
+            w->y += by.y;
+        }
+    Record(batch, at, nv, ni, added, inside);
     // Grown once, then shifted in place: inserting from a transforming view would add one index at a time.
     const int base = static_cast<int>(batch.vertexCount);
     const size_t from = mIndices.size();
@@ -142,6 +156,40 @@ void DrawList::Append(TextureId tex, const Vertex* v, size_t nv, const uint32_t*
     std::transform(idx, idx + ni, mIndices.data() + from, [base](uint32_t i) { return base + static_cast<int>(i); });
     batch.vertexCount += static_cast<uint32_t>(nv);
     batch.indexCount += static_cast<uint32_t>(ni);
+}
+
+void DrawList::AddQuads(const DrawQuad* quads, size_t n, Vec2 offset, Color tint) {
+    const Rect* clip = CurrentClip();
+    if (n == 0 || (clip && (clip->w <= 0 || clip->h <= 0))) return;
+    const bool untinted = tint == Color{}; // a colour times white is that colour: its packed form serves
+    Room(mVertices, 4 * n);
+    Room(mIndices, 6 * n);
+    DrawBatch* batch = nullptr; // the batch of the last quad added, while the texture stays the same
+    for (const DrawQuad *q = quads, *end = quads + n; q != end; ++q) {
+        const Rect r{q->rect.x + offset.x, q->rect.y + offset.y, q->rect.w, q->rect.h};
+        if (clip) {
+            const Rect visible = clip->Intersect(r);
+            if (visible.w <= 0 || visible.h <= 0) continue;
+        }
+        const uint32_t rgba = untinted ? q->rgba : (q->color * tint).Packed();
+        const Rect& uv = q->uv;
+        const Vertex v[4] = {{r.x, r.y, rgba, uv.x, uv.y},
+                             {r.x + r.w, r.y, rgba, uv.x + uv.w, uv.y},
+                             {r.x + r.w, r.y + r.h, rgba, uv.x + uv.w, uv.y + uv.h},
+                             {r.x, r.y + r.h, rgba, uv.x, uv.y + uv.h}};
+        Rect added;
+        bool inside = true;
+        if (!Place(v, 4, {}, added, inside)) continue;
+        if (!batch || batch->texture != q->texture) batch = &BatchFor(q->texture);
+        const size_t at = mVertices.size();
+        mVertices.insert(mVertices.end(), v, v + 4);
+        Record(*batch, at, 4, 6, added, inside);
+        const int base = static_cast<int>(batch->vertexCount);
+        for (int i : {0, 1, 2, 0, 2, 3})
+            mIndices.push_back(base + i);
+        batch->vertexCount += 4;
+        batch->indexCount += 6;
+    }
 }
 
 bool DrawList::Joins(const Group& group, TextureId texture, const Rect* clip, const std::optional<Vec2>& plain,

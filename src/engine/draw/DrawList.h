@@ -35,6 +35,15 @@ struct Vertex {
     float u, v;
 };
 
+/// An upright quad, for adding many at once (DrawList::AddQuads).
+struct DrawQuad {
+    TextureId texture = 0;
+    Rect rect; // pixels, y down
+    Rect uv;   // 0..1, y down
+    Color color;
+    uint32_t rgba = 0; // color.Packed(), worked out once
+};
+
 struct DrawBatch {
     TextureId texture = 0;
     uint32_t firstIndex = 0;
@@ -56,6 +65,10 @@ public:
     void AddQuad(TextureId tex, const Rect& r, const Rect& uv, Color c);
     /// A quad with four corners given (for rotation); corners in order top-left, top-right, bottom-right, bottom-left.
     void AddQuad(TextureId tex, const Vec2 (&p)[4], const Vec2 (&uv)[4], Color c);
+    /// The quads in order, each moved by `offset` and its colour times `tint`: exactly what AddQuad would add for
+    /// each in turn (vertices, indices, batches and runs), with the clip read once, room made once and the batch
+    /// looked up only where the texture changes. A text's glyphs go in this way.
+    void AddQuads(const DrawQuad* quads, size_t n, Vec2 offset, Color tint = {});
     /// Arbitrary triangles; indices are relative to the vertices given.
     void AddTriangles(TextureId tex, const Vertex* v, size_t nv, const uint32_t* idx, size_t ni);
     /// The same triangles moved by `offset` pixels on their way in: a kept mesh drawn where its widget now is.
@@ -77,6 +90,10 @@ public:
 private:
     DrawBatch& BatchFor(TextureId tex);
     void Append(TextureId tex, const Vertex* v, size_t nv, const uint32_t* idx, size_t ni, const Vec2* offset);
+    // The two halves of adding a piece: where it will stand (false when the clip hides all of it), then its part
+    // in its batch's bounds and in the runs, once its vertices are in at `at`.
+    bool Place(const Vertex* v, size_t nv, Vec2 by, Rect& added, bool& inside) const;
+    void Record(DrawBatch& batch, size_t at, size_t nv, size_t ni, const Rect& added, bool inside);
     std::vector<Vertex> mVertices;
     std::vector<int> mIndices;
     std::vector<DrawBatch> mBatches;

@@ -115,9 +115,7 @@ bool TextRenderer::DrawAgain(DrawList& list, Held held, const Rect& box, Color t
 void TextRenderer::Emit(DrawList& list, Entry& e, const Rect& box, Color tint) {
     if (!e.built || e.generation != mGlyphs.Generation()) BuildQuads(e);
     const float ox = std::round(box.x), oy = std::round(box.y);
-    for (const Quad& q : e.quads) {
-        list.AddQuad(q.texture, {q.rect.x + ox, q.rect.y + oy, q.rect.w, q.rect.h}, q.uv, q.color * tint);
-    }
+    list.AddQuads(e.quads.data(), e.quads.size(), {ox, oy}, tint);
 }
 
 template <class F> bool TextRenderer::EachGlyph(const TextLayout& l, const TextStyle& style, float ppu, F&& fn) {
@@ -159,7 +157,7 @@ void TextRenderer::BuildQuads(Entry& e) {
             Rect r{static_cast<float>(Round(g.x * ppu) + glyph.left),
                    static_cast<float>(Round(line.baseline * ppu) - glyph.top), static_cast<float>(glyph.w),
                    static_cast<float>(glyph.h)};
-            e.quads.push_back({glyph.texture, r, glyph.uv, c});
+            e.quads.push_back({glyph.texture, r, glyph.uv, c, c.Packed()});
             return true;
         });
         if (generation == mGlyphs.Generation()) break;
@@ -191,7 +189,7 @@ void TextRenderer::AddStrikes(Entry& e, float ppu) {
             }
             if (x1 > x0) {
                 Rect r{std::round(x0 * ppu), y, std::round(x1 * ppu) - std::round(x0 * ppu), thickness};
-                e.quads.push_back({0, r, {0, 0, 1, 1}, s.strikeColor});
+                e.quads.push_back({0, r, {0, 0, 1, 1}, s.strikeColor, s.strikeColor.Packed()});
             }
             i = j;
         }

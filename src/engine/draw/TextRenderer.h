@@ -6,7 +6,7 @@
 // - `Draw` lays the text out in `box` (window pixels, y down) and rasterises at the real pixel size
 //   (style size * pixelsPerUnit), so text is sharp at any scale. Glyphs sit on whole pixels.
 // - Layouts and the quads made from them are cached by text, style, box size and scale: drawing an unchanged label
-//   again costs a lookup and a copy of its quads. `tint` multiplies every colour (fades) without a new layout.
+//   again costs a lookup and adding its quads in one go. `tint` multiplies every colour (fades) without a new layout.
 // - `Draw` says which cached layout it drew (`Held`); `DrawAgain` draws that one again with no lookup for as long
 //   as the cache keeps it, and says false once it has gone (pushed out, or the cache cleared). Whether the text,
 //   style, box size and scale are still those it was drawn with is the caller's to know. Drawing again counts as
@@ -57,12 +57,6 @@ public:
     void ClearCache();
 
 private:
-    struct Quad {
-        TextureId texture;
-        Rect rect; // pixels from the rounded box corner
-        Rect uv;
-        Color color;
-    };
     struct Entry {
         std::string key;
         uint64_t id = 0; // this use of its slot: no two entries of any renderer share one
@@ -71,7 +65,7 @@ private:
         float pixelsPerUnit = 0;
         bool built = false;
         uint32_t generation = 0;
-        std::vector<Quad> quads;
+        std::vector<DrawQuad> quads; // pixels from the rounded box corner
     };
 
     /// The slot of the entry for this text, made if need be.

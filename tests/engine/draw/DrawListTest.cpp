@@ -290,5 +290,73 @@ TEST(DrawList, TrianglesMovedOnTheirWayInAreThoseMovedBeforehand) {
     same("merged");
 }
 
+// Two lists are the same draw: every vertex, index and batch, as added and after merging (which shows the runs).
+void ExpectSameDraw(DrawList& a, DrawList& b) {
+    for (const char* when : {"as added", "merged"}) {
+        SCOPED_TRACE(when);
+        ASSERT_EQ(a.Vertices().size(), b.Vertices().size());
+        for (size_t i = 0; i < a.Vertices().size(); ++i) {
+            const Vertex &p = a.Vertices()[i], &q = b.Vertices()[i];
+            EXPECT_TRUE(p.x == q.x && p.y == q.y && p.rgba == q.rgba && p.u == q.u && p.v == q.v) << "vertex " << i;
+        }
+        EXPECT_EQ(a.Indices(), b.Indices());
+        ASSERT_EQ(a.Batches().size(), b.Batches().size());
+        for (size_t i = 0; i < a.Batches().size(); ++i) {
+            const DrawBatch &p = a.Batches()[i], &q = b.Batches()[i];
+            EXPECT_TRUE(p.texture == q.texture && p.firstIndex == q.firstIndex && p.indexCount == q.indexCount &&
+                        p.clipped == q.clipped && p.clip == q.clip && p.firstVertex == q.firstVertex &&
+                        p.vertexCount == q.vertexCount && p.bounds == q.bounds)
+                << "batch " << i;
+        }
+        a.MergeBatches(kWhiteOnOneAndThree);
+        b.MergeBatches(kWhiteOnOneAndThree);
+    }
+}
+
+// Quads added in one go are those added one by one: cut or dropped by the clip, moved, tinted, joining the batch
+// and the run of what came before them, and starting new ones where the texture changes.
+TEST(DrawList, QuadsAddedTogetherAreThoseAddedOneByOne) {
+    const Color red = Color::Rgb(0xFF2010, 0.8f);
+    const std::vector<DrawQuad> text = {
+        {1, {0, 0, 8, 12}, {0, 0, 0.25f, 0.5f}, red, red.Packed()},
+        {1, {9, 0, 8, 12}, {0.25f, 0, 0.25f, 0.5f}, red, red.Packed()},
+        {3, {18, 2, 12, 12}, {0.5f, 0.5f, 0.5f, 0.5f}, {}, Color{}.Packed()}, // a colour glyph from another page
+        {1, {40, 0, 8, 12}, {0, 0, 0.25f, 0.5f}, red, red.Packed()},          // apart: a run of its own
+        {0, {0, 5, 48, 1}, kUv, Color::Rgb(0x00FF00), Color::Rgb(0x00FF00).Packed()}, // a strike line
+        {1, {0, 20, 8, 0}, kUv, red, red.Packed()},                                   // no height
+    };
+    struct Case {
+        const char* name;
+        std::optional<Rect> clip;
+        Vec2 offset;
+        Color tint;
+    };
+    const Case cases[] = {
+        {"unclipped", std::nullopt, {10, 20}, {}},
+        {"faded", std::nullopt, {10, 20}, Color{1, 1, 1, 0.35f}},
+        {"tinted and moved by a fraction", std::nullopt, {-3.5f, 0.25f}, Color{0.5f, 1, 0.2f, 0.9f}},
+        {"clip cuts some and drops others", Rect{12.5f, 0, 30, 40}, {10, 20}, {}},
+        {"clip holds it all", Rect{0, 0, 200, 200}, {10, 20}, Color{1, 1, 1, 0.5f}},
+        {"clip shows nothing", Rect{500, 500, 10, 10}, {10, 20}, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        DrawList oneByOne, together;
+        for (DrawList* list : {&oneByOne, &together}) {
+            list->AddQuad(1, {0, 0, 10.5f, 20}, kUv, {}); // touches the first glyph: the same batch and run
+            if (c.clip) list->PushClip(*c.clip);
+        }
+        for (const DrawQuad& q : text)
+            oneByOne.AddQuad(q.texture, {q.rect.x + c.offset.x, q.rect.y + c.offset.y, q.rect.w, q.rect.h}, q.uv,
+                             q.color * c.tint);
+        together.AddQuads(text.data(), text.size(), c.offset, c.tint);
+        for (DrawList* list : {&oneByOne, &together}) {
+            if (c.clip) list->PopClip();
+            list->AddQuad(1, {100, 0, 10, 10}, kUv, {}); // after them, as the next label would come
+        }
+        ExpectSameDraw(oneByOne, together);
+    }
+}
+
 } // namespace
 } // namespace hv
