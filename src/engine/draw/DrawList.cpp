@@ -1,4 +1,5 @@
 #include "engine/draw/DrawList.h"
+#include "engine/draw/WholePixels.h"
 #include <algorithm>
 #include <cmath>
 #include <limits>
@@ -13,8 +14,10 @@ bool Empty(const Rect& r) { return r.w <= 0 || r.h <= 0; }
 // a pixel edge touches no pixel in common. `margin` widens the first rectangle.
 bool TouchSamePixels(const Rect& a, const Rect& b, float margin = 0) {
     if (Empty(a) || Empty(b)) return false;
-    return std::floor(a.x - margin) < std::ceil(b.x + b.w) && std::floor(b.x) < std::ceil(a.x + a.w + margin) &&
-           std::floor(a.y - margin) < std::ceil(b.y + b.h) && std::floor(b.y) < std::ceil(a.y + a.h + margin);
+    return pixels::Floor(a.x - margin) < pixels::Ceil(b.x + b.w) &&
+           pixels::Floor(b.x) < pixels::Ceil(a.x + a.w + margin) &&
+           pixels::Floor(a.y - margin) < pixels::Ceil(b.y + b.h) &&
+           pixels::Floor(b.y) < pixels::Ceil(a.y + a.h + margin);
 }
 
 Rect Union(const Rect& a, const Rect& b) {
@@ -27,8 +30,8 @@ Rect Union(const Rect& a, const Rect& b) {
 
 // The renderer clips to whole pixels, rounding outwards.
 Rect PixelClip(const Rect& clip) {
-    float x0 = std::floor(clip.x), y0 = std::floor(clip.y);
-    return {x0, y0, std::ceil(clip.x + clip.w) - x0, std::ceil(clip.y + clip.h) - y0};
+    float x0 = pixels::Floor(clip.x), y0 = pixels::Floor(clip.y);
+    return {x0, y0, pixels::Ceil(clip.x + clip.w) - x0, pixels::Ceil(clip.y + clip.h) - y0};
 }
 
 // Pieces closer than this are one run: the glyphs of a word, a panel and its shadow.
@@ -111,8 +114,8 @@ bool DrawList::Place(const Vertex* v, size_t nv, Vec2 by, Rect& added, bool& ins
     inside = true;
     if (mClips.empty()) return true;
     const Rect& px = mPixelClips.back();
-    inside = !Empty(added) && std::floor(x0) >= px.x && std::floor(y0) >= px.y && std::ceil(x1) <= px.x + px.w &&
-             std::ceil(y1) <= px.y + px.h;
+    inside = !Empty(added) && pixels::Floor(x0) >= px.x && pixels::Floor(y0) >= px.y &&
+             pixels::Ceil(x1) <= px.x + px.w && pixels::Ceil(y1) <= px.y + px.h;
     added = px.Intersect(added);
     return !Empty(added);
 }
@@ -214,10 +217,10 @@ size_t DrawList::MergeBatches(const PlainTexels& plain) {
     // shares any texture with a white patch. Whole pixels are worked out once a run, not at every comparison.
     mRunPixels.clear();
     for (const Run& r : mRuns)
-        mRunPixels.push_back(Empty(r.bounds)
-                                 ? Pixels{kInf, kInf, -kInf, -kInf}
-                                 : Pixels{std::floor(r.bounds.x), std::floor(r.bounds.y),
-                                          std::ceil(r.bounds.x + r.bounds.w), std::ceil(r.bounds.y + r.bounds.h)});
+        mRunPixels.push_back(Empty(r.bounds) ? Pixels{kInf, kInf, -kInf, -kInf}
+                                             : Pixels{pixels::Floor(r.bounds.x), pixels::Floor(r.bounds.y),
+                                                      pixels::Ceil(r.bounds.x + r.bounds.w),
+                                                      pixels::Ceil(r.bounds.y + r.bounds.h)});
     mPlainOf.assign(mBatches.size(), std::nullopt);
     if (plain)
         for (size_t b = 0; b < mBatches.size(); ++b)

@@ -1,5 +1,8 @@
 #include "engine/draw/DrawList.h"
+#include "engine/draw/WholePixels.h"
+#include <cmath>
 #include <gtest/gtest.h>
+#include <limits>
 #include <optional>
 #include <tuple>
 #include <vector>
@@ -288,6 +291,44 @@ TEST(DrawList, TrianglesMovedOnTheirWayInAreThoseMovedBeforehand) {
     before.MergeBatches();
     onTheWay.MergeBatches();
     same("merged");
+}
+
+// Whole pixels as the maths library gives them, on either side of zero, at the edge of where every float is whole,
+// and past the range of a 32-bit integer.
+TEST(WholePixels, RoundAsTheLibraryDoes) {
+    const float inf = std::numeric_limits<float>::infinity();
+    const float values[] = {0.f,
+                            -0.f,
+                            0.25f,
+                            0.5f,
+                            1.f,
+                            1.75f,
+                            -0.25f,
+                            -0.5f,
+                            -1.f,
+                            -1.75f,
+                            -2.f,
+                            667.5f,
+                            -1333.01f,
+                            8388607.5f,
+                            -8388607.5f,
+                            8388608.f,
+                            -8388608.f,
+                            16777217.f,
+                            3e9f,
+                            -3e9f,
+                            1e30f,
+                            -1e30f,
+                            inf,
+                            -inf,
+                            std::nextafter(1.f, 0.f),
+                            std::nextafter(-1.f, 0.f)};
+    for (float v : values) {
+        EXPECT_EQ(pixels::Floor(v), std::floor(v)) << v;
+        EXPECT_EQ(pixels::Ceil(v), std::ceil(v)) << v;
+    }
+    EXPECT_TRUE(std::isnan(pixels::Floor(std::nanf(""))));
+    EXPECT_TRUE(std::isnan(pixels::Ceil(std::nanf(""))));
 }
 
 // Two lists are the same draw: every vertex, index and batch, as added and after merging (which shows the runs).
