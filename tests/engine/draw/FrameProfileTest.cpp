@@ -1,5 +1,6 @@
 #include "engine/draw/FrameProfile.h"
 #include <chrono>
+#include <ctime>
 #include <gtest/gtest.h>
 #include <memory>
 #include <string>
@@ -110,9 +111,16 @@ TEST(FrameProfile, TheThreadClockCountsWorkAndNotWaiting) {
         std::this_thread::sleep_for(20ms);
     }
     {
+        // Worked until the thread has had 5 ms of the processor: on a loaded machine 5 ms of the clock may give it
+        // less than the half millisecond expected below.
         Scope working(Phase::Layout);
-        const auto until = std::chrono::steady_clock::now() + 5ms;
-        while (std::chrono::steady_clock::now() < until) {
+        const auto used = [] {
+            timespec t{};
+            clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+            return std::chrono::seconds(t.tv_sec) + std::chrono::nanoseconds(t.tv_nsec);
+        };
+        const auto until = used() + 5ms;
+        while (used() < until) {
         }
     }
     UseThreadClock(false);
