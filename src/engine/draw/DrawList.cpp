@@ -44,6 +44,23 @@ template <class T> void Room(std::vector<T>& v, size_t more) {
     if (v.capacity() - v.size() < more) v.reserve(std::max(v.size() + more, 2 * v.capacity()));
 }
 
+// Whether any of `members` touches `px`. A run is compared with every member of each group it passes, and nearly
+// every comparison fails: eight at a time with no branch inside a block, the latest first, as a run most often
+// touches what was drawn just before it.
+template <class Pixels> bool AnyTouches(const std::vector<Pixels>& members, const Pixels& px) {
+    constexpr size_t kBlock = 8;
+    const Pixels* m = members.data();
+    size_t n = members.size();
+    for (; n >= kBlock; n -= kBlock) {
+        const Pixels* b = m + n - kBlock;
+        bool hit = false;
+        for (size_t i = 0; i < kBlock; ++i)
+            hit |= (b[i].x0 < px.x1) & (px.x0 < b[i].x1) & (b[i].y0 < px.y1) & (px.y0 < b[i].y1);
+        if (hit) return true;
+    }
+    return std::any_of(m, m + n, [&](const Pixels& o) { return o.Touches(px); });
+}
+
 } // namespace
 
 void DrawList::Clear() {
@@ -243,10 +260,7 @@ size_t DrawList::MergeBatches(const PlainTexels& plain) {
         for (size_t g = mGroupsUsed; g-- > 0;) {
             Group& group = mGroups[g];
             if (Joins(group, state.texture, clip, white, plainArea)) into = &group;
-            // The latest members first: a run most often touches what was drawn just before it.
-            if (group.area.Touches(px) && std::any_of(group.memberPixels.rbegin(), group.memberPixels.rend(),
-                                                      [&](const Pixels& m) { return m.Touches(px); }))
-                break;
+            if (group.area.Touches(px) && AnyTouches(group.memberPixels, px)) break;
         }
         if (!into) {
             if (mGroupsUsed == mGroups.size()) mGroups.emplace_back();

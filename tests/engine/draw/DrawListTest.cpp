@@ -170,6 +170,25 @@ TEST(DrawList, MergesBatchesOnlyWhereNothingInBetweenCoversThem) {
     }
 }
 
+// A group of many pieces stops a later piece at whichever of its members lies under it, first, last or between.
+TEST(DrawList, APieceStopsAtAnyMemberOfALongGroup) {
+    constexpr int kMembers = 19;
+    for (int under = -1; under < kMembers; ++under) {
+        DrawList list;
+        list.AddQuad(2, {0, 100, 10, 10}, kUv, {});
+        for (int i = 0; i < kMembers; ++i)
+            list.AddQuad(4, {20.f * static_cast<float>(i), 0, 10, 10}, kUv, {}); // apart: a run each, one group
+        const Rect last = under < 0 ? Rect{0, 50, 10, 10} : Rect{20.f * static_cast<float>(under) + 5, 5, 10, 10};
+        list.AddQuad(2, last, kUv, {});
+        list.MergeBatches();
+        std::vector<TextureId> got;
+        for (const DrawBatch& b : list.Batches())
+            got.push_back(b.texture);
+        EXPECT_EQ(got, (under < 0 ? std::vector<TextureId>{2, 4} : std::vector<TextureId>{2, 4, 2}))
+            << "over member " << under;
+    }
+}
+
 TEST(DrawList, PlainPiecesSampleTheWhitePatchAndPiecesInsideTheirClipLoseIt) {
     DrawList list;
     list.PushClip({0, 0, 100, 100});
