@@ -289,6 +289,10 @@ void Client::Close() {
     mLinks.reset();
     mGameBridge = nullptr;
     mWrappedBridge.reset();
+    // A device id that could not be kept is another one at the next start, and the back end sees a new device.
+    if (auto* device = mBridge ? mBridge->Find<DevicePropertiesPlugin>(DevicePropertiesPlugin::kClassName) : nullptr)
+        if (std::string why = device->DeviceIdProblem(); !why.empty())
+            LogWarning("device", "the device id could not be stored, so the next start makes another: {}", why);
     mBridge.reset(); // ends the browser, if one was started
     if (mHttp) HTTPManager::SetTransport(nullptr);
     // The platform hub lets go of the stores and the sound once all that may use them has ended, before they close.
