@@ -43,6 +43,7 @@
 #include "platform/plugins/DesktopBridge.h"
 #include "platform/plugins/DevicePropertiesPlugin.h"
 #include "platform/plugins/LinkSocket.h"
+#include "platform/plugins/PushPlugin.h"
 #include "platform/plugins/webview/WebViewDesktopPlugin.h"
 #include "platform/storage/FilePreferences.h"
 #include "platform/storage/KeyringSecretStore.h"
@@ -293,6 +294,9 @@ void Client::Close() {
     if (auto* device = mBridge ? mBridge->Find<DevicePropertiesPlugin>(DevicePropertiesPlugin::kClassName) : nullptr)
         if (std::string why = device->DeviceIdProblem(); !why.empty())
             LogWarning("device", "the device id could not be stored, so the next start makes another: {}", why);
+    if (auto* push = mBridge ? mBridge->Find<PushPlugin>(PushPlugin::kClassName) : nullptr)
+        if (std::string why = push->TokenProblem(); !why.empty())
+            LogWarning("push", "the push token could not be stored, so the next start registers another: {}", why);
     mBridge.reset(); // ends the browser, if one was started
     if (mHttp) HTTPManager::SetTransport(nullptr);
     // The platform hub lets go of the stores and the sound once all that may use them has ended, before they close.
