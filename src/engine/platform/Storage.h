@@ -15,7 +15,7 @@
 // ISecretStore: tokens and other secrets, by name. The system keyring when one answers, else an owner-only file in
 //   the data folder. A stored secret is read back at once; the file reaches the disk soon after, on a writer of its
 //   own, every change in order, and closing waits for it. Secret values never appear in logs or error texts.
-// All of these are used on the main thread only (the preferences' own writer aside).
+// All of these are used on the main thread only (their writers aside).
 #include <cstdint>
 #include <filesystem>
 #include <functional>
