@@ -84,6 +84,7 @@ void AccountTest::TearDown() {
 
 void AccountTest::ReopenSecrets() {
     AppPlatform::SetSecrets(nullptr);
+    secrets.reset(); // as a process ends: what it stored is on disk before the next one reads it
     secrets = std::make_unique<FileSecretStore>(dataDir / "secrets");
     AppPlatform::SetSecrets(secrets.get());
 }

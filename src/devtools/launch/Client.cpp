@@ -308,6 +308,7 @@ void Client::Close() {
     mHttp.reset();
     if (mPreferences && !mPreferences->Save()) LogWarning("preferences", "not saved: {}", mPreferences->SaveProblem());
     mPreferences.reset();
+    if (std::string reason; mSecrets && !mSecrets->Flush(reason)) LogWarning("secrets", "not saved: {}", reason);
     mSecrets.reset();
     mSound = nullptr;
     mAudio.reset();
