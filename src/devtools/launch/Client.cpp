@@ -120,8 +120,12 @@ void Client::OpenServices() {
     mPreferences = std::make_unique<FilePreferences>(mPaths.Data() / kPreferencesFile);
     if (!mPreferences->OpenProblem().empty())
         LogWarning("preferences", "set aside and started afresh: {}", mPreferences->OpenProblem());
-    mSecrets = KeyringSecretStore::OpenBest(mPaths.Data());
-    LogInfo("secrets", "kept in the {}", mSecrets->Where());
+    std::string noKeyring;
+    mSecrets = KeyringSecretStore::OpenBest(mPaths.Data(), &noKeyring);
+    if (noKeyring.empty())
+        LogInfo("secrets", "kept in the {}", mSecrets->Where());
+    else
+        LogInfo("secrets", "kept in the {} ({})", mSecrets->Where(), noKeyring);
     auto curl = std::make_shared<CurlHttp>();
     mCurl = curl.get();
     mHttp = std::move(curl);

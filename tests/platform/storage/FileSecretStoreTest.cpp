@@ -156,9 +156,11 @@ TEST(FileSecretStore, TightensAReadableFileAndSetsAsideADamagedOne) {
 TEST(KeyringSecretStore, WithoutASessionBusFallsBackToTheFile) {
     ::unsetenv("DBUS_SESSION_BUS_ADDRESS");
     test::TempFolder folder;
-    auto store = KeyringSecretStore::OpenBest(folder.Path());
+    std::string whyNot;
+    auto store = KeyringSecretStore::OpenBest(folder.Path(), &whyNot);
     ASSERT_TRUE(store);
     EXPECT_EQ(store->Where(), "file");
+    EXPECT_EQ(whyNot, "no session bus");
     EXPECT_TRUE(store->Set("SESID", "x"));
     std::string reason;
     ASSERT_TRUE(store->Flush(reason)) << reason;
@@ -182,8 +184,10 @@ TEST(KeyringSecretStore, ABusWithoutAKeyringFallsBackToTheFile) {
     } stop{static_cast<pid_t>(std::atoi(pid))};
     ::setenv("DBUS_SESSION_BUS_ADDRESS", address, 1);
     test::TempFolder folder;
-    EXPECT_FALSE(KeyringSecretStore::TryOpen());
+    std::string whyNot;
+    EXPECT_FALSE(KeyringSecretStore::TryOpen(&whyNot));
     EXPECT_TRUE(KeyringLibraryLoaded());
+    EXPECT_EQ(whyNot, "no keyring answered on the session bus");
     auto store = KeyringSecretStore::OpenBest(folder.Path());
     ::unsetenv("DBUS_SESSION_BUS_ADDRESS");
     ASSERT_TRUE(store);
