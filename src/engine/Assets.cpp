@@ -56,7 +56,7 @@ public:
             fn();
         });
     }
-    std::string Where() const override { return mAt ? mAt->file + ":" + std::to_string(mAt->line) : std::string(); }
+    std::string Where() const override { return mAt ? mAt->Where() : std::string(); }
 
     /// Creates the object of `node` (inactive until the caller activates the root).
     Ref<Object> Build(const AssetNode& node, Ref<Object> parent, const AssetNode* overrides) {
@@ -250,6 +250,8 @@ const std::string* AssetNode::Attr(std::string_view name) const {
     return nullptr;
 }
 
+std::string AssetNode::Where() const { return file + ":" + std::to_string(line); }
+
 Assets::Assets(std::string root) : mRoot(std::move(root)) {}
 
 std::string Assets::PathOf(std::string_view relative) const { return mRoot + "/" + std::string(relative); }
@@ -333,14 +335,14 @@ void Assets::LoadTheme() {
     auto theme = ParseFile(path);
     for (auto& n : theme->children) {
         auto* name = n.Attr("name");
-        if (!name) throw AssetError(n.file + ":" + std::to_string(n.line) + ": a theme entry needs a name");
+        if (!name) throw AssetError(n.Where() + ": a theme entry needs a name");
         if (n.element == "Color") {
             auto* v = n.Attr("value");
             uint32_t rgb = v && v->size() == 7 ? static_cast<uint32_t>(std::stoul(v->substr(1), nullptr, 16)) : 0;
             mColors[*name] = Color::Rgb(rgb);
         } else if (n.element == "Style") {
             auto* cls = n.Attr("class");
-            if (!cls) throw AssetError(n.file + ":" + std::to_string(n.line) + ": a style needs a class");
+            if (!cls) throw AssetError(n.Where() + ": a style needs a class");
             AssetNode s = n;
             std::erase_if(s.attributes, [](auto& kv) { return kv.first == "name" || kv.first == "class"; });
             // A style may build on another style of the same class.

@@ -30,6 +30,8 @@ struct AssetNode {
     std::string file;
     int line = 0;
     const std::string* Attr(std::string_view name) const;
+    /// "file:line", for messages about the node.
+    std::string Where() const;
 };
 
 class Assets {

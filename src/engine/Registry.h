@@ -22,6 +22,7 @@
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace hv {
@@ -41,6 +42,20 @@ public:
     virtual void Defer(std::function<void()> fn) = 0;
     virtual std::string Where() const = 0; // "file:line"
     [[noreturn]] void Fail(const std::string& why) const { throw AssetError(Where() + ": " + why); }
+};
+
+/// Fields read outside any instance (a theme style, an animation controller's file): there is no object to refer
+/// to, and deferred work is done at once.
+class ContextWithoutObjects final : public FieldContext {
+public:
+    explicit ContextWithoutObjects(std::string where) : mWhere(std::move(where)) {}
+    Ref<Object> Lookup(std::string_view) const override { return nullptr; }
+    Ref<Object> Self() const override { return nullptr; }
+    void Defer(std::function<void()> fn) override { fn(); }
+    std::string Where() const override { return mWhere; }
+
+private:
+    std::string mWhere;
 };
 
 template <class T, class = void> struct FieldTraits; // specialise to make a type usable as a field

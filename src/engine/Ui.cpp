@@ -222,7 +222,7 @@ bool Ui::Draw(bool force) {
     }
     world.ClearDirty();
     mList->MergeBatches(mPlainTexels);
-    if (mRenderer) mDrawCalls = mRenderer->Render(*mList, kClear);
+    if (mRenderer) mRenderer->Render(*mList, kClear);
     return true;
 }
 

@@ -83,7 +83,6 @@ public:
     /// Which textures plain geometry may share a draw call with (see DrawList::MergeBatches).
     void SetPlainTexels(PlainTexels plain) { mPlainTexels = std::move(plain); }
     const DrawList& LastDrawList() const;
-    int LastDrawCalls() const { return mDrawCalls; }
 
     /// Topmost raycast target under a pixel position, or empty.
     Ref<Object> HitTest(Vec2 pixel);
@@ -144,7 +143,6 @@ private:
     std::unique_ptr<DrawList> mList;
     std::function<bool(bool)> mBeforeDraw;
     PlainTexels mPlainTexels;
-    int mDrawCalls = 0;
     bool mDrawing = true;
     bool mUndrawn = false; // a change came while drawing was off and is not in the list yet
     bool mLaidOut = false;

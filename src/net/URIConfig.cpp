@@ -36,9 +36,7 @@ const std::map<std::string, Member, std::less<>>& Members() {
     return table;
 }
 
-[[noreturn]] void Fail(const AssetNode& node, const std::string& why) {
-    throw AssetError(node.file + ":" + std::to_string(node.line) + ": " + why);
-}
+[[noreturn]] void Fail(const AssetNode& node, const std::string& why) { throw AssetError(node.Where() + ": " + why); }
 
 URIConfigItem ReadItem(const AssetNode& node) {
     if (node.element != "URIConfigItem") Fail(node, "unknown element <" + node.element + "> in URIConfig");

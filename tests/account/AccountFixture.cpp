@@ -6,12 +6,14 @@
 #include "app/core/AppPlatform.h"
 #include "app/core/ProcessStatics.h"
 #include "engine/Assets.h"
+#include "engine/Canvas.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "engine/Texts.h"
 #include "messages/MessagesNeighbours.h"
 #include "net/HTTPManager.h"
 #include "net/NetNeighbours.h"
+#include "net/routing/ZentNetworkManager.h"
 #include "net/rts/RtsClient.h"
 #include "net/rts/RtsManager.h"
 #include "net/rts/RtsNeighbours.h"
@@ -84,8 +86,22 @@ void AccountTest::TearDown() {
 
 void AccountTest::ReopenSecrets() {
     AppPlatform::SetSecrets(nullptr);
+    secrets.reset(); // as a process ends: what it stored is on disk before the next one reads it
     secrets = std::make_unique<FileSecretStore>(dataDir / "secrets");
     AppPlatform::SetSecrets(secrets.get());
+}
+
+void AccountTest::ShowAlertsOnACanvas() {
+    Ref<Object> canvas = W().Create("AlertCanvas");
+    canvas->Add<Canvas>();
+    MessagesNeighbours::Get().alertCanvas = [canvas] { return canvas; };
+}
+
+void AccountTest::HandleNetworkErrorsAsTheClient() {
+    NetNeighbours::Get().networkErrorHandler = [](ResponseStatus status, std::string& message,
+                                                  const std::string& data) {
+        return ZentNetworkManager::NetworkErrorHandler(status, message, data);
+    };
 }
 
 bool AccountTest::Pump(const std::function<bool()>& done, int maxFrames) {

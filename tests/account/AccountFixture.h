@@ -64,6 +64,11 @@ protected:
     std::string LogText() const;
     /// Opens the protected-storage file again, as a new process would.
     void ReopenSecrets();
+    /// Shows alerts on a canvas of their own, so that a test can find and tap them.
+    void ShowAlertsOnACanvas();
+    /// Hands network errors to the client's own central handling (a lost session held back from its request, with
+    /// the automatic sign-in), which a test otherwise goes without.
+    static void HandleNetworkErrorsAsTheClient();
 
     std::string Exchange(const std::string& method, const std::string& path, const Json& body);
 

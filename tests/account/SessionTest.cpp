@@ -1,10 +1,8 @@
 // The session service on the real back end: guest sign-in through the real-time log-in, one sign-in at a time,
 // refusals, sign-out, the automatic sign-in after a restart, the keep-alive, and secrets kept out of logs.
 #include "account/AccountFixture.h"
-#include "engine/Ui.h"
 #include "messages/AlertDialog.h"
 #include "messages/AlertDialogItem.h"
-#include "messages/MessagesNeighbours.h"
 #include "net/AlertDialogInfo.h"
 #include "platform/storage/FileSecretStore.h"
 
@@ -24,7 +22,6 @@
 #include "engine/Log.h"
 #include "engine/platform/Storage.h"
 #include "net/NetNeighbours.h"
-#include "net/routing/ZentNetworkManager.h"
 #include "net/rts/RtsManager.h"
 
 namespace hv::test {
@@ -197,11 +194,7 @@ TEST_F(SessionTest, SignOutEndsTheSessionAtTheServerAndForgetsTheTokens) {
 
 TEST_F(SessionTest, ASignOutThatMeetsALostSessionStillSignsOutAfterTheAutomaticSignIn) {
     ASSERT_TRUE(SignInGuest(MakeForm()));
-    // The client's own handling of a lost session: held back from the request, with the automatic sign-in.
-    NetNeighbours::Get().networkErrorHandler = [](ResponseStatus status, std::string& message,
-                                                  const std::string& data) {
-        return ZentNetworkManager::NetworkErrorHandler(status, message, data);
-    };
+    HandleNetworkErrorsAsTheClient();
     PostText("/control/fault", Json::Parse(R"({"kind":"session","path":"/auth/signout","times":"1"})"));
     AuthService::LogoutApp(false);
     ASSERT_TRUE(
@@ -212,17 +205,12 @@ TEST_F(SessionTest, ASignOutThatMeetsALostSessionStillSignsOutAfterTheAutomaticS
 
 TEST_F(SessionTest, ASignOutWhoseAutomaticSignInFailsMeetsOneReconnectAndEndsSignedOutFromItsAlert) {
     ASSERT_TRUE(SignInGuest(MakeForm()));
-    NetNeighbours::Get().networkErrorHandler = [](ResponseStatus status, std::string& message,
-                                                  const std::string& data) {
-        return ZentNetworkManager::NetworkErrorHandler(status, message, data);
-    };
+    HandleNetworkErrorsAsTheClient();
     // The session stays lost: the automatic sign-in is refused, and the sign-out's second go would meet the lost
     // session again.
     PostText("/control/fault", Json::Parse(R"({"kind":"session","path":"/auth/signout","times":"2"})"));
     PostText("/control/fault", Json::Parse(R"({"kind":"fail","path":"/auth/verify-token","times":"2"})"));
-    Ref<Object> canvas = W().Create("AlertCanvas");
-    canvas->Add<Canvas>();
-    MessagesNeighbours::Get().alertCanvas = [canvas] { return canvas; };
+    ShowAlertsOnACanvas();
     AuthService::LogoutApp(false);
     ASSERT_TRUE(Pump([] { return AlertDialog::IsActive(); }));
     Pump([] { return false; }, 60); // time for anything still queued to go out and come back
@@ -337,9 +325,7 @@ TEST_F(SessionTest, AKeepAliveForALostSessionAsksToSignInAgainWithOneButton) {
     Json signOut = Json::MakeObject();
     signOut.SetText("ZentToken", AuthService::ZentTocken());
     PostText("/auth/signout", signOut); // the server ends the session behind the client's back
-    Ref<Object> canvas = W().Create("AlertCanvas");
-    canvas->Add<Canvas>();
-    MessagesNeighbours::Get().alertCanvas = [canvas] { return canvas; };
+    ShowAlertsOnACanvas();
     Frames(121 * 60);
     ASSERT_TRUE(Pump([] { return AlertDialog::IsActive() || AlertDialog::QueuedCount() > 0; }));
     EXPECT_EQ(Bodies("/auth/keep-alive").size(), 1u);

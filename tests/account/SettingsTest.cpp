@@ -337,9 +337,7 @@ TEST_F(SettingsRowTest, TheOlderPopupsSwitchesSlideItsCloseStopsTheLoopAndAnyOth
     }
 
     // An answer whose alert has no message is still the server's word: it is shown, and the busy dialog goes.
-    Ref<Object> canvas = W().Create("AlertCanvas");
-    canvas->Add<Canvas>();
-    MessagesNeighbours::Get().alertCanvas = [canvas] { return canvas; };
+    ShowAlertsOnACanvas();
     HTTPResponse answer;
     answer.responseStatus = ResponseStatus::Fail;
     answer.alertinfo = AlertDialogInfo::Parse(Json::Parse(R"({"type":"error","title":"Not now"})"));

@@ -16,10 +16,15 @@ public:
     std::string id = "NotificationManager";
     std::vector<ViewControllerStatus> told;
     bool leaveWhenTold = false;
+    bool holdWhenFree = false; // once, as the notification manager does with a pop-up that waited
     std::string HandlerId() const override { return id; }
     void OnViewControllerStatusUpdated(ViewControllerStatus status, const ViewID*) override {
         told.push_back(status);
         if (leaveWhenTold) ViewController::pInstance()->RemoveViewControllerStatusListner(StatusHandler(this));
+        if (holdWhenFree && status == ViewControllerStatus::Free) {
+            holdWhenFree = false;
+            ViewController::pInstance()->HoldViewController(StatusHandler(this));
+        }
     }
 };
 
@@ -264,6 +269,34 @@ TEST_F(NavigatorTest, AHoldDuringASwitchFailsAndTheSessionServiceForcesItFree) {
     Go(S::Settings().Settings);
     EXPECT_EQ(Nav().ActiveView(), &S::Settings().Settings);
     EXPECT_EQ(hidden, 2);
+}
+
+// A listener may take the hold as soon as it hears that the navigator is free, whether a holder let it go or the
+// session service forced it free: that hold must last through the new holder's own switch, as any other hold does.
+TEST_F(NavigatorTest, AHoldTakenOnHearingTheNavigatorIsFreeLastsThroughTheHoldersSwitch) {
+    ToLobby();
+    auto auth = MakeHolder("AuthenticationService");
+    const ViewID* views[] = {&S::Settings().Settings, &S::SlotLobby().SlotLobbyView};
+    for (bool forced : {false, true}) {
+        SCOPED_TRACE(forced ? "forced free" : "released");
+        auto first = MakeHolder("OnBoardManager");
+        auto next = MakeHolder("NotificationManager");
+        next->holdWhenFree = true;
+        Nav().AddViewControllerStatusListner(StatusHandler(next.Get()));
+        ASSERT_TRUE(Nav().HoldViewController(StatusHandler(first.Get())));
+        if (forced)
+            Nav().ForceReleaseViewController(StatusHandler(auth.Get()));
+        else
+            ASSERT_TRUE(Nav().ReleaseViewController(StatusHandler(first.Get())));
+        ASSERT_EQ(Nav().Status(), ViewControllerStatus::OnHold) << "the listener held it on hearing it was free";
+
+        Go(*views[forced], {ViewLoadProperty::ViewLoadHandler(StatusHandler(next.Get()))});
+        EXPECT_EQ(Nav().ActiveView(), views[forced]);
+        EXPECT_EQ(Nav().Status(), ViewControllerStatus::OnHold) << "held again once its switch is done";
+        EXPECT_TRUE(Nav().ReleaseViewController(StatusHandler(next.Get())));
+        EXPECT_EQ(Nav().Status(), ViewControllerStatus::Free);
+        Nav().RemoveViewControllerStatusListner(StatusHandler(next.Get()));
+    }
 }
 
 TEST_F(NavigatorTest, StatusListenersAreToldOverACopy) {

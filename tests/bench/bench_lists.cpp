@@ -25,21 +25,11 @@ constexpr int kFrames = 600;
 constexpr int kRounds = 5;
 constexpr float kStep = 7; // units the content moves a frame
 
-/// Every picture is an 8x8 square of one colour.
-class FlatPictures final : public IImageDecoder {
-public:
-    std::optional<DecodedImage> Decode(std::span<const uint8_t> bytes, Vec2i) override {
-        if (bytes.empty()) return std::nullopt;
-        return DecodedImage{8, 8, std::vector<uint8_t>(8 * 8 * 4, 200)};
-    }
-    bool IsVector(std::span<const uint8_t>) const override { return false; }
-};
-
 struct Bench {
     Engine engine{HALVERN_ASSETS};
     test::FakeRenderer gpu;
     test::FakeFonts fonts;
-    FlatPictures pictures;
+    test::FlatPictures pictures;
     std::unique_ptr<DrawServices> draw;
     Ref<Object> canvas, content;
     Ref<ListViewManager> list;

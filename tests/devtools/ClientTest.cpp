@@ -1,9 +1,10 @@
-// Starting the client: the command line, the faults that stop it with one clear line, and damaged preferences that
-// do not.
+// Starting the client: the command line, the faults that stop it with one clear line, and damaged preferences or a
+// device id that cannot be stored, which do not.
 #include "devtools/launch/Client.h"
 #include "app/startup/StartupNeighbours.h"
 #include "devtools/AssetFolder.h"
 #include "devtools/launch/CommandLine.h"
+#include "engine/Log.h"
 #include "engine/Scenes.h"
 #include "support/ScopedVariable.h"
 #include <cstdlib>
@@ -139,6 +140,28 @@ TEST_F(ClientTest, DamagedPreferencesAreSetAsideAndTheClientStarts) {
     ASSERT_TRUE(client.Open(setup, error)) << error;
     EXPECT_TRUE(fs::exists(folder.Path("data/preferences.damaged")));
     EXPECT_EQ(client.GetEngine().GetScenes().Current(), "First");
+}
+
+// The client still starts with an id of this run only, but the next start is another device to the back end: that
+// must be said, not passed over.
+TEST_F(ClientTest, ADeviceIdThatCannotBeStoredIsLoggedAndOneThatCanIsNot) {
+    std::vector<std::string> warnings;
+    log::SetSink([&](LogLevel level, std::string_view channel, std::string_view text) {
+        if (level == LogLevel::Warning && channel == "device") warnings.emplace_back(text);
+    });
+    ASSERT_TRUE(client.Open(setup, error)) << error;
+    client.Close();
+    EXPECT_TRUE(warnings.empty()) << warnings.front();
+    ASSERT_TRUE(fs::is_regular_file(folder.Path("data/device-id")));
+
+    fs::remove(folder.Path("data/device-id"));
+    fs::create_directory(folder.Path("data/device-id")); // in the way of the file that would replace it
+    Client again;
+    ASSERT_TRUE(again.Open(setup, error)) << error;
+    again.Close();
+    log::SetSink(nullptr);
+    ASSERT_EQ(warnings.size(), 1u);
+    EXPECT_THAT(warnings[0], HasSubstr("device-id"));
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 #include "media/web/WebViewPlugin.h"
 #include "support/EngineFixture.h"
 #include <map>
+#include <memory>
 
 namespace hv {
 namespace {
@@ -80,7 +81,7 @@ protected:
     std::map<std::string, uint64_t> Play(int lateness, const std::string& tapKey = {}) {
         spinEnded = 0;
         HandBridge inner(lateness, tapKey);
-        SteadyBridge bridge(inner, 9);
+        SteadyBridge bridge(inner, 9, spins);
         const uint64_t start = E().GetClock().Frame();
         if (tapKey.empty())
             bridge.Call(WebViewPlugin::GoName, "_WebViewPluginLoadUrl", Json::Parse(R"(["http://page/"])"));
@@ -105,7 +106,8 @@ protected:
         spinEnded = inner.spinEndedAt - start;
         return got;
     }
-    uint64_t spinEnded = 0; // the frame of the last Play in which the page's spin ended
+    uint64_t spinEnded = 0;                                // the frame of the last Play in which the page's spin ended
+    std::shared_ptr<int> spins = std::make_shared<int>(0); // the spins of every Play that ran out
 };
 
 TEST_F(SteadyBridgeTest, APageEndsLoadingAtTheSameFrameHoweverLongTheBrowserTakes) {
@@ -124,6 +126,7 @@ TEST_F(SteadyBridgeTest, ThePagesAnswerToATapAndTheEndOfItsSpinComeAtTheSameFram
     ASSERT_TRUE(quick.contains("page lobby"));
     EXPECT_GE(quick["page lobby"], 1u);
     EXPECT_EQ(quick, slow);
+    EXPECT_EQ(*spins, 0) << "an answer that starts no spin is no spin";
 
     quick = Play(1, "wager");
     slow = Play(500, "wager");
@@ -132,6 +135,7 @@ TEST_F(SteadyBridgeTest, ThePagesAnswerToATapAndTheEndOfItsSpinComeAtTheSameFram
     EXPECT_EQ(quick, slow);
     EXPECT_GE(quick["page spin_stop"], quick["page wager"] + SteadyBridge::kSpinFrames);
     EXPECT_EQ(quick["page set_score"], quick["page spin_stop"]);
+    EXPECT_EQ(*spins, 2);
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 // Replays fuzz inputs without libFuzzer: every file named, or found in a folder named, is given to the target once.
-// A crash or a sanitizer report fails the run; so does a missing or empty corpus, which would prove nothing.
+// A crash or a sanitizer report fails the run; so does a missing or empty corpus, or an input that cannot be read,
+// which would prove nothing.
 #include <cstdint>
 #include <cstdio>
 #include <filesystem>
@@ -17,6 +18,10 @@ std::vector<std::filesystem::path> Inputs(int argc, char** argv) {
     std::vector<std::filesystem::path> files;
     for (int i = 1; i < argc; ++i) {
         std::filesystem::path arg = argv[i];
+        if (!std::filesystem::exists(arg)) {
+            std::fprintf(stderr, "no such input: %s\n", arg.c_str());
+            return {};
+        }
         if (!std::filesystem::is_directory(arg)) {
             files.push_back(arg);
             continue;
@@ -38,6 +43,10 @@ int main(int argc, char** argv) {
     }
     for (const auto& file : files) {
         std::ifstream in(file, std::ios::binary);
+        if (!in) {
+            std::fprintf(stderr, "cannot read %s\n", file.c_str());
+            return 1;
+        }
         std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
         LLVMFuzzerTestOneInput(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size());
     }

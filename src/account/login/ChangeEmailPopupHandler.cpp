@@ -111,14 +111,14 @@ void ChangeEmailPopupHandler::HandToTarget(LoginStatus status, const std::shared
 
 void ChangeEmailPopupHandler::LoginResponse(LoginStatus status, std::shared_ptr<AlertDialogInfo> aInfo,
                                             std::shared_ptr<AutheticationResponse> response) {
-    bool coded = status == LoginStatus::Failed && aInfo && aInfo->message && !aInfo->message->Code.empty();
-    if (!coded) {
+    const AlertMessage* failure = loginviews::CodedFailure(status, aInfo);
+    if (!failure) {
         if (status == LoginStatus::Success) UserProperty::UserEmail(UserEmail());
         HandToTarget(status, aInfo, response);
         Destroy(Owner());
         return;
     }
-    const AlertMessage& message = *aInfo->message;
+    const AlertMessage& message = *failure;
     const std::string& code = message.Code;
     if (code == AlertMessageCode::OTP_FAIL) {
         // Without a text from the server the line keeps what it showed.

@@ -1,5 +1,4 @@
 #include "account/login/EmailConformationPopupHandler.h"
-#include "account/login/HVLoginSceneManager.h"
 #include "account/login/LoginViews.h"
 #include "account/login/ZentLoginRequest.h"
 #include "account/records/MigrateUserInfo.h"
@@ -81,8 +80,8 @@ void EmailConformationPopupHandler::PopupTurnedOff() { loginviews::Load(ZENTGame
 
 void EmailConformationPopupHandler::LoginResponse(LoginStatus status, std::shared_ptr<AlertDialogInfo> aInfo,
                                                   std::shared_ptr<AutheticationResponse> response) {
-    if (status == LoginStatus::Failed && aInfo && aInfo->message && !aInfo->message->Code.empty()) {
-        const AlertMessage& message = *aInfo->message;
+    if (const AlertMessage* failure = loginviews::CodedFailure(status, aInfo)) {
+        const AlertMessage& message = *failure;
         if (message.Code == AlertMessageCode::OTP_SENT || message.Code == AlertMessageCode::FORCE_ACTIVATE) {
             loginviews::StoreCodeState(message, userEmail);
             if (loginviews::OpenWelcomeBackCard(_WelcomeBackUserInfoPrefab, Ref<Component>(this),
@@ -95,8 +94,7 @@ void EmailConformationPopupHandler::LoginResponse(LoginStatus status, std::share
             return;
         }
     }
-    auto manager = Ref<HVLoginSceneManager>::Cast(ZentSceneManager::LocalInstance());
-    if (auto* handler = manager.Get()) handler->LoginResponse(status, aInfo, response);
+    loginviews::HandToManager(status, aInfo, response);
 }
 
 } // namespace hv

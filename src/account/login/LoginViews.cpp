@@ -73,6 +73,11 @@ void ErrorArea::Show(const std::string& errorMsg, bool singleMsg, bool changeTit
     if (!singleMsg && !subMessage.empty()) setText(twoPartSubMessage, subMessage);
 }
 
+const AlertMessage* CodedFailure(LoginStatus status, const std::shared_ptr<AlertDialogInfo>& aInfo) {
+    if (status != LoginStatus::Failed || !aInfo || !aInfo->message || aInfo->message->Code.empty()) return nullptr;
+    return &*aInfo->message;
+}
+
 void HandToManager(LoginStatus status, const std::shared_ptr<AlertDialogInfo>& aInfo,
                    const std::shared_ptr<AutheticationResponse>& response) {
     auto manager = Ref<HVLoginSceneManager>::Cast(ZentSceneManager::LocalInstance());

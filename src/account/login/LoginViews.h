@@ -46,6 +46,8 @@ struct ErrorArea {
     void Show(const std::string& errorMsg, bool singleMsg, bool changeTitle, const std::string& subMessage = {}) const;
 };
 
+/// The alert of a failed answer that carries a code, which a view answers itself; null for any other answer.
+const AlertMessage* CodedFailure(LoginStatus status, const std::shared_ptr<AlertDialogInfo>& aInfo);
 /// Hands an answer that a view does not handle itself to the sign-in scene's manager, when one is up.
 void HandToManager(LoginStatus status, const std::shared_ptr<AlertDialogInfo>& aInfo,
                    const std::shared_ptr<AutheticationResponse>& response);

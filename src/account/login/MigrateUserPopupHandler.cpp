@@ -232,11 +232,12 @@ void MigrateUserPopupHandler::LoginResponse(LoginStatus status, std::shared_ptr<
                                        response);
         return;
     }
-    if (status != LoginStatus::Failed || !aInfo || !aInfo->message || aInfo->message->Code.empty()) {
+    const AlertMessage* failure = loginviews::CodedFailure(status, aInfo);
+    if (!failure) {
         loginviews::HandToManager(status, aInfo, response);
         return;
     }
-    const AlertMessage& message = *aInfo->message;
+    const AlertMessage& message = *failure;
     const std::string& code = message.Code;
     const std::string email = UserEmail();
     if (code == AlertMessageCode::OTP_FAIL) {

@@ -204,11 +204,12 @@ void ZentSignninPopupHandler::LoginResponse(LoginStatus status, std::shared_ptr<
                                        response);
         return;
     }
-    if (status != LoginStatus::Failed || !aInfo || !aInfo->message || aInfo->message->Code.empty()) {
+    const AlertMessage* failure = loginviews::CodedFailure(status, aInfo);
+    if (!failure) {
         loginviews::HandToManager(status, aInfo, response);
         return;
     }
-    const AlertMessage& message = *aInfo->message;
+    const AlertMessage& message = *failure;
     const std::string& code = message.Code;
     if (code == AlertMessageCode::OTP_FAIL) {
         ShowErrorMessage(message.Value, true, false);

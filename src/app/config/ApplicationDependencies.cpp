@@ -27,7 +27,6 @@ const std::pair<const char*, Member> kMembers[] = {
 };
 constexpr const char* kElement = "ApplicationDependencies";
 
-std::string Where(const AssetNode& node) { return node.file + ":" + std::to_string(node.line); }
 } // namespace
 
 std::shared_ptr<ApplicationDependencies> ApplicationDependencies::Load(std::string_view name) {
@@ -45,13 +44,13 @@ std::shared_ptr<ApplicationDependencies> ApplicationDependencies::Load(std::stri
 std::shared_ptr<ApplicationDependencies>
 ApplicationDependencies::FromAsset(const AssetNode& root,
                                    const std::function<std::shared_ptr<ZentConfig>(std::string_view)>& load) {
-    if (root.element != kElement) throw AssetError(Where(root) + ": expected <" + kElement + ">");
-    if (!root.children.empty()) throw AssetError(Where(root.children.front()) + ": unexpected element");
+    if (root.element != kElement) throw AssetError(root.Where() + ": expected <" + kElement + ">");
+    if (!root.children.empty()) throw AssetError(root.children.front().Where() + ": unexpected element");
     auto deps = std::make_shared<ApplicationDependencies>();
     for (auto& [name, value] : root.attributes) {
         auto it = std::find_if(std::begin(kMembers), std::end(kMembers), [&](auto& m) { return name == m.first; });
         if (it == std::end(kMembers))
-            throw AssetError(Where(root) + ": ApplicationDependencies has no member '" + name + "'");
+            throw AssetError(root.Where() + ": ApplicationDependencies has no member '" + name + "'");
         if (!value.empty()) (*deps).*(it->second) = load(value);
     }
     return deps;

@@ -16,12 +16,10 @@ std::map<std::string, ConfigTypes::Info, std::less<>>& Table() {
     return table;
 }
 
-std::string Where(const AssetNode& node) { return node.file + ":" + std::to_string(node.line); }
-
 /// Configuration fields name no objects: references and deferred work have nothing to bind to.
 class ConfigFieldContext final : public FieldContext {
 public:
-    explicit ConfigFieldContext(const AssetNode& node) : mWhere(::hv::Where(node)) {}
+    explicit ConfigFieldContext(const AssetNode& node) : mWhere(node.Where()) {}
     Ref<Object> Lookup(std::string_view id) const override {
         Fail("a configuration names no objects: #" + std::string(id));
     }
@@ -72,7 +70,7 @@ void ConfigTypes::ReadRow(
 }
 
 void ZentConfig::ReadChild(const AssetNode& child) {
-    throw AssetError(Where(child) + ": unexpected element <" + child.element + ">");
+    throw AssetError(child.Where() + ": unexpected element <" + child.element + ">");
 }
 
 bool ZentConfig::Exists(std::string_view name) {
@@ -90,7 +88,7 @@ std::shared_ptr<ZentConfig> ZentConfig::Load(std::string_view name) {
 
 std::shared_ptr<ZentConfig> ZentConfig::FromAsset(const AssetNode& root, std::string_view assetName) {
     auto* info = ConfigTypes::Find(root.element);
-    if (!info) throw AssetError(Where(root) + ": unknown configuration class '" + root.element + "'");
+    if (!info) throw AssetError(root.Where() + ": unknown configuration class '" + root.element + "'");
     auto config = info->make();
     config->AssetName = std::string(assetName);
     ConfigTypes::ReadFields(*info, *config, root);

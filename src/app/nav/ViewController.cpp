@@ -354,15 +354,17 @@ bool ViewController::HoldViewController(const StatusHandler& handler) {
         return same;
     }
     if (mStatus != ViewControllerStatus::Free) return false;
-    SetStatus(ViewControllerStatus::OnHold, &handler);
+    // The flag goes first: the listeners told of the change may hold or release in their turn.
     mIsHeldExternally = true;
+    SetStatus(ViewControllerStatus::OnHold, &handler);
     return true;
 }
 
 bool ViewController::ReleaseViewController(const StatusHandler& handler) {
     if (mActiveLoadConfig || !mCurrentHandler.IsSet() || !handler.SameId(mCurrentHandler)) return false;
-    SetStatus(ViewControllerStatus::Free, nullptr);
+    // Before the listeners hear of it: one that holds the navigator on hearing it is free keeps its hold.
     mIsHeldExternally = false;
+    SetStatus(ViewControllerStatus::Free, nullptr);
     return true;
 }
 
@@ -376,8 +378,8 @@ void ViewController::ForceReleaseViewController(const StatusHandler& handler) {
     if (asyncLoad) Abandon(*asyncLoad);
     if (dialogUp) AppNeighbours::Call(AppNeighbours::Get().hideStatusDialog);
     mActiveLoadConfig.reset();
+    mIsHeldExternally = false; // before the listeners hear the navigator is free, as in a release
     SetStatus(ViewControllerStatus::Free, nullptr);
-    mIsHeldExternally = false;
 }
 
 void ViewController::DropLoader() {

@@ -22,24 +22,9 @@ namespace {
 constexpr const char* kLanguages[] = {"en", "it"};
 constexpr int kFramesPerAsset = 2;
 
-std::string Where(const AssetNode& n) { return n.file + ":" + std::to_string(n.line); }
-
-/// What a style can hold: no objects to refer to, and deferred work done at once.
-class StyleContext final : public FieldContext {
-public:
-    explicit StyleContext(std::string where) : mWhere(std::move(where)) {}
-    Ref<Object> Lookup(std::string_view) const override { return nullptr; }
-    Ref<Object> Self() const override { return nullptr; }
-    void Defer(std::function<void()> fn) override { fn(); }
-    std::string Where() const override { return mWhere; }
-
-private:
-    std::string mWhere;
-};
-
 /// A theme style is a component's fields without the component: reads them into one of its class.
 void ReadStyle(const AssetNode& style, const std::string& className) {
-    StyleContext ctx(Where(style));
+    ContextWithoutObjects ctx(style.Where());
     const ClassInfo* info = Registry::Find(className);
     if (!info) ctx.Fail("unknown class '" + className + "'");
     if (!info->make) return; // an abstract base: its fields are checked where a concrete class uses the style
@@ -96,11 +81,11 @@ void CheckTexts(Engine& engine, std::vector<std::string>& faults, LoggedErrors& 
             for (auto& t : table->children) {
                 const std::string* key = t.Attr("key");
                 if (!key) continue; // Texts::Load reports it
-                auto [at, fresh] = seen.emplace(*key, Where(t));
-                if (!fresh) faults.push_back(Where(t) + ": text key '" + *key + "' is also at " + at->second);
+                auto [at, fresh] = seen.emplace(*key, t.Where());
+                if (!fresh) faults.push_back(t.Where() + ": text key '" + *key + "' is also at " + at->second);
                 for (auto* language : kLanguages)
                     if (auto* text = t.Attr(language); !text || text->empty())
-                        faults.push_back(Where(t) + ": text key '" + *key + "' has no '" + language + "' text");
+                        faults.push_back(t.Where() + ": text key '" + *key + "' has no '" + language + "' text");
             }
         });
     }

@@ -201,7 +201,8 @@ int Play(hv::ClientSetup setup, const std::string& file, bool window, const std:
 int PlayMonkey(hv::ClientSetup setup, const DriveOptions& o, uint32_t seed) {
     setup.frameTime = true;
     setup.present = false; // only a failure's screen is looked at
-    hv::Monkey::Steady(setup, seed);
+    auto pageSpins = std::make_shared<int>(0);
+    hv::Monkey::Steady(setup, seed, pageSpins);
     hv::Driver driver(std::move(setup));
     std::string error;
     if (o.tournament &&
@@ -216,7 +217,7 @@ int PlayMonkey(hv::ClientSetup setup, const DriveOptions& o, uint32_t seed) {
         std::fprintf(stderr, "halvern-drive: %s\n", error.c_str());
         return kFailed;
     }
-    hv::Monkey monkey(driver, seed);
+    hv::Monkey monkey(driver, seed, pageSpins);
     const std::string& tracePath = o.trace;
     const int steps = o.steps;
     const bool signedIn = o.signedIn;
@@ -230,8 +231,9 @@ int PlayMonkey(hv::ClientSetup setup, const DriveOptions& o, uint32_t seed) {
         monkey.trace = [&trace](const std::string& line) { trace << line << '\n'; };
     }
     auto result = monkey.Run(steps, signedIn);
-    std::printf("monkey seed %u: %d steps, %d restarts, %d errors logged, fingerprint %016llx\n", seed, result.steps,
-                result.restarts, result.loggedErrors, static_cast<unsigned long long>(result.fingerprint));
+    std::printf("monkey seed %u: %d steps, %d restarts, %d page spins, %d errors logged, fingerprint %016llx\n", seed,
+                result.steps, result.restarts, result.pageSpins, result.loggedErrors,
+                static_cast<unsigned long long>(result.fingerprint));
     std::printf("monkey seed %u: up to the first restart, fingerprint %016llx\n", seed,
                 static_cast<unsigned long long>(result.firstStart));
     std::printf("monkey seed %u: %s\n", seed, result.Where().c_str());

@@ -370,6 +370,8 @@ std::string FaultSweep::RunOne(int nth) {
     }
     if (failure.empty() && nth > 0 && !socket) failure = FaultsLeft(driver);
     if (failure.empty()) failure = Check(driver);
+    // The spin played on after the fault is game code too.
+    if (failure.empty() && !watch.Exception().empty()) failure = "an exception escaped: " + watch.Exception();
     return failure.empty() ? failure : shot(failure);
 }
 

@@ -57,10 +57,15 @@ uint64_t Hash(std::string_view text) {
     return hash;
 }
 
+/// Something shows on the canvas. A child with no size and nothing in it shows nothing: the spin meter's animator
+/// waits on the pop-up canvas of the machines and the web game whenever they are open.
 bool HasActiveChild(const Ref<Object>& canvas) {
     if (!canvas || !canvas->ActiveInHierarchy()) return false;
-    for (auto& child : canvas->Children())
-        if (child->ActiveSelf() && !child->IsDestroying()) return true;
+    for (auto& child : canvas->Children()) {
+        Vec2 size = child->Size();
+        if (child->ActiveSelf() && !child->IsDestroying() && (size.x != 0 || size.y != 0 || !child->Children().empty()))
+            return true;
+    }
     return false;
 }
 
@@ -101,17 +106,19 @@ std::string Monkey::Place() {
     return "other";
 }
 
-Monkey::Monkey(Driver& driver, uint32_t seed) : mDriver(driver), mSeed(seed), mRandom(seed) {}
+Monkey::Monkey(Driver& driver, uint32_t seed, std::shared_ptr<int> pageSpins)
+    : mDriver(driver), mSeed(seed), mRandom(seed), mPageSpins(std::move(pageSpins)) {}
 
-void Monkey::Steady(ClientSetup& setup, uint32_t seed) {
+void Monkey::Steady(ClientSetup& setup, uint32_t seed, std::shared_ptr<int> pageSpins) {
     // The setup is copied at each start: the count of starts and the back end's clock are shared by the copies.
     setup.wrapHttp = [seed, opened = std::make_shared<uint32_t>(0),
                       clock = std::make_shared<SteadyClock>(setup.server)](IHttp& real) -> std::shared_ptr<IHttp> {
         clock->Started();
         return std::make_shared<SteadyHttp>(real, seed + (*opened)++, clock);
     };
-    setup.wrapBridge = [seed, opened = std::make_shared<uint32_t>(0)](IPluginBridge& real) {
-        return std::unique_ptr<IPluginBridge>(std::make_unique<SteadyBridge>(real, seed ^ (0xb0000u + (*opened)++)));
+    setup.wrapBridge = [seed, pageSpins, opened = std::make_shared<uint32_t>(0)](IPluginBridge& real) {
+        return std::unique_ptr<IPluginBridge>(
+            std::make_unique<SteadyBridge>(real, seed ^ (0xb0000u + (*opened)++), pageSpins));
     };
     // Each connection draws from a seed of its own, the same on every run: the n-th connection of the run.
     setup.wrapSocket = [seed, made = std::make_shared<uint32_t>(0)](std::unique_ptr<ISocket> real) {
@@ -143,10 +150,12 @@ void Monkey::Mix(uint64_t value) {
         mFingerprint = (mFingerprint ^ (value & 0xff)) * 1099511628211ull;
 }
 
-Monkey::Action Monkey::Pick() {
+Monkey::Action Monkey::Pick(bool playingPage) {
     // Mostly what a player does: tap what can be tapped; now and then anything else, and seldom the back key,
-    // which on most screens asks whether to quit the game.
-    std::discrete_distribution<int> pick({60, 15, 12, 10, 3});
+    // which on most screens asks whether to quit the game. A player playing the web game's page mostly presses
+    // its keys instead.
+    std::discrete_distribution<int> pick = playingPage ? std::discrete_distribution<int>({30, 10, 7, 50, 3})
+                                                       : std::discrete_distribution<int>({60, 15, 12, 10, 3});
     return static_cast<Action>(pick(mRandom));
 }
 
@@ -167,6 +176,24 @@ std::vector<Monkey::Control> Monkey::Reachable() const {
         }
     }
     return reachable;
+}
+
+WebViewSurface* Monkey::Page(Vec2& middle) const {
+    if (Engine::Get().GetScenes().Current() != ZENTGameState::WebCasino().SceneName) return nullptr;
+    Ui& ui = mDriver.GetClient().GetEngine().GetUi();
+    for (auto& root : Engine::Get().GetWorld().Roots()) {
+        std::vector<Ref<WebViewSurface>> pages;
+        root->GetAllInChildren<WebViewSurface>(pages);
+        for (auto& page : pages)
+            if (ui.IsReachable(page->Owner(), &middle) && Within(middle)) return page.Get();
+    }
+    return nullptr;
+}
+
+bool Monkey::PlayingPage() const {
+    Vec2 middle;
+    WebViewSurface* page = Page(middle);
+    return page && mDriver.GetClient().GetEngine().GetUi().Focus().Get() == page;
 }
 
 bool Monkey::Usable(const std::string& place, const std::vector<Control>& controls) {
@@ -276,6 +303,15 @@ void Monkey::Step(Action action, const std::vector<Control>& controls) {
         break;
     }
     case Action::Type: {
+        // A player types into the web game's page once it has the keys: a tap on it gives them.
+        Vec2 middle;
+        if (WebViewSurface* page = Page(middle);
+            page && mDriver.GetClient().GetEngine().GetUi().Focus().Get() != page) {
+            Mix(Hash("page"));
+            Send(static_cast<int>(T::PointerMove), middle);
+            Send(static_cast<int>(T::PointerDown), middle);
+            Send(static_cast<int>(T::PointerUp), middle);
+        }
         bool spinKey = false;
         InputEvent e;
         e.type = T::Text;
@@ -287,6 +323,8 @@ void Monkey::Step(Action action, const std::vector<Control>& controls) {
             e.type = T::KeyUp;
         }
         mDriver.GetClient().GetEngine().GetUi().HandleEvent(e);
+        // The reels turn: the player watches them rather than reaching for the next thing at once.
+        if (spinKey) Frames(std::uniform_int_distribution<int>(1, kMaxWatchFrames)(mRandom));
         break;
     }
     case Action::Wait:
@@ -326,8 +364,8 @@ void Monkey::Trace(int step, const MonkeyResult& result, const std::vector<Contr
     std::string names;
     for (auto& control : controls)
         names += fmt::format(" {:x}", control.name & 0xffff);
-    trace(fmt::format("{} {} {} {} {} {:016x}{}", step, Engine::Get().GetClock().Frame(), result.restarts, Place(),
-                      Engine::Get().GetScenes().Current(), mFingerprint, names));
+    trace(fmt::format("{} {} {} {} {} {} {:016x}{}", step, Engine::Get().GetClock().Frame(), result.restarts,
+                      mPageSpins ? *mPageSpins : 0, Place(), Engine::Get().GetScenes().Current(), mFingerprint, names));
 }
 
 std::string Monkey::Watch(double seconds, MonkeyResult& result, const std::vector<Control>& controls) {
@@ -382,7 +420,7 @@ MonkeyResult Monkey::Run(int steps, bool signedIn) {
             if (mBrowsing > 0)
                 Frames(std::uniform_int_distribution<int>(1, kMaxFramesAfterStep)(mRandom));
             else
-                Step(Pick(), controls);
+                Step(Pick(PlayingPage()), controls);
             Browse();
         } catch (const std::exception& e) {
             fail(i, std::string("the game threw: ") + e.what());
@@ -416,6 +454,7 @@ MonkeyResult Monkey::Run(int steps, bool signedIn) {
         Trace(i, result, controls);
     }
     result.loggedErrors = watch.Errors();
+    result.pageSpins = mPageSpins ? *mPageSpins : 0;
     result.fingerprint = mFingerprint;
     if (result.restarts == 0) result.firstStart = mFingerprint;
     return result;

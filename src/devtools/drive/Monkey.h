@@ -13,10 +13,11 @@
 //
 // To reach the whole game rather than the first screens, it plays as a player who knows what a field wants:
 // typing into an e-mail or password field is now and then a valid address or password, typing into the web game's
-// page now and then its spin key (Return), and a link the game opens
-// in the browser takes the player away from the window for a few steps and back (the stand-in browser shows
-// nothing, so a sign-in through it is given up, as a player who closed the page would). A run may also start
-// from a player who has just signed in as a guest.
+// page now and then its spin key (Return), and a link the game opens in the browser takes the player away from the
+// window for a few steps and back (the stand-in browser shows nothing, so a sign-in through it is given up, as a
+// player who closed the page would). A run may also start from a player who has just signed in as a guest. On the
+// web game the player plays the page: typing there first taps the page when it does not have the keys, once it
+// has them typing comes more often than tapping, and after the spin key the player watches the reels a while.
 //
 // It fails on the first of:
 //  - an exception that got out of a step, task, callback or frame (the engine logs those; so does the client);
@@ -30,11 +31,14 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <memory>
 #include <random>
 #include <string>
 #include <vector>
 
 namespace hv {
+
+class WebViewSurface;
 
 struct MonkeyResult {
     bool passed = true;
@@ -49,6 +53,7 @@ struct MonkeyResult {
     int firstSignIn = -1;               // the step at which a player was first signed in, or -1
     int longestAway = 0;                // the most steps in a row away from a usable screen
     std::map<std::string, int> stepsIn; // steps taken on each kind of screen
+    int pageSpins = 0;                  // spins of the web game's page that ran out
     /// One line: the first sign-in, the longest time away and the share of steps on each kind of screen.
     std::string Where() const;
 };
@@ -67,15 +72,20 @@ public:
     static constexpr double kValidTyping = 0.5;
     /// Steps the player stays in the browser before coming back to the window.
     static constexpr int kBrowserSteps = 3;
+    /// The most frames the player watches the page's reels after its spin key: past the page's answer to the key
+    /// and the end of its spin (see SteadyBridge).
+    static constexpr int kMaxWatchFrames = 120;
 
     /// What the client's setup needs for a run of `seed` to replay: its transfers, its socket's messages and its
     /// pages' loads handed over at frames drawn from the seed (another draw at each start and each connection).
-    static void Steady(ClientSetup& setup, uint32_t seed);
+    /// The spins of the web game's page that ran out are counted in `pageSpins`, when given.
+    static void Steady(ClientSetup& setup, uint32_t seed, std::shared_ptr<int> pageSpins = nullptr);
 
-    Monkey(Driver& driver, uint32_t seed);
-    /// Called after every step with one line: the step, the frame, the restarts so far, where the player is, the
-    /// fingerprint so far and what can be tapped. Two runs of one seed part at the first line in which their traces
-    /// differ.
+    /// `pageSpins` is the count given to Steady, for the run's result (may be null).
+    Monkey(Driver& driver, uint32_t seed, std::shared_ptr<int> pageSpins = nullptr);
+    /// Called after every step with one line: the step, the frame, the restarts and the page spins so far, where the
+    /// player is, the fingerprint so far and what can be tapped. Two runs of one seed part at the first line in which
+    /// their traces differ.
     std::function<void(const std::string& line)> trace;
     /// Plays `steps` steps; with `signedIn` they start in the lobby of a guest who has just signed in.
     MonkeyResult Run(int steps, bool signedIn = false);
@@ -87,13 +97,17 @@ private:
         uint64_t name; // a hash of the control's object name
     };
 
-    Action Pick();
+    Action Pick(bool playingPage);
     void Step(Action action, const std::vector<Control>& controls);
     /// Every control inside the window that a tap would reach now.
     std::vector<Control> Reachable() const;
     /// The kind of screen the player is on: the scene, or what covers it.
     static std::string Place();
     static bool Usable(const std::string& place, const std::vector<Control>& controls);
+    /// The web game's page where a tap would reach it now, with the pixel of its middle; null elsewhere.
+    WebViewSurface* Page(Vec2& middle) const;
+    /// The web game's page has the keys: the player is playing it.
+    bool PlayingPage() const;
     /// What the player types: into a focused e-mail or password field now and then something valid for it; into a
     /// focused page now and then its game's spin key instead (`spinKey` set, nothing typed).
     std::string Typing(bool& spinKey);
@@ -125,6 +139,7 @@ private:
     std::vector<std::string> mOpened;                // links the game asked the browser to open
     int mBrowsing = 0;                               // steps left in the browser
     uint64_t mFingerprint = 14695981039346656037ull; // FNV-1a
+    std::shared_ptr<int> mPageSpins;
 };
 
 } // namespace hv

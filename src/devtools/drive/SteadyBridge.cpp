@@ -30,7 +30,8 @@ bool IsInput(std::string_view method, const Json& args) {
 }
 } // namespace
 
-SteadyBridge::SteadyBridge(IPluginBridge& inner, uint32_t seed) : mInner(inner), mRandom(seed) {}
+SteadyBridge::SteadyBridge(IPluginBridge& inner, uint32_t seed, std::shared_ptr<int> spins)
+    : mInner(inner), mRandom(seed), mSpins(std::move(spins)) {}
 
 uint64_t SteadyBridge::Later(uint64_t least) {
     return CurrentFrame() + least + std::uniform_int_distribution<uint64_t>(1, kMaxDelayFrames)(mRandom);
@@ -99,6 +100,7 @@ void SteadyBridge::AwaitInput(std::vector<BridgeMessage>& out) {
     auto wager = PageMessage(JSCallBackKeys::WAGER);
     if (!wager) return;
     WaitFor([&] { return PageMessage(JSCallBackKeys::SPIN_STOP, *wager).has_value(); }, out);
+    if (mSpins && PageMessage(JSCallBackKeys::SPIN_STOP, *wager)) ++*mSpins;
     mSpinDue = std::max(mSpinDue.value_or(0), Later(kSpinFrames));
     if (mLoadDue) return; // a page still awaited holds everything behind it
     // The wager shows at once; the spin's end keeps its frame.

@@ -8,7 +8,8 @@
 //  - when that answer starts a spin of the page's game (a wager), the frame waits until the page reports the
 //    spin's end, so that the page's own request meets the back end between the same two frames on every run, with
 //    no request of the client's and no move of the held clock beside it; the messages from the wager on are handed
-//    over kSpinFrames (the page's reels turn for 0.7 s) plus a delay drawn from the seed later.
+//    over kSpinFrames (the page's reels turn for 0.7 s) plus a delay drawn from the seed later. Each spin that
+//    ran out to its end is counted in `spins`, when given.
 // Each wait lasts up to kWaitSeconds of wall time. While anything is awaited, the web view's other call-backs wait
 // behind it; the other plugins' messages pass at once.
 //
@@ -17,6 +18,7 @@
 #include <cstdint>
 #include <deque>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <random>
 #include <string_view>
@@ -29,7 +31,7 @@ public:
     static constexpr int kSpinFrames = 42;
     static constexpr double kWaitSeconds = 30;
 
-    SteadyBridge(IPluginBridge& inner, uint32_t seed);
+    SteadyBridge(IPluginBridge& inner, uint32_t seed, std::shared_ptr<int> spins = nullptr);
 
     bool HasPlugin(std::string_view className) const override { return mInner.HasPlugin(className); }
     Json Call(std::string_view className, std::string_view method, const Json& args) override;
@@ -55,6 +57,7 @@ private:
     std::optional<uint64_t> mLoadDue;  // the frame at which the page asked for last is taken as loaded
     std::optional<uint64_t> mInputDue; // the frame at which the input given to the page is taken as answered
     std::optional<uint64_t> mSpinDue;  // the frame at which the end of the page's spin is handed over
+    std::shared_ptr<int> mSpins;       // the page's spins that ran out, or null
 };
 
 } // namespace hv

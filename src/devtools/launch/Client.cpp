@@ -43,6 +43,7 @@
 #include "platform/plugins/DesktopBridge.h"
 #include "platform/plugins/DevicePropertiesPlugin.h"
 #include "platform/plugins/LinkSocket.h"
+#include "platform/plugins/PushPlugin.h"
 #include "platform/plugins/webview/WebViewDesktopPlugin.h"
 #include "platform/storage/FilePreferences.h"
 #include "platform/storage/KeyringSecretStore.h"
@@ -119,8 +120,12 @@ void Client::OpenServices() {
     mPreferences = std::make_unique<FilePreferences>(mPaths.Data() / kPreferencesFile);
     if (!mPreferences->OpenProblem().empty())
         LogWarning("preferences", "set aside and started afresh: {}", mPreferences->OpenProblem());
-    mSecrets = KeyringSecretStore::OpenBest(mPaths.Data());
-    LogInfo("secrets", "kept in the {}", mSecrets->Where());
+    std::string noKeyring;
+    mSecrets = KeyringSecretStore::OpenBest(mPaths.Data(), &noKeyring);
+    if (noKeyring.empty())
+        LogInfo("secrets", "kept in the {}", mSecrets->Where());
+    else
+        LogInfo("secrets", "kept in the {} ({})", mSecrets->Where(), noKeyring);
     auto curl = std::make_shared<CurlHttp>();
     mCurl = curl.get();
     mHttp = std::move(curl);
@@ -289,6 +294,13 @@ void Client::Close() {
     mLinks.reset();
     mGameBridge = nullptr;
     mWrappedBridge.reset();
+    // A device id that could not be kept is another one at the next start, and the back end sees a new device.
+    if (auto* device = mBridge ? mBridge->Find<DevicePropertiesPlugin>(DevicePropertiesPlugin::kClassName) : nullptr)
+        if (std::string why = device->DeviceIdProblem(); !why.empty())
+            LogWarning("device", "the device id could not be stored, so the next start makes another: {}", why);
+    if (auto* push = mBridge ? mBridge->Find<PushPlugin>(PushPlugin::kClassName) : nullptr)
+        if (std::string why = push->TokenProblem(); !why.empty())
+            LogWarning("push", "the push token could not be stored, so the next start registers another: {}", why);
     mBridge.reset(); // ends the browser, if one was started
     if (mHttp) HTTPManager::SetTransport(nullptr);
     // The platform hub lets go of the stores and the sound once all that may use them has ended, before they close.
@@ -300,6 +312,7 @@ void Client::Close() {
     mHttp.reset();
     if (mPreferences && !mPreferences->Save()) LogWarning("preferences", "not saved: {}", mPreferences->SaveProblem());
     mPreferences.reset();
+    if (std::string reason; mSecrets && !mSecrets->Flush(reason)) LogWarning("secrets", "not saved: {}", reason);
     mSecrets.reset();
     mSound = nullptr;
     mAudio.reset();

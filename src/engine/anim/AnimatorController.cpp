@@ -9,26 +9,13 @@ namespace {
 
 constexpr std::string_view kAnyState = "*";
 
-/// Field parsing inside a controller file: no objects to refer to, errors at the node's line.
-class NodeContext final : public FieldContext {
-public:
-    explicit NodeContext(const AssetNode& n) : mWhere(n.file + ":" + std::to_string(n.line)) {}
-    Ref<Object> Lookup(std::string_view) const override { return nullptr; }
-    Ref<Object> Self() const override { return nullptr; }
-    void Defer(std::function<void()> fn) override { fn(); }
-    std::string Where() const override { return mWhere; }
-
-private:
-    std::string mWhere;
-};
-
-const std::string& Need(const AssetNode& n, NodeContext& ctx, std::string_view attr) {
+const std::string& Need(const AssetNode& n, ContextWithoutObjects& ctx, std::string_view attr) {
     auto* v = n.Attr(attr);
     if (!v || v->empty()) ctx.Fail("<" + n.element + "> needs " + std::string(attr));
     return *v;
 }
 
-template <class T> T Optional(const AssetNode& n, NodeContext& ctx, std::string_view attr, T fallback) {
+template <class T> T Optional(const AssetNode& n, ContextWithoutObjects& ctx, std::string_view attr, T fallback) {
     auto* v = n.Attr(attr);
     if (!v) return fallback;
     T out = fallback;
@@ -36,7 +23,7 @@ template <class T> T Optional(const AssetNode& n, NodeContext& ctx, std::string_
     return out;
 }
 
-void CheckAttributes(const AssetNode& n, NodeContext& ctx, std::initializer_list<std::string_view> known) {
+void CheckAttributes(const AssetNode& n, ContextWithoutObjects& ctx, std::initializer_list<std::string_view> known) {
     for (auto& [k, v] : n.attributes)
         if (std::find(known.begin(), known.end(), k) == known.end())
             ctx.Fail("<" + n.element + "> has no attribute '" + k + "'");
@@ -47,7 +34,7 @@ public:
     explicit Reader(AnimatorController& c) : mC(c) {}
 
     void Read(const AssetNode& root) {
-        NodeContext rootCtx(root);
+        ContextWithoutObjects rootCtx(root.Where());
         if (root.element != "AnimatorController")
             rootCtx.Fail("expected <AnimatorController>, found <" + root.element + ">");
         CheckAttributes(root, rootCtx, {"entry"});
@@ -65,7 +52,7 @@ public:
 
 private:
     void Declare(const AssetNode& n) {
-        NodeContext ctx(n);
+        ContextWithoutObjects ctx(n.Where());
         if (n.element == "Bool" || n.element == "Trigger") {
             CheckAttributes(n, ctx, {"name", "value"});
             const auto& name = Need(n, ctx, "name");
@@ -89,13 +76,13 @@ private:
     }
 
     void Fill(const AssetNode& n) {
-        NodeContext ctx(n);
+        ContextWithoutObjects ctx(n.Where());
         if (n.element == "Clip") return FillClip(n, ctx);
         if (n.element == "State") return FillState(n, ctx);
         if (n.element == "Transition") return AddTransition(n, ctx);
     }
 
-    void FillClip(const AssetNode& n, NodeContext& ctx) {
+    void FillClip(const AssetNode& n, ContextWithoutObjects& ctx) {
         CheckAttributes(n, ctx, {"name", "duration"});
         AnimationClip* clip = nullptr;
         for (auto& c : mC.clips)
@@ -103,7 +90,7 @@ private:
         clip->duration = Optional<float>(n, ctx, "duration", 1.f);
         if (clip->duration < 0) ctx.Fail("a clip cannot last less than nothing");
         for (auto& t : n.children) {
-            NodeContext tc(t);
+            ContextWithoutObjects tc(t.Where());
             if (t.element != "Track") tc.Fail("a clip holds <Track> elements, not <" + t.element + ">");
             CheckAttributes(t, tc, {"target", "property", "curve", "from", "to"});
             AnimTrack track;
@@ -117,7 +104,7 @@ private:
         }
     }
 
-    void FillState(const AssetNode& n, NodeContext& ctx) {
+    void FillState(const AssetNode& n, ContextWithoutObjects& ctx) {
         CheckAttributes(n, ctx, {"name", "clip", "speed", "loop", "reverse", "onEnter", "onExit"});
         auto& s = mC.states[static_cast<size_t>(mC.FindState(*n.Attr("name")))];
         if (auto* clip = n.Attr("clip")) {
@@ -133,7 +120,7 @@ private:
         if (auto* b = n.Attr("onExit")) s.onExit = Bindings(*b, ctx);
     }
 
-    std::vector<AnimatorController::Binding> Bindings(std::string_view text, NodeContext& ctx) {
+    std::vector<AnimatorController::Binding> Bindings(std::string_view text, ContextWithoutObjects& ctx) {
         std::vector<AnimatorController::Binding> out;
         for (auto part : fields::Split(text, ';')) {
             part = fields::Trim(part);
@@ -154,7 +141,7 @@ private:
         return out;
     }
 
-    void AddTransition(const AssetNode& n, NodeContext& ctx) {
+    void AddTransition(const AssetNode& n, ContextWithoutObjects& ctx) {
         CheckAttributes(n, ctx, {"from", "to", "when", "exit"});
         AnimatorController::Transition t;
         const auto& from = Need(n, ctx, "from");
@@ -195,7 +182,7 @@ struct Cache {
 
 std::shared_ptr<const AnimatorController> AnimatorController::Parse(const AssetNode& node) {
     auto c = std::make_shared<AnimatorController>();
-    c->source = node.file + ":" + std::to_string(node.line);
+    c->source = node.Where();
     Reader(*c).Read(node);
     // Any-state transitions go first: they are what lets a flag interrupt whatever is playing.
     std::stable_partition(c->transitions.begin(), c->transitions.end(), [](auto& t) { return t.from < 0; });

@@ -62,7 +62,6 @@ const char* Name(Phase p) {
 void Enable(bool on) { gEnabled = on; }
 void UseThreadClock(bool on) { gThreadClock = on; }
 void IgnoreThisThread() { tIgnored = true; }
-bool Enabled() { return gEnabled; }
 const std::array<double, kPhases>& Totals() { return gTotals; }
 const std::vector<StepCost>& Steps() { return gSteps; }
 void Reset() {

@@ -42,7 +42,6 @@ void Enable(bool on);
 /// Times scopes by the calling thread's processor time instead of the steady clock; set before scopes open.
 void UseThreadClock(bool on);
 void IgnoreThisThread();
-bool Enabled();
 /// Milliseconds spent in each phase since the last Reset.
 const std::array<double, kPhases>& Totals();
 

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <atomic>
 #include <cmath>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <pugixml.hpp>
@@ -20,6 +21,16 @@ std::optional<std::vector<uint8_t>> ReadFile(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
     if (!in) return std::nullopt;
     return std::vector<uint8_t>(std::istreambuf_iterator<char>(in), {});
+}
+
+/// A handed-in picture's file, whole, or nothing when it is missing, unreadable, empty or over `maxBytes`.
+std::shared_ptr<const std::vector<uint8_t>> ReadHandedIn(const std::string& path, size_t maxBytes) {
+    std::error_code ec;
+    const auto size = std::filesystem::file_size(path, ec);
+    if (ec || size == 0 || size > maxBytes) return nullptr;
+    auto bytes = ReadFile(path);
+    if (!bytes || bytes->empty()) return nullptr;
+    return std::make_shared<const std::vector<uint8_t>>(std::move(*bytes));
 }
 
 /// Shared by every store and every picture, so that no two stores, and no two versions of a picture, share one.
@@ -93,7 +104,8 @@ private:
             mRunning = true;
             lock.unlock();
             Finished done;
-            done.image = Rasterise(job.decoder ? *job.decoder : mDecoder, job);
+            if (!job.file.empty()) job.bytes = ReadHandedIn(job.file, job.maxBytes);
+            if (job.bytes) done.image = Rasterise(job.decoder ? *job.decoder : mDecoder, job);
             done.key = std::move(job.key);
             done.name = std::move(job.name);
             done.done = std::move(job.done);
@@ -256,6 +268,21 @@ void SpriteStore::DecodeBytes(IImageDecoder& decoder, std::span<const uint8_t> b
     }
     Job job;
     job.bytes = std::make_shared<const std::vector<uint8_t>>(bytes.begin(), bytes.end());
+    job.decoder = &decoder;
+    job.done = std::move(done);
+    ++mDecoding;
+    mWorker->Add(std::move(job));
+}
+
+void SpriteStore::DecodeFile(IImageDecoder& decoder, std::string file, size_t maxBytes, Decoded done) {
+    if (!mWorker || !decoder.DecodesOnAnyThread()) {
+        auto bytes = ReadHandedIn(file, maxBytes);
+        done(bytes ? decoder.Decode(*bytes) : std::nullopt);
+        return;
+    }
+    Job job;
+    job.file = std::move(file);
+    job.maxBytes = maxBytes;
     job.decoder = &decoder;
     job.done = std::move(done);
     ++mDecoding;

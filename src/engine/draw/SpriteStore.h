@@ -88,6 +88,9 @@ public:
     /// may run there (`done` is then called by a later Collect), else at once. Dropped unanswered if the store goes
     /// first.
     void DecodeBytes(IImageDecoder& decoder, std::span<const uint8_t> bytes, Decoded done);
+    /// As DecodeBytes, for the picture in `file`, which is read where it is decoded: a file on a slow disk keeps
+    /// no frame waiting. A file that is missing, unreadable, empty or over `maxBytes` gives nothing.
+    void DecodeFile(IImageDecoder& decoder, std::string file, size_t maxBytes, Decoded done);
     /// Native size in units, without rasterising anything new.
     std::optional<Vec2> NativeSize(std::string_view name);
     bool Has(std::string_view name);
@@ -122,6 +125,8 @@ private:
         bool grey = false;
         IImageDecoder* decoder = nullptr; // another than the store's
         Decoded done;                     // set for bytes handed in: decoded only, then handed back
+        std::string file;                 // set for a file handed in: read first, into `bytes`
+        size_t maxBytes = 0;              // the most read from `file`
     };
     struct Finished {
         std::string key, name;

@@ -13,8 +13,9 @@
 //   "<name>.damaged" and the client starts from defaults. Reading a key as another kind than it was stored gives the
 //   fallback.
 // ISecretStore: tokens and other secrets, by name. The system keyring when one answers, else an owner-only file in
-//   the data folder. Secret values never appear in logs or error texts.
-// All of these are used on the main thread only (the preferences' own writer aside).
+//   the data folder. A stored secret is read back at once; the file reaches the disk soon after, on a writer of its
+//   own, every change in order, and closing waits for it. Secret values never appear in logs or error texts.
+// All of these are used on the main thread only (their writers aside).
 #include <cstdint>
 #include <filesystem>
 #include <functional>
@@ -113,9 +114,14 @@ class ISecretStore {
 public:
     virtual ~ISecretStore() = default;
     virtual std::optional<std::string> Get(std::string_view name) = 0;
-    /// Stored at once. False when it could not be stored.
+    /// Kept at once: the next Get gives it. A store that writes behind (the file) hands the change to its writer and
+    /// answers false when an earlier change has not reached the disk and nothing since made up for it; the secret is
+    /// still kept for this run, and goes to the disk with the next write. The keyring answers for this change.
     virtual bool Set(std::string_view name, std::string_view secret) = 0;
+    /// As Set, for taking a secret away.
     virtual bool Delete(std::string_view name) = 0;
+    /// Waits until every change is where it lasts. False with the reason (naming no secret) when one could not be.
+    virtual bool Flush(std::string& /*reason*/) { return true; }
     /// "keyring" or "file", for the log.
     virtual std::string_view Where() const = 0;
 };

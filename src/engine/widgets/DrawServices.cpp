@@ -16,8 +16,7 @@ namespace {
 DrawServices* gCurrent = nullptr;
 } // namespace
 
-DrawServices::DrawServices(IRenderer& renderer, IFontRasterizer& fonts, IImageDecoder& decoder, std::string artFolder)
-    : mFonts(fonts) {
+DrawServices::DrawServices(IRenderer& renderer, IFontRasterizer& fonts, IImageDecoder& decoder, std::string artFolder) {
     if (gCurrent) throw std::logic_error("only one set of drawing services at a time");
     mHasArt = std::filesystem::is_directory(artFolder);
     mGlyphs = std::make_unique<GlyphAtlas>(renderer, fonts);

@@ -38,14 +38,12 @@ public:
     TextRenderer& Text() { return *mText; }
     SpriteStore& Sprites() { return *mSprites; }
     GlyphAtlas& Glyphs() { return *mGlyphs; }
-    IFontRasterizer& Fonts() { return mFonts; }
     bool HasArt() const { return mHasArt; }
 
     /// The size of `text` in units, with or without a current DrawServices.
     static Vec2 Measure(std::string_view text, const TextStyle& style, float maxWidth = 0);
 
 private:
-    IFontRasterizer& mFonts;
     std::unique_ptr<GlyphAtlas> mGlyphs;
     std::unique_ptr<TextRenderer> mText;
     std::unique_ptr<SpriteStore> mSprites;

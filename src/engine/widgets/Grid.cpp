@@ -4,35 +4,22 @@
 namespace hv {
 
 void Grid::Describe(Class<Grid>& c) {
+    c.Extends<ListLayout>();
     c.Field("arrangement", &Grid::arrangement);
     c.Field("cellWidth", &Grid::cellWidth);
     c.Field("cellHeight", &Grid::cellHeight);
     c.Field("maxPerLine", &Grid::maxPerLine);
-    c.Field("sorting", &Grid::sorting);
-    c.Field("hideInactive", &Grid::hideInactive);
-    c.Field("repositionNow", &Grid::repositionNow);
-    c.Field("onReposition", &Grid::onReposition);
-    c.Method("Reposition", &Grid::Reposition);
-}
-
-void Grid::Reposition() {
-    repositionNow = true;
-    geometry::MarkDirty();
 }
 
 std::optional<Vec2> Grid::Preferred() const {
-    auto n = static_cast<int>(ChildrenToPlace(Obj(), sorting, hideInactive).size());
+    auto n = static_cast<int>(Children().size());
     int per = maxPerLine > 0 ? maxPerLine : std::max(n, 1);
     int along = std::min(per, n), lines = n == 0 ? 0 : (n + per - 1) / per;
     if (arrangement == Arrangement::Horizontal) return Vec2{along * cellWidth, lines * cellHeight};
     return Vec2{lines * cellWidth, along * cellHeight};
 }
 
-bool Grid::Apply() {
-    if (!repositionNow) return false;
-    repositionNow = false;
-    const Rect own = Obj().LocalRect();
-    auto kids = ChildrenToPlace(Obj(), sorting, hideInactive);
+bool Grid::PlaceChildren(const Rect& own, const std::vector<Ref<Object>>& kids) {
     bool changed = false;
     int per = maxPerLine > 0 ? maxPerLine : 1 << 30;
     for (size_t i = 0; i < kids.size(); ++i) {
@@ -44,7 +31,6 @@ bool Grid::Apply() {
         float y = own.y + own.h - (row + 1) * cellHeight + (cellHeight - now.h) / 2;
         changed |= Place(*kids[i], own, {x, y, now.w, now.h});
     }
-    onReposition.Invoke();
     return changed;
 }
 

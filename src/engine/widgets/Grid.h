@@ -1,19 +1,15 @@
 #pragma once
 /// The older list layout: children in cells of `cellWidth` x `cellHeight` from the object's top left, `maxPerLine`
 /// to a line (0: one line), along rows (Horizontal) or columns (Vertical). Each child keeps its size, centred in
-/// its cell.
-///
-/// Contract: placing is deferred. Reposition() asks for it and it happens in this frame's layout pass (so any
-/// number of children may be added first); onReposition fires after it. It also happens once when first shown.
-#include "engine/widgets/LayoutElement.h"
-#include "engine/widgets/Sorting.h"
+/// its cell. Placing is deferred (see ListLayout).
+#include "engine/widgets/ListLayout.h"
 
 namespace hv {
 
 enum class Arrangement : uint8_t { Horizontal, Vertical };
 HV_ENUM_NAMES(Arrangement, Horizontal, Vertical)
 
-class Grid final : public LayoutElement {
+class Grid final : public ListLayout {
 public:
     static void Describe(Class<Grid>& c);
 
@@ -21,14 +17,11 @@ public:
     float cellWidth = 200;
     float cellHeight = 200;
     int maxPerLine = 0;
-    Sorting sorting = Sorting::None;
-    bool hideInactive = true;
-    bool repositionNow = true;
-    Event<> onReposition;
 
-    void Reposition();
-    bool Apply() override;
     std::optional<Vec2> Preferred() const override;
+
+private:
+    bool PlaceChildren(const Rect& own, const std::vector<Ref<Object>>& kids) override;
 };
 
 } // namespace hv

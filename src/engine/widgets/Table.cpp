@@ -5,19 +5,10 @@
 namespace hv {
 
 void Table::Describe(Class<Table>& c) {
+    c.Extends<ListLayout>();
     c.Field("columns", &Table::columns);
     c.Field("padding", &Table::padding);
     c.Field("direction", &Table::direction);
-    c.Field("sorting", &Table::sorting);
-    c.Field("hideInactive", &Table::hideInactive);
-    c.Field("repositionNow", &Table::repositionNow);
-    c.Field("onReposition", &Table::onReposition);
-    c.Method("Reposition", &Table::Reposition);
-}
-
-void Table::Reposition() {
-    repositionNow = true;
-    geometry::MarkDirty();
 }
 
 Table::Cells Table::Measure(const std::vector<Ref<Object>>& kids) const {
@@ -34,16 +25,12 @@ Table::Cells Table::Measure(const std::vector<Ref<Object>>& kids) const {
 }
 
 std::optional<Vec2> Table::Preferred() const {
-    auto cells = Measure(ChildrenToPlace(Obj(), sorting, hideInactive));
+    auto cells = Measure(Children());
     return Vec2{std::accumulate(cells.widths.begin(), cells.widths.end(), 0.f),
                 std::accumulate(cells.heights.begin(), cells.heights.end(), 0.f)};
 }
 
-bool Table::Apply() {
-    if (!repositionNow) return false;
-    repositionNow = false;
-    const Rect own = Obj().LocalRect();
-    auto kids = ChildrenToPlace(Obj(), sorting, hideInactive);
+bool Table::PlaceChildren(const Rect& own, const std::vector<Ref<Object>>& kids) {
     auto cells = Measure(kids);
     size_t cols = std::max<size_t>(cells.widths.size(), 1);
     bool changed = false;
@@ -59,7 +46,6 @@ bool Table::Apply() {
         }
         rowEdge = direction == TableDirection::Down ? rowEdge - h : rowEdge + h;
     }
-    onReposition.Invoke();
     return changed;
 }
 

@@ -6,8 +6,6 @@
 #include "media/images/RemoteTexture.h"
 #include "net/HTTPManager.h"
 
-#include <fstream>
-#include <iterator>
 #include <system_error>
 
 namespace hv {
@@ -88,29 +86,22 @@ bool ImageLoadRequest::ProcessResponse(const HttpTransfer& transfer, HTTPRespons
 bool ImageLoadRequest::IsCachedFile() const { return ImageCaacheData::Instance().ResolvedFile(mImageUrl).has_value(); }
 
 void ImageLoadRequest::LoadCachedFile() {
-    auto& cache = ImageCaacheData::Instance();
-    auto file = cache.ResolvedFile(mImageUrl);
-    std::error_code ec;
-    auto size = file ? fs::file_size(*file, ec) : 0;
-    std::string bytes;
-    if (file && !ec && size <= HTTPManager::kMaxAnswerBytes) {
-        std::ifstream in(*file, std::ios::binary);
-        bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-    }
-    if (bytes.empty()) {
+    auto file = ImageCaacheData::Instance().ResolvedFile(mImageUrl);
+    if (!file) {
         Forget(file);
         Failed("cached file unreadable");
         return;
     }
-    RemoteTexture::Decode(bytes,
-                          [self = Self(), file](std::shared_ptr<RemoteTexture> texture, const std::string& error) {
-                              if (texture) {
-                                  self->Answer(ImageLoadStatus::LOADED, std::move(texture));
-                                  return;
-                              }
-                              self->Forget(file);
-                              self->Failed(error);
-                          });
+    // Read where it is decoded: a picture on a slow disk keeps no frame of the scene that shows it waiting.
+    RemoteTexture::DecodeFile(*file, HTTPManager::kMaxAnswerBytes,
+                              [self = Self(), file](std::shared_ptr<RemoteTexture> texture, const std::string& error) {
+                                  if (texture) {
+                                      self->Answer(ImageLoadStatus::LOADED, std::move(texture));
+                                      return;
+                                  }
+                                  self->Forget(file);
+                                  self->Failed(error);
+                              });
 }
 
 void ImageLoadRequest::Forget(const std::optional<fs::path>& file) {

@@ -5,6 +5,8 @@
 #include "media/MediaPlatform.h"
 
 #include <cstdint>
+#include <fstream>
+#include <iterator>
 #include <span>
 
 namespace hv {
@@ -38,6 +40,36 @@ void RemoteTexture::Decode(std::string_view bytes, Done done) {
         store->DecodeBytes(*decoder, span, std::move(finish));
     else
         finish(decoder->Decode(span));
+}
+
+void RemoteTexture::DecodeFile(const std::filesystem::path& file, size_t maxBytes, Done done) {
+    auto* decoder = MediaPlatform::Decoder();
+    if (!decoder) {
+        done(nullptr, "no picture decoder");
+        return;
+    }
+    auto* store = OpenStore();
+    auto finish = [store, done = std::move(done)](std::optional<DecodedImage> image) {
+        std::string error;
+        auto texture = Register(std::move(image), store, error);
+        done(std::move(texture), texture ? error : "cached file unreadable or " + error);
+    };
+    if (store) {
+        store->DecodeFile(*decoder, file.string(), maxBytes, std::move(finish));
+        return;
+    }
+    std::error_code ec;
+    const auto size = std::filesystem::file_size(file, ec);
+    std::string bytes;
+    if (!ec && size > 0 && size <= maxBytes) {
+        std::ifstream in(file, std::ios::binary);
+        bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    }
+    if (bytes.empty()) {
+        finish(std::nullopt);
+        return;
+    }
+    finish(decoder->Decode(std::span(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size())));
 }
 
 std::shared_ptr<RemoteTexture> RemoteTexture::Register(std::optional<DecodedImage> image, SpriteStore* store,

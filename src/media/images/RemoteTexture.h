@@ -2,6 +2,7 @@
 // A downloaded picture as the screens see it: decoded pixels registered in the sprite store under a name of their
 // own, for as long as this object lives. Shared by every loader that shows the same address.
 #include "engine/platform/ImageDecoder.h"
+#include <filesystem>
 
 #include <functional>
 #include <memory>
@@ -25,6 +26,9 @@ public:
     /// store decodes them off the main thread where it can: `done` then runs on the main thread before a later frame
     /// is drawn (never if the store closes first); otherwise it runs before Decode returns.
     static void Decode(std::string_view bytes, Done done);
+    /// As Decode, for a picture kept in `file` (at most `maxBytes`), read where it is decoded: a slow disk keeps no
+    /// frame waiting. A file that is missing, unreadable or too large gives nothing, as bytes that are no picture do.
+    static void DecodeFile(const std::filesystem::path& file, size_t maxBytes, Done done);
     ~RemoteTexture();
     RemoteTexture(const RemoteTexture&) = delete;
     RemoteTexture& operator=(const RemoteTexture&) = delete;

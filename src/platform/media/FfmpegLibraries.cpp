@@ -1,7 +1,5 @@
 #include "platform/media/FfmpegLibraries.h"
 
-#include "platform/RuntimeLibrary.h"
-
 namespace hv {
 namespace {
 
@@ -13,14 +11,11 @@ constexpr const char* kSwscale = HV_SONAME(swscale, LIBSWSCALE_VERSION_MAJOR);
 #undef HV_SONAME
 
 FfmpegLibraries Open() {
-    FfmpegLibraries libraries;
-    const RuntimeLibrary avformat(kAvformat, libraries.problem), avcodec(kAvcodec, libraries.problem),
-        avutil(kAvutil, libraries.problem), swscale(kSwscale, libraries.problem);
-    if (!libraries.problem.empty()) return libraries;
-#define HV_FFMPEG_FIND(library, name) library.Find(#name, libraries.name);
-    HV_FFMPEG_FUNCTIONS(HV_FFMPEG_FIND)
-#undef HV_FFMPEG_FIND
-    return libraries;
+    FfmpegLibraries table;
+    const RuntimeLibrary avformat(kAvformat, table.problem), avcodec(kAvcodec, table.problem),
+        avutil(kAvutil, table.problem), swscale(kSwscale, table.problem);
+    HV_FFMPEG_FUNCTIONS(HV_RUNTIME_FIND)
+    return table;
 }
 
 } // namespace

@@ -8,7 +8,7 @@ extern "C" {
 #include <libavutil/imgutils.h>
 #include <libswscale/swscale.h>
 }
-#include <string>
+#include "platform/RuntimeLibrary.h"
 
 namespace hv {
 
@@ -37,13 +37,8 @@ namespace hv {
     X(swscale, sws_scale)                                                                                              \
     X(swscale, sws_freeContext)
 
-struct FfmpegLibraries {
-// NOLINTNEXTLINE(bugprone-macro-parentheses): the name is declared here, not used as a value
-#define HV_FFMPEG_POINTER(library, name) decltype(&::name) name = nullptr;
-    HV_FFMPEG_FUNCTIONS(HV_FFMPEG_POINTER)
-#undef HV_FFMPEG_POINTER
-    /// Why the libraries could not be opened; empty when every function was found.
-    std::string problem;
+struct FfmpegLibraries : RuntimeFunctions {
+    HV_FFMPEG_FUNCTIONS(HV_RUNTIME_POINTER)
 
     /// The libraries, opened at the first call (a call on another thread meanwhile waits for it); never closed.
     static const FfmpegLibraries& Get();

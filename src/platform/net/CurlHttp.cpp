@@ -189,6 +189,10 @@ HttpRequestId CurlHttp::Start(HttpRequest request, Completion done) {
         return id;
     }
     if (!mMulti) mMulti = Curl().curl_multi_init();
+    if (!mMulti) { // only when memory runs out
+        Refuse(std::move(done), "the HTTP library could not start");
+        return id;
+    }
     auto transfer = std::make_unique<Transfer>();
     transfer->id = id;
     if (Curl().curl_url_set(transfer->url.url, CURLUPART_URL, request.url.c_str(), 0) != CURLUE_OK) {
@@ -205,6 +209,10 @@ HttpRequestId CurlHttp::Start(HttpRequest request, Completion done) {
             return id;
         }
     transfer->easy = Curl().curl_easy_init();
+    if (!transfer->easy) { // only when memory runs out
+        Refuse(std::move(done), "the HTTP library could not start a transfer");
+        return id;
+    }
     transfer->body = std::move(request.body);
     transfer->maxAnswerBytes = request.maxAnswerBytes;
     transfer->done = std::move(done);

@@ -18,6 +18,8 @@ public:
     static std::string Locale();
     /// The data folder's device id, which this plugin answers with too.
     const std::string& DeviceId() const { return mDeviceId; }
+    /// Why a device id made on this start could not be stored, once its write is done; empty when it was.
+    std::string DeviceIdProblem() { return mStoredId.Problem(); }
 
 private:
     Json Properties() const;

@@ -21,6 +21,8 @@ public:
 
     void Deliver(const Json& payload);
     const Json& Configuration() const { return mConfiguration; }
+    /// Why a token made on this start could not be stored, once its write is done; empty when it was.
+    std::string TokenProblem() { return mStoredToken.Problem(); }
 
 private:
     Json Configure(const Json& args);

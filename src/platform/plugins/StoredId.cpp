@@ -31,4 +31,12 @@ const std::string& StoredId::Get() {
     return mId;
 }
 
+std::string StoredId::Problem() {
+    if (!mWriter) return mProblem;
+    mWriter->Flush();
+    for (auto& problem : mWriter->TakeProblems())
+        mProblem = std::move(problem.reason);
+    return mProblem;
+}
+
 } // namespace hv

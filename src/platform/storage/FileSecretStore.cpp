@@ -33,27 +33,56 @@ std::optional<std::string> FileSecretStore::Get(std::string_view name) {
 
 bool FileSecretStore::Set(std::string_view name, std::string_view secret) {
     auto it = mEntries.find(name);
-    if (it != mEntries.end() && it->second.value == secret) return true;
-    auto before = mEntries;
+    if (it != mEntries.end() && it->second.value == secret) {
+        Check();
+        return mProblem.empty();
+    }
     mEntries[std::string(name)] = {kSecret, std::string(secret)};
-    if (Write()) return true;
-    mEntries = std::move(before);
-    return false;
+    return Write();
 }
 
 bool FileSecretStore::Delete(std::string_view name) {
     auto it = mEntries.find(name);
-    if (it == mEntries.end()) return true;
-    auto before = mEntries;
+    if (it == mEntries.end()) {
+        Check();
+        return mProblem.empty();
+    }
     mEntries.erase(it);
-    if (Write()) return true;
-    mEntries = std::move(before);
+    return Write();
+}
+
+bool FileSecretStore::Flush(std::string& reason) {
+    mWriter.Flush();
+    Check();
+    if (mProblem.empty()) return true;
+    std::string error;
+    if (WriteFileAtomic(mFile, KeyValueFile::Encode(mEntries), FileAccess::OwnerOnly, error)) {
+        mProblem.clear();
+        return true;
+    }
+    mProblem = error;
+    reason = std::move(error);
     return false;
 }
 
 bool FileSecretStore::Write() {
-    std::string error; // names the file only, never its content
-    return WriteFileAtomic(mFile, KeyValueFile::Encode(mEntries), FileAccess::OwnerOnly, error);
+    Check();
+    const bool ok = mProblem.empty();
+    mWriter.Write(mFile, KeyValueFile::Encode(mEntries), FileAccess::OwnerOnly, true);
+    mHandedOverSinceProblem = true;
+    return ok;
+}
+
+void FileSecretStore::Check() {
+    // Asked in this order, an idle writer has reported every write it was given by the time its problems are taken.
+    const bool waiting = mWriter.Waiting(mFile);
+    auto problems = mWriter.TakeProblems();
+    if (!problems.empty()) {
+        mProblem = std::move(problems.back().reason);
+        mHandedOverSinceProblem = false;
+    } else if (!waiting && mHandedOverSinceProblem) {
+        mProblem.clear(); // a write after the failure went through
+    }
 }
 
 } // namespace hv

@@ -38,19 +38,24 @@ bool Succeeded(GError* error) {
 
 } // namespace
 
-std::unique_ptr<ISecretStore> KeyringSecretStore::OpenBest(const std::filesystem::path& dataFolder) {
-    if (auto keyring = TryOpen()) return keyring;
+std::unique_ptr<ISecretStore> KeyringSecretStore::OpenBest(const std::filesystem::path& dataFolder,
+                                                           std::string* whyNot) {
+    if (auto keyring = TryOpen(whyNot)) return keyring;
     return std::make_unique<FileSecretStore>(dataFolder / kSecretsFile);
 }
 
-std::unique_ptr<KeyringSecretStore> KeyringSecretStore::TryOpen() {
+std::unique_ptr<KeyringSecretStore> KeyringSecretStore::TryOpen(std::string* whyNot) {
+    auto refuse = [whyNot](std::string why) {
+        if (whyNot) *whyNot = std::move(why);
+        return nullptr;
+    };
     const char* bus = std::getenv("DBUS_SESSION_BUS_ADDRESS");
-    if (!bus || !*bus) return nullptr; // without a bus, the library would try to start one
-    if (!Secret().Ready()) return nullptr;
+    if (!bus || !*bus) return refuse("no session bus"); // without a bus, the library would try to start one
+    if (!Secret().Ready()) return refuse("no keyring library: " + Secret().problem);
     GError* error = nullptr;
     gchar* found = Secret().secret_password_lookup_sync(Schema(), nullptr, &error, kNameAttribute, kProbeName, nullptr);
     Secret().secret_password_free(found);
-    if (!Succeeded(error)) return nullptr;
+    if (!Succeeded(error)) return refuse("no keyring answered on the session bus");
     return std::make_unique<KeyringSecretStore>();
 }
 

@@ -4,15 +4,18 @@
 #include "engine/platform/Storage.h"
 
 #include <memory>
+#include <string>
 
 namespace hv {
 
 class KeyringSecretStore final : public ISecretStore {
 public:
-    /// The keyring if a session bus is set and a lookup answers, else a FileSecretStore on `dataFolder`/secrets.
-    static std::unique_ptr<ISecretStore> OpenBest(const std::filesystem::path& dataFolder);
-    /// Null when no keyring answers.
-    static std::unique_ptr<KeyringSecretStore> TryOpen();
+    /// The keyring if a session bus is set and a lookup answers, else a FileSecretStore on `dataFolder`/secrets;
+    /// then `whyNot`, when given, says why the keyring was not used.
+    static std::unique_ptr<ISecretStore> OpenBest(const std::filesystem::path& dataFolder,
+                                                  std::string* whyNot = nullptr);
+    /// Null when no keyring answers, and `whyNot`, when given, says why.
+    static std::unique_ptr<KeyringSecretStore> TryOpen(std::string* whyNot = nullptr);
 
     std::optional<std::string> Get(std::string_view name) override;
     bool Set(std::string_view name, std::string_view secret) override;

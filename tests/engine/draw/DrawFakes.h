@@ -1,11 +1,14 @@
 #pragma once
-// Stand-ins for the GPU and the font library, so drawing code can be tested without a window.
+// Stand-ins for the GPU, the font library and the picture decoder, so drawing code can be tested without a window.
 #include "engine/platform/FontRasterizer.h"
 #include "engine/platform/ImageDecoder.h"
 #include "engine/platform/Renderer.h"
 #include <algorithm>
 #include <map>
+#include <optional>
+#include <span>
 #include <string>
+#include <vector>
 
 namespace hv::test {
 
@@ -79,6 +82,16 @@ public:
         return g;
     }
     int rasterized = 0;
+};
+
+/// Every file is an 8x8 picture of one colour, so that art is found by name without a real decoder.
+class FlatPictures final : public IImageDecoder {
+public:
+    std::optional<DecodedImage> Decode(std::span<const uint8_t> bytes, Vec2i) override {
+        if (bytes.empty()) return std::nullopt;
+        return DecodedImage{8, 8, std::vector<uint8_t>(8 * 8 * 4, 200)};
+    }
+    bool IsVector(std::span<const uint8_t>) const override { return false; }
 };
 
 } // namespace hv::test

@@ -333,6 +333,44 @@ TEST_F(SpriteStoreTest, BytesHandedInComeBackFromCollectInTheirOrder) {
     EXPECT_EQ(got, (std::vector<std::string>{"settled 1x1", "last 2x2"}));
 }
 
+// A picture kept in a file is read where it is decoded: on the worker, after whatever is ahead of it, so that a slow
+// disk keeps no frame waiting. What cannot be read, or is too large, comes back as nothing, in its turn.
+TEST_F(SpriteStoreTest, FilesHandedInAreReadOnTheWorkerAndComeBackInTheirOrder) {
+    std::vector<std::string> got;
+    auto note = [&](const std::string& what) {
+        return [&got, what](std::optional<DecodedImage> image) {
+            got.push_back(what + (image ? " " + std::to_string(image->w) + "x" + std::to_string(image->h) : " -"));
+        };
+    };
+    const auto path = [&](const std::string& name) { return (dir / name).string(); };
+    Write("kept.pic", "png 3 2");
+    Write("empty.pic", "");
+    Write("large.pic", "png 9 9 and far more bytes than allowed");
+    constexpr size_t kMost = 16;
+
+    SpriteStore direct(gpu, decoder, dir.string());
+    direct.DecodeFile(decoder, path("kept.pic"), kMost, note("at once"));
+    EXPECT_EQ(got, std::vector<std::string>{"at once 3x2"}) << "without the worker";
+
+    got.clear();
+    SpriteStore store(gpu, decoder, dir.string());
+    store.RasteriseInBackground(true);
+    {
+        std::unique_lock hold(decoder.gate);
+        EXPECT_FALSE(store.Request("icon", 2)); // holds the worker; the files queue behind it
+        store.DecodeFile(decoder, path("kept.pic"), kMost, note("kept"));
+        store.DecodeFile(decoder, path("missing.pic"), kMost, note("missing"));
+        store.DecodeFile(decoder, path("empty.pic"), kMost, note("empty"));
+        store.DecodeFile(decoder, path("large.pic"), kMost, note("large"));
+        Write("kept.pic", "png 5 4"); // not read yet: the worker reads what is there when it comes to it
+        EXPECT_TRUE(store.Busy());
+    }
+    store.SetSettling(true);
+    EXPECT_TRUE(store.Collect());
+    EXPECT_FALSE(store.Busy());
+    EXPECT_EQ(got, (std::vector<std::string>{"kept 5x4", "missing -", "empty -", "large -"}));
+}
+
 TEST_F(SpriteStoreTest, BytesOnTheWorkerWhenTheStoreGoesAreDroppedUnanswered) {
     auto owner = std::make_shared<int>(0);
     std::weak_ptr<int> held = owner;

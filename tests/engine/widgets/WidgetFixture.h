@@ -9,16 +9,6 @@
 
 namespace hv::test {
 
-/// Every file is an 8x8 picture of one colour, so that art is found by name without a real decoder.
-class FlatPictures final : public IImageDecoder {
-public:
-    std::optional<DecodedImage> Decode(std::span<const uint8_t> bytes, Vec2i) override {
-        if (bytes.empty()) return std::nullopt;
-        return DecodedImage{8, 8, std::vector<uint8_t>(8 * 8 * 4, 200)};
-    }
-    bool IsVector(std::span<const uint8_t>) const override { return false; }
-};
-
 class WidgetTest : public EngineTest {
 protected:
     static constexpr float kHeight = 750;

@@ -87,6 +87,27 @@ TEST(StoredId, ANewIdIsTheSameAtEveryCallAndOnDiskOnceItsOwnerHasGone) {
     EXPECT_NE(StoredId(file).Get(), made);
     StoredId unwritable(folder.Path() / "missing-folder" / "id");
     EXPECT_TRUE(StoredId::IsValid(unwritable.Get()));
+    EXPECT_FALSE(unwritable.Problem().empty());
+    StoredId readBack(file);
+    readBack.Get();
+    EXPECT_EQ(readBack.Problem(), "");
+}
+
+// A token that cannot be kept makes the next start register another, which the back end cannot tell from a new
+// device: the plugin says why, for the client to log.
+TEST(PushPluginTest, SaysWhyATokenCouldNotBeStored) {
+    for (bool blocked : {false, true}) {
+        test::TempFolder folder;
+        if (blocked) std::filesystem::create_directory(folder.Path() / "push-token"); // in the file's way
+        DesktopBridge bridge;
+        bridge.Add(std::make_unique<PushPlugin>(bridge.Queue(), folder.Path()));
+        EXPECT_EQ(bridge.Call("Push", "Register", Json())["status"].Text(), "pending");
+        std::string why = bridge.Find<PushPlugin>("Push")->TokenProblem();
+        if (blocked)
+            EXPECT_NE(why.find("push-token"), std::string::npos) << why;
+        else
+            EXPECT_EQ(why, "");
+    }
 }
 
 TEST_F(DesktopBridgeTest, PushTokenComesLaterThroughTheQueue) {

@@ -125,7 +125,11 @@ Json WebViewDesktopPlugin::CaptureScreenShot() const {
     std::filesystem::path file = mDataFolder / ("webview-shot." + mPage.Frame().format);
     std::ofstream out(file, std::ios::binary | std::ios::trunc);
     out.write(bytes->data(), static_cast<std::streamsize>(bytes->size()));
-    return Json::FromText(out ? file.string() : std::string());
+    out.close(); // a write cut short may show only here
+    if (out) return Json::FromText(file.string());
+    std::error_code ignored;
+    std::filesystem::remove(file, ignored); // no half picture for a later call to hand out
+    return Json::FromText("");
 }
 
 void WebViewDesktopPlugin::Report(const PageEvent& event) {
