@@ -44,12 +44,14 @@ private:
             CallBack(2);
             mLoading.clear();
         }
-        if (mTapPolls >= 0 && ++mTapPolls >= mLateness) {
+        if (mTapPolls >= 0) ++mTapPolls;
+        if (mTapPolls >= mLateness) {
             mTapPolls = -1;
             Post(mTapKey);
             if (mTapKey == "wager") mSpinPolls = 0;
         }
-        if (mSpinPolls >= 0 && ++mSpinPolls >= mLateness) {
+        if (mSpinPolls >= 0) ++mSpinPolls;
+        if (mSpinPolls >= mLateness) {
             mSpinPolls = -1;
             Post("set_score");
             Post("spin_stop");
@@ -59,7 +61,7 @@ private:
     void CallBack(int kind, Json content = Json::MakeObject()) {
         Json callBack = Json::MakeObject();
         callBack.Set("response_type", Json::FromInt(kind));
-        callBack.Set("content", content);
+        callBack.Set("content", std::move(content));
         mQueue.push_back({WebViewPlugin::GoName, WebViewPlugin::ListenerMethod, callBack.Dump()});
     }
     void Post(const std::string& key) {

@@ -109,7 +109,7 @@ std::string Monkey::Place() {
 Monkey::Monkey(Driver& driver, uint32_t seed, std::shared_ptr<int> pageSpins)
     : mDriver(driver), mSeed(seed), mRandom(seed), mPageSpins(std::move(pageSpins)) {}
 
-void Monkey::Steady(ClientSetup& setup, uint32_t seed, std::shared_ptr<int> pageSpins) {
+void Monkey::Steady(ClientSetup& setup, uint32_t seed, const std::shared_ptr<int>& pageSpins) {
     // The setup is copied at each start: the count of starts and the back end's clock are shared by the copies.
     setup.wrapHttp = [seed, opened = std::make_shared<uint32_t>(0),
                       clock = std::make_shared<SteadyClock>(setup.server)](IHttp& real) -> std::shared_ptr<IHttp> {

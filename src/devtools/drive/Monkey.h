@@ -79,7 +79,7 @@ public:
     /// What the client's setup needs for a run of `seed` to replay: its transfers, its socket's messages and its
     /// pages' loads handed over at frames drawn from the seed (another draw at each start and each connection).
     /// The spins of the web game's page that ran out are counted in `pageSpins`, when given.
-    static void Steady(ClientSetup& setup, uint32_t seed, std::shared_ptr<int> pageSpins = nullptr);
+    static void Steady(ClientSetup& setup, uint32_t seed, const std::shared_ptr<int>& pageSpins = nullptr);
 
     /// `pageSpins` is the count given to Steady, for the run's result (may be null).
     Monkey(Driver& driver, uint32_t seed, std::shared_ptr<int> pageSpins = nullptr);
