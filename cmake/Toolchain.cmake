@@ -22,6 +22,9 @@ add_link_options(-Wl,--compress-debug-sections=zlib)
 option(HALVERN_SANITIZE "Build with address and undefined-behaviour sanitizers" OFF)
 option(HALVERN_WERROR "Treat warnings as errors" OFF)
 option(HALVERN_FUZZ "Instrument everything for libFuzzer and link the fuzz targets with it" OFF)
+# The folder of the release build's programs: the journeys, the real-window tests and a short monkey are then
+# registered a second time on them (the check preset names build/release/bin; ./run test builds it first).
+set(HALVERN_RELEASE_BIN "" CACHE PATH "Programs of the release build that the journeys also play on")
 # std::stable_sort of libstdc++ 12 uses a helper that clang 19 reports as deprecated.
 add_compile_options(-Wall -Wextra -Wno-unused-parameter -Wno-missing-field-initializers -Wno-deprecated-declarations)
 if(HALVERN_WERROR)

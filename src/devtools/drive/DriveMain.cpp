@@ -204,6 +204,7 @@ int PlayMonkey(hv::ClientSetup setup, const DriveOptions& o, uint32_t seed) {
     auto pageSpins = std::make_shared<int>(0);
     hv::Monkey::Steady(setup, seed, pageSpins);
     hv::Driver driver(std::move(setup));
+    driver.paceFrames = false; // the steady stand-ins hold each frame until its peers have answered
     std::string error;
     if (o.tournament &&
         driver

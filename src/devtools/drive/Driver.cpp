@@ -182,6 +182,7 @@ bool Driver::RunKind(const JourneyStep& step, std::string& why) {
 }
 
 void Driver::Frame() {
+    if (paceFrames) mPacer.BeforeFrame();
     if (drawEvery > 1) mClient.GetEngine().GetUi().SetDrawing(++mFrames % static_cast<uint64_t>(drawEvery) == 0);
     mClient.Frame();
 }
@@ -562,6 +563,7 @@ bool Driver::Restart(const std::string& link, std::string& why) {
     std::string error;
     ClientSetup setup = mSetup;
     setup.deepLink = link;
+    mPacer.Reset();
     if (mClient.Open(setup, error)) return true;
     why = "the client did not start again: " + error;
     return false;

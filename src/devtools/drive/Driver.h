@@ -1,6 +1,7 @@
 #pragma once
 // Plays a journey on a real client: input goes in as the window would deliver it, through Ui::HandleEvent, and
-// time moves by whole frames as fast as they run (the clock follows the frames).
+// time moves by whole frames (the clock follows the frames), no faster than a player's screen shows them (see
+// FramePacer), so that the back end's answers meet the client's time-outs as they would on a player's machine.
 //
 // Contract:
 //  - A tap reaches only what a player could tap: the object must be visible, its centre not covered by another
@@ -10,6 +11,7 @@
 //  - Run() stops at the first failing step and returns its report: "file:line: step: reason", then a dump of the
 //    screen; the screenshot of that moment goes to `failureShot` when one is given.
 #include "devtools/drive/BalanceCheck.h"
+#include "devtools/drive/FramePacer.h"
 #include "devtools/drive/Journey.h"
 #include "devtools/drive/PageWatch.h"
 #include "devtools/drive/WindowInput.h"
@@ -70,6 +72,9 @@ public:
     /// watches thins it out: every frame still runs its input, logic, tasks and layout in full, what changed in
     /// between is drawn on the next drawn frame, and a screenshot draws whatever this says.
     int drawEvery = 1;
+    /// Frames take at least their own length of wall time. Only a run whose transports hold its frames until the
+    /// peers have answered (the monkey's steady stand-ins) may turn this off.
+    bool paceFrames = true;
     /// Plays input through the window system instead of handing it to the UI: for a run in a real window.
     void UseWindowInput() { mWindowInput.emplace(Client::kTitle); }
     /// Balance marks outlive this process in `file`: those remembered by an earlier run are read from it, and each
@@ -130,6 +135,7 @@ private:
     Client mClient;
     int mErrors = 0;
     uint64_t mFrames = 0; // run by this driver, for drawEvery
+    FramePacer mPacer;
     std::string mLastError;
     std::optional<WindowInput> mWindowInput;
     struct BalanceMark {
