@@ -182,6 +182,29 @@ TEST(BackendStore, AReferenceThatPaysOncePaysNothingWhenRepeated) {
     ExpectBalanced(store);
 }
 
+TEST(BackendStore, TheLedgerCheckFindsABalanceThatIsNotTheSumOfItsRows) {
+    TempDir dir;
+    int64_t id = 0;
+    {
+        Store store(dir.Path());
+        store.Load();
+        Account& account = store.Create();
+        store.Post(account, Chips(300));
+        id = account.id;
+    }
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open((dir.Path() / Store::kFileName).c_str(), &db), SQLITE_OK);
+    sqlite3_exec(db, "UPDATE accounts SET chips = 9999", nullptr, nullptr, nullptr);
+    sqlite3_close(db);
+    Store store(dir.Path());
+    store.Load();
+    LedgerReport report = store.CheckLedger();
+    ASSERT_EQ(report.problems.size(), 1u);
+    EXPECT_EQ(report.problems[0].account, id);
+    EXPECT_EQ(report.problems[0].cached, 9999);
+    EXPECT_EQ(report.problems[0].rows, 300);
+}
+
 TEST(BackendStore, ABalanceOutOfRangeIsRefusedWithoutARow) {
     Store store({});
     store.Load();

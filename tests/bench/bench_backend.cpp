@@ -14,6 +14,8 @@
 #include <string>
 #include <vector>
 
+#include <unistd.h>
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -85,6 +87,9 @@ int main() {
     if (!mkdtemp(pattern)) return 1;
     const fs::path dir = pattern;
     const fs::path file = dir / "state.db";
+    // The back end logs a line a request on standard output; the measures alone go there.
+    FILE* measures = fdopen(dup(fileno(stdout)), "w");
+    if (!measures || !std::freopen("/dev/null", "w", stdout)) return 1;
     std::vector<double> ms;
     bool spun = Spinner(dir).Spin(kWarmUp, ms);
     const uintmax_t before = fs::file_size(file);
@@ -100,8 +105,8 @@ int main() {
     std::sort(ms.begin(), ms.end());
     const double p99 = ms[static_cast<size_t>(kSpins) * 99 / 100];
     const double kbPer1000 = static_cast<double>(after - std::min(after, before)) / 1024.0 / (kSpins / 1000.0);
-    std::printf("backend_spin_p99_ms %.4f ms\n", p99);
-    std::printf("backend_db_kb_per_1000_spins %.1f kB\n", kbPer1000);
-    std::fflush(stdout);
+    std::fprintf(measures, "backend_spin_p99_ms %.4f ms\n", p99);
+    std::fprintf(measures, "backend_db_kb_per_1000_spins %.1f kB\n", kbPer1000);
+    std::fclose(measures);
     return 0;
 }
