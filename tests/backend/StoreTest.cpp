@@ -10,6 +10,7 @@
 
 #include <csignal>
 #include <fstream>
+#include <functional>
 #include <sstream>
 #include <thread>
 
@@ -38,6 +39,24 @@ fs::path Beside(const fs::path& file, const char* suffix) {
 
 Posting Chips(int64_t amount, std::string reference = "test", bool once = false) {
     return {.amount = amount, .kind = ledger::kAdjust, .reference = std::move(reference), .once = once};
+}
+
+/// An account made in a store of its own on `dir`, filled by `fill`, then closed; its id.
+int64_t StoredAccount(const fs::path& dir, const std::function<void(Store&, Account&)>& fill) {
+    Store store(dir);
+    store.Load();
+    Account& account = store.Create();
+    fill(store, account);
+    store.Save();
+    return account.id;
+}
+
+/// Runs statements on a database file behind the store's back.
+void RawSql(const fs::path& file, const char* sql) {
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(file.c_str(), &db), SQLITE_OK);
+    EXPECT_EQ(sqlite3_exec(db, sql, nullptr, nullptr, nullptr), SQLITE_OK) << sql;
+    sqlite3_close(db);
 }
 
 void ExpectBalanced(Store& store) {
@@ -93,10 +112,7 @@ TEST(BackendStore, AnUnreadableFileIsRefusedAndLeftAlone) {
     std::string later;
     {
         TempDir made;
-        sqlite3* db = nullptr;
-        ASSERT_EQ(sqlite3_open((made.Path() / "x.db").c_str(), &db), SQLITE_OK);
-        sqlite3_exec(db, "CREATE TABLE t (x); PRAGMA user_version = 99", nullptr, nullptr, nullptr);
-        sqlite3_close(db);
+        RawSql(made.Path() / "x.db", "CREATE TABLE t (x); PRAGMA user_version = 99");
         later = ReadFile(made.Path() / "x.db");
     }
     for (const Case& c : {Case{"not a database", Store::kFileName, std::string(8192, 'x')},
@@ -159,12 +175,7 @@ TEST(BackendStore, TheEarlierStateFileIsTakenOverOnceWithItsBalancesInTheLedger)
 
 TEST(BackendStore, AReferenceThatPaysOncePaysNothingWhenRepeated) {
     TempDir dir;
-    int64_t id = 0;
-    {
-        Store store(dir.Path());
-        store.Load();
-        Account& account = store.Create();
-        id = account.id;
+    const int64_t id = StoredAccount(dir.Path(), [](Store& store, Account& account) {
         EXPECT_TRUE(store.Post(account, Chips(500, "hour 1", true)));
         EXPECT_FALSE(store.Post(account, Chips(500, "hour 1", true)));
         EXPECT_TRUE(store.Post(account, {.amount = 500, .kind = ledger::kPrize, .reference = "hour 1", .once = true}))
@@ -172,7 +183,7 @@ TEST(BackendStore, AReferenceThatPaysOncePaysNothingWhenRepeated) {
         EXPECT_TRUE(store.Post(account, Chips(-1, "spin 3")));
         EXPECT_TRUE(store.Post(account, Chips(-1, "spin 3"))) << "references that do not pay once may repeat";
         EXPECT_EQ(account.Chips(), 998);
-    }
+    });
     Store store(dir.Path());
     store.Load();
     Account* account = store.Find(id);
@@ -184,18 +195,9 @@ TEST(BackendStore, AReferenceThatPaysOncePaysNothingWhenRepeated) {
 
 TEST(BackendStore, TheLedgerCheckFindsABalanceThatIsNotTheSumOfItsRows) {
     TempDir dir;
-    int64_t id = 0;
-    {
-        Store store(dir.Path());
-        store.Load();
-        Account& account = store.Create();
-        store.Post(account, Chips(300));
-        id = account.id;
-    }
-    sqlite3* db = nullptr;
-    ASSERT_EQ(sqlite3_open((dir.Path() / Store::kFileName).c_str(), &db), SQLITE_OK);
-    sqlite3_exec(db, "UPDATE accounts SET chips = 9999", nullptr, nullptr, nullptr);
-    sqlite3_close(db);
+    const int64_t id =
+        StoredAccount(dir.Path(), [](Store& store, Account& account) { store.Post(account, Chips(300)); });
+    RawSql(dir.Path() / Store::kFileName, "UPDATE accounts SET chips = 9999");
     Store store(dir.Path());
     store.Load();
     LedgerReport report = store.CheckLedger();
@@ -262,15 +264,10 @@ TEST(BackendStore, AUnitOfWorkThatFailsIsUndoneWhole) {
 // The process dies in the middle of a request: what it had done of it is not in the database when it starts again.
 TEST(BackendStore, ACrashInTheMiddleOfAChangeLeavesNoHalfOfIt) {
     TempDir dir;
-    int64_t id = 0;
-    {
-        Store store(dir.Path());
-        store.Load();
-        Account& account = store.Create();
+    const int64_t id = StoredAccount(dir.Path(), [](Store& store, Account& account) {
         account.email = "before@example.com";
         store.Post(account, Chips(1000));
-        id = account.id;
-    }
+    });
     pid_t child = fork();
     ASSERT_GE(child, 0);
     if (child == 0) {
