@@ -36,8 +36,6 @@ Json Account::ToJson() const {
         .SetText("userName", userName)
         .SetText("displayName", displayName)
         .SetText("passwordHash", passwordHash)
-        .SetText("chips", std::to_string(chips))
-        .SetText("coins", std::to_string(coins))
         .SetText("validEmail", BoolText(validEmail))
         .SetText("tos", BoolText(tos))
         .SetText("otp", otp)
@@ -60,8 +58,6 @@ Account Account::FromJson(const Json& json) {
     account.userName = json["userName"].Text();
     account.displayName = json["displayName"].Text();
     account.passwordHash = json["passwordHash"].Text();
-    account.chips = json["chips"].Int();
-    account.coins = json["coins"].Int();
     account.validEmail = json["validEmail"].Bool();
     account.tos = json["tos"].Bool();
     account.otp = json["otp"].Text();
@@ -82,7 +78,7 @@ Json Account::UserInfo() const {
         .SetText("en", "true")
         .SetText("pn", BoolText(Setting("pushnotif")));
     Json profile = Json::MakeObject();
-    profile.Set("chips", Balance(chips)).Set("coins", Balance(coins)).Set("settings", settings);
+    profile.Set("chips", Balance(mChips)).Set("coins", Balance(mCoins)).Set("settings", settings);
     Json info = Json::MakeObject();
     info.SetText("id", Id())
         .SetText("userName", userName)
@@ -299,8 +295,10 @@ Account& NewAccount(ServiceContext& context, const char* provider, const Request
     Account& account = context.store.Create();
     account.provider = provider;
     account.udid = request.json["udid"].Text();
-    account.chips = kStartingChips;
     account.tos = request.json["tos"].Text() == "true";
+    context.store.Post(
+        account,
+        {.amount = kStartingChips, .kind = ledger::kStart, .reference = "account " + account.Id(), .once = true});
     // A guest plays with the chips at once; an account made with an address or a social sign-in is welcomed.
     if (std::string_view(provider) != provider::kGuest) account.data.SetText(kStarterKey, "true");
     Log::Line("AUTH new {} account {}", provider, account.id);

@@ -26,8 +26,6 @@ struct Account {
     std::string userName;
     std::string displayName;
     std::string passwordHash; // libsodium's self-describing hash text; empty for a guest
-    int64_t chips = 0;
-    int64_t coins = 0;
     bool validEmail = false;
     bool tos = true;
     std::string otp; // the one-time code last mailed, until it is used
@@ -40,7 +38,11 @@ struct Account {
     Json data;                  // free-form state of the services, one member a service; always an object
 
     std::string Id() const { return std::to_string(id); }
+    /// The balances: changed only through the store's ledger (Store::Post).
+    int64_t Chips() const { return mChips; }
+    int64_t Coins() const { return mCoins; }
 
+    /// Everything but the balances, which the ledger keeps.
     Json ToJson() const;
     static Account FromJson(const Json& json);
 
@@ -51,6 +53,11 @@ struct Account {
     bool Setting(std::string_view id) const;
     void Setting(std::string_view id, bool on);
     std::string Language() const { return data["settings"]["language"].Text(); }
+
+private:
+    friend class Store;
+    int64_t mChips = 0;
+    int64_t mCoins = 0;
 };
 
 class ServiceContext;

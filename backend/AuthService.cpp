@@ -424,7 +424,7 @@ private:
         Account* account = mContext.store.FindGuest(request.json["udid"].Text());
         if (!account) return Answer::Alert(alertcode::kSystemFail, "This device has no guest account.");
         Json balance = Json::MakeObject();
-        balance.SetText("balance", std::to_string(account->chips));
+        balance.SetText("balance", std::to_string(account->Chips()));
         Json body = Json::MakeObject();
         body.Set("chips", balance);
         return Answer::Ok(body);

@@ -58,7 +58,7 @@ private:
         record.SetText("chipsOffered", std::to_string(kHourlyChips));
         record.SetText("coinsOffered", "0");
         record.SetText("lobby", "DEFAULT");
-        record.Set("chipWallet", Wallet(account.chips)).Set("coinWallet", Wallet(account.coins));
+        record.Set("chipWallet", Wallet(account.Chips())).Set("coinWallet", Wallet(account.Coins()));
         return record;
     }
 
@@ -76,7 +76,11 @@ private:
         if (!account) return Answer::SessionLost();
         if (NextCollect(*account) > mContext.clock.EpochMs())
             return Answer::Alert(kTooEarly, "The hourly bonus is not ready yet.");
-        account->chips += kHourlyChips;
+        // The hour that became collectable pays once, whoever asks for it again.
+        const std::string hour = "hourly " + account->Id() + " " + std::to_string(NextCollect(*account));
+        if (!mContext.store.Post(*account,
+                                 {.amount = kHourlyChips, .kind = ledger::kBonus, .reference = hour, .once = true}))
+            return Answer::Alert(kTooEarly, "The hourly bonus is not ready yet.");
         if (!account->data["bonus"].IsObject()) account->data.Set("bonus", Json::MakeObject());
         account->data["bonus"].SetText("nextHourly", std::to_string(mContext.clock.EpochMs() + kHourlyIntervalMs));
         mContext.store.Save();

@@ -42,8 +42,8 @@ Json AccountView(const Account& account) {
         .SetText("provider", account.provider)
         .SetText("email", account.email)
         .SetText("udid", account.udid)
-        .SetText("chips", std::to_string(account.chips))
-        .SetText("coins", std::to_string(account.coins))
+        .SetText("chips", std::to_string(account.Chips()))
+        .SetText("coins", std::to_string(account.Coins()))
         .SetText("validEmail", account.validEmail ? "true" : "false")
         .SetText("tos", account.tos ? "true" : "false")
         .SetText("signedIn", account.sessionToken.empty() ? "false" : "true");
@@ -68,6 +68,7 @@ public:
         router.Get("/control/mail", [this](const Request&) { return Mail(); });
         router.Get("/control/account", [this](const Request& r) { return GetAccount(r); });
         router.Post("/control/account", [this](const Request& r) { return SetAccount(r); });
+        router.Get("/control/ledger", [this](const Request&) { return Ledger(); });
         router.Get("/control/routes", [&router](const Request&) { return Routes(router); });
         router.Get("/control/clock", [this](const Request&) { return ClockState(); });
         router.Post("/control/clock", [this](const Request& r) { return MoveClock(r); });
@@ -153,11 +154,46 @@ private:
         const Json& body = request.json;
         Account* account = FindAccount(body["id"].Text(), body["email"].Text(), body["udid"].Text());
         if (!account) return Answer::Error(kNotFound, "no such account");
-        if (body.Has("chips")) account->chips = body["chips"].Int();
-        if (body.Has("coins")) account->coins = body["coins"].Int();
+        if (body.Has("chips") && !SetBalance(*account, Unit::Chips, body["chips"].Int()))
+            return Answer::Error(kBadRequest, "that many chips cannot be set");
+        if (body.Has("coins") && !SetBalance(*account, Unit::Coins, body["coins"].Int()))
+            return Answer::Error(kBadRequest, "that many coins cannot be set");
         if (body.Has("xp")) levels::SetXp(*account, body["xp"].Int());
         mContext.store.Save();
         return Answer::Ok(AccountView(*account));
+    }
+
+    /// Moves the balance to `wanted` by a ledger row; false when the difference is out of range.
+    bool SetBalance(Account& account, Unit unit, int64_t wanted) {
+        int64_t change = 0;
+        if (__builtin_sub_overflow(wanted, unit == Unit::Chips ? account.Chips() : account.Coins(), &change))
+            return false;
+        if (change != 0)
+            mContext.store.Post(account,
+                                {.unit = unit, .amount = change, .kind = ledger::kAdjust, .reference = "control"});
+        return true;
+    }
+
+    // -> {"balanced", "accounts", "rows", "problems": [{"id", "unit", "served", "cached", "rows"}]}: whether every
+    // balance, as the services answer it and as the database caches it, is the sum of its ledger rows.
+    Answer Ledger() {
+        LedgerReport report = mContext.store.CheckLedger();
+        Json problems = Json::MakeArray();
+        for (const LedgerProblem& problem : report.problems) {
+            Json item = Json::MakeObject();
+            item.SetText("id", std::to_string(problem.account))
+                .SetText("unit", problem.unit == Unit::Chips ? "chips" : "coins")
+                .SetText("served", std::to_string(problem.served))
+                .SetText("cached", std::to_string(problem.cached))
+                .SetText("rows", std::to_string(problem.rows));
+            problems.Push(item);
+        }
+        Json body = Json::MakeObject();
+        body.SetText("balanced", report.problems.empty() ? "true" : "false")
+            .SetText("accounts", std::to_string(report.accounts))
+            .SetText("rows", std::to_string(report.rows))
+            .Set("problems", problems);
+        return Answer::Ok(body);
     }
 
     Answer ClockState() {

@@ -43,7 +43,7 @@ private:
         if (!me) return Answer::SessionLost();
         std::vector<Row> rows;
         mContext.store.FindIf([&rows](const Account& account) {
-            rows.push_back({account.Id(), account.displayName, account.chips, true});
+            rows.push_back({account.Id(), account.displayName, account.Chips(), true});
             return false;
         });
         for (int i = 0; i < kGlobalRivals; ++i) {

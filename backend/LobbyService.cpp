@@ -286,7 +286,7 @@ private:
     Json LobbyBody(const Account& account, const Json& categories) {
         const Json level = levels::Block(account, mContext.BaseUrl());
         Json body = Json::MakeObject();
-        body.SetText("chipBal", std::to_string(account.chips)).SetText("url", kPictureFolder);
+        body.SetText("chipBal", std::to_string(account.Chips())).SetText("url", kPictureFolder);
         body.Set("userLvl", level).Set("category", categories).Set("confirmation", Confirmations());
         return body;
     }

@@ -80,18 +80,17 @@ private:
         if (!account) return Answer::SessionLost();
         int64_t bet = request.json["bet"].Int();
         if (bet <= 0 || bet > kMaxBet) return Answer::Alert(alertcode::kSystemFail, "The bet is not valid.");
-        if (account->chips < bet) return Answer::Alert(alertcode::kSystemFail, "Not enough chips for this bet.");
+        if (account->Chips() < bet) return Answer::Alert(alertcode::kSystemFail, "Not enough chips for this bet.");
         std::array<int64_t, kReels> stops{};
         for (auto& stop : stops)
             stop = mContext.random.Below(static_cast<int64_t>(kThreeOfAKind.size()));
         int64_t win = Payout(stops, bet);
-        account->chips += win - bet;
-        mContext.store.Save();
+        mContext.store.PostSpin(*account, bet, win);
         const std::string game = request.json["game"].Text();
         if (request.json["tournament"].Text() == "1" && !game.empty())
             tournaments::CountSpin(*account, game, catalogue::GameName(game), win);
         Json body = Json::MakeObject();
-        body.SetText("balance", std::to_string(account->chips))
+        body.SetText("balance", std::to_string(account->Chips()))
             .SetText("bet", std::to_string(bet))
             .SetText("win", std::to_string(win));
         Json reels = Json::MakeArray();

@@ -57,7 +57,7 @@ private:
         Account* account = mContext.SessionAccount(request);
         if (!account) return Answer::SessionLost();
         Log::Line("feedback from player {} ({} characters)", account->Id(), request.json["comments"].Text().size());
-        Json chips = Json::MakeObject().SetText("balance", std::to_string(account->chips));
+        Json chips = Json::MakeObject().SetText("balance", std::to_string(account->Chips()));
         return Answer::Ok(Json::MakeObject().Set("chips", chips));
     }
 

@@ -258,10 +258,13 @@ private:
         auto grant = accounts::TakeGrant(accounts::Credential(request.json, "token"), provider::kFacebook);
         if (!grant) return Answer::Alert(alertcode::kAuthFail, "That sign-in has expired. Please try again.");
         account->socialId = grant->userId;
-        account->chips += kConnectGift;
+        // Connecting is welcomed once an account, however often it connects again.
+        mContext.store.Post(
+            *account,
+            {.amount = kConnectGift, .kind = ledger::kGift, .reference = "facebook " + account->Id(), .once = true});
         mContext.store.Save();
         Json balance = Json::MakeObject();
-        balance.SetText("balance", std::to_string(account->chips));
+        balance.SetText("balance", std::to_string(account->Chips()));
         Json body = Json::MakeObject();
         body.SetText("Message", "Facebook is connected.").Set("chips", balance);
         return Answer::Ok(body);

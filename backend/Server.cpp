@@ -74,7 +74,11 @@ Answer Server::Handle(Request& request) {
 
 Answer Server::Route(Request& request) {
     try {
-        return mRouter.Dispatch(request);
+        // A request's changes are kept whole or not at all: a handler that throws leaves none of them.
+        Store::Scope work(mStore);
+        Answer answer = mRouter.Dispatch(request);
+        work.Commit();
+        return answer;
     } catch (const std::exception& error) {
         Log::Line("HTTP {} {} failed: {}", request.method, request.path, error.what());
         return Answer::Error(kInternalError, "internal error");

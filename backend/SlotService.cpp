@@ -141,7 +141,7 @@ private:
         if (provider == kWebProvider || provider == kPartnerProvider) return LoadWebGame(request, *account);
         const Machine* machine = FindMachine(request.json["gameId"].Text());
         if (!machine) return Answer::Alert(alertcode::kSystemFail, "This game is not available.");
-        if (account->chips < SmallestTotalBet(*machine))
+        if (account->Chips() < SmallestTotalBet(*machine))
             return Answer::Alert(kNotEnoughChips, "You need more chips to play " + machine->name + ".");
         tournaments::NameGame(machine->id, machine->name);
         SendMeter(*account, machine->id, MeterCount(*account), kMeterShown);
@@ -163,7 +163,7 @@ private:
         sl.Set("cv", Texts(machine->bets)).Set("lb", Texts(machine->lines));
         sl.Set("rlInfo", reels).Set("plInfo", PaylineTable(*machine));
         Json body = Json::MakeObject();
-        body.SetText("chipBal", std::to_string(account->chips)).Set("sl", sl);
+        body.SetText("chipBal", std::to_string(account->Chips())).Set("sl", sl);
         return Answer::Ok(body);
     }
 
@@ -190,7 +190,7 @@ private:
         if (request.path == kTournamentPath) url += "&tournament=1";
         Json body = Json::MakeObject();
         body.SetText("gameUrl", url);
-        body.SetText("iosegqp", kWebPageConfig).SetText("chipBal", std::to_string(account.chips)).Set("sl", sl);
+        body.SetText("iosegqp", kWebPageConfig).SetText("chipBal", std::to_string(account.Chips())).Set("sl", sl);
         return Answer::Ok(body);
     }
 
@@ -222,7 +222,7 @@ private:
         int64_t bet = std::stoll(betText);
         int lines = std::stoi(linesText);
         int64_t totalBet = bet * lines;
-        if (totalBet > account->chips)
+        if (totalBet > account->Chips())
             return Answer::Alert(kNotEnoughChips, "You do not have enough chips for this bet.");
 
         std::vector<int> stops;
@@ -233,7 +233,7 @@ private:
         int64_t totalWin = 0;
         for (auto& win : wins)
             totalWin += win.amount;
-        account->chips += totalWin - totalBet;
+        mContext.store.PostSpin(*account, totalBet, totalWin);
         KeepStops(*account, *machine, stops);
         if (request.json["gameType"].Text() == kTournamentMode)
             tournaments::CountSpin(*account, machine->id, machine->name, totalWin);
@@ -241,7 +241,7 @@ private:
         PushQuest(*account, *machine);
         PushLevel(*account, totalBet);
         mContext.store.Save(); // with the meter's and the quest's counts and the points
-        return Answer::Ok(SpinBody(*machine, stops, wins, bet, totalBet, totalWin, account->chips));
+        return Answer::Ok(SpinBody(*machine, stops, wins, bet, totalBet, totalWin, account->Chips()));
     }
 
     /// The spin-progress meter counts every spin and starts again when it is full; the count is pushed as

@@ -147,7 +147,9 @@ void SocketConnection::OnExtension(const Json& message) {
     if (!handler) return SendError("unknown extension command: " + command);
     Account* owner = mAccount ? mServer.LiveAccount(*mAccount) : nullptr; // the table lets in only logged-in sockets
     if (!owner) return SendError("the session has ended");
+    Store::Scope work(mServer.GetStore()); // the command's changes are kept whole, as a request's are
     std::optional<Json> response = (*handler)(*owner, message["params"]);
+    work.Commit();
     if (!response) return;
     Json params = Json::MakeObject();
     params.Set("response", *response);

@@ -51,6 +51,7 @@ public:
     int LoggedInCount();
 
     Sessions& GetSessions() { return mSessions; }
+    Store& GetStore() { return mStore; }
     /// The account when its session is still open (it may have signed out since its zone login).
     Account* LiveAccount(int64_t accountId);
     const Router& GetRouter() const { return mRouter; }

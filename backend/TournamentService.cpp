@@ -75,6 +75,7 @@ struct Board {
     std::string gameName;
     std::map<int64_t, int64_t> scores;
     bool settled = false;
+    std::string prizeReference; // what the ledger knows its prizes by, so that it pays them once
 };
 
 class TournamentService;
@@ -87,7 +88,8 @@ namespace {
 class TournamentService final : public Service {
 public:
     explicit TournamentService(ServiceContext& context)
-        : mContext(context), mStart(context.clock.Now()), mLastPush(context.clock.Now()) {
+        : mContext(context), mStart(context.clock.Now()), mLastPush(context.clock.Now()),
+          mRunName(std::to_string(context.clock.EpochMs())) {
         gService = this;
         mContext.clock.OnMove([this] { Moved(); });
     }
@@ -109,6 +111,8 @@ public:
         Phase phase = Now();
         if (!phase.running) return;
         Board& board = mBoards[{phase.index, gameId}];
+        if (board.prizeReference.empty())
+            board.prizeReference = "tournament " + mRunName + "." + std::to_string(++mBoardsMade) + " " + gameId;
         board.gameName = gameName;
         board.scores[account.id] += win;
         PushRanking(account.id, phase, gameId, board);
@@ -360,13 +364,18 @@ private:
         final.index = index;
         final.elapsed = mRun;
         std::vector<Row> rows = Ranking(final, gameId, board);
+        Store::Scope paying(mContext.store);
         for (size_t i = 0; i < rows.size(); ++i) {
             if (!rows[i].player) continue;
             Account* account = mContext.store.Find(std::stoll(rows[i].id));
             if (!account) continue;
-            account->chips += Prize(i);
+            if (Prize(i) > 0)
+                mContext.store.Post(*account, {.amount = Prize(i),
+                                               .kind = ledger::kPrize,
+                                               .reference = board.prizeReference + " " + account->Id(),
+                                               .once = true});
         }
-        mContext.store.Save();
+        paying.Commit();
         Log::Line("TOURNAMENT {} of game {} ended for {} player(s)", index, gameId, board.scores.size());
         for (auto& [accountId, score] : board.scores) {
             Push(accountId, "TOURNAMENT_END", Json::MakeObject());
@@ -374,7 +383,7 @@ private:
             Push(accountId, "TOURNAMENT_RESULT", result);
             Account* account = mContext.store.Find(accountId);
             if (!account) continue;
-            const std::string balance = Text(account->chips);
+            const std::string balance = Text(account->Chips());
             const auto mine = std::find_if(rows.begin(), rows.end(),
                                            [accountId](const Row& r) { return r.player && r.id == Text(accountId); });
             const size_t place = static_cast<size_t>(mine - rows.begin());
@@ -417,6 +426,8 @@ private:
     std::map<std::pair<int64_t, std::string>, Board> mBoards;
     std::map<std::string, std::string> mGameNames;
     std::unique_ptr<boost::asio::steady_timer> mTimer;
+    const std::string mRunName; // this run of the back end, among the runs on the same data folder
+    int64_t mBoardsMade = 0;
     bool mArmed = false;
     bool mStopped = false;
 };

@@ -319,12 +319,21 @@ TEST(BackendAuth, ActivationAttachingAndConnectingAnAccount) {
     EXPECT_EQ(AlertCode(http.Post("/auth/guest", Body(R"({"provider":"GUST","udid":"phone-9"})")).json), "");
 
     // Connecting Facebook takes a grant of the stand-in page once and brings a gift.
-    std::string link = http.Get("/auth/facebook/continue?fbid=halvern-social").headers["location"];
-    size_t at = link.find("access_token=") + 13;
-    Json connect = WithToken(R"({"credential":[{"type":"token"}]})", "ZentToken", token);
-    connect["credential"][0].SetText("value", link.substr(at, link.find('&', at) - at));
+    auto granted = [&http, &token] {
+        std::string link = http.Get("/auth/facebook/continue?fbid=halvern-social").headers["location"];
+        size_t at = link.find("access_token=") + 13;
+        Json connect = WithToken(R"({"credential":[{"type":"token"}]})", "ZentToken", token);
+        connect["credential"][0].SetText("value", link.substr(at, link.find('&', at) - at));
+        return connect;
+    };
+    Json connect = granted();
     EXPECT_EQ(http.Post("/auth/connect-fb", connect).json["chips"]["balance"].Text(), "1010000");
     EXPECT_EQ(AlertCode(http.Post("/auth/connect-fb", connect).json), "1002");
+    // Connecting again with a fresh grant is answered, but the gift is the account's once.
+    Json reconnected = http.Post("/auth/connect-fb", granted()).json;
+    EXPECT_EQ(reconnected["Message"].Text(), "Facebook is connected.");
+    EXPECT_EQ(reconnected["chips"]["balance"].Text(), "1010000");
+    EXPECT_EQ(http.Get("/control/ledger").json["balanced"].Text(), "true");
 }
 
 TEST(BackendAuth, TokensAreCheckedOnEveryRouteThatNeedsThem) {

@@ -133,5 +133,28 @@ TEST(BalanceCheckTest, TheHeaderAgreesWithTheLedgerOnlyOnTheSameNumber) {
     }
 }
 
+TEST(BalanceCheckTest, OnlyABalancedLedgerPasses) {
+    struct Case {
+        const char* what;
+        const char* answer;
+        const char* readProblem;
+        const char* fault; // empty: it passes
+    } cases[] = {
+        {"balanced", R"({"balanced":"true","problems":[]})", "", ""},
+        {"an account off",
+         R"({"balanced":"false","problems":[{"id":"1001","unit":"chips","served":"90","cached":"90","rows":"100"}]})",
+         "", "account 1001 serves 90 chips, caches 90, its rows add up to 100"},
+        {"no answer", "", "status 500", "could not be checked: status 500"},
+        {"an answer without a verdict", "{}", "", "no verdict"},
+    };
+    for (const auto& c : cases) {
+        std::string why = LedgerUnbalanced(Json::Parse(c.answer), c.readProblem);
+        if (*c.fault == 0)
+            EXPECT_EQ(why, "") << c.what;
+        else
+            EXPECT_THAT(why, HasSubstr(c.fault)) << c.what;
+    }
+}
+
 } // namespace
 } // namespace hv

@@ -72,6 +72,18 @@ std::string LedgerDisagreement(const std::optional<std::string>& shown, const st
     return "";
 }
 
+std::string LedgerUnbalanced(const Json& answer, const std::string& readProblem) {
+    if (!readProblem.empty()) return "the ledger could not be checked: " + readProblem;
+    if (answer["balanced"].Text() == "true") return "";
+    if (answer["balanced"].Text() != "false") return "the ledger check gave no verdict";
+    std::string why = "the ledger does not add up:";
+    for (const Json& p : answer["problems"].Elements())
+        why += " account " + p["id"].Text() + " serves " + p["served"].Text() + " " + p["unit"].Text() + ", caches " +
+               p["cached"].Text() + ", its rows add up to " + p["rows"].Text() + ";";
+    why.pop_back();
+    return why;
+}
+
 std::optional<ReportedMove> RecordingHttp::Reported(const HttpAnswer& answer) {
     if (answer.body.find("\"totBetAmt\"") == std::string::npos) return std::nullopt;
     Json body = Json::Parse(answer.body);

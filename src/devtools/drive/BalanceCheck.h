@@ -82,6 +82,11 @@ std::string DigitsOf(const std::string& text);
 std::string LedgerDisagreement(const std::optional<std::string>& shown, const std::string& chips,
                                const std::string& readProblem);
 
+/// Empty when the back end's ledger check (`answer`, GET /control/ledger) found every balance equal to the sum of
+/// its rows; else the accounts that disagree. A check that could not be made (`readProblem`, or an answer without
+/// its verdict) never passes.
+std::string LedgerUnbalanced(const Json& answer, const std::string& readProblem);
+
 /// The chips bet by one request body: "betAmt" times "linesBet" (a reel machine's spin), or "bet" (a page's).
 int64_t BetOf(const Json& body);
 

@@ -393,7 +393,14 @@ std::string Driver::ControlAnswer(const std::string& path, std::string& why, con
     return ok ? answer : std::string();
 }
 
+std::string Driver::LedgerUnbalanced() {
+    std::string why;
+    std::string answer = ControlAnswer("ledger", why);
+    return hv::LedgerUnbalanced(Json::Parse(answer), why);
+}
+
 std::string Driver::LedgerMismatch() {
+    if (std::string unbalanced = LedgerUnbalanced(); !unbalanced.empty()) return unbalanced;
     std::string why;
     std::string udid;
     for (const auto& request : Json::Parse(ControlAnswer("requests", why))["requests"].Elements())

@@ -66,6 +66,8 @@ public:
     /// Empty when the header's balance shows what the back end's ledger holds for this device's player (allowing
     /// a few seconds for a spin to settle); else what each shows.
     std::string LedgerMismatch();
+    /// Empty when every balance the back end keeps is the sum of its ledger rows; else which are not.
+    std::string LedgerUnbalanced();
     /// A step fails when the game logged an error while it ran; runs that provoke refusals on purpose turn it off.
     bool failOnLoggedErrors = true;
     /// The draw list is built on one frame in this many (1: every frame, as on a player's screen). A run that nobody

@@ -453,6 +453,9 @@ MonkeyResult Monkey::Run(int steps, bool signedIn) {
         if (auto why = Watch(seconds, result, controls); !why.empty()) fail(i, why);
         Trace(i, result, controls);
     }
+    // Whatever the run did, every balance the back end keeps must still be the sum of its ledger rows.
+    if (std::string unbalanced = mDriver.LedgerUnbalanced(); result.passed && !unbalanced.empty())
+        fail(result.steps, unbalanced);
     result.loggedErrors = watch.Errors();
     result.pageSpins = mPageSpins ? *mPageSpins : 0;
     result.fingerprint = mFingerprint;
