@@ -7,7 +7,7 @@ namespace hv {
 
 namespace {
 
-constexpr std::array<std::pair<std::string_view, Faults::Kind>, 7> kKinds{{
+constexpr std::array<std::pair<std::string_view, Faults::Kind>, 8> kKinds{{
     {"fail", Faults::Kind::Fail},
     {"stall", Faults::Kind::Stall},
     {"truncate", Faults::Kind::Truncate},
@@ -15,6 +15,7 @@ constexpr std::array<std::pair<std::string_view, Faults::Kind>, 7> kKinds{{
     {"session", Faults::Kind::Session},
     {"maintenance", Faults::Kind::Maintenance},
     {"answer", Faults::Kind::Replace},
+    {"garble", Faults::Kind::Garble},
 }};
 
 constexpr int kLowestHttpError = 400;
@@ -48,7 +49,7 @@ std::string Faults::Add(const Json& spec) {
         if (fault.status < kLowestHttpError || fault.status > kHighestHttpStatus) return "status must be 400 to 599";
     }
     if (spec.Has("ms")) fault.stall = std::chrono::milliseconds(spec["ms"].Int());
-    if (fault.kind == Kind::Replace) {
+    if (fault.kind == Kind::Replace || fault.kind == Kind::Garble) {
         if (!spec["body"].IsPresent()) return "an answer fault needs a body";
         fault.body = spec["body"];
     }

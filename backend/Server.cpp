@@ -106,6 +106,11 @@ Answer Server::ApplyFault(const Faults::Fault& fault, Request& request) {
         late.delay = fault.stall;
         return late;
     }
+    case Kind::Garble: {
+        Answer lied = Route(request);
+        lied.body = fault.body.IsString() ? fault.body.Text() : fault.body.Dump();
+        return lied;
+    }
     case Kind::Truncate: {
         Answer cut = Route(request);
         cut.delivery = Answer::Delivery::Truncated;

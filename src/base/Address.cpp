@@ -122,6 +122,22 @@ std::optional<Address> Address::Parse(std::string_view text) {
     return address;
 }
 
+std::string OriginOf(std::string_view text) {
+    auto address = Address::Parse(text);
+    const bool web = address && (address->scheme == "http" || address->scheme == "https");
+    if (!web || !address->hasAuthority || address->host.empty()) return std::string(text);
+    return address->scheme + "://" + address->host + ":" + std::to_string(address->EffectivePort());
+}
+
+bool IsOutsideLink(std::string_view text) {
+    for (unsigned char c : text)
+        if (c < ' ' || c == 0x7f) return false;
+    auto address = Address::Parse(text);
+    if (!address) return false;
+    if (address->scheme == "http" || address->scheme == "https") return address->hasAuthority && !address->host.empty();
+    return address->scheme == "mailto" && !address->hasAuthority && !address->path.empty();
+}
+
 int Address::EffectivePort() const {
     if (port >= 0) return port;
     for (auto& entry : kDefaultPorts)

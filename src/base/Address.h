@@ -50,6 +50,15 @@ std::string PercentEncode(std::string_view text, std::string_view keep = "");
 /// Decodes "%XX" escapes (and "+" as a space when asked); a broken escape stays as it is.
 std::string PercentDecode(std::string_view text, bool plusIsSpace = false);
 
+/// The origin of a web address, "scheme://host:port" with the scheme's port filled in; any other text (a data or
+/// blank page, a malformed address) is its own origin, the text itself, so that it matches only itself.
+std::string OriginOf(std::string_view text);
+
+/// Whether the text may be handed to the desktop to open: an http or https address with a host, or a mailto link
+/// with a recipient, with no control character anywhere. Every other scheme (files, scripts, shares, the
+/// app's own), a bare path and anything that could read as an option is refused.
+bool IsOutsideLink(std::string_view text);
+
 /// "mailto:to?subject=...&body=..." with subject and body escaped; empty parts are left out.
 std::string MailtoLink(std::string_view to, std::string_view subject, std::string_view body);
 

@@ -56,6 +56,30 @@ TEST(BackendControl, FaultKindsShapeTheAnswer) {
     EXPECT_GE(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(400));
 }
 
+// A garbled answer lies about a request that has taken effect: the route ran, the client reads anything.
+TEST(BackendControl, AGarbledAnswerComesAfterTheRouteHasRun) {
+    TestBackend backend;
+    HttpClient http(backend.HttpPort());
+    GuestPlayer player = Guest(http, "dev");
+    const std::string account = "/control/account?udid=dev";
+    const int64_t before = http.Get(account).json["chips"].Int();
+    struct Case {
+        const char* lie;
+        const char* body;
+    } cases[] = {{R"("")", ""}, {R"("<html>")", "<html>"}, {R"({"chipBal":["x"]})", R"({"chipBal":["x"]})"}};
+    for (const auto& c : cases) {
+        ASSERT_EQ(
+            Fault(http, std::string(R"({"kind":"garble","path":"/pages/slot/spin","body":)") + c.lie + "}").status,
+            200);
+        HttpReply reply = http.Post("/pages/slot/spin", WithToken(player, R"({"bet":"1000"})"));
+        EXPECT_EQ(reply.status, 200) << c.lie;
+        EXPECT_EQ(reply.body, c.body);
+    }
+    // The back end's draws follow its seed: these three spins do not each pay the bet back.
+    EXPECT_NE(http.Get(account).json["chips"].Int(), before) << "the spins were played behind the lie";
+    EXPECT_EQ(Fault(http, R"({"kind":"garble"})").status, 400) << "a garble needs its body";
+}
+
 TEST(BackendControl, MalformedFaultsAreRefused) {
     TestBackend backend;
     HttpClient http(backend.HttpPort());

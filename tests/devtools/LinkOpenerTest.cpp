@@ -59,5 +59,20 @@ TEST_F(LinkOpenerTest, AMissingProgramIsReported) {
     EXPECT_FALSE(opener.Open("http://127.0.0.1:9/"));
 }
 
+// Whatever asks, the opener starts only on web and mail addresses: nothing else reaches the desktop, not even as
+// an option.
+TEST_F(LinkOpenerTest, OnlyWebAndMailAddressesAreHandedOn) {
+    LinkOpener opener({.program = Browser("0"), .holdFrames = true});
+    for (const char* refused : {"--help", "file:///etc/passwd", "javascript:alert(1)", "smb://host/share",
+                                "/etc/passwd", "", "http:relative", "mailto:", "http://host/a\tb"}) {
+        EXPECT_FALSE(opener.Open(refused)) << refused;
+        opener.Hold();
+        EXPECT_FALSE(fs::exists(Seen())) << refused;
+    }
+    ASSERT_TRUE(opener.Open("mailto:support@halvern.example"));
+    opener.Hold();
+    EXPECT_EQ(Read(), "mailto:support@halvern.example");
+}
+
 } // namespace
 } // namespace hv

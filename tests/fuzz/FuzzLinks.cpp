@@ -17,6 +17,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         if (address->query) ParseQuery(*address->query);
     }
     ParseQuery(text);
+    // A link handed outside is a web or mail address, and never one an opener could take for an option.
+    if (IsOutsideLink(text) && (text.empty() || text[0] == '-' || text.find('\n') != std::string::npos))
+        __builtin_trap();
+    OriginOf(text);
     PercentDecode(text, true);
     DeepLink::DeepLinkData link(text);
     NotificationURL::IsTrusted(text);

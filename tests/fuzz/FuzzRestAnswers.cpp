@@ -35,6 +35,7 @@
 #include "messages/rating/Feedback.h"
 #include "net/AlertDialogInfo.h"
 #include "net/rts/LobbyConnectInfo.h"
+#include "slots/loaders/GameLoadAnswer.h"
 #include "slots/lobby/GameEntryPopupInfo.h"
 #include "slots/lobby/SlotLobbyResponse.h"
 #include "slots/records/PayLineContainer.h"
@@ -107,6 +108,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     AlertDialogInfo::ParseFromJSONMessage(text);
     ErrorMessageInfo::Parse(text);
     GetSlotLobbyResponse::Parse(text);
+    GetSlotLobbyResponse::HasMisshapenLists(text);
     SlotGames::Parse(text, std::string("http://127.0.0.1/"));
     FeaturedGameContent::Parse(text);
     QuickMenuData::Parse(text);
@@ -114,7 +116,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     LeftTrayOrTallCardDetails::Parse(text);
     TallCardListDetails::Parse(text);
     CarouselAndTallCardData::Parse(text);
-    SlotGameResponse::Parse(text);
+    if (auto game = SlotGameResponse::Parse(text)) GameLoadAnswer::HasPlayableReels(*game);
     SlotGameSpinResponse::Parse(text);
     PayLineContainer::Parse(text);
     ReelSet::Parse(text);

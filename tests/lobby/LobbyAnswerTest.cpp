@@ -9,6 +9,26 @@ TEST(LobbyAnswer, NothingForBlankOrEmptyText) {
         EXPECT_EQ(GetSlotLobbyResponse::Parse(text), nullptr) << text;
 }
 
+// A list of games sent as anything but an array is a malformed answer; a missing or null one is only empty.
+TEST(LobbyAnswer, ListsOfAnotherKindMakeTheAnswerMisshapen) {
+    struct Case {
+        const char* text;
+        bool misshapen;
+    } cases[] = {
+        {R"({"slotGames": {"gameId": "1"}})", true},
+        {R"({"slotGames": "1"})", true},
+        {R"({"category": {"cid": "top"}})", true},
+        {R"({"category": [{"cid": "top", "slotGames": {}}]})", true},
+        {R"({"category": [{"cid": "a", "slotGames": []}, {"cid": "b", "slotGames": 7}]})", true},
+        {R"({"slotGames": [], "category": [{"cid": "top", "slotGames": [{"gameId": "1"}]}]})", false},
+        {R"({"slotGames": null, "category": [{"cid": "top"}], "chipBal": "5"})", false},
+        {"{}", false},
+        {"not json", false},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(GetSlotLobbyResponse::HasMisshapenLists(c.text), c.misshapen) << c.text;
+}
+
 TEST(LobbyAnswer, CategoriesKeepAnswerOrderAndDropThoseWithoutTiles) {
     auto answer = GetSlotLobbyResponse::Parse(R"({"url": "lobby/", "chipBal": "1500", "category": [
         {"cid": "a", "name": "First", "slotGames": [{"gameId": "1", "img": "one"}], "cp": "1", "np": "2", "tp": "3"},

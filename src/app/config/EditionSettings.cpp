@@ -1,14 +1,15 @@
 #include "app/config/EditionSettings.h"
 #include "app/core/GorvikUtils.h"
 #include "app/core/ProcessStatics.h"
+#include "base/Address.h"
 
 namespace hv {
 
 HV_CONFIG(EditionSettings);
 
 namespace {
-using Address = std::string EditionSettings::*;
-constexpr Address kAddresses[] = {
+using Field = std::string EditionSettings::*;
+constexpr Field kAddresses[] = {
     &EditionSettings::AuthServerUrl,         &EditionSettings::GiftServerUrl,  &EditionSettings::FriendsServerUrl,
     &EditionSettings::QuestServerUrl,        &EditionSettings::SweepStakesUrl, &EditionSettings::LogsServerUrl,
     &EditionSettings::CasinoSlotServiceUrl,  &EditionSettings::GameServerUrl,  &EditionSettings::TvGameServerUrl,
@@ -56,6 +57,15 @@ const EditionSettings& EditionSettings::Current() {
         for (auto address : kAddresses)
             if (!((*state.settings).*address).empty()) (*state.settings).*address = state.server;
     return *state.settings;
+}
+
+bool EditionSettings::IsOwnPage(std::string_view url) {
+    const std::string origin = OriginOf(url);
+    if (origin.rfind("http://", 0) != 0 && origin.rfind("https://", 0) != 0) return false;
+    const EditionSettings& settings = Current();
+    for (Field address : kAddresses)
+        if (!(settings.*address).empty() && OriginOf(settings.*address) == origin) return true;
+    return false;
 }
 
 void EditionSettings::UseServer(const std::string& baseUrl) {

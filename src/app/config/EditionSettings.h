@@ -17,6 +17,9 @@ public:
     static const EditionSettings& Current();
     /// Points every address that is set at `baseUrl`: services, hosts and sites.
     static void UseServer(const std::string& baseUrl);
+    /// Whether `url` is a web address on the origin of one of the edition's own addresses (its services, the game
+    /// host, the card sites): the only pages the client loads from a server's answer and lets talk to it.
+    static bool IsOwnPage(std::string_view url);
 
     std::string AuthServerUrl;
     std::string GiftServerUrl;

@@ -148,7 +148,8 @@ void Client::OpenServices() {
     };
     mBridge->AddStandardPlugins({mPaths.Data(), [prefs] { return prefs->GetText(kLocationSetting); }, report});
     std::string browser = mSetup.browser.empty() ? prefs->GetText(kBrowserSetting) : mSetup.browser;
-    AddWebViewPlugin(*mBridge, {browser.empty() ? kDefaultBrowser : browser, mPaths.Data(), WebViewPlugin::kBundleId});
+    AddWebViewPlugin(*mBridge, {browser.empty() ? kDefaultBrowser : browser, mPaths.Data(), WebViewPlugin::kBundleId,
+                                [](const std::string& text) { LogWarning("webview", "{}", text); }});
     if (!mSetup.deepLink.empty())
         if (auto* links = mBridge->Find<DeepLinkPlugin>(DeepLinkPlugin::kClassName)) links->Deliver(mSetup.deepLink);
     // When the frames set the time, they wait for a browser the game started (see LinkOpener).

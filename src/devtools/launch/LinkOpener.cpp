@@ -1,4 +1,5 @@
 #include "devtools/launch/LinkOpener.h"
+#include "base/Address.h"
 #include <cerrno>
 #include <spawn.h>
 #include <sys/wait.h>
@@ -24,6 +25,9 @@ LinkOpener::~LinkOpener() {
 }
 
 bool LinkOpener::Open(const std::string& url) {
+    // Only web and mail addresses go to the desktop: an address that passes starts with its scheme's letters, so
+    // the opener can never take it for an option.
+    if (!IsOutsideLink(url)) return false;
     std::string program = mOptions.program;
     std::string address = url;
     std::vector<char*> argv{program.data(), address.data(), nullptr};

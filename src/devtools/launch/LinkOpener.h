@@ -1,6 +1,6 @@
 #pragma once
-// Opens links in the desktop's browser. The opener program is started directly with the address as its one
-// argument (no shell reads the address) and is reaped when it ends.
+// Opens links in the desktop's browser. Only http, https and mailto addresses are opened. The opener program is
+// started directly with the address as its one argument (no shell reads the address) and is reaped when it ends.
 //
 // A run whose time follows the frames goes through many seconds of game time in one second of the wall clock,
 // while a browser works in wall time: a sign-in's time-out would run out before the browser had even loaded its
@@ -30,7 +30,8 @@ public:
     LinkOpener(const LinkOpener&) = delete;
     LinkOpener& operator=(const LinkOpener&) = delete;
 
-    /// Starts the opener on the address. False when it cannot be started.
+    /// Starts the opener on the address. False when it cannot be started, or when the address is not an http,
+    /// https or mailto link (see IsOutsideLink), which is never handed on.
     bool Open(const std::string& url);
     /// With holdFrames: returns once every browser started has ended or has been at work for holdSeconds.
     /// Without, returns at once.

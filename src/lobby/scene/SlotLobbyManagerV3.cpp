@@ -104,7 +104,11 @@ void SlotLobbyManagerV3::RequestLobby(int page, bool reload) {
 
 void SlotLobbyManagerV3::GetLobbyGamesResponseListener(const HTTPResponse& response) {
     std::shared_ptr<GetSlotLobbyResponse> answer;
-    if (response.responseStatus == ResponseStatus::Success)
+    if (response.responseStatus == ResponseStatus::Success &&
+        GetSlotLobbyResponse::HasMisshapenLists(response.responseData)) {
+        LogWarning("Lobby", "the lobby answer sends its games in a list that is not one: refused as invalid");
+        AlertDialog::Create(AlertDialogInfo::GetSimpleAlertDialog(NetText(LocaleKeys::INVALID_RESPONSE)));
+    } else if (response.responseStatus == ResponseStatus::Success)
         answer = GetSlotLobbyResponse::Parse(response.responseData);
     else if (response.alertinfo)
         AlertDialog::CreateServerAlert(response.alertinfo);

@@ -38,6 +38,11 @@ struct WebViewAppLinks {
     std::function<void(const std::string& gameId, const std::string& provider,
                        std::function<void(WebResponseStatus, const std::string& body)> answer)>
         sendGameReload;
+    /// Asks the wallet for the chip balance it holds (the game's load answer, sent quietly beside the page); the
+    /// answer is that balance, or nothing when none came.
+    std::function<void(const std::string& gameId, const std::string& provider,
+                       std::function<void(std::optional<Decimal> balance)> answer)>
+        askChipBalance;
     /// Reports a failed load to the navigator ("InvalidData" or "Server_ServerError").
     std::function<void(const std::string& error)> reportLoadError;
     /// The terms-acceptance request (ACCEPT_TOS); the answer comes back with its status and whether it had an alert.

@@ -1,6 +1,8 @@
 #include "media/web/WebViewComponent.h"
 
+#include "app/config/EditionSettings.h"
 #include "app/core/BroadcastManager.h"
+#include "base/Address.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "engine/Ui.h"
@@ -178,14 +180,24 @@ void WebViewComponent::WebViewJSCallback(const std::optional<WebViewContent>& re
     }
     const Json& data = result->DataFromJS;
     LogInfo(kChannel, "[WebViewJSCallback] WebViewContent = {}", WebLogMask::Url(result->URL.value_or("")));
+    // Only the page this screen loaded is heard: one it has moved on to elsewhere is not the game.
+    if (result->URL && !mGameUrl.empty() && OriginOf(*result->URL) != OriginOf(mGameUrl)) {
+        LogWarning(kChannel, "a message from a page of another origin than the game's is dropped");
+        return;
+    }
     if (!data.IsObject() || !data["key"].IsString()) return;
     std::string key = data["key"].Text();
     auto& links = WebViewAppLinks::Get();
     if (key == JSCallBackKeys::SET_SCORE) {
         std::string score = data["score"].Text();
         if (score.empty()) return;
+        auto claimed = Decimal::Parse(score);
+        if (!claimed || *claimed < Decimal()) {
+            LogWarning(kChannel, "the page's balance is not an amount: ignored");
+            return;
+        }
         mBalanceBeforeWager.reset();
-        if (links.broadcastChipBalance) links.broadcastChipBalance(score);
+        TakePageBalance(*claimed);
     } else if (key == JSCallBackKeys::WAGER) {
         auto wager = Decimal::Parse(data["wager"].Text());
         if (!wager || *wager <= Decimal()) return;
@@ -209,6 +221,21 @@ void WebViewComponent::WebViewJSCallback(const std::optional<WebViewContent>& re
     } else if (key == JSCallBackKeys::KAMBI_PAGE_LOADED) {
         SetSpinner(false);
     }
+}
+
+void WebViewComponent::TakePageBalance(const Decimal& claimed) {
+    auto& links = WebViewAppLinks::Get();
+    if (!links.askChipBalance) {
+        if (links.broadcastChipBalance) links.broadcastChipBalance(claimed.ToString());
+        return;
+    }
+    // The page only says what it was told: the header shows what the wallet holds once the spin is drawn.
+    links.askChipBalance(mGameId, mGameProvider, [claimed](std::optional<Decimal> balance) {
+        if (!balance) return LogWarning(kChannel, "the wallet did not answer the balance after the page's spin");
+        if (*balance != claimed) LogWarning(kChannel, "the page's balance is not the wallet's: the wallet's is shown");
+        auto& links = WebViewAppLinks::Get();
+        if (links.broadcastChipBalance) links.broadcastChipBalance(balance->ToString());
+    });
 }
 
 void WebViewComponent::OnNetworkStatus(int state) {
@@ -253,6 +280,10 @@ void WebViewComponent::SlotGameReloadListener(WebResponseStatus status, const st
     Json reply = Json::Parse(body);
     std::string url = reply["weburl"].Text(), gameId = reply["gameid"].Text(), provider = reply["provider"].Text(),
                 config = reply["iosegqp"].Text();
+    if (!url.empty() && !EditionSettings::IsOwnPage(url)) {
+        LogWarning(kChannel, "the reload answer's game address is not on the game's host: refused");
+        url.clear();
+    }
     if (url.empty() || gameId.empty() || provider.empty() || config.empty()) {
         if (links.reportLoadError) links.reportLoadError("InvalidData");
     } else {

@@ -3,7 +3,8 @@
 // (balance, bets, spin ends, the store and the lobby on the page's request) or the sports lobby.
 //
 // Page messages are JSON objects with a "key" (compared exactly):
-//   set_score {score}     the page's balance, broadcast as the chip balance when not empty
+//   set_score {score}     the page's balance once its spin is drawn, an amount; what the header is given is the
+//                         wallet's own balance, asked for then (the page's figure only where no wallet is wired)
 //   wager {wager}         a positive decimal bet; the balance less the bet is broadcast when it stays above zero
 //   spin_stop             broadcasts the end of the spin
 //   score                 the client answers {"key": "score", "score": stored balance}
@@ -68,6 +69,7 @@ private:
     Task LoadTask(std::string url);
     Task ShowAfterFocus();
     void ReloadGame();
+    void TakePageBalance(const Decimal& claimed);
     void SetSpinner(bool on);
     bool HasOpenPopup() const;
 

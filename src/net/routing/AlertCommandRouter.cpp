@@ -15,7 +15,9 @@
 #include "app/nav/ViewLoadProperty.h"
 #include "app/nav/ZENTGameState.h"
 #include "app/nav/ZentSceneManager.h"
+#include "base/Address.h"
 #include "engine/Engine.h"
+#include "engine/Log.h"
 #include "engine/Scenes.h"
 #include "media/web/WebViewController.h"
 #include "media/web/WebViewPlugin.h"
@@ -80,6 +82,11 @@ bool IsActiveView(const ViewID& view) { return ViewID::AreEqual(ActiveView(), &v
 
 void OpenInBrowser(const std::string& url) {
     if (url.empty()) return;
+    // A server's link opens outside only as a web or mail address: never a file, a script, a share or an option.
+    if (!IsOutsideLink(url)) {
+        LogWarning("links", "a server's link that is not an http, https or mailto address is not opened");
+        return;
+    }
     if (auto& open = MessagesNeighbours::Get().openUrl) open(url);
 }
 

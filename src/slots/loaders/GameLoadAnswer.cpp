@@ -1,9 +1,11 @@
 #include "slots/loaders/GameLoadAnswer.h"
+#include "app/config/EditionSettings.h"
 #include "app/nav/AbstractLoadView.h"
 #include "app/nav/SceneID.h"
 #include "app/nav/ViewController.h"
 #include "app/nav/ViewLoadProperty.h"
 #include "app/nav/ZENTGameState.h"
+#include "engine/Log.h"
 #include "messages/StatusDialog.h"
 #include "net/AlertDialogInfo.h"
 #include "net/HTTPResponse.h"
@@ -27,9 +29,29 @@ const ViewID* NativeView(const std::string& gameId) {
     return nullptr;
 }
 
+bool HasPlayableReels(const SlotGameResponse& game) {
+    if (!game.reelInfo || game.reelInfo->empty()) return false;
+    for (const auto& reel : *game.reelInfo) {
+        if (!reel || !reel->reelsymbolStrings || reel->reelsymbolStrings->empty()) return false;
+        const auto length = static_cast<int>(reel->reelsymbolStrings->size());
+        if (reel->middleIndex < 0 || reel->middleIndex >= length) return false;
+    }
+    return true;
+}
+
 const ViewID* ViewFor(const SlotGameResponse& game) {
-    if (!game.htmlUrl.empty()) return &ZENTGameState::WebCasino().WebCasino;
+    if (!game.htmlUrl.empty()) {
+        if (EditionSettings::IsOwnPage(game.htmlUrl)) return &ZENTGameState::WebCasino().WebCasino;
+        // The page would be handed the player's balance and the header: only the game host's own pages are.
+        LogWarning("Slots", "the load answer's game address is not on the game's host: refused");
+        return nullptr;
+    }
     const ViewID* view = NativeView(game.gameId);
+    // A machine without reels to rest on would open empty, take the first bet and never stop its reels.
+    if (view && !HasPlayableReels(game)) {
+        LogWarning("Slots", "the load answer of game {} has no reels that can be shown: refused", game.gameId);
+        return nullptr;
+    }
     if (view && view->Scene) view->Scene->SetViewData(Args{Value(game.gameId)});
     return view;
 }

@@ -15,8 +15,12 @@ struct HTTPResponse;
 namespace GameLoadAnswer {
 /// The native machine of a game id ("1", "3", "4"), or null for any other id.
 const ViewID* NativeView(const std::string& gameId);
+/// Whether a native machine's answer carries reels it can rest on: at least one, each with a strip that holds its
+/// resting position.
+bool HasPlayableReels(const SlotGameResponse& game);
 /// The view that shows this answer: the web casino for a web address, else the game's native machine (which then
-/// keeps [game id] as its view data, so a later request without data reopens the same game). Null when neither fits.
+/// keeps [game id] as its view data, so a later request without data reopens the same game). Null when neither fits,
+/// or when a native machine's answer has no playable reels.
 const ViewID* ViewFor(const SlotGameResponse& game);
 /// Ends the request as invalid data with the server's generic error.
 void FailInvalidData();

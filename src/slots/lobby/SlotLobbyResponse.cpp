@@ -130,6 +130,15 @@ std::shared_ptr<GetSlotLobbyResponse> GetSlotLobbyResponse::Parse(std::string_vi
     return answer;
 }
 
+bool GetSlotLobbyResponse::HasMisshapenLists(std::string_view text) {
+    Json node = slotjson::ObjectOf(text);
+    if (!node.IsPresent()) return false;
+    if (!slotjson::ListOrAbsent(node, "slotGames") || !slotjson::ListOrAbsent(node, "category")) return true;
+    for (const Json& category : node["category"].Elements())
+        if (category.IsObject() && !slotjson::ListOrAbsent(category, "slotGames")) return true;
+    return false;
+}
+
 std::shared_ptr<LobbyGameCategory> GetSlotLobbyResponse::FirstCategory() const {
     if (!lobbyItemCategories || lobbyItemCategories->empty()) return nullptr;
     return std::dynamic_pointer_cast<LobbyGameCategory>(lobbyItemCategories->front());

@@ -79,6 +79,10 @@ struct GetSlotLobbyResponse : Record {
     std::optional<std::vector<std::shared_ptr<GameEntryPopupInfo>>> GameEntryPopupInfoList;
 
     static std::shared_ptr<GetSlotLobbyResponse> Parse(std::string_view text);
+    /// Whether the answer sends its "category" list, or a "slotGames" list of its own or of a category, as
+    /// something other than an array. The parser reads such a list as none, which would show an empty lobby with
+    /// nothing said: the answer is malformed, not empty.
+    static bool HasMisshapenLists(std::string_view text);
     /// The first category, or nothing.
     std::shared_ptr<LobbyGameCategory> FirstCategory() const;
 };

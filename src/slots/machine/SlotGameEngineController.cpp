@@ -19,6 +19,7 @@
 #include "slots/machine/SlotNeighbours.h"
 #include "slots/machine/SlotPlayerInfo.h"
 #include "slots/records/CasinoSlotRequest.h"
+#include "slots/records/SlotGameResponse.h"
 #include "slots/tournament/SlotLeaderBoard.h"
 
 namespace hv {
@@ -28,6 +29,7 @@ namespace {
 constexpr const char* kNoBalanceKey = "SLOT_NO_BALANCE";
 constexpr const char* kTemporaryIssueKey = "SLOT_TEMPORARY_ISSUE";
 constexpr const char* kSpinFailedKey = "SLOT_SPIN_FAILED";
+constexpr const char* kSpinUnreadKey = "SLOT_SPIN_UNREAD";
 constexpr const char* kRouterCommands[] = {AlertButtonCommand::SPORTSLOBBY, AlertButtonCommand::LEAGUELOBBY};
 constexpr int kHeaderNameLimit = 12;
 
@@ -85,6 +87,7 @@ void SlotGameEngineController::LoadGame(Value sceneData) {
     auto game = sceneData.As<SlotGameResponse>();
     if (!game) return;
     mGameId = game->gameId;
+    mProvider = game->provider;
     mType = game->GameType;
     const auto& reels = game->reelInfo;
     mReelCount = reels ? reels->size() : 0;
@@ -136,6 +139,8 @@ void SlotGameEngineController::Spin(bool isSpin, int count) {
     mSpinning = true;
     mSpinFailed = false;
     mAnswered = false;
+    mBalanceUnknown = false;
+    mAskedBalance.reset();
     GameControls->EnableSlotControls(false);
     GameControls->EnableStopSpin(false);
     GamePlayField->StartSpin();
@@ -165,8 +170,11 @@ void SlotGameEngineController::SpinResponseListener(const HTTPResponse& response
     if (response.responseStatus == ResponseStatus::Success) {
         auto answer = SlotGameSpinResponse::Parse(response.responseData);
         if (!answer || !CanShow(*answer)) {
+            // The server answered, so it may well have played the spin: the bet is not given back on our word.
             LogWarning("Slots", "the spin answer cannot be shown; the reels stop where they were");
-            return FailSpin(AlertDialogInfo::GetSimpleAlertDialog(Text(kSpinFailedKey)), false);
+            mBalanceUnknown = true;
+            AskBalance();
+            return FailSpin(AlertDialogInfo::GetSimpleAlertDialog(Text(kSpinUnreadKey)), false);
         }
         sgSpinRes = answer;
         mAnswered = true;
@@ -234,7 +242,9 @@ void SlotGameEngineController::FinishSpin() {
     if (!mSpinning) return;
     if (auto* header = Header()) header->LockUpdate(false);
     if (mSpinFailed) {
-        ShowBalance(mBalanceBeforeSpin);
+        // Unread, the bet stays off until the server's balance comes; otherwise nothing was played.
+        const Decimal bet = GameControls ? GameControls->TotalBetAmt() : Decimal();
+        ShowBalance(mAskedBalance.value_or(mBalanceUnknown ? mBalanceBeforeSpin - bet : mBalanceBeforeSpin));
         if (GameControls) GameControls->WinAmount(0);
     } else {
         // An answer without a balance leaves the bet taken off: nothing is given back that the server did not say.
@@ -247,6 +257,30 @@ void SlotGameEngineController::FinishSpin() {
     BroadcastManager::BroadcastMessage(BroadcastKeys::SpinStop);
     if (GameControls) GameControls->EnableSlotControls(true);
     Start(AutoSpinDelay(), "autoSpin");
+}
+
+void SlotGameEngineController::AskBalance() {
+    // The answer may come after the machine has gone (its alert leads to the lobby): the balance is kept all the
+    // same, and shown only while the machine is there.
+    Ref<SlotGameEngineController> self(this);
+    auto request = CasinoSlotRequest::CreateSlotGameReloadRequest(
+        mGameId, mProvider, HTTPResponseDelegate::Function([self](const HTTPResponse& response) {
+            if (response.responseStatus != ResponseStatus::Success) return;
+            auto game = SlotGameResponse::Parse(response.responseData);
+            auto balance = game ? Decimal::Parse(game->chipBalance) : std::nullopt;
+            if (!balance) return LogWarning("Slots", "the balance asked after an unread spin did not come");
+            UserProperty::ChipBalanceDecimal(*balance);
+            if (self) self->TakeAskedBalance(*balance);
+        }));
+    if (!request->SendReq()) LogWarning("Slots", "the balance could not be asked after an unread spin");
+}
+
+void SlotGameEngineController::TakeAskedBalance(const Decimal& balance) {
+    if (mSpinning) {
+        mAskedBalance = balance; // shown when the reels are down
+        return;
+    }
+    ShowBalance(balance);
 }
 
 Task SlotGameEngineController::AutoSpinDelay() {

@@ -80,6 +80,10 @@ private:
     bool CanShow(const SlotGameSpinResponse& answer) const;
     void FinishSpin();
     Task AutoSpinDelay();
+    /// After an answer that could not be read, the server may well have taken the bet: asks the game's load again
+    /// for the balance it holds now, shows it once the reels are down and keeps it for the lobby.
+    void AskBalance();
+    void TakeAskedBalance(const Decimal& balance);
 
     int mAutoSpinCount = 0;
     std::string mGameId;
@@ -92,6 +96,9 @@ private:
     bool mAnswered = false;
     bool mLeaveAfterAlert = false;
     size_t mReelCount = 0;
+    std::string mProvider;
+    bool mBalanceUnknown = false;         // the failed spin's answer was unreadable: the bet may be gone
+    std::optional<Decimal> mAskedBalance; // the server's balance, come while the reels were still stopping
 };
 
 } // namespace hv

@@ -87,11 +87,11 @@ CasinoSlotRequest::Ptr CasinoSlotRequest::CreateSlotGameSearchRequest(HTTPRespon
 
 CasinoSlotRequest::Ptr CasinoSlotRequest::CreateSlotGameReloadRequest(const std::optional<std::string>& gameId,
                                                                       const std::string& provider,
-                                                                      HTTPResponseDelegate callback) {
+                                                                      HTTPResponseDelegate callback, bool parallel) {
     Json body = Json::MakeObject();
     if (gameId) body.SetText("gameId", *gameId);
     body.SetText("provider", provider);
-    return Make(URIList::GET_SLOT_GAME_RELOAD, std::move(callback), false, body);
+    return Make(URIList::GET_SLOT_GAME_RELOAD, std::move(callback), parallel, body);
 }
 
 CasinoSlotRequest::Ptr CasinoSlotRequest::CreateSlotSpinRequest(const std::string& gameId, const std::string& betAmount,

@@ -33,7 +33,7 @@ public:
                                            bool embeddedApp, const std::string& categoryId,
                                            const std::string& searchKey, bool categoryFlag);
     static Ptr CreateSlotGameReloadRequest(const std::optional<std::string>& gameId, const std::string& provider,
-                                           HTTPResponseDelegate callback);
+                                           HTTPResponseDelegate callback, bool parallel = false);
     static Ptr CreateSlotSpinRequest(const std::string& gameId, const std::string& betAmount, const std::string& lines,
                                      HTTPResponseDelegate callback, bool bonus, SlotGamePlayMode mode);
     static Ptr CreateGlobalLeaderboardRequest(HTTPResponseDelegate callback, const std::string& page);

@@ -15,6 +15,11 @@ inline Json ObjectOf(std::string_view text) {
     return node.IsObject() && node.HasMembers() ? node : Json();
 }
 
+/// Whether `key` is absent (or null) or an array: a list sent as anything else is a malformed answer, not an empty one.
+inline bool ListOrAbsent(const Json& node, std::string_view key) {
+    return !node[key].IsPresent() || node[key].IsArray();
+}
+
 inline void CopyText(const Json& node, std::string_view key, std::string& out) {
     if (node[key].IsPresent()) out = node[key].Text();
 }

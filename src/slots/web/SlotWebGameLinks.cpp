@@ -79,6 +79,19 @@ void SlotWebGameLinks::Wire() {
             }))
             ->SendReq();
     };
+    links.askChipBalance = [](const std::string& gameId, const std::string& provider,
+                              const std::function<void(std::optional<Decimal>)>& answer) {
+        // Parallel: a reload waiting in the lane must not be replaced by a question of the balance.
+        CasinoSlotRequest::CreateSlotGameReloadRequest(
+            gameId, provider, HTTPResponseDelegate::Function([answer](const HTTPResponse& response) {
+                auto game = response.responseStatus == ResponseStatus::Success
+                                ? SlotGameResponse::Parse(response.responseData)
+                                : nullptr;
+                if (answer) answer(game ? Decimal::Parse(game->chipBalance) : std::nullopt);
+            }),
+            true)
+            ->SendReq();
+    };
     links.reportLoadError = ReportLoadError;
 }
 

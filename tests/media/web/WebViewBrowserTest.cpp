@@ -68,7 +68,7 @@ TEST_F(WebViewBrowserTest, TheWheelOverThePageScrollsIt) {
     // A page far taller than its area reports how far it has scrolled.
     web->LoadURL(DataPage(R"(<html><body style='margin:0;height:5000px;background:#203060'><script>
         addEventListener('scroll', () => { if (scrollY > 0) halvernPost({key:'set_score', score:String(scrollY)}); });
-        halvernPost({key:'set_score', score:'ready'});
+        halvernPost({key:'set_score', score:'0'});
         </script></body></html>)"),
                  "", "", "");
     ASSERT_TRUE(Until([&] { return !balances.empty() && Surface() && Surface()->FrameHeight() > 0; }));
@@ -162,7 +162,7 @@ TEST_F(WebViewBrowserTest, PageMessagesArriveByBridgeAndNavigationAndTheReplyRea
     web->LoadURL(DataPage(R"(<html><body><script>
         addEventListener('halvern', (e) => {
           const m = JSON.parse(e.detail);
-          halvernPost({key: 'set_score', score: m.key + ':' + m.score});
+          halvernPost({key: 'set_score', score: m.key === 'score' ? m.score : '0'});
           setTimeout(() => { location.href = 'com.halvern.casino://message?data=)" +
                           stop + R"('; }, 30);
         });
@@ -171,7 +171,7 @@ TEST_F(WebViewBrowserTest, PageMessagesArriveByBridgeAndNavigationAndTheReplyRea
                  "", "", "");
     ASSERT_TRUE(Until([&] { return !stops.empty(); }));
     ASSERT_EQ(balances.size(), 1u);
-    EXPECT_EQ(balances[0], "score:1234");
+    EXPECT_EQ(balances[0], "1234");
     EXPECT_EQ(stops[0], std::optional<bool>(true));
 }
 

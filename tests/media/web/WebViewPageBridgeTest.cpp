@@ -208,6 +208,41 @@ TEST_F(WebViewComponentBridgeTest, ASpinThatEndsWithoutItsBalanceGivesTheWagerBa
     }
 }
 
+// The page's balance is the page's word: with a wallet to ask, the header gets the wallet's, whatever the page says.
+TEST_F(WebViewComponentBridgeTest, ThePagesBalanceGivesWayToTheWallets) {
+    std::vector<std::function<void(std::optional<Decimal>)>> asked;
+    WebViewAppLinks::Get().askChipBalance = [&](const std::string&, const std::string&, auto answer) {
+        asked.push_back(answer);
+    };
+    Page(R"({"key":"wager","wager":"1000"})");
+    Page(R"({"key":"set_score","score":"777777777"})");
+    Page(R"({"key":"set_score","score":"lots"})");
+    Page(R"({"key":"set_score","score":"-5"})");
+    Page(R"({"key":"spin_stop"})");
+    ASSERT_EQ(asked.size(), 1u) << "only an amount is a balance to check";
+    EXPECT_EQ(balances, std::vector<std::string>{"0"}) << "the wager, and nothing the page claimed";
+    asked[0](*Decimal::Parse("999000"));
+    EXPECT_EQ(balances, (std::vector<std::string>{"0", "999000"}));
+    Page(R"({"key":"set_score","score":"5"})");
+    asked[1](std::nullopt);
+    EXPECT_EQ(balances.size(), 2u) << "no answer from the wallet, no balance";
+    WebViewAppLinks::Get().askChipBalance = nullptr;
+}
+
+// Once the game's page is loaded, a page of another origin that the view has moved on to is not heard.
+TEST_F(WebViewComponentBridgeTest, OnlyTheGamesOriginIsHeard) {
+    web->LoadURL("http://127.0.0.1:8080/pages/slot?game=101", "101", "HVW", "reels=3");
+    auto from = [&](const std::string& url, const char* json) {
+        web->WebViewJSCallback(WebViewContent{url, Json::Parse(json)}, std::nullopt);
+    };
+    from("http://evil.example/pages/slot", R"({"key":"set_score","score":"777777777"})");
+    from("http://127.0.0.1:8081/", R"({"key":"set_score","score":"777777777"})");
+    from("https://127.0.0.1:8080/", R"({"key":"set_score","score":"777777777"})");
+    EXPECT_TRUE(balances.empty());
+    from("http://127.0.0.1:8080/pages/slot?game=101#top", R"({"key":"set_score","score":"2500"})");
+    EXPECT_EQ(balances, std::vector<std::string>{"2500"});
+}
+
 TEST_F(WebViewComponentBridgeTest, AnswersTheScoreAndOpensTheStoreAndTheLobby) {
     Frames(2); // the component makes itself the listener
     stored = "1234";

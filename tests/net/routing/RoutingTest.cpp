@@ -332,6 +332,21 @@ TEST_F(RoutingTest, TheLeaderboardCommandOpensTheLeaderboardWhereTheMachinesAreT
     NetNeighbours::Get().openGlobalLeaderboard = nullptr;
 }
 
+// A server's link reaches the desktop's opener only as a web or mail address, whichever command carries it.
+TEST_F(RoutingTest, OnlyWebAndMailLinksFromTheServerAreOpened) {
+    for (const char* url : {"file:///etc/passwd", "--help", "-a", "javascript:alert(1)", "smb://host/share",
+                            "/etc/passwd", "etc/passwd", "com.halvern.casino://auth", "http://",
+                            "mailto:", "http://a\tb", "http://a\nb", "data:text/html,x", "ftp://host/x"}) {
+        Route(Command("URL", {url}));
+        Route(Command("LOAD_URL", {}, Json::MakeObject().SetText("url", url).Dump()));
+    }
+    EXPECT_TRUE(opened.empty()) << opened.front();
+    Route(Command("URL", {"HTTPS://example.com/help"}));
+    Route(Command("LOAD_URL", {}, R"({"url":"mailto:support@halvern.example?subject=Hi"})"));
+    EXPECT_EQ(opened,
+              (std::vector<std::string>{"HTTPS://example.com/help", "mailto:support@halvern.example?subject=Hi"}));
+}
+
 TEST_F(RoutingTest, LinkBroadcastAndExitCommandsReachTheirTargets) {
     Route(Command("URL", {"http://a", "http://b"}));
     Route(Command("URL"));

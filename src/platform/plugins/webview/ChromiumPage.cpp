@@ -1,5 +1,6 @@
 #include "platform/plugins/webview/ChromiumPage.h"
 
+#include "base/Address.h"
 #include "base/Json.h"
 
 #include <algorithm>
@@ -96,6 +97,7 @@ bool ChromiumPage::Launch() {
     mSessionId.clear();
     mPending.clear();
     mInputs.clear();
+    mContexts.clear();
     mSettleWanted = false;
     mSettleId = 0;
     mFrame = {};
@@ -108,6 +110,7 @@ bool ChromiumPage::Launch() {
 
 void ChromiumPage::Load(const std::string& url) {
     mCurrentUrl = url;
+    mGivenUrl = url;
     if (IsFileAddress(url)) {
         Fail(url, "file addresses are not allowed");
         return;
@@ -259,9 +262,26 @@ void ChromiumPage::HandleEvent(const std::string& method, const Json& params) {
         mFrame.height = static_cast<int>(params["metadata"]["deviceHeight"].Number());
         return;
     }
+    if (method == "Runtime.executionContextCreated") {
+        const Json& context = params["context"];
+        mContexts[context["id"].Int()] = {context["auxData"]["frameId"].Text(), context["auxData"]["isDefault"].Bool()};
+        return;
+    }
+    if (method == "Runtime.executionContextDestroyed") {
+        mContexts.erase(params["executionContextId"].Int());
+        return;
+    }
+    if (method == "Runtime.executionContextsCleared") {
+        mContexts.clear();
+        return;
+    }
     if (method == "Runtime.bindingCalled") {
-        if (params["name"].Text() == kBindingName)
-            Push(PageEvent::Kind::Message, mCurrentUrl, {}, params["payload"].Text());
+        if (params["name"].Text() != kBindingName) return;
+        if (!ServesBridge(params["executionContextId"].Int())) {
+            Say("a bridge call from a frame that is not the page's own top frame, on its given origin, is dropped");
+            return;
+        }
+        Push(PageEvent::Kind::Message, mCurrentUrl, {}, params["payload"].Text());
         return;
     }
     if (method == "Fetch.requestPaused") { // only file addresses are intercepted
@@ -273,7 +293,12 @@ void ChromiumPage::HandleEvent(const std::string& method, const Json& params) {
     }
     if (method == "Page.frameRequestedNavigation") {
         std::string url = params["url"].Text();
-        if (params["frameId"].Text() == mTargetId && IsAppAddress(url)) Push(PageEvent::Kind::Navigation, url);
+        if (params["frameId"].Text() != mTargetId || !IsAppAddress(url)) return;
+        if (!ShowsGivenOrigin()) {
+            Say("a page of another origin than the one given asked for the app's address: dropped");
+            return;
+        }
+        Push(PageEvent::Kind::Navigation, url);
         return;
     }
     if (method == "Page.frameStartedNavigating") {
@@ -296,6 +321,18 @@ void ChromiumPage::HandleEvent(const std::string& method, const Json& params) {
 }
 
 bool ChromiumPage::IsAppAddress(const std::string& url) const { return StartsWithNoCase(url, mSettings.bundleId); }
+
+void ChromiumPage::Say(const std::string& text) const {
+    if (mSettings.log) mSettings.log(text);
+}
+
+bool ChromiumPage::ShowsGivenOrigin() const { return OriginOf(mCurrentUrl) == OriginOf(mGivenUrl); }
+
+bool ChromiumPage::ServesBridge(int64_t contextId) const {
+    auto context = mContexts.find(contextId);
+    if (context == mContexts.end() || !context->second.isDefault || context->second.frameId != mTargetId) return false;
+    return ShowsGivenOrigin();
+}
 
 void ChromiumPage::SetViewSize(int width, int height) {
     width = std::max(width, 1);

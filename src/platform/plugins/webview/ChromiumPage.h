@@ -7,7 +7,10 @@
 //  - Everything is non-blocking: the owner calls Poll() once a frame on the main thread, then takes the events and
 //    the newest frame.
 //  - Pages get one function, halvernPost(message), whose text (or object, sent as its JSON) arrives as a Message
-//    event; SendToPage(text) raises a "halvern" event on the page's window whose `detail` is that text.
+//    event; SendToPage(text) raises a "halvern" event on the page's window whose `detail` is that text. The bridge
+//    serves only the top frame's own script, and only while the top frame shows the origin of the address given to
+//    Load(): a frame inside the page, or a page it has moved on to elsewhere, is not heard (nor are its messages by
+//    the app's address), and each call dropped is logged.
 //  - A navigation to an address that starts with the bundle identifier (letters in any case) is reported as a
 //    Navigation event and does not count as a load. File addresses are refused, for the page and everything in it.
 //  - A browser that is missing, cannot start or dies (or whose page crashes) makes the load that was in flight (or the
@@ -17,6 +20,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <optional>
 #include <set>
@@ -49,6 +53,8 @@ public:
         std::string executable = "chromium"; // a path, or a name looked up on PATH
         std::filesystem::path dataFolder;    // the profile folder goes below it
         std::string bundleId = "com.halvern.casino";
+        /// Where the page says what it refused (a bridge call it did not serve); nowhere when unset.
+        std::function<void(const std::string&)> log;
     };
     enum class Pointer { Down, Up, Move };
     static constexpr const char* kBlank = "about:blank";
@@ -104,6 +110,11 @@ private:
     void ApplyViewSize();
     void StartScreencast();
     bool IsAppAddress(const std::string& url) const;
+    /// Whether the top frame shows the origin of the address the page was given.
+    bool ShowsGivenOrigin() const;
+    /// Whether a bridge call from that script context is the top frame's own, on the given origin.
+    bool ServesBridge(int64_t contextId) const;
+    void Say(const std::string& text) const;
     void Push(PageEvent::Kind kind, std::string url, std::string error = {}, std::string text = {});
     /// Sends an input command, counted until the browser answers it.
     void Input(const std::string& method, const Json& params);
@@ -119,6 +130,12 @@ private:
     std::map<int, std::string> mPending; // command id -> what it was, for the replies that matter
     std::set<int> mSetUp;                // set-up commands not yet answered
     std::string mCurrentUrl;             // the page being loaded or shown
+    std::string mGivenUrl;               // the address handed to Load(): the bridge serves only its origin
+    struct ScriptContext {
+        std::string frameId;
+        bool isDefault = false; // the frame's own script, not an extension's or an isolated world
+    };
+    std::map<int64_t, ScriptContext> mContexts; // the script contexts alive in the page, by id
     std::optional<std::string> mQueuedUrl;
     bool mLoadFailed = false;
     int mWidth = 800, mHeight = 600;
