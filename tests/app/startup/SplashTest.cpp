@@ -19,6 +19,7 @@
 #include "engine/widgets/Toggle.h"
 #include "media/FakeAudio.h"
 #include "media/MediaFixture.h"
+#include "media/analytics/DataCollecionFileHandler.h"
 #include "media/analytics/DataCollectionManager.h"
 #include "media/analytics/DataCollectionNotifier.h"
 #include "media/device/DeepLinkHandlerPlugin.h"
@@ -445,7 +446,14 @@ TEST_F(SplashTest, TheAppStartIsRecordedAsItsTimeAndTheDeviceInTheActionLogWhile
             if (http->asked[i].ends_with(path)) return Json::Parse(http->bodies[i]);
         return Json();
     };
-    EXPECT_TRUE(E().RunUntil([&] { return uploaded("/clientlog/action").IsPresent(); }, 120));
+    // The file is written on the collectors' writer thread, in its own time: each frame waits for it, since the
+    // frames of a test go far faster than the disk.
+    EXPECT_TRUE(E().RunUntil(
+        [&] {
+            DataCollecionFileHandler::WaitForFiles();
+            return uploaded("/clientlog/action").IsPresent();
+        },
+        120));
     auto actions = uploaded("/clientlog/action")["actions"].Elements();
     ASSERT_EQ(actions.size(), 1u);
     EXPECT_EQ(actions[0].Keys(), (std::vector<std::string>{"AppStartTime", "UUID"}));
