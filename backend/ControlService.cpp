@@ -15,6 +15,7 @@
 #include "backend/Store.h"
 
 #include <chrono>
+#include <cstdint>
 #include <optional>
 
 namespace hv {
@@ -62,6 +63,7 @@ public:
         router.Get("/control/faults", [this](const Request&) { return ListFaults(); });
         router.Post("/control/faults/clear", [this](const Request&) { return ClearFaults(); });
         router.Post("/control/drop-socket", [this](const Request& r) { return DropSocket(r); });
+        router.Post("/control/socket-frame", [this](const Request& r) { return SocketFrame(r); });
         router.Get("/control/sockets", [this](const Request&) { return Sockets(); });
         router.Get("/control/requests", [this](const Request&) { return Answer::Ok(mContext.journal.List()); });
         router.Post("/control/requests/clear", [this](const Request&) { return ClearJournal(); });
@@ -110,6 +112,20 @@ private:
 
     Answer DropSocket(const Request& request) {
         return Answer::Ok(Count("dropped", mContext.sockets.Drop(UserOf(request.json))));
+    }
+
+    // {"user"?, "text", "length"?}: the text as one frame, its header announcing `length` bytes when given.
+    Answer SocketFrame(const Request& request) {
+        const Json& body = request.json;
+        if (!body["text"].IsString()) return Answer::Error(kBadRequest, "give the frame's text");
+        const std::string text = body["text"].Text();
+        const int64_t length = body["length"].IsPresent() ? body["length"].Int() : static_cast<int64_t>(text.size());
+        if (length < 0 || length > int64_t{UINT32_MAX}) return Answer::Error(kBadRequest, "a length is 0 to 2^32-1");
+        std::string bytes;
+        for (int shift = 24; shift >= 0; shift -= 8)
+            bytes += static_cast<char>((static_cast<uint64_t>(length) >> shift) & 0xFF);
+        bytes += text;
+        return Answer::Ok(Count("sent", mContext.sockets.SendRaw(UserOf(body), bytes)));
     }
 
     Answer Sockets() {

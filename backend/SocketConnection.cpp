@@ -142,7 +142,11 @@ void SocketConnection::OnLogout(const Json& message) {
 
 void SocketConnection::OnExtension(const Json& message) {
     std::string command = message["cmd"].Text();
-    if (command == kKeepAlive) return; // the client expects no answer
+    if (command == kKeepAlive) { // answered, so that the client can tell a connection that still brings frames in
+        Json answer = Message("extension");
+        answer.SetText("cmd", kKeepAlive).Set("params", Json::MakeObject().Set("response", Json::MakeObject()));
+        return Send(answer);
+    }
     const Router::ExtensionHandler* handler = mServer.GetRouter().FindExtension(command);
     if (!handler) return SendError("unknown extension command: " + command);
     Account* owner = mAccount ? mServer.LiveAccount(*mAccount) : nullptr; // the table lets in only logged-in sockets
@@ -184,8 +188,12 @@ void SocketConnection::Send(const Json& message) {
         Log::Line("SOCKET dropped an outgoing message of {} bytes", payload.size());
         return;
     }
+    SendRaw(Frame(payload));
+}
+
+void SocketConnection::SendRaw(std::string bytes) {
     bool idle = mOutbox.empty();
-    mOutbox.push_back(Frame(payload));
+    mOutbox.push_back(std::move(bytes));
     if (idle) Write();
 }
 

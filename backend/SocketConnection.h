@@ -26,6 +26,8 @@ public:
 
     void Start();
     void Send(const Json& message);
+    /// Writes these bytes as they are, in their turn among the answers: for tests of a server that lies.
+    void SendRaw(std::string bytes);
     void Close();
     bool IsOpen() const { return mSocket.is_open(); }
     /// The account logged in on this connection, if any.

@@ -69,6 +69,16 @@ int SocketServer::Push(std::optional<int64_t> accountId, std::string_view comman
     return sent;
 }
 
+int SocketServer::SendRaw(std::optional<int64_t> accountId, const std::string& bytes) {
+    int sent = 0;
+    for (const auto& connection : Live()) {
+        if (accountId && connection->AccountId() != accountId) continue;
+        connection->SendRaw(bytes);
+        ++sent;
+    }
+    return sent;
+}
+
 int SocketServer::Drop(std::optional<int64_t> accountId) {
     int dropped = 0;
     for (const auto& connection : Live()) {

@@ -44,6 +44,9 @@ public:
     /// Sends the extension message {cmd, params: {response}} to the logged-in clients of the account (every
     /// logged-in client when none is given). Returns how many received it.
     int Push(std::optional<int64_t> accountId, std::string_view command, const Json& response);
+    /// Writes raw bytes to the connections of the account (every connection when none is given), in their turn
+    /// among the answers. Returns how many.
+    int SendRaw(std::optional<int64_t> accountId, const std::string& bytes);
     /// Closes the connections of the account (every connection when none is given). Returns how many.
     int Drop(std::optional<int64_t> accountId);
     /// The connections open now, and how many of them are logged in.

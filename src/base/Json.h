@@ -11,7 +11,8 @@
 //    later changes. Clone() makes a deep copy.
 //  - Writers store what they are given; the client writes every scalar as a string (SetText).
 //  - Dump() is compact and escapes only '"', '\\' and the control characters; UTF-8 is written raw.
-//  - Parse() of malformed text gives an absent node (ParseOrThrow raises JsonError). Depth is bounded.
+//  - Parse() of malformed text gives an absent node (ParseOrThrow raises JsonError). Depth is bounded. A key given
+//    twice in one object keeps its first place and its last value; ParseUniqueKeys() refuses such text instead.
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -37,6 +38,9 @@ public:
     Json(); // absent
     static Json Parse(std::string_view text);
     static Json ParseOrThrow(std::string_view text);
+    /// As Parse, but a key repeated within an object also gives an absent node: readers that keep the first and
+    /// readers that keep the last would take such text for different messages.
+    static Json ParseUniqueKeys(std::string_view text);
     static Json MakeObject();
     static Json MakeArray();
     static Json MakeNull();

@@ -19,6 +19,8 @@ class NodeBuilder {
 public:
     using json = nlohmann::json;
 
+    explicit NodeBuilder(bool uniqueKeys = false) : mUniqueKeys(uniqueKeys) {}
+
     NodePtr root;
     std::string error;
 
@@ -73,15 +75,17 @@ private:
             return true;
         }
         auto& parent = *mOpen.back();
-        if (parent.kind == Json::Kind::Array)
+        if (parent.kind == Json::Kind::Array) {
             parent.elements.push_back(std::move(node));
-        else
-            PutMember(parent, mKey, std::move(node));
+            return true;
+        }
+        if (mUniqueKeys && parent.index.find(mKey) != parent.index.end()) return Fail("key repeated: " + mKey);
+        PutMember(parent, mKey, std::move(node));
         return true;
     }
     bool Open(NodePtr node) {
         if (mOpen.size() >= static_cast<size_t>(Json::kMaxDepth)) return Fail("nesting is deeper than the limit");
-        Add(node);
+        if (!Add(node)) return false;
         mOpen.push_back(std::move(node));
         return true;
     }
@@ -92,6 +96,7 @@ private:
 
     std::vector<NodePtr> mOpen;
     std::string mKey;
+    bool mUniqueKeys;
 };
 
 // Malformed UTF-8 is written as U+FFFD so that the output always parses again.
@@ -218,6 +223,11 @@ bool ParseInto(std::string_view text, NodeBuilder& builder) {
 
 Json Json::Parse(std::string_view text) {
     NodeBuilder builder;
+    return ParseInto(text, builder) ? Json(builder.root) : Json();
+}
+
+Json Json::ParseUniqueKeys(std::string_view text) {
+    NodeBuilder builder(true);
     return ParseInto(text, builder) ? Json(builder.root) : Json();
 }
 

@@ -23,6 +23,7 @@
 #include "engine/platform/Storage.h"
 #include "net/NetNeighbours.h"
 #include "net/rts/RtsManager.h"
+#include "net/rts/RtsRequest.h"
 
 namespace hv::test {
 namespace {
@@ -318,6 +319,24 @@ TEST_F(SessionTest, TheKeepAliveGoesEveryTwoMinutesWhileReady) {
     Frames(1);
     EXPECT_FALSE(ValidationService::Exists()) << "a failed session stops its keep-alive";
     EXPECT_FALSE(AuthService::IsSessionActive());
+}
+
+// After a failure (the retry alert's RETRY fetches the lobby again) the rebuilt connection makes the session active
+// again, keep-alive and all: without it the notifications that need a session would queue for ever.
+TEST_F(SessionTest, AConnectionRebuiltAfterAFailureMakesTheSessionActiveAgain) {
+    ASSERT_TRUE(SignInGuest(MakeForm()));
+    SessionNetwork::State(NetworkState::FAILED);
+    Frames(1);
+    ASSERT_FALSE(AuthService::IsSessionActive());
+
+    RtsManager::RequestHandler().Logout();
+    AuthService::GetLobbyData();
+    ASSERT_TRUE(Pump([] { return SessionNetwork::State() == NetworkState::READY; }));
+    EXPECT_TRUE(RtsManager::IsRtsLoggedIn());
+    EXPECT_TRUE(ValidationService::Exists());
+    EXPECT_TRUE(AuthService::IsSessionActive());
+    Frames(121 * 60);
+    EXPECT_TRUE(Pump([&] { return Bodies("/auth/keep-alive").size() == 1u; }, 200)) << "its keep-alive runs";
 }
 
 TEST_F(SessionTest, AKeepAliveForALostSessionAsksToSignInAgainWithOneButton) {

@@ -95,7 +95,7 @@ TEST(BackendSocket, LoginRefusals) {
     EXPECT_EQ(twice.Receive()["message"].Text(), "log in first");
 }
 
-TEST(BackendSocket, KeepAliveIsSilentAndBadMessagesKeepTheConnection) {
+TEST(BackendSocket, KeepAliveIsAnsweredAndBadMessagesKeepTheConnection) {
     TestBackend backend;
     HttpClient http(backend.HttpPort());
     FrameClient socket(backend.SocketPort());
@@ -106,7 +106,11 @@ TEST(BackendSocket, KeepAliveIsSilentAndBadMessagesKeepTheConnection) {
     socket.Send(MakeJson(R"({"type":"teleport"})"));
     socket.Send(MakeJson(R"({"type":"extension","cmd":"NoSuchCommand","params":{}})"));
     socket.Send(MakeJson(R"({"type":"ping","id":"7"})"));
-    // No answer to the keep-alive: the first message is the error about the malformed frame.
+    // The keep-alive's answer shows the client that its connection still brings frames in.
+    Json alive = socket.Receive();
+    EXPECT_EQ(alive["type"].Text(), "extension");
+    EXPECT_EQ(alive["cmd"].Text(), "KeepAlive");
+    EXPECT_TRUE(alive["params"]["response"].IsObject());
     for (int errors = 0; errors < 3; ++errors)
         EXPECT_EQ(socket.Receive()["type"].Text(), "error");
     Json pong = socket.Receive();

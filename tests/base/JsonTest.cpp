@@ -109,6 +109,18 @@ TEST(Json, ParsedDuplicateKeysKeepTheFirstPlaceAndTheLastValue) {
     EXPECT_EQ(root.Dump(), R"({"a":3,"b":2})");
 }
 
+TEST(Json, ParseUniqueKeysRefusesAKeyRepeatedAtAnyDepth) {
+    for (const char* text : {R"({"type":"extension","type":"login"})", R"({"a":{"b":1,"b":1}})",
+                             R"({"a":[{"x":{},"x":[]}]})", R"({"o":{},"o":{}})"}) {
+        SCOPED_TRACE(text);
+        EXPECT_TRUE(Json::Parse(text).IsObject());
+        EXPECT_TRUE(Json::ParseUniqueKeys(text).IsAbsent());
+    }
+    EXPECT_EQ(Json::ParseUniqueKeys(R"({"a":{"k":1},"b":{"k":2},"c":[{"k":3},{"k":4}]})").Dump(),
+              R"({"a":{"k":1},"b":{"k":2},"c":[{"k":3},{"k":4}]})")
+        << "the same key in sibling objects is no repetition";
+}
+
 TEST(Json, CopiesShareTheNodeAndCloneDoesNot) {
     Json payload = Json::MakeObject();
     Json kept = payload;

@@ -17,6 +17,7 @@
 #include "store/balance/HVUserBalanceHandler.h"
 #include "support/EngineFixture.h"
 #include "ui/tweens/UILableIncrementEffect.h"
+#include <cmath>
 
 namespace hv::test {
 
@@ -213,6 +214,53 @@ TEST_F(Header, ARewardMovesBothBalancesAndWithoutAMessageRaisesNoEmptyAlert) {
 
     Send(BroadcastKeys::WalletUpdateWithChipsAndCoins, reward(R"({"coins": {"balance": "many"}})"));
     EXPECT_EQ(UserProperty::mLoyaltyChipBalance, 340); // not a number: the coins stay
+}
+
+// Amounts that no ledger of ours holds, on every road a balance takes into the header: each is refused, and the
+// chips and coins shown, stored and read back stay the last good ones.
+TEST_F(Header, AmountsOutOfRangeKeepTheLastGoodValueOnEveryRoad) {
+    auto header = Make();
+    header->SetChipsBalance("1000", false);
+    header->LoyaltyChipsBalance(340);
+    auto text = [](const char* t) { return Args{Value(std::string(t))}; };
+    auto reward = [](const std::string& json) {
+        return Args{Value(std::make_shared<WalletNotificationDataWithChipsAndCoins>(Json::Parse(json)))};
+    };
+    auto spin = [](const std::string& balance) {
+        auto wallet = std::make_shared<WalletNotificationData>(Json::Parse(R"({"type":"CREDIT"})"));
+        wallet->balance = balance;
+        return Args{Value(wallet)};
+    };
+    for (const char* bad :
+         {"9223372036854775808", "-9223372036854775809", "1e999", "99999999999999999999999999999", "inf", "NaN"}) {
+        SCOPED_TRACE(bad);
+        header->SetChipsBalance(bad, true);
+        Send(BroadcastKeys::ChipBalance, text(bad));
+        Send(BroadcastKeys::ChipBalance, Wallet(bad, 0));
+        Send(BroadcastKeys::HourlyBonus, text(bad));
+        Send(BroadcastKeys::SpinWallet, spin(bad));
+        Send(BroadcastKeys::LoyaltyBalance, text(bad));
+        Send(BroadcastKeys::WalletUpdateWithChipsAndCoins,
+             reward(std::string(R"({"chips":{"balance":")") + bad + R"("},"coins":{"balance":")" + bad + R"("}})"));
+        screen->FindDeep("Balance")->Get<HVUserBalanceHandler>()->SetValue(bad, nullptr);
+        Frames(40);
+        EXPECT_EQ(Shown(), "1,000");
+        EXPECT_EQ(header->ChipsBalance(), "1000");
+        EXPECT_EQ(UserProperty::mChipBalance, "1000");
+        EXPECT_EQ(header->ChipsBalanceInLong(), Decimal(1000));
+        EXPECT_EQ(screen->FindDeep("Coins")->Get<Label>()->Text(), "340");
+        EXPECT_EQ(UserProperty::mLoyaltyChipBalance, 340);
+    }
+    for (double bad : {HUGE_VAL, -HUGE_VAL, std::nan(""), 1e19}) {
+        SCOPED_TRACE(bad);
+        header->LoyaltyChipsBalance(bad);
+        screen->FindDeep("Coins")->Get<HVUserBalanceHandler>()->SetValue(bad);
+        EXPECT_EQ(screen->FindDeep("Coins")->Get<Label>()->Text(), "340");
+        EXPECT_EQ(header->LoyaltyChipsBalance(), 340);
+    }
+    // The edge of the range itself is a balance.
+    header->SetChipsBalance("9223372036854775807", false);
+    EXPECT_EQ(Shown(), "9,223,372,036,854,775,807");
 }
 
 // The earlier plain header: the balance goes to its roll-up label whole and the level is only kept.

@@ -252,6 +252,9 @@ void AuthService::RtsResponse(ResponseStatus status, RtsResponseType type, const
     if (state == NetworkState::GET_Rts_LOBBY || state == NetworkState::Rts_RERTY_INT) {
         if (state == NetworkState::GET_Rts_LOBBY) StatusDialog::Hide();
         SessionNetwork::State(NetworkState::READY);
+        // A failure on the way stopped the session's keep-alive; without it the session counts as inactive, and
+        // pushes that need one would wait for ever.
+        if (!ValidationService::Exists()) StartValidation();
     }
 }
 

@@ -2,6 +2,7 @@
 #include "account/login/ZentLoginRequest.h"
 #include "app/config/SlotPopupConfig.h"
 #include "app/core/BroadcastManager.h"
+#include "app/core/ServerAmount.h"
 #include "app/core/UserProperty.h"
 #include "app/nav/ZentSceneManager.h"
 #include "base/Json.h"
@@ -57,7 +58,7 @@ bool FacebookConnect::OnConnected(const HTTPResponse& response, std::string& ava
     std::string message = profile["Message"].Text();
     if (!message.empty()) ShowRouted(AlertDialogInfo::GetSimpleAlertDialog(message));
     std::string balance = profile["chips"]["balance"].Text();
-    if (!balance.empty()) {
+    if (ServerAmount::Chips(balance, "account link answer")) {
         UserProperty::mChipBalance = balance;
         BroadcastManager::BroadcastMessage(BroadcastKeys::ChipBalance, Args{Value(balance)});
     }

@@ -4,6 +4,7 @@
 #include "app/core/BroadcastManager.h"
 #include "app/core/GorvikUtils.h"
 #include "app/core/NotYetAvailable.h"
+#include "app/core/ServerAmount.h"
 #include "app/core/UserProperty.h"
 #include "app/nav/ZentSceneManager.h"
 #include "base/NumberFormat.h"
@@ -133,6 +134,7 @@ void AbstractGameHeaderHandler::SetLoyaltyTier(const std::string& tier) {
 void AbstractGameHeaderHandler::SetChipsBalance(const std::string& value,
                                                 const std::shared_ptr<ZentAnimationProperties>& animationProperty,
                                                 const std::shared_ptr<AnimateBalance>& animateBalance) {
+    if (!Blank(value) && !ServerAmount::Chips(value, "header chip balance")) return;
     if (lockBalanceUpdate) {
         UserProperty::mChipBalance = value;
         LogInfo(kChannel, "chip balance update is on hold : {}", value);
@@ -188,6 +190,7 @@ void AbstractGameHeaderHandler::ChipsBalanceInLong(const Decimal& value) {
 
 void AbstractGameHeaderHandler::SetLoyaltyBalance(double value,
                                                   const std::shared_ptr<ZentAnimationProperties>& animationProperty) {
+    if (!ServerAmount::Coins(value, "header coin balance")) return;
     mLoyaltyChipsBal = value;
     UserProperty::mLoyaltyChipBalance = value;
     // The coin label is set at once; coins have no flight of their own.
@@ -285,7 +288,8 @@ void AbstractGameHeaderHandler::OnWalletWithChipsAndCoins(const Args& data) {
     const std::string chips = update->chipsData ? update->chipsData->balance.value_or("") : "";
     if (!chips.empty()) SetChipsBalance(chips, nullptr, nullptr);
     if (update->loyaltyData)
-        if (auto coins = ParseNumber(update->loyaltyData->balance.value_or(""))) SetLoyaltyBalance(*coins, nullptr);
+        if (auto coins = ServerAmount::Coins(update->loyaltyData->balance.value_or(""), "header coin balance"))
+            SetLoyaltyBalance(*coins, nullptr);
     // A reward without a message has nothing to tell: no empty alert.
     if (!update->Message.empty()) AlertDialog::Create(AlertDialogInfo::GetSimpleAlertDialog(update->Message, {}));
 }
@@ -337,7 +341,8 @@ void AbstractGameHeaderHandler::BroadcastMessage(BroadcastKeys key, const std::o
             if (auto properties = item.As<ZentAnimationProperties>()) {
                 animation = properties;
             } else if (auto text = item.Get<std::string>()) {
-                if (auto coins = ParseNumber(*text)) SetLoyaltyBalance(*coins, animation);
+                if (auto coins = ServerAmount::Coins(*text, "header coin balance"))
+                    SetLoyaltyBalance(*coins, animation);
             }
         }
         return;

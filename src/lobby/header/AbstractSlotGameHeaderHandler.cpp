@@ -1,5 +1,6 @@
 #include "lobby/header/AbstractSlotGameHeaderHandler.h"
 #include "app/core/NotYetAvailable.h"
+#include "app/core/ServerAmount.h"
 #include "ui/tweens/UILableIncrementEffect.h"
 
 namespace hv {
@@ -10,6 +11,7 @@ void AbstractSlotGameHeaderHandler::Describe(Class<AbstractSlotGameHeaderHandler
 }
 
 void AbstractSlotGameHeaderHandler::ChipsBalance(double value) {
+    if (!ServerAmount::Chips(value, "plain header")) return;
     mChipsBal = value;
     // The label takes the balance whole: a single-precision copy would show a wrong figure past 16,777,216 chips.
     if (lblChipsBalance) lblChipsBalance->SetChipBalance(value);

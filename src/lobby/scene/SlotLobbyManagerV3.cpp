@@ -5,6 +5,7 @@
 #include "app/core/BroadcastManager.h"
 #include "app/core/GorvikUtils.h"
 #include "app/core/NotYetAvailable.h"
+#include "app/core/ServerAmount.h"
 #include "app/core/UserProperty.h"
 #include "app/nav/ViewController.h"
 #include "app/nav/ViewLoadProperty.h"
@@ -117,9 +118,10 @@ void SlotLobbyManagerV3::GetLobbyGamesResponseListener(const HTTPResponse& respo
         // An answer without a level block keeps the one we know.
         if (answer->SlotUserInfo) UserProperty::UserLevel = answer->SlotUserInfo;
         // An answer without a balance (a reload for a favourite, say) leaves the shown one alone.
-        if (answer->HasChipBalance) UserProperty::mChipBalance = FormatFixed(answer->ChipBalance, 0);
+        const bool hasBalance = answer->HasChipBalance && ServerAmount::Chips(answer->ChipBalance, "lobby answer");
+        if (hasBalance) UserProperty::mChipBalance = FormatFixed(answer->ChipBalance, 0);
         if (_headerHandler) {
-            if (answer->HasChipBalance) _headerHandler->SetChipsBalance(UserProperty::mChipBalance, false);
+            if (hasBalance) _headerHandler->SetChipsBalance(UserProperty::mChipBalance, false);
             if (auto level = answer->SlotUserInfo) {
                 if (!level->Level.empty() && _headerHandler->_LevelSlider)
                     _headerHandler->_LevelSlider->SetLevel(level->Level, level->LevelPercent, level->Xp,

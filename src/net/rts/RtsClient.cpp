@@ -48,6 +48,7 @@ void RtsClient::Connect(const std::string& host, int port) {
     mHost = host;
     mPort = port;
     mConnected = false;
+    mLoginPending = mLogoutPending = false;
     mZone.clear();
     mSocket->Connect(host, port);
 }
@@ -55,6 +56,7 @@ void RtsClient::Connect(const std::string& host, int port) {
 void RtsClient::Disconnect() {
     mSocket->Close();
     mConnected = false;
+    mLoginPending = mLogoutPending = false;
     mZone.clear();
     mQueue.clear();
 }
@@ -65,10 +67,10 @@ void RtsClient::Login(const std::string& user, const std::string& password, cons
     message.SetText("user", user).SetText("password", password).SetText("zone", zone);
     message.Set("params", params.IsObject() ? params : Json::MakeObject());
     mPendingZone = zone;
-    SendMessage(message);
+    mLoginPending = SendMessage(message);
 }
 
-void RtsClient::Logout() { SendMessage(Message("logout")); }
+void RtsClient::Logout() { mLogoutPending = SendMessage(Message("logout")); }
 
 bool RtsClient::SendExtension(const std::string& command, const Json& params) {
     Json message = Message("extension");
@@ -94,6 +96,7 @@ bool RtsClient::SendPing() {
 bool RtsClient::SendMessage(const Json& message) { return mSocket->Send(message.Dump()); }
 
 void RtsClient::Update() {
+    mEndedHere = false;
     std::vector<SocketEvent> events;
     mSocket->Poll(events);
     for (SocketEvent& event : events) {
@@ -107,8 +110,9 @@ void RtsClient::Update() {
         case SocketEvent::Type::Closed:
         case SocketEvent::Type::Error:
             OnEnd(event.text);
-            break;
+            return;
         }
+        if (mEndedHere) return; // a frame ended the connection: what came after it is not read
     }
 }
 
@@ -123,20 +127,20 @@ void RtsClient::OnEnd(const std::string& reason) {
     Queue(EventName::ConnectionLost, evt);
 }
 
+void RtsClient::Refuse(const std::string& why) {
+    Json evt = Arguments();
+    evt.SetText("errorMessage", why);
+    Queue(EventName::SocketError, evt);
+}
+
 void RtsClient::OnFrame(const std::string& text) {
-    Json message = Json::Parse(text);
+    ++mFramesReceived;
+    Json message = Json::ParseUniqueKeys(text);
     std::string type = message["type"].Text();
-    if (!message.IsObject() || type.empty()) {
-        Json evt = Arguments();
-        evt.SetText("errorMessage", "Malformed message from the server");
-        return Queue(EventName::SocketError, evt);
-    }
+    if (!message.IsObject() || type.empty()) return Refuse("Malformed message from the server");
     if (type == "connect") return OnConnectAnswer(message);
     if (type == "login") return OnLoginAnswer(message);
-    if (type == "logout") {
-        mZone.clear();
-        return Queue(EventName::Logout, message);
-    }
+    if (type == "logout") return OnLogoutAnswer(message);
     if (type == "extension") return Queue(EventName::ExtensionResponse, message);
     if (type == "uservars") return Queue(EventName::UserVariablesUpdate, message);
     if (type == "pong") {
@@ -167,9 +171,25 @@ void RtsClient::OnConnectAnswer(const Json& message) {
 }
 
 void RtsClient::OnLoginAnswer(const Json& message) {
+    if (!mLoginPending) return Refuse("A login answer without a login: ignored");
+    mLoginPending = false;
     if (message["success"].Text() != kTrue) return Queue(EventName::LoginError, message);
     mZone = message["zone"].Text().empty() ? mPendingZone : message["zone"].Text();
     Queue(EventName::Login, message);
+}
+
+void RtsClient::OnLogoutAnswer(const Json& message) {
+    mZone.clear();
+    if (mLogoutPending) {
+        mLogoutPending = false;
+        return Queue(EventName::Logout, message);
+    }
+    // The server has let go of the zone login on its own: what it still sends is nobody's. A fresh connection
+    // logs in again, so the end of this one is reported as its loss.
+    mSocket->Close();
+    mEndedHere = true;
+    mLoginPending = false;
+    OnEnd("The server logged the client out");
 }
 
 void RtsClient::Queue(EventName name, Json evt) { mQueue.push_back({name, std::move(evt)}); }

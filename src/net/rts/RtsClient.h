@@ -10,10 +10,17 @@
 //    before it is up is queued as a failed Connection event.
 //  - An event is a JSON object of named arguments: "success", "errorMessage", "errorCode", "cmd", "params",
 //    "data", "user", "zone", "vars", "reason", "lagValue", "message".
+//  - Only answers the client waits for are taken as answers: a login answer without a login in flight is a socket
+//    error and changes nothing; a logout without a logout in flight means the server has dropped the zone login,
+//    and the connection is ended and reported lost so that it is rebuilt. A message with a key given twice is a
+//    socket error: it could be read as two different messages.
+//  - FramesReceived() counts every whole frame that came in, so that a caller can tell a connection that still
+//    brings frames from one stuck inside a frame that never ends.
 //  - There is no HTTP tunnel: the fallback flag is kept for callers that set it.
 #include "base/Json.h"
 #include "engine/platform/Socket.h"
 
+#include <cstdint>
 #include <deque>
 #include <functional>
 #include <map>
@@ -76,6 +83,7 @@ public:
     bool IsJoinedInZone() const { return !mZone.empty(); }
     const std::string& CurrentIp() const { return mHost; }
     int CurrentPort() const { return mPort; }
+    uint64_t FramesReceived() const { return mFramesReceived; }
 
     void Update();
     void ProcessEvents();
@@ -90,6 +98,8 @@ private:
     void OnFrame(const std::string& text);
     void OnConnectAnswer(const Json& message);
     void OnLoginAnswer(const Json& message);
+    void OnLogoutAnswer(const Json& message);
+    void Refuse(const std::string& why);
     void OnEnd(const std::string& reason);
     void Queue(EventName name, Json evt);
     void Deliver(const Queued& item);
@@ -102,6 +112,10 @@ private:
     std::string mZone;
     std::string mPendingZone;
     bool mConnected = false;
+    bool mLoginPending = false;
+    bool mLogoutPending = false;
+    bool mEndedHere = false; // this update closed the socket
+    uint64_t mFramesReceived = 0;
     bool mUseHttpTunnel = false;
     bool mListenersRemoved = false;
     int mNextPingId = 1;

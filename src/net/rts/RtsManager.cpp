@@ -236,6 +236,7 @@ void RtsManager::OnLogin(const Json& evt) {
     StopTasks();
     mAutoLogin = false;
     mPrevPingTime = 0;
+    mFramesAtKeepAlive.reset();
     Report(true, RtsResponseType::Login, evt, kNull);
 }
 
@@ -352,14 +353,21 @@ void RtsManager::OnFrame() {
     mPrevPingTime += Engine::Get().GetClock().UnscaledDelta();
     if (mPrevPingTime <= KeepAliveInterval) return;
     mPrevPingTime = 0;
+    if (IsRtsConnected() && IsRtsLoggedIn() && mFramesAtKeepAlive == mRtsServer->FramesReceived()) {
+        // Not even the last keep-alive's answer came in: nothing reaches the client over this connection.
+        LogWarning(kChannel, "[RtsManager | KeepAlive ] no frame came in since the last keep-alive: reconnecting");
+        mRtsServer->Disconnect();
+    }
     if (IsRtsConnected() && IsRtsLoggedIn()) {
         mCurrReconnectionattempt = 0;
         autoRetryCount = 0;
         Json ping = Json::MakeObject();
         ping.SetText(RtsRequestType::Game::KEEP_ALIVE_REQ, "Ping...");
         SendExtensionMethod(RtsRequestType::Extension::METHOD_KEEP_ALIVE, ping, nullptr);
+        mFramesAtKeepAlive = mRtsServer->FramesReceived();
         return;
     }
+    mFramesAtKeepAlive.reset();
     LogWarning(kChannel, "[RtsManager | KeepAlive ] Connected:{} LoggedIn:{}", TrueFalse(IsRtsConnected()),
                TrueFalse(IsRtsLoggedIn()));
     if (mIsConnectionLost) StopLossTimer();

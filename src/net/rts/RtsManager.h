@@ -9,6 +9,9 @@
 //  - Nothing waits for the network: the socket moves on inside the fixed step, timers are tasks of this component
 //    and the keep-alive clock counts frames of the engine's clock.
 //  - Handlers may drop the client from inside the pump; the client is freed after the pump returns.
+//  - The server answers every keep-alive. A keep-alive tick that finds no frame has come in since the one before
+//    (a connection stuck inside a frame that never ends, or one that takes nothing in) drops the connection and
+//    rebuilds it as it does a lost one.
 #include "engine/Component.h"
 #include "engine/Handle.h"
 #include "net/rts/RtsClient.h"
@@ -16,6 +19,7 @@
 
 #include <chrono>
 #include <memory>
+#include <optional>
 #include <string>
 
 namespace hv {
@@ -121,6 +125,7 @@ private:
     float mPrevPingTime = -1;
     int mCurrReconnectionattempt = 0;
     int autoRetryCount = 0;
+    std::optional<uint64_t> mFramesAtKeepAlive; // frames received when the last keep-alive went out
     std::chrono::system_clock::time_point rtsConnectionReqTime, rtsLoginReqTime;
 };
 

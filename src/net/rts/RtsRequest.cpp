@@ -1,10 +1,10 @@
 #include "net/rts/RtsRequest.h"
+#include "app/core/ServerAmount.h"
 
 #include "app/config/ApplicationProperty.h"
 #include "app/config/Constants.h"
 #include "app/core/PlayerPrefs.h"
 #include "app/core/UserProperty.h"
-#include "base/Text.h"
 #include "engine/Log.h"
 #include "net/rts/RtsLog.h"
 #include "net/rts/RtsManager.h"
@@ -369,10 +369,10 @@ void RtsRequest::ApplyLobbyData(const Json& lobby) {
         if (neighbours.parseUserInfo) neighbours.parseUserInfo(userInfo.Dump());
         Json profile = userInfo["profile"];
         if (profile.IsPresent()) {
-            if (!Trim(profile["chips"]["balance"].Text()).empty())
-                UserProperty::ChipBalance = profile["chips"]["balance"].Text();
-            if (!Trim(profile["coins"]["balance"].Text()).empty())
-                UserProperty::LoyaltyChipBalance = profile["coins"]["balance"].Number();
+            const std::string chips = profile["chips"]["balance"].Text();
+            if (ServerAmount::Chips(chips, "real-time lobby data")) UserProperty::ChipBalance = chips;
+            if (auto coins = ServerAmount::Coins(profile["coins"]["balance"].Text(), "real-time lobby data"))
+                UserProperty::LoyaltyChipBalance = *coins;
             if (profile["kxAttached"].IsPresent()) UserProperty::IsTrellisCardAttached(profile["kxAttached"].Bool());
             if (profile["kxRankName"].IsPresent()) UserProperty::TrellisCardRankName = profile["kxRankName"].Text();
         }

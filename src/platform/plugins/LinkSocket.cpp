@@ -1,11 +1,11 @@
 #include "platform/plugins/LinkSocket.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
-#include <sys/time.h>
 #include <sys/un.h>
 #include <unistd.h>
 
@@ -14,7 +14,7 @@ namespace {
 
 constexpr int kBacklog = 4;
 constexpr mode_t kOwnerOnly = 0600;
-constexpr suseconds_t kReadWaitMicroseconds = 100000;
+constexpr size_t kFloodBytes = LinkSocket::kMaxLink * 4; // more than this from one peer is a flood, not links
 
 bool Address(const std::filesystem::path& path, sockaddr_un& address) {
     std::memset(&address, 0, sizeof address);
@@ -37,17 +37,8 @@ int Connect(const std::filesystem::path& path) {
     return fd;
 }
 
-/// Reads one connection to its end (the sender writes and closes) and hands over each line.
-void ReadLinks(int fd, const std::function<void(std::string)>& deliver) {
-    std::string buffer;
-    char chunk[512];
-    for (;;) {
-        ssize_t n = ::read(fd, chunk, sizeof chunk);
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) break;
-        buffer.append(chunk, static_cast<size_t>(n));
-        if (buffer.size() > LinkSocket::kMaxLink * 4) break; // a flood, not links
-    }
+/// Hands over each line of what a peer sent; empty and overlong lines are dropped.
+void DeliverLines(const std::string& buffer, const std::function<void(std::string)>& deliver) {
     size_t start = 0;
     while (start < buffer.size()) {
         size_t end = buffer.find('\n', start);
@@ -56,6 +47,12 @@ void ReadLinks(int fd, const std::function<void(std::string)>& deliver) {
         start = end + 1;
         if (!line.empty() && line.size() <= LinkSocket::kMaxLink) deliver(std::move(line));
     }
+}
+
+bool IsOurUser(int fd) {
+    ucred peer{};
+    socklen_t size = sizeof peer;
+    return ::getsockopt(fd, SOL_SOCKET, SO_PEERCRED, &peer, &size) == 0 && peer.uid == ::getuid();
 }
 
 } // namespace
@@ -78,6 +75,9 @@ bool LinkSocket::SendToRunning(const std::filesystem::path& dataFolder, const st
 LinkSocket::~LinkSocket() { Close(); }
 
 void LinkSocket::Close() {
+    for (Peer& peer : mPeers)
+        ::close(peer.fd);
+    mPeers.clear();
     if (mListener < 0) return;
     ::close(mListener);
     mListener = -1;
@@ -118,20 +118,48 @@ bool LinkSocket::Listen(const std::filesystem::path& dataFolder, std::string& er
     return true;
 }
 
-void LinkSocket::Poll(const std::function<void(std::string)>& deliver) {
-    if (mListener < 0) return;
+void LinkSocket::AcceptWaiting() {
     for (;;) {
-        int client = ::accept4(mListener, nullptr, nullptr, SOCK_CLOEXEC);
+        int client = ::accept4(mListener, nullptr, nullptr, SOCK_CLOEXEC | SOCK_NONBLOCK);
         if (client < 0) return; // nothing waiting (or a passing failure: tried again next frame)
         // Only our own user can reach the file; still, refuse a peer that is someone else.
-        ucred peer{};
-        socklen_t size = sizeof peer;
-        timeval wait{0, kReadWaitMicroseconds}; // a sender that never closes does not stall the frame for long
-        ::setsockopt(client, SOL_SOCKET, SO_RCVTIMEO, &wait, sizeof wait);
-        if (::getsockopt(client, SOL_SOCKET, SO_PEERCRED, &peer, &size) == 0 && peer.uid == ::getuid())
-            ReadLinks(client, deliver);
-        ::close(client);
+        if (mPeers.size() >= kMaxPeers || !IsOurUser(client)) {
+            ::close(client);
+            continue;
+        }
+        mPeers.push_back({client, {}, std::chrono::steady_clock::now() + mPeerDeadline});
     }
+}
+
+LinkSocket::Progress LinkSocket::ReadAvailable(Peer& peer) {
+    char chunk[512];
+    for (;;) {
+        ssize_t n = ::read(peer.fd, chunk, sizeof chunk);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) return Progress::Waiting;
+        if (n < 0) return Progress::Dropped;
+        if (n == 0) return Progress::Ended;
+        peer.buffer.append(chunk, static_cast<size_t>(n));
+        if (peer.buffer.size() > kFloodBytes) return Progress::Dropped;
+    }
+}
+
+void LinkSocket::Poll(const std::function<void(std::string)>& deliver) {
+    if (mListener < 0) return;
+    AcceptWaiting();
+    const auto now = std::chrono::steady_clock::now();
+    // Links are handed over after the peers are settled: a delivery may start anything, even a new Poll.
+    std::vector<std::string> ended;
+    auto done = [&](Peer& peer) {
+        Progress progress = ReadAvailable(peer);
+        if (progress == Progress::Waiting && now < peer.deadline) return false;
+        if (progress == Progress::Ended) ended.push_back(std::move(peer.buffer));
+        ::close(peer.fd);
+        return true;
+    };
+    mPeers.erase(std::remove_if(mPeers.begin(), mPeers.end(), done), mPeers.end());
+    for (const std::string& buffer : ended)
+        DeliverLines(buffer, deliver);
 }
 
 } // namespace hv

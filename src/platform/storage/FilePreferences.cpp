@@ -1,5 +1,4 @@
 #include "platform/storage/FilePreferences.h"
-#include "base/Files.h"
 
 #include <charconv>
 #include <system_error>
@@ -37,7 +36,8 @@ void FilePreferences::Load() {
     temp += ".tmp";
     std::filesystem::remove(temp, ec); // left by a save that never finished; the file itself is still whole
     if (!std::filesystem::exists(mFile, ec)) return;
-    auto text = ReadWholeFile(mFile);
+    std::string problem;
+    auto text = KeyValueFile::ReadFile(mFile, problem);
     auto entries = text ? KeyValueFile::Decode(*text) : std::nullopt;
     if (entries && NumbersParse(*entries)) {
         mEntries = std::move(*entries);
@@ -46,7 +46,8 @@ void FilePreferences::Load() {
     std::filesystem::path damaged = mFile;
     damaged += kDamagedSuffix;
     std::filesystem::rename(mFile, damaged, ec);
-    mOpenProblem = "preferences file " + mFile.string() + " is damaged; set aside as " + damaged.string() +
+    mOpenProblem = "preferences file " + mFile.string() + " is damaged" +
+                   (problem.empty() ? "" : " (" + problem + ")") + "; set aside as " + damaged.string() +
                    (ec ? " (failed: " + ec.message() + ")" : "");
 }
 

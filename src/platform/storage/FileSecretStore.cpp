@@ -1,5 +1,4 @@
 #include "platform/storage/FileSecretStore.h"
-#include "base/Files.h"
 
 #include <sys/stat.h>
 #include <system_error>
@@ -15,7 +14,8 @@ FileSecretStore::FileSecretStore(std::filesystem::path file) : mFile(std::move(f
     std::error_code ec;
     if (!std::filesystem::exists(mFile, ec)) return;
     ::chmod(mFile.c_str(), 0600); // a file copied in by hand may be readable by others
-    auto text = ReadWholeFile(mFile);
+    std::string problem;
+    auto text = KeyValueFile::ReadFile(mFile, problem);
     if (auto entries = text ? KeyValueFile::Decode(*text) : std::nullopt) {
         mEntries = std::move(*entries);
         return;

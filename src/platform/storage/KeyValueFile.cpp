@@ -1,6 +1,11 @@
 #include "platform/storage/KeyValueFile.h"
 
+#include <cerrno>
 #include <charconv>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace hv {
 namespace {
@@ -119,6 +124,45 @@ std::optional<KeyValueFile::Entries> KeyValueFile::Decode(std::string_view text)
         if (!ParseEntry(*line, entries)) return std::nullopt;
     }
     return std::nullopt; // no end line: cut short
+}
+
+std::optional<std::string> KeyValueFile::ReadFile(const std::filesystem::path& file, std::string& problem) {
+    // Not blocking on open: a pipe with no writer would otherwise wait here. The checks are made on what was opened.
+    int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    if (fd < 0) {
+        problem = std::strerror(errno);
+        return std::nullopt;
+    }
+    struct stat info{};
+    std::optional<std::string> bytes;
+    if (::fstat(fd, &info) != 0) {
+        problem = std::strerror(errno);
+    } else if (!S_ISREG(info.st_mode)) {
+        problem = "not a regular file";
+    } else if (static_cast<unsigned long long>(info.st_size) > kMaxFileBytes) {
+        problem = std::to_string(info.st_size) + " bytes, over the limit of " + std::to_string(kMaxFileBytes);
+    } else {
+        bytes.emplace();
+        char chunk[1 << 16];
+        for (;;) {
+            ssize_t n = ::read(fd, chunk, sizeof chunk);
+            if (n < 0 && errno == EINTR) continue;
+            if (n < 0) {
+                problem = std::strerror(errno);
+                bytes.reset();
+                break;
+            }
+            if (n == 0) break;
+            bytes->append(chunk, static_cast<size_t>(n));
+            if (bytes->size() > kMaxFileBytes) { // it grew while being read
+                problem = "over the limit of " + std::to_string(kMaxFileBytes) + " bytes";
+                bytes.reset();
+                break;
+            }
+        }
+    }
+    ::close(fd);
+    return bytes;
 }
 
 } // namespace hv

@@ -1,4 +1,5 @@
 #include "slots/machine/SlotGameEngineController.h"
+#include "app/core/ServerAmount.h"
 
 #include "app/config/ApplicationConfig.h"
 #include "app/core/BroadcastManager.h"
@@ -33,9 +34,9 @@ constexpr const char* kSpinUnreadKey = "SLOT_SPIN_UNREAD";
 constexpr const char* kRouterCommands[] = {AlertButtonCommand::SPORTSLOBBY, AlertButtonCommand::LEAGUELOBBY};
 constexpr int kHeaderNameLimit = 12;
 
-Decimal DecimalOr(const std::string& text, const Decimal& fallback) {
-    auto value = Decimal::Parse(text);
-    return value ? *value : fallback;
+/// An answer's balance, or the one shown when it carries none that may be held.
+Decimal BalanceOr(const std::string& text, const Decimal& fallback, std::string_view listener) {
+    return ServerAmount::Chips(text, listener).value_or(fallback);
 }
 
 } // namespace
@@ -106,7 +107,7 @@ void SlotGameEngineController::LoadGame(Value sceneData) {
     sgSpinRes->reelSet = std::make_shared<ReelSet>();
     sgSpinRes->reelSet->reelInfo = game->reelInfo;
     sgSpinRes->chipBalance = game->chipBalance;
-    ShowBalance(DecimalOr(game->chipBalance, Decimal()));
+    ShowBalance(BalanceOr(game->chipBalance, ShownBalance(), "game load"));
     FillHeader(*game);
     if (lblGameName) lblGameName->SetText(game->gameName);
     if (mSlotLeaderBoard) mSlotLeaderBoard->SetGame(game);
@@ -248,7 +249,7 @@ void SlotGameEngineController::FinishSpin() {
         if (GameControls) GameControls->WinAmount(0);
     } else {
         // An answer without a balance leaves the bet taken off: nothing is given back that the server did not say.
-        Decimal balance = DecimalOr(sgSpinRes->chipBalance, ShownBalance());
+        Decimal balance = BalanceOr(sgSpinRes->chipBalance, ShownBalance(), "spin answer");
         ShowBalance(balance);
         UserProperty::ChipBalanceDecimal(balance);
         if (GameControls) GameControls->WinAmount(std::atof(sgSpinRes->totWinAmt.c_str()));

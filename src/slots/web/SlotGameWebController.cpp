@@ -1,4 +1,5 @@
 #include "slots/web/SlotGameWebController.h"
+#include "app/core/ServerAmount.h"
 
 #include "app/core/GorvikUtils.h"
 #include "app/core/UserProperty.h"
@@ -35,7 +36,8 @@ void SlotGameWebController::LoadGame(Value sceneData) {
     auto* header = _GameHeaderHandler ? dynamic_cast<AbstractGameHeaderHandler*>(_GameHeaderHandler.Get()) : nullptr;
     if (header) {
         header->SetChipsBalance(game->chipBalance, false);
-        if (auto balance = Decimal::Parse(game->chipBalance)) UserProperty::ChipBalanceDecimal(*balance);
+        if (auto balance = ServerAmount::Chips(game->chipBalance, "web game load"))
+            UserProperty::ChipBalanceDecimal(*balance);
         // Name, tier and pictures come with the player's level block; without it they stay as they were.
         if (SlotPlayerInfo::HasLevel()) {
             header->SetUserName(GorvikUtils::WrapText(SlotPlayerInfo::Name(), kNameLimit));

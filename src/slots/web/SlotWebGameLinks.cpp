@@ -1,4 +1,5 @@
 #include "slots/web/SlotWebGameLinks.h"
+#include "app/core/ServerAmount.h"
 
 #include "app/core/BroadcastManager.h"
 #include "app/core/NotYetAvailable.h"
@@ -22,7 +23,9 @@ constexpr const char* kStore = "LOBBY_FEATURE_STORE";
 
 /// The balance as the balance displays take it: a wallet update stamped now.
 void BroadcastBalance(const std::string& balance) {
-    if (auto value = Decimal::Parse(balance)) UserProperty::ChipBalanceDecimal(*value);
+    auto value = ServerAmount::Chips(balance, "web game wallet");
+    if (!value) return;
+    UserProperty::ChipBalanceDecimal(*value);
     auto wallet = std::make_shared<WalletData>();
     wallet->Balance = balance;
     wallet->ReceivedTime = static_cast<float>(Engine::Get().GetClock().RealSinceStart());

@@ -1,4 +1,5 @@
 #include "store/balance/HVUserBalanceHandler.h"
+#include "app/core/ServerAmount.h"
 #include "base/NumberFormat.h"
 #include "engine/Clock.h"
 #include "engine/widgets/Label.h"
@@ -19,8 +20,8 @@ void HVUserBalanceHandler::OnCreated() {
 }
 
 void HVUserBalanceHandler::SetValue(const std::string& val, const std::shared_ptr<AnimateBalance>& animateInfo) {
-    auto parsed = Decimal::Parse(val);
-    if (!parsed) return; // an unreadable figure leaves the label as it is
+    auto parsed = ServerAmount::Chips(val, "balance label");
+    if (!parsed) return; // the label keeps what it shows
     StopTask(mRoll);
     mTarget = parsed->Truncate();
     if (animateInfo && animateInfo->PlayAnimation && mShown != mTarget) {
@@ -31,8 +32,10 @@ void HVUserBalanceHandler::SetValue(const std::string& val, const std::shared_pt
 }
 
 void HVUserBalanceHandler::SetValue(double val) {
+    auto coins = ServerAmount::Coins(val, "balance label");
+    if (!coins) return;
     StopTask(mRoll);
-    mTarget = Decimal::FromDouble(val).Truncate();
+    mTarget = Decimal::FromDouble(*coins).Truncate();
     Show(mTarget);
 }
 

@@ -1,5 +1,6 @@
 #include "ui/tweens/UILabelIncrementEffects.h"
 #include "app/core/GorvikUtils.h"
+#include "app/core/ServerAmount.h"
 #include "engine/Engine.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/TweenScale.h"
@@ -43,7 +44,7 @@ void UILabelIncrementEffects::OnCreated() {
 void UILabelIncrementEffects::SetValue(const std::string& val, const std::shared_ptr<AnimateBalance>& animateBalance) {
     if (!label) return;
     if (val.find('.', 1) != std::string::npos) isForceWithoutPrecision = true;
-    auto parsed = Decimal::Parse(WithoutCommas(val));
+    auto parsed = ServerAmount::Chips(val, "rolling amount");
     if (!parsed) return;
     to = *parsed;
     mPlaySound = false;
@@ -52,8 +53,9 @@ void UILabelIncrementEffects::SetValue(const std::string& val, const std::shared
 
 void UILabelIncrementEffects::SetValue(double val) {
     if (!label) return;
-    auto parsed = Decimal::TryFromDouble(val);
-    if (!parsed || std::abs(val) >= 1e15) return; // its general text would carry an exponent
+    // From 10^15 up its general text would carry an exponent, which no amount reader takes.
+    auto parsed = ServerAmount::Coins(val, "rolling amount") ? Decimal::TryFromDouble(val) : std::nullopt;
+    if (!parsed || std::abs(val) >= 1e15) return;
     to = *parsed;
     Arrive(false, nullptr);
 }

@@ -47,8 +47,8 @@ struct ClientRig {
     std::vector<std::pair<Name, Json>> events;
 
     ClientRig() {
-        for (Name name : {Name::Connection, Name::ConnectionLost, Name::Login, Name::LoginError, Name::SocketError,
-                          Name::LogMessage, Name::ExtensionResponse})
+        for (Name name : {Name::Connection, Name::ConnectionLost, Name::Login, Name::LoginError, Name::Logout,
+                          Name::SocketError, Name::LogMessage, Name::ExtensionResponse})
             client.AddEventListener(name, [this, name](const Json& evt) { events.emplace_back(name, evt); });
         client.Connect("127.0.0.1", 9);
     }
@@ -60,6 +60,11 @@ struct ClientRig {
     void ConnectFully() {
         Arrive(SocketEvent::Type::Connected);
         Arrive(SocketEvent::Type::Frame, R"({"type":"connect","success":"true"})");
+        Step();
+    }
+    void LogIn() {
+        client.Login("device-1", "", "HalvernLobby", Json::MakeObject());
+        Arrive(SocketEvent::Type::Frame, R"({"type":"login","success":"true","zone":"HalvernLobby"})");
         Step();
     }
 };
@@ -107,6 +112,7 @@ TEST(RtsClient, BadFramesFromTheServerAreSocketErrorsAndTheConnectionStays) {
 TEST(RtsClient, TheLossIsSeenWhenItIsDeliveredAndAFailedConnectIsAFailedConnection) {
     ClientRig rig;
     rig.ConnectFully();
+    rig.client.Login("device-1", "", "HalvernLobby", Json::MakeObject());
     rig.Arrive(SocketEvent::Type::Frame, R"({"type":"login","success":"true","zone":"HalvernLobby"})");
     rig.Arrive(SocketEvent::Type::Error, "frame too large");
     rig.client.Update();
@@ -126,6 +132,57 @@ TEST(RtsClient, TheLossIsSeenWhenItIsDeliveredAndAFailedConnectIsAFailedConnecti
     EXPECT_EQ(refused.events[0].first, Name::Connection);
     EXPECT_EQ(refused.events[0].second["success"].Text(), "false");
     EXPECT_EQ(refused.events[0].second["errorMessage"].Text(), "connection refused");
+}
+
+// A logged-in client meets answers it never asked for: a login answer (either way) or a message whose type is given
+// twice changes nothing, and an unasked logout ends the connection, so that it is rebuilt instead of left idle.
+TEST(RtsClient, AnswersNobodyAskedForChangeNothingAndAnUnaskedLogoutEndsTheConnection) {
+    struct Case {
+        const char* frame;
+        Name expected;
+        bool connectionStays;
+    };
+    const Case cases[] = {
+        {R"({"type":"login","success":"false","errorCode":"2"})", Name::SocketError, true},
+        {R"({"type":"login","success":"true","zone":"Elsewhere"})", Name::SocketError, true},
+        {R"({"type":"extension","cmd":"Notification","params":{},"type":"login","success":"false"})", Name::SocketError,
+         true},
+        {R"({"type":"logout","success":"true"})", Name::ConnectionLost, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.frame);
+        ClientRig rig;
+        rig.ConnectFully();
+        rig.LogIn();
+        ASSERT_TRUE(rig.client.IsJoinedInZone());
+        rig.events.clear();
+        rig.Arrive(SocketEvent::Type::Frame, c.frame);
+        rig.Arrive(SocketEvent::Type::Frame, R"({"type":"extension","cmd":"Next","params":{}})");
+        rig.Step();
+        ASSERT_FALSE(rig.events.empty());
+        EXPECT_EQ(rig.events[0].first, c.expected);
+        EXPECT_EQ(rig.client.IsConnected(), c.connectionStays);
+        EXPECT_EQ(rig.client.IsJoinedInZone(), c.connectionStays);
+        EXPECT_EQ(rig.script->open, c.connectionStays);
+        if (c.connectionStays) {
+            ASSERT_EQ(rig.events.size(), 2u) << "the next message is read as ever";
+            EXPECT_EQ(rig.events[1].second["cmd"].Text(), "Next");
+        } else {
+            EXPECT_EQ(rig.events.size(), 1u) << "nothing after the end is read";
+        }
+    }
+
+    ClientRig asked;
+    asked.ConnectFully();
+    asked.LogIn();
+    asked.events.clear();
+    asked.client.Logout();
+    asked.Arrive(SocketEvent::Type::Frame, R"({"type":"logout","success":"true"})");
+    asked.Step();
+    ASSERT_EQ(asked.events.size(), 1u);
+    EXPECT_EQ(asked.events[0].first, Name::Logout) << "a logout the client asked for is its answer";
+    EXPECT_TRUE(asked.client.IsConnected());
+    EXPECT_FALSE(asked.client.IsJoinedInZone());
 }
 
 TEST(RtsClient, AListenerThatDropsTheClientEndsTheDelivery) {

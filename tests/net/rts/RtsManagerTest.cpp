@@ -9,7 +9,9 @@
 
 #include <boost/asio/ip/tcp.hpp>
 
+#include <algorithm>
 #include <gtest/gtest.h>
+#include <optional>
 #include <thread>
 
 namespace hv {
@@ -35,7 +37,28 @@ int ClosedPort() {
     return acceptor.local_endpoint().port();
 }
 
-using RtsManagerTest = RtsTest;
+class RtsManagerTest : public RtsTest {
+protected:
+    /// Pushes a notification to the test's user; true when a socket took it.
+    bool Push(const std::string& uuid) {
+        Json push = Json::Parse(R"({"notif":{"key":"DAILY_BONUS","typ":"1","vtyp":"0","data":{"chips":"500"}}})");
+        push.SetText("user", userId).SetText("uuid", uuid);
+        return http->Post("/control/push", push).json["delivered"].Text() == "1";
+    }
+    /// Whether a pushed notification of that uuid reached the notification manager.
+    bool Arrived(const std::string& uuid) const {
+        return std::any_of(notifications.begin(), notifications.end(),
+                           [&](const std::string& json) { return Json::Parse(json)["uuid"].Text() == uuid; });
+    }
+    /// Writes a frame as it stands to the test user's socket: its header announces `length` bytes when given.
+    void SendRawFrame(const std::string& text, std::optional<size_t> length = std::nullopt) {
+        Json body = Json::MakeObject();
+        body.SetText("user", userId).SetText("text", text);
+        if (length) body.SetText("length", std::to_string(*length));
+        ASSERT_EQ(http->Post("/control/socket-frame", body).json["sent"].Text(), "1");
+    }
+    int Logins() const { return auth->Count(ResponseStatus::Success, RtsResponseType::Login); }
+};
 
 TEST_F(RtsManagerTest, ZoneLoginWithTheGuestTokenSpreadsTheLobbyAndSetsTheUserVariables) {
     auto chat = std::make_shared<RecordingListener>();
@@ -312,6 +335,63 @@ TEST_F(RtsManagerTest, AnOversizedFrameDropsTheConnectionWithNothingLeftBusyAndI
     EXPECT_FALSE(RtsManager::IsBusy);
     EXPECT_TRUE(Manager().IsConnectionLost());
     ASSERT_TRUE(Pump([&] { return auth->Count(ResponseStatus::Success, RtsResponseType::Login) == 2; }, 2000));
+}
+
+// Frames no honest server sends, on a logged-in socket: an unasked login refusal and a message whose type is given
+// twice are passed over, so no alert shows and the connection goes on carrying pushes.
+TEST_F(RtsManagerTest, AnUnaskedLoginAnswerOrARepeatedTypeChangesNothingAndPushesGoOn) {
+    ASSERT_TRUE(ConnectAndLogIn());
+    const char* frames[] = {
+        R"({"type":"login","success":"false","errorCode":"2"})",
+        R"({"type":"extension","cmd":"Notification","params":{"response":{}},"type":"login","success":"false"})",
+        R"({"type":"login","success":"true","data":{"lobby":{"userInfo":{"profile":{"chips":{"balance":"7"}}}}}})",
+    };
+    int n = 0;
+    for (const char* frame : frames) {
+        SCOPED_TRACE(frame);
+        SendRawFrame(frame);
+        const std::string uuid = "after-" + std::to_string(++n);
+        ASSERT_TRUE(Push(uuid));
+        ASSERT_TRUE(Pump([&] { return Arrived(uuid); }));
+        EXPECT_TRUE(RtsManager::IsRtsLoggedIn());
+        EXPECT_FALSE(RtsManager::IsBusy);
+    }
+    EXPECT_EQ(std::count_if(handled.begin(), handled.end(), [](const HandlerCall& c) { return !c.success; }), 0)
+        << "no failure reached the error routing";
+    EXPECT_EQ(Logins(), 1);
+    EXPECT_EQ(UserProperty::ChipBalance, "1000000") << "the unasked login's lobby was not spread";
+    EXPECT_EQ(Sent("connect").size(), 1u);
+}
+
+TEST_F(RtsManagerTest, AnUnaskedLogoutIsALostConnectionThatIsRebuilt) {
+    ASSERT_TRUE(ConnectAndLogIn());
+    SendRawFrame(R"({"type":"logout","success":"true"})");
+    ASSERT_TRUE(Pump([] { return !RtsManager::IsRtsConnected(); }));
+    EXPECT_TRUE(Manager().IsConnectionLost());
+    ASSERT_TRUE(Pump([&] { return Logins() == 2; }, 2000)) << "the loss timer rebuilds it";
+    EXPECT_EQ(Sent("connect").size(), 2u) << "on a new connection";
+    ASSERT_TRUE(Push("after-logout"));
+    ASSERT_TRUE(Pump([&] { return Arrived("after-logout"); }));
+}
+
+// A header announcing more bytes than follow leaves the client inside one frame that swallows every later one. The
+// back end answers each keep-alive, so a keep-alive tick that finds no frame came in since the last one rebuilds
+// the connection; an answered one keeps it.
+TEST_F(RtsManagerTest, AConnectionStuckInsideAFrameIsRebuiltByTheKeepAlive) {
+    ASSERT_TRUE(ConnectAndLogIn());
+    RunSeconds(2 * RtsManager::KeepAliveInterval + 1);
+    ASSERT_EQ(Sent("extension", "KeepAlive").size(), 2u);
+    EXPECT_EQ(Sent("connect").size(), 1u) << "answered keep-alives keep the connection";
+
+    SendRawFrame(R"({"type":"extension"})", 4096);
+    ASSERT_TRUE(Push("swallowed"));
+    RunSeconds(RtsManager::KeepAliveInterval - 1);
+    EXPECT_FALSE(Arrived("swallowed"));
+    EXPECT_EQ(Logins(), 1);
+    ASSERT_TRUE(Pump([&] { return Logins() == 2; }, 4000)) << "the next tick finds nothing came in";
+    EXPECT_EQ(Sent("connect").size(), 2u);
+    ASSERT_TRUE(Push("after-rebuild"));
+    ASSERT_TRUE(Pump([&] { return Arrived("after-rebuild"); }));
 }
 
 TEST_F(RtsManagerTest, AForcedConnectLogsOutFirstAndLogsInAgain) {

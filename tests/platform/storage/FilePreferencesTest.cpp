@@ -4,7 +4,9 @@
 
 #include <chrono>
 #include <csignal>
+#include <functional>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
@@ -173,6 +175,49 @@ TEST_F(FilePreferencesTest, DamagedFileIsSetAsideAndDefaultsStart) {
             EXPECT_TRUE(prefs.Save());
         }
         EXPECT_EQ(FilePreferences(File()).GetInt("coins"), 1);
+    }
+}
+
+// What no save of ours leaves: a pipe, which would hold an open for ever, and a file far too large to be ours. Each is
+// set aside at once, as a damaged file is. The open runs in a child, so that a hang fails the test instead of holding
+// it.
+TEST_F(FilePreferencesTest, APipeOrAnAbsurdlyLargeFileIsSetAsideAtOnce) {
+    struct Case {
+        const char* name;
+        std::function<void()> make;
+    };
+    const Case cases[] = {
+        {"a pipe", [&] { ASSERT_EQ(::mkfifo(File().c_str(), 0600), 0); }},
+        {"too large",
+         [&] {
+             KeyValueFile::Entries huge{{"filler", {'s', std::string(KeyValueFile::kMaxFileBytes, 'x')}}};
+             test::TempFolder::Write(File(), KeyValueFile::Encode(huge));
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        c.make();
+        pid_t child = ::fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            FilePreferences prefs(File());
+            ::_exit(prefs.OpenProblem().empty() || prefs.Has("filler") ? 1 : 0);
+        }
+        int status = 0;
+        const auto start = std::chrono::steady_clock::now();
+        while (::waitpid(child, &status, WNOHANG) == 0) {
+            if (std::chrono::steady_clock::now() - start > std::chrono::seconds(5)) {
+                ::kill(child, SIGKILL);
+                ::waitpid(child, &status, 0);
+                FAIL() << "the open hung";
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        }
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "it started afresh with the problem said";
+        EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(1));
+        EXPECT_FALSE(fs::exists(File()));
+        EXPECT_TRUE(fs::exists(fs::path(File()) += ".damaged"));
+        fs::remove(fs::path(File()) += ".damaged");
     }
 }
 
