@@ -16,9 +16,10 @@
 //
 // The rules are Json's: a missing member reads as "", 0 or false, and scalars convert ("5" reads as 5). A member
 // that must be told apart from its empty value is `std::optional` (nothing when absent or null) or a Present()
-// flag. A nested record (`std::shared_ptr<R>` of a described R) is made only from an object and is otherwise
-// null; a list reads every element of an array, leaving out elements that give no record. Members that need more
-// than that take a Custom reader, which sees the whole node.
+// flag. A nested record (`std::shared_ptr<R>` of a described R) is made only from an object (with a member, when
+// R sets `static constexpr bool kNeedsMembers = true`) and is otherwise null; a list reads every element of an
+// array, leaving out elements that give no record. Members that need more than that take a Custom reader, which
+// sees the whole node.
 #include "base/Decimal.h"
 #include "base/Json.h"
 #include <functional>
@@ -74,10 +75,17 @@ template <class T> void Read(const Json& node, T& out) {
     }
 }
 
+/// Whether a node gives a record: an object, and one with members for a record that says `kNeedsMembers`.
+template <class T> bool Gives(const Json& node) {
+    if constexpr (requires { T::kNeedsMembers; })
+        if (T::kNeedsMembers) return node.IsObject() && node.HasMembers();
+    return node.IsObject();
+}
+
 template <class T> void Read(const Json& node, std::shared_ptr<T>& out) {
     static_assert(DescribedRecord<T>, "a nested record describes its members");
     out = nullptr;
-    if (!node.IsObject()) return;
+    if (!Gives<T>(node)) return;
     auto record = std::make_shared<T>();
     FieldsOf<T>().ReadInto(node, *record);
     out = std::move(record);
@@ -141,11 +149,16 @@ template <DescribedRecord R> R ReadRecord(const Json& node) {
     return out;
 }
 
-/// The record parsed from an answer's text, shared; nothing when the text is not a JSON object.
-template <DescribedRecord R> std::shared_ptr<R> ParseRecord(std::string_view text) {
+/// The record read from a node, shared; nothing when the node gives no record (see above).
+template <DescribedRecord R> std::shared_ptr<R> ReadShared(const Json& node) {
     std::shared_ptr<R> out;
-    jsonrecord::Read(Json::Parse(text), out);
+    jsonrecord::Read(node, out);
     return out;
+}
+
+/// The record parsed from an answer's text, shared; nothing when the text gives no record.
+template <DescribedRecord R> std::shared_ptr<R> ParseRecord(std::string_view text) {
+    return ReadShared<R>(Json::Parse(text));
 }
 
 } // namespace hv

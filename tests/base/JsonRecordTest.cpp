@@ -14,6 +14,12 @@ struct Wallet {
     }
 };
 
+struct Filled {
+    static constexpr bool kNeedsMembers = true; // an empty object means nothing here
+    std::string Name;
+    static void Describe(JsonFields<Filled>& f) { f.Field("name", &Filled::Name); }
+};
+
 struct Row {
     std::string Name;
     int Rank = 0;
@@ -79,6 +85,9 @@ TEST(JsonRecordTest, MissingMembersReadEmptyAndNonObjectsGiveNoRecord) {
     for (const char* text : {"", "[1, 2]", "\"text\"", "{broken", "null"})
         EXPECT_FALSE(ParseRecord<Answer>(text)) << text;
     EXPECT_EQ(ReadRecord<Row>(Json::Parse("[1]")).Name, "") << "read from a non-object, a record is empty";
+    EXPECT_TRUE(ParseRecord<Row>("{}"));
+    EXPECT_FALSE(ParseRecord<Filled>("{}")) << "a record that needs members";
+    EXPECT_TRUE(ParseRecord<Filled>(R"({"other": 1})"));
 }
 
 } // namespace
