@@ -241,7 +241,7 @@ void SlotGameEngineController::FinishSpin() {
         Decimal balance = DecimalOr(sgSpinRes->chipBalance, ShownBalance());
         ShowBalance(balance);
         UserProperty::ChipBalanceDecimal(balance);
-        if (GameControls) GameControls->WinAmount(std::atof(sgSpinRes->totWinAmt.c_str()));
+        if (GameControls) GameControls->WinAmount(DecimalOr(sgSpinRes->totWinAmt, Decimal()));
     }
     mSpinning = false;
     BroadcastManager::BroadcastMessage(BroadcastKeys::SpinStop);
