@@ -6,7 +6,7 @@
 //   class TipHandler final : public AssetParserOf<std::shared_ptr<TipInfo>> {
 //       void Show(const std::shared_ptr<TipInfo>& tip) override { SetText(_Text, tip->text); }
 //   };
-//   OpenPopup<TipHandler>("kit/Tip", parent, tip, Value(Ref<Component>(this)));
+//   OpenPopup<TipHandler>("ui/Tip", parent, tip, Value(Ref<Component>(this)));
 //
 // The data is found in the list by exact type, or for a shared record (a shared_ptr of a Record) as that class or
 // one derived from it; a list without it shows the template as it is and Show is not called. The opener is kept
