@@ -1,6 +1,5 @@
 #include "bonus/BonusInfo.h"
 #include "app/core/UserProperty.h"
-#include "store/balance/BalanceInfo.h"
 #include <algorithm>
 
 namespace hv {
@@ -9,29 +8,6 @@ namespace {
 constexpr const char* kDefaultLobby = "DEFAULT";
 bool HasMembers(const Json& node) { return node.IsObject() && node.HasMembers(); }
 } // namespace
-
-std::shared_ptr<HourlyBonusInfo> HourlyBonusInfo::Parse(const Json& node) {
-    if (!HasMembers(node)) return nullptr;
-    auto info = std::make_shared<HourlyBonusInfo>();
-    if (node["chipWallet"].IsPresent()) info->ChipsInfo = BalanceInfo::ToJson(node["chipWallet"].Dump());
-    if (node["coinWallet"].IsPresent()) info->CoinsInfo = BalanceInfo::ToJson(node["coinWallet"].Dump());
-    info->ChipsBase = node["coins"].Number();
-    info->UserLvl = static_cast<int>(node["userLevel"].Int());
-    info->VipTier = static_cast<int>(node["vipTier"].Int());
-    info->ChipsOffered = node["chipsOffered"].Number();
-    info->CoinsOffered = node["coinsOffered"].Number();
-    info->TimeUntilNextBonus = static_cast<int>(node["timerValue"].Int());
-    info->Status = node["status"].Text();
-    info->StartTime = node["startTime"].Text();
-    info->CollectRemainDuration = node["diffTime"].Number();
-    info->LobbyType = node["lobby"].Text();
-    return info;
-}
-
-std::shared_ptr<HourlyBonusInfo> HourlyBonusInfo::Parse(std::string_view text) {
-    if (text.empty()) return nullptr;
-    return Parse(Json::Parse(text));
-}
 
 std::shared_ptr<BonusInfo> BonusInfo::Parse(std::string_view text) {
     auto block = std::make_shared<BonusInfo>();

@@ -2,15 +2,15 @@
 // The hourly bonus as the bonus service and the real-time lobby data send it: one record, or one record per lobby
 // type. Missing keys read as 0 or empty text.
 #include "base/Json.h"
+#include "base/JsonRecord.h"
 #include "base/Value.h"
+#include "store/balance/BalanceInfo.h"
 #include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
 namespace hv {
-
-struct BalanceInfo;
 
 struct HourlyBonusInfo : Record {
     std::shared_ptr<BalanceInfo> ChipsInfo; // "chipWallet": the balance after a collect
@@ -27,9 +27,19 @@ struct HourlyBonusInfo : Record {
     double HourlyBonusEndTime = 0;    // seconds on the app's running clock; 0 until a widget sets it
     std::string LobbyType;
 
+    static constexpr bool kNeedsMembers = true;
+    static void Describe(JsonFields<HourlyBonusInfo>& f) {
+        f.Field("chipWallet", &HourlyBonusInfo::ChipsInfo).Field("coinWallet", &HourlyBonusInfo::CoinsInfo);
+        f.Field("coins", &HourlyBonusInfo::ChipsBase).Field("userLevel", &HourlyBonusInfo::UserLvl);
+        f.Field("vipTier", &HourlyBonusInfo::VipTier).Field("chipsOffered", &HourlyBonusInfo::ChipsOffered);
+        f.Field("coinsOffered", &HourlyBonusInfo::CoinsOffered)
+            .Field("timerValue", &HourlyBonusInfo::TimeUntilNextBonus);
+        f.Field("status", &HourlyBonusInfo::Status).Field("startTime", &HourlyBonusInfo::StartTime);
+        f.Field("diffTime", &HourlyBonusInfo::CollectRemainDuration).Field("lobby", &HourlyBonusInfo::LobbyType);
+    }
     /// Nothing for an absent node or one without members.
-    static std::shared_ptr<HourlyBonusInfo> Parse(const Json& node);
-    static std::shared_ptr<HourlyBonusInfo> Parse(std::string_view text);
+    static std::shared_ptr<HourlyBonusInfo> Parse(const Json& node) { return ReadShared<HourlyBonusInfo>(node); }
+    static std::shared_ptr<HourlyBonusInfo> Parse(std::string_view text) { return ParseRecord<HourlyBonusInfo>(text); }
 };
 
 struct BonusInfo : Record {

@@ -5,6 +5,7 @@
 #include "bonus/BonusInfo.h"
 #include "bonus/BonusRewardManager.h"
 #include "bonus/CollectBonusRequest.h"
+#include "bonus/HourlyBonusCollected.h"
 #include "engine/Engine.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Label.h"
@@ -176,8 +177,10 @@ void HourlyBonusCollector::OnCollectAnswer(const HTTPResponse& response) {
     hbnsInfo = hbonusInfo;
     if (const auto& chips = hbonusInfo->ChipsInfo)
         if (const auto& balance = chips->Balance) {
-            Value from = _icon ? Value(_icon->CanvasCenter()) : Value();
-            BroadcastManager::BroadcastMessage(BroadcastKeys::HourlyBonus, Args{from, from, Value(*balance)});
+            auto collected = std::make_shared<HourlyBonusCollected>();
+            collected->balance = *balance;
+            if (_icon) collected->from = _icon->CanvasCenter();
+            BroadcastManager::BroadcastMessage(BroadcastKeys::HourlyBonus, Args{Value(collected)});
         }
     SetShown(_EnableOnClickCollect, true);
     ProcessHourlyBonus(hbonusInfo);

@@ -61,6 +61,7 @@ public:
     /// Creates the object of `node` (inactive until the caller activates the root).
     Ref<Object> Build(const AssetNode& node, Ref<Object> parent, const AssetNode* overrides) {
         mAt = &node;
+        if (node.element == "Include") return BuildInclude(node, parent, overrides, /*asRoot=*/true);
         if (node.element != "Object") Fail("expected <Object>, found <" + node.element + ">");
         World& world = Engine::Get().GetWorld();
         Ref<Object> obj = world.Create("Object");
@@ -77,6 +78,7 @@ public:
                     active = fields::ParseBool(v, *this);
                     continue;
                 }
+                if (&n == overrides && IsFieldName(k)) continue; // set by the includer, in its own scope
                 ApplyObjectAttribute(*obj, k, v);
             }
         };
@@ -118,18 +120,113 @@ private:
             return;
         }
         if (child.element == "Include") {
-            auto* name = child.Attr("template");
-            if (!name) Fail("<Include> needs a template");
-            auto tpl = mAssets.Template(*name);
-            Builder inner(mAssets);
-            auto root = inner.Build(*tpl, obj, &child);
-            inner.FinishInner(root);
-            for (auto& [k, v] : child.attributes)
-                if (k == "id") mIds[v] = root;
-            mPendingActive.emplace_back(root, inner.RootActive(root));
+            BuildInclude(child, obj, nullptr, /*asRoot=*/false);
             return;
         }
+        if (child.element == "Set") Fail("<Set> belongs directly inside an <Include>");
         AddComponent(child, obj);
+    }
+
+    /// An instance of another template under `parent`. The include's own attributes set its root's (a dotted name,
+    /// "Label.text", sets a field of that component); its <Set id="..."> children set the attributes and fields of
+    /// the inner object with that id and build their own children under it; any other child is built under the
+    /// included root. Everything written in the include reads ids of the including template. As the root of a
+    /// template (`asRoot`), the included ids stay visible to whoever includes this one, and that include's
+    /// attributes (`overrides`) apply to the root after this one's own.
+    Ref<Object> BuildInclude(const AssetNode& inc, Ref<Object> parent, const AssetNode* overrides, bool asRoot) {
+        mAt = &inc;
+        auto* name = inc.Attr("template");
+        if (!name) Fail("<Include> needs a template");
+        auto tpl = mAssets.Template(*name);
+        Builder inner(mAssets);
+        Ref<Object> root;
+        try {
+            root = inner.Build(*tpl, parent, &inc);
+            inner.FinishInner(root);
+        } catch (...) {
+            if (!mFirst) mFirst = inner.mFirst;
+            throw;
+        }
+        if (!mFirst) mFirst = root;
+        bool rootActive = inner.RootActive(root);
+        if (asRoot || inc.Attr("id"))
+            for (auto& [id, o] : inner.mIds)
+                mIds.try_emplace(asRoot ? id : *inc.Attr("id") + "/" + id, o);
+        if (auto* id = inc.Attr("id")) mIds[*id] = root;
+        mSelf = root;
+        for (auto& [k, v] : inc.attributes)
+            if (IsFieldName(k)) SetComponentField(*root, k, v);
+        for (auto& child : inc.children) {
+            mAt = &child;
+            if (child.element == "Set") {
+                ApplySet(child, inner.Target(child, *name, *this), root, rootActive);
+            } else {
+                BuildChild(child, root);
+            }
+        }
+        if (overrides) {
+            mAt = overrides;
+            mSelf = root;
+            for (auto& [k, v] : overrides->attributes) {
+                if (k == "template" || IsFieldName(k)) continue;
+                if (k == "active") {
+                    rootActive = fields::ParseBool(v, *this);
+                    continue;
+                }
+                ApplyObjectAttribute(*root, k, v);
+            }
+        }
+        mPendingActive.emplace_back(root, rootActive);
+        return root;
+    }
+
+    /// The object a <Set> names among this instance's ids.
+    Ref<Object> Target(const AssetNode& set, const std::string& templateName, Builder& includer) const {
+        auto* id = set.Attr("id");
+        if (!id) includer.Fail("<Set> needs the id of an object in '" + templateName + "'");
+        auto it = mIds.find(*id);
+        if (it == mIds.end() || !it->second)
+            includer.Fail("template '" + templateName + "' has no object with id '" + *id + "'");
+        return it->second;
+    }
+
+    void ApplySet(const AssetNode& set, Ref<Object> target, Ref<Object> root, bool& rootActive) {
+        for (auto& [k, v] : set.attributes) {
+            mAt = &set;
+            mSelf = target;
+            if (k == "id") continue;
+            if (k == "active") {
+                bool on = fields::ParseBool(v, *this);
+                if (target == root)
+                    rootActive = on;
+                else
+                    SetFlagQuietly(*target, on);
+            } else if (IsFieldName(k)) {
+                SetComponentField(*target, k, v);
+            } else {
+                ApplyObjectAttribute(*target, k, v);
+            }
+        }
+        for (auto& child : set.children)
+            BuildChild(child, target);
+    }
+
+    static bool IsFieldName(std::string_view attribute) { return attribute.find('.') != std::string_view::npos; }
+
+    void SetComponentField(Object& o, const std::string& k, const std::string& v) {
+        auto dot = k.find('.');
+        std::string cls = k.substr(0, dot), field = k.substr(dot + 1);
+        const ClassInfo* info = Registry::Find(cls);
+        if (!info) Fail("unknown class '" + cls + "' in '" + k + "'");
+        auto* setter = info->FindField(field);
+        if (!setter) Fail("class '" + cls + "' has no field '" + field + "'");
+        for (auto& c : o.Components())
+            if (info->isInstance(c.get())) {
+                mSelf = &o;
+                (*setter)(c.get(), v, *this);
+                return;
+            }
+        Fail("object '" + o.Name() + "' has no " + cls);
     }
 
     void FinishInner(Ref<Object> root) {
@@ -293,6 +390,10 @@ std::shared_ptr<const AssetNode> Assets::Load(const std::string& kind, std::stri
 std::shared_ptr<const AssetNode> Assets::Template(std::string_view name) { return Load("templates", name); }
 std::shared_ptr<const AssetNode> Assets::Scene(std::string_view name) { return Load("scenes", name); }
 std::shared_ptr<const AssetNode> Assets::Config(std::string_view name) { return Load("config", name); }
+
+void Assets::Define(std::string_view templateName, std::shared_ptr<const AssetNode> node) {
+    mCache["templates/" + std::string(templateName)] = std::move(node);
+}
 
 bool Assets::HasTemplate(std::string_view name) const {
     return fs::exists(PathOf("templates/" + std::string(name) + ".xml"));

@@ -4,9 +4,24 @@
 //
 //   <Object name="Tip" size="520 160" anchor="bottom">
 //     <TipHandler _Text="#text"/>                       a component: any registered class, its fields as attributes
-//     <Include template="kit/CloseButton" anchor="topright"/>   another template, with its root's attributes overridden
+//     <Include template="kit/CloseButton" anchor="topright" Button.onClick="TipHandler.OnClickClose"/>
 //     <Object id="text" anchor="fill" margin="24"><Label style="body" text="@TIP_TEXT"/></Object>
 //   </Object>
+//
+// An <Include> builds another template in place. Its attributes set its root's: object attributes, and
+// "Class.field" for a field of one of the root's components. Inside it, <Set id="..."> sets the attributes and
+// fields of the included object with that id, and builds its own children under that object:
+//
+//   <Include template="kit/PopupFrame" id="root">
+//     <TipHandler _Text="#text"/>                             any other child goes under the included root
+//     <Set id="title" Label.text="@TIP_TITLE"/>               a caption
+//     <Set id="close" Button.onClick="#root:TipHandler.OnClickClose"/>   a binding, replacing the template's
+//     <Set id="content"><Object id="text"/></Set>            objects added inside
+//   </Include>
+//
+// What an include writes reads the ids of the template it is written in. The ids of an included template are
+// reached as "includeId/innerId" (in a <Set> or a "#" reference); when a template's root is itself an <Include>,
+// the included ids are its own. An unknown id, class or field is an error with file and line.
 //
 // Object attributes: name, id, tag, active, anchor (fill, center, top, bottom, left, right, topleft, topright,
 // bottomleft, bottomright, hfill-top, hfill-bottom, hfill, vfill-left, vfill-right, vfill, or "minx miny maxx maxy"),
@@ -45,6 +60,8 @@ public:
     std::shared_ptr<const AssetNode> Scene(std::string_view name);
     std::shared_ptr<const AssetNode> Config(std::string_view name);
     bool HasTemplate(std::string_view name) const;
+    /// A template made in code, under a name, in place of a file.
+    void Define(std::string_view templateName, std::shared_ptr<const AssetNode> node);
     /// Every template, scene and configuration name, for the check that loads them all.
     std::vector<std::string> List(std::string_view kind) const;
 

@@ -233,9 +233,10 @@ template <class T> struct FieldTraits<std::vector<T>> {
         }
     }
 };
-/// An event bound by name: "Class.Method; #other:Class.Method".
+/// An event bound by name: "Class.Method; #other:Class.Method". Set again (from an include), it is replaced.
 template <class... A> struct FieldTraits<Event<A...>> {
     static void Parse(std::string_view t, Event<A...>& out, FieldContext& ctx) {
+        out.Clear();
         for (auto part : fields::Split(t, ';')) {
             if (fields::Trim(part).empty()) continue;
             auto cb = fields::ParseBinding(fields::Trim(part), ctx);

@@ -113,6 +113,102 @@ TEST_F(TemplateTest, ErrorsNameFileAndLine) {
     EXPECT_EQ(W().Roots().size(), 0u); // a failed instance leaves nothing behind
 }
 
+// An include sets fields, captions and bindings of the included template's objects by id, and adds its own.
+class IncludeTest : public TemplateTest {
+protected:
+    void SetUp() override {
+        TemplateTest::SetUp();
+        WriteTemplate("Frame", R"(<Object id="frame" name="Frame">
+  <Sample title="frame"/>
+  <Object id="close" name="CloseKid"><Sample title="close" onHit="#frame:Sample.Hit"/></Object>
+  <Object id="content" name="Content"/>
+</Object>)");
+        // A template whose root is an include: it extends the frame, and its includer sees the frame's ids.
+        WriteTemplate("Dialog", R"(<Include template="test/Frame" name="Dialog">
+  <Set id="close" Sample.count="5"/>
+  <Object name="Extra"/>
+  <Include id="nested" template="test/Frame" name="Nested"/>
+</Include>)");
+    }
+    void WriteTemplate(const std::string& name, const std::string& xml) {
+        E().GetAssets().Define("test/" + name, Assets::ParseText(xml, name + ".xml"));
+    }
+};
+
+TEST_F(IncludeTest, SetsInnerFieldsBindingsAndChildrenInTheIncludersScope) {
+    auto root = Make(R"(<Object id="outer" name="Outer">
+  <Sample title="outer" other="#frame/close"/>
+  <Include id="frame" template="test/Frame" size="40 30" Sample.title="renamed">
+    <Set id="close" name="Close" Sample.title="shut" Sample.onHit="#outer:Sample.HitWith"/>
+    <Set id="content"><Object name="Added"><Sample title="added" other="#outer"/></Object></Set>
+  </Include>
+</Object>)");
+    auto frame = root->Find("Frame");
+    ASSERT_TRUE(frame);
+    EXPECT_EQ(frame->Get<Sample>()->title, "renamed");
+    EXPECT_EQ(frame->Place().size, (Vec2{40, 30}));
+    auto close = frame->Find("Close");
+    ASSERT_TRUE(close) << "the name set from outside holds";
+    EXPECT_EQ(close->Get<Sample>()->title, "shut");
+    close->Get<Sample>()->onHit.Invoke(7); // the binding is replaced, and resolves among the includer's ids
+    EXPECT_EQ(root->Get<Sample>()->lastValue, 7);
+    EXPECT_EQ(frame->Get<Sample>()->hits, 0);
+    auto added = frame->Find("Content/Added");
+    ASSERT_TRUE(added);
+    EXPECT_EQ(added->Get<Sample>()->other, root);
+    EXPECT_EQ(root->Get<Sample>()->other, close) << "an inner id is reached as includeId/innerId";
+}
+
+TEST_F(IncludeTest, ATemplateRootedInAnIncludeExtendsIt) {
+    auto root = Make(R"(<Object name="Outer">
+  <Include template="test/Dialog" pos="5 0">
+    <Set id="close" Sample.title="again"/>
+    <Set id="nested/close" Sample.title="deep"/>
+    <Set id="nested" active="false"/>
+  </Include>
+</Object>)");
+    auto dialog = root->Find("Dialog");
+    ASSERT_TRUE(dialog);
+    EXPECT_TRUE(dialog->Find("Extra"));
+    auto close = dialog->Find("CloseKid");
+    ASSERT_TRUE(close);
+    EXPECT_EQ(close->Get<Sample>()->count, 5);
+    EXPECT_EQ(close->Get<Sample>()->title, "again");
+    EXPECT_EQ(dialog->Place().position, (Vec2{5, 0}));
+    close->Get<Sample>()->onHit.Invoke(1);
+    EXPECT_EQ(dialog->Get<Sample>()->hits, 1) << "the frame's own binding stays where nobody replaced it";
+    auto nested = dialog->Find("Nested");
+    ASSERT_TRUE(nested);
+    EXPECT_EQ(nested->Find("CloseKid")->Get<Sample>()->title, "deep");
+    EXPECT_FALSE(nested->ActiveSelf());
+    EXPECT_TRUE(dialog->ActiveInHierarchy());
+}
+
+TEST_F(IncludeTest, AWrongInnerNameIsRefusedWithFileAndLine) {
+    struct Case {
+        const char* xml;
+        const char* needle;
+    };
+    const Case cases[] = {
+        {"<Object>\n  <Include template=\"test/Frame\">\n    <Set id=\"nope\"/>\n  </Include>\n</Object>",
+         "test.xml:3: template 'test/Frame' has no object with id 'nope'"},
+        {"<Object>\n  <Include template=\"test/Frame\">\n    <Set id=\"close\" Sample.nope=\"1\"/>\n"
+         "  </Include>\n</Object>",
+         "test.xml:3: class 'Sample' has no field 'nope'"},
+        {"<Object>\n  <Include template=\"test/Frame\">\n    <Set id=\"content\" Sample.title=\"x\"/>\n"
+         "  </Include>\n</Object>",
+         "test.xml:3: object 'Content' has no Sample"},
+        {"<Object>\n  <Include template=\"test/Frame\" Nope.x=\"1\"/>\n</Object>", "test.xml:2: unknown class 'Nope'"},
+        {"<Object>\n  <Include template=\"test/Frame\"><Set Sample.title=\"x\"/></Include>\n</Object>",
+         "test.xml:2: <Set> needs the id"},
+        {"<Object>\n  <Set id=\"close\"/>\n</Object>", "test.xml:2: <Set> belongs directly inside an <Include>"},
+    };
+    for (auto& c : cases)
+        test::ExpectAssetError([&] { Make(c.xml); }, c.needle, c.xml);
+    Frames(1);
+    EXPECT_EQ(W().Roots().size(), 0u);
+}
+
 TEST_F(TemplateTest, TheRegistryKnowsEveryDescribedClass) {
     for (auto* info : Registry::All()) {
         EXPECT_FALSE(info->name.empty());

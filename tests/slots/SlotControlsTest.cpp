@@ -62,10 +62,12 @@ TEST_F(ControlsTest, BetValuesAreItemsOfTheirOwnAndTheLabelsShowPlainNumbers) {
     bar->betAmounts->Select(1);
     EXPECT_TRUE(values->Child(1)->ActiveSelf());
     EXPECT_EQ(bar->lblTotalBetAmt->Text(), "50000") << "whole number, no grouping";
-    bar->WinAmount(12.5);
+    bar->WinAmount(*Decimal::Parse("12.50"));
     EXPECT_EQ(bar->lblWinAmt->Text(), "12.5");
     bar->WinAmount(1234567);
     EXPECT_EQ(bar->lblWinAmt->Text(), "1234567");
+    bar->WinAmount(*Decimal::Parse("12345678901234567.25"));
+    EXPECT_EQ(bar->lblWinAmt->Text(), "12345678901234567.25") << "an amount is shown exactly, beyond a double";
 
     bar->FillBetAmounts({"10"});
     EXPECT_EQ(values->ChildCount(), 1u) << "a second load replaces the items";

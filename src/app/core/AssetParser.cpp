@@ -1,5 +1,6 @@
 #include "app/core/AssetParser.h"
 #include "app/core/GorvikUtils.h"
+#include "engine/widgets/Appear.h"
 
 namespace hv {
 
@@ -7,6 +8,11 @@ void AssetParser::Describe(Class<AssetParser>& c) {
     c.Method("PopupTurnedOn", &AssetParser::PopupTurnedOn);
     c.Method("PopupTurnedOff", &AssetParser::PopupTurnedOff);
     c.Method("DeInit", &AssetParser::DeInit);
+}
+
+void AssetParser::Close() {
+    if (auto appear = Get<Appear>()) return appear->Close();
+    Destroy(Owner());
 }
 
 std::string AssetParser::Cased(const std::string& text, LabelCasing casing) {

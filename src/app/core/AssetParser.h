@@ -2,9 +2,10 @@
 // The base of every screen, pop-up and list-row handler. A handler sits on the root of its template; whoever
 // instantiates the template takes the handler and fills it at once, in the same frame, with SetAsset(opener, data):
 //
-//   auto popup = assets.Instantiate("kit/Tip", sceneManager->PopupCanvas());
-//   popup->Get<TipHandler>()->SetAsset(Value(Ref<Component>(this)), Args{tip});
+//   auto popup = assets.Instantiate("ui/Tip", sceneManager->PopupCanvas());
+//   popup->Get<TipHandler>()->SetAsset(Value(Ref<Component>(this)), Args{Value(tip)});
 //
+// (OpenPopup<TipHandler>("ui/Tip", canvas, tip, opener) in AssetParserOf.h does the same with the data typed.)
 // `target` is the opener (a scene manager, a loader, another handler, a list view) or nothing; a handler that calls
 // back tests it for the interface it expects and otherwise ignores it. `data` is the ordered list to show: a handler
 // accepts an empty list (and shows its template as it is), recognises items by exact kind or position, skips items
@@ -79,6 +80,9 @@ public:
     virtual void Reset() {}
     /// Ends the handler: by default, destroys its object. Handlers that registered something undo it first.
     virtual void DeInit() { Destroy(Owner()); }
+    /// The standard close of a pop-up: eases it out through its Appear (the kit's frame and close button bind the
+    /// same), or destroys it at once when it has none.
+    void Close();
     virtual void SetAsset(Value target, const Args& dataList) = 0;
 
     /// Sets a caption; nothing without a label. The action is not used: the button keeps its template's handlers.

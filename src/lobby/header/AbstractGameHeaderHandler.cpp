@@ -9,6 +9,7 @@
 #include "app/nav/ZentSceneManager.h"
 #include "base/NumberFormat.h"
 #include "base/Text.h"
+#include "bonus/HourlyBonusCollected.h"
 #include "bonus/level/LevelSlider.h"
 #include "engine/Assets.h"
 #include "engine/Clock.h"
@@ -302,20 +303,17 @@ void AbstractGameHeaderHandler::BroadcastMessage(BroadcastKeys key, const std::o
     const Args& items = *data;
     switch (key) {
     case BroadcastKeys::HourlyBonus: {
-        // A canvas position is where the collected chips take off.
+        auto collected = items.FirstAs<HourlyBonusCollected>();
+        if (!collected) return;
+        // The collected chips take off from the collector, when it said where that is.
         std::shared_ptr<ZentAnimationProperties> animation;
-        for (const Value& item : items) {
-            if (auto properties = item.As<ZentAnimationProperties>()) {
-                animation = properties;
-            } else if (auto from = item.Get<Vec2>()) {
-                animation = std::make_shared<ZentAnimationProperties>();
-                animation->StartPosition = *from;
-            } else if (auto text = item.Get<std::string>()) {
-                auto roll = std::make_shared<AnimateBalance>();
-                roll->PlayAnimation = true;
-                SetChipsBalance(*text, animation, roll);
-            }
+        if (collected->from) {
+            animation = std::make_shared<ZentAnimationProperties>();
+            animation->StartPosition = *collected->from;
         }
+        auto roll = std::make_shared<AnimateBalance>();
+        roll->PlayAnimation = true;
+        SetChipsBalance(collected->balance, animation, roll);
         return;
     }
     case BroadcastKeys::SpinWallet:

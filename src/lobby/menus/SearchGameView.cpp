@@ -5,9 +5,7 @@
 #include "engine/Engine.h"
 #include "engine/widgets/InputField.h"
 #include "lobby/menus/LobbySubGameView.h"
-#include "messages/AlertDialog.h"
-#include "messages/StatusDialog.h"
-#include "net/AlertDialogInfo.h"
+#include "messages/ServerCall.h"
 #include "slots/lobby/SlotLobbyResponse.h"
 #include "slots/records/CasinoSlotRequest.h"
 
@@ -45,29 +43,24 @@ void SearchGameView::OnClickSearch() {
 }
 
 void SearchGameView::Search(const std::string& key) {
-    StatusDialog::Show();
-    CasinoSlotRequest::CreateSlotGameSearchRequest(
-        StatusDialog::AnswerFor(Ref<Component>(this),
-                                [this](const HTTPResponse& response) { OnSearchAnswer(response); }),
-        false, UserProperty::LobbyType.value_or(""), false, cid.empty() ? kAllCategories : cid, key.empty() ? " " : key,
-        false)
-        ->SendReq();
+    ServerCall::Send(CasinoSlotRequest::CreateSlotGameSearchRequest({}, false, UserProperty::LobbyType.value_or(""),
+                                                                    false, cid.empty() ? kAllCategories : cid,
+                                                                    key.empty() ? " " : key, false),
+                     Callback<const GetSlotLobbyResponse&>::Bind(this, &SearchGameView::OnFound),
+                     Callback<const HTTPResponse&>::Bind(this, &SearchGameView::OnSearchRefused));
 }
 
-void SearchGameView::OnSearchAnswer(const HTTPResponse& response) {
-    StatusDialog::Hide();
-    if (response.responseStatus != ResponseStatus::Success) {
-        if (!response.alertinfo) return;
-        // The earlier results no longer answer what was asked: clear them and say why.
-        FillContent(nullptr);
-        if (_NoResults) _NoResults->SetActive(false);
-        AlertDialog::CreateServerAlert(response.alertinfo); // its buttons' commands run
-        return;
-    }
-    auto answer = GetSlotLobbyResponse::Parse(response.responseData);
-    auto hits = answer ? answer->FirstCategory() : nullptr;
+void SearchGameView::OnFound(const GetSlotLobbyResponse& answer) {
+    auto hits = answer.FirstCategory();
     FillContent(hits); // nothing found: the row is emptied
     if (_NoResults) _NoResults->SetActive(!hits);
+}
+
+void SearchGameView::OnSearchRefused(const HTTPResponse& response) {
+    if (!response.alertinfo) return;
+    // The earlier results no longer answer what was asked: clear them (the call said why).
+    FillContent(nullptr);
+    if (_NoResults) _NoResults->SetActive(false);
 }
 
 void SearchGameView::OnClickClose() { Destroy(Owner()); }

@@ -30,7 +30,8 @@ public:
 private:
     // The field's event hands its text over by value.
     void OnSubmit(std::string text) { Search(text); } // NOLINT(performance-unnecessary-value-param)
-    void OnSearchAnswer(const HTTPResponse& response);
+    void OnFound(const GetSlotLobbyResponse& answer);
+    void OnSearchRefused(const HTTPResponse& response);
 };
 
 } // namespace hv

@@ -8,9 +8,8 @@
 #include "engine/widgets/ScrollView.h"
 #include "lobby/scene/QuestStatusData.h"
 #include "messages/AlertDialog.h"
-#include "messages/StatusDialog.h"
+#include "messages/ServerCall.h"
 #include "net/AlertDialogInfo.h"
-#include "net/routing/ZentNetworkManager.h"
 #include "slots/lobby/SlotLobbyResponse.h"
 #include "slots/records/CasinoSlotRequest.h"
 
@@ -167,31 +166,14 @@ void SlotLobbyGameCategoryHandler::GetLobbyGameResponse(const HTTPResponse& resp
 
 void SlotLobbyGameCategoryHandler::OnClickSeeAll() {
     if (_GameListPopup.empty() || !mLobbyGameCategory) return;
-    StatusDialog::Show();
-    const std::string lobby = RowLobbyType();
     // Page and items per page -1 ask for the whole category.
-    // The row may go before the answer comes (the lobby refilled with fewer rows): the busy dialog goes all the same.
-    auto answer = StatusDialog::AnswerFor(Ref<Component>(this),
-                                          [this](const HTTPResponse& response) { GetAllLobbyGameResponse(response); });
-    CasinoSlotRequest::CreateSlotLobbyRequest(std::move(answer), false, lobby, false, CID(), kWholeCategory,
-                                              kWholeCategory)
-        ->SendReq();
+    ServerCall::Send(CasinoSlotRequest::CreateSlotLobbyRequest({}, false, RowLobbyType(), false, CID(), kWholeCategory,
+                                                               kWholeCategory),
+                     Callback<const GetSlotLobbyResponse&>::Bind(this, &SlotLobbyGameCategoryHandler::OnWholeCategory));
 }
 
-void SlotLobbyGameCategoryHandler::GetAllLobbyGameResponse(const HTTPResponse& response) {
-    StatusDialog::Hide();
-    if (response.responseStatus != ResponseStatus::Success) {
-        if (response.alertinfo) {
-            response.alertinfo->actionCB =
-                AlertResponseDelegate::Function([](const std::shared_ptr<AlertDialogInfo>& answer) {
-                    ZentNetworkManager::AlertDialogActionListener(answer);
-                });
-            AlertDialog::Create(response.alertinfo);
-        }
-        return;
-    }
-    auto answer = GetSlotLobbyResponse::Parse(response.responseData);
-    auto category = answer ? answer->FirstCategory() : nullptr;
+void SlotLobbyGameCategoryHandler::OnWholeCategory(const GetSlotLobbyResponse& answer) {
+    auto category = answer.FirstCategory();
     auto manager = ZentSceneManager::LocalInstance();
     if (!category || !manager) return;
     const std::string& name = InVipRoom() ? _GameListPopupVIP : _GameListPopup;

@@ -14,6 +14,7 @@ namespace hv {
 
 class Label;
 class ScrollView;
+struct GetSlotLobbyResponse;
 struct LobbyGameCategory;
 struct LobbyCategory;
 struct ListItemData;
@@ -78,7 +79,7 @@ private:
     void AddTile(const std::shared_ptr<ListItemData>& item);
     bool ShowsFeatured(const SlotGames& game) const;
     void GetLobbyGameResponse(const HTTPResponse& response);
-    void GetAllLobbyGameResponse(const HTTPResponse& response);
+    void OnWholeCategory(const GetSlotLobbyResponse& answer);
     bool mHasMore = false;
     bool mBindingLater = false;           // inside BindLater: AddTiles keeps the category as owed
     std::shared_ptr<LobbyCategory> mOwed; // the category whose tiles from mNextOwed on are not made yet

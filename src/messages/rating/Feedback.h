@@ -3,6 +3,7 @@
 // or a like or review on the page it names.
 //
 //   {"rate": 3, "comments": "...", "desc": "...", "feedback": true, "rateNowUrl": "https://...", "urlType": "FB"}
+#include "base/JsonRecord.h"
 #include "base/Value.h"
 #include <memory>
 #include <string>
@@ -22,8 +23,13 @@ struct Feedback : Record {
     std::string comments, desc, rateNowUrl, urlType;
     bool feedback = false;
 
+    static void Describe(JsonFields<Feedback>& f) {
+        f.Field("rate", &Feedback::rate).Field("comments", &Feedback::comments).Field("desc", &Feedback::desc);
+        f.Field("feedback", &Feedback::feedback).Field("rateNowUrl", &Feedback::rateNowUrl);
+        f.Field("urlType", &Feedback::urlType);
+    }
     /// Null for empty text or text that is not a JSON object.
-    static std::shared_ptr<Feedback> Parse(std::string_view text);
+    static std::shared_ptr<Feedback> Parse(std::string_view text) { return ParseRecord<Feedback>(text); }
 };
 
 } // namespace hv

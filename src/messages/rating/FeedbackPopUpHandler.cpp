@@ -25,26 +25,21 @@ void FeedbackPopUpHandler::Describe(Class<FeedbackPopUpHandler>& c) {
     c.Method("OnClickClose", &FeedbackPopUpHandler::OnClickClose);
 }
 
-void FeedbackPopUpHandler::SetAsset(Value target, const Args& dataList) {
-    if (target.IsNull() || dataList.Empty()) return;
-    mSender = target.As<FeedbackPopup>();
-    for (const Value& item : dataList) {
-        auto answer = item.As<Feedback>();
-        if (!answer) continue;
-        fb = answer;
-        if (_Comments && !answer->comments.empty()) _Comments->SetText(answer->comments);
-        if (!answer->desc.empty()) SetText(_Description, answer->desc);
-        if (!_FbBtn || !_StoreLBtn || answer->urlType.empty()) continue;
-        const bool social = answer->urlType == FeedbackUrlType::FB;
-        _FbBtn->SetActive(social);
-        _StoreLBtn->SetActive(!social);
-        SetText(_TitleText, Engine::Get().GetTexts().Get(social ? kSocialTitle : kStoreTitle));
-    }
+void FeedbackPopUpHandler::Show(const std::shared_ptr<Feedback>& answer) {
+    fb = answer;
+    if (_Comments && !answer->comments.empty()) _Comments->SetText(answer->comments);
+    if (!answer->desc.empty()) SetText(_Description, answer->desc);
+    if (!_FbBtn || !_StoreLBtn || answer->urlType.empty()) return;
+    const bool social = answer->urlType == FeedbackUrlType::FB;
+    _FbBtn->SetActive(social);
+    _StoreLBtn->SetActive(!social);
+    SetText(_TitleText, Engine::Get().GetTexts().Get(social ? kSocialTitle : kStoreTitle));
 }
 
 void FeedbackPopUpHandler::OnSubmit() {
     if (_Comments && !_Comments->Text().empty()) {
-        auto sender = mSender ? mSender : std::make_shared<FeedbackPopup>();
+        auto sender = Opener().As<FeedbackPopup>();
+        if (!sender) sender = std::make_shared<FeedbackPopup>();
         sender->SubmitReq(_Comments->Text());
     }
     OnClickClose();

@@ -2,7 +2,7 @@
 // The screen of both the feedback and the like-us pop-ups. The feedback pop-up sends the player's comment
 // (nothing for an empty one) and closes; the like-us pop-up opens the page the rating answer named and closes.
 // A social-page answer ("FB") shows the social button and its title, any other the store button and its title.
-#include "app/core/AssetParser.h"
+#include "app/core/AssetParserOf.h"
 #include <memory>
 
 namespace hv {
@@ -12,7 +12,7 @@ class Label;
 class FeedbackPopup;
 struct Feedback;
 
-class FeedbackPopUpHandler final : public AssetParser {
+class FeedbackPopUpHandler final : public AssetParserOf<std::shared_ptr<Feedback>> {
 public:
     static void Describe(Class<FeedbackPopUpHandler>& c);
     static constexpr const char* kSocialTitle = "LIKE_US_FB_TITLE";
@@ -25,8 +25,8 @@ public:
     Ref<Object> _StoreLBtn;
     Ref<Label> _Description;
 
-    /// `target` is the FeedbackPopup that sent the rating; `data` holds its Feedback.
-    void SetAsset(Value target, const Args& dataList) override;
+    /// The opener is the FeedbackPopup that sent the rating.
+    void Show(const std::shared_ptr<Feedback>& answer) override;
     void Reset() override {}
     void DeInit() override {}
     void OnSubmit();
@@ -36,7 +36,6 @@ public:
     const std::shared_ptr<Feedback>& Answer() const { return fb; }
 
 private:
-    std::shared_ptr<FeedbackPopup> mSender;
     std::shared_ptr<Feedback> fb;
 };
 

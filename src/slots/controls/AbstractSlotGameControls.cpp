@@ -108,9 +108,9 @@ Decimal AbstractSlotGameControls::TotalBetAmt() const {
     return lines && bet ? *lines * *bet : Decimal();
 }
 
-void AbstractSlotGameControls::WinAmount(double amount) {
-    // General decimal text: up to 15 significant digits, no grouping ("12.5", "250000").
-    if (lblWinAmt) lblWinAmt->SetText(fmt::format("{:.15g}", amount));
+void AbstractSlotGameControls::WinAmount(const Decimal& amount) {
+    // The exact amount without trailing zero places and without grouping ("12.5", "250000").
+    if (lblWinAmt) lblWinAmt->SetText(amount.Normalized().ToString());
 }
 
 void AbstractSlotGameControls::EnableSlotControls(bool value) {

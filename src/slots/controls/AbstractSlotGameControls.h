@@ -25,7 +25,7 @@ public:
     void FillPaylines(const std::vector<std::string>& paylines) override;
     std::string BetAmount() const override;
     std::string Payline() const override;
-    void WinAmount(double amount) override;
+    void WinAmount(const Decimal& amount) override;
     void EnableSlotControls(bool value) override;
     void EnableStopSpin(bool value) override;
     Decimal TotalBetAmt() const override;

@@ -20,7 +20,7 @@ public:
     virtual void FillPaylines(const std::vector<std::string>& paylines) = 0;
     virtual std::string BetAmount() const = 0;
     virtual std::string Payline() const = 0;
-    virtual void WinAmount(double amount) = 0;
+    virtual void WinAmount(const Decimal& amount) = 0;
     virtual void EnableSlotControls(bool value) = 0;
     virtual void EnableStopSpin(bool value) = 0;
     /// Lines times bet; 0 while either is unset.

@@ -252,7 +252,7 @@ void SlotGameEngineController::FinishSpin() {
         Decimal balance = BalanceOr(sgSpinRes->chipBalance, ShownBalance(), "spin answer");
         ShowBalance(balance);
         UserProperty::ChipBalanceDecimal(balance);
-        if (GameControls) GameControls->WinAmount(std::atof(sgSpinRes->totWinAmt.c_str()));
+        if (GameControls) GameControls->WinAmount(DecimalOr(sgSpinRes->totWinAmt, Decimal()));
     }
     mSpinning = false;
     BroadcastManager::BroadcastMessage(BroadcastKeys::SpinStop);

@@ -8,17 +8,6 @@ namespace {
 bool HasMembers(const Json& node) { return node.IsObject() && node.HasMembers(); }
 } // namespace
 
-std::shared_ptr<BalanceInfo> BalanceInfo::ToJson(std::string_view jsonData) {
-    if (jsonData.empty()) return nullptr;
-    Json node = Json::Parse(jsonData);
-    if (!HasMembers(node)) return nullptr;
-    auto info = std::make_shared<BalanceInfo>();
-    info->Balance = node["balance"].OptionalText();
-    info->Purchased = node["purchased"].OptionalText();
-    info->BonusBalance = node["bonusBalance"].OptionalText();
-    return info;
-}
-
 std::shared_ptr<AnimateBalance> AnimateBalance::ParseJSON(const Json& node) {
     if (!HasMembers(node)) return nullptr;
     auto info = std::make_shared<AnimateBalance>();

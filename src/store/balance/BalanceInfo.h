@@ -2,6 +2,7 @@
 // The balance records that many answers carry. Text entry points give nothing for no text or text that is not an
 // object with a member; a text field stays nothing when its member is missing.
 #include "base/Json.h"
+#include "base/JsonRecord.h"
 #include "base/Value.h"
 #include "store/balance/AnimateBalance.h"
 #include <memory>
@@ -12,9 +13,14 @@ namespace hv {
 
 /// A chip or fund balance: {"balance", "purchased", "bonusBalance"}, all texts.
 struct BalanceInfo : Record {
+    static constexpr bool kNeedsMembers = true;
     std::optional<std::string> Balance, Purchased, BonusBalance;
+    static void Describe(JsonFields<BalanceInfo>& f) {
+        f.Field("balance", &BalanceInfo::Balance).Field("purchased", &BalanceInfo::Purchased);
+        f.Field("bonusBalance", &BalanceInfo::BonusBalance);
+    }
     /// Despite its name, it reads the record from JSON text.
-    static std::shared_ptr<BalanceInfo> ToJson(std::string_view jsonData);
+    static std::shared_ptr<BalanceInfo> ToJson(std::string_view jsonData) { return ParseRecord<BalanceInfo>(jsonData); }
 };
 
 /// A chip-balance update pushed to the balance displays on the message bus.

@@ -23,8 +23,8 @@ protected:
 
 TEST_F(KitTest, EveryKitTemplateBuildsDrawsAndHasTouchSizedControls) {
     auto names = KitTemplates();
-    for (const char* expected : {"kit/PopupFrame", "kit/ButtonPrimary", "kit/ButtonSecondary", "kit/Field", "kit/Tabs",
-                                 "kit/ListRow", "kit/Toast"})
+    for (const char* expected : {"kit/PopupFrame", "kit/CloseButton", "kit/ButtonPrimary", "kit/ButtonSecondary",
+                                 "kit/Field", "kit/Tabs", "kit/ListRow", "kit/Toast"})
         EXPECT_NE(std::find(names.begin(), names.end(), expected), names.end()) << expected;
     for (auto& name : names) {
         SCOPED_TRACE(name);
@@ -69,7 +69,7 @@ TEST_F(KitTest, TheGalleryLoadsRunsAndTakesInput) {
 
 TEST_F(KitTest, LabelsReadTheirKeysAgainWhenTheLanguageChanges) {
     auto popup = MakeTemplate("kit/PopupFrame");
-    auto title = popup->FindDeep("title")->Get<Label>();
+    auto title = popup->FindDeep("Title")->Get<Label>();
     EXPECT_EQ(title->Text(), "Notice");
     auto hidden = MakeTemplate("kit/ButtonSecondary");
     hidden->SetActive(false);

@@ -74,7 +74,7 @@ TEST_F(TweenTest, PopupEasesInAndClosesThroughItsTweens) {
 
     int closed = 0;
     popup->Get<Appear>()->onClosed.Add(Callback<>::Function([&] { ++closed; }));
-    Tap(popup->Find("panel/close"));
+    Tap(popup->Find("panel/Close"));
     EXPECT_TRUE(popup);
     EXPECT_LT(panel->Get<CanvasGroup>()->alpha, 1); // easing out
     Frames(40);

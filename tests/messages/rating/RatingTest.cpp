@@ -16,6 +16,7 @@ namespace {
 
 class RatingTest : public NotificationTest {
 protected:
+    static constexpr int kFadeFrames = 40; // enough for the busy dialog's fade-out to end
     void SetUp() override {
         NotificationTest::SetUp();
         UserProperty::RateCount = 0;
@@ -87,7 +88,7 @@ TEST_F(RatingTest, TheRequestsCarryTheRatingAndTheComment) {
 
 TEST_F(RatingTest, TheAnswerPicksFeedbackOrLikeUsAndKeepsTheRating) {
     auto sender = std::make_shared<FeedbackPopup>();
-    sender->RatingReqListener(Answer(R"({"rate":4,"feedback":false,"urlType":"IOS","rateNowUrl":"https://r.test"})"));
+    sender->RatingAnswer()(Answer(R"({"rate":4,"feedback":false,"urlType":"IOS","rateNowUrl":"https://r.test"})"));
     Frames(1);
     EXPECT_EQ(UserProperty::RateCount, 4);
     auto likeUs = OpenedFeedback("LikeUsPopup");
@@ -102,7 +103,7 @@ TEST_F(RatingTest, TheAnswerPicksFeedbackOrLikeUsAndKeepsTheRating) {
     EXPECT_EQ(opened, std::vector<std::string>{"https://r.test"});
     EXPECT_FALSE(canvas->FindDeep("LikeUsPopup", false));
 
-    sender->RatingReqListener(Answer(R"({"rate":"2","feedback":true,"comments":"Hi"})"));
+    sender->RatingAnswer()(Answer(R"({"rate":"2","feedback":true,"comments":"Hi"})"));
     Frames(1);
     auto feedback = OpenedFeedback("FeedbackPopup");
     ASSERT_TRUE(feedback);
@@ -112,8 +113,8 @@ TEST_F(RatingTest, TheAnswerPicksFeedbackOrLikeUsAndKeepsTheRating) {
     auto refused = ServerAlert("Not now", R"([{"button":"OK","command":"CLOSE"}])");
     HTTPResponse failed = Answer("", ResponseStatus::ServerError);
     failed.alertinfo = refused;
-    sender->RatingReqListener(failed);
-    Frames(1);
+    sender->RatingAnswer()(failed);
+    Frames(kFadeFrames); // the busy dialog of the call fades out
     EXPECT_TRUE(AlertDialog::IsActive()) << "a refused rating shows the server's alert";
     EXPECT_EQ(UserProperty::RateCount, 2);
     EXPECT_FALSE(StatusDialog::pIsActive());
@@ -121,8 +122,8 @@ TEST_F(RatingTest, TheAnswerPicksFeedbackOrLikeUsAndKeepsTheRating) {
 
 TEST_F(RatingTest, AnEmptyCommentSendsNothingAndTheFeedbackAnswerBringsTheBalance) {
     auto sender = std::make_shared<FeedbackPopup>();
-    sender->RatingReqListener(Answer(R"({"rate":1,"feedback":true})"));
-    Frames(1);
+    sender->RatingAnswer()(Answer(R"({"rate":1,"feedback":true})"));
+    Frames(kFadeFrames);
     auto feedback = OpenedFeedback("FeedbackPopup");
     ASSERT_TRUE(feedback);
     feedback->OnSubmit();
@@ -130,8 +131,8 @@ TEST_F(RatingTest, AnEmptyCommentSendsNothingAndTheFeedbackAnswerBringsTheBalanc
     EXPECT_FALSE(StatusDialog::pIsActive()) << "an empty comment is not sent";
     EXPECT_FALSE(canvas->FindDeep("FeedbackPopup", false));
 
-    sender->SubmitReqListener(Answer(R"({"chips":{"balance":"123"}})"));
-    sender->SubmitReqListener(Answer(R"({"ok":true})"));
+    sender->SubmitAnswer()(Answer(R"({"chips":{"balance":"123"}})"));
+    sender->SubmitAnswer()(Answer(R"({"ok":true})"));
     int balances = 0;
     for (const auto& heard : recorder->heard)
         if (heard.key == BroadcastKeys::ChipBalance) {
