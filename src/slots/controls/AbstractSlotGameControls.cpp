@@ -2,6 +2,7 @@
 
 #include "engine/Engine.h"
 #include "engine/Log.h"
+#include "engine/Texts.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Label.h"
 #include "slots/controls/SlotValuePicker.h"
@@ -12,6 +13,8 @@
 namespace hv {
 
 namespace {
+
+constexpr const char* kAutoSpinsLeftKey = "SLOT_AUTO_SPINS_LEFT";
 
 int WholeNumber(const std::string& text) {
     int value = 0;
@@ -39,6 +42,7 @@ void AbstractSlotGameControls::Describe(Class<AbstractSlotGameControls>& c) {
     c.Field("settingsBtn", &AbstractSlotGameControls::settingsBtn);
     c.Field("buyChipBtn", &AbstractSlotGameControls::buyChipBtn);
     c.Field("lblSpinCount", &AbstractSlotGameControls::lblSpinCount);
+    c.Field("lblAutoSpins", &AbstractSlotGameControls::lblAutoSpins);
     c.Field("spinSound", &AbstractSlotGameControls::spinSound);
     c.Field("swipeSound", &AbstractSlotGameControls::swipeSound);
     c.Field("stopSound", &AbstractSlotGameControls::stopSound);
@@ -129,6 +133,12 @@ void AbstractSlotGameControls::EnableStopSpin(bool value) {
     LogInfo("Slots", "EnableStopSpin : {}", value);
     mStopEnabled = value;
     SetInteractable(btnStop, value);
+}
+
+void AbstractSlotGameControls::AutoSpinsLeft(int count) {
+    if (!lblAutoSpins) return;
+    lblAutoSpins->Obj().SetActive(count > 0);
+    if (count > 0) lblAutoSpins->SetText(Engine::Get().GetTexts().Format(kAutoSpinsLeftKey, {std::to_string(count)}));
 }
 
 void AbstractSlotGameControls::EnableSpin(bool value) {
