@@ -9,7 +9,7 @@
 //   idle_lobby_cores, idle_machine_cores  the client process's processor time (all its threads, the renderer's
 //                              included) over the wall time, while the lobby or the five by four machine stands
 //                              untouched for kIdleSeconds
-// With BENCH_PLAY_TRACE set, each spin's time goes to stderr.
+// With BENCH_PLAY_TRACE set, each spin's time and the frames drawn while idle go to stderr.
 // As bench_road does, the measuring process starts the back end and then a client process, which plays and prints.
 #include "devtools/drive/BackendProcess.h"
 #include "devtools/drive/Driver.h"
@@ -144,8 +144,11 @@ public:
         mPacer.Until({}, kSettleSeconds);
         const double cpu = ProcessCpuSeconds();
         const auto started = Steady::now();
+        const int drawn = mDriver.GetClient().DrawnFrames();
         mPacer.Until({}, kIdleSeconds);
         const double wall = std::chrono::duration<double>(Steady::now() - started).count();
+        if (std::getenv("BENCH_PLAY_TRACE"))
+            std::fprintf(stderr, "idle: %d frames drawn in %.1f s\n", mDriver.GetClient().DrawnFrames() - drawn, wall);
         return (ProcessCpuSeconds() - cpu) / wall;
     }
 
