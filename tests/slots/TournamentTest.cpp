@@ -235,7 +235,7 @@ TEST_F(TournamentScreens, TappingARankingRowOpensAnotherPlayersCardOrTheOwnEmoji
         told.clear();
         handler->SetAsset({}, Args{Value(PlayerRank::Parse(Json::Parse(c.json)))});
         handler->OnClickPlayerItem();
-        EXPECT_NE(told.find(std::string(c.feature) + " is not available yet"), std::string::npos) << c.json << told;
+        EXPECT_NE(told.find(std::string(c.feature) + ": not available yet"), std::string::npos) << c.json << told;
     }
     log::SetSink(nullptr);
     UserProperty::UDID_EXTERNAL("");
@@ -314,7 +314,7 @@ TEST_F(TournamentScreens, ClassicRowsShowThePlayerPulseANewLevelAndOpenTheRightP
         return std::any_of(lines.begin(), lines.end(), [&](auto& l) { return l.find(what) != std::string::npos; });
     };
     handler->OnClickProfile();
-    EXPECT_TRUE(said("Player profiles is not available yet")) << "another player's profile";
+    EXPECT_TRUE(said("Player profiles: not available yet")) << "another player's profile";
     handler->OnClickLike();
     EXPECT_FALSE(like->interactable);
     EXPECT_TRUE(said("OnClickLike : u7"));
@@ -324,7 +324,7 @@ TEST_F(TournamentScreens, ClassicRowsShowThePlayerPulseANewLevelAndOpenTheRightP
     EXPECT_TRUE(handler->Currentuser);
     EXPECT_FALSE(like->interactable) << "no likes for oneself";
     handler->OnClickProfile();
-    EXPECT_TRUE(said("Your profile is not available yet")) << "the player's own profile";
+    EXPECT_TRUE(said("Your profile: not available yet")) << "the player's own profile";
     EXPECT_FALSE(said("Player profiles"));
     log::SetSink(nullptr);
 
