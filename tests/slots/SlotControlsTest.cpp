@@ -61,11 +61,11 @@ TEST_F(ControlsTest, BetValuesAreItemsOfTheirOwnAndTheLabelsShowPlainNumbers) {
     EXPECT_EQ(values->Child(2)->Get<SlotBetValueItem>()->BetValueItem->Text(), "1K") << "captions are in capitals";
     bar->betAmounts->Select(1);
     EXPECT_TRUE(values->Child(1)->ActiveSelf());
-    EXPECT_EQ(bar->lblTotalBetAmt->Text(), "50000") << "whole number, no grouping";
+    EXPECT_EQ(bar->lblTotalBetAmt->Text(), "50,000") << "grouped as the balance is";
     bar->WinAmount(12.5);
     EXPECT_EQ(bar->lblWinAmt->Text(), "12.5");
     bar->WinAmount(1234567);
-    EXPECT_EQ(bar->lblWinAmt->Text(), "1234567");
+    EXPECT_EQ(bar->lblWinAmt->Text(), "1,234,567");
 
     bar->FillBetAmounts({"10"});
     EXPECT_EQ(values->ChildCount(), 1u) << "a second load replaces the items";

@@ -1,5 +1,6 @@
 #include "slots/controls/AbstractSlotGameControls.h"
 
+#include "base/NumberFormat.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "engine/Texts.h"
@@ -8,6 +9,7 @@
 #include "slots/controls/SlotValuePicker.h"
 #include "slots/machine/SlotNeighbours.h"
 #include <charconv>
+#include <cmath>
 #include <fmt/format.h>
 
 namespace hv {
@@ -91,8 +93,8 @@ void AbstractSlotGameControls::PaylineSelected() {
 
 void AbstractSlotGameControls::UpdateTotalBet() {
     if (mBetAmount.empty() || mPayline.empty() || !lblTotalBetAmt) return;
-    // Plain digits, no grouping; the product is taken in 64 bits so that two large 32-bit values cannot wrap.
-    lblTotalBetAmt->SetText(std::to_string(static_cast<int64_t>(WholeNumber(mPayline)) * WholeNumber(mBetAmount)));
+    // Grouped as the balance is; the product is taken in 64 bits so that two large 32-bit values cannot wrap.
+    lblTotalBetAmt->SetText(FormatGrouped(static_cast<int64_t>(WholeNumber(mPayline)) * WholeNumber(mBetAmount)));
 }
 
 std::string AbstractSlotGameControls::BetAmount() const {
@@ -113,8 +115,10 @@ Decimal AbstractSlotGameControls::TotalBetAmt() const {
 }
 
 void AbstractSlotGameControls::WinAmount(double amount) {
-    // General decimal text: up to 15 significant digits, no grouping ("12.5", "250000").
-    if (lblWinAmt) lblWinAmt->SetText(fmt::format("{:.15g}", amount));
+    // A whole win is grouped as the balance is ("250,000"); a fraction keeps up to 15 significant digits ("12.5").
+    if (!lblWinAmt) return;
+    const bool whole = amount == std::floor(amount) && std::fabs(amount) < 1e15;
+    lblWinAmt->SetText(whole ? FormatGrouped(amount) : fmt::format("{:.15g}", amount));
 }
 
 void AbstractSlotGameControls::EnableSlotControls(bool value) {
