@@ -29,6 +29,7 @@
 #include "slots/tournament/SlotLeaderBoard.h"
 #include "slots/tournament/SlotLeaveTournamentPopupHandler.h"
 #include "slots/tournament/SlotTournamentHandler.h"
+#include "slots/tournament/SlotTournamentWinnersItemHandler.h"
 #include "slots/tournament/SlotTournamentWinnersPopupHandler.h"
 #include "slots/tournament/SlotTournamentWonPopupHandler.h"
 #include "slots/tournament/TournamentData.h"
@@ -125,6 +126,25 @@ protected:
         E().GetAssets().LoadTheme();
     }
 };
+
+TEST_F(TournamentScreens, EveryWinnerBelowTheMedalsWearsANumberedBadgeAndTheLevelReadsAsOneText) {
+    auto row = E().GetAssets().Instantiate("slots/TournamentWinnerRow");
+    auto handler = row->Get<SlotTournamentWinnersItemHandler>();
+    auto shown = [&](const char* id) { return row->FindDeep(id, true)->ActiveSelf(); };
+    const struct {
+        const char* rank;
+        const char* badge; // nullptr: none
+    } cases[] = {{"1", "first"}, {"3", "third"}, {"4", "fourth"}, {"5", "fourth"}, {"12", "fourth"}, {"-", nullptr}};
+    for (const auto& c : cases) {
+        handler->SetAsset({}, Args{Value(PlayerRank::Parse(
+                                  Json::Parse(std::string(R"({"name":"P","lvl":"7","rank":")") + c.rank + R"("})")))});
+        for (const char* badge : {"first", "second", "third", "fourth"})
+            EXPECT_EQ(shown(badge), c.badge && std::string(c.badge) == badge) << "rank " << c.rank << " " << badge;
+        if (c.badge && std::string(c.badge) == "fourth")
+            EXPECT_EQ(row->FindDeep("rankNumber", true)->Get<Label>()->Text(), c.rank);
+        EXPECT_EQ(row->FindDeep("Level", true)->Get<Label>()->Text(), "Level 7") << "no gap between word and number";
+    }
+}
 
 TEST_F(TournamentScreens, TheLeaveTextCountsWholeMinutesAndSeconds) {
     const struct {
