@@ -395,10 +395,12 @@ TEST_F(TournamentScreens, TheWinnersPopupListsTheWinnersAndSendsTheBalanceOnceWh
     handler->OnClickActionButton(0, 0, ActionType::Button);
     EXPECT_EQ(watch->balances, std::vector<std::string>{"1500"});
     EXPECT_EQ(watch->hinted, std::vector<bool>{true});
-    Frames(60);
-    EXPECT_TRUE(popup) << "the pop-up waits for the chips to land";
-    Frames(3 * 60);
-    EXPECT_FALSE(popup);
+    const int stays = static_cast<int>(SlotTournamentWinnersPopupHandler::kAnimationSeconds * 60);
+    Frames(stays - 5);
+    EXPECT_TRUE(popup) << "the pop-up stays while the chips set off";
+    Frames(10);
+    EXPECT_FALSE(popup) << "and closes within a second of the press";
+    EXPECT_LE(SlotTournamentWinnersPopupHandler::kAnimationSeconds, 1.0);
     EXPECT_EQ(owner->released, 1);
     // Closing sends the same wallet again, which a header that has it already drops by its time.
     ASSERT_EQ(watch->balances.size(), 2u);
