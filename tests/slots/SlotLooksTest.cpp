@@ -5,6 +5,7 @@
 #include "engine/Scenes.h"
 #include "engine/Texts.h"
 #include "engine/Ui.h"
+#include "engine/widgets/Image.h"
 #include "messages/payloads/events/ClassicPlayerRank.h"
 #include "platform/video/SavePng.h"
 #include "slots/controls/AbstractSlotGameControls.h"
@@ -111,6 +112,17 @@ TEST_F(SlotLooksTest, EachMachineAtRestAndAWinWithItsPaylines) {
         Run(5);
         Shoot(std::string("SlotMachine_5x4-series-") + language);
     }
+
+    // Anticipation on the last reel: a pulsing gold frame around the reel, never a box that hides it (the frame's
+    // fill is a faint wash and must stay so while the frame pulses).
+    auto anticipation = field->anticipationObjects.at(4);
+    anticipation->SetActive(true);
+    for (int i = 0; i < 20; ++i) {
+        client.Frame();
+        ASSERT_LT(anticipation->Get<Image>()->color.a, 0.2f) << "frame " << i;
+    }
+    Shoot("SlotMachine_5x4-anticipation");
+    anticipation->SetActive(false);
 }
 
 // The lighter web casino screen, and a column of classic leaderboard rows over it (one a friend, one the player).
