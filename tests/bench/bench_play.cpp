@@ -3,14 +3,14 @@
 // answer of the local back end comes within a frame or two.
 // Prints one `name value unit` line a figure:
 //   spin_5x4_ms, spin_3x1_ms   the longest of kSpins spins of that machine, from the tap on SPIN until its last
-//                              reel has landed and the spin has ended
+//                              reel has landed and the spin has ended, as if the server answered at once
 //   stop_land_ms               the longest time, over kSpins spins of the five by four machine, from the tap on
 //                              STOP (once the reels turn with their answer in) until every reel has landed
 //   idle_lobby_cores, idle_machine_cores  the client process's processor time (all its threads, the renderer's
 //                              included) over the wall time, while the lobby or the five by four machine stands
 //                              untouched for kIdleSeconds
 // With BENCH_PLAY_TRACE set, each spin's time and the frames drawn while idle go to stderr.
-// As bench_road does, the measuring process starts the back end and then a client process, which plays and prints.
+// The back end runs as a process of its own; the client runs in this one.
 #include "devtools/drive/BackendProcess.h"
 #include "devtools/drive/Driver.h"
 #include "devtools/drive/Journey.h"
@@ -23,18 +23,13 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 #include <filesystem>
 #include <functional>
 #include <optional>
-#include <spawn.h>
 #include <string>
 #include <sys/resource.h>
-#include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
-
-extern char** environ;
 
 namespace hv {
 namespace {
@@ -42,8 +37,6 @@ namespace {
 using Steady = std::chrono::steady_clock;
 namespace fs = std::filesystem;
 
-constexpr const char* kServerVariable = "HALVERN_BENCH_SERVER";
-constexpr const char* kFolderVariable = "HALVERN_BENCH_FOLDER";
 constexpr int kSpins = 6;
 constexpr double kIdleSeconds = 8;
 constexpr double kSettleSeconds = 3; // before an idle measure: openings, fly-ins and roll-ups end
@@ -111,8 +104,10 @@ public:
         return true;
     }
 
-    /// The longest spin of the machine on show, in milliseconds of the game's clock; with `stopAfter`, the longest
-    /// time from the tap on STOP to the last reel landed instead.
+    /// The longest spin of the machine on show, in milliseconds of the game's clock, as if the server answered at
+    /// once: the frames the answer took beyond the first are left out (on a loaded machine the local back end takes
+    /// a few hundred milliseconds at times). With `stopAfter`, the longest time from the tap on STOP (that long after
+    /// the answer) to the last reel landed instead.
     double LongestSpin(std::optional<double> stopAfter, std::string& why) {
         double longest = 0;
         for (int i = 0; i < kSpins; ++i) {
@@ -123,18 +118,23 @@ public:
             mPacer.Until({}, 0.5);
             uint64_t from = FrameNow();
             if (!mDriver.RunStep(Step("tap Spin"), why)) return -1;
+            if (mPacer.Until([&] { return machine->IsAnswered(); }, kSpinBoundSeconds) < 0)
+                return (why = "the spin was not answered", -1);
+            const uint64_t waited = FrameNow() - from;
+            uint64_t left = waited > 1 ? waited - 1 : 0; // the frames of waiting to leave out
             if (stopAfter) {
-                if (mPacer.Until([&] { return machine->IsAnswered(); }, kSpinBoundSeconds) < 0)
-                    return (why = "the spin was not answered", -1);
                 mPacer.Until({}, *stopAfter);
                 if (!machine->IsSpinning()) continue; // landed before the stop: nothing to measure
                 from = FrameNow();
+                left = 0;
                 if (!mDriver.RunStep(Step("tap Stop"), why)) return -1;
             }
             if (mPacer.Until([&] { return !machine->IsSpinning(); }, kSpinBoundSeconds) < 0)
                 return (why = "a spin did not end", -1);
-            const double ms = static_cast<double>(FrameNow() - from) * Clock::kFrameSeconds * 1000;
-            if (std::getenv("BENCH_PLAY_TRACE")) std::fprintf(stderr, "spin %d: %.0f ms\n", i + 1, ms);
+            const double ms = static_cast<double>(FrameNow() - from - left) * Clock::kFrameSeconds * 1000;
+            if (std::getenv("BENCH_PLAY_TRACE"))
+                std::fprintf(stderr, "spin %d: %.0f ms (the answer took %llu frames)\n", i + 1, ms,
+                             static_cast<unsigned long long>(waited));
             longest = std::max(longest, ms);
         }
         return longest;
@@ -159,13 +159,24 @@ private:
     Pacer mPacer;
 };
 
-int PlayAndMeasure(const std::string& server, const fs::path& folder) {
+int PlayAndMeasure() {
     log::SetMinimum(LogLevel::Error);
+    const fs::path folder = fs::temp_directory_path() / ("halvern-bench-play-" + std::to_string(getpid()));
+    fs::remove_all(folder);
+    struct Cleanup {
+        fs::path folder;
+        ~Cleanup() { fs::remove_all(folder); }
+    } cleanup{folder};
     std::string why;
+    // The back end is a process of its own, so that the processor time measured is the client's alone.
+    BackendProcess backend;
+    if (!backend.Start(fs::canonical("/proc/self/exe").parent_path() / BackendProcess::kProgram, folder / "backend",
+                       why))
+        return Fail(why);
     ClientSetup setup;
     setup.assets = HALVERN_ASSETS;
     setup.dataDir = folder / "client";
-    setup.server = server;
+    setup.server = backend.Url();
     setup.browser = (folder / "no-browser").string();
     Driver driver(setup);
     driver.print = [](const std::string&) {};
@@ -187,38 +198,10 @@ int PlayAndMeasure(const std::string& server, const fs::path& folder) {
     return 0;
 }
 
-/// The measuring side: starts the back end, then the client process, and waits for it.
-int Measure() {
-    const fs::path self = fs::canonical("/proc/self/exe");
-    const fs::path folder = fs::temp_directory_path() / ("halvern-bench-play-" + std::to_string(getpid()));
-    fs::remove_all(folder);
-    std::string why;
-    int status = 0;
-    {
-        BackendProcess backend;
-        if (!backend.Start(self.parent_path() / BackendProcess::kProgram, folder / "backend", why)) return Fail(why);
-        setenv(kServerVariable, backend.Url().c_str(), 1);
-        setenv(kFolderVariable, folder.c_str(), 1);
-        const std::string program = self.string();
-        char* argv[] = {const_cast<char*>(program.c_str()), nullptr};
-        pid_t client = 0;
-        if (int error = posix_spawn(&client, program.c_str(), nullptr, nullptr, argv, environ); error != 0)
-            return Fail("cannot start the client process: " + std::string(std::strerror(error)));
-        if (waitpid(client, &status, 0) != client) return Fail("lost the client process");
-    }
-    fs::remove_all(folder);
-    if (WIFSIGNALED(status)) return Fail("the client process ended on signal " + std::to_string(WTERMSIG(status)));
-    return WIFEXITED(status) ? WEXITSTATUS(status) : 1;
-}
-
 } // namespace
 } // namespace hv
 
 int main() {
     if (!std::getenv("SDL_VIDEODRIVER")) setenv("SDL_VIDEODRIVER", "offscreen", 1);
-    const char* server = std::getenv(hv::kServerVariable);
-    if (!server) return hv::Measure();
-    const char* folder = std::getenv(hv::kFolderVariable);
-    if (!folder) return hv::Fail("started without its back end");
-    return hv::PlayAndMeasure(server, folder);
+    return hv::PlayAndMeasure();
 }
