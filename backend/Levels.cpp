@@ -1,16 +1,27 @@
 #include "backend/Levels.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace hv::levels {
 
 namespace {
 constexpr const char* kXpKey = "xp";
-constexpr int64_t kXpPerBet = 10; // a point for every ten chips bet
+constexpr int64_t kBetRootsPerPoint = 4; // a point for every four of the total bet's square root
 constexpr const char* kTier = "Bronze";
 constexpr const char* kTierBadge = "/lobby/art/tier_bronze.svg"; // its bar is tier_bronze_bar.png beside it
 
-int64_t EndOf(int level) { return kStep * level * (level + 1) / 2; }
+int64_t EndOf(int64_t level) { return kStep * level * (level + 1) * (2 * level + 1) / 6; }
+
+int64_t WholeRoot(int64_t value) {
+    if (value <= 0) return 0;
+    auto root = static_cast<int64_t>(std::sqrt(static_cast<double>(value)));
+    while (root * root > value)
+        --root;
+    while ((root + 1) * (root + 1) <= value)
+        ++root;
+    return root;
+}
 } // namespace
 
 Standing Of(int64_t xp) {
@@ -29,7 +40,7 @@ Standing Of(const Account& account) { return Of(account.data.Has(kXpKey) ? accou
 void SetXp(Account& account, int64_t xp) { account.data.SetText(kXpKey, std::to_string(std::max<int64_t>(0, xp))); }
 
 Standing AddSpin(Account& account, int64_t totalBet) {
-    SetXp(account, Of(account).xp + std::max<int64_t>(1, totalBet / kXpPerBet));
+    SetXp(account, Of(account).xp + std::max<int64_t>(1, WholeRoot(totalBet) / kBetRootsPerPoint));
     return Of(account);
 }
 

@@ -1,7 +1,9 @@
 #pragma once
-// The player's level: experience points grow with every spin of a reel machine, a tenth of the total bet (at least
-// one point). Level n runs from 500 * (n - 1) * n / 2 points to 500 * n * (n + 1) / 2, so each level is 500 points
-// longer than the one before. A new account starts at level 1 with kStartXp points.
+// The player's level, a climb of days and weeks rather than minutes. A spin of a reel machine earns a quarter of
+// the square root of its total bet in points (at least one): a bet a hundred times larger earns ten times the
+// points, so a high bet does not skip levels. Level n runs from kStep * (n - 1) * n * (2n - 1) / 6 points to
+// kStep * n * (n + 1) * (2n + 1) / 6, so it is kStep * n * n points long: level 2 takes about fifty spins of the
+// smallest bet, level 10 a few thousand, level 50 months. A new account starts at level 1 with kStartXp points.
 #include "backend/Account.h"
 #include "base/Json.h"
 
@@ -10,8 +12,8 @@
 
 namespace hv::levels {
 
-inline constexpr int64_t kStartXp = 120;
-inline constexpr int64_t kStep = 500;
+inline constexpr int64_t kStartXp = 20;
+inline constexpr int64_t kStep = 100;
 
 struct Standing {
     int level = 1;

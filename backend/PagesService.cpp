@@ -37,8 +37,19 @@ struct Page {
     const char* file;
 };
 constexpr Page kPages[] = {
-    {"/pages/terms", "terms.html"},       {"/pages/privacy", "privacy.html"}, {"/pages/operator", "operator.html"},
-    {"/pages/licensor", "licensor.html"}, {"/pages/slot", "slot.html"},
+    {"/pages/terms", "terms.html"},
+    {"/pages/privacy", "privacy.html"},
+    {"/pages/operator", "operator.html"},
+    {"/pages/licensor", "licensor.html"},
+    {"/pages/slot", "slot.html"},
+    // The client's own addresses of the operator's site, the members' club, the store reviews and the support
+    // pages lead to the same pages.
+    {"/site", "operator.html"},
+    {"/members", "operator.html"},
+    {"/site/review", "operator.html"},
+    {"/site/community", "operator.html"},
+    {"/support/terms_of_service/index.html", "terms.html"},
+    {"/support/privacy_policy/index.html", "privacy.html"},
 };
 
 std::string ReadPage(const char* file) {

@@ -57,7 +57,7 @@ constexpr const char* kNotification = "Notification";
 constexpr const char* kImplicit = "1";
 constexpr const char* kPopup = "0";
 constexpr const char* kPopupLayout = "T1";
-constexpr const char* kCurrency = "$";
+constexpr const char* kCurrency = "🪙"; // chips, never money: the coin the balance shows
 constexpr const char* kTournamentMode = "TOURNAMENT";
 
 constexpr std::array<const char*, kRivals> kRivalNames = {"Lucky Lou",  "Reel Queen",  "Spin Doctor",

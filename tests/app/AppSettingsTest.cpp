@@ -74,10 +74,12 @@ TEST_F(AppSettingsTest, TheEditionsAddressesAreSettingsThatServerReplaces) {
     EXPECT_EQ(ApplicationProperty::TvGameServerUrl(), "");
     EditionSettings::UseServer("http://127.0.0.1:5555");
     for (const auto& address : {ApplicationProperty::AuthServerUrl(), ApplicationProperty::GiftServerUrl(),
-                                ApplicationProperty::LogsServerUrl(), ApplicationProperty::CasinoSlotServiceUrl(),
-                                Constants::TRELLIS_CARD_USER_URL()})
+                                ApplicationProperty::LogsServerUrl(), ApplicationProperty::CasinoSlotServiceUrl()})
         EXPECT_EQ(address, "http://127.0.0.1:5555");
-    EXPECT_EQ(Constants::TERMS_OF_SERVICES(), "http://127.0.0.1:5555/terms_of_service/index.html");
+    // A page's address keeps its path on the server named: the server's root is no page.
+    EXPECT_EQ(Constants::TRELLIS_CARD_USER_URL(), "http://127.0.0.1:5555/members");
+    EXPECT_EQ(Constants::NON_TRELLIS_CARD_USER_URL(), "http://127.0.0.1:5555/site");
+    EXPECT_EQ(Constants::TERMS_OF_SERVICES(), "http://127.0.0.1:5555/support/terms_of_service/index.html");
     EXPECT_EQ(ApplicationProperty::TvGameServerUrl(), "");
 }
 

@@ -22,6 +22,22 @@ TEST(BackendMedia, PicturesAreSvgAndStableByName) {
     EXPECT_NE(http.Get("/media/avatar/p1.svg").body, http.Get("/media/avatar/p2.svg").body);
 }
 
+TEST(BackendMedia, EveryPageAddressOfTheClientServesAPage) {
+    // The operator's site, the members' club, the store reviews and the support pages, as the client names them on
+    // the server it is pointed at.
+    TestBackend backend;
+    HttpClient http(backend.HttpPort());
+    for (const char* path :
+         {"/site", "/members", "/site/review", "/site/community", "/support/terms_of_service/index.html",
+          "/support/privacy_policy/index.html", "/pages/operator"}) {
+        SCOPED_TRACE(path);
+        auto page = http.Get(path);
+        EXPECT_EQ(page.status, 200);
+        EXPECT_TRUE(page.headers["content-type"].starts_with("text/html")) << page.headers["content-type"];
+        EXPECT_NE(page.body.find("<html"), std::string::npos);
+    }
+}
+
 TEST(BackendMedia, UnknownKindsAndOddNamesAreNotFound) {
     TestBackend backend;
     HttpClient http(backend.HttpPort());

@@ -48,6 +48,22 @@ TEST_F(BackendSlotQuest, EverySpinCountsTowardsTheMachinesQuestWhichBeginsAgainW
     EXPECT_EQ(NextPassedOn(socket, "SLOT_SPIN_COUNT")["complete"].Int(), 1) << "a finished quest begins again";
 }
 
+TEST_F(BackendSlotQuest, JoiningATournamentKeepsTheMachinesQuest) {
+    auto spin = [&](const char* mode) {
+        Json body = MakeJson(R"({"gameId":"1","betAmt":"100","linesBet":"1"})");
+        body.SetText("gameType", mode).SetText("ZentToken", token);
+        EXPECT_TRUE(http.Post("/casino/slot-game-tournament", body).json.Has("chipBal"));
+        return NextPassedOn(socket, "SLOT_SPIN_COUNT")["complete"].Int();
+    };
+    for (int i = 0; i < 22; ++i)
+        spin("CLASSIC");
+    EXPECT_EQ(spin("CLASSIC"), 23);
+    ASSERT_TRUE(Post("/casino/tournament-start-data", R"({"gameId":"1","gameType":"TOURNAMENT"})").IsPresent());
+    ASSERT_TRUE(Post("/casino/slot-game-tournament", R"({"gameId":"1","provider":"HVN","gameType":"TOURNAMENT"})")
+                    .Has("chipBal"));
+    EXPECT_EQ(spin("TOURNAMENT"), 24) << "the quest goes on where it was";
+}
+
 TEST_F(BackendSlotQuest, EveryLoadTellsWhereTheSpinMeterStandsAndEverySpinMovesIt) {
     auto meter = [&](const char* key) {
         Json data = NextPassedOn(socket, key);

@@ -39,7 +39,7 @@ TEST_F(LevelBar, ShowsTheLevelAndXpAndPlaysTheClipOnlyWhenTheLevelChanges) {
     auto slider = Make();
     slider->SetLevel("7", "45", "1200", "2000");
     EXPECT_EQ(Text("level"), "LEVEL 7");
-    EXPECT_EQ(Text("xp"), "XP - [73BDE1FF]1200 /[FFFFFF] 2000([73BDE1FF]45%[FFFFFF] )");
+    EXPECT_EQ(Text("xp"), "XP - [73BDE1FF]1200[FFFFFF] / 2000 ([73BDE1FF]45%[FFFFFF])");
     EXPECT_FLOAT_EQ(Fill(), 0.45f);
     EXPECT_FLOAT_EQ(UserProperty::LevelPercentage, 45);
     EXPECT_EQ(Played("level_up"), 0) << "the first level shown is no level-up";
@@ -49,7 +49,7 @@ TEST_F(LevelBar, ShowsTheLevelAndXpAndPlaysTheClipOnlyWhenTheLevelChanges) {
     slider->SetLevel("8", "", "", "");
     EXPECT_EQ(Played("level_up"), 1);
     EXPECT_EQ(Text("level"), "LEVEL 8");
-    EXPECT_EQ(Text("xp"), "XP - [73BDE1FF]1500 /[FFFFFF] 2000([73BDE1FF]60%[FFFFFF] )")
+    EXPECT_EQ(Text("xp"), "XP - [73BDE1FF]1500[FFFFFF] / 2000 ([73BDE1FF]60%[FFFFFF])")
         << "an empty percentage leaves the XP text and the bar";
     EXPECT_FLOAT_EQ(Fill(), 0.6f);
 
@@ -77,7 +77,7 @@ TEST_F(LevelBar, StartsFromTheKnownLevelAndFollowsLevelUpsIntoTheAppsRecord) {
     BroadcastManager::BroadcastMessage(BroadcastKeys::LevelXp,
                                        LevelUp(R"({"lvl": "4", "lvlp": "2", "xp": "3010", "endpt": "5000"})"));
     EXPECT_EQ(Text("level"), "LEVEL 4");
-    EXPECT_EQ(Text("xp"), "XP - [73BDE1FF]3010 /[FFFFFF] 5000([73BDE1FF]2%[FFFFFF] )");
+    EXPECT_EQ(Text("xp"), "XP - [73BDE1FF]3010[FFFFFF] / 5000 ([73BDE1FF]2%[FFFFFF])");
     EXPECT_EQ(Played("level_up"), 1);
     const auto& level = *UserProperty::UserLevel;
     EXPECT_EQ(level.Level, "4");

@@ -7,6 +7,7 @@
 #include "engine/World.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Image.h"
+#include "engine/widgets/InputField.h"
 #include "lobby/menus/SearchGameView.h"
 #include "lobby/scene/CarouselAndTallCardData.h"
 #include "lobby/scene/SlotLobbyGameCategoryHandler.h"
@@ -281,6 +282,8 @@ TEST_F(LobbyView, ARowThatGoesBeforeItsSeeAllAnswerStillTakesTheBusyDialogDown) 
 
 TEST_F(LobbyView, ASearchWithoutHitsClearsTheEarlierOnes) {
     auto search = SearchGameView::Open();
+    Frames(2);
+    EXPECT_TRUE(search->_SearchField->IsFocused()) << "the field takes the keys as the search opens";
     search->Search("garden");
     ASSERT_TRUE(Pump([&] { return search->TileCount() == 1; }));
     EXPECT_FALSE(search->_NoResults->ActiveSelf());

@@ -40,12 +40,13 @@ protected:
             <StateLog/>
             <DrawLines/>
             <SlotGamePlayField reelGrid="#grid" reelTemplate="slots/Reel3x3" drawLines="." paylineCount="5"
-                staticPaylines="#s1;#s2;#s3;#s4;#s5" showPaylineAnimation=")" +
+                staticPaylines="#s1;#s2;#s3;#s4;#s5" anticipationObjects="#a1;#a2;#a3" showPaylineAnimation=")" +
             std::string(animate ? "true" : "false") +
             R"(" symbolAnimations="1:slots/SymbolWin;2:slots/SymbolWin;3:slots/SymbolWin;4:slots/SymbolWin;5:slots/SymbolWin;6:slots/SymbolWin"/>
             <Object id="grid" name="Grid" size="700 450"/>
             <Object id="s1" active="false"/><Object id="s2" active="false"/><Object id="s3" active="false"/>
-            <Object id="s4" active="false"/><Object id="s5" active="false"/></Object>)";
+            <Object id="s4" active="false"/><Object id="s5" active="false"/>
+            <Object id="a1" active="false"/><Object id="a2" active="false"/><Object id="a3" active="false"/></Object>)";
         auto tree = Assets::ParseText(xml, "machine.xml");
         tree->children[4].attributes.emplace_back("paylineData", kLines3x3);
         root = E().GetAssets().Instantiate(*tree);
@@ -174,18 +175,26 @@ TEST_F(PlayFieldTest, WinsWithoutAnimationEndStoppedAndStaticPaylinesClearWithTh
     EXPECT_EQ(Count("SymbolWin"), 0u) << "symbol animations do not pile up with static paylines";
 }
 
-TEST_F(PlayFieldTest, AManualStopWaitsASecondAndSkipsStoppedReels) {
+TEST_F(PlayFieldTest, AManualStopLandsEveryReelStillTurningAtOnce) {
     Build();
     field->FillPlayField(Game());
-    field->StartSpin();
-    Frames(10);
-    field->StopSpin(Answer({3, 3, 3}), true);
-    Frames(55);
-    EXPECT_FALSE(field->Reels()[0]->IsStopped()) << "one second before the first stop";
-    ASSERT_TRUE(RunUntilState(3, 20000));
-    EXPECT_EQ(log->states.back(), "spinStopped");
-    for (auto& reel : field->Reels())
-        EXPECT_EQ(reel->PositionInRow(2), 3);
+    // Pressed before the first reel lands, and while the ordinary stop has landed the first reel already.
+    for (int framesAfterAnswer : {0, 45, 70}) {
+        const size_t reported = log->states.size();
+        field->StartSpin();
+        Frames(10);
+        auto answer = Answer({3, 3, 3});
+        (*answer->Reels())[2]->anti = true;
+        field->StopSpin(answer, false);
+        Frames(framesAfterAnswer);
+        field->StopSpin(answer, true);
+        ASSERT_TRUE(RunUntilState(reported + 2, 18)) << "every reel down within 0.3 s, " << framesAfterAnswer;
+        EXPECT_EQ(log->states.back(), "spinStopped");
+        for (auto& reel : field->Reels())
+            EXPECT_EQ(reel->PositionInRow(2), 3);
+        for (auto& anti : field->anticipationObjects)
+            if (anti) EXPECT_FALSE(anti->ActiveSelf()) << "no anticipation left shown";
+    }
 }
 
 TEST_F(PlayFieldTest, ChoosingLinesPreviewsThemEachInItsOwnColour) {

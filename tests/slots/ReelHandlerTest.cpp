@@ -92,12 +92,39 @@ TEST_F(ReelTest, LandsExactlyOnTheTargetAfterSlowingDownTwiceAndMakesNoObjects) 
     EXPECT_EQ(W().ObjectCount(), objects) << "spinning makes no objects";
 
     // From position 22 wrapped (2), medium steps to position 0, then low steps through the wrap to 18.
+    const auto& medium = reel->spinSpeedInfo.at(0);
+    ASSERT_EQ(medium.speed, SpinSpeed::Medium);
+    const float mediumDivisor = medium.spinSpeedFactorMedium, lowDivisor = medium.spinSpeedFactorLow;
     ASSERT_FALSE(path.empty());
-    EXPECT_EQ(path.front(), 2 * s - s / 8);
+    EXPECT_EQ(path.front(), 2 * s - s / mediumDivisor);
     auto zero = std::find(path.begin(), path.end(), 0.0f);
     ASSERT_NE(zero, path.end());
-    EXPECT_EQ(*(zero + 1), 20 * s - s / 16) << "low step past the wrap";
-    EXPECT_EQ(path.size(), 16u + 32u + 1u) << "two symbols at s/8, two at s/16, and the frame that sees the target";
+    EXPECT_EQ(*(zero + 1), 20 * s - s / lowDivisor) << "low step past the wrap";
+    EXPECT_EQ(path.size(), static_cast<size_t>(2 * mediumDivisor + 2 * lowDivisor + 1))
+        << "two symbols at each slow-down step, and the frame that sees the target";
+    EXPECT_LE(path.size(), 19u) << "a reel lands in under a third of a second";
+}
+
+TEST_F(ReelTest, APlayersStopLandsOnTheShortRunEvenDuringALanding) {
+    auto reel = MakeReel(20, 5);
+    // Stopped by the player while spinning, and a moment into an ordinary landing: both land on their target on
+    // the short run, well within the fifth of a second a stop may take.
+    for (int intoLanding : {-1, 0, 3, 12}) {
+        reel->Spin();
+        Frames(10);
+        if (intoLanding >= 0) {
+            reel->Stop(9, false, false);
+            Frames(intoLanding);
+        }
+        reel->Stop(9, false, true);
+        int frames = 0;
+        for (; frames < 600 && !reel->IsStopped(); ++frames)
+            Frames(1);
+        ASSERT_TRUE(reel->IsStopped()) << intoLanding;
+        EXPECT_LE(frames, 12) << "frames to land, " << intoLanding << " into a landing";
+        EXPECT_EQ(reel->ScrollPosition(), 9 * reel->itemSize) << intoLanding;
+        EXPECT_EQ(reel->PositionInRow(2), 9) << intoLanding;
+    }
 }
 
 TEST_F(ReelTest, AnticipationDelaysTheStopAndRecoilWindsBackFirst) {

@@ -61,11 +61,11 @@ TEST_F(ControlsTest, BetValuesAreItemsOfTheirOwnAndTheLabelsShowPlainNumbers) {
     EXPECT_EQ(values->Child(2)->Get<SlotBetValueItem>()->BetValueItem->Text(), "1K") << "captions are in capitals";
     bar->betAmounts->Select(1);
     EXPECT_TRUE(values->Child(1)->ActiveSelf());
-    EXPECT_EQ(bar->lblTotalBetAmt->Text(), "50000") << "whole number, no grouping";
+    EXPECT_EQ(bar->lblTotalBetAmt->Text(), "50,000") << "grouped as the balance is";
     bar->WinAmount(*Decimal::Parse("12.50"));
     EXPECT_EQ(bar->lblWinAmt->Text(), "12.5");
     bar->WinAmount(1234567);
-    EXPECT_EQ(bar->lblWinAmt->Text(), "1234567");
+    EXPECT_EQ(bar->lblWinAmt->Text(), "1,234,567");
     bar->WinAmount(*Decimal::Parse("12345678901234567.25"));
     EXPECT_EQ(bar->lblWinAmt->Text(), "12345678901234567.25") << "an amount is shown exactly, beyond a double";
 

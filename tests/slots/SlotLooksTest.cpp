@@ -3,9 +3,12 @@
 #include "devtools/launch/Client.h"
 #include "engine/Assets.h"
 #include "engine/Scenes.h"
+#include "engine/Texts.h"
 #include "engine/Ui.h"
+#include "engine/widgets/Image.h"
 #include "messages/payloads/events/ClassicPlayerRank.h"
 #include "platform/video/SavePng.h"
+#include "slots/controls/AbstractSlotGameControls.h"
 #include "slots/machine/SlotGameEngineController.h"
 #include "slots/machine/SlotGamePlayField.h"
 #include "slots/tournament/ClassicLeaderBoardItemHandler.h"
@@ -100,6 +103,26 @@ TEST_F(SlotLooksTest, EachMachineAtRestAndAWinWithItsPaylines) {
     ASSERT_TRUE(field->IsWinAnimating());
     Run(100); // past the first pass, into the line with its symbols
     Shoot("SlotMachine_5x4-win");
+
+    // An automatic series under way: the stop button in the spin button's place says how many spins are left.
+    for (const char* language : {"en", "it"}) {
+        client.GetEngine().GetTexts().SetLanguage(language);
+        controller->GameControls->EnableSlotControls(false);
+        controller->GameControls->AutoSpinsLeft(37);
+        Run(5);
+        Shoot(std::string("SlotMachine_5x4-series-") + language);
+    }
+
+    // Anticipation on the last reel: a pulsing gold frame around the reel, never a box that hides it (the frame's
+    // fill is a faint wash and must stay so while the frame pulses).
+    auto anticipation = field->anticipationObjects.at(4);
+    anticipation->SetActive(true);
+    for (int i = 0; i < 20; ++i) {
+        client.Frame();
+        ASSERT_LT(anticipation->Get<Image>()->color.a, 0.2f) << "frame " << i;
+    }
+    Shoot("SlotMachine_5x4-anticipation");
+    anticipation->SetActive(false);
 }
 
 // The lighter web casino screen, and a column of classic leaderboard rows over it (one a friend, one the player).

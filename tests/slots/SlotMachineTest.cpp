@@ -10,6 +10,7 @@
 #include "app/nav/ZENTGameState.h"
 #include "engine/Scenes.h"
 #include "engine/Ui.h"
+#include "engine/widgets/Button.h"
 #include "engine/widgets/Label.h"
 #include "lobby/header/AbstractGameHeaderHandler.h"
 #include "messages/MessagesStartup.h"
@@ -262,7 +263,7 @@ TEST_F(SlotMachineTest, AFailedSpinStopsOnThePreviousPositionsAndPutsTheBalanceB
         ASSERT_TRUE(RunSpin(before));
         EXPECT_EQ(controller->ShownBalance(), before) << "the bet is given back";
         EXPECT_EQ(resting(), stops) << "the reels stop where they were";
-        EXPECT_EQ(controller->AutoSpinCount(), -1);
+        EXPECT_EQ(controller->AutoSpinCount(), 0);
         Frames(90);
         EXPECT_FALSE(controller->IsSpinning()) << "no automatic spin follows";
         EXPECT_EQ(alerts.size() - alertsBefore + reported.size() - reportsBefore, fault.told) << "told once at most";
@@ -461,6 +462,48 @@ TEST_F(SlotMachineTest, HoldingSpinRunsAutomaticSpinsASecondApartAndAWinDrawsIts
     EXPECT_EQ(finished, 4);
     EXPECT_EQ(controller->AutoSpinCount(), 50 - finished);
     (void)drew;
+}
+
+TEST_F(SlotMachineTest, StopEndsAnAutomaticSeriesWhereverItIsAndTheBarShowsTheSpinsLeft) {
+    Open({"SlotMachine_3x1", "3", 0});
+    auto left = controls->lblAutoSpins;
+    ASSERT_TRUE(left);
+    EXPECT_FALSE(left->Obj().ActiveInHierarchy()) << "no series, no count";
+    auto waitForSpin = [this] {
+        for (int i = 0; i < 200 && !controller->IsSpinning(); ++i)
+            E().Tick();
+        return controller->IsSpinning();
+    };
+    // Stopped during a spin once answered, before its answer, and in the pause between two spins: each time the
+    // series ends, the spin in hand lands and pays, the bar comes back and no spin follows.
+    enum class When { Answered, Unanswered, Pause };
+    for (When when : {When::Answered, When::Unanswered, When::Pause}) {
+        const int at = static_cast<int>(when);
+        controls->AutoSpinSelected(50);
+        ASSERT_TRUE(controller->IsSpinning()) << at;
+        EXPECT_EQ(controller->AutoSpinCount(), 50);
+        EXPECT_TRUE(left->Obj().ActiveInHierarchy()) << at;
+        EXPECT_EQ(left->Text(), "50 LEFT");
+        if (when == When::Pause) {
+            ASSERT_TRUE(RunSpin(controller->ShownBalance())) << at;
+            EXPECT_EQ(left->Text(), "49 LEFT");
+            EXPECT_TRUE(controls->btnStop->Obj().ActiveInHierarchy()) << "stop stays between the spins of a series";
+            EXPECT_TRUE(controls->btnStop->IsInteractable());
+        } else if (when == When::Answered) {
+            for (int i = 0; i < 2000 && !controller->IsAnswered(); ++i) {
+                std::this_thread::sleep_for(std::chrono::milliseconds(1));
+                E().Tick();
+            }
+            ASSERT_TRUE(controller->IsAnswered());
+        }
+        controls->OnClickStop();
+        EXPECT_EQ(controller->AutoSpinCount(), 0) << at;
+        EXPECT_FALSE(left->Obj().ActiveInHierarchy()) << at;
+        if (controller->IsSpinning()) ASSERT_TRUE(RunSpin(controller->ShownBalance())) << at;
+        EXPECT_FALSE(waitForSpin()) << "no spin follows a stopped series, " << at;
+        EXPECT_TRUE(controls->btnSpin->ActiveInHierarchy()) << at;
+        EXPECT_TRUE(controls->homeBtn->IsInteractable()) << "the way to the lobby is open again, " << at;
+    }
 }
 
 } // namespace

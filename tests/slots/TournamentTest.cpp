@@ -29,6 +29,7 @@
 #include "slots/tournament/SlotLeaderBoard.h"
 #include "slots/tournament/SlotLeaveTournamentPopupHandler.h"
 #include "slots/tournament/SlotTournamentHandler.h"
+#include "slots/tournament/SlotTournamentWinnersItemHandler.h"
 #include "slots/tournament/SlotTournamentWinnersPopupHandler.h"
 #include "slots/tournament/SlotTournamentWonPopupHandler.h"
 #include "slots/tournament/TournamentData.h"
@@ -125,6 +126,25 @@ protected:
         E().GetAssets().LoadTheme();
     }
 };
+
+TEST_F(TournamentScreens, EveryWinnerBelowTheMedalsWearsANumberedBadgeAndTheLevelReadsAsOneText) {
+    auto row = E().GetAssets().Instantiate("slots/TournamentWinnerRow");
+    auto handler = row->Get<SlotTournamentWinnersItemHandler>();
+    auto shown = [&](const char* id) { return row->FindDeep(id, true)->ActiveSelf(); };
+    const struct {
+        const char* rank;
+        const char* badge; // nullptr: none
+    } cases[] = {{"1", "first"}, {"3", "third"}, {"4", "fourth"}, {"5", "fourth"}, {"12", "fourth"}, {"-", nullptr}};
+    for (const auto& c : cases) {
+        handler->SetAsset({}, Args{Value(PlayerRank::Parse(
+                                  Json::Parse(std::string(R"({"name":"P","lvl":"7","rank":")") + c.rank + R"("})")))});
+        for (const char* badge : {"first", "second", "third", "fourth"})
+            EXPECT_EQ(shown(badge), c.badge && std::string(c.badge) == badge) << "rank " << c.rank << " " << badge;
+        if (c.badge && std::string(c.badge) == "fourth")
+            EXPECT_EQ(row->FindDeep("rankNumber", true)->Get<Label>()->Text(), c.rank);
+        EXPECT_EQ(row->FindDeep("Level", true)->Get<Label>()->Text(), "Level 7") << "no gap between word and number";
+    }
+}
 
 TEST_F(TournamentScreens, TheLeaveTextCountsWholeMinutesAndSeconds) {
     const struct {
@@ -235,7 +255,7 @@ TEST_F(TournamentScreens, TappingARankingRowOpensAnotherPlayersCardOrTheOwnEmoji
         told.clear();
         handler->SetAsset({}, Args{Value(PlayerRank::Parse(Json::Parse(c.json)))});
         handler->OnClickPlayerItem();
-        EXPECT_NE(told.find(std::string(c.feature) + " is not available yet"), std::string::npos) << c.json << told;
+        EXPECT_NE(told.find(std::string(c.feature) + ": not available yet"), std::string::npos) << c.json << told;
     }
     log::SetSink(nullptr);
     UserProperty::UDID_EXTERNAL("");
@@ -314,7 +334,7 @@ TEST_F(TournamentScreens, ClassicRowsShowThePlayerPulseANewLevelAndOpenTheRightP
         return std::any_of(lines.begin(), lines.end(), [&](auto& l) { return l.find(what) != std::string::npos; });
     };
     handler->OnClickProfile();
-    EXPECT_TRUE(said("Player profiles is not available yet")) << "another player's profile";
+    EXPECT_TRUE(said("Player profiles: not available yet")) << "another player's profile";
     handler->OnClickLike();
     EXPECT_FALSE(like->interactable);
     EXPECT_TRUE(said("OnClickLike : u7"));
@@ -324,7 +344,7 @@ TEST_F(TournamentScreens, ClassicRowsShowThePlayerPulseANewLevelAndOpenTheRightP
     EXPECT_TRUE(handler->Currentuser);
     EXPECT_FALSE(like->interactable) << "no likes for oneself";
     handler->OnClickProfile();
-    EXPECT_TRUE(said("Your profile is not available yet")) << "the player's own profile";
+    EXPECT_TRUE(said("Your profile: not available yet")) << "the player's own profile";
     EXPECT_FALSE(said("Player profiles"));
     log::SetSink(nullptr);
 
@@ -375,10 +395,12 @@ TEST_F(TournamentScreens, TheWinnersPopupListsTheWinnersAndSendsTheBalanceOnceWh
     handler->OnClickActionButton(0, 0, ActionType::Button);
     EXPECT_EQ(watch->balances, std::vector<std::string>{"1500"});
     EXPECT_EQ(watch->hinted, std::vector<bool>{true});
-    Frames(60);
-    EXPECT_TRUE(popup) << "the pop-up waits for the chips to land";
-    Frames(3 * 60);
-    EXPECT_FALSE(popup);
+    const int stays = static_cast<int>(SlotTournamentWinnersPopupHandler::kAnimationSeconds * 60);
+    Frames(stays - 5);
+    EXPECT_TRUE(popup) << "the pop-up stays while the chips set off";
+    Frames(10);
+    EXPECT_FALSE(popup) << "and closes within a second of the press";
+    EXPECT_LE(SlotTournamentWinnersPopupHandler::kAnimationSeconds, 1.0);
     EXPECT_EQ(owner->released, 1);
     // Closing sends the same wallet again, which a header that has it already drops by its time.
     ASSERT_EQ(watch->balances.size(), 2u);

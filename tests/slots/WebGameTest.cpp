@@ -5,7 +5,10 @@
 #include "app/core/IBroadcastListner.h"
 #include "app/core/UserProperty.h"
 #include "app/nav/ViewController.h"
+#include "engine/Scenes.h"
+#include "engine/widgets/Label.h"
 #include "media/web/WebViewAppLinks.h"
+#include "messages/AlertDialog.h"
 #include "messages/MessagesStartup.h"
 #include "net/AlertDialogInfo.h"
 #include "slots/SlotBackend.h"
@@ -82,6 +85,24 @@ TEST_F(WebGameLinks, TheHeaderShowsThePlayerTheirTierAndItsPicturesOnlyOnceTheLe
     UserProperty::UserDisplayName.reset();
     UserProperty::AvatharUrl("");
     UserProperty::ChipBalance.clear();
+}
+
+TEST_F(WebGameLinks, ThePagesBuySaysTheStoreIsNotThereInAnAlertThePageStepsAsideFor) {
+    // The page is drawn above every toast, so a toast there would say it to nobody; it steps aside for an alert.
+    auto& links = WebViewAppLinks::Get();
+    ASSERT_TRUE(links.openChipStore);
+    E().GetAssets().LoadTheme();
+    E().GetScenes().Load("JXP_Game");
+    Frames(2);
+    EXPECT_FALSE(AlertDialog::IsActive());
+    links.openChipStore();
+    Frames(2);
+    ASSERT_TRUE(AlertDialog::IsActive());
+    std::vector<Ref<Label>> labels;
+    for (auto& root : W().Roots())
+        root->GetAllInChildren<Label>(labels);
+    EXPECT_TRUE(
+        std::ranges::any_of(labels, [](const Ref<Label>& l) { return l->Text() == "The store: not available yet."; }));
 }
 
 TEST_F(WebGameLinks, PageBalancesReachTheDisplaysAndAReloadAsksForThePageAgain) {

@@ -26,6 +26,17 @@ Loaded& State() {
     return loaded;
 }
 [[maybe_unused]] const bool kReset = ProcessStatics::OnReset([] { State() = Loaded(); });
+
+/// `address` on `server`: the server's scheme, host and port with the address's own path ("/site", "/media"), so
+/// that each page keeps its place on the server the client is pointed at.
+std::string OnServer(const std::string& server, const std::string& address) {
+    auto parsed = hv::Address::Parse(address);
+    std::string base = server;
+    while (!base.empty() && base.back() == '/')
+        base.pop_back();
+    if (!parsed || parsed->path.empty() || parsed->path == "/") return base;
+    return base + parsed->path;
+}
 } // namespace
 
 void EditionSettings::Describe(ConfigClass<EditionSettings>& c) {
@@ -55,7 +66,8 @@ const EditionSettings& EditionSettings::Current() {
     }
     if (!state.server.empty())
         for (auto address : kAddresses)
-            if (!((*state.settings).*address).empty()) (*state.settings).*address = state.server;
+            if (!((*state.settings).*address).empty())
+                (*state.settings).*address = OnServer(state.server, (*state.settings).*address);
     return *state.settings;
 }
 

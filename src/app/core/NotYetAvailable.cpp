@@ -24,19 +24,22 @@ Ref<Object> ToastParent() {
 }
 } // namespace
 
+std::string NotYetAvailableText(const std::string& feature) {
+    const auto& texts = Engine::Get().GetTexts();
+    return texts.Format(kTextKey, {texts.Has(feature) ? texts.Get(feature) : feature});
+}
+
 void NotYetAvailable(const std::string& feature) {
     auto& engine = Engine::Get();
-    const auto& texts = engine.GetTexts();
-    const std::string name = texts.Has(feature) ? texts.Get(feature) : feature;
     Ref<Object> parent = ToastParent();
     if (!parent) {
-        LogWarning("App", "{} is not available yet (no scene to show it in)", name);
+        LogWarning("App", "{} (no scene to show it in)", NotYetAvailableText(feature));
         return;
     }
     if (auto old = parent->FindDeep(kToastName)) DestroyNow(old);
     auto toast = engine.GetAssets().Instantiate(kToastTemplate, parent);
     toast->SetName(kToastName);
-    if (auto label = toast->GetInChildren<Label>(true)) label->SetText(texts.Format(kTextKey, {name}));
+    if (auto label = toast->GetInChildren<Label>(true)) label->SetText(NotYetAvailableText(feature));
 }
 
 } // namespace hv

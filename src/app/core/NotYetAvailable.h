@@ -8,5 +8,7 @@ namespace hv {
 
 /// `feature` is a text key ("LOBBY_FEATURE_STORE") or a plain name; the toast reads "<feature> is not available yet".
 void NotYetAvailable(const std::string& feature);
+/// The toast's words, for a screen a toast cannot be seen on (a web page is drawn above every pop-up and toast).
+std::string NotYetAvailableText(const std::string& feature);
 
 } // namespace hv

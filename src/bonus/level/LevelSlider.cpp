@@ -64,8 +64,8 @@ void LevelSlider::SetLevel(const std::string& Level, const std::string& levelPer
     if (_level) _level->SetText(_LevelAppendStr + Level);
     if (!_pointDistribution || levelPercentage.empty()) return;
     if (isShowDetailLevelXpPercentage)
-        _pointDistribution->SetText("XP - [73BDE1FF]" + xp + " /[FFFFFF] " + endXp + "([73BDE1FF]" + levelPercentage +
-                                    "%[FFFFFF] )");
+        _pointDistribution->SetText("XP - [73BDE1FF]" + xp + "[FFFFFF] / " + endXp + " ([73BDE1FF]" + levelPercentage +
+                                    "%[FFFFFF])");
     else
         _pointDistribution->SetText(levelPercentage + "%");
 }

@@ -142,6 +142,8 @@ bool Driver::RunKind(const JourneyStep& step, std::string& why) {
         return Key(step.name, why);
     case K::Drag:
         return Drag(step, why);
+    case K::Wheel:
+        return Wheel(step, why);
     case K::Wait:
         Frames(FramesFor(step.x));
         return true;
@@ -284,6 +286,22 @@ bool Driver::Drag(const JourneyStep& step, std::string& why) {
     return true;
 }
 
+bool Driver::Wheel(const JourneyStep& step, std::string& why) {
+    Vec2 at;
+    RunUntil([&] { return (why = WhyNotTappable(step.name, at)).empty(); }, kTapSeconds);
+    if (!why.empty()) return false;
+    if (mWindowInput) {
+        if (!mWindowInput->Pointer(WindowInput::Button::Move, at, why) || !mWindowInput->Wheel(step.y, why))
+            return false;
+    } else {
+        InputEvent e = Pointer(InputEvent::Type::Wheel, at);
+        e.wheel = {0, step.y};
+        Send(e);
+    }
+    Frames(1);
+    return true;
+}
+
 bool Driver::Type(const std::string& text, std::string& why) {
     if (!mClient.GetEngine().GetUi().Focus()) {
         why = "no field has the focus (tap one first)";
@@ -353,6 +371,7 @@ bool Driver::Ready(const JourneyStep& step) const {
     switch (step.kind) {
     case K::Tap:
     case K::Drag:
+    case K::Wheel:
         return WhyNotTappable(step.name, pixel).empty();
     case K::UntilView:
         return static_cast<bool>(Engine::Get().GetWorld().FindAnywhere(step.name));

@@ -102,6 +102,8 @@ private:
     bool RunKind(const JourneyStep& step, std::string& why);
     bool Tap(const std::string& name, std::string& why);
     bool Drag(const JourneyStep& step, std::string& why);
+    /// Wheel steps over the object's centre: positive away from the player (up the list), as a wheel's notches.
+    bool Wheel(const JourneyStep& step, std::string& why);
     bool Type(const std::string& text, std::string& why);
     bool Key(const std::string& name, std::string& why);
     bool UntilQuit(std::string& why);

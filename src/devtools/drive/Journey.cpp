@@ -96,6 +96,8 @@ void ParseStep(LineParser& p, const std::string& verb, JourneyStep& s) {
         s.kind = K::Key, s.name = p.Word("a key name");
     } else if (verb == "drag") {
         s.kind = K::Drag, s.name = p.Word("an object name"), s.x = p.Number("DX"), s.y = p.Number("DY");
+    } else if (verb == "wheel") {
+        s.kind = K::Wheel, s.name = p.Word("an object name"), s.y = p.Number("STEPS");
     } else if (verb == "wait") {
         s.kind = K::Wait, s.x = p.Number("seconds");
         if (s.x < 0) p.Fail("a wait cannot be negative");

@@ -39,6 +39,7 @@ struct JourneyStep {
         Type,
         Key,
         Drag,
+        Wheel,
         Wait,
         UntilView,
         UntilText,
@@ -62,7 +63,7 @@ struct JourneyStep {
     std::string name;   // the object, key, path, file or balance mark
     std::string
         text; // the rest of the line: typed text, expected text, JSON, a link ("{server}": the back end), a route
-    float x = 0, y = 0; // drag offsets, seconds (x), or a size (x by y)
+    float x = 0, y = 0; // drag offsets, wheel steps (y), seconds (x), or a size (x by y)
 };
 
 class Journey {

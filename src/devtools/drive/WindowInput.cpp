@@ -95,6 +95,13 @@ bool WindowInput::Pointer(Button what, Vec2 pixel, std::string& why) {
     return Run(std::move(args), why);
 }
 
+bool WindowInput::Wheel(float steps, std::string& why) {
+    if (!Window(why)) return false;
+    // X reports the wheel as buttons 4 (away from the player) and 5 (towards).
+    const int notches = static_cast<int>(std::lround(std::fabs(steps)));
+    return Run({"click", "--repeat", std::to_string(notches), steps > 0 ? "4" : "5"}, why);
+}
+
 bool WindowInput::Key(const std::string& name, std::string& why) {
     if (!Window(why)) return false;
     return Run({"windowfocus", "--sync", mWindow, "key", "--clearmodifiers", KeySym(name)}, why);

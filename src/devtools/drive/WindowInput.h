@@ -19,6 +19,8 @@ public:
 
     enum class Button { Move, Press, Release };
     bool Pointer(Button what, Vec2 pixel, std::string& why);
+    /// Wheel notches where the pointer is: positive away from the player.
+    bool Wheel(float steps, std::string& why);
     bool Key(const std::string& name, std::string& why);
     bool Type(const std::string& text, std::string& why);
     bool Resize(int width, int height, std::string& why);

@@ -187,14 +187,24 @@ void ScrollView::OnEndDrag(const PointerEvent& e) {
 
 bool ScrollView::OnScroll(const PointerEvent& e) {
     if (!content) return false;
+    // The ordinary wheel turns a sideways-only view only when nothing around it scrolls up and down: a row of the
+    // lobby's list leaves it to the list.
+    const bool sidewaysOnly = horizontal && !vertical;
+    if (sidewaysOnly && e.wheel.x == 0 && InsideVerticalScroll()) return false;
     Vec2 delta{0, -e.wheel.y * scrollSensitivity};
-    if (horizontal && !vertical) delta = {e.wheel.y * scrollSensitivity, 0};
+    if (sidewaysOnly) delta = {e.wheel.y * scrollSensitivity, 0};
     delta.x += e.wheel.x * scrollSensitivity;
     Vec2 pos = content->Place().position + delta;
     pos = pos + Offset(pos - content->Place().position);
     mVelocity = {};
     SetContentPosition(pos);
     return true;
+}
+
+bool ScrollView::InsideVerticalScroll() const {
+    for (Object* o = Obj().Parent().Get(); o; o = o->Parent().Get())
+        if (auto around = o->Get<ScrollView>(); around && around->vertical && around->content) return true;
+    return false;
 }
 
 void ScrollView::OnFrame() {

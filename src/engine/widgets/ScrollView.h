@@ -9,6 +9,8 @@
 ///   wheel, inertia, code, or content that grew.
 /// - A drag mostly along an axis this view does not scroll is not taken, so that it goes to a scroll view around it
 ///   (a horizontal pager inside a vertical list and the other way round).
+/// - The wheel scrolls along the axes this view scrolls; a view that scrolls only sideways leaves the ordinary
+///   (up and down) wheel to a scroll view around it that scrolls up and down, and takes it itself otherwise.
 /// - Elastic content may be dragged past its edge, with growing resistance, and springs back over `elasticity`
 ///   seconds once released; clamped content stops at the edge.
 #include "engine/Ui.h"
@@ -65,6 +67,8 @@ public:
     void OnDrag(const PointerEvent& e) override;
     void OnEndDrag(const PointerEvent& e) override;
     bool OnScroll(const PointerEvent& e) override;
+    /// A scroll view around this one scrolls up and down.
+    bool InsideVerticalScroll() const;
 
 private:
     Vec2 ToViewport(Vec2 canvas) const;

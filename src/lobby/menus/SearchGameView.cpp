@@ -38,6 +38,11 @@ void SearchGameView::OnCreated() {
     if (_NoResults) _NoResults->SetActive(false);
 }
 
+// The field takes the keys as soon as the search opens: the player came to type.
+void SearchGameView::OnFirstFrame() {
+    if (_SearchField) _SearchField->Focus();
+}
+
 void SearchGameView::OnClickSearch() {
     if (_SearchField) Search(_SearchField->Text());
 }

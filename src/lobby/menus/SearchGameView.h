@@ -26,6 +26,7 @@ public:
     void OnClickClose();
 
     void OnCreated() override;
+    void OnFirstFrame() override;
 
 private:
     // The field's event hands its text over by value.

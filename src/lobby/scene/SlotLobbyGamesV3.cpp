@@ -1,12 +1,15 @@
 #include "lobby/scene/SlotLobbyGamesV3.h"
 #include "app/core/AssetParser.h"
 #include "app/core/BroadcastManager.h"
+#include "app/core/ProcessStatics.h"
 #include "app/core/UserProperty.h"
 #include "engine/Assets.h"
 #include "engine/Engine.h"
+#include "engine/widgets/ScrollView.h"
 #include "lobby/scene/CarouselAndTallCardData.h"
 #include "lobby/scene/SlotLobbyGameCategoryHandler.h"
 #include "slots/lobby/SlotLobbyResponse.h"
+#include <optional>
 
 namespace hv {
 
@@ -20,7 +23,24 @@ void SlotLobbyGamesV3::Describe(Class<SlotLobbyGamesV3>& c) {
     c.Field("broadcastKeys", &SlotLobbyGamesV3::broadcastKeys);
 }
 
-void SlotLobbyGamesV3::OnCreated() { BroadcastManager::AddListener(Ref<Component>(this), broadcastKeys); }
+namespace {
+// Where the list of rows stood when the lobby last closed (1: at the top), so that a player back from a game finds
+// the lobby where they left it.
+std::optional<float> sKeptPosition;
+[[maybe_unused]] const bool kReset = ProcessStatics::OnReset([] { sKeptPosition.reset(); });
+} // namespace
+
+void SlotLobbyGamesV3::OnCreated() {
+    BroadcastManager::AddListener(Ref<Component>(this), broadcastKeys);
+    if (auto scroll = Get<ScrollView>())
+        scroll->onValueChanged.Add(Callback<Vec2>::Bind(this, &SlotLobbyGamesV3::KeepPosition));
+}
+
+void SlotLobbyGamesV3::KeepPosition(Vec2 position) {
+    // Only a list whose rows are all there: while it fills, it grows from the top.
+    if (mSettled) sKeptPosition = position.y;
+}
+
 void SlotLobbyGamesV3::OnDestroyed() {
     BroadcastManager::RemoveListener(broadcastKeys, Ref<Component>(this));
     UserProperty::LobbyTallcardAndCarouselSpinAndWinList = nullptr;
@@ -76,6 +96,7 @@ void SlotLobbyGamesV3::SetData() {
 
 void SlotLobbyGamesV3::SetList(const std::vector<std::shared_ptr<LobbyCategory>>& rows) {
     StopTasks(kFillRowsTask);
+    mSettled = false;
     for (auto& child : _ListViewManager->Children())
         DestroyNow(child);
     auto& assets = Engine::Get().GetAssets();
@@ -93,6 +114,15 @@ void SlotLobbyGamesV3::SetList(const std::vector<std::shared_ptr<LobbyCategory>>
     }
     for (auto& [object, row] : made)
         FillRow(object, row);
+    mSettled = true;
+}
+
+Task SlotLobbyGamesV3::ReturnToKeptPosition() {
+    // Once the rows are laid out at their full height.
+    co_await NextFrame();
+    co_await EndOfFrame();
+    if (auto scroll = Get<ScrollView>(); scroll && sKeptPosition) scroll->SetVerticalNormalized(*sKeptPosition);
+    mSettled = true;
 }
 
 Task SlotLobbyGamesV3::FillRows(std::vector<std::pair<Ref<Object>, std::shared_ptr<LobbyCategory>>> rows) {
@@ -114,6 +144,7 @@ Task SlotLobbyGamesV3::FillRows(std::vector<std::pair<Ref<Object>, std::shared_p
             left -= handler->MakeTiles(left);
         }
     }
+    Start(ReturnToKeptPosition(), "keptPosition");
 }
 
 void SlotLobbyGamesV3::FillRow(const Ref<Object>& object, const std::shared_ptr<LobbyCategory>& row) {

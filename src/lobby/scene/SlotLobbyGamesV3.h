@@ -53,6 +53,10 @@ private:
     /// Binds the rows in order and makes their tiles kTilesPerFrame a frame, the first at once: a new tile costs
     /// its building, its texts and its picture, and a lobby of many rows then holds no single frame for them all.
     Task FillRows(std::vector<std::pair<Ref<Object>, std::shared_ptr<LobbyCategory>>> rows);
+    /// Once the rows are filled: back to where the list stood when it was last left (or refilled).
+    Task ReturnToKeptPosition();
+    void KeepPosition(Vec2 position);
+    bool mSettled = false; // every row is filled: the list's position is the player's
     void FillRow(const Ref<Object>& object, const std::shared_ptr<LobbyCategory>& row);
     static constexpr const char* kFillRowsTask = "FillRows";
 };

@@ -1,17 +1,22 @@
 #include "slots/controls/AbstractSlotGameControls.h"
 
+#include "base/NumberFormat.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
+#include "engine/Texts.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Label.h"
 #include "slots/controls/SlotValuePicker.h"
 #include "slots/machine/SlotNeighbours.h"
 #include <charconv>
+#include <cmath>
 #include <fmt/format.h>
 
 namespace hv {
 
 namespace {
+
+constexpr const char* kAutoSpinsLeftKey = "SLOT_AUTO_SPINS_LEFT";
 
 int WholeNumber(const std::string& text) {
     int value = 0;
@@ -39,6 +44,7 @@ void AbstractSlotGameControls::Describe(Class<AbstractSlotGameControls>& c) {
     c.Field("settingsBtn", &AbstractSlotGameControls::settingsBtn);
     c.Field("buyChipBtn", &AbstractSlotGameControls::buyChipBtn);
     c.Field("lblSpinCount", &AbstractSlotGameControls::lblSpinCount);
+    c.Field("lblAutoSpins", &AbstractSlotGameControls::lblAutoSpins);
     c.Field("spinSound", &AbstractSlotGameControls::spinSound);
     c.Field("swipeSound", &AbstractSlotGameControls::swipeSound);
     c.Field("stopSound", &AbstractSlotGameControls::stopSound);
@@ -87,8 +93,8 @@ void AbstractSlotGameControls::PaylineSelected() {
 
 void AbstractSlotGameControls::UpdateTotalBet() {
     if (mBetAmount.empty() || mPayline.empty() || !lblTotalBetAmt) return;
-    // Plain digits, no grouping; the product is taken in 64 bits so that two large 32-bit values cannot wrap.
-    lblTotalBetAmt->SetText(std::to_string(static_cast<int64_t>(WholeNumber(mPayline)) * WholeNumber(mBetAmount)));
+    // Grouped as the balance is; the product is taken in 64 bits so that two large 32-bit values cannot wrap.
+    lblTotalBetAmt->SetText(FormatGrouped(static_cast<int64_t>(WholeNumber(mPayline)) * WholeNumber(mBetAmount)));
 }
 
 std::string AbstractSlotGameControls::BetAmount() const {
@@ -109,8 +115,10 @@ Decimal AbstractSlotGameControls::TotalBetAmt() const {
 }
 
 void AbstractSlotGameControls::WinAmount(const Decimal& amount) {
-    // The exact amount without trailing zero places and without grouping ("12.5", "250000").
-    if (lblWinAmt) lblWinAmt->SetText(amount.Normalized().ToString());
+    // Exact: a whole win is grouped as the balance is ("250,000"); a fraction keeps its places ("12.5").
+    if (!lblWinAmt) return;
+    const Decimal exact = amount.Normalized();
+    lblWinAmt->SetText(exact.Scale() == 0 ? FormatGrouped(exact) : exact.ToString());
 }
 
 void AbstractSlotGameControls::EnableSlotControls(bool value) {
@@ -129,6 +137,12 @@ void AbstractSlotGameControls::EnableStopSpin(bool value) {
     LogInfo("Slots", "EnableStopSpin : {}", value);
     mStopEnabled = value;
     SetInteractable(btnStop, value);
+}
+
+void AbstractSlotGameControls::AutoSpinsLeft(int count) {
+    if (!lblAutoSpins) return;
+    lblAutoSpins->Obj().SetActive(count > 0);
+    if (count > 0) lblAutoSpins->SetText(Engine::Get().GetTexts().Format(kAutoSpinsLeftKey, {std::to_string(count)}));
 }
 
 void AbstractSlotGameControls::EnableSpin(bool value) {

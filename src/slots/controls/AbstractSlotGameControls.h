@@ -28,6 +28,7 @@ public:
     void WinAmount(const Decimal& amount) override;
     void EnableSlotControls(bool value) override;
     void EnableStopSpin(bool value) override;
+    void AutoSpinsLeft(int count) override;
     Decimal TotalBetAmt() const override;
     void SpinRequest(SpinRequestDelegate delegate) override { mSpinDelegate = std::move(delegate); }
     void SetPaylinesDelegate(ShowPaylineDelegate delegate) override { mShowPaylineDelegate = std::move(delegate); }
@@ -62,6 +63,8 @@ public:
     Ref<Button> settingsBtn;
     Ref<Button> buyChipBtn;
     Ref<Label> lblSpinCount;
+    /// Shows the spins left of an automatic series where the spin button is; hidden while none runs.
+    Ref<Label> lblAutoSpins;
     std::string spinSound;
     std::string swipeSound; // not played
     std::string stopSound;

@@ -23,6 +23,8 @@ public:
     virtual void WinAmount(const Decimal& amount) = 0;
     virtual void EnableSlotControls(bool value) = 0;
     virtual void EnableStopSpin(bool value) = 0;
+    /// The automatic spins still to go (0: no series runs).
+    virtual void AutoSpinsLeft(int count) = 0;
     /// Lines times bet; 0 while either is unset.
     virtual Decimal TotalBetAmt() const = 0;
     virtual void SpinRequest(SpinRequestDelegate delegate) = 0;

@@ -185,6 +185,7 @@ void ReelHandler::Spin() {
     if (mStrip.empty() || mScroll) return;
     mScroll = true;
     gotMiddleIndex = false;
+    mQuickLanding = false;
     Start(SpinTask(), "spin");
 }
 
@@ -193,6 +194,7 @@ void ReelHandler::Stop(int mIndex, bool anticipate, bool stopImmediate) {
     if (stopImmediate || !anticipate) {
         StopTask(mAnticipation);
         mEnableAnticipate = false;
+        mQuickLanding = mQuickLanding || stopImmediate;
         TakeTarget(mIndex);
         return;
     }
@@ -230,16 +232,20 @@ Task ReelHandler::SpinTask() {
     const bool recoil = ConfigureSlotTheme::Instance && ConfigureSlotTheme::Instance->isEnabledSpinRecoil;
     float step = fast;
     float recoiled = 0;
-    bool landing = false;
+    bool landing = false, quick = false;
     float from = 0, slowDown = 0, to = 0;
     while (mScroll) {
         // The landing counts its steps from a known height, so a target that comes during the wind-back waits for it
-        // to end: moved off that height, the strip would never meet the slow-down and stop heights exactly.
+        // to end: moved off that height, the strip would never meet the slow-down and stop heights exactly. A stop
+        // by the player during a landing starts the short one.
         const bool windingBack = recoil && recoiled <= spinRecoilDistance;
-        if (gotMiddleIndex && !landing && !windingBack) {
+        if (gotMiddleIndex && (!landing || mQuickLanding != quick) && !windingBack) {
             landing = true;
-            from = Wrap(static_cast<float>(mSymbolMiddleIndex + kStopRunSymbols) * s);
-            slowDown = Wrap(from - kSlowDownSymbols * s);
+            quick = mQuickLanding;
+            const int run = quick ? kQuickStopRunSymbols : kStopRunSymbols;
+            const int slow = quick ? kQuickSlowDownSymbols : kSlowDownSymbols;
+            from = Wrap(static_cast<float>(mSymbolMiddleIndex + run) * s);
+            slowDown = Wrap(from - static_cast<float>(slow) * s);
             to = static_cast<float>(mSymbolMiddleIndex) * s;
             mY = from;
         }

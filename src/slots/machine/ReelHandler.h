@@ -33,6 +33,9 @@ public:
     static constexpr float spinRecoilSpeed = 2.0f;
     static constexpr int kStopRunSymbols = 4;  // the landing starts this many symbols before the target
     static constexpr int kSlowDownSymbols = 2; // the first slow-down lasts this many symbols
+    // The player's stop lands on a shorter run: one symbol at each of the two slow-down speeds.
+    static constexpr int kQuickStopRunSymbols = 2;
+    static constexpr int kQuickSlowDownSymbols = 1;
 
     /// Data: [ReelInfo]. Builds the strip and rests it on the result's middle index.
     void SetAsset(Value target, const Args& data) override;
@@ -88,6 +91,7 @@ private:
     bool gotMiddleIndex = false;
     float maxTablePos = 0;
     bool mEnableAnticipate = false;
+    bool mQuickLanding = false; // the player pressed stop: land on the short run
     TaskHandle mAnticipation;
     float mY = 0;
     float mBaseY = 0; // the middle row's centre in the reel's own space

@@ -122,28 +122,27 @@ void SlotGameEngineController::ShowPaylines(int count) {
 
 void SlotGameEngineController::Spin(bool isSpin, int count) {
     if (!GameControls || !GamePlayField) return;
-    if (!isSpin) {
-        if (mSpinning && mAnswered) GamePlayField->StopSpin(sgSpinRes, true);
-        return;
-    }
+    if (!isSpin) return StopPressed();
     if (mSpinning) return;
     // The header's balance is the one a spin is checked against; without a header the server alone decides.
     if (auto* header = Header()) {
         const Decimal balance = header->ChipsBalanceInLong();
         if (balance <= Decimal() || balance < GameControls->TotalBetAmt()) {
-            mAutoSpinCount = 0;
+            SetAutoSpinCount(0);
+            GameControls->EnableSlotControls(true); // a series may have kept them off between its spins
             SlotNeighbours::Get().ShowAlert(AlertDialogInfo::GetSimpleAlertDialog(Text(kNoBalanceKey)), {});
             return;
         }
     }
-    mAutoSpinCount = count == 1 ? 0 : count;
+    SetAutoSpinCount(count == 1 ? 0 : count);
     mSpinning = true;
     mSpinFailed = false;
     mAnswered = false;
     mBalanceUnknown = false;
     mAskedBalance.reset();
     GameControls->EnableSlotControls(false);
-    GameControls->EnableStopSpin(false);
+    // In a series stop works from the start: before the answer it ends the series and lets this spin land.
+    GameControls->EnableStopSpin(mAutoSpinCount > 0);
     GamePlayField->StartSpin();
     const bool bonus = mConfigSlot && mConfigSlot->isBonus;
     auto request = CasinoSlotRequest::CreateSlotSpinRequest(
@@ -203,7 +202,7 @@ void SlotGameEngineController::SpinResponseListener(const HTTPResponse& response
 void SlotGameEngineController::FailSpin(const std::shared_ptr<AlertDialogInfo>& alert, bool toLobby) {
     mSpinFailed = true;
     mAnswered = true;
-    mAutoSpinCount = 0;
+    SetAutoSpinCount(0);
     GameControls->EnableStopSpin(true);
     GamePlayField->StopSpin(sgSpinRes, false);
     if (!alert && !toLobby) return;
@@ -256,7 +255,11 @@ void SlotGameEngineController::FinishSpin() {
     }
     mSpinning = false;
     BroadcastManager::BroadcastMessage(BroadcastKeys::SpinStop);
-    if (GameControls) GameControls->EnableSlotControls(true);
+    SetAutoSpinCount(mAutoSpinCount - 1);
+    if (!GameControls) return;
+    if (mAutoSpinCount <= 0) return GameControls->EnableSlotControls(true);
+    // Between the spins of a series the stop button stays, so that the series can be ended there too.
+    GameControls->EnableStopSpin(true);
     Start(AutoSpinDelay(), "autoSpin");
 }
 
@@ -285,9 +288,21 @@ void SlotGameEngineController::TakeAskedBalance(const Decimal& balance) {
 }
 
 Task SlotGameEngineController::AutoSpinDelay() {
-    --mAutoSpinCount;
     co_await Seconds(kAutoSpinDelaySeconds);
     if (mAutoSpinCount > 0) Spin(true, mAutoSpinCount);
+}
+
+void SlotGameEngineController::StopPressed() {
+    // Stop ends an automatic series as well as the spin in progress: the player always has a way out of one.
+    const bool series = mAutoSpinCount > 0;
+    SetAutoSpinCount(0);
+    if (mSpinning && mAnswered) return GamePlayField->StopSpin(sgSpinRes, true);
+    if (!mSpinning && series) GameControls->EnableSlotControls(true);
+}
+
+void SlotGameEngineController::SetAutoSpinCount(int count) {
+    mAutoSpinCount = std::max(0, count);
+    if (GameControls) GameControls->AutoSpinsLeft(mAutoSpinCount);
 }
 
 void SlotGameEngineController::AlertActionListener(const std::shared_ptr<AlertDialogInfo>& info) {

@@ -9,6 +9,9 @@
 // `SpinStop` each. A spin that fails (refused, unanswered, unreadable, or naming stops the reels cannot show) stops
 // the reels on the previous positions, puts back the balance from before the spin, ends automatic spins and shows
 // the alert.
+//
+// Automatic spins: a series runs until its count is spent, a spin fails or the player presses stop, which ends the
+// series wherever it is (during a spin, before its answer, or in the pause between two spins).
 #include "base/Decimal.h"
 #include "net/AlertDialogInfo.h"
 #include "net/HTTPResponse.h"
@@ -84,6 +87,9 @@ private:
     /// for the balance it holds now, shows it once the reels are down and keeps it for the lobby.
     void AskBalance();
     void TakeAskedBalance(const Decimal& balance);
+    void StopPressed();
+    /// The automatic spins still to go, this one included; the control bar shows them.
+    void SetAutoSpinCount(int count);
 
     int mAutoSpinCount = 0;
     std::string mGameId;

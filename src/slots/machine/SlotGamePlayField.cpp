@@ -11,15 +11,13 @@
 #include "slots/machine/IPlayFieldActionsListener.h"
 #include "slots/machine/SlotGameState.h"
 #include "slots/machine/SymbolHandler.h"
+#include <algorithm>
 #include <fmt/format.h>
 #include <random>
 
 namespace hv {
 
 namespace {
-
-constexpr float kManualStopDelayBetweenReels = 4.0f;
-constexpr float kManualReelStopDelay = 1.0f;
 
 const ConfigureSlotTheme* Theme() {
     return ConfigureSlotTheme::Instance ? ConfigureSlotTheme::Instance.Get() : nullptr;
@@ -131,6 +129,7 @@ void SlotGamePlayField::FillPlayField(std::shared_ptr<SlotGameResponse> game) {
         for (size_t i = 0; i < mReels.size(); ++i)
             mReels[i]->Obj().SetPosition({-span / 2 + width / 2 + static_cast<float>(i) * (width + reelSpacing), 0});
     }
+    mReelsStarted = mReels.size(); // none waits to be started
     Report(built ? SlotGameState::GAME_LOAD_SUCCESS : SlotGameState::GAME_LOAD_FAIL);
 }
 
@@ -146,17 +145,24 @@ void SlotGamePlayField::StartSpin() {
 
 Task SlotGamePlayField::SpinReels() {
     const float delay = Theme() ? Theme()->startDelayBetweenReels : 0;
-    for (auto& reel : mReels) {
-        if (reel) reel->Spin();
+    for (mReelsStarted = 0; mReelsStarted < mReels.size();) {
+        if (auto& reel = mReels[mReelsStarted++]) reel->Spin();
         if (delay > 0) co_await Seconds(delay);
     }
 }
 
 void SlotGamePlayField::StopSpin(std::shared_ptr<SlotGameSpinResponse> answer, bool stopImmediate) {
     if (stopImmediate) {
-        mStopDelayBetweenReels = kManualStopDelayBetweenReels;
-        mReelStopDelay = kManualReelStopDelay;
+        // The player's stop lands every reel still turning at once: a stop must never be slower than the spin.
+        mStopDelayBetweenReels = 0;
+        mReelStopDelay = 0;
         StopTask(mStopSequence);
+        // Reels the start sequence has not reached yet start now, so that they land with the others.
+        StopTask(mSpinSequence);
+        for (; mReelsStarted < mReels.size(); ++mReelsStarted)
+            if (auto& reel = mReels[mReelsStarted]) reel->Spin();
+        for (size_t i = 0; i < anticipationObjects.size(); ++i)
+            ShowAnticipation(i, false); // the stopped sequence may have left one shown
         StopWinAnimation();
         LogInfo("Slots", "Reels stop is triggered manually");
     }
@@ -170,8 +176,9 @@ void SlotGamePlayField::ShowAnticipation(size_t reel, bool shown) {
 
 Task SlotGamePlayField::StopReels(bool stopImmediate, std::shared_ptr<SlotGameSpinResponse> answer) {
     LogInfo("Slots", "stopImmediate : {}", stopImmediate);
-    co_await Seconds(mReelStopDelay);
+    if (mReelStopDelay > 0) co_await Seconds(mReelStopDelay);
     const char* outcome = SlotGameState::SPIN_STOPPED;
+    auto mismatched = [](const Ref<ReelHandler>& reel) { return reel && !reel->IsSymbolMatched(); };
     const auto& results = *answer->Reels();
     for (size_t i = 0; i < mReels.size(); ++i) {
         auto reel = mReels[i];
@@ -181,15 +188,22 @@ Task SlotGamePlayField::StopReels(bool stopImmediate, std::shared_ptr<SlotGameSp
         int target = result ? result->middleIndex : reel->MiddleIndex();
         bool anti = result && result->anti && !stopImmediate;
         if (result && stopImmediate) result->anti = false;
-        if (anti) ShowAnticipation(i, true);
+        ShowAnticipation(i, anti);
         reel->Stop(target, anti, stopImmediate);
+        if (stopImmediate) continue; // the others are stopped together below
         co_await Until([reel] { return !reel || reel->IsStopped(); });
-        if (reel && !reel->IsSymbolMatched()) {
+        if (mismatched(reel)) {
             mStopDelayBetweenReels = 0;
             outcome = SlotGameState::SYMBOL_MISMATCHED;
         }
         if (mStopDelayBetweenReels > 0) co_await Seconds(mStopDelayBetweenReels);
         ShowAnticipation(i, false);
+    }
+    if (stopImmediate) {
+        co_await Until([this] {
+            return std::ranges::all_of(mReels, [](const auto& reel) { return !reel || reel->IsStopped(); });
+        });
+        if (std::ranges::any_of(mReels, mismatched)) outcome = SlotGameState::SYMBOL_MISMATCHED;
     }
     bool animate = answer->HasPaylines() && outcome == SlotGameState::SPIN_STOPPED && showPaylineAnimation;
     if (animate) {

@@ -81,6 +81,7 @@ private:
     Ref<Component> mPlayFieldActionListeners;
     float mStopDelayBetweenReels = 0;
     float mReelStopDelay = 0;
+    size_t mReelsStarted = 0; // how far the start sequence has got
     TaskHandle mStopSequence;
     TaskHandle mSpinSequence;
     TaskHandle mWinAnimation;

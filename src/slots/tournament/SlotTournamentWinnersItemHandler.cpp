@@ -1,4 +1,7 @@
 #include "slots/tournament/SlotTournamentWinnersItemHandler.h"
+#include "engine/Engine.h"
+#include "engine/Texts.h"
+#include <algorithm>
 
 #include "app/core/GorvikUtils.h"
 #include "engine/Object.h"
@@ -28,6 +31,8 @@ void SlotTournamentWinnersItemHandler::Describe(Class<SlotTournamentWinnersItemH
     c.Field("secondRankGo", &H::secondRankGo);
     c.Field("thirdRankGo", &H::thirdRankGo);
     c.Field("fourthRankGo", &H::fourthRankGo);
+    c.Field("lblRankNumber", &H::lblRankNumber);
+    c.Field("levelFormat", &H::levelFormat);
     c.Field("highlightMeGo", &H::highlightMeGo);
     c.Field("userNameLength", &H::userNameLength);
 }
@@ -42,11 +47,19 @@ void SlotTournamentWinnersItemHandler::SetAsset(Value, const Args& dataList) {
     if (!row->pays.empty()) SetText(lblPays, row->pays);
     if (!row->score.empty()) SetText(lblScore, row->score);
     if (!row->name.empty()) SetText(lblName, GorvikUtils::WrapText(row->name, userNameLength));
-    if (!row->level.empty()) SetText(lblLevel, row->level);
-    // A row may be filled again with another winner: every badge is set both ways.
-    const Ref<Object>* badges[] = {&firstRankGo, &secondRankGo, &thirdRankGo, &fourthRankGo};
-    for (int i = 0; i < 4; ++i)
-        if (*badges[i]) (*badges[i])->SetActive(row->rank == std::to_string(i + 1));
+    if (!row->level.empty())
+        SetText(lblLevel,
+                levelFormat.empty() ? row->level : Engine::Get().GetTexts().Format(levelFormat, {row->level}));
+    // A row may be filled again with another winner: every badge is set both ways. The medals go to the first
+    // three; the plain badge with its number to every place after them.
+    const Ref<Object>* medals[] = {&firstRankGo, &secondRankGo, &thirdRankGo};
+    for (int i = 0; i < 3; ++i)
+        if (*medals[i]) (*medals[i])->SetActive(row->rank == std::to_string(i + 1));
+    const bool numbered =
+        !row->rank.empty() && std::ranges::all_of(row->rank, [](char c) { return c >= '0' && c <= '9'; });
+    const bool plain = numbered && row->rank.size() <= 3 && std::stoi(row->rank) > 3;
+    if (fourthRankGo) fourthRankGo->SetActive(lblRankNumber ? plain : row->rank == "4");
+    if (lblRankNumber && plain) lblRankNumber->SetText(row->rank);
     if (highlightMeGo) highlightMeGo->SetActive(row->currentuser);
 }
 

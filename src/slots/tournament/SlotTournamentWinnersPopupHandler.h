@@ -10,7 +10,9 @@ class ListViewManager;
 
 class SlotTournamentWinnersPopupHandler final : public AbstractNotificationPopupHandler {
 public:
-    static constexpr double kAnimationSeconds = 3;
+    /// How long the pop-up stays once its button is pressed: long enough to see the chips set off for the header,
+    /// short enough that the press is seen to close it (three seconds read as a press that did nothing).
+    static constexpr double kAnimationSeconds = 0.6;
     static void Describe(Class<SlotTournamentWinnersPopupHandler>& c);
 
     Ref<Object> chipIcon;

@@ -7,6 +7,7 @@
 #include "app/nav/ViewController.h"
 #include "engine/Engine.h"
 #include "media/web/WebViewAppLinks.h"
+#include "messages/AlertDialog.h"
 #include "messages/StatusDialog.h"
 #include "net/HTTPResponse.h"
 #include "slots/loaders/GameLoadAnswer.h"
@@ -66,7 +67,10 @@ void SlotWebGameLinks::Wire() {
     };
     links.storedChipBalance = [] { return UserProperty::ChipBalanceDecimal(); };
     links.lobbyType = [] { return UserProperty::LobbyType.value_or(""); };
-    links.openChipStore = [] { NotYetAvailable(kStore); };
+    // The page is drawn above every toast and steps aside for an alert: the store's absence is said in one.
+    links.openChipStore = [] {
+        if (auto alert = AlertDialogInfo::GetSimpleAlertDialog(NotYetAvailableText(kStore))) AlertDialog::Create(alert);
+    };
     links.openLobby = [](bool) { SlotLobbyExit::Open(); };
     links.showStatus = [](bool shown) { shown ? StatusDialog::Show() : StatusDialog::Hide(); };
     links.sendGameReload = [](const std::string& gameId, const std::string& provider,

@@ -1,10 +1,14 @@
 #include "ui/tweens/ZtUITweenAlpha.h"
+#include "engine/Engine.h"
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Label.h"
 
 namespace hv {
 
-void ZtUITweenAlpha::Describe(Class<ZtUITweenAlpha>& c) { c.Extends<ZtUITweenValue>(); }
+void ZtUITweenAlpha::Describe(Class<ZtUITweenAlpha>& c) {
+    c.Extends<ZtUITweenValue>();
+    c.Field("stepsPerSecond", &ZtUITweenAlpha::stepsPerSecond);
+}
 HV_COMPONENT(ZtUITweenAlpha);
 
 namespace {
@@ -33,12 +37,23 @@ void ZtUITweenAlpha::Push(float alpha) {
 
 void ZtUITweenAlpha::Completed() {
     ZtUITweenValue::Completed();
+    // In steps, the end of a leg that goes on shows at the next step; only the final end shows at once.
+    if (stepsPerSecond > 0 && isPlaying) return;
     Push(value);
 }
 
 void ZtUITweenAlpha::OnFrame() {
     ZtUITweenValue::OnFrame();
-    if (Moving()) Push(value);
+    if (!Moving()) return;
+    if (stepsPerSecond > 0) {
+        // Steps on the clock, not on the tween's own time: tweens of one rate step on the same frames.
+        const Clock& clock = Engine::Get().GetClock();
+        const double now = IgnoreTimeScale ? clock.UnscaledTime() : clock.Time();
+        const auto step = static_cast<int64_t>(now * stepsPerSecond);
+        if (step == mShownStep) return;
+        mShownStep = step;
+    }
+    Push(value);
 }
 
 } // namespace hv

@@ -4,7 +4,11 @@
 // three.
 //
 //   <CanvasGroup/><ZtUITweenAlpha startValue="0" endValue="1" duration="0.3" playOnStart="true"/>
+//
+// `stepsPerSecond` (0: every frame) lets a slow, soft change (a glow's pulse) show fewer, larger steps: every
+// change redraws the whole screen, and an endless pulse at the full frame rate kept an untouched lobby drawing.
 #include "ui/tweens/ZtUITweenValue.h"
+#include <cstdint>
 
 namespace hv {
 
@@ -21,6 +25,7 @@ public:
     Ref<CanvasGroup> canvasAlpha;
     Ref<Label> textAlpha;
     Ref<Graphic> renderAlpha;
+    float stepsPerSecond = 0;
 
     void OnCreated() override;
     void Completed() override;
@@ -28,6 +33,7 @@ public:
 
 private:
     void Push(float alpha);
+    int64_t mShownStep = -1;
 };
 
 } // namespace hv

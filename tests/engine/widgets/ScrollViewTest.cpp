@@ -176,5 +176,35 @@ TEST_F(ScrollViewTest, ADragAcrossTheAxisGoesToTheScrollViewAround) {
     EXPECT_NEAR(pages->Place().position.x, -150, 0.5);
 }
 
+TEST_F(ScrollViewTest, TheWheelOverARowOfAListScrollsTheListAndASidewaysWheelTheRow) {
+    // A list of rows that scroll sideways, as the lobby is: over a row, the ordinary wheel moves the list, the
+    // sideways wheel the row. A sideways-only view on its own still takes the ordinary wheel.
+    auto root = Make(R"(<Object id="list" size="400 400"><Image/>
+  <ScrollView content="#rows" vertical="true" horizontal="false" inertia="false"/>
+  <Object id="rows" anchor="hfill-top" pivot="0.5 1" size="0 1200">
+    <Object id="row" anchor="hfill-top" pivot="0.5 1" size="0 300"><Image/>
+      <ScrollView content="#tiles" horizontal="true" vertical="false" inertia="false"/>
+      <Object id="tiles" anchor="vfill-left" pivot="0 0.5" size="1600 0"><Image/></Object>
+    </Object>
+  </Object>
+</Object>)");
+    auto rows = root->Find("rows"), tiles = root->Find("rows/row/tiles");
+    const Vec2 overRow = root->Find("rows/row")->CanvasCenter();
+    Wheel(overRow, -2);
+    EXPECT_GT(rows->Place().position.y, 0) << "the list moved";
+    EXPECT_FLOAT_EQ(tiles->Place().position.x, 0) << "the row did not";
+    const float listAt = rows->Place().position.y;
+    Wheel(overRow, 0, -2);
+    EXPECT_LT(tiles->Place().position.x, 0) << "the sideways wheel moves the row";
+    EXPECT_FLOAT_EQ(rows->Place().position.y, listAt);
+
+    auto alone = Make(R"(<Object id="pager" size="400 300"><Image/>
+  <ScrollView content="#strip" horizontal="true" vertical="false" inertia="false"/>
+  <Object id="strip" anchor="vfill-left" pivot="0 0.5" size="1600 0"><Image/></Object>
+</Object>)");
+    Wheel(alone->CanvasCenter(), -2);
+    EXPECT_LT(alone->Find("strip")->Place().position.x, 0);
+}
+
 } // namespace
 } // namespace hv

@@ -83,11 +83,11 @@ protected:
         if (release) Release(from + by);
         Frames(1);
     }
-    void Wheel(Vec2 at, float steps) {
+    void Wheel(Vec2 at, float steps, float sideways = 0) {
         InputEvent e;
         e.type = InputEvent::Type::Wheel;
         e.pos = Pixel(at);
-        e.wheel = {0, steps};
+        e.wheel = {sideways, steps};
         E().GetUi().HandleEvent(e);
         Frames(1);
     }

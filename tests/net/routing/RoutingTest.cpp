@@ -135,7 +135,7 @@ protected:
 
     /// How many "not available yet" toasts named the feature's text so far.
     int NotYet(const std::string& featureKey) {
-        std::string name = E().GetTexts().Get(featureKey) + " is not available yet";
+        std::string name = E().GetTexts().Get(featureKey) + ": not available yet";
         int count = 0;
         for (const std::string& line : *logLines)
             count += line.find(name) != std::string::npos;

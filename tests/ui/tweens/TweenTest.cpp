@@ -206,6 +206,30 @@ TEST_F(TweenTest, AlphaGoesToTheGroupTheTextAndOtherGraphicsButNotAnImageUnderAG
     EXPECT_FLOAT_EQ(line->Get<LineRenderer>()->color.a, 0.5f);
 }
 
+TEST_F(TweenTest, AlphaInStepsChangesTheScreenOnlyAtItsRateAndTweensOfOneRateStepTogether) {
+    // Two endless pulses begun a third of a step apart: the screen changes on at most three frames a second, not on
+    // every frame, and the pulse still swings from end to end.
+    const char* pulse = R"(<Object><CanvasGroup/>
+        <ZtUITweenAlpha startValue="1" endValue="0.3" duration="1.5" myTweenType="PingPong" stepsPerSecond="3"/></Object>)";
+    auto first = Make(pulse), second = Make(pulse);
+    first->Get<ZtUITweenAlpha>()->Begin();
+    Frames(7);
+    second->Get<ZtUITweenAlpha>()->Begin();
+    Frames(1);
+    World& world = W();
+    int changedFrames = 0;
+    float lowest = 1;
+    for (int i = 0; i < 4 * kSecond; ++i) {
+        const uint64_t before = world.Changes();
+        Frames(1);
+        changedFrames += world.Changes() != before;
+        lowest = std::min(lowest, first->Get<CanvasGroup>()->alpha);
+    }
+    EXPECT_LE(changedFrames, 4 * 3 + 1);
+    EXPECT_GE(changedFrames, 4 * 3 - 1) << "it does step";
+    EXPECT_LT(lowest, 0.45f) << "the pulse reaches near its far end";
+}
+
 TEST_F(TweenTest, RotationsTurnTheShortWayAndTheDefaultStartServesLaterRuns) {
     struct Case {
         float from, to, firstAngle, ownAngleAtCreation;
