@@ -17,12 +17,15 @@
 #include "app/config/ApplicationProperty.h"
 #include "app/config/Constants.h"
 #include "app/core/PlayerPrefs.h"
+#include "app/core/UserProperty.h"
 #include "bonus/BonusInfo.h"
 #include "bonus/BonusRewardManager.h"
 #include "engine/Log.h"
 #include "engine/platform/Storage.h"
+#include "messages/notifications/NotificationNeighbours.h"
 #include "net/NetNeighbours.h"
 #include "net/rts/RtsManager.h"
+#include "net/rts/RtsRequest.h"
 
 namespace hv::test {
 namespace {
@@ -54,6 +57,23 @@ TEST_F(SessionTest, GuestSignInGivesASessionAndLogsInToTheRealTimeServer) {
     EXPECT_EQ(bodies[0]["tos"].Text(), "true");
     EXPECT_EQ(bodies[0]["udid"].Text(), kDevice);
     EXPECT_EQ(bodies[0]["cid"].Text(), "ZENT") << "no campaign stored: the edition's default code";
+}
+
+// The real-time login's user block is the session's as much as the sign-in answer's: it names the player (whose name
+// the chat's "name" variable then carries) and says whether the terms wait.
+TEST_F(SessionTest, TheRealTimeLoginsUserBlockNamesThePlayerAndTheNetworkStateReachesTheNotifications) {
+    PlayerPrefs::SetString(Constants::CHAT_CUR_USERNAME, "before");
+    RtsRequest::ApplyLobbyData(Json::Parse(R"({"ld":{},"userInfo":{"displayName":"Rita","tos":"true"}})"));
+    EXPECT_EQ(PlayerPrefs::GetString(Constants::CHAT_CUR_USERNAME), "Rita");
+    EXPECT_FALSE(UserProperty::IsTOSRequiered());
+
+    for (auto [state, usable] : {std::pair{NetworkState::READY, true},
+                                 {NetworkState::PROCESSING, true},
+                                 {NetworkState::FAILED, false},
+                                 {NetworkState::RE_AUTHENTICATING, false}}) {
+        SessionNetwork::State(state);
+        EXPECT_EQ(NotificationNeighbours::Get().NetworkUsable(), usable) << static_cast<int>(state);
+    }
 }
 
 TEST_F(SessionTest, TheCampaignCodeOfADeepLinkGoesWithTheNextSignIns) {
