@@ -1,11 +1,13 @@
 #include "bonus/DailyBonusInfo.h"
 #include "slots/records/SlotGameSpinResponse.h"
 #include "store/balance/BalanceInfo.h"
+#include "store/balance/RecordReading.h"
 
 namespace hv {
 
+using records::HasMembers;
+
 namespace {
-bool HasMembers(const Json& node) { return node.IsObject() && node.HasMembers(); }
 int IntOf(const Json& node) { return static_cast<int>(node.Int()); }
 } // namespace
 
