@@ -8,7 +8,7 @@
 // reachability, the error routing and the alert-command router (ZentNetworkManager::Register), the network state
 // (SessionNetwork), the alert queue (AlertDialog::ServeRestClient), the location fix and the analytics collector
 // (MediaPlatform::WireNeighbours), the global leaderboard (the tournament code), the addresses and the device id
-// (the launcher). The push token stays empty: push notifications are off on the desktop.
+// (the launcher), and the push token (the push service, whenever its token changes).
 //
 // The values are defaults that serve the local back end; tests set them directly.
 #include "base/Json.h"
