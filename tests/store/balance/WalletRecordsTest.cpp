@@ -98,6 +98,12 @@ TEST(WalletRecords, ProfileLimitsAndCoinsKeepTheirTexts) {
     EXPECT_EQ(texts->Arg2, "Double chips");
 
     EXPECT_EQ(Currency().ToJson().Dump(), "{}");
+
+    auto roll = AnimateBalance::Parse(Json::Parse(R"({"aplay": "true"})"));
+    ASSERT_TRUE(roll);
+    EXPECT_TRUE(roll->PlayAnimation);
+    EXPECT_FALSE(roll->PlaySound) << "no sound unless asked";
+    EXPECT_FALSE(AnimateBalance::Parse(Json::MakeObject()));
 }
 
 } // namespace
