@@ -6,6 +6,8 @@
 #include "app/core/ProcessStatics.h"
 #include "base/Address.h"
 #include "engine/Engine.h"
+#include "engine/platform/Bridge.h"
+#include "media/MediaPlatform.h"
 #include "media/analytics/DataCollectionNotifier.h"
 #include "messages/links/PushNotificaitonReq.h"
 #include "messages/links/PushNotificationContent.h"
@@ -53,11 +55,9 @@ void PushNotification::OnDestroyed() {
     if (ThePush().Get() == this) ThePush().Reset();
 }
 
-bool PushNotification::IsServiceEnabled() { return PlayerPrefs::GetString(kServiceEnabledKey) == "True"; }
+bool PushNotification::IsServiceEnabled() { return PlayerPrefs::GetFlag(kServiceEnabledKey, false); }
 
-void PushNotification::IsServiceEnabled(bool enabled) {
-    PlayerPrefs::SetString(kServiceEnabledKey, enabled ? "True" : "False");
-}
+void PushNotification::IsServiceEnabled(bool enabled) { PlayerPrefs::SetFlag(kServiceEnabledKey, enabled); }
 
 bool PushNotification::IsRemoteNotificationEnabled() const {
     Log(std::string("get IsRemoteNotificationEnabled = ") + (rnEnabled ? "True" : "False"));
@@ -73,7 +73,11 @@ void PushNotification::IsRemoteNotificationEnabled(bool enabled) {
 bool PushNotification::RegisterRemoteNotification() {
     IsRemoteNotificationEnabled(true);
     // The platform answers with the device's token later, through OnPushToken.
-    if (registerWithPlatform) registerWithPlatform();
+    if (registerWithPlatform) {
+        registerWithPlatform();
+    } else if (auto* bridge = MediaPlatform::Bridge(); bridge && bridge->HasPlugin(kPushPlugin)) {
+        bridge->Call(kPushPlugin, "Register", Json::MakeObject());
+    }
     Log("Token requested");
     return true;
 }

@@ -4,9 +4,9 @@
 // address queues it on the notification manager (with "RT=APP" appended); code "800" brings a new device token; one
 // with neither an address nor a code is dropped, and one with only an id is logged as viewed.
 //
-// The service is switched on at start (the stored "PNSE"), which registers for remote notifications; until then the
-// token reads empty. The token is uploaded when it changes during a session and whenever the network becomes ready
-// with a session; it is never logged.
+// The splash switches the service on (the stored "PNSE") and, the switch being on, registers for remote
+// notifications; until then the token reads empty. The token is uploaded when it changes during a session and whenever
+// the network becomes ready with a session; it is never logged.
 #include "app/core/IBroadcastListner.h"
 #include "engine/Component.h"
 #include "engine/Registry.h"
@@ -22,13 +22,14 @@ public:
     static constexpr const char* kHandlerMethod = "GcmResponeHandler";
     static constexpr const char* kTokenMethod = "OnPushToken";
     static constexpr const char* kServiceEnabledKey = "PNSE";
+    static constexpr const char* kPushPlugin = "Push";
     static void Describe(Class<PushNotification>& c);
 
     static Ref<PushNotification> Instance();
     /// The stored switch of the push service ("True" or "False"; missing is off).
     static bool IsServiceEnabled();
     static void IsServiceEnabled(bool enabled);
-    /// Asks the platform's push plugin for remote notifications (its token comes back through OnPushToken).
+    /// Tests: watches the registration with the platform's push plugin instead of making it.
     static inline std::function<void()> registerWithPlatform;
     /// Tests: watches the upload of a token instead of sending it.
     static inline std::function<void(const std::string& token)> uploadToken;
