@@ -9,15 +9,18 @@
 #include "devtools/launch/Client.h"
 #include "devtools/launch/CommandLine.h"
 #include "engine/Scenes.h"
-#include "media/device/ZentSystemProperty.h"
+#include "media/MediaPlatform.h"
 #include "messages/MessagesNeighbours.h"
 #include "messages/notifications/NotificationNeighbours.h"
 #include "net/BackendProcess.h"
 #include "net/NetNeighbours.h"
 #include "net/rts/RtsNeighbours.h"
+#include "platform/plugins/DesktopBridge.h"
+#include "platform/plugins/DevicePropertiesPlugin.h"
 #include "platform/storage/TempFolder.h"
 #include "slots/machine/SlotNeighbours.h"
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -203,13 +206,30 @@ protected:
     void SetUp() override {
         setup.assets = CommandLine::DefaultAssets();
         setup.dataDir = folder.Path() / "data";
+        // A player who last played the slots: the start goes through the splash, which wires the most.
+        std::filesystem::create_directories(*setup.dataDir);
+        std::ofstream(*setup.dataDir / "preferences") << "halvern-kv 1\n+ LastPlayedGame\ts\tSLOTS\nend 1\n";
         setup.server = backend.BaseUrl();
         setup.frameTime = true;
         ASSERT_TRUE(client.Open(setup, error)) << error;
-        // Past the splash: whatever start-up wires on its way is wired.
-        auto& scenes = client.GetEngine().GetScenes();
-        for (int frame = 0; frame < 60 * 30 && scenes.Current() == "Common_SplashScreen"; ++frame)
+    }
+    /// Runs frames until `done`, for at most that many frames and as much wall time (answers take wall time).
+    bool RunUntil(const std::function<bool()>& done, int frames = 60 * 20) {
+        const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(frames * 1000 / 60);
+        for (int frame = 0; frame < frames || std::chrono::steady_clock::now() < end; ++frame) {
+            if (done()) return true;
             client.Frame();
+        }
+        return done();
+    }
+    /// Through the splash and past it: whatever start-up wires on its way is wired.
+    bool PastTheSplash() {
+        auto& scenes = client.GetEngine().GetScenes();
+        bool splashed = false;
+        return RunUntil([&] {
+            if (scenes.Current() == "Common_SplashScreen") splashed = true;
+            return splashed && scenes.Current() != "Common_SplashScreen";
+        });
     }
     void TearDown() override { client.Close(); }
 
@@ -221,6 +241,7 @@ protected:
 };
 
 TEST_F(StartedClientTest, FillsEveryHookButThoseListedAsEmpty) {
+    ASSERT_TRUE(PastTheSplash());
     for (const Filled& hook : FilledHooks())
         EXPECT_TRUE(hook.isSet()) << hook.name << " is not filled by the started client";
     for (const Empty& hook : EmptyHooks())
@@ -229,12 +250,18 @@ TEST_F(StartedClientTest, FillsEveryHookButThoseListedAsEmpty) {
 }
 
 TEST_F(StartedClientTest, TheNativeSideGetsTheLogAndReceiptAddressesOfTheEndpointTable) {
+    ASSERT_TRUE(PastTheSplash());
     const std::string base = backend.BaseUrl();
     EXPECT_EQ(ApplicationProperty::GetServerRequestUrl("DATA_COLLECTION_LOG"), base + "/logs/collect");
     EXPECT_EQ(ApplicationProperty::GetServerRequestUrl("PURCHASE_UPDATE"), base + "/store/purchase-update");
     EXPECT_FALSE(ApplicationProperty::GetServerRequestUrl("NO_SUCH_ENDPOINT"));
-    Json properties = Json::Parse(ZentSystemProperty::FromApp().ToJSON());
-    EXPECT_EQ(properties["logurl"].Text(), base + "/logs/collect");
+    // What the splash handed the device's system-properties plugin.
+    auto* bridge = dynamic_cast<DesktopBridge*>(MediaPlatform::Bridge());
+    ASSERT_TRUE(bridge);
+    auto* plugin = bridge->Find<SystemPropertiesPlugin>(SystemPropertiesPlugin::kClassName);
+    ASSERT_TRUE(plugin);
+    const Json& properties = plugin->Received();
+    EXPECT_EQ(properties["logurl"].Text(), base + "/logs/collect") << properties.Dump();
     EXPECT_EQ(properties["iapupdateurl"].Text(), base + "/store/purchase-update");
 }
 
