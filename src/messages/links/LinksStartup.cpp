@@ -10,18 +10,19 @@ namespace hv {
 
 void LinksStartup::Start(IPluginBridge* bridge) {
     DeepLink::Instance();
-    PushNotification::Instance();
+    auto push = PushNotification::Instance();
     MessagesNeighbours::Get().inAppNotificationUrl = [](const std::string& data) {
         DeepLink::Instance()->DeepLinkEventHandlerSync(data);
     };
     if (!bridge) return;
     DeepLinkHandlerPlugin::ConfigDeepLink(DeepLink::kObjectName, DeepLink::kHandlerMethod);
-    // The splash registers for remote notifications once it has switched the push service on.
     bridge->Call(PushNotification::kPushPlugin, "Configure",
                  Json::MakeObject()
                      .SetText("objectName", PushNotification::kObjectName)
                      .SetText("method", PushNotification::kHandlerMethod)
                      .SetText("tokenMethod", PushNotification::kTokenMethod));
+    // A start that opens on the landing page passes no splash, which registers too: every start registers.
+    push->RegisterRemoteNotification();
 }
 
 } // namespace hv
