@@ -1,12 +1,15 @@
 #include "bonus/BonusInfo.h"
 #include "app/core/UserProperty.h"
+#include "store/balance/BalanceInfo.h"
+#include "store/balance/RecordReading.h"
 #include <algorithm>
 
 namespace hv {
 
+using records::HasMembers;
+
 namespace {
 constexpr const char* kDefaultLobby = "DEFAULT";
-bool HasMembers(const Json& node) { return node.IsObject() && node.HasMembers(); }
 } // namespace
 
 std::shared_ptr<BonusInfo> BonusInfo::Parse(std::string_view text) {

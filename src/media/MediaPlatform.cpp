@@ -7,6 +7,8 @@
 #include "media/images/ImageCaacheData.h"
 #include "media/location/ZentLocationManager.h"
 #include "media/sound/ZentSoundManager.h"
+#include "net/HTTPRequestLog.h"
+#include "net/NetNeighbours.h"
 
 namespace hv {
 namespace {
@@ -70,6 +72,8 @@ void MediaPlatform::WireNeighbours() {
             tracker->SetButtonInfo("popVar", variant);
         }
     };
+    // The REST client's analytics record of each validated call goes to the data-collection front door.
+    NetNeighbours::Get().logHttpObject = [](const HTTPDCLog& log) { DataCollectionNotifier::LogHTTPObject(log); };
     ZentLocationManager::WireRestClient();
 }
 } // namespace hv

@@ -26,6 +26,9 @@ struct MessagesNeighbours {
     std::function<Ref<Object>()> alertCanvas;
     std::function<Ref<Object>()> statusDialogCanvas;
     /// ZentSceneManager::AllowPopupInit: false makes a new pop-up close itself as soon as it is enabled.
+    /// These three are not filled yet: the alerts and the busy dialog are not on the scene's pop-up stack, so the
+    /// back key passes them by and a scene that refuses pop-ups does not close them. They go once MessagesPopup is
+    /// a ZentSceneManager::PopupManager, which registers itself.
     std::function<bool()> allowPopupInit;
     /// ZentSceneManager's pop-up stack: called when a pop-up is enabled and when it goes.
     std::function<void(Ref<Object>)> pushPopup;

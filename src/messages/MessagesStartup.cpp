@@ -20,6 +20,14 @@ void MessagesStartup::Start() {
         const auto* answer = response.Get<HTTPResponse>();
         return answer ? answer->alertinfo : nullptr;
     };
+    // The fallback alert of an answer that brought none becomes the answer's own.
+    app.setResponseAlert = [](Value& response, const std::shared_ptr<AlertDialogInfo>& info) {
+        const auto* answer = response.Get<HTTPResponse>();
+        if (!answer) return;
+        HTTPResponse withAlert = *answer;
+        withAlert.alertinfo = info;
+        response = Value(std::move(withAlert));
+    };
     app.onAlertAnswered = [](const std::shared_ptr<AlertDialogInfo>& info, const std::function<void()>& answered) {
         if (!info) return;
         auto own = info->actionCB;

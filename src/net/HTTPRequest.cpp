@@ -16,6 +16,13 @@ namespace {
 constexpr const char* kContentType = "application/json";
 constexpr const char* kLocationLog = "LocationResponseListener() - ";
 
+/// The app-wide alert-command router, looked up when the button is pressed.
+AlertResponseDelegate AlertRouter() {
+    return AlertResponseDelegate::Function([](const std::shared_ptr<AlertDialogInfo>& info) {
+        if (auto& router = NetNeighbours::Get().alertDialogActionListener) router(info);
+    });
+}
+
 /// Every scalar of the body travels as a string.
 Json Stringified(const Json& node) {
     if (node.IsObject()) {
@@ -275,7 +282,8 @@ HTTPResponse HTTPRequest::ParseHTTPResponse(const HttpTransfer& transfer) {
                std::isdigit(static_cast<unsigned char>(transfer.error[digits])))
             ++digits;
         if (digits == 3) response.httpStatusCode = std::stoi(transfer.error.substr(0, 3));
-        auto alert = AlertDialogInfo::GetAlertDialogInfo(&response, {});
+        // Its buttons' commands go to the app-wide router, as a server alert's do.
+        auto alert = AlertDialogInfo::GetAlertDialogInfo(&response, AlertRouter());
         if (alert && alert->message) alert->message->Value = NetText("ERR_HTTP_SERVER_UNABLE_TO_REACH");
         response.responseStatus = ResponseStatus::ServerError;
         response.alertinfo = alert;

@@ -4,10 +4,11 @@
 // collector. ALL CALLS OUT OF THE REST CLIENT GO THROUGH HERE: the client sits below those classes and cannot call
 // them itself, so each owner points its member here at start-up.
 //
-// Set by their owners at start-up: the tokens (AuthService::Register), the reachability and the error routing
-// (ZentNetworkManager::Register), the network state (SessionNetwork), the alert queue (AlertDialog::ServeRestClient),
-// the addresses and the device id (the launcher). Still without an owner in this version: the location fix, the
-// pending purchase receipts, the analytics collector and the push token; unset, they do nothing.
+// Set by their owners at start-up: the tokens and the pending purchase receipts (AuthService::Register), the
+// reachability, the error routing and the alert-command router (ZentNetworkManager::Register), the network state
+// (SessionNetwork), the alert queue (AlertDialog::ServeRestClient), the location fix and the analytics collector
+// (MediaPlatform::WireNeighbours), the global leaderboard (the tournament code), the addresses and the device id
+// (the launcher), and the push token (the push service, whenever its token changes).
 //
 // The values are defaults that serve the local back end; tests set them directly.
 #include "base/Json.h"
@@ -58,6 +59,9 @@ struct NetNeighbours {
     std::function<bool()> networkFailed;
     /// ZentNetworkManager::NetworkErrorHandler: true when the case was handled centrally.
     std::function<bool(ResponseStatus, std::string& message, const std::string& data)> networkErrorHandler;
+    /// ZentNetworkManager::AlertDialogActionListener: runs the pressed button's command of an alert the REST client
+    /// made itself (a failed transfer's).
+    std::function<void(const std::shared_ptr<AlertDialogInfo>&)> alertDialogActionListener;
     /// AlertDialog::Create(info, category). Answers a probe that tells whether the alert is still queued or shown,
     /// so that an alert dropped or gone with its scene does not hold traffic for good. Without a probe (or without
     /// this hook) the pump waits for the network to come back instead.

@@ -17,13 +17,19 @@
 #include "app/config/ApplicationProperty.h"
 #include "app/config/Constants.h"
 #include "app/core/PlayerPrefs.h"
+#include "app/core/UserProperty.h"
 #include "bonus/BonusInfo.h"
 #include "bonus/BonusRewardManager.h"
 #include "engine/Log.h"
 #include "engine/platform/Storage.h"
+#include "engine/widgets/Button.h"
+#include "engine/widgets/Label.h"
+#include "messages/notifications/NotificationNeighbours.h"
 #include "net/NetNeighbours.h"
 #include "net/rts/RtsManager.h"
 #include "net/rts/RtsRequest.h"
+#include "store/receipts/PendingReceipts.h"
+#include "store/receipts/UserTransactionInfo.h"
 
 namespace hv::test {
 namespace {
@@ -55,6 +61,23 @@ TEST_F(SessionTest, GuestSignInGivesASessionAndLogsInToTheRealTimeServer) {
     EXPECT_EQ(bodies[0]["tos"].Text(), "true");
     EXPECT_EQ(bodies[0]["udid"].Text(), kDevice);
     EXPECT_EQ(bodies[0]["cid"].Text(), "ZENT") << "no campaign stored: the edition's default code";
+}
+
+// The real-time login's user block is the session's as much as the sign-in answer's: it names the player (whose name
+// the chat's "name" variable then carries) and says whether the terms wait.
+TEST_F(SessionTest, TheRealTimeLoginsUserBlockNamesThePlayerAndTheNetworkStateReachesTheNotifications) {
+    PlayerPrefs::SetString(Constants::CHAT_CUR_USERNAME, "before");
+    RtsRequest::ApplyLobbyData(Json::Parse(R"({"ld":{},"userInfo":{"displayName":"Rita","tos":"true"}})"));
+    EXPECT_EQ(PlayerPrefs::GetString(Constants::CHAT_CUR_USERNAME), "Rita");
+    EXPECT_FALSE(UserProperty::IsTOSRequiered());
+
+    for (auto [state, usable] : {std::pair{NetworkState::READY, true},
+                                 {NetworkState::PROCESSING, true},
+                                 {NetworkState::FAILED, false},
+                                 {NetworkState::RE_AUTHENTICATING, false}}) {
+        SessionNetwork::State(state);
+        EXPECT_EQ(NotificationNeighbours::Get().NetworkUsable(), usable) << static_cast<int>(state);
+    }
 }
 
 TEST_F(SessionTest, TheCampaignCodeOfADeepLinkGoesWithTheNextSignIns) {
@@ -176,6 +199,40 @@ TEST_F(SessionTest, PendingReceiptsAreDroppedOnlyBySignInsThatCarriedThem) {
     ASSERT_TRUE(SignInGuest(MakeForm()));
     EXPECT_EQ(cleared, 1);
     EXPECT_TRUE(Bodies("/auth/signin").back().Has("txnReconcile"));
+}
+
+// A chip receipt left from an earlier run goes to the app server every 300 s of a session: a failed confirmation
+// offers RETRY, which sends it again at once; a confirmation with a wallet reports the balance and ends the wait.
+TEST_F(SessionTest, APendingReceiptIsResentUntilAConfirmationBringsItsWallet) {
+    ASSERT_TRUE(SignInGuest(MakeForm()));
+    ShowAlertsOnACanvas();
+    PendingReceipts::ClearAllPendingTransactionInfo();
+    UserTransactionInfo::BuyChipReferenceID("ref-9");
+    UserTransactionInfo::BuyChipReceipt("receipt-9");
+    ASSERT_TRUE(PendingReceipts::CheckPendingReceipt(PendingReceipts::Purchase::BUY_CHIP));
+    const std::string path = "/store/purchase-complete";
+    PostText("/control/fault", Json::Parse(R"({"kind":"fail","path":"/store/purchase-complete","times":"1"})"));
+
+    Frames(301 * 60);
+    ASSERT_TRUE(Pump([] { return AlertDialog::IsActive(); }));
+    auto sent = Bodies(path);
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0]["txn"]["txnRefId"].Text(), "ref-9");
+    EXPECT_EQ(sent[0]["txn"]["txnReceipt"].Text(), "receipt-9");
+    EXPECT_EQ(sent[0]["provider"].Text(), "GUST");
+    Ref<Object> retry = AlertDialog::Current()->Owner()->FindDeep("OkFull", false);
+    ASSERT_TRUE(retry) << "one button";
+    EXPECT_EQ(retry->GetInChildren<Label>(false)->Text(), AlertButton::RETRY());
+    EXPECT_TRUE(PendingReceipts::CheckPendingReceipt(PendingReceipts::Purchase::BUY_CHIP)) << "still waiting";
+
+    PostText("/control/fault", Json::Parse(R"({"kind":"answer","path":"/store/purchase-complete","body":{
+        "wallet":{"chips":{"balance":"125000","purchased":"25000"},"coins":{"balance":"40"}}}})"));
+    retry->Get<Button>()->onClick.Invoke();
+    ASSERT_TRUE(Pump([&] { return Bodies(path).size() == 2; }));
+    ASSERT_TRUE(Pump([] { return !PendingReceipts::CheckPendingReceipt(PendingReceipts::Purchase::BUY_CHIP); }));
+    EXPECT_EQ(PendingReceipts::Session().Balance(), "125000");
+    EXPECT_EQ(PendingReceipts::Session().AddedValue, "25000");
+    EXPECT_EQ(UserTransactionInfo::BuyChipReceipt(), "") << "confirmed: nothing waits";
 }
 
 TEST_F(SessionTest, SignOutEndsTheSessionAtTheServerAndForgetsTheTokens) {

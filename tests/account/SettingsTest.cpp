@@ -215,12 +215,12 @@ TEST_F(SettingsRowTest, TheTemplatesOwnRowsShowWhenTheMenuListsThemAndSendTheirC
     auto handler = popup->Get<SlotGameSettingsHandler>();
     handler->FillSettingMenu(R"({"menu":[{"id":"EA","name":"a@b.c","items":[
         {"id":"sound","name":"Sound","value":"true"},{"id":"lemail","name":"News","value":"false"},
-        {"id":"clsacct","name":"Close it"}]}]})");
+        {"id":"selfex","name":"Self exclusion"},{"id":"clsacct","name":"Close it"}]}]})");
     auto row = [&](const char* name) { return popup->FindDeep(name); };
     EXPECT_EQ(handler->_MenuTable->ChildCount(), 1u) << "only the sound row is built";
     ASSERT_TRUE(row("SettingsRow_lemail")->ActiveSelf());
     EXPECT_TRUE(row("SettingsRow_clsacct")->ActiveSelf());
-    EXPECT_FALSE(row("SettingsRow_selfex")->ActiveSelf()) << "a row the menu does not list stays hidden";
+    EXPECT_FALSE(row("SettingsRow_selfex")) << "self exclusion makes no row in this pop-up, though the menu lists it";
     auto news = row("SettingsRow_lemail")->Get<SlotGameSettingsItemHandler>();
     EXPECT_FALSE(news->_Toggle->IsOn());
     EXPECT_EQ(news->_Title->Text(), "News");

@@ -40,9 +40,12 @@ public:
     void OnViewSwitchComplete(const ViewID* curr, const ViewID* prev) override {
         Note("Switched " + curr->LogName() + " from " + (prev ? prev->LogName() : "none"));
     }
-    void LoadViewFailed(LoadViewError e, const std::shared_ptr<AlertDialogInfo>&, const Value&) override {
+    void LoadViewFailed(LoadViewError e, const std::shared_ptr<AlertDialogInfo>&, const Value& response) override {
         Note("Failed " + ToString(e));
+        failedWith = response;
     }
+    /// The answer the last failure was reported with.
+    static inline Value failedWith;
     void Complete() { LodViewCompleted(); }
 };
 

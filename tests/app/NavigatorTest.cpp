@@ -404,8 +404,13 @@ TEST_F(NavigatorTest, FailuresShowTheRightAlertAndRedirect) {
     EXPECT_EQ(shown, (std::vector<std::string>{"alert", "alert"}));
     EXPECT_EQ(Nav().ActiveView(), &S::Settings().Settings);
 
+    // The fallback alert goes into the answer, which the scene manager then hears of.
+    n.setResponseAlert = [](Value& response, const std::shared_ptr<AlertDialogInfo>&) {
+        response = Value(std::string("answer with its fallback alert"));
+    };
     Nav().LoadViewErrorHandler(LoadViewError::Server_AuthFailed, Value(std::string("answer without alert")));
     EXPECT_EQ(shown.back(), "simple Something went wrong");
+    EXPECT_EQ(RecordingSceneManager::failedWith.Opt<std::string>(), "answer with its fallback alert");
 
     Nav().LoadViewErrorHandler(LoadViewError::Redirection_Alert, alert, &S::SlotLobby().SlotLobbyView);
     ASSERT_TRUE(onAnswer);

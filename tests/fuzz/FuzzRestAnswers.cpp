@@ -18,6 +18,7 @@
 #include "app/core/Chips.h"
 #include "app/core/GamblingInfo.h"
 #include "bonus/BonusInfo.h"
+#include "bonus/DailyBonusInfo.h"
 #include "bonus/level/UserLevel.h"
 #include "fuzz/FuzzSupport.h"
 #include "lobby/drawer/LeftTrayOrTallCardDetails.h"
@@ -47,6 +48,10 @@
 #include "slots/tournament/TournamentData.h"
 #include "slots/tournament/TournamentWinnersResponse.h"
 #include "store/balance/BalanceInfo.h"
+#include "store/balance/Currency.h"
+#include "store/balance/DepositLimits.h"
+#include "store/balance/DisplayInfoMap.h"
+#include "store/balance/Wallet.h"
 #include "store/receipts/TransactionInfo.h"
 
 HV_FUZZ_WITH_DATA
@@ -79,6 +84,14 @@ void ParseNode(const hv::Json& node) {
     TournamentWinnersResponse::Parse(node);
     TransactionInfo::Parse(node);
     WalletData::Parse(node);
+    Wallet::Parse(node);
+    BalanceData::Parse(node);
+    DepositLimits::Parse(node);
+    Currency::Parse(node);
+    DisplayInfoMap::Parse(node);
+    LoyaltyBalanceInfo::Parse(node);
+    LoginBonus::Parse(node);
+    TrellisBonus::Parse(node);
 }
 
 /// The settings menu says what is wrong with an answer by throwing, and its callers catch that.
@@ -127,6 +140,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     UserLevel::Parse(text);
     AnimateBalance::Parse(text);
     WalletData::Parse(std::string_view(text));
+    LimitationInfo::ToJson(text);
+    DailyBonusInfo::JSONToDailyBonus(text);
     MenuRefused(text);
     SettingsMenuLinksResponse::Parse(text);
     InboxMessageData::Parse(text);

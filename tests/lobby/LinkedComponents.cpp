@@ -3,6 +3,7 @@
 #include "bonus/HourlyBonusCollector.h"
 #include "lobby/header/SlotGameHeaderHandler.h"
 #include "lobby/menus/SearchGameView.h"
+#include "lobby/menus/SlotGameSearchHandler.h"
 #include "lobby/scene/LobbyCarouselListItemHandler.h"
 #include "lobby/scene/SlotLobbyGameCategoryHandler.h"
 #include "lobby/scene/SlotLobbyGamesV3.h"
@@ -21,6 +22,7 @@ const void* const kLinkedComponents[] = {
     reinterpret_cast<const void*>(&GameFavoritesHandler::Describe),
     reinterpret_cast<const void*>(&SlotGameItem::Describe),
     reinterpret_cast<const void*>(&SearchGameView::Describe),
+    reinterpret_cast<const void*>(&SlotGameSearchHandler::Describe),
     reinterpret_cast<const void*>(&LobbyCarouselListItemHandler::Describe),
     reinterpret_cast<const void*>(&HVUserBalanceHandler::Describe),
 };

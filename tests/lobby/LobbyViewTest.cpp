@@ -9,6 +9,7 @@
 #include "engine/widgets/Image.h"
 #include "engine/widgets/InputField.h"
 #include "lobby/menus/SearchGameView.h"
+#include "lobby/menus/SlotGameSearchHandler.h"
 #include "lobby/scene/CarouselAndTallCardData.h"
 #include "lobby/scene/SlotLobbyGameCategoryHandler.h"
 #include "lobby/scene/SlotLobbyGamesV3.h"
@@ -280,24 +281,74 @@ TEST_F(LobbyView, ARowThatGoesBeforeItsSeeAllAnswerStillTakesTheBusyDialogDown) 
     EXPECT_TRUE(Pump([] { return !StatusDialog::pIsActive(); }));
 }
 
+namespace {
+
+// The lobby's search button opens the pop-up, which searches for what its field holds.
+Ref<SearchGameView> OpenSearch() {
+    Ref<Object> button = Engine::Get().GetWorld().Create("SearchButton");
+    button->Add<SlotGameSearchHandler>()->OnClickSearch();
+    Destroy(button);
+    for (const char* name : {"SearchPopup", "SearchPopupVIP"})
+        if (auto popup = Engine::Get().GetWorld().FindRoot(name)) return popup->Get<SearchGameView>();
+    return nullptr;
+}
+
+void Search(SearchGameView& search, const std::string& key) {
+    search._Searchkey_Input->SetText(key);
+    search.SearchGames();
+}
+
+} // namespace
+
 TEST_F(LobbyView, ASearchWithoutHitsClearsTheEarlierOnes) {
-    auto search = SearchGameView::Open();
+    auto search = OpenSearch();
+    ASSERT_TRUE(search);
     Frames(2);
-    EXPECT_TRUE(search->_SearchField->IsFocused()) << "the field takes the keys as the search opens";
-    search->Search("garden");
+    EXPECT_TRUE(search->_Searchkey_Input->IsFocused()) << "the field takes the keys as the search opens";
+    Search(*search, "garden");
     ASSERT_TRUE(Pump([&] { return search->TileCount() == 1; }));
-    EXPECT_FALSE(search->_NoResults->ActiveSelf());
-    search->Search("no such game");
+    EXPECT_FALSE(search->go->ActiveSelf());
+    Search(*search, "no such game");
     ASSERT_TRUE(Pump([&] { return search->TileCount() == 0; }));
-    EXPECT_TRUE(search->_NoResults->ActiveSelf());
+    EXPECT_TRUE(search->go->ActiveSelf());
 
     // A failed search clears what an earlier one found, and the server's alert says why.
-    search->Search("garden");
+    Search(*search, "garden");
     ASSERT_TRUE(Pump([&] { return search->TileCount() == 1; }));
     AddFault(R"({"kind": "fail", "path": "/casino/slot-game-search", "status": "500"})");
-    search->Search("garden");
+    Search(*search, "garden");
     ASSERT_TRUE(Pump([&] { return search->TileCount() == 0; }));
-    EXPECT_FALSE(search->_NoResults->ActiveSelf());
+    EXPECT_FALSE(search->go->ActiveSelf());
+}
+
+TEST_F(LobbyView, WithASubLobbyOpenTheSearchLooksInItsCategory) {
+    Ref<Object> subLobby = W().Create("SubLobby");
+    auto row = E().GetAssets().Instantiate("lobby/CategoryRow", subLobby)->Get<SlotLobbyGameCategoryHandler>();
+    HTTPResponse first = SendAndWait(CasinoSlotRequest::CreateSlotLobbyRequest({}, false, "", false, "top", 1, 3));
+    row->SetAsset({}, Args{Value(GetSlotLobbyResponse::Parse(first.responseData)->FirstCategory())});
+    ASSERT_FALSE(row->CID().empty());
+    auto opener = W().Create("SearchButton")->Add<SlotGameSearchHandler>();
+    opener->_SubLobbyGO = subLobby;
+    opener->OnClickSearch();
+    auto search = W().FindRoot("SearchPopup")->Get<SearchGameView>();
+    ASSERT_TRUE(search);
+    EXPECT_EQ(search->cid, row->CID());
+    Call("POST", "/control/requests/clear");
+    Search(*search, "garden");
+    ASSERT_TRUE(Pump([&] { return Bodies("/casino/slot-game-search").size() == 1; }));
+    EXPECT_EQ(Bodies("/casino/slot-game-search")[0]["cid"].Text(), row->CID());
+}
+
+TEST_F(LobbyView, AnEmptySearchAsksForOneBlankInEveryCategory) {
+    auto search = OpenSearch();
+    ASSERT_TRUE(search);
+    Call("POST", "/control/requests/clear");
+    Search(*search, "");
+    ASSERT_TRUE(Pump([&] { return Bodies("/casino/slot-game-search").size() == 1; }));
+    Json body = Bodies("/casino/slot-game-search")[0];
+    EXPECT_EQ(body["sKey"].Text(), " ");
+    EXPECT_EQ(body["cid"].Text(), "0");
+    EXPECT_EQ(body["embIosApp"].Text(), "false");
 }
 
 // The VIP room ("VIP" exactly) opens its own look of the search; any other lobby type, the plain one.
@@ -306,7 +357,7 @@ TEST_F(LobbyView, TheVipRoomHasItsOwnSearch) {
         {"VIP", "SearchPopupVIP"}, {"vip", "SearchPopup"}, {std::nullopt, "SearchPopup"}};
     for (const auto& [type, name] : cases) {
         UserProperty::LobbyType = type;
-        auto search = SearchGameView::Open();
+        auto search = OpenSearch();
         ASSERT_TRUE(search);
         EXPECT_EQ(search->Owner()->Name(), name) << type.value_or("none");
         DestroyNow(search->Owner());

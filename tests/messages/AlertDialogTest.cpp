@@ -4,6 +4,7 @@
 #include "messages/AlertDialogItem.h"
 #include "messages/MessagesFixture.h"
 #include "messages/MessagesStartup.h"
+#include "net/HTTPResponse.h"
 #include "net/NetNeighbours.h"
 
 namespace hv::test {
@@ -256,6 +257,13 @@ TEST_F(AlertDialogTest, TheFrameworksHooksReachTheQueueTheRouterAndTheBusyDialog
     EXPECT_EQ(routed, std::vector<std::string>{"LOBBY"}) << "the button ran its command through the router";
     EXPECT_EQ(answeredCount, 1);
     EXPECT_FALSE(AlertDialog::IsActive());
+
+    // An answer without an alert of its own is given the fallback one, which it then carries.
+    Value answer = Value(HTTPResponse{});
+    EXPECT_FALSE(app.responseAlert(answer));
+    auto fallback = app.simpleAlert("fallback");
+    app.setResponseAlert(answer, fallback);
+    EXPECT_EQ(app.responseAlert(answer), fallback);
     AppNeighbours::Reset();
 }
 

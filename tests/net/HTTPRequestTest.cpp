@@ -165,6 +165,10 @@ TEST_F(NetTest, EveryKindOfAnswerIsClassifiedAndNothingStaysBusy) {
          "1036",
          ""},
     };
+    std::vector<std::shared_ptr<AlertDialogInfo>> routed;
+    NetNeighbours::Get().alertDialogActionListener = [&](const std::shared_ptr<AlertDialogInfo>& alert) {
+        routed.push_back(alert);
+    };
     for (auto& c : cases) {
         SCOPED_TRACE(c.name);
         if (!c.fault.empty()) AddFault(c.fault);
@@ -183,6 +187,13 @@ TEST_F(NetTest, EveryKindOfAnswerIsClassifiedAndNothingStaysBusy) {
             ASSERT_TRUE(answer.alertinfo && answer.alertinfo->message);
             EXPECT_EQ(answer.alertinfo->message->Code, c.code);
             EXPECT_EQ(answer.alertinfo->command, c.command);
+        }
+        if (c.errorKey == "ERR_HTTP_SERVER_UNABLE_TO_REACH") {
+            // A failed transfer's alert runs its button's command through the app-wide router.
+            routed.clear();
+            ASSERT_TRUE(answer.alertinfo->actionCB);
+            answer.alertinfo->actionCB(answer.alertinfo);
+            EXPECT_EQ(routed, std::vector{answer.alertinfo});
         }
         EXPECT_EQ(answer.httpRequest, request);
         EXPECT_TRUE(Idle());

@@ -1,6 +1,7 @@
 #include "account/session/AuthService.h"
 #include "account/login/LoginRequest.h"
 #include "account/records/AutheticationResponse.h"
+#include "account/records/UserInfo.h"
 #include "account/session/CommonAuthRequest.h"
 #include "account/session/SecretTokens.h"
 #include "account/session/SessionNetwork.h"
@@ -78,6 +79,9 @@ void AuthService::Register() {
     RtsNeighbours& rts = RtsNeighbours::Get();
     rts.sessionToken = [] { return ZentTocken(); };
     if (!rts.getLobbyData) rts.getLobbyData = [] { GetLobbyData(); };
+    // The real-time login's user block names the player as the sign-in answer's does (the chat's "name" is read
+    // from what it stores).
+    rts.parseUserInfo = [](const std::string& userInfoJson) { UserInfo::ToJson(userInfoJson); };
     AppNeighbours::Get().isSessionActive = [] { return IsSessionActive(); };
     NetNeighbours::Get().zentToken = ZentTocken();
     NetNeighbours::Get().pendingTransactions = [] { return PendingReceipts::GetPendingTransactionInfo(); };

@@ -1,6 +1,7 @@
 #include "account/session/SessionNetwork.h"
 #include "app/core/BroadcastManager.h"
 #include "messages/MessagesNeighbours.h"
+#include "messages/notifications/NotificationNeighbours.h"
 #include "net/NetNeighbours.h"
 #include "net/rts/RtsNeighbours.h"
 
@@ -15,6 +16,9 @@ void SessionNetwork::Register() {
     RtsNeighbours& rts = RtsNeighbours::Get();
     rts.networkReady = [] { return sState == NetworkState::READY || sState == NetworkState::PROCESSING; };
     rts.setRetryState = [] { State(NetworkState::Rts_RERTY_INT); };
+    NotificationNeighbours::Get().networkUsable = [] {
+        return sState == NetworkState::READY || sState == NetworkState::PROCESSING;
+    };
     NetNeighbours::Get().networkFailed = [] { return sState == NetworkState::FAILED; };
     MessagesNeighbours::Get().setNetworkInactive = [] { State(NetworkState::INACTIVE); };
 }

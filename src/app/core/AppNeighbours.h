@@ -51,9 +51,10 @@ struct AppNeighbours {
                        std::function<void(const std::string& command)> answered)>
         showPrompt;
 
-    // Networking: the alert a server answer carries (HTTPResponse::alertinfo), read and replaced.
+    // Networking: the alert a server answer carries (HTTPResponse::alertinfo), read and replaced in the answer.
     std::function<std::shared_ptr<AlertDialogInfo>(const Value& response)> responseAlert;
-    std::function<void(const Value& response, const std::shared_ptr<AlertDialogInfo>&)> setResponseAlert;
+    std::function<void(Value& response, const std::shared_ptr<AlertDialogInfo>&)> setResponseAlert;
+    /// HTTPManager::GetURIInfo: the endpoint of that name in the request pump's table.
     std::function<std::optional<UriEntry>(std::string_view key)> uriEntry;
 
     // Media and device services.
@@ -65,7 +66,8 @@ struct AppNeighbours {
     /// Tags every click tracker under an opening pop-up with the pop-up's id and variant.
     std::function<void(Object& popup, const std::string& popupId, const std::string& variant)> tagPopupClicks;
 
-    // Device: the soft keyboard is on screen (never on a desktop).
+    // Device: the soft keyboard is on screen. Stays empty in this client: a desktop has no soft keyboard, so a
+    // scene manager never waits for one to close.
     std::function<bool()> softKeyboardVisible;
 
     // Lobby: an onboarding anchor on the component's object hears that its step is complete.

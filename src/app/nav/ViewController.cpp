@@ -393,6 +393,7 @@ void ViewController::DropLoader() {
 void ViewController::LoadViewErrorHandler(LoadViewError errorType, const std::shared_ptr<AlertDialogInfo>& alert,
                                           const Value& pResponseData, const ViewID* redirectionView) {
     auto& n = AppNeighbours::Get();
+    Value response = pResponseData;
     switch (errorType) {
     case LoadViewError::Alert:
         if (alert) AppNeighbours::Call(n.showAlert, alert);
@@ -421,15 +422,16 @@ void ViewController::LoadViewErrorHandler(LoadViewError errorType, const std::sh
             AppNeighbours::Call(n.routeAlertCommands, info);
             AppNeighbours::Call(n.showAlert, info);
         } else if (n.simpleAlert) {
+            // The answer goes on to the scene manager with the alert it was shown.
             info = n.simpleAlert(Engine::Get().GetTexts().Get(LocaleKeys::INVALID_RESPONSE));
-            AppNeighbours::Call(n.setResponseAlert, pResponseData, info);
+            AppNeighbours::Call(n.setResponseAlert, response, info);
             if (info) AppNeighbours::Call(n.showAlert, info);
         }
         break;
     case LoadViewError::None:
         break;
     }
-    FailureEnd(errorType, alert, pResponseData);
+    FailureEnd(errorType, alert, response);
 }
 
 void ViewController::FailureEnd(LoadViewError errorType, const std::shared_ptr<AlertDialogInfo>& alert,

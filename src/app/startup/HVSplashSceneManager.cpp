@@ -52,8 +52,6 @@ const std::string kNoCommand = "NONE";
 const std::string kMigrateCodes[] = {AlertMessageCode::USER_MIGRATE, AlertMessageCode::USER_MIGRATE_INPUR};
 constexpr const char* kMigrationHandler = "MigrationPopupHandler";
 // The stored switch of the push service.
-constexpr const char* kPushServiceEnabled = "PNSE";
-constexpr const char* kPushPlugin = "Push";
 // The start time of the analytics: local, to the second, in an order that sorts.
 constexpr std::string_view kStartTimePattern = "yyyy-MM-dd HH:mm:ss";
 
@@ -113,9 +111,9 @@ void HVSplashSceneManager::OnCreated() {
     ChooseLayout();
 }
 
-bool HVSplashSceneManager::IsPushServiceEnabled() { return PlayerPrefs::GetFlag(kPushServiceEnabled, false); }
+bool HVSplashSceneManager::IsPushServiceEnabled() { return PushNotification::IsServiceEnabled(); }
 
-void HVSplashSceneManager::IsPushServiceEnabled(bool on) { PlayerPrefs::SetFlag(kPushServiceEnabled, on); }
+void HVSplashSceneManager::IsPushServiceEnabled(bool on) { PushNotification::IsServiceEnabled(on); }
 
 void HVSplashSceneManager::StartLinksAndPush() {
     IPluginBridge* bridge = MediaPlatform::Bridge();
@@ -125,8 +123,7 @@ void HVSplashSceneManager::StartLinksAndPush() {
         DeepLinkHandlerPlugin::ConfigDeepLink(DeepLink::kObjectName, DeepLink::kHandlerMethod);
     IsPushServiceEnabled(true);
     if (!IsPushServiceEnabled()) return; // a store that cannot keep the switch: no registration
-    PushNotification::Instance();
-    if (bridge && bridge->HasPlugin(kPushPlugin)) bridge->Call(kPushPlugin, "Register", Json::MakeObject());
+    PushNotification::Instance()->RegisterRemoteNotification();
 }
 
 void HVSplashSceneManager::ChooseLayout() {

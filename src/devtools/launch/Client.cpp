@@ -19,6 +19,7 @@
 #include "engine/draw/FrameProfile.h"
 #include "engine/widgets/DrawServices.h"
 #include "lobby/landing/LandingPageInfo.h"
+#include "lobby/onboard/OnBoardManager.h"
 #include "media/MediaPlatform.h"
 #include "media/location/ZtLocationServicePluginHandler.h"
 #include "media/sound/ZentSoundManager.h"
@@ -219,8 +220,9 @@ void Client::HandOverServices() {
     NotificationsStartup::Start();
     LinksStartup::Start(mBridge.get());
     PayloadsStartup::Start();
-    // The landing page reads what the start-up check said about it.
+    // The landing page reads what the start-up check said about it; onboarding steps hear their features.
     LandingPageInfo::Register();
+    OnBoardManager::Register();
     // The error routing of both network clients (it registers the session too), and the browser for links.
     ZentNetworkManager::Register();
     // Links open in the desktop's browser.
@@ -251,6 +253,10 @@ void Client::HandOverStartup() {
         bool portrait =
             orientation == ScreenOrientation::Portrait || orientation == ScreenOrientation::PortraitUpsideDown;
         window->SetSize(portrait ? Vec2i{kReferenceShort, kReferenceLong} : Vec2i{kReferenceLong, kReferenceShort});
+    };
+    // An update alert's address opens in the desktop's browser, as every other link does.
+    startup.openUrl = [](const std::string& url) {
+        if (auto& open = MessagesNeighbours::Get().openUrl) open(url);
     };
     startup.initWebView = [] { WebViewPlugin::Init(nullptr); };
     startup.loadWebViewUrl = [](const std::string& url) { WebViewPlugin::LoadUrl(url); };

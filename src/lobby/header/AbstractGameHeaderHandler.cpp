@@ -18,7 +18,6 @@
 #include "engine/widgets/Label.h"
 #include "engine/widgets/ProgressBar.h"
 #include "engine/widgets/TweenAlpha.h"
-#include "lobby/menus/SearchGameView.h"
 #include "media/device/AnalyticsPluginHandler.h"
 #include "media/images/LazyLoader.h"
 #include "messages/AlertDialog.h"
@@ -83,7 +82,6 @@ void AbstractGameHeaderHandler::Describe(Class<AbstractGameHeaderHandler>& c) {
     c.Method("OnClickSettings_V2", &AbstractGameHeaderHandler::OnClickSettings_V2);
     c.Method("OnClickBank", &AbstractGameHeaderHandler::OnClickBank);
     c.Method("OnClickMenu", &AbstractGameHeaderHandler::OnClickMenu);
-    c.Method("OnClickSearch", &AbstractGameHeaderHandler::OnClickSearch);
     c.Method("OnClickHomeOrBack", &AbstractGameHeaderHandler::OnClickHomeOrBack);
 }
 
@@ -416,8 +414,6 @@ void AbstractGameHeaderHandler::OnClickMenu() {
     if (auto manager = ZentSceneManager::LocalInstance())
         SlotPopupConfig::Open(&SlotPopupConfig::_HamburgerMainMenu, manager->PopupCanvas());
 }
-
-void AbstractGameHeaderHandler::OnClickSearch() { SearchGameView::Open(); }
 
 HV_COMPONENT(AbstractGameHeaderHandler);
 

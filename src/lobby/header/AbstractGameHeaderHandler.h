@@ -107,7 +107,6 @@ public:
     void OnClickSettings_V2() { OnClickSettings(); }
     void OnClickBank();
     void OnClickMenu();
-    void OnClickSearch();
     virtual void OnClickHomeOrBack() = 0;
 
     void BroadcastMessage(BroadcastKeys key, const std::optional<Args>& data) override;

@@ -1,10 +1,7 @@
 #include "lobby/menus/SearchGameView.h"
 #include "app/core/UserProperty.h"
-#include "app/nav/ZentSceneManager.h"
-#include "engine/Assets.h"
 #include "engine/Engine.h"
 #include "engine/widgets/InputField.h"
-#include "lobby/menus/LobbySubGameView.h"
 #include "messages/ServerCall.h"
 #include "slots/lobby/SlotLobbyResponse.h"
 #include "slots/records/CasinoSlotRequest.h"
@@ -13,59 +10,45 @@ namespace hv {
 
 void SearchGameView::Describe(Class<SearchGameView>& c) {
     c.Extends<SlotLobbyGameCategoryHandler>();
-    c.Field("_SearchField", &SearchGameView::_SearchField);
-    c.Field("_NoResults", &SearchGameView::_NoResults);
-    c.Method("OnClickSearch", &SearchGameView::OnClickSearch);
+    c.Field("_Searchkey_Input", &SearchGameView::_Searchkey_Input);
+    c.Field("go", &SearchGameView::go);
+    c.Method("SearchGames", &SearchGameView::SearchGames);
     c.Method("OnClickClose", &SearchGameView::OnClickClose);
-}
-
-Ref<SearchGameView> SearchGameView::Open() {
-    auto manager = ZentSceneManager::LocalInstance();
-    Ref<Object> parent = manager ? manager->PopupCanvas() : nullptr;
-    // With a sub-lobby open, the search looks in its category only.
-    std::string cid;
-    if (auto subLobby = manager ? manager->SubLobbyCanvas() : nullptr)
-        if (auto row = subLobby->GetInChildren<LobbySubGameView>()) cid = row->CID();
-    const char* name = InVipRoom() ? kTemplateVIP : kTemplate;
-    auto view = Engine::Get().GetAssets().Instantiate(name, parent)->Get<SearchGameView>();
-    if (view) view->cid = cid;
-    return view;
 }
 
 void SearchGameView::OnCreated() {
     SlotLobbyGameCategoryHandler::OnCreated();
-    if (_SearchField) _SearchField->onSubmit.Add(Callback<std::string>::Bind(this, &SearchGameView::OnSubmit));
-    if (_NoResults) _NoResults->SetActive(false);
+    if (_Searchkey_Input) _Searchkey_Input->onSubmit.Add(Callback<std::string>::Bind(this, &SearchGameView::OnSubmit));
+    if (go) go->SetActive(false);
 }
 
 // The field takes the keys as soon as the search opens: the player came to type.
 void SearchGameView::OnFirstFrame() {
-    if (_SearchField) _SearchField->Focus();
+    if (_Searchkey_Input) _Searchkey_Input->Focus();
 }
 
-void SearchGameView::OnClickSearch() {
-    if (_SearchField) Search(_SearchField->Text());
-}
-
-void SearchGameView::Search(const std::string& key) {
+void SearchGameView::SearchGames() {
+    if (!_Searchkey_Input) return;
+    if (go) go->SetActive(false);
+    const std::string key = _Searchkey_Input->Text();
     ServerCall::Send(CasinoSlotRequest::CreateSlotGameSearchRequest({}, false, UserProperty::LobbyType.value_or(""),
                                                                     false, cid.empty() ? kAllCategories : cid,
                                                                     key.empty() ? " " : key, false),
-                     Callback<const GetSlotLobbyResponse&>::Bind(this, &SearchGameView::OnFound),
+                     Callback<const GetSlotLobbyResponse&>::Bind(this, &SearchGameView::FillSearchGames),
                      Callback<const HTTPResponse&>::Bind(this, &SearchGameView::OnSearchRefused));
 }
 
-void SearchGameView::OnFound(const GetSlotLobbyResponse& answer) {
+void SearchGameView::FillSearchGames(const GetSlotLobbyResponse& answer) {
     auto hits = answer.FirstCategory();
     FillContent(hits); // nothing found: the row is emptied
-    if (_NoResults) _NoResults->SetActive(!hits);
+    if (go) go->SetActive(!hits);
 }
 
 void SearchGameView::OnSearchRefused(const HTTPResponse& response) {
     if (!response.alertinfo) return;
     // The earlier results no longer answer what was asked: clear them (the call said why).
     FillContent(nullptr);
-    if (_NoResults) _NoResults->SetActive(false);
+    if (go) go->SetActive(false);
 }
 
 void SearchGameView::OnClickClose() { Destroy(Owner()); }

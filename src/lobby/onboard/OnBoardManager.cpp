@@ -20,11 +20,15 @@ namespace {
 constexpr const char* kChannel = "OnBoard";
 }
 
-void OnBoardManager::Init() {
+void OnBoardManager::Register() {
     // Features that finish a step themselves (the hourly bonus, once collected) reach their anchor through this.
     auto& neighbours = AppNeighbours::Get();
     if (!neighbours.componentStateComplete)
         neighbours.componentStateComplete = [](const Component& component) { ComponentStateComplete(component.Obj()); };
+}
+
+void OnBoardManager::Init() {
+    Register();
     if (mOnBoardManager) return;
     auto object = Engine::Get().GetWorld().Create(kObjectName);
     object->Add<OnBoardManager>();

@@ -34,6 +34,8 @@ public:
 
     static Ref<OnBoardManager> Instance() { return mOnBoardManager; }
     static bool IsInitialized() { return static_cast<bool>(mOnBoardManager); }
+    /// Points the framework's step-complete hook at the anchors; done at start and by Init.
+    static void Register();
     /// Creates the manager in the current scene when there is none.
     static void Init();
     static void ComponentReady(int key, int componentWidth, int componentHeight, bool isTriggerOnBoard,

@@ -262,8 +262,9 @@ void WebViewComponent::ReloadGame() {
             if (self) self->SlotGameReloadListener(status, body);
         });
     }
-    // A reload ends whatever spin the page had running: the header must not stay holding its balance.
-    if (links.broadcastSpinStop) links.broadcastSpinStop(true);
+    // A reload ends whatever spin the page had running. The stop carries no datum: it releases the notifications
+    // held for the spin and leaves a balance the header holds to the reloaded page's own spin stop.
+    if (links.broadcastSpinStop) links.broadcastSpinStop(std::nullopt);
 }
 
 void WebViewComponent::SlotGameReloadListener(WebResponseStatus status, const std::string& body) {

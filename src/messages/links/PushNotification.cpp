@@ -2,9 +2,14 @@
 
 #include "app/core/BroadcastManager.h"
 #include "app/core/GorvikUtils.h"
+#include "app/core/PlayerPrefs.h"
 #include "app/core/ProcessStatics.h"
 #include "base/Address.h"
 #include "engine/Engine.h"
+#include "engine/platform/Bridge.h"
+#include "media/MediaPlatform.h"
+#include "media/analytics/DataCollectionNotifier.h"
+#include "messages/links/PushNotificaitonReq.h"
 #include "messages/links/PushNotificationContent.h"
 #include "messages/notifications/NotificationManager.h"
 #include "messages/notifications/NotificationNeighbours.h"
@@ -50,39 +55,91 @@ void PushNotification::OnDestroyed() {
     if (ThePush().Get() == this) ThePush().Reset();
 }
 
-void PushNotification::GcmResponeHandler(const std::string& text) {
-    Log("Push Notification Called");
-    if (!Json::Parse(text).IsObject()) return;
-    auto payload = PushNotificationContent::Parse(text, "", "");
-    Log("Push Notifcation Content : " + payload.ToString());
-    if (payload.code.empty()) return;
-    if (payload.code == NotificationResponseCode::PushNotificationTokenUpdate) {
-        SetToken(payload.pnToken);
-        return;
-    }
-    if (payload.surl.empty()) return;
-    auto address = Address::Parse(payload.surl);
-    if (!address) return;
-    const std::string link = GorvikUtils::AppendQueryString(*address, "RT", "APP").ToString();
-    NotificationManager::Instance()->AddURLToQueue({link, NotificationOrigin::PUSHNOTIFICATION, payload.id});
+bool PushNotification::IsServiceEnabled() { return PlayerPrefs::GetFlag(kServiceEnabledKey, false); }
+
+void PushNotification::IsServiceEnabled(bool enabled) { PlayerPrefs::SetFlag(kServiceEnabledKey, enabled); }
+
+bool PushNotification::IsRemoteNotificationEnabled() const {
+    Log(std::string("get IsRemoteNotificationEnabled = ") + (rnEnabled ? "True" : "False"));
+    return rnEnabled;
 }
 
-void PushNotification::OnPushToken(const std::string& text) { SetToken(Json::Parse(text)["token"].Text()); }
+void PushNotification::IsRemoteNotificationEnabled(bool enabled) {
+    Log(std::string("set IsRemoteNotificationEnabled = ") + (enabled ? "True" : "False"));
+    rnEnabled = enabled;
+    NetNeighbours::Get().pushToken = Token();
+}
 
-void PushNotification::SetToken(const std::string& value) {
+bool PushNotification::RegisterRemoteNotification() {
+    IsRemoteNotificationEnabled(true);
+    // The platform answers with the device's token later, through OnPushToken.
+    if (registerWithPlatform) {
+        registerWithPlatform();
+    } else if (auto* bridge = MediaPlatform::Bridge(); bridge && bridge->HasPlugin(kPushPlugin)) {
+        bridge->Call(kPushPlugin, "Register", Json::MakeObject());
+    }
+    Log("Token requested");
+    return true;
+}
+
+void PushNotification::GcmResponeHandler(const std::string& text) {
+    Log("response received");
+    if (Json::Parse(text).IsObject()) NotificationHandler(text, NotificationCategory::Local);
+}
+
+bool PushNotification::NotificationHandler(const std::string& notifications, NotificationCategory nt) {
+    Log("Push Notification Called");
+    if (notifications.empty()) return false;
+    if (nt == NotificationCategory::Local) NotificationParser({}, {}, {}, 0, notifications);
+    return true;
+}
+
+bool PushNotification::NotificationParser(const std::string& body, const std::string& title, const std::string& action,
+                                          int badgh, const std::string& notifUserInfoDic) {
+    Log("Push Notification Parser");
+    auto payload = PushNotificationContent::Parse(notifUserInfoDic, title, body);
+    Log("Push Notifcation Content : " + payload.ToString());
+    if (payload.code.empty()) return true;
+    if (payload.code == NotificationResponseCode::PushNotificationTokenUpdate) {
+        Token(payload.pnToken);
+        return true;
+    }
+    if (payload.surl.empty()) {
+        if (payload.id.empty()) return true;
+        // Without a message to fetch, the notification is only noted as seen.
+        Log("surl Not received - logging sts as viewed for tracking");
+        Json viewed = Json::MakeObject();
+        viewed.SetText("nid", payload.id).SetText("sts", "Viewed");
+        DataCollectionNotifier::LogNotifications(viewed.Dump());
+        return true;
+    }
+    auto address = Address::Parse(payload.surl);
+    if (!address) return true;
+    const std::string link = GorvikUtils::AppendQueryString(*address, "RT", "APP").ToString();
+    NotificationManager::Instance()->AddURLToQueue({link, NotificationOrigin::PUSHNOTIFICATION, payload.id});
+    return true;
+}
+
+void PushNotification::OnPushToken(const std::string& text) { Token(Json::Parse(text)["token"].Text()); }
+
+void PushNotification::Token(const std::string& value) {
     const bool blank = value.find_first_not_of(" \t") == std::string::npos;
     token = blank ? std::string() : value;
-    NetNeighbours::Get().pushToken = token; // the common body of authenticated requests carries it too
+    NetNeighbours::Get().pushToken = Token(); // the common body of authenticated requests carries it too
     Log(token.empty() ? "Token cleared" : "Token received");
-    if (!token.empty() && NotificationNeighbours::Get().SessionActive() && uploadToken) uploadToken(token);
+    if (!token.empty() && NotificationNeighbours::Get().SessionActive()) UpdatePNToken(token);
+}
+
+void PushNotification::UpdatePNToken(const std::string& pnToken) {
+    if (uploadToken) return uploadToken(pnToken);
+    PushNotificaitonReq::CreateUpdatePNTokenRequest(pnToken, {})->SendReq();
 }
 
 void PushNotification::BroadcastMessage(BroadcastKeys key, const std::optional<Args>& datas) {
     if (key != BroadcastKeys::NetworkStatus || !datas) return;
     // The upload needs a session: sent without one, its answer would end the sign-in under way.
-    if (datas->At<int>(0) == NotificationManager::kNetworkReady && uploadToken &&
-        NotificationNeighbours::Get().SessionActive())
-        uploadToken(token);
+    if (datas->At<int>(0) == NotificationManager::kNetworkReady && NotificationNeighbours::Get().SessionActive())
+        UpdatePNToken(Token());
 }
 
 } // namespace hv

@@ -1,7 +1,8 @@
 #pragma once
-// What the notification manager reads of neighbours whose classes do not exist yet: whether a session is active
-// and whether the network is usable. When their owners land, each member becomes a call of the class it names.
-// Unset, a session counts as active and the network as usable (tests); the client sets the session hook at start.
+// What the notification manager reads of its neighbours: whether a session is active and whether the network is
+// usable. Unset, a session counts as active and the network as usable (tests); at start the client points the
+// session hook at the session service (NotificationsStartup) and the network hook at the network state
+// (SessionNetwork::Register).
 #include <functional>
 
 namespace hv {

@@ -8,6 +8,9 @@
 
 namespace hv {
 
+/// What the answer says of the short address itself. Nothing fills it: the answer is the notification message.
+struct ShortURLResponse {};
+
 class NotificationRequest final : public HTTPRequest {
 public:
     static std::shared_ptr<NotificationRequest> LoadShortURL(const std::string& url);
@@ -18,6 +21,7 @@ public:
     bool ProcessResponse(const HttpTransfer& transfer, HTTPResponse& response) override;
 
     std::string mShortUrl;
+    ShortURLResponse mShortUrlResponse; // stays empty
     std::shared_ptr<NotificationMessage> notification;
     std::shared_ptr<AlertDialogInfo> aInfo;
     std::string RawData;

@@ -1,6 +1,7 @@
 #include "net/routing/ZentNetworkManager.h"
 
 #include "account/session/AuthService.h"
+#include "app/core/AppNeighbours.h"
 #include "app/core/GorvikUtils.h"
 #include "app/nav/ViewController.h"
 #include "app/nav/ZENTGameState.h"
@@ -12,7 +13,9 @@
 #include "messages/MessagesNeighbours.h"
 #include "messages/StatusDialog.h"
 #include "net/AlertDialogInfo.h"
+#include "net/HTTPManager.h"
 #include "net/NetNeighbours.h"
+#include "net/URIConfig.h"
 #include "net/routing/MaintenanceNotice.h"
 #include "net/rts/RtsManager.h"
 #include "net/rts/RtsNeighbours.h"
@@ -72,6 +75,15 @@ void ZentNetworkManager::Register() {
     net.networkKind = [] { return Reachability(); };
     net.networkErrorHandler = [](ResponseStatus status, std::string& message, const std::string& data) {
         return NetworkErrorHandler(status, message, data);
+    };
+    net.alertDialogActionListener = [](const std::shared_ptr<AlertDialogInfo>& info) {
+        AlertDialogActionListener(info);
+    };
+    // The app settings find the endpoints of the native plugins' addresses in the request pump's table.
+    AppNeighbours::Get().uriEntry = [](std::string_view key) -> std::optional<AppNeighbours::UriEntry> {
+        const URIConfigItem* item = HTTPManager::Instance().GetURIInfo(key);
+        if (!item) return std::nullopt;
+        return AppNeighbours::UriEntry{item->_ServiceDisplayName, item->_ServicePath, item->_URI};
     };
 
     RtsNeighbours& rts = RtsNeighbours::Get();

@@ -5,10 +5,10 @@
 // user state, the constants and the developer switches are the app framework's own classes and are called directly.)
 //
 // ALL CALLS OUT OF THE REAL-TIME CLIENT TO THOSE CLASSES GO THROUGH HERE: they sit above the client, so each owner
-// points its member here at start-up. AuthService::Register and SessionNetwork set the token and the state hooks;
-// ZentNetworkManager::Register sets the error routing, the lobby re-fetch, the status dialog and the bonus records.
-// Still without an owner in this version: the notification manager, the session's user record and the game flag
-// (the navigator has no game yet); unset, they do nothing.
+// points its member here at start-up. AuthService::Register and SessionNetwork set the token, the state hooks and
+// the session's user record; ZentNetworkManager::Register sets the error routing, the lobby re-fetch, the status
+// dialog and the bonus records; NotificationsStartup the notification manager. The game flag is not a hook: the
+// navigator's IsGameActive answers false in this client, and so does it.
 // The defaults serve the local back end; tests set the members directly.
 #include "base/Json.h"
 #include "net/HTTPRequestTypes.h"

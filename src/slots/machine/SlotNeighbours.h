@@ -1,6 +1,7 @@
 #pragma once
 // Where the reel machine meets the alert queue, the navigator, the alert-command router and the sound player. The
-// machine's code calls these members only; tests set the hooks to watch a call instead of making it.
+// machine's code calls the member functions only. The hooks stay empty in the product: each member function makes
+// the real call itself when its hook is unset, so the hooks are only for tests that watch a call instead of making it.
 #include "app/nav/ViewControllerStatus.h"
 #include "net/AlertDialogInfo.h"
 #include <functional>

@@ -23,6 +23,22 @@ struct BalanceInfo : Record {
     static std::shared_ptr<BalanceInfo> ToJson(std::string_view jsonData) { return ParseRecord<BalanceInfo>(jsonData); }
 };
 
+/// A loyalty-coin balance: {"balance"}.
+struct LoyaltyBalanceInfo : Record {
+    std::optional<std::string> Balance;
+    /// Despite its name, it reads the record; nothing also for empty text.
+    static std::shared_ptr<LoyaltyBalanceInfo> ToJson(std::string_view jsonData);
+    static std::shared_ptr<LoyaltyBalanceInfo> Parse(const Json& node);
+};
+
+/// A deposit or withdrawal limit of the profile ("depositLimit", "wdaLimit"), as the server sends it.
+struct LimitationInfo : Record {
+    bool Allowed = false;
+    std::optional<std::string> LimitMin, LimitMax, PerDay, PerWeek, PerMonth;
+    /// Despite its name, it reads the record.
+    static std::shared_ptr<LimitationInfo> ToJson(std::string_view jsonData);
+};
+
 /// A chip-balance update pushed to the balance displays on the message bus.
 struct WalletData : Record {
     std::string Balance, Purchased, TransactionType;

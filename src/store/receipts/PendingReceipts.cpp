@@ -2,6 +2,9 @@
 #include "app/core/PersistentObject.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
+#include "messages/StatusDialog.h"
+#include "store/receipts/PurchaseCompleteListener.h"
+#include "store/receipts/RequestAppServer.h"
 #include "store/receipts/TransactionInfo.h"
 #include "store/receipts/UserTransactionInfo.h"
 
@@ -13,6 +16,28 @@ PendingReceipts& PendingReceipts::Instance() { return *KeepPersistent(mInstance,
 
 void PendingReceipts::Register(std::function<void()>& clearHook) {
     clearHook = [] { ClearAllPendingTransactionInfo(); };
+    // A resend is a chip receipt's confirmation, answered as one; its RETRY sends it again at once.
+    sendUpdate = [](Json body, std::function<void(bool)> done) {
+        StatusDialog::Show();
+        auto answered = HTTPResponseDelegate::Function([done](const HTTPResponse& response) {
+            const bool confirmed = PurchaseCompleteListener::Handle(response, Session(), [] {
+                if (Ref<PendingReceipts> receipts = mInstance) receipts->ResendNow();
+            });
+            if (done) done(confirmed);
+        });
+        RequestAppServer::UpdatePendingReceipt(body, answered, UserTransactionInfo::SessionType::BUY_CHIP);
+    };
+}
+
+UserTransactionInfo& PendingReceipts::Session() {
+    static UserTransactionInfo session;
+    return session;
+}
+
+void PendingReceipts::ResendNow() {
+    if (mStatus != ReceiptUpdateStatus::IsPending || mResendOut) return;
+    mPurchaseReceiptUpdateTime = 0;
+    ChipPendingReceiptUpdate();
 }
 
 void PendingReceipts::OnCreated() { InitReceiptPendingStatus(); }

@@ -15,6 +15,8 @@
 
 namespace hv {
 
+class UserTransactionInfo;
+
 class PendingReceipts final : public Component {
 public:
     static constexpr const char* kObjectName = "PendingReceipts";
@@ -34,8 +36,13 @@ public:
     static void ClearAllPendingTransactionInfo();
     static bool CheckPendingReceipt(Purchase purchase);
     ReceiptUpdateStatus Status() const { return mStatus; }
+    /// Resends the pending receipt now, unless one is on its way (the RETRY of a failed confirmation).
+    void ResendNow();
+    /// The purchase values that a resend's confirmation reports (the chips added, the balance).
+    static UserTransactionInfo& Session();
 
-    /// Sends the resend body ({"txn", "provider"}) and reports whether the server confirmed the receipt.
+    /// Sends the resend body ({"txn", "provider"}) and reports whether the server confirmed the receipt. Register
+    /// points it at the app server's receipt confirmation; tests set it to answer themselves.
     static inline std::function<void(Json body, std::function<void(bool confirmed)> done)> sendUpdate;
     /// The signed-in provider and whether a session token is stored.
     static inline std::function<std::string()> provider;

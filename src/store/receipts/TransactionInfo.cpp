@@ -1,4 +1,5 @@
 #include "store/receipts/TransactionInfo.h"
+#include "store/balance/Currency.h"
 #include <algorithm>
 #include <cctype>
 #include <fmt/format.h>
@@ -34,7 +35,7 @@ Json TransactionInfo::ToJSON() const {
     Put(out, "txnData", TxnData);
     Put(out, "txnUserId", TxnUserAccount);
     Put(out, "txnAmount", TxnAmount);
-    if (CurrencyInfo.IsPresent()) out.Set("currency", CurrencyInfo);
+    if (CurrencyInfo) out.Set("currency", CurrencyInfo->ToJson());
     Put(out, "message", Message);
     Put(out, "status", TxtStatus);
     Put(out, "rurl", RedirectionURL);
@@ -63,7 +64,7 @@ std::optional<TransactionInfo> TransactionInfo::Parse(const Json& node) {
     info.LogData = Take(node, "logData");
     info.SetIsRetry(node.Has("isretry") && node["isretry"].Bool());
     info.SetBonusAmount(node.Has("bonusAmt") ? node["bonusAmt"].Number() : 0);
-    if (node.Has("currency")) info.CurrencyInfo = node["currency"];
+    if (node.Has("currency")) info.CurrencyInfo = Currency::Parse(node["currency"]);
     return info;
 }
 

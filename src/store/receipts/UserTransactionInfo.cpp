@@ -1,10 +1,33 @@
 #include "store/receipts/UserTransactionInfo.h"
+#include "app/core/BroadcastManager.h"
 #include "app/core/ProtectedText.h"
+#include "store/balance/Currency.h"
+#include "store/balance/DepositLimits.h"
+#include "store/balance/DisplayInfoMap.h"
 
 namespace hv {
+
+void UserTransactionInfo::Balance(const std::string& value) {
+    mBalance = value;
+    BroadcastManager::BroadcastMessage(BroadcastKeys::ChipBalance, Args{Value(value)});
+}
 
 std::string UserTransactionInfo::Get(std::string_view key) { return ProtectedText::Get(key); }
 
 void UserTransactionInfo::Set(std::string_view key, const std::string& value) { ProtectedText::Set(key, value); }
+
+bool UserTransactionInfo::IsChipSession() {
+    const SessionType type = sessionType ? sessionType() : SessionType::NONE;
+    return type == SessionType::BUY_CHIP || type == SessionType::BREAK_THE_BANK;
+}
+
+void UserTransactionInfo::CleanTransactionInfo() {
+    ReferenceID({});
+    ProductID({});
+    ReceiptID({});
+    Receipt({});
+    ReceiptStatus({});
+    Data({});
+}
 
 } // namespace hv

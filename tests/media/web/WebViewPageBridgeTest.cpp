@@ -261,7 +261,9 @@ TEST_F(WebViewComponentBridgeTest, AnswersTheScoreAndOpensTheStoreAndTheLobby) {
 
 TEST_F(WebViewComponentBridgeTest, ReloadsOnTheBusAfterAPurchaseARequestAndAnAutomaticSignInOnly) {
     int reloads = 0;
+    std::vector<std::optional<bool>> stops;
     WebViewAppLinks::Get().sendGameReload = [&](const std::string&, const std::string&, const auto&) { ++reloads; };
+    WebViewAppLinks::Get().broadcastSpinStop = [&](std::optional<bool> stopped) { stops.push_back(stopped); };
     auto state = [](int value) {
         BroadcastManager::BroadcastMessage(BroadcastKeys::NetworkStatus, Args{Value(value)});
     };
@@ -273,6 +275,7 @@ TEST_F(WebViewComponentBridgeTest, ReloadsOnTheBusAfterAPurchaseARequestAndAnAut
     BroadcastManager::BroadcastMessage(BroadcastKeys::PurchaseCompleted);
     BroadcastManager::BroadcastMessage(BroadcastKeys::ReloadGame);
     EXPECT_EQ(reloads, 3);
+    EXPECT_EQ(stops, std::vector<std::optional<bool>>(3, std::nullopt)) << "each reload stops the spin, with no datum";
     web->_WebViewGameType = WebviewGameType::HVSports;
     BroadcastManager::BroadcastMessage(BroadcastKeys::PurchaseCompleted);
     BroadcastManager::BroadcastMessage(BroadcastKeys::ReloadGame);

@@ -70,6 +70,7 @@ TEST_F(LinksTest, MarkedLinksAreIgnoredAndSignInLinksGoToTheBus) {
 
 TEST_F(LinksTest, ATokenPushIsStoredAndUploadedAndAnEmptyCodeIsIgnored) {
     auto push = PushNotification::Instance();
+    ASSERT_TRUE(push->RegisterRemoteNotification());
     push->GcmResponeHandler(R"({"pntoken":"t-1"})");
     EXPECT_EQ(push->Token(), "") << "no code: ignored";
     push->GcmResponeHandler(R"({"code":"800","pntoken":"t-2"})");
@@ -87,6 +88,33 @@ TEST_F(LinksTest, ATokenPushIsStoredAndUploadedAndAnEmptyCodeIsIgnored) {
     EXPECT_EQ(uploaded.size(), 2u);
     EXPECT_EQ(push->Token(), "t-3");
     NotificationNeighbours::Reset();
+}
+
+// The platform hands a notification to the push service's handler, which reads only local ones through its parser;
+// the token reads empty until remote notifications are registered.
+TEST_F(LinksTest, OnlyALocalNotificationIsParsedAndTheTokenWaitsForTheRegistration) {
+    auto push = PushNotification::Instance();
+    int registered = 0;
+    PushNotification::registerWithPlatform = [&] { ++registered; };
+    push->Token("t-1");
+    EXPECT_EQ(push->Token(), "") << "remote notifications are off";
+    EXPECT_EQ(NetNeighbours::Get().pushToken, "");
+    EXPECT_FALSE(push->IsRemoteNotificationEnabled());
+
+    const std::string surl = EditionSettings::Current().AuthServerUrl + "/l/k7";
+    const std::string payload = R"({"code":"802","id":"n-7","surl":")" + surl + R"("})";
+    auto manager = NotificationManager::Instance();
+    EXPECT_TRUE(push->NotificationHandler(payload, NotificationCategory::Remote));
+    EXPECT_EQ(manager->ShortenURLState(), NotificationState::FREE) << "a remote one is not read";
+    EXPECT_FALSE(push->NotificationHandler("", NotificationCategory::Local));
+
+    ASSERT_TRUE(push->RegisterRemoteNotification());
+    EXPECT_EQ(registered, 1);
+    EXPECT_EQ(push->Token(), "t-1");
+    EXPECT_EQ(NetNeighbours::Get().pushToken, "t-1");
+    push->GcmResponeHandler(payload);
+    EXPECT_EQ(manager->ShortenURLState(), NotificationState::BUSY) << "a local one queues its short address";
+    PushNotification::registerWithPlatform = nullptr;
 }
 
 } // namespace

@@ -1,6 +1,8 @@
 // The pending chip receipt: when it is pending, what sign-ins carry, the resend clock and its confirmation.
 #include "store/receipts/PendingReceipts.h"
+#include "store/balance/Currency.h"
 #include "store/receipts/TransactionInfo.h"
+#include "store/receipts/TransactionInfoKey.h"
 #include "store/receipts/UserTransactionInfo.h"
 
 #include "app/core/AppPlatform.h"
@@ -120,6 +122,41 @@ TEST_F(PendingReceiptsTest, TransactionRecordsWriteOnlyWhatIsSet) {
     EXPECT_EQ(parsed->IsRetry, "False");
     EXPECT_EQ(parsed->BonusAmount, "0");
     EXPECT_FALSE(TransactionInfo::Parse(std::string()));
+
+    // The currency is a record of its own: an empty symbol is not written back.
+    auto priced = TransactionInfo::Parse(std::string(R"({"txnRefId":"r","currency":{"code":"EUR","symbol":""}})"));
+    ASSERT_TRUE(priced && priced->CurrencyInfo);
+    EXPECT_EQ(priced->CurrencyInfo->CurrencyCode, "EUR");
+    EXPECT_EQ(priced->ToJSON().Dump(), R"({"txnRefId":"r","currency":{"code":"EUR"},"retry":"False","bonusAmt":"0"})");
+}
+
+TEST_F(PendingReceiptsTest, SessionTypedValuesWorkOnlyInAChipSessionWhoseEndKeepsTheReceiptsAccount) {
+    using enum UserTransactionInfo::SessionType;
+    StoreReceipt();
+    for (auto type : {NONE, OTHER}) {
+        UserTransactionInfo::sessionType = [type] { return type; };
+        EXPECT_EQ(UserTransactionInfo::ReferenceID(), "");
+        UserTransactionInfo::Receipt("other");
+        UserTransactionInfo::CleanTransactionInfo();
+        EXPECT_EQ(UserTransactionInfo::BuyChipReceipt(), "receipt-1") << "not a chip session: nothing changes";
+    }
+    UserTransactionInfo::sessionType = nullptr;
+    EXPECT_EQ(UserTransactionInfo::Data(), "") << "no purchase session at all";
+
+    for (auto type : {BUY_CHIP, BREAK_THE_BANK}) {
+        StoreReceipt();
+        UserTransactionInfo::sessionType = [type] { return type; };
+        EXPECT_EQ(UserTransactionInfo::ReferenceID(), "ref-1");
+        EXPECT_EQ(UserTransactionInfo::UserAccount(), "acct-1");
+        UserTransactionInfo::ReceiptStatus("checked");
+        EXPECT_EQ(secrets->Get(TransactionInfoKey::TRANSACTION_UPDATE_STATUS).value_or(""), "checked");
+        UserTransactionInfo::CleanTransactionInfo();
+        for (const char* key : {TransactionInfoKey::TRANSACTION_REFERENCE_ID, TransactionInfoKey::TRANSACTION_RECEIPT,
+                                TransactionInfoKey::TRANSACTION_DATA, TransactionInfoKey::TRANSACTION_UPDATE_STATUS})
+            EXPECT_FALSE(secrets->Get(key)) << key;
+        EXPECT_EQ(UserTransactionInfo::BuyChipReceiptUserAccount(), "acct-1") << "the next receipt overwrites it";
+    }
+    UserTransactionInfo::sessionType = nullptr;
 }
 
 } // namespace

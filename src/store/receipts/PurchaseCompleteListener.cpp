@@ -1,0 +1,75 @@
+#include "store/receipts/PurchaseCompleteListener.h"
+#include "app/config/Constants.h"
+#include "app/core/BroadcastManager.h"
+#include "base/Json.h"
+#include "base/Text.h"
+#include "messages/AlertDialog.h"
+#include "messages/StatusDialog.h"
+#include "net/AlertDialogInfo.h"
+#include "store/balance/BalanceInfo.h"
+#include "store/balance/Wallet.h"
+#include "store/receipts/UserTransactionInfo.h"
+#include <algorithm>
+#include <array>
+#include <fmt/format.h>
+
+namespace hv {
+
+namespace {
+
+constexpr std::array kRetriedHttpCodes = {400, 404, 408, 500, 503};
+constexpr const char* kRetry = "RETRY";
+constexpr const char* kBack = "BACK";
+
+bool AsksForRetry(const HTTPResponse& response, const AlertDialogInfo& alert) {
+    const bool httpFailure = std::ranges::find(kRetriedHttpCodes, response.httpStatusCode) != kRetriedHttpCodes.end();
+    return httpFailure || (alert.message && alert.message->Code == AlertMessageCode::SYSTEM_FAIL);
+}
+
+void ShowRetry(const AlertDialogInfo& alert, std::function<void()> retry) {
+    std::string text = alert.message ? alert.message->Value : std::string();
+    if (text.empty()) text = Constants::ERROR_UNABLE_TO_UPDATE_RECEIPT;
+    auto again = AlertDialogInfo::GetSimpleAlertWithActions(
+        text, "", AlertResponseDelegate::Function([retry](const std::shared_ptr<AlertDialogInfo>& answer) {
+            if (retry && answer && answer->command == kRetry) retry();
+        }),
+        {AlertDialogAction(AlertButton::RETRY(), kRetry)});
+    AlertDialog::Create(again);
+}
+
+void ApplyWallet(const Wallet& wallet, UserTransactionInfo& session) {
+    if (wallet.Chips && wallet.Chips->Balance > 0) {
+        session.AddedValue = wallet.Chips->ChipsPurchased.value_or("");
+        session.Balance(fmt::format("{}", wallet.Chips->Balance));
+    }
+    if (wallet.LoyaltyCoin && !Trim(wallet.LoyaltyCoin->Balance.value_or("")).empty())
+        BroadcastManager::BroadcastMessage(BroadcastKeys::LoyaltyBalance, Args{Value(*wallet.LoyaltyCoin->Balance)});
+}
+
+} // namespace
+
+bool PurchaseCompleteListener::Handle(const HTTPResponse& response, UserTransactionInfo& session,
+                                      std::function<void()> retry) {
+    StatusDialog::Hide();
+    const auto& alert = response.alertinfo;
+    if (alert && AsksForRetry(response, *alert)) {
+        ShowRetry(*alert, std::move(retry));
+        return false;
+    }
+    if (alert && alert->type == AlertMessageType::ERROR) {
+        if (alert->message && !alert->message->Actions.empty() && alert->message->Actions.front().Command.empty())
+            alert->message->Actions.front().Command = kBack;
+        AlertDialog::Create(alert);
+        return false;
+    }
+    Json answer = Json::Parse(response.responseData);
+    if (response.httpStatusCode != 200 || !answer.IsObject()) return false;
+    if (auto wallet = Wallet::Parse(answer["wallet"])) ApplyWallet(*wallet, session);
+    if (auto own = answer.Has("alert") ? AlertDialogInfo::Parse(answer["alert"]) : nullptr) {
+        own->data = answer;
+        AlertDialog::Create(own);
+    }
+    return true;
+}
+
+} // namespace hv
