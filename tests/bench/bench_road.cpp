@@ -49,8 +49,19 @@
 //   loop_CACHE_before, loop_CACHE_after  what the caches a road fills held before and after that loop: text
 //                      layouts, glyphs, glyph pages, pictures made
 // A figure with no samples behind it is not printed: the bench names it on stderr and ends with a failure.
+//   see_all_10000_vs_100   opening See all on a category of 10,000 games against one of 100: from the tap until
+//                      the first frame drawn with the grid laid out (median of the rounds' ratios)
+//   search_10000_vs_100    the same for a search within that See all that finds 10,000 games against 100
+//   see_all_10000_frame_max_ms  the longest frame of opening, searching and scrolling the 10,000
+//   list_10000_vs_100  a scrolling frame of that See all, 10,000 games against 100, down from the top and up from
+//                      the end at the same speed (median frame, median of the rounds' ratios)
+//   see_all_10000_mb   the heap (the allocator's count) taken while the 10,000 are open, scrolled and searched,
+//                      less that of the 100; see_all_10000_kept_mb what stays taken once both pop-ups closed
+// BENCH_SEE_ALL_ROUNDS (3) sets the rounds of those, 0 leaves them out.
 // To see what a figure comes from: BENCH_DUMP_OVER=N lists the batches of every frame of more than N draw calls,
 // and BENCH_GROWTH_TRACE=1 prints the memory and the caches after each visit of the growth loop, both on stderr.
+#include "HeapCount.h"
+#include "SeeAllRound.h"
 #include "devtools/drive/BackendProcess.h"
 #include "devtools/drive/Driver.h"
 #include "devtools/drive/Journey.h"
@@ -78,7 +89,6 @@
 #include <cxxabi.h>
 #include <filesystem>
 #include <fstream>
-#include <malloc.h>
 #include <spawn.h>
 #include <string>
 #include <sys/resource.h>
@@ -136,15 +146,8 @@ double PeakMb() {
     return static_cast<double>(usage.ru_maxrss) / 1024.0; // kilobytes on Linux
 }
 
-/// The allocator's live blocks and what it holds free, in megabytes.
-struct Heap {
-    double inUseMb = 0, freeMb = 0;
-};
-Heap HeapNow() {
-    const struct mallinfo2 info = mallinfo2();
-    constexpr double kMb = 1024.0 * 1024.0;
-    return {static_cast<double>(info.uordblks + info.hblkhd) / kMb, static_cast<double>(info.fordblks) / kMb};
-}
+using bench::Heap;
+using bench::HeapNow;
 
 /// How much the caches that a road fills hold.
 struct Caches {
@@ -746,6 +749,9 @@ int PlayRoad(const std::string& server, const fs::path& folder, Steady::time_poi
         std::printf("loop_%s_before %zu count\nloop_%s_after %zu count\n", name, cachesBefore.*field, name,
                     cachesAfter.*field);
     std::fflush(stdout);
+    // Last, as it lists thousands more games in the lobby's categories: See all and its search, long and short.
+    const int seeAllRounds = EnvInt("BENCH_SEE_ALL_ROUNDS", 3);
+    if (seeAllRounds > 0 && !MeasureSeeAll(driver, seeAllRounds, why)) return Fail(why);
     return 0;
 }
 
