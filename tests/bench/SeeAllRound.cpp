@@ -2,7 +2,7 @@
 #include "HeapCount.h"
 #include "app/nav/ZentSceneManager.h"
 #include "devtools/drive/Driver.h"
-#include "devtools/drive/Journey.h"
+#include "base/Json.h"
 #include "devtools/launch/Client.h"
 #include "engine/Assets.h"
 #include "engine/Engine.h"
@@ -41,7 +41,7 @@ constexpr Size kLarge{"classic", 10000};
 constexpr const char* kSearchKey = "extra reels";
 constexpr int kScrollFrames = 120; // down from the top, then up from the end, each
 constexpr float kScrollStep = 40;  // units a frame, a quick flick
-constexpr int kBoundFrames = 3000; // frames to wait for a step before giving up
+constexpr std::chrono::seconds kBound{60}; // how long to wait for a step before giving up
 constexpr int kAfterCloseFrames = 10;
 
 /// What one opening of See all cost.
@@ -60,10 +60,11 @@ public:
 
     bool AddGames(std::string& why) {
         for (const Size& size : {kSmall, kLarge}) {
-            const std::string step = std::string("control lobby-games {\"cid\": \"") + size.cid + "\", \"count\": \"" +
-                                     std::to_string(size.added) + "\"}\n";
-            for (const auto& s : Journey::Parse(step, "see-all").Steps())
-                if (!mDriver.RunStep(s, why)) return false;
+            const std::string body = std::string(R"({"cid": ")") + size.cid + R"(", "count": ")" +
+                                     std::to_string(size.added) + R"("})";
+            const std::string answer = mDriver.ControlAnswer("lobby-games", why, body);
+            if (Json::Parse(answer)["total"].Int() != size.added)
+                return Fail("the back end did not list the games: " + answer + why, why);
         }
         return true;
     }
@@ -93,7 +94,8 @@ public:
                 return search->TileCount() == static_cast<size_t>(size.added) && search->gridViewManager &&
                        !search->gridViewManager->Lines().empty();
             }))
-            return Fail(std::string("the search in ") + size.cid + " found " + std::to_string(search->TileCount()),
+            return Fail(std::string("the search in ") + search->cid + " found " + std::to_string(search->TileCount()) +
+                            (search->_NoResults && search->_NoResults->ActiveSelf() ? ", and says nothing was" : ""),
                         why);
         look.searchMs = Ms(Steady::now() - started);
         look.heapOpenMb = bench::HeapNow().inUseMb - before.inUseMb;
@@ -114,10 +116,11 @@ private:
         return false;
     }
 
-    /// A row of the category, as the lobby makes one, out of sight: only its See all is used.
+    /// A row of the category, as the lobby makes one (an answer keeps only categories with a game), out of sight:
+    /// only its See all is used.
     Ref<SlotLobbyGameCategoryHandler> MakeRow(const char* cid, const Ref<Object>& parent) {
         auto answer = GetSlotLobbyResponse::Parse(std::string(R"({"category": [{"cid": ")") + cid +
-                                                  R"(", "name": "Row", "slotGames": []}]})");
+                                                  R"(", "name": "Row", "slotGames": [{"gameId": "1"}]}]})");
         auto category = answer ? answer->FirstCategory() : nullptr;
         if (!category) return {};
         auto object = mClient.GetEngine().GetAssets().Instantiate("lobby/CategoryRow", parent);
@@ -130,7 +133,7 @@ private:
     /// Frames until `done` holds and the screen has been drawn once more, each frame's length kept.
     bool Until(Look& look, const std::function<bool()>& done) {
         bool reached = false;
-        for (int i = 0; i < kBoundFrames; ++i) {
+        for (const auto started = Steady::now(); Steady::now() - started < kBound;) {
             const bool drew = Frame(look, nullptr);
             if (reached && drew) return true;
             reached = reached || done();

@@ -64,7 +64,7 @@ void SearchGameView::OnSearchAnswer(const HTTPResponse& response) {
         AlertDialog::CreateServerAlert(response.alertinfo); // its buttons' commands run
         return;
     }
-    auto answer = GetSlotLobbyResponse::Parse(response.responseData);
+    auto answer = GetSlotLobbyResponse::Of(response);
     auto hits = answer ? answer->FirstCategory() : nullptr;
     FillContent(hits); // nothing found: the row is emptied
     if (_NoResults) _NoResults->SetActive(!hits);

@@ -196,7 +196,7 @@ void SlotLobbyGameCategoryHandler::GetLobbyGameResponse(const HTTPResponse& resp
         if (response.alertinfo) AlertDialog::CreateServerAlert(response.alertinfo);
         return;
     }
-    auto answer = GetSlotLobbyResponse::Parse(response.responseData);
+    auto answer = GetSlotLobbyResponse::Of(response);
     auto category = answer ? answer->FirstCategory() : nullptr;
     if (!category) {
         mHasMore = false;
@@ -234,7 +234,7 @@ void SlotLobbyGameCategoryHandler::GetAllLobbyGameResponse(const HTTPResponse& r
         }
         return;
     }
-    auto answer = GetSlotLobbyResponse::Parse(response.responseData);
+    auto answer = GetSlotLobbyResponse::Of(response);
     auto category = answer ? answer->FirstCategory() : nullptr;
     auto manager = ZentSceneManager::LocalInstance();
     if (!category || !manager) return;

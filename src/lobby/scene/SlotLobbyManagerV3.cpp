@@ -105,7 +105,7 @@ void SlotLobbyManagerV3::RequestLobby(int page, bool reload) {
 void SlotLobbyManagerV3::GetLobbyGamesResponseListener(const HTTPResponse& response) {
     std::shared_ptr<GetSlotLobbyResponse> answer;
     if (response.responseStatus == ResponseStatus::Success)
-        answer = GetSlotLobbyResponse::Parse(response.responseData);
+        answer = GetSlotLobbyResponse::Of(response);
     else if (response.alertinfo)
         AlertDialog::CreateServerAlert(response.alertinfo);
     if (answer) {
