@@ -17,8 +17,8 @@ struct HTTPResponse {
     std::string responseData;                 // the body text
     /// The body parsed, once, when it is JSON (absent otherwise): a long answer is not parsed again by each reader.
     Json responseJson;
-    bool isSuccess = false;                   // only with Success
-    ResponseStatus responseStatus{};          // ResponseStatus{} (0) when not classified
+    bool isSuccess = false;          // only with Success
+    ResponseStatus responseStatus{}; // ResponseStatus{} (0) when not classified
     std::shared_ptr<AlertDialogInfo> alertinfo;
 };
 

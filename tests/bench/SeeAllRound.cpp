@@ -1,8 +1,8 @@
 #include "SeeAllRound.h"
 #include "HeapCount.h"
 #include "app/nav/ZentSceneManager.h"
-#include "devtools/drive/Driver.h"
 #include "base/Json.h"
+#include "devtools/drive/Driver.h"
 #include "devtools/launch/Client.h"
 #include "engine/Assets.h"
 #include "engine/Engine.h"
@@ -39,8 +39,8 @@ struct Size {
 constexpr Size kSmall{"new", 100};
 constexpr Size kLarge{"classic", 10000};
 constexpr const char* kSearchKey = "extra reels";
-constexpr int kScrollFrames = 120; // down from the top, then up from the end, each
-constexpr float kScrollStep = 40;  // units a frame, a quick flick
+constexpr int kScrollFrames = 120;         // down from the top, then up from the end, each
+constexpr float kScrollStep = 40;          // units a frame, a quick flick
 constexpr std::chrono::seconds kBound{60}; // how long to wait for a step before giving up
 constexpr int kAfterCloseFrames = 10;
 
@@ -60,8 +60,8 @@ public:
 
     bool AddGames(std::string& why) {
         for (const Size& size : {kSmall, kLarge}) {
-            const std::string body = std::string(R"({"cid": ")") + size.cid + R"(", "count": ")" +
-                                     std::to_string(size.added) + R"("})";
+            const std::string body =
+                std::string(R"({"cid": ")") + size.cid + R"(", "count": ")" + std::to_string(size.added) + R"("})";
             const std::string answer = mDriver.ControlAnswer("lobby-games", why, body);
             if (Json::Parse(answer)["total"].Int() != size.added)
                 return Fail("the back end did not list the games: " + answer + why, why);

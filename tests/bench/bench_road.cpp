@@ -50,6 +50,9 @@
 //   growth_mb          what it holds more after BENCH_SPINS further spins (1,000) and BENCH_SWITCHES scene changes
 //                      (100), made over the machines and the web game in turn
 //   growth_spins, growth_scene_changes  what that loop made
+//   heap_growth_kb_per_1000_spins  what the allocator's live blocks (mallinfo2) grew by from the end of the loop's
+//                      first round of visits (each screen seen once) to its end, for each 1,000 spins of that
+//                      stretch (heap_growth_spins of them, with their scene changes)
 //   growth_loop_s      how long that loop took
 //   growth_heap_in_use_mb, growth_heap_held_free_mb  of growth_mb's loop: what the allocator's live blocks grew by,
 //                      and what it holds free more than before
@@ -255,7 +258,9 @@ double AreaWithin(const Vertex& a, const Vertex& b, const Vertex& c, const Rect&
     const float edges[4] = {r.x, r.y, r.x + r.w, r.y + r.h};
     for (int e = 0; e < 4 && !poly.empty(); ++e) {
         const bool vertical = e % 2 == 0, low = e < 2;
-        auto inside = [&](Vec2 p) { return low ? (vertical ? p.x : p.y) >= edges[e] : (vertical ? p.x : p.y) <= edges[e]; };
+        auto inside = [&](Vec2 p) {
+            return low ? (vertical ? p.x : p.y) >= edges[e] : (vertical ? p.x : p.y) <= edges[e];
+        };
         next.clear();
         for (size_t i = 0; i < poly.size(); ++i) {
             const Vec2 p = poly[i], q = poly[(i + 1) % poly.size()];
@@ -426,7 +431,7 @@ struct Figures {
     std::vector<double> spinFrame, spinFloor;
     int drawCalls = -1; // none counted yet
     int settleFrames = 0, unsettled = 0;
-    std::vector<Switch> switches; // the slowest switch of each road
+    std::vector<Switch> switches;                  // the slowest switch of each road
     std::vector<double> lobbyScreens, spinScreens; // the area drawn in each drawn frame, in windows
     double mostScreens = 0;                        // of any drawn frame on the lobby or a machine
 };
@@ -497,7 +502,8 @@ public:
         if (drew && countDrawCalls && OnLobbyOrMachine()) {
             figures.drawCalls = std::max(figures.drawCalls, mTiming.drawCalls);
             if (mTiming.last) {
-                const double screens = ScreensDrawn(*mTiming.last, mDriver.GetClient().GetEngine().GetUi().ScreenPixels());
+                const double screens =
+                    ScreensDrawn(*mTiming.last, mDriver.GetClient().GetEngine().GetUi().ScreenPixels());
                 figures.mostScreens = std::max(figures.mostScreens, screens);
                 if (phase == Phase::Lobby) figures.lobbyScreens.push_back(screens);
                 if (phase == Phase::Spinning) figures.spinScreens.push_back(screens);
@@ -719,7 +725,7 @@ constexpr Destination kDestinations[] = {
      "wait 0.5\n",
      "tap Picture\nuntil view WebGame\n", false}, // the web game
 };
-constexpr int kRoadSpins = 8; // on each machine of the measured road: 150 frames each, a minute in all
+constexpr int kRoadSpins = 8;     // on each machine of the measured road: 150 frames each, a minute in all
 constexpr int kScrollRounds = 15; // of four drags of 60 frames each in the lobby: a minute
 
 constexpr int kFirstFrameBound = 600; // frames to wait for the first drawn one
@@ -826,8 +832,7 @@ int PlayRoad(const std::string& server, const fs::path& folder, Steady::time_poi
         std::printf("opening_unsettled %d count\n", f.unsettled);
     }
     auto length = [](const Sample& s) { return s.ms; };
-    const std::pair<const char*, const std::vector<Sample>*> steady[] = {{"lobby", &f.lobbyCpu},
-                                                                          {"spin", &f.spinCpu}};
+    const std::pair<const char*, const std::vector<Sample>*> steady[] = {{"lobby", &f.lobbyCpu}, {"spin", &f.spinCpu}};
     for (const auto& [name, frames] : steady) {
         const std::string main = std::string(name) + "_main_cpu_p99_ms";
         if (!has(!frames->empty(), main.c_str())) continue;
@@ -877,6 +882,10 @@ int PlayRoad(const std::string& server, const fs::path& folder, Steady::time_poi
         spinningVisits += kDestinations[v % std::size(kDestinations)].spins;
     int spun = 0, changes = 0;
     const bool trace = EnvInt("BENCH_GROWTH_TRACE", 0) != 0;
+    // Each screen has been visited once after the first round of visits: what the heap grows by from there on is
+    // what the loop leaves behind, not caches filling on a first visit.
+    Heap heapVisited;
+    int spunVisited = -1;
     for (int v = 0; v < visits; ++v) {
         const Destination& to = kDestinations[v % std::size(kDestinations)];
         if (!road.PlayIfReady(kCollectHourly, why)) return Fail(why);
@@ -891,6 +900,10 @@ int PlayRoad(const std::string& server, const fs::path& folder, Steady::time_poi
         if (!road.Play(Phase::Other, kBackToLobby, why) || !road.Play(Phase::Other, kSettle, why)) return Fail(why);
         changes += 2;
         if (trace) TraceGrowth(v, spun, before, heapBefore);
+        if (v + 1 == static_cast<int>(std::size(kDestinations))) {
+            heapVisited = HeapNow();
+            spunVisited = spun;
+        }
     }
     const double after = ResidentMb();
     const Heap heapAfter = HeapNow();
@@ -903,6 +916,11 @@ int PlayRoad(const std::string& server, const fs::path& folder, Steady::time_poi
     std::printf("growth_loop_s %.0f s\n", Ms(Steady::now() - loopStarted) / 1000.0);
     std::printf("growth_heap_in_use_mb %.1f MB\n", heapAfter.inUseMb - heapBefore.inUseMb);
     std::printf("growth_heap_held_free_mb %.1f MB\n", heapAfter.freeMb - heapBefore.freeMb);
+    if (spunVisited >= 0 && spun > spunVisited) {
+        const double kb = (heapAfter.inUseMb - heapVisited.inUseMb) * 1024.0;
+        std::printf("heap_growth_kb_per_1000_spins %.1f KB\n", kb * 1000.0 / (spun - spunVisited));
+        std::printf("heap_growth_spins %d count\n", spun - spunVisited);
+    }
     const std::pair<const char*, size_t Caches::*> caches[] = {{"text_layouts", &Caches::textLayouts},
                                                                {"glyphs", &Caches::glyphs},
                                                                {"glyph_pages", &Caches::glyphPages},
