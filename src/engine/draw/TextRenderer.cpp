@@ -75,15 +75,13 @@ uint32_t TextRenderer::Find(std::string_view text, const TextStyle& style, Vec2 
         mIndex.erase(mEntries[slot].key);
     }
     Entry& e = mEntries[slot];
-    // A slot taken over gets buffers of its new text's size: kept ones would grow, slot by slot, to the longest
-    // text that ever passed through it, and the cache's memory with them, long after it is full.
-    e.key = std::string(key);
+    e.key = key;
     e.id = NextEntryId();
     e.layout = TextLayout::Build(text, style, box, mFonts);
     e.style = style;
     e.pixelsPerUnit = ppu;
     e.built = false;
-    e.quads = {};
+    e.quads.clear();
     mLastUse[slot] = ++mUses;
     mIndex.emplace(e.key, slot);
     return slot;
