@@ -6,7 +6,8 @@
 // The VIP lobby ("lobby": "VIP") shows them in rows of its own. Favourites are kept per account ("lobby":
 // {"favourites": [id, ...]}); games above the account's level are locked. Featured games name a title picture and a
 // screenshot, and the player's tier its badge and bar; those are files of the back end's art folder, served under
-// /lobby/art/.
+// /lobby/art/. A test may list a great many more games in a category (POST /control/lobby-games), to see the
+// client hold up under a long category or search.
 #include "backend/Account.h"
 #include "backend/Answer.h"
 #include "backend/Catalogue.h"
@@ -20,6 +21,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <deque>
 #include <optional>
 #include <string>
 #include <utility>
@@ -45,10 +47,12 @@ constexpr int kDefaultItemsPerPage = 10;
 constexpr const char* kGemsQuest = "quest-gems";
 constexpr const char* kFruitQuest = "quest-fruit";
 constexpr const char* kArtRoute = "/lobby/art/";
+constexpr int kMostAddedGames = 100000;
+constexpr const char* kAddedGameName = "Extra Reels ";
 
 struct Game {
-    const char* id;
-    const char* name;
+    std::string id;
+    std::string name;
     const char* picture;
     const char* category; // the category id the game is listed under
     bool native;
@@ -173,9 +177,43 @@ public:
         router.Post("/lobby/carousel-tallcard", [this](const Request& r) { return CarouselAndTallCards(r); });
         router.Post("/lobby/tall-card", [this](const Request& r) { return TallCards(r); });
         router.Get("/lobby/art/*", [](const Request& r) { return Art(r.tail); });
+        router.Post("/control/lobby-games", [this](const Request& r) { return AddGames(r); });
     }
 
 private:
+    /// The catalogue's games, then those a test added.
+    std::vector<const Game*> Games() const {
+        std::vector<const Game*> games;
+        games.reserve(Catalogue().size() + mAdded.size());
+        for (const Game& game : Catalogue())
+            games.push_back(&game);
+        for (const Game& game : mAdded)
+            games.push_back(&game);
+        return games;
+    }
+
+    /// {"cid": "top", "count": "10000"} lists that many more web games ("Extra Reels 1", ...) in the category, with
+    /// the pictures of the catalogue's games in turn; answers how many it has added to it so far.
+    Answer AddGames(const Request& request) {
+        const std::string cid = request.json["cid"].Text();
+        const auto category =
+            std::find_if(Categories().begin(), Categories().end(), [&](const Category& c) { return cid == c.id; });
+        const int count = IntOr(request.json["count"], 0);
+        if (category == Categories().end()) return Answer::Error(404, "no such category");
+        if (count < 0 || count + static_cast<int>(mAdded.size()) > kMostAddedGames)
+            return Answer::Error(400, "count out of range");
+        for (int i = 0; i < count; ++i) {
+            const Game& look = Catalogue()[mAdded.size() % Catalogue().size()];
+            const std::string n = std::to_string(mAdded.size() + 1);
+            mAdded.push_back({"x" + n, kAddedGameName + n, look.picture, category->id, false, false, 0, "VIDEO"});
+        }
+        const auto listed = std::count_if(mAdded.begin(), mAdded.end(),
+                                          [&](const Game& g) { return std::string_view(g.category) == cid; });
+        Json body = Json::MakeObject();
+        body.SetText("total", std::to_string(listed));
+        return Answer::Ok(body);
+    }
+
     static std::vector<std::string> Favourites(const Account& account) {
         std::vector<std::string> ids;
         for (const Json& id : account.data["lobby"]["favourites"].Elements())
@@ -274,12 +312,9 @@ private:
         return categoryId == game.category;
     }
 
-    static std::vector<const Game*> GamesOf(const std::string& categoryId, const std::vector<std::string>& favourites) {
-        std::vector<const Game*> games;
-        for (const Game& game : Catalogue()) {
-            const bool listed = Listed(categoryId, game, favourites);
-            if (listed) games.push_back(&game);
-        }
+    std::vector<const Game*> GamesOf(const std::string& categoryId, const std::vector<std::string>& favourites) const {
+        auto games = Games();
+        std::erase_if(games, [&](const Game* game) { return !Listed(categoryId, *game, favourites); });
         return games;
     }
 
@@ -323,9 +358,9 @@ private:
         const std::string cid = request.json["cid"].Text();
         const bool everywhere = cid.empty() || cid == "0";
         std::vector<const Game*> hits;
-        for (const Game& game : Catalogue()) {
-            if (key.empty() || Lower(game.name).find(key) == std::string::npos) continue;
-            if (everywhere || Listed(cid, game, favourites)) hits.push_back(&game);
+        for (const Game* game : Games()) {
+            if (key.empty() || Lower(game->name).find(key) == std::string::npos) continue;
+            if (everywhere || Listed(cid, *game, favourites)) hits.push_back(game);
         }
         Json categories = Json::MakeArray();
         Paging all;
@@ -340,8 +375,9 @@ private:
         Account* account = mContext.SessionAccount(request);
         if (!account) return Answer::SessionLost();
         auto favourites = Favourites(*account);
-        auto known = [](const std::string& id) {
-            return std::any_of(Catalogue().begin(), Catalogue().end(), [&](const Game& g) { return id == g.id; });
+        const auto games = Games();
+        auto known = [&](const std::string& id) {
+            return std::any_of(games.begin(), games.end(), [&](const Game* g) { return id == g->id; });
         };
         for (const Json& id : request.json["enableList"].Elements()) {
             if (!known(id.Text())) return Answer::Alert(alertcode::kSystemFail, "This game is not available.");
@@ -437,6 +473,7 @@ private:
     }
 
     ServiceContext& mContext;
+    std::deque<Game> mAdded; // a deque keeps each game where it is as more are added
 };
 
 static const ServiceRegistration<LobbyService> kRegistration("lobby");

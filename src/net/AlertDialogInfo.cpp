@@ -112,7 +112,10 @@ std::shared_ptr<AlertDialogInfo> AlertDialogInfo::GetAlertDialogInfoFromJson(std
 }
 
 std::shared_ptr<AlertDialogInfo> AlertDialogInfo::ParseFromJSONData(std::string_view text) {
-    Json node = Json::Parse(text);
+    return FromAnswer(Json::Parse(text));
+}
+
+std::shared_ptr<AlertDialogInfo> AlertDialogInfo::FromAnswer(Json node) {
     if (!node.IsPresent()) return nullptr;
     if (node.Has("alert")) node = node["alert"];
     if (node.Has("error")) node = node["error"];
@@ -143,7 +146,8 @@ std::shared_ptr<AlertDialogInfo> AlertDialogInfo::GetAlertDialogInfo(const HTTPR
     std::shared_ptr<AlertDialogInfo> info;
     int status = response->httpStatusCode;
     if (status == kStatusOk) {
-        info = ParseFromJSONData(response->responseData);
+        info = response->responseJson.IsPresent() ? FromAnswer(response->responseJson)
+                                                  : ParseFromJSONData(response->responseData);
         if (!info) return nullptr;
     } else if (status == kStatusInternal) {
         info = LocalError(AlertMessageCode::UNABLE_TO_REACH_SERVER, NetText("ERR_HTTP_SERVER_INTERNAL"));

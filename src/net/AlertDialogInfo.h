@@ -88,6 +88,8 @@ public:
     // Server alerts.
     static std::shared_ptr<AlertDialogInfo> GetAlertDialogInfoFromJson(std::string_view text);
     static std::shared_ptr<AlertDialogInfo> ParseFromJSONData(std::string_view text);
+    /// The same from an answer already parsed.
+    static std::shared_ptr<AlertDialogInfo> FromAnswer(Json node);
     static std::shared_ptr<AlertDialogInfo> Parse(const Json& node);
     static std::shared_ptr<AlertDialogInfo> ParseFromJSONMessage(std::string_view text);
     /// The alert of a finished transfer: the server's for a 200, a local one for an HTTP failure; then the callback.

@@ -291,7 +291,7 @@ HTTPResponse HTTPRequest::ParseHTTPResponse(const HttpTransfer& transfer) {
     }
     response.responseData = body;
     response.httpStatusCode = 200;
-    if (LooksLikeJson(body)) Json::ParseOrThrow(body); // a broken body is a fault of the answer
+    if (LooksLikeJson(body)) response.responseJson = Json::ParseOrThrow(body); // a broken body is the answer's fault
     auto alert = AlertDialogInfo::GetAlertDialogInfo(&response, {});
     if (!alert || !IsErrorAlert(*alert)) {
         response.isSuccess = true;

@@ -1,5 +1,6 @@
 #pragma once
 // A finished request as its caller sees it.
+#include "base/Json.h"
 #include "net/HTTPRequestTypes.h"
 #include <memory>
 #include <string>
@@ -14,8 +15,10 @@ struct HTTPResponse {
     int httpStatusCode = 0;                   // 200 for a body without error
     std::string httpErrorText;                // localised, for failed transfers and faults
     std::string responseData;                 // the body text
-    bool isSuccess = false;                   // only with Success
-    ResponseStatus responseStatus{};          // ResponseStatus{} (0) when not classified
+    /// The body parsed, once, when it is JSON (absent otherwise): a long answer is not parsed again by each reader.
+    Json responseJson;
+    bool isSuccess = false;          // only with Success
+    ResponseStatus responseStatus{}; // ResponseStatus{} (0) when not classified
     std::shared_ptr<AlertDialogInfo> alertinfo;
 };
 

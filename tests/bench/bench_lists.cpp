@@ -2,7 +2,8 @@
 // window must cost nothing, so the goal is a ratio of at most 1.2. The content moves by a few units every frame,
 // as under a finger, and rows are recycled on the way; each list is timed over the same number of frames, taking
 // the best of several rounds so that a busy machine does not decide the figure.
-// Prints `list_10000_vs_100 <ratio> ratio` and the two frame costs.
+// Prints `list_view_10000_vs_100 <ratio> ratio` and the two frame costs (the lobby's See all, with real tiles, is
+// measured by bench_road as list_10000_vs_100).
 #include "engine/Assets.h"
 #include "engine/Engine.h"
 #include "engine/Texts.h"
@@ -92,7 +93,7 @@ int main() {
     double large = hv::Best(10000);
     std::printf("list_frame_100 %.4f ms\n", small * 1000);
     std::printf("list_frame_10000 %.4f ms\n", large * 1000);
-    std::printf("list_10000_vs_100 %.3f ratio\n", large / small);
+    std::printf("list_view_10000_vs_100 %.3f ratio\n", large / small);
     std::fflush(stdout);
     return 0;
 }

@@ -6,33 +6,40 @@
 // `first_frame_ms` runs from that process's start.
 // Prints one `name value unit` line a figure:
 //   first_frame_ms     the client process's start to the end of the first frame it drew
-//   scene_switch_ms    the longest frame while the lobby, a machine or the web game opens: from the tap that opens
-//                      it until it shows (the lobby's tiles, the spin button, the web game's view) and then has
-//                      settled (see Road::Settle)
-//   scene_switch_PHASE_ms   that frame by engine phase (instantiate, decode, vector, upload, layout, glyphs,
+//   switch_ms_ROAD     each road from one screen to another: lobby (the sign-in to the lobby), machine_5x4,
+//                      machine_3x3, machine_3x1 and web_game (the lobby to each), lobby_again (back from one): from
+//                      the tap that leaves the screen to the end of the first frame drawn with the new screen whole
+//                      (shown, and nothing of its opening still on its way: see Road::Settle); the slowest of the
+//                      road's runs; switch_ms_max the slowest road
+//   switch_frames_ROAD  the same in logic frames, at 60 a second
+//   switch_frame_max_ms_ROAD, switch_frame_max_ms  the longest frame of those switches
+//   opening_frame_max_ms  the longest frame of any switch
+//   opening_frame_max_PHASE_ms   that frame by engine phase (instantiate, decode, vector, upload, layout, glyphs,
 //                      draw_list, render: drawing it)
-//   scene_switch_step_NAME_ms  the slowest steps of that frame outside the phases: a component's step or task
-//                      (Type_OnFrame, Type_task_name), scene_loading, network, plugin_messages
-//   scene_switch_other_ms   the rest
-//   scene_switch_thread_cpu_ms  the main thread's processor time in that frame: its length less this is waiting,
-//                      for the rasteriser, for the disk or for a turn on a busy machine
-//   scene_switch_busiest_thread_cpu_ms  the most main-thread processor time of any opening frame
-//   scene_switch_SCREEN_ms  the longest frame of each screen's openings: lobby (after the sign-in), lobby_again
-//                      (back from a game), machine_5x4, machine_3x3, machine_3x1, web_game
-//   scene_switch_settle_frames  the most frames an opening took to settle after it showed
-//   scene_switch_unsettled  openings that had not settled within the bound (kSettleFrames and kSettleWall)
-//   lobby_cpu_p99_PHASE_ms, spin_cpu_p99_PHASE_ms, ..._step_NAME_ms  the same for the frame at the 99th percentile
-//   lobby_cpu_p99_ms   logic, layout and building the draw list (the frame without the renderer) while scrolling
-//   spin_cpu_p99_ms    the same while the reels spin
-//   lobby_cpu_p50_ms, spin_cpu_p50_ms  the median frames: on a busy machine, where the slowest frames are those
-//                      the scheduler held back, these still compare two builds
-//   lobby_thread_cpu_p99_ms, spin_thread_cpu_p99_ms  the 99th percentile of the main thread's processor time in
-//                      those frames, its share of drawing included
-//   lobby_client_cpu_p99_ms, spin_client_cpu_p99_ms  the same without drawing: the processor time behind
-//                      lobby_cpu_p99_ms and spin_cpu_p99_ms, whatever the frames waited
-//   lobby_cpu_p99_thread_cpu_ms, ..._preempted, ..._waited  of the frame at the 99th percentile, without drawing:
-//                      the main thread's processor time, and how often the scheduler took the processor from it
-//                      (involuntary switches) and it gave it up to wait (voluntary: a lock, the disk, a fault)
+//   opening_frame_max_step_NAME_ms  the slowest steps of that frame outside the phases: a component's step or
+//                      task (Type_OnFrame, Type_task_name), scene_loading, network, plugin_messages
+//   opening_frame_max_other_ms   the rest
+//   opening_frame_max_thread_cpu_ms  the main thread's processor time in that frame: its length less this is
+//                      waiting, for the rasteriser, for the disk or for a turn on a busy machine
+//   opening_frame_busiest_thread_cpu_ms  the most main-thread processor time of any opening frame
+//   opening_frame_max_SCREEN_ms  the longest frame of each screen's switches
+//   opening_settle_frames  the most frames an opening took to settle after it showed
+//   opening_unsettled  openings that had not settled within the bound (kSettleFrames and kSettleWall)
+//   lobby_main_cpu_p99_ms  the 99th percentile of the main thread's processor time in a frame while the lobby
+//                      scrolls, the renderer's work on that thread included, over kScrollRounds rounds of drags
+//                      (a minute of frames); lobby_main_cpu_p50_ms its median
+//   spin_main_cpu_p99_ms, spin_main_cpu_p50_ms  the same while the reels spin (kRoadSpins a machine: a minute)
+//   lobby_client_cpu_p99_ms, spin_client_cpu_p99_ms  the same without drawing
+//   lobby_main_cpu_frames, spin_main_cpu_frames  the frames behind them
+//   lobby_frame_less_render_p99_ms, spin_...  the frame's wall time less the renderer's, at the 99th
+//                      percentile (what the older cpu figures were), with its phases and steps
+//                      (..._PHASE_ms, ..._step_NAME_ms, ..._other_ms) and, of that frame without drawing, the main
+//                      thread's processor time and how often the scheduler took the processor from it
+//                      (..._thread_cpu_ms, ..._preempted) and it gave it up to wait (..._waited)
+//   lobby_frame_less_render_p50_ms, spin_frame_less_render_p50_ms  their medians
+//   drawn_screens_lobby, drawn_screens_spin  the area of the triangles drawn in a frame, each within its clip and
+//                      the window, in windows (layers over each other count each), median while scrolling and
+//                      spinning; drawn_screens_max the most of any drawn frame on the lobby or a machine
 // With BENCH_FIRST_FRAME_ONLY set, the client stops after its first frame and only first_frame_ms is printed.
 // With BENCH_PROFILE_CLOCK=thread the phases and steps are the main thread's processor time instead of the clock's;
 // with BENCH_OPENING_FRAMES set, every opening frame is listed on stderr.
@@ -43,14 +50,29 @@
 //   growth_mb          what it holds more after BENCH_SPINS further spins (1,000) and BENCH_SWITCHES scene changes
 //                      (100), made over the machines and the web game in turn
 //   growth_spins, growth_scene_changes  what that loop made
+//   heap_growth_kb_per_1000_spins  what the allocator's live blocks (mallinfo2) grew by from the end of the loop's
+//                      first round of visits (each screen seen once) to its end, for each 1,000 spins of that
+//                      stretch (heap_growth_spins of them, with their scene changes)
 //   growth_loop_s      how long that loop took
 //   growth_heap_in_use_mb, growth_heap_held_free_mb  of growth_mb's loop: what the allocator's live blocks grew by,
 //                      and what it holds free more than before
 //   loop_CACHE_before, loop_CACHE_after  what the caches a road fills held before and after that loop: text
 //                      layouts, glyphs, glyph pages, pictures made
 // A figure with no samples behind it is not printed: the bench names it on stderr and ends with a failure.
+//   see_all_10000_vs_100   opening See all on a category of 10,000 games against one of 100: from the tap until
+//                      the first frame drawn with the grid laid out (median of the rounds' ratios)
+//   search_10000_vs_100    the same for a search within that See all that finds 10,000 games against 100
+//   see_all_10000_frame_max_ms  the longest frame of opening, searching and scrolling the 10,000
+//   list_10000_vs_100  a scrolling frame of that See all, 10,000 games against 100, down from the top and up from
+//                      the end at the same speed (median frame, median of the rounds' ratios)
+//   see_all_10000_mb   the heap (the allocator's count) taken while the 10,000 are open, scrolled and searched,
+//                      less that of the 100; see_all_10000_kept_mb what stays taken once both pop-ups closed
+// BENCH_SEE_ALL_ROUNDS (3) sets the rounds of those, 0 leaves them out; BENCH_SEE_ALL_ONLY=1 measures only them,
+// right after the sign-in.
 // To see what a figure comes from: BENCH_DUMP_OVER=N lists the batches of every frame of more than N draw calls,
 // and BENCH_GROWTH_TRACE=1 prints the memory and the caches after each visit of the growth loop, both on stderr.
+#include "HeapCount.h"
+#include "SeeAllRound.h"
 #include "devtools/drive/BackendProcess.h"
 #include "devtools/drive/Driver.h"
 #include "devtools/drive/Journey.h"
@@ -78,7 +100,7 @@
 #include <cxxabi.h>
 #include <filesystem>
 #include <fstream>
-#include <malloc.h>
+#include <optional>
 #include <spawn.h>
 #include <string>
 #include <sys/resource.h>
@@ -136,15 +158,8 @@ double PeakMb() {
     return static_cast<double>(usage.ru_maxrss) / 1024.0; // kilobytes on Linux
 }
 
-/// The allocator's live blocks and what it holds free, in megabytes.
-struct Heap {
-    double inUseMb = 0, freeMb = 0;
-};
-Heap HeapNow() {
-    const struct mallinfo2 info = mallinfo2();
-    constexpr double kMb = 1024.0 * 1024.0;
-    return {static_cast<double>(info.uordblks + info.hblkhd) / kMb, static_cast<double>(info.fordblks) / kMb};
-}
+using bench::Heap;
+using bench::HeapNow;
 
 /// How much the caches that a road fills hold.
 struct Caches {
@@ -237,6 +252,58 @@ private:
     int mLastCalls = 0;
 };
 
+/// The area of triangle abc that lies within `r`: the triangle clipped to each edge of the rectangle in turn.
+double AreaWithin(const Vertex& a, const Vertex& b, const Vertex& c, const Rect& r) {
+    std::vector<Vec2> poly{{a.x, a.y}, {b.x, b.y}, {c.x, c.y}}, next;
+    const float edges[4] = {r.x, r.y, r.x + r.w, r.y + r.h};
+    for (int e = 0; e < 4 && !poly.empty(); ++e) {
+        const bool vertical = e % 2 == 0, low = e < 2;
+        auto inside = [&](Vec2 p) {
+            return low ? (vertical ? p.x : p.y) >= edges[e] : (vertical ? p.x : p.y) <= edges[e];
+        };
+        next.clear();
+        for (size_t i = 0; i < poly.size(); ++i) {
+            const Vec2 p = poly[i], q = poly[(i + 1) % poly.size()];
+            if (inside(p)) next.push_back(p);
+            if (inside(p) != inside(q)) {
+                const float pv = vertical ? p.x : p.y, qv = vertical ? q.x : q.y;
+                const float t = (edges[e] - pv) / (qv - pv);
+                next.push_back({p.x + (q.x - p.x) * t, p.y + (q.y - p.y) * t});
+            }
+        }
+        std::swap(poly, next);
+    }
+    double twice = 0;
+    for (size_t i = 0; i < poly.size(); ++i) {
+        const Vec2 p = poly[i], q = poly[(i + 1) % poly.size()];
+        twice += static_cast<double>(p.x) * q.y - static_cast<double>(q.x) * p.y;
+    }
+    return std::abs(twice) / 2;
+}
+
+/// The pixels the list's triangles cover, each within its batch's clip and the window, in windows: a software
+/// renderer's cost is its pixels, and overlapping layers count each time.
+double ScreensDrawn(const DrawList& list, Vec2i window) {
+    const Rect screen{0, 0, static_cast<float>(window.x), static_cast<float>(window.y)};
+    const auto& v = list.Vertices();
+    const auto& idx = list.Indices();
+    double area = 0;
+    for (const DrawBatch& b : list.Batches()) {
+        Rect clip = screen;
+        if (b.clipped) {
+            const float x0 = std::max(clip.x, b.clip.x), y0 = std::max(clip.y, b.clip.y);
+            const float x1 = std::min(clip.x + clip.w, b.clip.x + b.clip.w);
+            const float y1 = std::min(clip.y + clip.h, b.clip.y + b.clip.h);
+            clip = {x0, y0, std::max(0.f, x1 - x0), std::max(0.f, y1 - y0)};
+        }
+        for (uint32_t i = b.firstIndex; i + 2 < b.firstIndex + b.indexCount; i += 3) {
+            auto at = [&](uint32_t k) { return v[b.firstVertex + static_cast<uint32_t>(idx[k])]; };
+            area += AreaWithin(at(i), at(i + 1), at(i + 2), clip);
+        }
+    }
+    return area / (screen.w * screen.h);
+}
+
 enum class Phase { Other, Opening, Lobby, Spinning };
 
 /// A step outside the phases, named for printing.
@@ -324,13 +391,35 @@ void TraceOpeningFrame(const std::string& screen, double frameMs, double threadC
     std::fprintf(stderr, "\n");
 }
 
-/// `NAME_thread_cpu_p99_ms`: the 99th percentile of the main thread's processor time in these frames, drawing
-/// included (the renderer's part of it on this thread): what the frames worked, whatever the machine's load.
-void PrintThreadCpuP99(const char* name, const std::vector<Sample>& frames) {
-    const Sample at = AtPercentile(frames, 0.99, [](const Sample& s) { return s.threadCpuMs; });
-    std::printf("%s_thread_cpu_p99_ms %.2f ms\n", name, at.threadCpuMs);
+/// `NAME_main_cpu_p99_ms`: the 99th percentile of the main thread's processor time in these frames, drawing
+/// included (the renderer's part of it on this thread): what the frames worked, whatever the machine's load. Also
+/// its median, the same without drawing, and how many frames it covers.
+void PrintMainCpu(const char* name, const std::vector<Sample>& frames) {
+    const auto main = [](const Sample& s) { return s.threadCpuMs; };
+    std::printf("%s_main_cpu_p99_ms %.2f ms\n", name, AtPercentile(frames, 0.99, main).threadCpuMs);
+    std::printf("%s_main_cpu_p50_ms %.2f ms\n", name, AtPercentile(frames, 0.5, main).threadCpuMs);
     const Sample client = AtPercentile(frames, 0.99, [](const Sample& s) { return s.clientCpuMs; });
     std::printf("%s_client_cpu_p99_ms %.2f ms\n", name, client.clientCpuMs);
+    std::printf("%s_main_cpu_frames %zu count\n", name, frames.size());
+}
+
+/// A road from one screen to another: from the tap that leaves the screen to the first frame drawn with the new one
+/// whole (shown and settled: no picture, transfer or task of its opening still on its way).
+struct Switch {
+    std::string road;
+    double ms = 0;         // wall time
+    int frames = 0;        // logic frames, at 60 a second
+    double frameMaxMs = 0; // its longest frame
+};
+
+/// Where the steps after the last tap of `steps` begin: the tap is what leaves the screen.
+size_t AfterLastTap(const std::string& steps) {
+    size_t tap = steps.rfind("tap ");
+    while (tap != std::string::npos && tap > 0 && steps[tap - 1] != '\n')
+        tap = steps.rfind("tap ", tap - 1);
+    if (tap == std::string::npos) return 0;
+    const size_t end = steps.find('\n', tap);
+    return end == std::string::npos ? steps.size() : end + 1;
 }
 
 struct Figures {
@@ -342,6 +431,9 @@ struct Figures {
     std::vector<double> spinFrame, spinFloor;
     int drawCalls = -1; // none counted yet
     int settleFrames = 0, unsettled = 0;
+    std::vector<Switch> switches;                  // the slowest switch of each road
+    std::vector<double> lobbyScreens, spinScreens; // the area drawn in each drawn frame, in windows
+    double mostScreens = 0;                        // of any drawn frame on the lobby or a machine
 };
 
 // A spin of the growth loop. One with anticipation or a big win keeps the stop button up for longer: wait for the
@@ -369,6 +461,14 @@ public:
         if (!mSawFirst && drew) {
             mSawFirst = true;
             figures.firstFrameMs = Ms(Steady::now() - mStarted);
+        }
+        if (mSwitching) {
+            ++mSwitch.frames;
+            mSwitch.frameMaxMs = std::max(mSwitch.frameMaxMs, frameMs);
+            if (drew) {
+                mLastDrawn = Steady::now();
+                mLastDrawnFrame = mSwitch.frames;
+            }
         }
         switch (phase) {
         case Phase::Opening: {
@@ -399,8 +499,16 @@ public:
         case Phase::Other:
             break;
         }
-        if (drew && countDrawCalls && OnLobbyOrMachine())
+        if (drew && countDrawCalls && OnLobbyOrMachine()) {
             figures.drawCalls = std::max(figures.drawCalls, mTiming.drawCalls);
+            if (mTiming.last) {
+                const double screens =
+                    ScreensDrawn(*mTiming.last, mDriver.GetClient().GetEngine().GetUi().ScreenPixels());
+                figures.mostScreens = std::max(figures.mostScreens, screens);
+                if (phase == Phase::Lobby) figures.lobbyScreens.push_back(screens);
+                if (phase == Phase::Spinning) figures.spinScreens.push_back(screens);
+            }
+        }
         // What the bench itself did here (drawing a spinning frame again for the floor) is no frame's.
         mThreadCpuBefore = ThreadCpuMs();
         mSwitchesBefore = SwitchesNow();
@@ -446,11 +554,15 @@ public:
 
     /// After a screen showed, plays frames as part of its opening until it has settled: kQuietFrames in a row
     /// quiet. Gives up once both kSettleFrames frames and kSettleWall of the clock have passed, and counts that.
+    /// The switch ends with the first frame drawn once the screen is quiet, or, when none is drawn before it has
+    /// settled, with the last one drawn before.
     void Settle() {
         Client& client = mDriver.GetClient();
         const auto started = Steady::now();
         mTasksBefore = client.GetEngine().GetScheduler().Count();
-        int quiet = 0, frames = 0;
+        int quiet = 0, frames = 0, whole = -1;
+        std::optional<Switch> ended;
+        Switch drawnBefore;
         while (quiet < kQuietFrames) {
             if (frames >= kSettleFrames && Steady::now() - started >= kSettleWall) {
                 ++figures.unsettled;
@@ -459,8 +571,37 @@ public:
             client.Frame();
             ++frames;
             quiet = Quiet() ? quiet + 1 : 0;
+            if (whole < 0 && quiet > 0) {
+                whole = mSwitch.frames;
+                drawnBefore = SwitchAt(mLastDrawn, mLastDrawnFrame);
+            }
+            if (whole >= 0 && !ended && mLastDrawnFrame >= whole) ended = SwitchAt(mLastDrawn, mLastDrawnFrame);
         }
         figures.settleFrames = std::max(figures.settleFrames, frames);
+        if (mSwitching) EndSwitch(ended ? *ended : whole >= 0 ? drawnBefore : SwitchAt(mLastDrawn, mLastDrawnFrame));
+    }
+
+    void BeginSwitch() {
+        mSwitching = true;
+        mSwitch = {opening, 0, 0, 0};
+        mSwitchStart = mLastDrawn = Steady::now();
+        mLastDrawnFrame = 0;
+    }
+
+    /// The switch as it stood at the end of a frame drawn at `drawn`, the `frame`-th of it.
+    Switch SwitchAt(Steady::time_point drawn, int frame) const {
+        return {mSwitch.road, Ms(drawn - mSwitchStart), frame, mSwitch.frameMaxMs};
+    }
+
+    /// Keeps the slowest switch of each road.
+    void EndSwitch(Switch done) {
+        mSwitching = false;
+        auto it = std::find_if(figures.switches.begin(), figures.switches.end(),
+                               [&](const Switch& s) { return s.road == done.road; });
+        if (it == figures.switches.end())
+            figures.switches.push_back(done);
+        else if (done.ms > it->ms)
+            *it = done;
     }
 
     /// Plays a spin of the growth loop: tap, let the reels run for their game time, wait for them to stop.
@@ -484,10 +625,14 @@ public:
         return true;
     }
 
-    /// Plays the steps that open a screen, then lets it settle, its frames measured under `screen`'s name.
+    /// Plays the steps that open a screen, then lets it settle, its frames measured under `screen`'s name from the
+    /// last tap on (the frames before it, waiting for the button, are the old screen's).
     bool Open(const char* screen, const std::string& steps, std::string& why) {
         opening = screen;
-        if (!Play(Phase::Opening, steps, why)) return false;
+        const size_t cut = AfterLastTap(steps);
+        if (!Play(Phase::Other, steps.substr(0, cut), why)) return false;
+        BeginSwitch();
+        if (!Play(Phase::Opening, steps.substr(cut), why)) return false;
         phase = Phase::Opening;
         Settle();
         phase = Phase::Other;
@@ -540,6 +685,10 @@ private:
     TimingRenderer& mTiming;
     Steady::time_point mStarted;
     bool mSawFirst = false;
+    bool mSwitching = false;
+    Switch mSwitch;
+    Steady::time_point mSwitchStart, mLastDrawn;
+    int mLastDrawnFrame = 0;
     double mThreadCpuBefore = ThreadCpuMs();
     Switches mSwitchesBefore = SwitchesNow();
     size_t mTasksBefore = 0;
@@ -576,7 +725,8 @@ constexpr Destination kDestinations[] = {
      "wait 0.5\n",
      "tap Picture\nuntil view WebGame\n", false}, // the web game
 };
-constexpr int kRoadSpins = 5; // on each machine of the measured road
+constexpr int kRoadSpins = 8;     // on each machine of the measured road: 150 frames each, a minute in all
+constexpr int kScrollRounds = 15; // of four drags of 60 frames each in the lobby: a minute
 
 constexpr int kFirstFrameBound = 600; // frames to wait for the first drawn one
 
@@ -627,9 +777,15 @@ int PlayRoad(const std::string& server, const fs::path& folder, Steady::time_poi
     if (!road.Play(Phase::Other, kLanding, why) || !road.Open("lobby", kSignIn, why) ||
         !road.Play(Phase::Other, kSkipCoach, why))
         return Fail(why);
+    // BENCH_SEE_ALL_ONLY=1: See all and its search alone, from the lobby the sign-in opened.
+    if (EnvInt("BENCH_SEE_ALL_ONLY", 0) != 0) {
+        road.phase = Phase::Opening; // with BENCH_OPENING_FRAMES, each of its frames on stderr
+        road.opening = "see_all";
+        return MeasureSeeAll(driver, std::max(1, EnvInt("BENCH_SEE_ALL_ROUNDS", 3)), why) ? 0 : Fail(why);
+    }
     // Up and down the rows, and along one row, several times: the list pages and recycles as it goes.
     constexpr int kCoast = 48;
-    for (int i = 0; i < 4; ++i) {
+    for (int i = 0; i < kScrollRounds; ++i) {
         road.Scroll({0, -300}, kCoast);
         road.Scroll({0, 300}, kCoast);
         road.Scroll({-500, 0}, kCoast);
@@ -652,37 +808,51 @@ int PlayRoad(const std::string& server, const fs::path& folder, Steady::time_poi
         return any;
     };
     if (has(f.firstFrameMs > 0, "first_frame_ms")) std::printf("first_frame_ms %.1f ms\n", f.firstFrameMs);
-    if (has(!f.openings.empty(), "scene_switch_ms")) {
-        std::printf("scene_switch_ms %.1f ms\n", f.sceneSwitch.ms);
-        PrintPhases("scene_switch", f.sceneSwitch);
-        std::printf("scene_switch_thread_cpu_ms %.1f ms\n", f.sceneSwitch.threadCpuMs);
-        std::printf("scene_switch_busiest_thread_cpu_ms %.1f ms\n", f.busiestOpeningCpuMs);
+    if (has(!f.switches.empty(), "switch_ms_max")) {
+        const auto slowest = std::max_element(f.switches.begin(), f.switches.end(),
+                                              [](const Switch& a, const Switch& b) { return a.ms < b.ms; });
+        std::printf("switch_ms_max %.1f ms\n", slowest->ms);
+        double frameMax = 0;
+        for (const Switch& s : f.switches) {
+            std::printf("switch_ms_%s %.1f ms\n", s.road.c_str(), s.ms);
+            std::printf("switch_frames_%s %d count\n", s.road.c_str(), s.frames);
+            std::printf("switch_frame_max_ms_%s %.1f ms\n", s.road.c_str(), s.frameMaxMs);
+            frameMax = std::max(frameMax, s.frameMaxMs);
+        }
+        std::printf("switch_frame_max_ms %.1f ms\n", frameMax);
+    }
+    if (has(!f.openings.empty(), "opening_frame_max_ms")) {
+        std::printf("opening_frame_max_ms %.1f ms\n", f.sceneSwitch.ms);
+        PrintPhases("opening_frame_max", f.sceneSwitch);
+        std::printf("opening_frame_max_thread_cpu_ms %.1f ms\n", f.sceneSwitch.threadCpuMs);
+        std::printf("opening_frame_busiest_thread_cpu_ms %.1f ms\n", f.busiestOpeningCpuMs);
         for (const auto& [screen, ms] : f.openings)
-            std::printf("scene_switch_%s_ms %.1f ms\n", screen.c_str(), ms);
-        std::printf("scene_switch_settle_frames %d count\n", f.settleFrames);
-        std::printf("scene_switch_unsettled %d count\n", f.unsettled);
+            std::printf("opening_frame_max_%s_ms %.1f ms\n", screen.c_str(), ms);
+        std::printf("opening_settle_frames %d count\n", f.settleFrames);
+        std::printf("opening_unsettled %d count\n", f.unsettled);
     }
     auto length = [](const Sample& s) { return s.ms; };
-    if (has(!f.lobbyCpu.empty(), "lobby_cpu_p99_ms")) {
-        const Sample lobby = AtPercentile(f.lobbyCpu, 0.99, length);
-        std::printf("lobby_cpu_p99_ms %.2f ms\n", lobby.ms);
-        PrintPhases("lobby_cpu_p99", lobby);
-        PrintHeldBack("lobby_cpu_p99", lobby);
-        std::printf("lobby_cpu_p50_ms %.2f ms\n", AtPercentile(f.lobbyCpu, 0.5, length).ms);
-        PrintThreadCpuP99("lobby", f.lobbyCpu);
-    }
-    if (has(!f.spinCpu.empty(), "spin_cpu_p99_ms")) {
-        const Sample spin = AtPercentile(f.spinCpu, 0.99, length);
-        std::printf("spin_cpu_p99_ms %.2f ms\n", spin.ms);
-        PrintPhases("spin_cpu_p99", spin);
-        PrintHeldBack("spin_cpu_p99", spin);
-        std::printf("spin_cpu_p50_ms %.2f ms\n", AtPercentile(f.spinCpu, 0.5, length).ms);
-        PrintThreadCpuP99("spin", f.spinCpu);
+    const std::pair<const char*, const std::vector<Sample>*> steady[] = {{"lobby", &f.lobbyCpu}, {"spin", &f.spinCpu}};
+    for (const auto& [name, frames] : steady) {
+        const std::string main = std::string(name) + "_main_cpu_p99_ms";
+        if (!has(!frames->empty(), main.c_str())) continue;
+        PrintMainCpu(name, *frames);
+        const std::string less = std::string(name) + "_frame_less_render_p99";
+        const Sample at = AtPercentile(*frames, 0.99, length);
+        std::printf("%s_ms %.2f ms\n", less.c_str(), at.ms);
+        PrintPhases(less.c_str(), at);
+        PrintHeldBack(less.c_str(), at);
+        std::printf("%s_frame_less_render_p50_ms %.2f ms\n", name, AtPercentile(*frames, 0.5, length).ms);
     }
     const double floor = AtPercentile(f.spinFloor, 0.5);
     if (has(!f.spinFrame.empty() && floor > 0, "frame_vs_floor"))
         std::printf("frame_vs_floor %.2f ratio\n", AtPercentile(f.spinFrame, 0.5) / floor);
     if (has(f.drawCalls >= 0, "draw_calls")) std::printf("draw_calls %d count\n", f.drawCalls);
+    if (has(!f.lobbyScreens.empty() && !f.spinScreens.empty(), "drawn_screens")) {
+        std::printf("drawn_screens_lobby %.2f ratio\n", AtPercentile(f.lobbyScreens, 0.5));
+        std::printf("drawn_screens_spin %.2f ratio\n", AtPercentile(f.spinScreens, 0.5));
+        std::printf("drawn_screens_max %.2f ratio\n", f.mostScreens);
+    }
     std::fflush(stdout);
     if (!missing.empty()) {
         std::string names;
@@ -712,6 +882,10 @@ int PlayRoad(const std::string& server, const fs::path& folder, Steady::time_poi
         spinningVisits += kDestinations[v % std::size(kDestinations)].spins;
     int spun = 0, changes = 0;
     const bool trace = EnvInt("BENCH_GROWTH_TRACE", 0) != 0;
+    // Each screen has been visited once after the first round of visits: what the heap grows by from there on is
+    // what the loop leaves behind, not caches filling on a first visit.
+    Heap heapVisited;
+    int spunVisited = -1;
     for (int v = 0; v < visits; ++v) {
         const Destination& to = kDestinations[v % std::size(kDestinations)];
         if (!road.PlayIfReady(kCollectHourly, why)) return Fail(why);
@@ -726,6 +900,10 @@ int PlayRoad(const std::string& server, const fs::path& folder, Steady::time_poi
         if (!road.Play(Phase::Other, kBackToLobby, why) || !road.Play(Phase::Other, kSettle, why)) return Fail(why);
         changes += 2;
         if (trace) TraceGrowth(v, spun, before, heapBefore);
+        if (v + 1 == static_cast<int>(std::size(kDestinations))) {
+            heapVisited = HeapNow();
+            spunVisited = spun;
+        }
     }
     const double after = ResidentMb();
     const Heap heapAfter = HeapNow();
@@ -738,6 +916,11 @@ int PlayRoad(const std::string& server, const fs::path& folder, Steady::time_poi
     std::printf("growth_loop_s %.0f s\n", Ms(Steady::now() - loopStarted) / 1000.0);
     std::printf("growth_heap_in_use_mb %.1f MB\n", heapAfter.inUseMb - heapBefore.inUseMb);
     std::printf("growth_heap_held_free_mb %.1f MB\n", heapAfter.freeMb - heapBefore.freeMb);
+    if (spunVisited >= 0 && spun > spunVisited) {
+        const double kb = (heapAfter.inUseMb - heapVisited.inUseMb) * 1024.0;
+        std::printf("heap_growth_kb_per_1000_spins %.1f KB\n", kb * 1000.0 / (spun - spunVisited));
+        std::printf("heap_growth_spins %d count\n", spun - spunVisited);
+    }
     const std::pair<const char*, size_t Caches::*> caches[] = {{"text_layouts", &Caches::textLayouts},
                                                                {"glyphs", &Caches::glyphs},
                                                                {"glyph_pages", &Caches::glyphPages},
@@ -746,6 +929,12 @@ int PlayRoad(const std::string& server, const fs::path& folder, Steady::time_poi
         std::printf("loop_%s_before %zu count\nloop_%s_after %zu count\n", name, cachesBefore.*field, name,
                     cachesAfter.*field);
     std::fflush(stdout);
+    // BENCH_EXIT_AFTER_LOOP=1 ends the process here without freeing anything: under a heap profiler, what is still
+    // allocated at the end is what lived after the loop, and two loops of different lengths tell what grows.
+    if (EnvInt("BENCH_EXIT_AFTER_LOOP", 0) != 0) _exit(0);
+    // Last, as it lists thousands more games in the lobby's categories: See all and its search, long and short.
+    const int seeAllRounds = EnvInt("BENCH_SEE_ALL_ROUNDS", 3);
+    if (seeAllRounds > 0 && !MeasureSeeAll(driver, seeAllRounds, why)) return Fail(why);
     return 0;
 }
 

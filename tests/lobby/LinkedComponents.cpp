@@ -2,6 +2,7 @@
 // file (and with it its registration) into the test program.
 #include "bonus/HourlyBonusCollector.h"
 #include "lobby/header/SlotGameHeaderHandler.h"
+#include "lobby/menus/LobbySubGameView.h"
 #include "lobby/menus/SearchGameView.h"
 #include "lobby/menus/SlotGameSearchHandler.h"
 #include "lobby/scene/LobbyCarouselListItemHandler.h"
@@ -23,6 +24,7 @@ const void* const kLinkedComponents[] = {
     reinterpret_cast<const void*>(&SlotGameItem::Describe),
     reinterpret_cast<const void*>(&SearchGameView::Describe),
     reinterpret_cast<const void*>(&SlotGameSearchHandler::Describe),
+    reinterpret_cast<const void*>(&LobbySubGameView::Describe),
     reinterpret_cast<const void*>(&LobbyCarouselListItemHandler::Describe),
     reinterpret_cast<const void*>(&HVUserBalanceHandler::Describe),
 };

@@ -128,4 +128,35 @@ TEST_F(LobbyService, FavouritesMakeTheirOwnRowAndSearchFindsByName) {
     EXPECT_NE(unknown.responseStatus, ResponseStatus::Success);
 }
 
+// A test can list many more games in a category: they page, come whole and are found like the catalogue's own, and
+// a favourite may be one of them. Only the regular lobby's categories take them, within a bound.
+TEST_F(LobbyService, GamesAddedForTestsArePagedWholeAndFound) {
+    auto add = [&](const std::string& body) { return Call("POST", "/control/lobby-games", Json::Parse(body)); };
+    const size_t own = Tiles(*Lobby("classic", -1, -1)->FirstCategory()).size();
+    const size_t top = Tiles(*Lobby("top", -1, -1)->FirstCategory()).size();
+    auto added = add(R"({"cid": "classic", "count": "2500"})");
+    ASSERT_EQ(added.status, 200);
+    EXPECT_EQ(Json::Parse(added.body)["total"].Text(), "2500");
+
+    auto whole = Tiles(*Lobby("classic", -1, -1)->FirstCategory());
+    ASSERT_EQ(whole.size(), own + 2500);
+    EXPECT_EQ(whole.back()->GameName, "Extra Reels 2500");
+    EXPECT_TRUE(std::filesystem::exists(AssetRoot() + "/art/" + whole.back()->SlotImage + ".svg"));
+    auto last = Lobby("classic", 3, 1000)->FirstCategory();
+    EXPECT_EQ(Tiles(*last).size(), own + 2500 - 2000);
+    EXPECT_EQ(last->PageInfo->NextPage, 0);
+    EXPECT_EQ(Tiles(*Lobby("top", -1, -1)->FirstCategory()).size(), top) << "other categories keep their games";
+
+    auto found = ParseOk(
+        SendAndWait(CasinoSlotRequest::CreateSlotGameSearchRequest({}, false, "", false, "", "extra reels", false)));
+    ASSERT_TRUE(found->FirstCategory());
+    EXPECT_EQ(Tiles(*found->FirstCategory()).size(), 2500u);
+    auto mark = SendAndWait(CasinoSlotRequest::CreateAddToFavorites({}, false, whole.back()->GameId, true, "FAVOU"));
+    EXPECT_EQ(mark.responseStatus, ResponseStatus::Success);
+
+    EXPECT_EQ(add(R"({"cid": "vip-video", "count": "10"})").status, 404);
+    EXPECT_EQ(add(R"({"cid": "classic", "count": "100000"})").status, 400) << "past the bound, with those added";
+    EXPECT_EQ(add(R"({"cid": "classic", "count": "-1"})").status, 400);
+}
+
 } // namespace hv::test

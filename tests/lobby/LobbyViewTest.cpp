@@ -8,9 +8,13 @@
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Image.h"
 #include "engine/widgets/InputField.h"
+#include "engine/widgets/Label.h"
+#include "engine/widgets/ScrollView.h"
+#include "lobby/menus/LobbySubGameView.h"
 #include "lobby/menus/SearchGameView.h"
 #include "lobby/menus/SlotGameSearchHandler.h"
 #include "lobby/scene/CarouselAndTallCardData.h"
+#include "lobby/scene/QuestStatusData.h"
 #include "lobby/scene/SlotLobbyGameCategoryHandler.h"
 #include "lobby/scene/SlotLobbyGamesV3.h"
 #include "lobby/tiles/GameFavoritesHandler.h"
@@ -19,6 +23,7 @@
 #include "messages/StatusDialog.h"
 #include "slots/lobby/SlotLobbyResponse.h"
 #include "slots/records/CasinoSlotRequest.h"
+#include "ui/lists/GridViewManager.h"
 
 namespace hv::test {
 
@@ -51,6 +56,25 @@ std::string Rows(int count, int tiles) {
 }
 
 void Ready(bool ready) { BroadcastManager::BroadcastMessage(BroadcastKeys::LobbyReady, Args{Value(ready)}); }
+
+/// One category of `games` games, named "Game 1", "Game 2", ... in order.
+std::shared_ptr<LobbyCategory> LongCategory(int games) {
+    std::string text = R"({"url": "lobby/", "category": [{"cid": "top", "name": "Top", "slotGames": [)";
+    for (int i = 1; i <= games; ++i)
+        text += std::string(i > 1 ? "," : "") + R"({"gameId": "g)" + std::to_string(i) + R"(", "gameName": "Game )" +
+                std::to_string(i) + R"(", "img": "royal_gems", "gameBroderTemplate": "T1"})";
+    return GetSlotLobbyResponse::Parse(text + "]}]}")->FirstCategory();
+}
+
+/// The names the pop-up's tiles show now, of the tiles that are shown.
+std::vector<std::string> ShownNames(const Object& popup) {
+    std::vector<Ref<SlotGameItem>> tiles;
+    popup.GetAllInChildren<SlotGameItem>(tiles);
+    std::vector<std::string> names;
+    for (auto& tile : tiles)
+        names.push_back(tile->_GameName->Text());
+    return names;
+}
 } // namespace
 
 class LobbyView : public LobbyBackendTest {
@@ -351,6 +375,17 @@ TEST_F(LobbyView, AnEmptySearchAsksForOneBlankInEveryCategory) {
     EXPECT_EQ(body["embIosApp"].Text(), "false");
 }
 
+// Within a category the search finds that category's games only, and shows all it found, however many.
+TEST_F(LobbyView, ASearchWithinASubLobbyFindsItsCategorysGamesOnly) {
+    for (const char* body : {R"({"cid": "new", "count": "300"})", R"({"cid": "classic", "count": "50"})"})
+        ASSERT_EQ(Call("POST", "/control/lobby-games", Json::Parse(body)).status, 200);
+    auto search = OpenSearch();
+    ASSERT_TRUE(search);
+    search->cid = "new"; // as the open sub-lobby gives it
+    Search(*search, "extra reels");
+    ASSERT_TRUE(Pump([&] { return search->TileCount() == 300; })) << search->TileCount();
+}
+
 // The VIP room ("VIP" exactly) opens its own look of the search; any other lobby type, the plain one.
 TEST_F(LobbyView, TheVipRoomHasItsOwnSearch) {
     const std::pair<std::optional<std::string>, const char*> cases[] = {
@@ -363,6 +398,90 @@ TEST_F(LobbyView, TheVipRoomHasItsOwnSearch) {
         DestroyNow(search->Owner());
     }
     UserProperty::LobbyType.reset();
+}
+
+// See all of a long category makes only the tiles in view, shows the last game once scrolled to the end, and keeps
+// nothing of the category once closed.
+TEST_F(LobbyView, SeeAllOfALongCategoryMakesOnlyTheTilesInViewAndLetsThemGoOnClose) {
+    E().GetUi().SetScreenPixels({1334, 750});
+    auto canvas = W().Create("Canvas");
+    canvas->Add<Canvas>();
+    auto popup = E().GetAssets().Instantiate("lobby/SubLobbyPopup", canvas);
+    std::weak_ptr<LobbyCategory> held;
+    {
+        auto category = LongCategory(3000);
+        held = category;
+        popup->Get<LobbySubGameView>()->SetAsset({}, Args{Value(category)});
+    }
+    Frames(2);
+    auto view = popup->Get<LobbySubGameView>();
+    ASSERT_EQ(view->TileCount(), 3000u);
+    const auto made = [&] {
+        std::vector<Ref<SlotGameItem>> tiles;
+        popup->GetAllInChildren<SlotGameItem>(tiles, true);
+        return tiles.size();
+    };
+    const size_t tiles = made();
+    EXPECT_GE(tiles, 10u) << "two lines of five in view";
+    EXPECT_LE(tiles, 40u);
+    auto first = ShownNames(*popup);
+    EXPECT_NE(std::find(first.begin(), first.end(), "Game 1"), first.end());
+
+    auto scroll = view->gridViewManager->Obj().Get<ScrollView>();
+    for (int i = 0; i < 30; ++i) {
+        scroll->SetVerticalNormalized(1 - static_cast<float>(i + 1) / 30); // at 0, the end
+        Frames(1);
+    }
+    auto last = ShownNames(*popup);
+    EXPECT_NE(std::find(last.begin(), last.end(), "Game 3000"), last.end());
+    EXPECT_EQ(std::find(last.begin(), last.end(), "Game 1"), last.end());
+    EXPECT_EQ(made(), tiles) << "scrolling made no tiles";
+
+    view->OnClickClose();
+    Frames(2);
+    EXPECT_TRUE(held.expired()) << "the category's games are let go with the pop-up";
+}
+
+// In a grid a further page comes at the end and goes after the games shown, as it does in a row.
+TEST_F(LobbyView, AGridAsksForTheNextPageAtItsEndAndAppendsIt) {
+    E().GetUi().SetScreenPixels({1334, 750});
+    auto canvas = W().Create("Canvas");
+    canvas->Add<Canvas>();
+    auto view = E().GetAssets().Instantiate("lobby/SubLobbyPopup", canvas)->Get<LobbySubGameView>();
+    ASSERT_EQ(Call("POST", "/control/lobby-games", Json::Parse(R"({"cid": "top", "count": "40"})")).status, 200);
+    view->_ItemsPerPage = 15;
+    HTTPResponse first = SendAndWait(CasinoSlotRequest::CreateSlotLobbyRequest({}, false, "", false, "top", 1, 15));
+    view->SetAsset({}, Args{Value(GetSlotLobbyResponse::Parse(first.responseData)->FirstCategory())});
+    Frames(2);
+    ASSERT_EQ(view->TileCount(), 15u);
+    view->gridViewManager->Obj().Get<ScrollView>()->SetVerticalNormalized(0); // the end: three lines of five
+    ASSERT_TRUE(Pump([&] { return view->TileCount() >= 30; }));
+    EXPECT_EQ(view->gridViewManager->TotalItems(), static_cast<int>(view->TileCount()));
+}
+
+// A grid hands each tile the latest quest of every game; each tile shows its own game's, the newest, or none.
+TEST_F(LobbyView, GridTilesPickTheirOwnGamesLatestQuest) {
+    auto quest = [](const char* game, int complete) {
+        return QuestStatusData::Parse(Json::Parse(std::string(R"({"questId": "q", "gameId": ")") + game +
+                                                  R"(", "complete": )" + std::to_string(complete) +
+                                                  R"(, "total": 20})"));
+    };
+    UserProperty::LobbyTallcardAndCarouselSpinAndWinList = std::make_shared<std::vector<std::shared_ptr<Record>>>(
+        std::vector<std::shared_ptr<Record>>{quest("g1", 3), quest("g2", 5), quest("g1", 9)});
+    Args quests = LatestQuests();
+    EXPECT_EQ(quests.Size(), 2u) << "one a game";
+    auto tile = E().GetAssets().Instantiate("lobby/GameTile")->Get<SlotGameItem>();
+    const std::tuple<const char*, bool, const char*> cases[] = {
+        {"g1", true, "9"}, {"g2", true, "5"}, {"g3", false, ""}};
+    for (const auto& [game, shown, complete] : cases) {
+        Args data{Value(SlotGames::Parse(std::string(R"({"gameId": ")") + game + R"("})", "lobby/"))};
+        for (auto& q : quests)
+            data.Add(q);
+        tile->SetAsset({}, data);
+        EXPECT_EQ(tile->spinStatusGo->ActiveSelf(), shown) << game;
+        if (shown) EXPECT_EQ(tile->spinCompletedLevel->Text(), complete) << game;
+    }
+    UserProperty::LobbyTallcardAndCarouselSpinAndWinList.reset();
 }
 
 } // namespace hv::test

@@ -12,6 +12,7 @@
 #include "net/AlertDialogInfo.h"
 #include "slots/lobby/SlotLobbyResponse.h"
 #include "slots/records/CasinoSlotRequest.h"
+#include "ui/lists/GridViewManager.h"
 
 namespace hv {
 
@@ -30,6 +31,7 @@ void SlotLobbyGameCategoryHandler::Describe(Class<SlotLobbyGameCategoryHandler>&
     c.Extends<AbstractLobbyCategoryHandler>();
     c.Field("_Content", &SlotLobbyGameCategoryHandler::_Content);
     c.Field("_Scroll", &SlotLobbyGameCategoryHandler::_Scroll);
+    c.Field("gridViewManager", &SlotLobbyGameCategoryHandler::gridViewManager);
     c.Field("_TileTemplate", &SlotLobbyGameCategoryHandler::_TileTemplate);
     c.Field("_FeaturedTileTemplate", &SlotLobbyGameCategoryHandler::_FeaturedTileTemplate);
     c.Field("_LoadingStatus", &SlotLobbyGameCategoryHandler::_LoadingStatus);
@@ -43,6 +45,13 @@ void SlotLobbyGameCategoryHandler::Describe(Class<SlotLobbyGameCategoryHandler>&
 void SlotLobbyGameCategoryHandler::OnCreated() {
     if (_Scroll) _Scroll->onValueChanged.Add(Callback<Vec2>::Bind(this, &SlotLobbyGameCategoryHandler::OnScrolled));
     if (_LoadingStatus) _LoadingStatus->SetActive(false);
+    if (gridViewManager)
+        gridViewManager->listViewEndCallback = Callback<int>::Bind(this, &SlotLobbyGameCategoryHandler::GetLobbyGames);
+}
+
+size_t SlotLobbyGameCategoryHandler::TileCount() const {
+    if (gridViewManager) return mGridRows ? mGridRows->size() : 0;
+    return _Content ? _Content->ChildCount() : 0;
 }
 
 std::shared_ptr<QuestStatusData> LatestGameQuest(const std::string& gameId) {
@@ -52,6 +61,20 @@ std::shared_ptr<QuestStatusData> LatestGameQuest(const std::string& gameId) {
         if (auto quest = std::dynamic_pointer_cast<QuestStatusData>(*it); quest && quest->GameId == gameId)
             return quest;
     return nullptr;
+}
+
+Args LatestQuests() {
+    Args quests;
+    const auto& list = UserProperty::LobbyTallcardAndCarouselSpinAndWinList;
+    if (!list) return quests;
+    std::vector<std::string> seen;
+    for (auto it = list->rbegin(); it != list->rend(); ++it)
+        if (auto quest = std::dynamic_pointer_cast<QuestStatusData>(*it);
+            quest && std::find(seen.begin(), seen.end(), quest->GameId) == seen.end()) {
+            seen.push_back(quest->GameId);
+            quests.Add(Value(quest));
+        }
+    return quests;
 }
 
 std::string SlotLobbyGameCategoryHandler::RowLobbyType() const {
@@ -68,6 +91,10 @@ std::string SlotLobbyGameCategoryHandler::CID() const { return mLobbyGameCategor
 void SlotLobbyGameCategoryHandler::FillContent(const std::shared_ptr<LobbyCategory>& category) {
     mLobbyGameCategory = std::dynamic_pointer_cast<LobbyGameCategory>(category);
     mOwed = nullptr; // the tiles of an earlier binding go with it
+    if (gridViewManager) {
+        ShowInGrid(category, false);
+        return;
+    }
     if (_Content)
         for (auto& child : _Content->Children())
             DestroyNow(child);
@@ -85,6 +112,20 @@ void SlotLobbyGameCategoryHandler::AddTiles(const std::shared_ptr<LobbyCategory>
     MakeTiles(TilesOwed()); // a page goes after the tiles owed before it
     for (const auto& item : *category->Items)
         AddTile(item);
+}
+
+void SlotLobbyGameCategoryHandler::ShowInGrid(const std::shared_ptr<LobbyCategory>& category, bool nextPage) {
+    mHasMore = category && category->PageInfo && category->PageInfo->HasNext();
+    if (!category || !category->Items) {
+        mGridRows = nullptr;
+        gridViewManager->ClearAll();
+        return;
+    }
+    // A page is added to the rows the grid shows, which it lays out again where it stands; a new binding starts a
+    // list of its own.
+    if (!nextPage || !mGridRows) mGridRows = std::make_shared<ListItems>();
+    mGridRows->insert(mGridRows->end(), category->Items->begin(), category->Items->end());
+    gridViewManager->SetList(mGridRows, category->PageInfo, -1, LatestQuests());
 }
 
 void SlotLobbyGameCategoryHandler::AddTile(const std::shared_ptr<ListItemData>& item) {
@@ -154,14 +195,17 @@ void SlotLobbyGameCategoryHandler::GetLobbyGameResponse(const HTTPResponse& resp
         if (response.alertinfo) AlertDialog::CreateServerAlert(response.alertinfo);
         return;
     }
-    auto answer = GetSlotLobbyResponse::Parse(response.responseData);
+    auto answer = GetSlotLobbyResponse::Of(response);
     auto category = answer ? answer->FirstCategory() : nullptr;
     if (!category) {
         mHasMore = false;
         return;
     }
     mLobbyGameCategory = category;
-    AddTiles(category);
+    if (gridViewManager)
+        ShowInGrid(category, true);
+    else
+        AddTiles(category);
 }
 
 void SlotLobbyGameCategoryHandler::OnClickSeeAll() {

@@ -4,14 +4,17 @@
 // paging and leaves the tiles shown. Rows are filled by the games view with their category as the first item. A
 // featured game that comes with its own pictures may take a wider tile of its own. A row bound with BindLater owes
 // its tiles until MakeTiles makes them, so that a screen of many rows can spread them over frames; it asks for no
-// further page while it owes any.
+// further page while it owes any. A handler given a recycling grid (the see-all and search pop-ups) makes no tiles
+// itself: the grid makes those in view, however long the category, and asks for the next page at its end.
 #include "app/core/AssetParser.h"
 #include "net/HTTPResponse.h"
+#include "ui/lists/ListItemData.h"
 #include <memory>
 #include <string>
 
 namespace hv {
 
+class GridViewManager;
 class Label;
 class ScrollView;
 struct GetSlotLobbyResponse;
@@ -23,6 +26,8 @@ struct SlotGames;
 struct QuestStatusData;
 /// The latest spin-quest progress the lobby heard for a game; nothing when none.
 std::shared_ptr<QuestStatusData> LatestGameQuest(const std::string& gameId);
+/// The latest spin-quest progress of every game the lobby heard of, newest first; each tile picks its own game's.
+Args LatestQuests();
 
 class AbstractLobbyCategoryHandler : public AssetParser {
 public:
@@ -42,6 +47,8 @@ public:
 
     Ref<Object> _Content; // the tiles' parent in the row's scroll view
     Ref<ScrollView> _Scroll;
+    /// Shows the games in place of _Content's tiles when set.
+    Ref<GridViewManager> gridViewManager;
     std::string _TileTemplate = "lobby/GameTile";
     /// The tile of a featured game that names its own title picture or screenshot; without one, the plain tile.
     std::string _FeaturedTileTemplate;
@@ -62,7 +69,8 @@ public:
     void GetLobbyGames(int page);
     /// Asks for the whole category and opens it in the sub-lobby pop-up.
     void OnClickSeeAll();
-    size_t TileCount() const { return _Content ? _Content->ChildCount() : 0; }
+    /// The games shown: the tiles made, or the rows of the grid.
+    size_t TileCount() const;
     /// Binds the row as SetAsset does, title and category, but makes none of its tiles yet.
     void BindLater(Value target, const Args& dataList);
     /// Makes and fills up to `most` of the tiles the row owes, in the category's order; how many it made.
@@ -75,6 +83,8 @@ public:
 
 private:
     void OnScrolled(Vec2 position);
+    /// Hands the category's games to the grid; a further page goes after those it shows.
+    void ShowInGrid(const std::shared_ptr<LobbyCategory>& category, bool nextPage);
     void AddTiles(const std::shared_ptr<LobbyCategory>& category);
     void AddTile(const std::shared_ptr<ListItemData>& item);
     bool ShowsFeatured(const SlotGames& game) const;
@@ -84,6 +94,7 @@ private:
     bool mBindingLater = false;           // inside BindLater: AddTiles keeps the category as owed
     std::shared_ptr<LobbyCategory> mOwed; // the category whose tiles from mNextOwed on are not made yet
     size_t mNextOwed = 0;
+    ListItemsPtr mGridRows; // the grid's rows: the grid empties the list it is handed when it is handed another
 };
 
 } // namespace hv

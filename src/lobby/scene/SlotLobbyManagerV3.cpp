@@ -110,7 +110,7 @@ void SlotLobbyManagerV3::GetLobbyGamesResponseListener(const HTTPResponse& respo
         LogWarning("Lobby", "the lobby answer sends its games in a list that is not one: refused as invalid");
         AlertDialog::Create(AlertDialogInfo::GetSimpleAlertDialog(NetText(LocaleKeys::INVALID_RESPONSE)));
     } else if (response.responseStatus == ResponseStatus::Success)
-        answer = GetSlotLobbyResponse::Parse(response.responseData);
+        answer = GetSlotLobbyResponse::Of(response);
     else if (response.alertinfo)
         AlertDialog::CreateServerAlert(response.alertinfo);
     if (answer) {

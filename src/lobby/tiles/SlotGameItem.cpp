@@ -84,14 +84,19 @@ void SlotGameItem::OnDragScrollView() {
 void SlotGameItem::SetAsset(Value target, const Args& dataList) {
     for (size_t i = 0; i < dataList.Size(); ++i)
         if (auto game = dataList[i].As<SlotGames>()) Fill(game);
+    // Among several quests (a grid hands every tile the latest of each game) the tile's own game's decides.
+    std::shared_ptr<QuestStatusData> shown;
     for (size_t i = 0; i < dataList.Size(); ++i) {
-        if (auto quest = dataList[i].As<QuestStatusData>()) ShowQuest(*quest);
+        if (auto quest = dataList[i].As<QuestStatusData>(); quest && (!shown || IsMine(*quest))) shown = quest;
         if (auto featured = dataList[i].As<FeaturedGameContent>()) ShowFeatured(*featured);
     }
+    if (shown) ShowQuest(*shown);
 }
 
+bool SlotGameItem::IsMine(const QuestStatusData& quest) const { return mCurrGame && quest.GameId == mCurrGame->GameId; }
+
 void SlotGameItem::ShowQuest(const QuestStatusData& quest) {
-    const bool mine = mCurrGame && quest.GameId == mCurrGame->GameId;
+    const bool mine = IsMine(quest);
     SetShown(spinStatusGo, mine);
     if (!mine) return;
     SetText(spinTotal, std::to_string(quest.Total));

@@ -66,6 +66,7 @@ private:
     void Fill(const std::shared_ptr<SlotGames>& game);
     /// A quest of this tile's game shows its progress; one of another game hides the box.
     void ShowQuest(const QuestStatusData& quest);
+    bool IsMine(const QuestStatusData& quest) const;
     void OnListDragBegun(const PointerEvent& e);
     void ShowFeatured(const FeaturedGameContent& featured);
 };

@@ -16,15 +16,18 @@ std::optional<std::vector<std::shared_ptr<ListItemData>>> TilesOf(const Json& no
     if (!array.IsArray() || array.Count() == 0) return std::nullopt;
     std::vector<std::shared_ptr<ListItemData>> tiles;
     for (const Json& element : array.Elements())
-        if (auto tile = SlotGames::Parse(element.Dump(), url)) tiles.push_back(tile);
+        if (auto tile = SlotGames::FromNode(element, url)) tiles.push_back(tile);
     return tiles;
 }
 
 } // namespace
 
 std::shared_ptr<FeaturedGameContent> FeaturedGameContent::Parse(std::string_view text) {
-    Json node = slotjson::ObjectOf(text);
-    if (!node.IsPresent()) return nullptr;
+    return FromNode(slotjson::ObjectOf(text));
+}
+
+std::shared_ptr<FeaturedGameContent> FeaturedGameContent::FromNode(const Json& node) {
+    if (!node.IsObject() || !node.HasMembers()) return nullptr;
     auto content = std::make_shared<FeaturedGameContent>();
     content->TitleUrl = node["fTitleImg"].Text();
     content->ScreenShotUrl = node["fScreenImg"].Text();
@@ -32,8 +35,11 @@ std::shared_ptr<FeaturedGameContent> FeaturedGameContent::Parse(std::string_view
 }
 
 std::shared_ptr<SlotGames> SlotGames::Parse(std::string_view text, const std::optional<std::string>& url) {
-    Json node = slotjson::ObjectOf(text);
-    if (!node.IsPresent()) return nullptr;
+    return FromNode(slotjson::ObjectOf(text), url);
+}
+
+std::shared_ptr<SlotGames> SlotGames::FromNode(const Json& node, const std::optional<std::string>& url) {
+    if (!node.IsObject() || !node.HasMembers()) return nullptr;
     auto tile = std::make_shared<SlotGames>();
     tile->GameName = node["gameName"].Text();
     tile->GameId = node["gameId"].Text();
@@ -51,7 +57,7 @@ std::shared_ptr<SlotGames> SlotGames::Parse(std::string_view text, const std::op
     tile->Provider = node["provider"].Text();
     if (url && !url->empty()) tile->SlotImage = *url + node["img"].Text();
     tile->IsFeatured = BoolOf(node, "featured");
-    tile->FgameContent = FeaturedGameContent::Parse(text);
+    tile->FgameContent = FeaturedGameContent::FromNode(node);
     tile->SlotType = node["slotType"].Text();
     tile->lType = node["gameBroderTemplate"].Text();
     tile->IsNewGame = BoolOf(node, "newGame");
@@ -99,8 +105,15 @@ std::shared_ptr<SlotUserInfo> SlotUserInfo::Parse(const Json& node) {
 }
 
 std::shared_ptr<GetSlotLobbyResponse> GetSlotLobbyResponse::Parse(std::string_view text) {
-    Json node = slotjson::ObjectOf(text);
-    if (!node.IsPresent()) return nullptr;
+    return FromNode(slotjson::ObjectOf(text));
+}
+
+std::shared_ptr<GetSlotLobbyResponse> GetSlotLobbyResponse::Of(const HTTPResponse& response) {
+    return response.responseJson.IsPresent() ? FromNode(response.responseJson) : Parse(response.responseData);
+}
+
+std::shared_ptr<GetSlotLobbyResponse> GetSlotLobbyResponse::FromNode(const Json& node) {
+    if (!node.IsObject() || !node.HasMembers()) return nullptr;
     auto answer = std::make_shared<GetSlotLobbyResponse>();
     if (node["userLvl"].IsPresent()) answer->SlotUserInfo = SlotUserInfo::Parse(node["userLvl"]);
     if (node["url"].IsPresent()) answer->ImgUrl = node["url"].Text();

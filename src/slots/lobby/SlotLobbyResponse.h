@@ -7,6 +7,7 @@
 // and empty when the answer has no "url". Categories without a tile are dropped.
 #include "base/Json.h"
 #include "base/Value.h"
+#include "net/HTTPResponse.h"
 #include "slots/lobby/GameEntryPopupInfo.h"
 #include "ui/lists/ListItemData.h"
 #include <memory>
@@ -35,6 +36,8 @@ struct FeaturedGameContent : Record {
     std::string TitleUrl;      // "fTitleImg"
     std::string ScreenShotUrl; // "fScreenImg"
     static std::shared_ptr<FeaturedGameContent> Parse(std::string_view text);
+    /// The same read from an object already parsed.
+    static std::shared_ptr<FeaturedGameContent> FromNode(const Json& node);
 };
 
 /// One game tile.
@@ -48,6 +51,8 @@ struct SlotGames : ListItemData {
     const std::string& TemplateType() const { return lType; }
 
     static std::shared_ptr<SlotGames> Parse(std::string_view text, const std::optional<std::string>& url);
+    /// The same read from an object already parsed: a category's tiles are read where they stand in its answer.
+    static std::shared_ptr<SlotGames> FromNode(const Json& node, const std::optional<std::string>& url);
 };
 
 /// A category of games; its list type is "T2".
@@ -83,6 +88,10 @@ struct GetSlotLobbyResponse : Record {
     /// something other than an array. The parser reads such a list as none, which would show an empty lobby with
     /// nothing said: the answer is malformed, not empty.
     static bool HasMisshapenLists(std::string_view text);
+    /// The same from an answer already parsed.
+    static std::shared_ptr<GetSlotLobbyResponse> FromNode(const Json& node);
+    /// The answer of a finished request, read from its parsed body when it has one.
+    static std::shared_ptr<GetSlotLobbyResponse> Of(const HTTPResponse& response);
     /// The first category, or nothing.
     std::shared_ptr<LobbyGameCategory> FirstCategory() const;
 };

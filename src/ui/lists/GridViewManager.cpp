@@ -169,7 +169,8 @@ void GridViewManager::ProcessData(float keepAt) {
     int build = totalRowOrColumnCount;
     if (isRecycleViewEnabled && len > 0) {
         float view = Horizontal() ? Obj().LocalRect().w : Obj().LocalRect().h;
-        float q = len <= view ? view / len : len / view;
+        // A view not laid out yet (no size) counts as one line long, rather than as no end of lines.
+        float q = view <= 0 ? 1 : len <= view ? view / len : len / view;
         float window = len * (std::ceil(q) + 2);
         // Enough lines to fill the window wherever it stands, also where every line is of the shortest cells.
         build = std::min(build, static_cast<int>(std::ceil(window / ShortestTemplate())));
