@@ -166,28 +166,37 @@ private:
     }
 
     // {"id", "email" or "udid", "chips"?, "coins"?}: sets a balance, for tests that need a poor or a rich player.
+    // Both values are checked before either is posted, so that a refusal changes nothing.
     Answer SetAccount(const Request& request) {
         const Json& body = request.json;
         Account* account = FindAccount(body["id"].Text(), body["email"].Text(), body["udid"].Text());
         if (!account) return Answer::Error(kNotFound, "no such account");
-        if (body.Has("chips") && !SetBalance(*account, Unit::Chips, body["chips"].Int()))
-            return Answer::Error(kBadRequest, "that many chips cannot be set");
-        if (body.Has("coins") && !SetBalance(*account, Unit::Coins, body["coins"].Int()))
-            return Answer::Error(kBadRequest, "that many coins cannot be set");
+        std::optional<int64_t> chips = Change(*account, Unit::Chips, body);
+        if (!chips) return Answer::Error(kBadRequest, "that many chips cannot be set");
+        std::optional<int64_t> coins = Change(*account, Unit::Coins, body);
+        if (!coins) return Answer::Error(kBadRequest, "that many coins cannot be set");
+        Adjust(*account, Unit::Chips, *chips);
+        Adjust(*account, Unit::Coins, *coins);
         if (body.Has("xp")) levels::SetXp(*account, body["xp"].Int());
         mContext.store.Save();
         return Answer::Ok(AccountView(*account));
     }
 
-    /// Moves the balance to `wanted` by a ledger row; false when the difference is out of range.
-    bool SetBalance(Account& account, Unit unit, int64_t wanted) {
+    /// What moves the balance to the value the body asks for (0 when it asks none); absent when the difference is
+    /// out of range.
+    static std::optional<int64_t> Change(const Account& account, Unit unit, const Json& body) {
+        const char* name = unit == Unit::Chips ? "chips" : "coins";
+        if (!body.Has(name)) return 0;
         int64_t change = 0;
-        if (__builtin_sub_overflow(wanted, unit == Unit::Chips ? account.Chips() : account.Coins(), &change))
-            return false;
+        if (__builtin_sub_overflow(body[name].Int(), unit == Unit::Chips ? account.Chips() : account.Coins(), &change))
+            return std::nullopt;
+        return change;
+    }
+
+    void Adjust(Account& account, Unit unit, int64_t change) {
         if (change != 0)
             mContext.store.Post(account,
                                 {.unit = unit, .amount = change, .kind = ledger::kAdjust, .reference = "control"});
-        return true;
     }
 
     // -> {"balanced", "accounts", "rows", "problems": [{"id", "unit", "served", "cached", "rows"}]}: whether every

@@ -14,6 +14,7 @@ namespace {
 
 constexpr std::string_view kControlPrefix = "/control/";
 constexpr int kInternalError = 500;
+constexpr int kFirstErrorStatus = 400;
 
 tcp::endpoint Loopback(uint16_t port) { return {asio::ip::make_address(ServiceContext::kHost), port}; }
 
@@ -74,10 +75,11 @@ Answer Server::Handle(Request& request) {
 
 Answer Server::Route(Request& request) {
     try {
-        // A request's changes are kept whole or not at all: a handler that throws leaves none of them.
+        // A request's changes are kept whole or not at all: a handler that throws or refuses the request (an error
+        // status) leaves none of them; the scope rolls back what it did when it is left without a commit.
         Store::Scope work(mStore);
         Answer answer = mRouter.Dispatch(request);
-        work.Commit();
+        if (answer.status < kFirstErrorStatus) work.Commit();
         return answer;
     } catch (const std::exception& error) {
         Log::Line("HTTP {} {} failed: {}", request.method, request.path, error.what());

@@ -7,7 +7,8 @@
 //    which io_context::run() returns once the last handler has finished.
 //  - Handle() is where every HTTP request goes: requests under /control/ are routed as they are; all others are
 //    recorded in the journal, meet the scheduled faults, and are routed. No request, however malformed, ends the
-//    server: a handler that throws gives 500.
+//    server: a handler that throws gives 500. A request answered with an error status
+//    (400 and above) keeps none of its changes, as does one whose handler threw.
 #include "backend/Answer.h"
 #include "backend/Faults.h"
 #include "backend/Mailer.h"

@@ -95,7 +95,14 @@ void SocketConnection::Handle(std::string_view text) {
         Log::Line("SOCKET {}", type);
         if (!mConnected && !entry.beforeConnect) return SendError("send connect first");
         if (entry.needsLogin && !mAccount) return SendError("log in first");
-        return (this->*entry.handler)(message);
+        try {
+            // A command's unit of work is left without its commit and rolled back; the connection and the server
+            // go on.
+            return (this->*entry.handler)(message);
+        } catch (const std::exception& error) {
+            Log::Line("SOCKET {} failed: {}", type, error.what());
+            return SendError("internal error");
+        }
     }
     SendError("unknown message type: " + type);
 }

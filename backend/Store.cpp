@@ -162,8 +162,9 @@ struct Store::Database {
 };
 
 namespace {
-constexpr const char* kInsertRow = "INSERT INTO ledger (id, account, unit, amount, kind, reference, once, time) "
-                                   "VALUES (?, ?, ?, ?, ?, ?, ?, ?) ON CONFLICT DO NOTHING";
+// Only a repeat of a paying-once reference is let go; any other row that is not taken fails the unit of work.
+constexpr const char* kInsertRow = "INSERT INTO ledger (account, unit, amount, kind, reference, once, time) "
+                                   "VALUES (?, ?, ?, ?, ?, ?, ?) ON CONFLICT (kind, reference) WHERE once DO NOTHING";
 constexpr const char* kUpsertAccount =
     "INSERT INTO accounts (id, provider, email, udid, chips, coins, record) VALUES (?, ?, ?, ?, ?, ?, ?) "
     "ON CONFLICT (id) DO UPDATE SET provider = excluded.provider, email = excluded.email, udid = excluded.udid, "
@@ -437,11 +438,14 @@ bool Store::Post(Account& account, const Posting& posting) {
         throw StoreError("a balance of account " + account.Id() + " would leave the range of whole numbers");
     BeginWrite();
     auto& insert = mDb->Prepared(kInsertRow);
-    insert.Bind(mLastRow + 1, account.id, UnitName(posting.unit), posting.amount, posting.kind, posting.reference,
-                posting.once, NowMs());
+    insert.Bind(account.id, UnitName(posting.unit), posting.amount, posting.kind, posting.reference, posting.once,
+                NowMs());
     insert.Run();
-    if (sqlite3_changes(mDb->db) == 0) return false; // that reference has paid already
-    ++mLastRow;
+    if (sqlite3_changes(mDb->db) == 0) {
+        if (posting.once) return false; // that reference has paid already
+        throw StoreError(std::string("the ledger did not take a row of kind ") + posting.kind);
+    }
+    mLastRow = sqlite3_last_insert_rowid(mDb->db);
     balance = after;
     Touch(account);
     return true;

@@ -110,7 +110,8 @@ public:
     Account* FindGuest(std::string_view udid);
 
     /// Adds a ledger row and moves the balance by it; false (and no change) for a repeat of a paying-once
-    /// reference. Throws StoreError when the balance would leave 64 bits.
+    /// reference. Throws StoreError when the balance would leave 64 bits, or when the ledger does not take a row
+    /// that is not paying-once.
     bool Post(Account& account, const Posting& posting);
     /// A spin's stake and win, under one reference.
     void PostSpin(Account& account, int64_t bet, int64_t win);

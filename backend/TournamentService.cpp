@@ -353,29 +353,36 @@ private:
                         PushRanking(accountId, phase, gameId, board);
                 continue;
             }
-            Settle(index, gameId, board);
+            if (!Settle(index, gameId, board)) busy = true; // tried again at the next tick
         }
         return busy;
     }
 
-    void Settle(int64_t index, const std::string& gameId, Board& board) {
-        board.settled = true;
+    /// Pays the prizes of a tournament that has ended and tells its players; false, with nothing paid nor told,
+    /// when the payment could not be kept (a busy database): the board then waits for another try.
+    bool Settle(int64_t index, const std::string& gameId, Board& board) {
         Phase final;
         final.index = index;
         final.elapsed = mRun;
         std::vector<Row> rows = Ranking(final, gameId, board);
-        Store::Scope paying(mContext.store);
-        for (size_t i = 0; i < rows.size(); ++i) {
-            if (!rows[i].player) continue;
-            Account* account = mContext.store.Find(std::stoll(rows[i].id));
-            if (!account) continue;
-            if (Prize(i) > 0)
-                mContext.store.Post(*account, {.amount = Prize(i),
-                                               .kind = ledger::kPrize,
-                                               .reference = board.prizeReference + " " + account->Id(),
-                                               .once = true});
+        try {
+            Store::Scope paying(mContext.store);
+            for (size_t i = 0; i < rows.size(); ++i) {
+                if (!rows[i].player) continue;
+                Account* account = mContext.store.Find(std::stoll(rows[i].id));
+                if (!account) continue;
+                if (Prize(i) > 0)
+                    mContext.store.Post(*account, {.amount = Prize(i),
+                                                   .kind = ledger::kPrize,
+                                                   .reference = board.prizeReference + " " + account->Id(),
+                                                   .once = true});
+            }
+            paying.Commit();
+        } catch (const std::exception& error) {
+            Log::Line("TOURNAMENT {} of game {} could not pay its prizes: {}", index, gameId, error.what());
+            return false;
         }
-        paying.Commit();
+        board.settled = true;
         Log::Line("TOURNAMENT {} of game {} ended for {} player(s)", index, gameId, board.scores.size());
         for (auto& [accountId, score] : board.scores) {
             Push(accountId, "TOURNAMENT_END", Json::MakeObject());
@@ -390,6 +397,7 @@ private:
             if (mine != rows.end() && Prize(place) > 0) PushWon(accountId, board.gameName, place, balance);
             PushWinners(accountId, result, board.gameName, balance);
         }
+        return true;
     }
 
     // ---- control ----------------------------------------------------------------------------------------------

@@ -80,6 +80,30 @@ TEST(BackendControl, AGarbledAnswerComesAfterTheRouteHasRun) {
     EXPECT_EQ(Fault(http, R"({"kind":"garble"})").status, 400) << "a garble needs its body";
 }
 
+// A refused balance setting keeps none of its values: the chips are not set when the coins cannot be.
+TEST(BackendControl, ARefusedBalanceSettingChangesNothing) {
+    TestBackend backend;
+    HttpClient http(backend.HttpPort());
+    Guest(http, "dev");
+    ASSERT_EQ(http.Post("/control/account", MakeJson(R"({"udid":"dev","chips":"500","coins":"7"})")).status, 200);
+    struct Case {
+        const char* body;
+        const char* refusal;
+    } cases[] = {
+        {R"({"udid":"dev","chips":"123","coins":"-9223372036854775808"})", "coins"},
+        {R"({"udid":"dev","chips":"-9223372036854775808","coins":"3"})", "chips"},
+    };
+    for (const Case& c : cases) {
+        HttpReply reply = http.Post("/control/account", MakeJson(c.body));
+        EXPECT_EQ(reply.status, 400) << c.body;
+        EXPECT_NE(reply.json["error"].Text().find(c.refusal), std::string::npos) << reply.body;
+        Json account = http.Get("/control/account?udid=dev").json;
+        EXPECT_EQ(account["chips"].Int(), 500) << c.body;
+        EXPECT_EQ(account["coins"].Int(), 7) << c.body;
+        EXPECT_EQ(http.Get("/control/ledger").json["balanced"].Text(), "true");
+    }
+}
+
 TEST(BackendControl, MalformedFaultsAreRefused) {
     TestBackend backend;
     HttpClient http(backend.HttpPort());

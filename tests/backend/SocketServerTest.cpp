@@ -1,5 +1,7 @@
 #include "backend/Router.h"
 #include "backend/Service.h"
+#include "backend/ServiceContext.h"
+#include "backend/Store.h"
 #include "backend/TestBackend.h"
 
 #include <gtest/gtest.h>
@@ -7,14 +9,21 @@
 namespace hv {
 
 // A service of the tests alone, registered the way every service is: it answers the extension "Echo" and adds a
-// member to the login's lobby data.
+// member to the login's lobby data; "Break" pays the player and then fails as a busy database would.
 class EchoService final : public Service {
 public:
-    explicit EchoService(ServiceContext&) {}
+    explicit EchoService(ServiceContext& context) : mContext(context) {}
     void Register(Router& router) override {
         router.Extension("Echo", [](Account&, const Json& params) { return std::optional<Json>(params); });
+        router.Extension("Break", [this](Account& account, const Json&) -> std::optional<Json> {
+            mContext.store.Post(account, {.amount = 777, .kind = ledger::kGift, .reference = "break"});
+            throw StoreError("database is locked");
+        });
     }
     void AddLobbyData(Json& ld, const Account&) override { ld.SetText("echo", "on"); }
+
+private:
+    ServiceContext& mContext;
 };
 
 static const ServiceRegistration<EchoService> kEchoRegistration("test-echo");
@@ -66,6 +75,24 @@ TEST(BackendSocket, ServicesAnswerExtensionsAndAddToTheLobbyData) {
     EXPECT_EQ(answer["type"].Text(), "extension");
     EXPECT_EQ(answer["cmd"].Text(), "Echo");
     EXPECT_EQ(answer["params"]["response"].Dump(), R"({"a":"1"})");
+}
+
+// A command that fails keeps none of its change, and the connection and the server go on.
+TEST(BackendSocket, AFailingCommandIsUndoneAndTheServerGoesOn) {
+    TestBackend backend;
+    HttpClient http(backend.HttpPort());
+    GuestPlayer ann = Guest(http, "ann");
+    const std::string account = "/control/account?id=" + ann.id;
+    const int64_t before = http.Get(account).json["chips"].Int();
+    FrameClient socket(backend.SocketPort());
+    ASSERT_EQ(socket.LogIn(ann.token)["success"].Text(), "true");
+
+    socket.Send(MakeJson(R"({"type":"extension","cmd":"Break","params":{}})"));
+    EXPECT_EQ(socket.Receive()["type"].Text(), "error");
+    socket.Send(MakeJson(R"({"type":"extension","cmd":"Echo","params":{"a":"1"}})"));
+    EXPECT_EQ(socket.Receive()["params"]["response"].Dump(), R"({"a":"1"})");
+    EXPECT_EQ(http.Get(account).json["chips"].Int(), before);
+    EXPECT_EQ(http.Get("/control/ledger").json["balanced"].Text(), "true");
 }
 
 TEST(BackendSocket, LoginRefusals) {

@@ -193,6 +193,30 @@ TEST(BackendStore, AReferenceThatPaysOncePaysNothingWhenRepeated) {
     ExpectBalanced(store);
 }
 
+// Every row that does not pay once is kept or the change fails: a row written behind the store's back does not
+// take the id of the next bet, and a row the database drops is an error, not a repeat.
+TEST(BackendStore, ARowThatIsNotARepeatIsNeverDroppedSilently) {
+    TempDir dir;
+    const fs::path file = dir.Path() / Store::kFileName;
+    Store store(dir.Path());
+    store.Load();
+    Account& account = store.Create();
+    store.Post(account, Chips(1000));
+    RawSql(file, ("INSERT INTO ledger (account, unit, amount, kind, reference, once, time) VALUES (" +
+                  std::to_string(account.id) + ", 'coins', 0, 'adjust', 'elsewhere', 0, 0)")
+                     .c_str());
+    store.PostSpin(account, 100, 30);
+    EXPECT_EQ(account.Chips(), 930);
+    EXPECT_EQ(store.CheckLedger().rows, 4);
+    ExpectBalanced(store);
+
+    RawSql(file, "CREATE TRIGGER drop_rows BEFORE INSERT ON ledger BEGIN SELECT RAISE(IGNORE); END");
+    EXPECT_THROW(store.PostSpin(account, 100, 0), StoreError);
+    EXPECT_EQ(account.Chips(), 930);
+    EXPECT_FALSE(store.Post(account, Chips(5, "day 1", true))) << "a paying-once row that is not taken is a repeat";
+    EXPECT_EQ(account.Chips(), 930);
+}
+
 TEST(BackendStore, TheLedgerCheckFindsABalanceThatIsNotTheSumOfItsRows) {
     TempDir dir;
     const int64_t id =

@@ -1,7 +1,9 @@
+#include "backend/Store.h"
 #include "backend/TestBackend.h"
 
 #include <algorithm>
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 #include <string_view>
 #include <thread>
 #include <vector>
@@ -180,6 +182,37 @@ TEST(BackendTournament, ATournamentSpinIsRankedLiveAndTheEndPaysThePrizeIntoTheL
     EXPECT_EQ(next["data"]["winnerList"]["ranks"][0]["pays"].Text(), "2,000,000");
     ASSERT_EQ(next["detail"]["cont"][0]["btn"].Count(), 1u);
     EXPECT_EQ(Chips(http, ann), afterSpin + prize);
+}
+
+// The end comes while another program holds the database: the prizes cannot be paid then, the back end goes on
+// and pays them once the database is free again.
+TEST(BackendTournament, AnEndThatCannotBePaidIsPaidLaterAndTheServerGoesOn) {
+    TempDir dir;
+    TestBackend backend(dir.Path());
+    HttpClient http(backend.HttpPort());
+    GuestPlayer ann = Guest(http, "ann");
+    FrameClient socket(backend.SocketPort());
+    ASSERT_EQ(socket.LogIn(ann.token)["success"].Text(), "true");
+    http.Post("/control/tournament", MakeJson(R"({"run":"3","pause":"30"})"));
+    // Wins above what the fastest rival scores in the whole run place the player among the prizes.
+    Json spin = WithToken(ann, R"({"gameId":"1","betAmt":"10000","linesBet":"20","gameType":"TOURNAMENT"})");
+    int64_t score = 0;
+    for (int i = 0; i < 40 && score <= 30000; ++i)
+        score += http.Post("/casino/slot-game-tournament", spin).json["totWinAmt"].Int();
+    ASSERT_GT(score, 30000);
+    const int64_t before = Chips(http, ann);
+
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open((dir.Path() / Store::kFileName).c_str(), &db), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
+    std::this_thread::sleep_for(std::chrono::seconds(5)); // the end passes, and a try of its payment times out
+    EXPECT_EQ(http.Get("/control/clock").status, 200) << "the back end is still there";
+    sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
+    sqlite3_close(db);
+
+    EXPECT_TRUE(NextPush(socket, "TOURNAMENT_END").IsPresent()) << "told once paid";
+    EXPECT_GT(Chips(http, ann), before);
+    EXPECT_EQ(http.Get("/control/ledger").json["balanced"].Text(), "true");
 }
 
 TEST(BackendTournament, AWebGameLoadedForTheTournamentCountsThePagesSpinsThere) {
