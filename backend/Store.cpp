@@ -224,9 +224,17 @@ void Store::Load() {
     bool takeOver = !mDir.empty() && !fs::exists(File()) && fs::exists(earlier);
     // Read before the database is made, so that a file that cannot be taken over leaves nothing behind.
     Json state = takeOver ? ReadEarlierFile(earlier) : Json();
-    Open();
+    if (!takeOver) Open();
     if (takeOver) {
-        TakeOver(state);
+        try {
+            Open();
+            TakeOver(state);
+        } catch (...) {
+            // A take-over that fails leaves no database behind: the next start must find the earlier file again
+            // and try it anew, not an empty database that hides it for good.
+            RemoveDatabase();
+            throw;
+        }
         std::error_code ignored;
         fs::path migrated = earlier;
         migrated += kMigratedSuffix;
@@ -235,6 +243,18 @@ void Store::Load() {
         Log::Line("STORE took over {} ({} account(s))", earlier.string(), mAccounts.size());
     }
     ReadAll();
+}
+
+void Store::RemoveDatabase() {
+    mDb.reset();
+    fs::path file = File();
+    if (file.empty()) return;
+    std::error_code ignored;
+    for (const char* suffix : {"", "-wal", "-shm"}) {
+        fs::path part = file;
+        part += suffix;
+        if (fs::is_regular_file(part, ignored)) fs::remove(part, ignored);
+    }
 }
 
 void Store::Open() {

@@ -133,6 +133,8 @@ private:
     };
 
     void Open();
+    /// Closes the database and deletes its files (a take-over that failed).
+    void RemoveDatabase();
     void Migrate();
     static Json ReadEarlierFile(const std::filesystem::path& earlier);
     void TakeOver(const Json& state);

@@ -136,6 +136,25 @@ TEST(BackendStore, AnUnreadableFileIsRefusedAndLeftAlone) {
     }
 }
 
+// A take-over that fails (here the database cannot write its log) leaves no database behind, so that the next
+// start finds the earlier file and takes it over then, instead of an empty database that hides it for good.
+TEST(BackendStore, ATakeOverThatFailsIsTriedAgainAtTheNextStart) {
+    TempDir dir;
+    std::ofstream(dir.Path() / Store::kEarlierFileName)
+        << R"({"version":"1","nextId":"1010","accounts":[{"id":"1001","provider":"GUST","udid":"phone","chips":"77"}]})";
+    const fs::path wal = Beside(dir.Path() / Store::kFileName, "-wal");
+    fs::create_directory(wal);
+    EXPECT_THROW(Store(dir.Path()).Load(), StoreError);
+    EXPECT_FALSE(fs::exists(dir.Path() / Store::kFileName));
+    EXPECT_TRUE(fs::exists(dir.Path() / Store::kEarlierFileName));
+
+    fs::remove(wal);
+    Store store(dir.Path());
+    store.Load();
+    ASSERT_NE(store.FindGuest("phone"), nullptr);
+    EXPECT_EQ(store.FindGuest("phone")->Chips(), 77);
+}
+
 TEST(BackendStore, TheEarlierStateFileIsTakenOverOnceWithItsBalancesInTheLedger) {
     TempDir dir;
     std::ofstream(dir.Path() / Store::kEarlierFileName) << R"({"version":"1","nextId":"1010","accounts":[
