@@ -5,6 +5,7 @@
 #include <sqlite3.h>
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -215,6 +216,8 @@ Store::Store(fs::path dataDir)
 
 Store::~Store() {
     if (mDb && mWriting) sqlite3_exec(mDb->db, "ROLLBACK", nullptr, nullptr, nullptr);
+    mDb.reset();
+    if (mLock >= 0) ::close(mLock);
 }
 
 fs::path Store::File() const { return mDir.empty() ? fs::path() : mDir / kFileName; }
@@ -247,6 +250,8 @@ void Store::Load() {
 
 void Store::RemoveDatabase() {
     mDb.reset();
+    if (mLock >= 0) ::close(mLock);
+    mLock = -1;
     fs::path file = File();
     if (file.empty()) return;
     std::error_code ignored;
@@ -268,7 +273,14 @@ void Store::Open() {
         // of the database file.
         int fd = ::open(file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, kOwnerOnlyFile);
         if (fd < 0) throw StoreError("cannot open " + file.string());
-        ::close(fd);
+        // Held for the store's life: a second back end on the same folder would serve accounts this one has
+        // changed since it read them, and write over this one's changes.
+        if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+            ::close(fd);
+            throw StoreError("another back end is using " + file.string());
+        }
+        if (mLock >= 0) ::close(mLock);
+        mLock = fd;
     }
     mDb = std::make_unique<Database>(file);
     const std::string where = file.empty() ? std::string("the database in memory") : file.string();

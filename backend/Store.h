@@ -8,6 +8,7 @@
 //    database's user_version), and reads the accounts into memory. A file that is not a database of ours, or one
 //    made by a later schema, throws StoreError and is left as it was. On the first start beside a `state.json` of
 //    the earlier format, that file is taken over in the same transaction and renamed `state.json.migrated`.
+//  - One back end at a time: Load() of a database that another store holds open throws StoreError.
 //  - The data folder is its owner's only (0700) and so are the database and its -wal and -shm files (0600).
 //  - Changes are kept by units of work (Scope). The outermost scope writes everything that changed in it in one
 //    transaction when it commits; a scope left without committing (an exception, an early return) rolls the
@@ -147,6 +148,7 @@ private:
 
     std::filesystem::path mDir;
     std::unique_ptr<Database> mDb;
+    int mLock = -1; // the database file, locked against a second back end on the same folder
     int64_t mNextId;
     int64_t mWrittenNextId;
     int64_t mLastRow = 0;

@@ -136,6 +136,19 @@ TEST(BackendStore, AnUnreadableFileIsRefusedAndLeftAlone) {
     }
 }
 
+// A second back end on the same folder is refused: it would serve what the first has changed since, and write
+// over it. Once the first has gone, the folder is free again.
+TEST(BackendStore, OneBackEndAtATimeUsesAFolder) {
+    TempDir dir;
+    {
+        Store first(dir.Path());
+        first.Load();
+        EXPECT_THROW(Store(dir.Path()).Load(), StoreError);
+    }
+    Store later(dir.Path());
+    EXPECT_NO_THROW(later.Load());
+}
+
 // A take-over that fails (here the database cannot write its log) leaves no database behind, so that the next
 // start finds the earlier file and takes it over then, instead of an empty database that hides it for good.
 TEST(BackendStore, ATakeOverThatFailsIsTriedAgainAtTheNextStart) {
