@@ -291,6 +291,14 @@ void Store::Open() {
         read.Bind();
         if (read.Step()) version = static_cast<int>(read.Int(0));
         read.Run();
+        if (version == 0) {
+            // Version 0 is a database we have never written: it must then be empty, not another program's.
+            auto& tables = mDb->Prepared("SELECT count(*) FROM sqlite_master");
+            tables.Bind();
+            const bool empty = !tables.Step() || tables.Int(0) == 0;
+            tables.Run();
+            if (!empty) throw StoreError("the database holds tables of another program");
+        }
     } catch (const StoreError& error) {
         mDb.reset();
         throw StoreError("cannot read the stored state in " + where + ": " + error.what());

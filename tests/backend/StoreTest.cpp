@@ -109,14 +109,17 @@ TEST(BackendStore, AnUnreadableFileIsRefusedAndLeftAlone) {
         const char* file;
         std::string bytes;
     };
-    std::string later;
+    std::string later, foreign;
     {
         TempDir made;
         RawSql(made.Path() / "x.db", "CREATE TABLE t (x); PRAGMA user_version = 99");
         later = ReadFile(made.Path() / "x.db");
+        RawSql(made.Path() / "y.db", "CREATE TABLE notes (x)"); // another program's: tables, no version
+        foreign = ReadFile(made.Path() / "y.db");
     }
     for (const Case& c : {Case{"not a database", Store::kFileName, std::string(8192, 'x')},
                           Case{"a later schema", Store::kFileName, later},
+                          Case{"another program's database", Store::kFileName, foreign},
                           Case{"a torn earlier file", Store::kEarlierFileName, "{\"accounts\": ["},
                           Case{"an earlier file of another format", Store::kEarlierFileName, R"({"version":"7"})"}}) {
         TempDir dir;
