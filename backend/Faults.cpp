@@ -7,7 +7,7 @@ namespace hv {
 
 namespace {
 
-constexpr std::array<std::pair<std::string_view, Faults::Kind>, 8> kKinds{{
+constexpr std::array<std::pair<std::string_view, Faults::Kind>, 9> kKinds{{
     {"fail", Faults::Kind::Fail},
     {"stall", Faults::Kind::Stall},
     {"truncate", Faults::Kind::Truncate},
@@ -16,6 +16,7 @@ constexpr std::array<std::pair<std::string_view, Faults::Kind>, 8> kKinds{{
     {"maintenance", Faults::Kind::Maintenance},
     {"answer", Faults::Kind::Replace},
     {"garble", Faults::Kind::Garble},
+    {"redirect", Faults::Kind::Redirect},
 }};
 
 constexpr int kLowestHttpError = 400;
@@ -52,6 +53,10 @@ std::string Faults::Add(const Json& spec) {
     if (fault.kind == Kind::Replace || fault.kind == Kind::Garble) {
         if (!spec["body"].IsPresent()) return "an answer fault needs a body";
         fault.body = spec["body"];
+    }
+    if (fault.kind == Kind::Redirect) {
+        fault.to = spec["to"].Text();
+        if (fault.to.empty()) return "a redirect fault needs the address it leads \"to\"";
     }
     mFaults.push_back(std::move(fault));
     return {};

@@ -6,7 +6,8 @@
 // Kinds: fail (an HTTP error status, default 500), stall (the answer waits "ms", default 60000), truncate (the
 // body is cut short), close (the connection closes without an answer), session (a lost-session alert), maintenance
 // (the maintenance alert), answer (the given "body" instead of the real answer), garble (the route runs, so that it
-// takes effect, and its answer's body becomes the given "body": a JSON string as its bare text, else its JSON).
+// takes effect, and its answer's body becomes the given "body": a JSON string as its bare text, else its JSON),
+// redirect (a 302 to the address given as "to").
 // "nth" counts the requests that match the fault from the moment it is added (1, the default, is the next one);
 // "times" is how many matching requests in a row it hits once it starts (default 1). Requests under /control/
 // are never counted. A request meets the faults in the order they were added, and at most one hits it.
@@ -23,7 +24,7 @@ namespace hv {
 
 class Faults {
 public:
-    enum class Kind { Fail, Stall, Truncate, Close, Session, Maintenance, Replace, Garble };
+    enum class Kind { Fail, Stall, Truncate, Close, Session, Maintenance, Replace, Garble, Redirect };
 
     struct Fault {
         Kind kind = Kind::Fail;
@@ -33,7 +34,8 @@ public:
         int status = 500;
         std::chrono::milliseconds stall{60000};
         Json body;
-        Json spec; // as it was given, for the listing
+        std::string to; // where a redirect leads
+        Json spec;      // as it was given, for the listing
     };
 
     /// Adds a fault from its JSON description; returns "" or what is wrong with it.

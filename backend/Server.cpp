@@ -113,6 +113,12 @@ Answer Server::ApplyFault(const Faults::Fault& fault, Request& request) {
         lied.body = fault.body.IsString() ? fault.body.Text() : fault.body.Dump();
         return lied;
     }
+    case Kind::Redirect: {
+        Answer moved;
+        moved.status = 302;
+        moved.headers.emplace_back("Location", fault.to);
+        return moved;
+    }
     case Kind::Truncate: {
         Answer cut = Route(request);
         cut.delivery = Answer::Delivery::Truncated;

@@ -83,6 +83,35 @@ TEST_F(AppSettingsTest, TheEditionsAddressesAreSettingsThatServerReplaces) {
     EXPECT_EQ(ApplicationProperty::TvGameServerUrl(), "");
 }
 
+// Only a web address on the origin of the edition's own hosts is a page of ours: the scheme, the host and the port
+// (written or implied) must all be the same.
+TEST_F(AppSettingsTest, AnOwnPageIsAWebAddressOnTheOriginOfTheEditionsHosts) {
+    EditionSettings::UseServer("http://127.0.0.1:5555");
+    struct Case {
+        const char* url;
+        bool own;
+    } cases[] = {
+        {"http://127.0.0.1:5555/pages/slot?ZentToken=x", true},
+        {"HTTP://127.0.0.1:5555/pages/slot", true},
+        {"http://127.0.0.1:5555", true},
+        {"http://127.0.0.1:5556/pages/slot", false},
+        {"http://127.0.0.1/pages/slot", false},
+        {"https://127.0.0.1:5555/pages/slot", false},
+        {"http://localhost:5555/pages/slot", false},
+        {"http://evil.example/pages/slot", false},
+        {"http://127.0.0.1:5555@evil.example/pages/slot", false},
+        {"//127.0.0.1:5555/pages/slot", false},
+        {"file:///etc/passwd", false},
+        {"javascript:alert(1)", false},
+        {"", false},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(EditionSettings::IsOwnPage(c.url), c.own) << c.url;
+    EditionSettings::UseServer("https://casino.example");
+    EXPECT_TRUE(EditionSettings::IsOwnPage("https://casino.example:443/pages/slot"));
+    EXPECT_FALSE(EditionSettings::IsOwnPage("http://casino.example/pages/slot"));
+}
+
 TEST_F(AppSettingsTest, ConstantsReadTheirStoredFlagsOnce) {
     PlayerPrefs::SetInt("NofitySource", 3);
     EXPECT_FALSE(Constants::isTestLocal());

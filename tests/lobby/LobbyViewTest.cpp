@@ -20,6 +20,7 @@
 #include "lobby/tiles/GameFavoritesHandler.h"
 #include "lobby/tiles/SlotGameItem.h"
 #include "media/images/LazyLoader.h"
+#include "messages/AlertDialog.h"
 #include "messages/StatusDialog.h"
 #include "slots/lobby/SlotLobbyResponse.h"
 #include "slots/records/CasinoSlotRequest.h"
@@ -291,6 +292,27 @@ TEST_F(LobbyView, ARowAsksForItsNextPageOnceAndAppendsIt) {
     EXPECT_EQ(row->RowLobbyType(), "VIP");
     UserProperty::LobbyType.reset();
     EXPECT_EQ(row->RowLobbyType(), "");
+}
+
+// A next page whose games come in an object is an invalid answer: the player is told so, and the row asks no more.
+TEST_F(LobbyView, ARowsNextPageWithGamesInAnObjectIsRefusedAloud) {
+    auto scene = W().Create("Scene");
+    scene->Add<Canvas>(); // where the alert goes
+    auto row = E().GetAssets().Instantiate("lobby/CategoryRow", scene)->Get<SlotLobbyGameCategoryHandler>();
+    row->_ItemsPerPage = 3;
+    HTTPResponse first = SendAndWait(CasinoSlotRequest::CreateSlotLobbyRequest({}, false, "", false, "top", 1, 3));
+    row->SetAsset({}, Args{Value(GetSlotLobbyResponse::Parse(first.responseData)->FirstCategory())});
+    ASSERT_TRUE(row->HasMorePages());
+    AlertDialog::ClearAllAlerts();
+    AddFault(R"({"kind": "answer", "path": "/casino/casino-lobby", "body": {"url": "lobby/", "category": [
+        {"cid": "top", "name": "Top", "slotGames": {"gameId": "9", "img": "royal_gems"}, "cp": "2", "np": "3"}]}})");
+    row->GetLobbyGames(2);
+    ASSERT_TRUE(Pump([&] { return !row->isRequestingNextPage; }));
+    EXPECT_FALSE(row->HasMorePages());
+    EXPECT_EQ(row->TileCount(), 3u);
+    EXPECT_TRUE(AlertDialog::IsActive() || AlertDialog::QueuedCount() > 0) << "the refusal must be said";
+    AlertDialog::ClearAllAlerts();
+    DestroyNow(scene);
 }
 
 TEST_F(LobbyView, ARowThatGoesBeforeItsSeeAllAnswerStillTakesTheBusyDialogDown) {

@@ -379,6 +379,35 @@ TEST_F(SlotMachineTest, AGameLoadThatFailsEndsItsRequestWithTheServersWordsOrNon
     }
 }
 
+// The server may have played a spin whose answer cannot be read, so the balance is asked again; that answer is read
+// by the same amount rule as every balance: one beyond 64 bits is refused and the bet stays off, a good one is shown.
+TEST_F(SlotMachineTest, TheBalanceAskedAfterAnUnreadSpinKeepsToTheAmountRule) {
+    Open({"SlotMachine_3x3", "4", 0}, false);
+    const Decimal start = controller->ShownBalance();
+    auto unreadSpin = [&](const char* askedBalance) {
+        AddFault(R"({"kind":"garble","path":"/casino/slot-game-tournament","body":"<html>busy</html>"})");
+        if (askedBalance) {
+            Json answer = Json::MakeObject();
+            answer.Set("body", Json::MakeObject().SetText("chipBal", askedBalance));
+            answer.SetText("kind", "answer").SetText("path", "/casino/slot-game-reload");
+            AddFault(answer.Dump());
+        }
+        Post("/control/requests/clear", Json::MakeObject());
+        Decimal before = controller->ShownBalance();
+        controls->OnClickSpin();
+        EXPECT_TRUE(RunSpin(before));
+        EXPECT_TRUE(Pump([&] { return !Received("/casino/slot-game-reload").empty(); }));
+        Pump([] { return false; }, 0.3); // the asked balance's answer comes in
+    };
+    unreadSpin("9223372036854775808");
+    const Decimal bet = controls->TotalBetAmt();
+    EXPECT_EQ(controller->ShownBalance(), start - bet) << "the refused balance is not shown";
+    EXPECT_NE(UserProperty::ChipBalanceDecimal().ToString(), "9223372036854775808");
+
+    unreadSpin(nullptr);
+    EXPECT_EQ(controller->ShownBalance(), *Decimal::Parse(LedgerBalance("4"))) << "a good asked balance is shown";
+}
+
 TEST_F(SlotMachineTest, ABalanceFromTheBusDuringASpinWaitsForTheReelsAndTheHeaderIsNotLeftHolding) {
     Open({"SlotMachine_3x3", "4", 0}, false);
     auto* header = dynamic_cast<AbstractGameHeaderHandler*>(controller->GameHeaderHandler.Get());

@@ -1,9 +1,11 @@
+#include "slots/loaders/GameLoadAnswer.h"
 #include "slots/records/PayLineContainer.h"
 #include "slots/records/PayPercentage.h"
 #include "slots/records/SlotGameResponse.h"
 #include "slots/records/SlotGameSpinResponse.h"
 
 #include <gtest/gtest.h>
+#include <string>
 
 namespace hv {
 namespace {
@@ -104,6 +106,35 @@ TEST(SlotRecords, NothingComesFromBlankTextEmptyObjectsOrNonObjects) {
     ASSERT_TRUE(share);
     EXPECT_EQ(share->rank, "1");
     EXPECT_EQ(share->winPerc, "");
+}
+
+// A native machine opens only on reels it can rest on; every other shape of the reels is refused, whatever the
+// server meant by it.
+TEST(SlotRecords, OnlyAListOfStripsHoldingTheirRestingPlaceIsPlayable) {
+    struct Case {
+        const char* rlInfo; // the value after "rlInfo": in the load answer, or null for no such key
+        bool playable;
+    } cases[] = {
+        {R"([{"symbols":["1","2","3"],"miindex":"2"},{"symbols":["4"],"miindex":"0"}])", true},
+        {nullptr, false},
+        {"null", false},
+        {"[]", false},
+        {"{}", false},
+        {R"("strips")", false},
+        {R"([null,{"symbols":["1"],"miindex":"0"}])", false},
+        {R"([{"symbols":[],"miindex":"0"}])", false},
+        {R"([{"miindex":"0"}])", false},
+        {R"([{"symbols":["1","2","3"],"miindex":"3"}])", false},
+        {R"([{"symbols":["1","2","3"],"miindex":"-1"}])", false},
+    };
+    for (const auto& c : cases) {
+        std::string text = R"({"chipBal":"1000","sl":{"gameId":"1","reels":"5","rows":"4")";
+        if (c.rlInfo) text += std::string(R"(,"rlInfo":)") + c.rlInfo;
+        text += "}}";
+        auto game = SlotGameResponse::Parse(text);
+        ASSERT_TRUE(game) << text;
+        EXPECT_EQ(GameLoadAnswer::HasPlayableReels(*game), c.playable) << text;
+    }
 }
 
 } // namespace

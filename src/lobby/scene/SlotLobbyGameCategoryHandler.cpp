@@ -7,6 +7,7 @@
 #include "engine/widgets/Label.h"
 #include "engine/widgets/ScrollView.h"
 #include "lobby/scene/QuestStatusData.h"
+#include "lobby/scene/SlotLobbyManagerV3.h"
 #include "messages/AlertDialog.h"
 #include "messages/ServerCall.h"
 #include "net/AlertDialogInfo.h"
@@ -195,7 +196,7 @@ void SlotLobbyGameCategoryHandler::GetLobbyGameResponse(const HTTPResponse& resp
         if (response.alertinfo) AlertDialog::CreateServerAlert(response.alertinfo);
         return;
     }
-    auto answer = GetSlotLobbyResponse::Of(response);
+    auto answer = SlotLobbyManagerV3::RefusesMisshapen(response) ? nullptr : GetSlotLobbyResponse::Of(response);
     auto category = answer ? answer->FirstCategory() : nullptr;
     if (!category) {
         mHasMore = false;

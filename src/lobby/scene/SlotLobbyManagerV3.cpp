@@ -103,15 +103,20 @@ void SlotLobbyManagerV3::RequestLobby(int page, bool reload) {
         ->SendReq();
 }
 
+bool SlotLobbyManagerV3::RefusesMisshapen(const HTTPResponse& response) {
+    if (response.responseStatus != ResponseStatus::Success ||
+        !GetSlotLobbyResponse::HasMisshapenLists(response.responseData))
+        return false;
+    LogWarning("Lobby", "the lobby answer sends its games in a list that is not one: refused as invalid");
+    AlertDialog::Create(AlertDialogInfo::GetSimpleAlertDialog(NetText(LocaleKeys::INVALID_RESPONSE)));
+    return true;
+}
+
 void SlotLobbyManagerV3::GetLobbyGamesResponseListener(const HTTPResponse& response) {
     std::shared_ptr<GetSlotLobbyResponse> answer;
-    if (response.responseStatus == ResponseStatus::Success &&
-        GetSlotLobbyResponse::HasMisshapenLists(response.responseData)) {
-        LogWarning("Lobby", "the lobby answer sends its games in a list that is not one: refused as invalid");
-        AlertDialog::Create(AlertDialogInfo::GetSimpleAlertDialog(NetText(LocaleKeys::INVALID_RESPONSE)));
-    } else if (response.responseStatus == ResponseStatus::Success)
-        answer = GetSlotLobbyResponse::Of(response);
-    else if (response.alertinfo)
+    if (response.responseStatus == ResponseStatus::Success) {
+        if (!RefusesMisshapen(response)) answer = GetSlotLobbyResponse::Of(response);
+    } else if (response.alertinfo)
         AlertDialog::CreateServerAlert(response.alertinfo);
     if (answer) {
         ZENTGameState::SlotLobby().SetViewData(Args{Value(answer)});

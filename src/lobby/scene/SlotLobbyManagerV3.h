@@ -23,6 +23,9 @@ public:
     static constexpr int kNameLength = 12;
     /// Where the friends button leads.
     static void OpenFriends();
+    /// Whether a lobby answer that came sends its games in something other than a list, as no honest server does:
+    /// such an answer is logged and the player is told it was invalid, in place of rows that silently never come.
+    static bool RefusesMisshapen(const HTTPResponse& response);
     static void Describe(Class<SlotLobbyManagerV3>& c);
 
     Ref<AbstractSlotLobbyGames> _slotLobbyGames;

@@ -187,6 +187,14 @@ void WebViewComponent::WebViewJSCallback(const std::optional<WebViewContent>& re
     }
     if (!data.IsObject() || !data["key"].IsString()) return;
     std::string key = data["key"].Text();
+    // A message that came by the app's address carries no page address: any frame of the page can send one that way,
+    // so it may not ask for or move the balance. Only the bridge, which hears the game's own top frame, may.
+    const bool balance =
+        key == JSCallBackKeys::SCORE || key == JSCallBackKeys::SET_SCORE || key == JSCallBackKeys::WAGER;
+    if (balance && !result->URL) {
+        LogWarning(kChannel, "a balance message that did not come by the page bridge is dropped");
+        return;
+    }
     auto& links = WebViewAppLinks::Get();
     if (key == JSCallBackKeys::SET_SCORE) {
         std::string score = data["score"].Text();

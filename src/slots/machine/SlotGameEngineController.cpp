@@ -271,7 +271,7 @@ void SlotGameEngineController::AskBalance() {
         mGameId, mProvider, HTTPResponseDelegate::Function([self](const HTTPResponse& response) {
             if (response.responseStatus != ResponseStatus::Success) return;
             auto game = SlotGameResponse::Parse(response.responseData);
-            auto balance = game ? Decimal::Parse(game->chipBalance) : std::nullopt;
+            auto balance = game ? ServerAmount::Chips(game->chipBalance, "balance after unread spin") : std::nullopt;
             if (!balance) return LogWarning("Slots", "the balance asked after an unread spin did not come");
             UserProperty::ChipBalanceDecimal(*balance);
             if (self) self->TakeAskedBalance(*balance);

@@ -94,7 +94,8 @@ void SlotWebGameLinks::Wire() {
                 auto game = response.responseStatus == ResponseStatus::Success
                                 ? SlotGameResponse::Parse(response.responseData)
                                 : nullptr;
-                if (answer) answer(game ? Decimal::Parse(game->chipBalance) : std::nullopt);
+                if (answer)
+                    answer(game ? ServerAmount::Chips(game->chipBalance, "web game balance asked") : std::nullopt);
             }),
             true)
             ->SendReq();

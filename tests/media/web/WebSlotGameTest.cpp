@@ -82,5 +82,65 @@ TEST_F(WebSlotGameTest, TheGameBetsSpinsAndReportsThroughTheBridge) {
     EXPECT_EQ(mLog.find(token), std::string::npos) << "the session token never reaches the log";
 }
 
+// The bridge hears only the top frame of the page it was given, on that page's origin: not a frame of another origin
+// inside it, not the top frame once it has gone to another origin, and not a page that a redirection took elsewhere.
+// 127.0.0.1 and localhost are the same back end on two origins.
+TEST_F(WebSlotGameTest, TheBridgeHearsOnlyTheGivenPagesOwnTopFrameOnItsOrigin) {
+    const std::string other = "http://localhost:" + std::to_string(mBackend.HttpPort());
+    auto fault = [&](const std::string& kind, const std::string& path, const std::string& what, const std::string& v) {
+        Json spec = Json::MakeObject();
+        spec.SetText("kind", kind).SetText("path", path).SetText(what, v);
+        ASSERT_EQ(mHttp.Post("/control/fault", spec.Dump()).status, 200);
+    };
+    const std::string hostile = "<script>halvernPost({key:'score'});"
+                                "halvernPost({key:'set_score', score:'777777777'});</script>";
+    Ref<Object> holder = W().Create("Holder");
+    auto recorder = holder->Add<test::Recorder>();
+    WebViewPlugin::Init(Ref<Component>(recorder.Get()));
+    // Each page is loaded, then given time to call the bridge (and to go on to where it leads).
+    auto load = [&](const std::string& path) {
+        const int finished = recorder->Count("finish");
+        WebViewPlugin::LoadUrl(Base() + path);
+        ASSERT_TRUE(Until([&] { return recorder->Count("finish") > finished; }));
+        auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(1500);
+        while (std::chrono::steady_clock::now() < until)
+            E().Tick();
+    };
+    auto heard = [&] {
+        std::vector<std::string> keys;
+        for (const auto& message : recorder->messages)
+            keys.push_back(message["key"].Text());
+        recorder->messages.clear();
+        return keys;
+    };
+
+    // A frame of another origin inside the game's page asks for the balance and sets it; the page itself is heard.
+    fault("garble", "/pages/privacy", "body", hostile);
+    fault("garble", "/pages/terms", "body",
+          "<iframe src='" + other +
+              "/pages/privacy' onload=\"setTimeout(() => halvernPost({key:'own'}), 300)\">"
+              "</iframe>");
+    load("/pages/terms");
+    EXPECT_EQ(heard(), std::vector<std::string>{"own"});
+
+    // The top frame goes to another origin by itself.
+    fault("garble", "/pages/operator", "body", "<script>location.href = '" + other + "/pages/privacy';</script>");
+    fault("garble", "/pages/privacy", "body", hostile);
+    load("/pages/operator");
+    EXPECT_EQ(heard(), std::vector<std::string>{});
+
+    // The given address answers with a redirection to another origin.
+    fault("redirect", "/pages/slot", "to", other + "/pages/privacy");
+    fault("garble", "/pages/privacy", "body", hostile);
+    load("/pages/slot");
+    EXPECT_EQ(heard(), std::vector<std::string>{});
+
+    // And the given page's own top frame is heard again.
+    fault("garble", "/pages/privacy", "body", "<script>halvernPost({key:'own'});</script>");
+    WebViewPlugin::LoadUrl(Base() + "/pages/privacy");
+    ASSERT_TRUE(Until([&] { return !recorder->messages.empty(); }));
+    EXPECT_EQ(heard(), std::vector<std::string>{"own"});
+}
+
 } // namespace
 } // namespace hv

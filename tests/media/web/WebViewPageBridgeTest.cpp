@@ -152,9 +152,11 @@ protected:
         screen->Add<Canvas>();
         web = screen->Add<WebViewComponent>();
     }
+    /// A message by the bridge, which names the page it came from.
     void Page(const std::string& json) {
-        web->WebViewJSCallback(WebViewContent{std::nullopt, Json::Parse(json)}, std::nullopt);
+        web->WebViewJSCallback(WebViewContent{std::string(kPage), Json::Parse(json)}, std::nullopt);
     }
+    static constexpr const char* kPage = "http://127.0.0.1:8080/pages/slot";
     Ref<WebViewComponent> web;
     std::vector<std::string> balances;
     std::vector<bool> lobbies;
@@ -240,6 +242,25 @@ TEST_F(WebViewComponentBridgeTest, OnlyTheGamesOriginIsHeard) {
     from("https://127.0.0.1:8080/", R"({"key":"set_score","score":"777777777"})");
     EXPECT_TRUE(balances.empty());
     from("http://127.0.0.1:8080/pages/slot?game=101#top", R"({"key":"set_score","score":"2500"})");
+    EXPECT_EQ(balances, std::vector<std::string>{"2500"});
+}
+
+// A message by the app's address may come from any frame of the page: it may not ask for or move the balance,
+// while the page's other messages still come that way.
+TEST_F(WebViewComponentBridgeTest, BalanceMessagesByTheAppsAddressAreDropped) {
+    Frames(2); // the component makes itself the listener
+    mBridge.calls.clear();
+    auto byAddress = [&](const char* json) {
+        web->WebViewJSCallback(WebViewContent{std::nullopt, Json::Parse(json)}, std::nullopt);
+    };
+    byAddress(R"({"key":"score"})");
+    byAddress(R"({"key":"wager","wager":"150"})");
+    byAddress(R"({"key":"set_score","score":"777777777"})");
+    EXPECT_TRUE(balances.empty());
+    EXPECT_FALSE(mBridge.Saw(R"(_WebViewPluginCallbackJS ["{\"key\":\"score\",\"score\":\"1000\"}"])"));
+    byAddress(R"({"key":"buy_chips"})");
+    EXPECT_EQ(stores, 1);
+    Page(R"({"key":"set_score","score":"2500"})");
     EXPECT_EQ(balances, std::vector<std::string>{"2500"});
 }
 

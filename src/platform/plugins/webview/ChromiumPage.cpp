@@ -264,7 +264,8 @@ void ChromiumPage::HandleEvent(const std::string& method, const Json& params) {
     }
     if (method == "Runtime.executionContextCreated") {
         const Json& context = params["context"];
-        mContexts[context["id"].Int()] = {context["auxData"]["frameId"].Text(), context["auxData"]["isDefault"].Bool()};
+        mContexts[context["id"].Int()] = {context["auxData"]["frameId"].Text(), context["auxData"]["isDefault"].Bool(),
+                                          context["origin"].Text()};
         return;
     }
     if (method == "Runtime.executionContextDestroyed") {
@@ -326,12 +327,24 @@ void ChromiumPage::Say(const std::string& text) const {
     if (mSettings.log) mSettings.log(text);
 }
 
-bool ChromiumPage::ShowsGivenOrigin() const { return OriginOf(mCurrentUrl) == OriginOf(mGivenUrl); }
+bool ChromiumPage::IsGivenOrigin(const std::string& origin) const {
+    const std::string given = OriginOf(mGivenUrl);
+    // A page given by its content (a data address) has no origin of its own: its script's is opaque.
+    if (given == mGivenUrl) return origin.empty() || origin == "null" || origin == "://";
+    return OriginOf(origin) == given;
+}
+
+bool ChromiumPage::ShowsGivenOrigin() const {
+    if (OriginOf(mCurrentUrl) != OriginOf(mGivenUrl)) return false;
+    for (const auto& [id, context] : mContexts)
+        if (context.isDefault && context.frameId == mTargetId && !IsGivenOrigin(context.origin)) return false;
+    return true;
+}
 
 bool ChromiumPage::ServesBridge(int64_t contextId) const {
     auto context = mContexts.find(contextId);
     if (context == mContexts.end() || !context->second.isDefault || context->second.frameId != mTargetId) return false;
-    return ShowsGivenOrigin();
+    return OriginOf(mCurrentUrl) == OriginOf(mGivenUrl) && IsGivenOrigin(context->second.origin);
 }
 
 void ChromiumPage::SetViewSize(int width, int height) {

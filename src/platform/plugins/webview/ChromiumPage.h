@@ -110,8 +110,11 @@ private:
     void ApplyViewSize();
     void StartScreencast();
     bool IsAppAddress(const std::string& url) const;
-    /// Whether the top frame shows the origin of the address the page was given.
+    /// Whether the top frame shows the origin of the address the page was given: by the address it set out for and
+    /// by the origin of its document's script, which is where a redirection really led.
     bool ShowsGivenOrigin() const;
+    /// Whether a script of that origin runs in a document of the given address's origin.
+    bool IsGivenOrigin(const std::string& origin) const;
     /// Whether a bridge call from that script context is the top frame's own, on the given origin.
     bool ServesBridge(int64_t contextId) const;
     void Say(const std::string& text) const;
@@ -134,6 +137,7 @@ private:
     struct ScriptContext {
         std::string frameId;
         bool isDefault = false; // the frame's own script, not an extension's or an isolated world
+        std::string origin;     // of the document it runs in, after any redirection
     };
     std::map<int64_t, ScriptContext> mContexts; // the script contexts alive in the page, by id
     std::optional<std::string> mQueuedUrl;
