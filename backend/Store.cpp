@@ -225,6 +225,8 @@ fs::path Store::File() const { return mDir.empty() ? fs::path() : mDir / kFileNa
 void Store::Load() {
     fs::path earlier = mDir.empty() ? fs::path() : mDir / kEarlierFileName;
     bool takeOver = !mDir.empty() && !fs::exists(File()) && fs::exists(earlier);
+    // An earlier file left beside the database is no longer read, but may still hold sessions: owner's only too.
+    if (!takeOver && !earlier.empty() && fs::is_regular_file(earlier)) ::chmod(earlier.c_str(), kOwnerOnlyFile);
     // Read before the database is made, so that a file that cannot be taken over leaves nothing behind.
     Json state = takeOver ? ReadEarlierFile(earlier) : Json();
     if (!takeOver) Open();

@@ -201,8 +201,10 @@ TEST(BackendStore, TheEarlierStateFileIsTakenOverOnceWithItsBalancesInTheLedger)
     // Put back, it is not read again: the database is the state now.
     fs::copy_file(Beside(dir.Path() / Store::kEarlierFileName, Store::kMigratedSuffix),
                   dir.Path() / Store::kEarlierFileName);
+    fs::permissions(dir.Path() / Store::kEarlierFileName, fs::perms(0644));
     Store again(dir.Path());
     again.Load();
+    EXPECT_EQ(Mode(dir.Path() / Store::kEarlierFileName), 0600u) << "it may still hold sessions";
     EXPECT_EQ(again.FindGuest("phone")->Chips(), 123456);
     EXPECT_EQ(again.CheckLedger().rows, 2);
     EXPECT_EQ(again.Create().id, 1011);
