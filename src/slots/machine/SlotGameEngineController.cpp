@@ -251,7 +251,7 @@ void SlotGameEngineController::FinishSpin() {
         Decimal balance = BalanceOr(sgSpinRes->chipBalance, ShownBalance(), "spin answer");
         ShowBalance(balance);
         UserProperty::ChipBalanceDecimal(balance);
-        if (GameControls) GameControls->WinAmount(DecimalOr(sgSpinRes->totWinAmt, Decimal()));
+        if (GameControls) GameControls->WinAmount(Decimal::Parse(sgSpinRes->totWinAmt).value_or(Decimal()));
     }
     mSpinning = false;
     BroadcastManager::BroadcastMessage(BroadcastKeys::SpinStop);
