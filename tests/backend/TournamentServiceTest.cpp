@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <gtest/gtest.h>
+#include <map>
 #include <string_view>
 #include <thread>
 #include <vector>
@@ -235,6 +236,64 @@ TEST(BackendTournament, TheGlobalLeaderboardPagesEveryPlayerByChipsAndMarksTheSi
         }
     }
     EXPECT_EQ(mine, 1);
+}
+
+TEST(BackendTournament, RankingsShowEachPlayersLevelAndTheWinnersAlsoThePlayersOwnPlace) {
+    TestBackend backend({}, true);
+    HttpClient http(backend.HttpPort());
+    GuestPlayer ann = Guest(http, "ann");
+    Json xp = MakeJson(R"({"xp":"30000"})"); // level 10
+    xp.SetText("id", ann.id);
+    ASSERT_EQ(http.Post("/control/account", xp).status, 200);
+    FrameClient socket(backend.SocketPort());
+    ASSERT_EQ(socket.LogIn(ann.token)["success"].Text(), "true");
+    http.Post("/control/tournament", MakeJson(R"({"run":"60","pause":"30"})"));
+    http.Post("/casino/tournament-start-data", WithToken(ann, R"({"gameId":"1","gameType":"TOURNAMENT"})"));
+    // The smallest bet: a minute of the rivals' play leaves the player below the paid places.
+    Json spin = WithToken(ann, R"({"gameId":"1","betAmt":"100","linesBet":"1","gameType":"TOURNAMENT"})");
+    ASSERT_TRUE(http.Post("/casino/slot-game-tournament", spin).json.Has("chipBal"));
+    http.Post("/control/clock", MoveTo(60'000));
+    Json winners = NextPush(socket, "TOURNAMENT_WINNERS");
+    ASSERT_TRUE(winners.IsPresent());
+    const Json ranks = winners["data"]["winnerList"]["ranks"];
+    ASSERT_EQ(ranks.Count(), 6u) << "the five paid places and the player's own";
+    for (size_t i = 0; i < 5; ++i) {
+        EXPECT_EQ(ranks[i]["currentuser"].Text(), "false");
+        EXPECT_GT(ranks[i]["lvl"].Int(), 1) << "a rival sits at a level of its own";
+    }
+    EXPECT_EQ(ranks[5]["currentuser"].Text(), "true");
+    EXPECT_EQ(ranks[5]["rank"].Text(), "10");
+    EXPECT_EQ(ranks[5]["pays"].Text(), "0");
+    EXPECT_EQ(ranks[5]["lvl"].Text(), "10") << "the level the header shows";
+}
+
+TEST(BackendTournament, TheGlobalLeaderboardShowsLevelsAndItsSimulatedPlayersMoveFromMinuteToMinute) {
+    TestBackend backend({}, true);
+    HttpClient http(backend.HttpPort());
+    GuestPlayer ann = Guest(http, "ann");
+    Json xp = MakeJson(R"({"xp":"30000"})");
+    xp.SetText("id", ann.id);
+    ASSERT_EQ(http.Post("/control/account", xp).status, 200);
+    auto scores = [&] {
+        std::map<std::string, int64_t> byId;
+        Json first = http.Post("/leaderboard/global-leader-board", WithToken(ann, "{}")).json;
+        for (const Json& row : first["ranks"].Elements()) {
+            if (row["currentuser"].Text() == "true")
+                EXPECT_EQ(row["lvl"].Text(), "10");
+            else
+                EXPECT_GT(row["lvl"].Int(), 1);
+            byId[row["id"].Text()] = row["score"].Int();
+        }
+        return byId;
+    };
+    const auto before = scores();
+    EXPECT_EQ(scores(), before) << "the same minute, the same ranking";
+    http.Post("/control/clock", MoveTo(60'000));
+    const auto after = scores();
+    int moved = 0;
+    for (const auto& [id, score] : after)
+        if (id.starts_with("global-") && before.contains(id) && before.at(id) != score) ++moved;
+    EXPECT_GT(moved, 0) << "a minute later the simulated players' chips have moved";
 }
 
 } // namespace hv
