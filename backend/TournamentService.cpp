@@ -61,9 +61,10 @@ constexpr const char* kPopupLayout = "T1";
 constexpr const char* kCurrency = "🪙"; // chips, never money: the coin the balance shows
 constexpr const char* kTournamentMode = "TOURNAMENT";
 
-constexpr std::array<const char*, kRivals> kRivalNames = {"Lucky Lou",  "Reel Queen",  "Spin Doctor",
-                                                          "Jackpot Jo", "High Roller", "Silver Sam",
-                                                          "Cherry Pop", "Diamond Di",  "Wild Card"};
+// At most ten characters each: the side panel's ranking shows a name of ten whole and cuts a longer one.
+constexpr std::array<const char*, kRivals> kRivalNames = {"Lucky Lou",  "Reel Queen", "Spin Ace",
+                                                          "Jackpot Jo", "Top Roller", "Silver Sam",
+                                                          "Cherry Pop", "Diamond Di", "Wild Card"};
 
 std::string Text(int64_t value) { return std::to_string(value); }
 std::string Seconds(double value) { return Text(static_cast<int64_t>(std::ceil(value))); }

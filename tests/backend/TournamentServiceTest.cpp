@@ -260,6 +260,7 @@ TEST(BackendTournament, RankingsShowEachPlayersLevelAndTheWinnersAlsoThePlayersO
     for (size_t i = 0; i < 5; ++i) {
         EXPECT_EQ(ranks[i]["currentuser"].Text(), "false");
         EXPECT_GT(ranks[i]["lvl"].Int(), 1) << "a rival sits at a level of its own";
+        EXPECT_LE(ranks[i]["name"].Text().size(), 10u) << "the side panel shows ten characters of a name";
     }
     EXPECT_EQ(ranks[5]["currentuser"].Text(), "true");
     EXPECT_EQ(ranks[5]["rank"].Text(), "10");
