@@ -50,6 +50,22 @@ bool Has(const std::vector<std::string>& keys, std::string_view key) {
     return std::find(keys.begin(), keys.end(), key) != keys.end();
 }
 
+/// Gives the player that many level points.
+void SetXp(HttpClient& http, const GuestPlayer& player, int xp) {
+    Json body = MakeJson("{}");
+    body.SetText("id", player.id).SetText("xp", std::to_string(xp));
+    ASSERT_EQ(http.Post("/control/account", body).status, 200);
+}
+
+/// Starts a minute's tournament with a pause of thirty seconds, in which the player asks for it and spins once.
+void JoinAndSpin(HttpClient& http, const GuestPlayer& player, const char* bet, const char* lines) {
+    http.Post("/control/tournament", MakeJson(R"({"run":"60","pause":"30"})"));
+    http.Post("/casino/tournament-start-data", WithToken(player, R"({"gameId":"1","gameType":"TOURNAMENT"})"));
+    Json spin = WithToken(player, R"({"gameId":"1","gameType":"TOURNAMENT"})");
+    spin.SetText("betAmt", bet).SetText("linesBet", lines);
+    ASSERT_TRUE(http.Post("/casino/slot-game-tournament", spin).json.Has("chipBal"));
+}
+
 } // namespace
 
 TEST(BackendTournament, OnAHeldClockTheRhythmAndItsPushesComeWithTheClocksMovesOnly) {
@@ -58,10 +74,7 @@ TEST(BackendTournament, OnAHeldClockTheRhythmAndItsPushesComeWithTheClocksMovesO
     GuestPlayer ann = Guest(http, "ann");
     FrameClient socket(backend.SocketPort());
     ASSERT_EQ(socket.LogIn(ann.token)["success"].Text(), "true");
-    http.Post("/control/tournament", MakeJson(R"({"run":"60","pause":"30"})"));
-    http.Post("/casino/tournament-start-data", WithToken(ann, R"({"gameId":"1","gameType":"TOURNAMENT"})"));
-    Json spin = WithToken(ann, R"({"gameId":"1","betAmt":"10000","linesBet":"20","gameType":"TOURNAMENT"})");
-    ASSERT_TRUE(http.Post("/casino/slot-game-tournament", spin).json.Has("chipBal"));
+    JoinAndSpin(http, ann, "10000", "20");
     EXPECT_EQ(PushedSoFar(http, socket, ann), (std::vector<std::string>{"TOURNAMENT_RANK", "TOURNAMENT_RANK"}))
         << "the ranking on asking and after the spin";
 
@@ -242,16 +255,11 @@ TEST(BackendTournament, RankingsShowEachPlayersLevelAndTheWinnersAlsoThePlayersO
     TestBackend backend({}, true);
     HttpClient http(backend.HttpPort());
     GuestPlayer ann = Guest(http, "ann");
-    Json xp = MakeJson(R"({"xp":"30000"})"); // level 10
-    xp.SetText("id", ann.id);
-    ASSERT_EQ(http.Post("/control/account", xp).status, 200);
+    SetXp(http, ann, 30'000); // level 10
     FrameClient socket(backend.SocketPort());
     ASSERT_EQ(socket.LogIn(ann.token)["success"].Text(), "true");
-    http.Post("/control/tournament", MakeJson(R"({"run":"60","pause":"30"})"));
-    http.Post("/casino/tournament-start-data", WithToken(ann, R"({"gameId":"1","gameType":"TOURNAMENT"})"));
     // The smallest bet: a minute of the rivals' play leaves the player below the paid places.
-    Json spin = WithToken(ann, R"({"gameId":"1","betAmt":"100","linesBet":"1","gameType":"TOURNAMENT"})");
-    ASSERT_TRUE(http.Post("/casino/slot-game-tournament", spin).json.Has("chipBal"));
+    JoinAndSpin(http, ann, "100", "1");
     http.Post("/control/clock", MoveTo(60'000));
     Json winners = NextPush(socket, "TOURNAMENT_WINNERS");
     ASSERT_TRUE(winners.IsPresent());
@@ -272,9 +280,7 @@ TEST(BackendTournament, TheGlobalLeaderboardShowsLevelsAndItsSimulatedPlayersMov
     TestBackend backend({}, true);
     HttpClient http(backend.HttpPort());
     GuestPlayer ann = Guest(http, "ann");
-    Json xp = MakeJson(R"({"xp":"30000"})");
-    xp.SetText("id", ann.id);
-    ASSERT_EQ(http.Post("/control/account", xp).status, 200);
+    SetXp(http, ann, 30'000); // level 10
     auto scores = [&] {
         std::map<std::string, int64_t> byId;
         Json first = http.Post("/leaderboard/global-leader-board", WithToken(ann, "{}")).json;
