@@ -26,4 +26,9 @@ std::string VipPicture(const std::string& baseUrl, const Row& row) {
     return baseUrl + "/media/badge/vip-" + tier + ".svg";
 }
 
+int RivalLevel(const std::string& id) {
+    constexpr int kLowest = 4, kLevels = 45;
+    return kLowest + static_cast<int>(std::hash<std::string>{}(id) % kLevels);
+}
+
 } // namespace hv::leaderboard

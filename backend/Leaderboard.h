@@ -12,6 +12,7 @@ struct Row {
     std::string name;
     int64_t score = 0;
     bool player = false; // an account, not a simulated player
+    int level = 1;
 };
 
 /// A repeatable draw from a few numbers, so that a simulated player is the same on every look.
@@ -21,5 +22,7 @@ void SortByScore(std::vector<Row>& rows);
 /// The picture of a row's VIP tier under the back end's address: accounts start at the first tier, simulated
 /// players sit on one by their id.
 std::string VipPicture(const std::string& baseUrl, const Row& row);
+/// The level a simulated player shows, the same on every look: somewhere a regular player would be.
+int RivalLevel(const std::string& id);
 
 } // namespace hv::leaderboard

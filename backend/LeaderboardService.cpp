@@ -1,10 +1,13 @@
 // The global leaderboard: every account and some simulated players ranked by chips, ten a page. Its first page
-// also carries the signed-in player's own place.
+// also carries the signed-in player's own place. The simulated players win and lose as the minutes go by, so the
+// ranking is not frozen between two looks.
 #include "backend/Account.h"
 #include "backend/Answer.h"
 #include "backend/Leaderboard.h"
+#include "backend/Levels.h"
 #include "backend/Request.h"
 #include "backend/Router.h"
+#include "backend/ServerClock.h"
 #include "backend/Service.h"
 #include "backend/ServiceContext.h"
 #include "backend/Store.h"
@@ -23,6 +26,9 @@ using leaderboard::Row;
 
 constexpr int kGlobalPageSize = 10;
 constexpr int kGlobalRivals = 36;
+constexpr int64_t kRivalBase = 250'000, kRivalSpread = 4'000'000;
+constexpr int64_t kRivalSwing = 150'000; // how far a simulated player's chips move from one minute to the next
+constexpr int64_t kMsPerMinute = 60'000;
 constexpr std::array<const char*, 12> kGlobalNames = {"Ace",    "Blaze", "Coral", "Dice", "Echo", "Flash",
                                                       "Goldie", "Hex",   "Ivy",   "Jinx", "Kit",  "Lux"};
 
@@ -37,19 +43,27 @@ public:
     }
 
 private:
+    /// A simulated player's chips in that minute: their own level, moved up or down a little every minute.
+    static int64_t RivalChips(int rival, uint64_t minute) {
+        const auto base = kRivalBase + static_cast<int64_t>(Mix(rival, 7) % kRivalSpread);
+        const auto swing = static_cast<int64_t>(Mix(Mix(rival, 11), minute) % (2 * kRivalSwing + 1)) - kRivalSwing;
+        return base + swing;
+    }
+
     /// {"ZentToken", "cp"?}: a page of the players by chips.
     Answer Global(const Request& request) {
         Account* me = mContext.SessionAccount(request);
         if (!me) return Answer::SessionLost();
         std::vector<Row> rows;
         mContext.store.FindIf([&rows](const Account& account) {
-            rows.push_back({account.Id(), account.displayName, account.Chips(), true});
+            rows.push_back({account.Id(), account.displayName, account.Chips(), true, levels::Of(account).level});
             return false;
         });
+        const auto minute = static_cast<uint64_t>(mContext.clock.EpochMs() / kMsPerMinute);
         for (int i = 0; i < kGlobalRivals; ++i) {
             std::string name = std::string(kGlobalNames[i % kGlobalNames.size()]) + " " + Text(i / 12 + 1);
-            int64_t chips = 250'000 + static_cast<int64_t>(Mix(i, 7) % 4'000'000);
-            rows.push_back({"global-" + Text(i + 1), name, chips, false});
+            std::string id = "global-" + Text(i + 1);
+            rows.push_back({id, name, RivalChips(i, minute), false, leaderboard::RivalLevel(id)});
         }
         leaderboard::SortByScore(rows);
         int64_t pages = (static_cast<int64_t>(rows.size()) + kGlobalPageSize - 1) / kGlobalPageSize;
@@ -59,7 +73,7 @@ private:
             const Row& row = rows[i];
             Json rank = Json::MakeObject();
             rank.SetText("name", row.name).SetText("rank", Text(i + 1)).SetText("score", Text(row.score));
-            rank.SetText("id", row.id).SetText("lvl", "1").SetText("friend", "false");
+            rank.SetText("id", row.id).SetText("lvl", Text(row.level)).SetText("friend", "false");
             rank.SetText("imgurl", mContext.BaseUrl() + "/media/avatar/" + row.id + ".svg");
             rank.SetText("vipImg", leaderboard::VipPicture(mContext.BaseUrl(), row));
             rank.SetText("currentuser", row.player && row.id == me->Id() ? "true" : "false");

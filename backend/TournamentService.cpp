@@ -17,6 +17,7 @@
 #include "backend/Account.h"
 #include "backend/Answer.h"
 #include "backend/Leaderboard.h"
+#include "backend/Levels.h"
 #include "backend/Log.h"
 #include "backend/Request.h"
 #include "backend/Router.h"
@@ -60,9 +61,10 @@ constexpr const char* kPopupLayout = "T1";
 constexpr const char* kCurrency = "🪙"; // chips, never money: the coin the balance shows
 constexpr const char* kTournamentMode = "TOURNAMENT";
 
-constexpr std::array<const char*, kRivals> kRivalNames = {"Lucky Lou",  "Reel Queen",  "Spin Doctor",
-                                                          "Jackpot Jo", "High Roller", "Silver Sam",
-                                                          "Cherry Pop", "Diamond Di",  "Wild Card"};
+// At most ten characters each: the side panel's ranking shows a name of ten whole and cuts a longer one.
+constexpr std::array<const char*, kRivals> kRivalNames = {"Lucky Lou",  "Reel Queen", "Spin Ace",
+                                                          "Jackpot Jo", "Top Roller", "Silver Sam",
+                                                          "Cherry Pop", "Diamond Di", "Wild Card"};
 
 std::string Text(int64_t value) { return std::to_string(value); }
 std::string Seconds(double value) { return Text(static_cast<int64_t>(std::ceil(value))); }
@@ -192,13 +194,14 @@ private:
         uint64_t salt = Mix(static_cast<uint64_t>(phase.index), std::hash<std::string>{}(gameId));
         for (int i = 0; i < kRivals; ++i) {
             int64_t rate = kSlowestRival + static_cast<int64_t>(Mix(salt, i) % (kFastestRival - kSlowestRival));
-            rows.push_back({"rival-" + gameId + "-" + Text(i + 1), kRivalNames[i],
-                            static_cast<int64_t>(static_cast<double>(rate) * phase.elapsed), false});
+            std::string id = "rival-" + gameId + "-" + Text(i + 1);
+            rows.push_back({id, kRivalNames[i], static_cast<int64_t>(static_cast<double>(rate) * phase.elapsed), false,
+                            leaderboard::RivalLevel(id)});
         }
         for (auto& [accountId, score] : board.scores) {
             Account* account = mContext.store.Find(accountId);
-            rows.push_back(
-                {account ? account->Id() : Text(accountId), account ? account->displayName : "Player", score, true});
+            rows.push_back({account ? account->Id() : Text(accountId), account ? account->displayName : "Player", score,
+                            true, account ? levels::Of(*account).level : 1});
         }
         leaderboard::SortByScore(rows);
         return rows;
@@ -208,16 +211,26 @@ private:
         return position < kSharePercent.size() ? kPrizePool * kSharePercent[position] / 100 : 0;
     }
 
+    /// The index of the account's row, or the number of rows when it has none.
+    static size_t OwnPlace(const std::vector<Row>& rows, int64_t accountId) {
+        const auto mine = std::find_if(rows.begin(), rows.end(),
+                                       [accountId](const Row& r) { return r.player && r.id == Text(accountId); });
+        return static_cast<size_t>(mine - rows.begin());
+    }
+
+    /// The first `limit` places, and the player's own place after them when it is further down.
     Json LeaderBoardData(const std::vector<Row>& rows, int64_t forAccount, const std::string& name, size_t limit) {
         Json ranks = Json::MakeArray();
-        for (size_t i = 0; i < rows.size() && i < limit; ++i) {
+        const size_t own = OwnPlace(rows, forAccount);
+        for (size_t i = 0; i < rows.size(); ++i) {
+            if (i >= limit && i != own) continue;
             const Row& row = rows[i];
             Json rank = Json::MakeObject();
             rank.SetText("rank", Text(static_cast<int64_t>(i) + 1)).SetText("name", row.name);
             rank.SetText("score", Text(row.score)).SetText("pays", Text(Prize(i))).SetText("id", row.id);
             rank.SetText("imgurl", mContext.BaseUrl() + "/media/avatar/" + (row.player ? "player" : row.id) + ".svg");
             rank.SetText("vipImg", leaderboard::VipPicture(mContext.BaseUrl(), row));
-            rank.SetText("lvl", "1");
+            rank.SetText("lvl", Text(row.level));
             rank.SetText("currentuser", row.player && row.id == Text(forAccount) ? "true" : "false");
             ranks.Push(rank);
         }
@@ -391,10 +404,8 @@ private:
             Account* account = mContext.store.Find(accountId);
             if (!account) continue;
             const std::string balance = Text(account->Chips());
-            const auto mine = std::find_if(rows.begin(), rows.end(),
-                                           [accountId](const Row& r) { return r.player && r.id == Text(accountId); });
-            const size_t place = static_cast<size_t>(mine - rows.begin());
-            if (mine != rows.end() && Prize(place) > 0) PushWon(accountId, board.gameName, place, balance);
+            const size_t place = OwnPlace(rows, accountId);
+            if (place < rows.size() && Prize(place) > 0) PushWon(accountId, board.gameName, place, balance);
             PushWinners(accountId, result, board.gameName, balance);
         }
         return true;

@@ -476,6 +476,9 @@ TEST_F(LoginSceneTest, TheRegistrationFormsWaysInWaitForTheTermsCheckbox) {
     Tap("RegisterEmailForm");
     ASSERT_TRUE(Pump([&] { return Shown("SigninSubmit"); }, 600));
     EXPECT_EQ(Error("RegisterError"), "");
+    EXPECT_TRUE(Find("SigninTerms")->Get<Toggle>()->IsOn()) << "the terms accepted here are not asked for again";
+    EXPECT_EQ(Find("SignInView")->Get<ZentSignninPopupHandler>()->_Title->Text(), NetText("LOGIN_EMAIL_TITLE"))
+        << "the e-mail form serves a new account as well as a sign-in";
     Tap("SigninRegister");
     ASSERT_TRUE(Pump([&] { return Shown("RegisterGuest"); }, 600));
     Tap("RegisterGuest");

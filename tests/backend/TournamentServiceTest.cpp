@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <gtest/gtest.h>
 #include <sqlite3.h>
+#include <map>
 #include <string_view>
 #include <thread>
 #include <vector>
@@ -51,6 +52,22 @@ bool Has(const std::vector<std::string>& keys, std::string_view key) {
     return std::find(keys.begin(), keys.end(), key) != keys.end();
 }
 
+/// Gives the player that many level points.
+void SetXp(HttpClient& http, const GuestPlayer& player, int xp) {
+    Json body = MakeJson("{}");
+    body.SetText("id", player.id).SetText("xp", std::to_string(xp));
+    ASSERT_EQ(http.Post("/control/account", body).status, 200);
+}
+
+/// Starts a minute's tournament with a pause of thirty seconds, in which the player asks for it and spins once.
+void JoinAndSpin(HttpClient& http, const GuestPlayer& player, const char* bet, const char* lines) {
+    http.Post("/control/tournament", MakeJson(R"({"run":"60","pause":"30"})"));
+    http.Post("/casino/tournament-start-data", WithToken(player, R"({"gameId":"1","gameType":"TOURNAMENT"})"));
+    Json spin = WithToken(player, R"({"gameId":"1","gameType":"TOURNAMENT"})");
+    spin.SetText("betAmt", bet).SetText("linesBet", lines);
+    ASSERT_TRUE(http.Post("/casino/slot-game-tournament", spin).json.Has("chipBal"));
+}
+
 } // namespace
 
 TEST(BackendTournament, OnAHeldClockTheRhythmAndItsPushesComeWithTheClocksMovesOnly) {
@@ -59,10 +76,7 @@ TEST(BackendTournament, OnAHeldClockTheRhythmAndItsPushesComeWithTheClocksMovesO
     GuestPlayer ann = Guest(http, "ann");
     FrameClient socket(backend.SocketPort());
     ASSERT_EQ(socket.LogIn(ann.token)["success"].Text(), "true");
-    http.Post("/control/tournament", MakeJson(R"({"run":"60","pause":"30"})"));
-    http.Post("/casino/tournament-start-data", WithToken(ann, R"({"gameId":"1","gameType":"TOURNAMENT"})"));
-    Json spin = WithToken(ann, R"({"gameId":"1","betAmt":"10000","linesBet":"20","gameType":"TOURNAMENT"})");
-    ASSERT_TRUE(http.Post("/casino/slot-game-tournament", spin).json.Has("chipBal"));
+    JoinAndSpin(http, ann, "10000", "20");
     EXPECT_EQ(PushedSoFar(http, socket, ann), (std::vector<std::string>{"TOURNAMENT_RANK", "TOURNAMENT_RANK"}))
         << "the ranking on asking and after the spin";
 
@@ -268,6 +282,58 @@ TEST(BackendTournament, TheGlobalLeaderboardPagesEveryPlayerByChipsAndMarksTheSi
         }
     }
     EXPECT_EQ(mine, 1);
+}
+
+TEST(BackendTournament, RankingsShowEachPlayersLevelAndTheWinnersAlsoThePlayersOwnPlace) {
+    TestBackend backend({}, true);
+    HttpClient http(backend.HttpPort());
+    GuestPlayer ann = Guest(http, "ann");
+    SetXp(http, ann, 30'000); // level 10
+    FrameClient socket(backend.SocketPort());
+    ASSERT_EQ(socket.LogIn(ann.token)["success"].Text(), "true");
+    // The smallest bet: a minute of the rivals' play leaves the player below the paid places.
+    JoinAndSpin(http, ann, "100", "1");
+    http.Post("/control/clock", MoveTo(60'000));
+    Json winners = NextPush(socket, "TOURNAMENT_WINNERS");
+    ASSERT_TRUE(winners.IsPresent());
+    const Json ranks = winners["data"]["winnerList"]["ranks"];
+    ASSERT_EQ(ranks.Count(), 6u) << "the five paid places and the player's own";
+    for (size_t i = 0; i < 5; ++i) {
+        EXPECT_EQ(ranks[i]["currentuser"].Text(), "false");
+        EXPECT_GT(ranks[i]["lvl"].Int(), 1) << "a rival sits at a level of its own";
+        EXPECT_LE(ranks[i]["name"].Text().size(), 10u) << "the side panel shows ten characters of a name";
+    }
+    EXPECT_EQ(ranks[5]["currentuser"].Text(), "true");
+    EXPECT_EQ(ranks[5]["rank"].Text(), "10");
+    EXPECT_EQ(ranks[5]["pays"].Text(), "0");
+    EXPECT_EQ(ranks[5]["lvl"].Text(), "10") << "the level the header shows";
+}
+
+TEST(BackendTournament, TheGlobalLeaderboardShowsLevelsAndItsSimulatedPlayersMoveFromMinuteToMinute) {
+    TestBackend backend({}, true);
+    HttpClient http(backend.HttpPort());
+    GuestPlayer ann = Guest(http, "ann");
+    SetXp(http, ann, 30'000); // level 10
+    auto scores = [&] {
+        std::map<std::string, int64_t> byId;
+        Json first = http.Post("/leaderboard/global-leader-board", WithToken(ann, "{}")).json;
+        for (const Json& row : first["ranks"].Elements()) {
+            if (row["currentuser"].Text() == "true")
+                EXPECT_EQ(row["lvl"].Text(), "10");
+            else
+                EXPECT_GT(row["lvl"].Int(), 1);
+            byId[row["id"].Text()] = row["score"].Int();
+        }
+        return byId;
+    };
+    const auto before = scores();
+    EXPECT_EQ(scores(), before) << "the same minute, the same ranking";
+    http.Post("/control/clock", MoveTo(60'000));
+    const auto after = scores();
+    int moved = 0;
+    for (const auto& [id, score] : after)
+        if (id.starts_with("global-") && before.contains(id) && before.at(id) != score) ++moved;
+    EXPECT_GT(moved, 0) << "a minute later the simulated players' chips have moved";
 }
 
 } // namespace hv

@@ -317,6 +317,16 @@ TEST_F(LobbyScreens, ADrawerSlotRunsItsViewCommandAndShowsItsQuest) {
     EXPECT_TRUE(item->spinStatusGo->ActiveSelf());
     EXPECT_EQ(item->spinCompletedLevel->Text(), "3");
     EXPECT_TRUE(item->animateContent->ActiveSelf());
+    EXPECT_TRUE(item->captionGo->ActiveSelf());
+    EXPECT_EQ(item->lblCaption->Text(), "VIP room") << "the picture's caption from the text table";
+
+    // A picture the table has no caption for shows none, rather than a raw key.
+    auto bare = E().GetAssets().Instantiate("lobby/TraySlot")->Get<HvLeftDrawerItemHandler>();
+    bare->SetAsset({},
+                   Args{Value(LeftTrayOrTallCardDetails::Parse(
+                                  R"([{"url": "lobby/", "cont": [{"img": [{"name": "promo_x", "cmd": "BUYCHIPS"}]}]}])")
+                                  ->LeftTrayOrTallCardList[0])});
+    EXPECT_FALSE(bare->captionGo->ActiveSelf());
 
     // With two blocks the last one decides the picture, the action and the quest box, by its own quest.
     auto twoBlocks = LeftTrayOrTallCardDetails::Parse(

@@ -58,6 +58,7 @@ TEST_F(ControlsTest, BetValuesAreItemsOfTheirOwnAndTheLabelsShowPlainNumbers) {
         EXPECT_EQ(item->Index, static_cast<int>(i) + 1);
         EXPECT_EQ(values->Child(i)->ActiveSelf(), i == 0) << "only the selected value shows";
     }
+    EXPECT_EQ(values->Child(1)->Get<SlotBetValueItem>()->BetValueItem->Text(), "2,500") << "grouped as the total bet";
     EXPECT_EQ(values->Child(2)->Get<SlotBetValueItem>()->BetValueItem->Text(), "1K") << "captions are in capitals";
     bar->betAmounts->Select(1);
     EXPECT_TRUE(values->Child(1)->ActiveSelf());

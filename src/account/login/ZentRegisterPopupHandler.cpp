@@ -36,6 +36,7 @@ void ZentRegisterPopupHandler::Describe(Class<ZentRegisterPopupHandler>& c) {
     c.Field("_ChkBoxTOS", &ZentRegisterPopupHandler::_ChkBoxTOS);
     c.Field("_LblErrorMsg", &ZentRegisterPopupHandler::_LblErrorMsg);
     c.Field("_BtnLblBroadcastPrivacyPolicy", &ZentRegisterPopupHandler::_BtnLblBroadcastPrivacyPolicy);
+    c.Field("_SignInTerms", &ZentRegisterPopupHandler::_SignInTerms);
     c.Method("OnClickFacebookLogin", &ZentRegisterPopupHandler::OnClickFacebookLogin);
     c.Method("OnClickShowSignin", &ZentRegisterPopupHandler::OnClickShowSignin);
     c.Method("OnClickSigninAsGuest", &ZentRegisterPopupHandler::OnClickSigninAsGuest);
@@ -98,7 +99,9 @@ void ZentRegisterPopupHandler::OnClickFacebookLogin() {
 }
 
 void ZentRegisterPopupHandler::OnClickShowSignin() {
-    if (TermsAccepted()) loginviews::Load(ZENTGameState::Login().SignIn);
+    if (!TermsAccepted()) return;
+    if (_SignInTerms) _SignInTerms->SetIsOn(true);
+    loginviews::Load(ZENTGameState::Login().SignIn);
 }
 
 void ZentRegisterPopupHandler::OnClickSigninAsGuest() {

@@ -24,6 +24,9 @@ public:
     Ref<Label> _LblPrizeDescription, _LblComingSoon;
     Ref<Toggle> _ChkBoxTOS;
     Ref<Label> _LblErrorMsg, _BtnLblBroadcastPrivacyPolicy;
+    /// The e-mail form's terms box: ticked when the player goes on to that form, so that terms accepted here are
+    /// not asked for again.
+    Ref<Toggle> _SignInTerms;
 
     void OnCreated() override;
     void OnEnabled() override;

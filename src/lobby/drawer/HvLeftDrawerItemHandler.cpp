@@ -1,4 +1,6 @@
 #include "lobby/drawer/HvLeftDrawerItemHandler.h"
+#include "engine/Engine.h"
+#include "engine/Texts.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Label.h"
@@ -10,6 +12,8 @@
 #include "messages/notifications/NotificationContent.h"
 #include "net/AlertDialogInfo.h"
 #include "net/routing/ZentNetworkManager.h"
+#include <algorithm>
+#include <cctype>
 #include <stdexcept>
 
 namespace hv {
@@ -24,12 +28,24 @@ void HvLeftDrawerItemHandler::Describe(Class<HvLeftDrawerItemHandler>& c) {
     c.Field("spinStatusMsg", &HvLeftDrawerItemHandler::spinStatusMsg);
     c.Field("spinProgressBar", &HvLeftDrawerItemHandler::spinProgressBar);
     c.Field("animateContent", &HvLeftDrawerItemHandler::animateContent);
+    c.Field("captionGo", &HvLeftDrawerItemHandler::captionGo);
+    c.Field("lblCaption", &HvLeftDrawerItemHandler::lblCaption);
     c.Method("OnClickImage", &HvLeftDrawerItemHandler::OnClickImage);
 }
 
 void HvLeftDrawerItemHandler::OnCreated() {
     if (_Btn) _Btn->onClick.Add(Callback<>::Bind(this, &HvLeftDrawerItemHandler::OnClickImage));
     if (spinStatusGo) spinStatusGo->SetActive(false);
+    ShowCaption({});
+}
+
+void HvLeftDrawerItemHandler::ShowCaption(const std::string& picture) {
+    if (!captionGo || !lblCaption) return;
+    std::string key = "LOBBY_CARD_" + picture;
+    std::transform(key.begin(), key.end(), key.begin(), [](unsigned char c) { return std::toupper(c); });
+    const bool known = !picture.empty() && Engine::Get().GetTexts().Has(key);
+    if (known) lblCaption->SetKey(key);
+    captionGo->SetActive(known);
 }
 
 void HvLeftDrawerItemHandler::DeInit() { throw std::logic_error("a drawer slot is never ended on its own"); }
@@ -70,6 +86,7 @@ void HvLeftDrawerItemHandler::FillItemContent(const std::string& mainUrl,
         imgActions = imageActions.front();
         if (traySlotLoder && !mainUrl.empty() && !imgActions->name.empty())
             SetLobbyPicture(*traySlotLoder, mainUrl + imgActions->name);
+        ShowCaption(imgActions->name);
         const Json& content = imgActions->content;
         if (imgActions->cmd == kLoadView && content.IsObject() && !content["vid"].Text().empty())
             imgActions->cmd = content["vid"].Text();
