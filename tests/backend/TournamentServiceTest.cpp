@@ -3,8 +3,8 @@
 
 #include <algorithm>
 #include <gtest/gtest.h>
-#include <sqlite3.h>
 #include <map>
+#include <sqlite3.h>
 #include <string_view>
 #include <thread>
 #include <vector>
