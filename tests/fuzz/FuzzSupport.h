@@ -3,6 +3,7 @@
 // configuration through it), and a private data folder so that nothing a target stores lands in the user's.
 #include "engine/Engine.h"
 #include "engine/Log.h"
+#include "engine/Texts.h"
 #include "media/MediaPlatform.h"
 #include <cstdint>
 #include <cstdio>
@@ -23,7 +24,10 @@ inline Engine& SharedEngine() {
         // The game's own log lines would drown the fuzzer's and slow it; what matters is a crash or a report.
         log::SetSink([](LogLevel, std::string_view, std::string_view) {});
         const char* assets = std::getenv("HALVERN_ASSETS");
-        return std::make_unique<Engine>(assets ? assets : HALVERN_FUZZ_ASSETS);
+        auto made = std::make_unique<Engine>(assets ? assets : HALVERN_FUZZ_ASSETS);
+        // As the client does: the screens a hostile input opens (an alert among them) name their texts by key.
+        made->GetTexts().Load();
+        return made;
     }();
     return *engine;
 }
