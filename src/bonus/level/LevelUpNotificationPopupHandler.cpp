@@ -5,8 +5,6 @@
 #include "engine/widgets/Label.h"
 #include "media/device/AnalyticsPluginHandler.h"
 #include "media/images/LazyLoader.h"
-#include "media/sound/AudioClip.h"
-#include "media/sound/SoundManager.h"
 #include "messages/notifications/RewardInfoData.h"
 #include "ui/effects/ZentAbstractAnimation.h"
 
@@ -26,12 +24,7 @@ void LevelUpNotificationPopupHandler::Describe(Class<LevelUpNotificationPopupHan
     c.Method("AnimationComplete", &LevelUpNotificationPopupHandler::AnimationComplete);
 }
 
-void LevelUpNotificationPopupHandler::OnFirstFrame() {
-    if (_PopupLaunchBackgroundMusic.empty()) return;
-    auto clip = AudioClips::Find(_PopupLaunchBackgroundMusic);
-    auto sound = SoundManager::instance();
-    if (clip && sound) sound->PlaySingle(clip, true);
-}
+void LevelUpNotificationPopupHandler::OnFirstFrame() { PlayLaunchMusic(); }
 
 namespace {
 
