@@ -5,6 +5,7 @@
 #include "backend/Account.h"
 #include "backend/Answer.h"
 #include "backend/Landing.h"
+#include "backend/Levels.h"
 #include "backend/Log.h"
 #include "backend/Request.h"
 #include "backend/Router.h"
@@ -24,6 +25,8 @@ constexpr std::string_view kTwitter = "TWT";
 constexpr std::string_view kDeviceCode = "1037";
 constexpr std::string_view kRealMoneyClosed = "1060";
 constexpr const char* kHtml = "text/html; charset=utf-8";
+constexpr const char* kEarlierKey = "earlier"; // an e-mail account carried over from the earlier app
+constexpr int kBadRequest = 400;
 
 /// A guest's names, made from the account id so that no two guests share one. The shown name is short enough for
 /// the header, which cuts names past seven characters.
@@ -131,6 +134,7 @@ public:
         router.Post("/auth/im-new-chips", [this](const Request& r) { return NewPlayerChips(r); });
         router.Post("/auth/close-rmg-account", [this](const Request& r) { return CloseRealMoneyAccount(r); });
         router.Post("/control/migrating", [this](const Request& r) { return MarkMigrating(r); });
+        router.Post("/control/earlier-account", [this](const Request& r) { return EarlierAccount(r); });
         router.Get("/auth/facebook/", [this](const Request& r) { return FacebookPage(r); });
         router.Get("/auth/facebook/continue", [this](const Request& r) { return Grant(r, provider::kFacebook); });
         router.Get("/auth/apple/index.html", [this](const Request& r) { return ApplePage(r); });
@@ -200,7 +204,10 @@ private:
         if (!account) return StartAccount(request, email);
         if (account->passwordHash.empty() || (password.empty() && accounts::ResetRequested(*account))) {
             accounts::MailCode(mContext, *account, "Your Halvern Casino code", request.json["udid"].Text());
-            return accounts::EmailAlert(alertcode::kOtpSent, "We mailed a code to your address.", email);
+            Json alert = accounts::EmailAlertJson(alertcode::kOtpSent, "We mailed a code to your address.", email);
+            // An account carried over from the earlier app shows the player what it brings before the code.
+            if (account->data[kEarlierKey].Bool()) alert["alert"]["message"].Set("data", EarlierSummary(*account));
+            return Answer::Ok(alert);
         }
         // The address-only sign-in form ("migrateHvUser" false) signs a known account in with a mailed code.
         if (password.empty() && request.json["migrateHvUser"].Text() == "false") {
@@ -407,6 +414,41 @@ private:
         Json body = Json::MakeObject();
         body.SetText("id", guest->Id());
         return Answer::Ok(body);
+    }
+
+    // An e-mail account the earlier app kept, carried over without a password: its first sign-in mails a code
+    // and shows what the account brings.
+    Answer EarlierAccount(const Request& request) {
+        std::string email = accounts::Lower(request.json["email"].Text());
+        if (!accounts::LooksLikeEmail(email))
+            return Answer::Error(kBadRequest, "an earlier account needs a valid email");
+        Account* account = mContext.store.FindByEmail(email);
+        if (!account) {
+            account = &accounts::NewAccount(mContext, provider::kEmail, request);
+            account->email = email;
+            account->userName = email.substr(0, email.find('@'));
+            account->displayName = account->userName;
+        }
+        account->data.Set(kEarlierKey, Json::FromBool(true));
+        if (request.json.Has("xp")) levels::SetXp(*account, request.json["xp"].Int());
+        mContext.store.Save();
+        Json body = Json::MakeObject();
+        body.SetText("id", account->Id());
+        return Answer::Ok(body);
+    }
+
+    // {"title", "userLevel", "userChips", "lylt", "userXp", "img"}: the account as the earlier app left it.
+    Json EarlierSummary(const Account& account) const {
+        const levels::Standing standing = levels::Of(account);
+        const Json level = levels::Block(account, mContext.BaseUrl());
+        Json summary = Json::MakeObject();
+        summary.SetText("title", "Your account from the earlier app is here.")
+            .SetText("userLevel", std::to_string(standing.level))
+            .Set("userChips", Json::FromInt(account.Chips()))
+            .SetText("lylt", level["lylt"].Text())
+            .SetText("userXp", std::to_string(standing.xp))
+            .SetText("img", level["img"].Text());
+        return summary;
     }
 
     // A social casino keeps no real money: closing that account only records the wish and says so.

@@ -70,7 +70,7 @@ private:
         return Answer::Ok(body);
     }
 
-    /// Adds the bonus when the hour is over; answers the record (now RUNNING) at the top level.
+    /// Adds the bonus when the hour is over; answers the record (now RUNNING) at the top level and under "hourlyBonus".
     Answer Collect(const Request& request) {
         Account* account = mContext.SessionAccount(request);
         if (!account) return Answer::SessionLost();
@@ -84,8 +84,10 @@ private:
         if (!account->data["bonus"].IsObject()) account->data.Set("bonus", Json::MakeObject());
         account->data["bonus"].SetText("nextHourly", std::to_string(mContext.clock.EpochMs() + kHourlyIntervalMs));
         mContext.store.Save();
+        // The record at the top level, and again as a bonus block for the widgets that merge one.
         Json body = Record(*account);
         body.SetText("collected", std::to_string(kHourlyChips));
+        body.Set("hourlyBonus", Record(*account));
         return Answer::Ok(body);
     }
 

@@ -48,6 +48,7 @@ constexpr const char* kWebPageConfig = "reels=3";
 constexpr const char* kTournamentMode = "TOURNAMENT";
 /// Spins counted by the spin-progress meter before it starts again.
 constexpr int64_t kMeterTarget = 20;
+constexpr int64_t kLevelCoins = 50; // a new level's reward: this many loyalty coins a level
 constexpr const char* kMeterShown = "CHARMS_SHOW";
 constexpr const char* kMeterMoved = "SPIN_METER";
 constexpr int64_t kQuestSpins = 25; // the spin quest of every machine: this many spins, then it starts again
@@ -282,10 +283,29 @@ private:
     }
 
     /// Every spin earns experience points; the level block is pushed after it as LEVEL_UP, whether or not the
-    /// level changed, so that the level bar follows.
+    /// level changed, so that the level bar follows. A new level pays loyalty coins, once per level, and is told
+    /// as a toast with the reward and the new coin balance.
     void PushLevel(Account& account, int64_t totalBet) {
-        levels::AddSpin(account, totalBet);
-        PushPassedOn(account, "LEVEL_UP", levels::Block(account, mContext.BaseUrl()), "level-");
+        const int before = levels::Of(account).level;
+        const int reached = levels::AddSpin(account, totalBet).level;
+        Json block = levels::Block(account, mContext.BaseUrl());
+        PushPassedOn(account, "LEVEL_UP", block, "level-");
+        if (reached <= before) return;
+        const int64_t reward = kLevelCoins * reached;
+        const bool paid = mContext.store.Post(account, {.unit = Unit::Coins,
+                                                        .amount = reward,
+                                                        .kind = ledger::kLevel,
+                                                        .reference = account.Id() + "-" + std::to_string(reached),
+                                                        .once = true});
+        if (!paid) return;
+        Json coins = Json::MakeObject();
+        coins.SetText("balance", std::to_string(account.Coins())).SetText("purchased", std::to_string(reward));
+        block.Set("coins", coins);
+        Json notif = Json::MakeObject();
+        notif.SetText("key", "LEVEL_UP").SetText("typ", "2").SetText("vtyp", "T2").Set("data", block);
+        Json response = Json::MakeObject();
+        response.Set("notif", notif).SetText("uuid", "levelup-" + std::to_string(mSpinCount));
+        mContext.sockets.Push(account.id, "Notification", response);
     }
 
     /// A notification the client only passes on inside itself (typ 1), one per spin under its own uuid.

@@ -242,7 +242,7 @@ TEST_F(Header, AmountsOutOfRangeKeepTheLastGoodValueOnEveryRoad) {
         Send(BroadcastKeys::LoyaltyBalance, text(bad));
         Send(BroadcastKeys::WalletUpdateWithChipsAndCoins,
              reward(std::string(R"({"chips":{"balance":")") + bad + R"("},"coins":{"balance":")" + bad + R"("}})"));
-        screen->FindDeep("Balance")->Get<HVUserBalanceHandler>()->SetValue(bad, nullptr);
+        screen->FindDeep("Balance")->Get<HVUserBalanceHandler>()->SetValue(bad, nullptr, nullptr);
         Frames(40);
         EXPECT_EQ(Shown(), "1,000");
         EXPECT_EQ(header->ChipsBalance(), "1000");
@@ -254,7 +254,7 @@ TEST_F(Header, AmountsOutOfRangeKeepTheLastGoodValueOnEveryRoad) {
     for (double bad : {HUGE_VAL, -HUGE_VAL, std::nan(""), 1e19}) {
         SCOPED_TRACE(bad);
         header->LoyaltyChipsBalance(bad);
-        screen->FindDeep("Coins")->Get<HVUserBalanceHandler>()->SetValue(bad);
+        screen->FindDeep("Coins")->Get<HVUserBalanceHandler>()->SetValue(bad, nullptr);
         EXPECT_EQ(screen->FindDeep("Coins")->Get<Label>()->Text(), "340");
         EXPECT_EQ(header->LoyaltyChipsBalance(), 340);
     }

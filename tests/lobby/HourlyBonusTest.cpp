@@ -44,7 +44,7 @@ TEST_F(HourlyBonus, CollectedChipsRollTheBalanceToTheServersFigure) {
     auto balance = screen->FindDeep("Balance")->Get<HVUserBalanceHandler>();
     ASSERT_EQ(collector->status, HourlyBonusStatus::READY);
     EXPECT_TRUE(screen->FindDeep("Ready")->ActiveSelf());
-    balance->SetValue("1000000", nullptr);
+    balance->SetValue("1000000", nullptr, nullptr);
 
     collector->OnClickCollect();
     ASSERT_TRUE(Pump([&] { return collector->status == HourlyBonusStatus::RUNNING; }));

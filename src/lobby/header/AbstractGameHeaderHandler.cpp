@@ -71,7 +71,6 @@ void AbstractGameHeaderHandler::Describe(Class<AbstractGameHeaderHandler>& c) {
     c.Field("LoyaltyPointBalanceHandler", &AbstractGameHeaderHandler::LoyaltyPointBalanceHandler);
     c.Field("_chipIcon", &AbstractGameHeaderHandler::_chipIcon);
     c.Field("_coinIcon", &AbstractGameHeaderHandler::_coinIcon);
-    c.Field("_FlyingChip", &AbstractGameHeaderHandler::_FlyingChip);
     c.Field("IsTrellisEnabled", &AbstractGameHeaderHandler::IsTrellisEnabled);
     c.Field("IsLinkKXBtnEnabled", &AbstractGameHeaderHandler::IsLinkKXBtnEnabled);
     c.Method("OnClickBuyChips", &AbstractGameHeaderHandler::OnClickBuyChips);
@@ -142,8 +141,8 @@ void AbstractGameHeaderHandler::SetChipsBalance(const std::string& value,
     UpdateNumber(value);
     mChipsBal = value;
     UserProperty::mChipBalance = value;
-    if (ChipsBalanceHandler) ChipsBalanceHandler->SetValue(value, animateBalance);
-    if (animationProperty) FlyChips(animationProperty->StartPosition);
+    // The label sends the chips' flight and waits for it to land before it shows the balance.
+    if (ChipsBalanceHandler) ChipsBalanceHandler->SetValue(value, animationProperty, animateBalance);
 }
 
 void AbstractGameHeaderHandler::SetChipsBalance(const std::string& value, bool animate) {
@@ -192,37 +191,7 @@ void AbstractGameHeaderHandler::SetLoyaltyBalance(double value,
     if (!ServerAmount::Coins(value, "header coin balance")) return;
     mLoyaltyChipsBal = value;
     UserProperty::mLoyaltyChipBalance = value;
-    // The coin label is set at once; coins have no flight of their own.
-    static_cast<void>(animationProperty);
-    if (LoyaltyPointBalanceHandler) LoyaltyPointBalanceHandler->SetValue(value);
-}
-
-void AbstractGameHeaderHandler::FlyChips(Vec2 from) {
-    if (!_chipIcon || _FlyingChip.empty()) return;
-    for (int i = 0; i < kFlyingChips; ++i)
-        Start(Fly(from, i * kChipSpacingSeconds), "ChipFlight");
-}
-
-Task AbstractGameHeaderHandler::Fly(Vec2 from, double delay) {
-    co_await Seconds(delay);
-    if (!_chipIcon) co_return;
-    // The chips fly over every pop-up: a reward's pop-up is often still open when its chips take off from it.
-    Ref<Object> layer = _chipIcon;
-    if (auto scene = ZentSceneManager::LocalInstance(); scene && scene->ToastCanvas()) layer = scene->ToastCanvas();
-    Ref<Object> chip = Engine::Get().GetAssets().Instantiate(_FlyingChip, layer);
-    const Vec2 to = _chipIcon->CanvasCenter();
-    const Vec2 offset = from - to;
-    const Vec2 bend{offset.x * 0.2f, offset.y * 0.5f - 120};
-    double elapsed = 0;
-    while (elapsed < kFlightSeconds && chip) {
-        const float t = static_cast<float>(elapsed / kFlightSeconds);
-        const float u = 1 - t;
-        // A quadratic curve from the start through the bend to the icon.
-        PlaceAtCanvas(*chip, to + offset * (u * u) + bend * (2 * u * t));
-        co_await NextFrame();
-        elapsed += Clock::kFrameSeconds;
-    }
-    if (chip) Destroy(chip);
+    if (LoyaltyPointBalanceHandler) LoyaltyPointBalanceHandler->SetValue(value, animationProperty);
 }
 
 // ---- the message bus -----------------------------------------------------------------------------------------

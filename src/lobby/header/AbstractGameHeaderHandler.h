@@ -34,9 +34,6 @@ struct ZentAnimationProperties;
 class AbstractGameHeaderHandler : public Component, public IBroadcastListner {
 public:
     static constexpr int kNameLimit = 7;
-    static constexpr int kFlyingChips = 8;
-    static constexpr double kFlightSeconds = 0.7;
-    static constexpr double kChipSpacingSeconds = 0.06;
     static void Describe(Class<AbstractGameHeaderHandler>& c);
 
     /// The header of the screen on show.
@@ -57,7 +54,6 @@ public:
     Ref<AbstractUserBalanceHandler> LoyaltyPointBalanceHandler;
     Ref<Object> _chipIcon; // where flying chips land
     Ref<Object> _coinIcon;
-    std::string _FlyingChip = "lobby/FlyingChip";
     // Handed to the profile screen.
     bool IsTrellisEnabled = false;
     bool IsLinkKXBtnEnabled = false;
@@ -117,7 +113,6 @@ public:
     void SetChipIconView(bool status);
     void SetCoinIconView(bool status);
     /// Flies chips from a canvas position to the chip icon.
-    void FlyChips(Vec2 from);
 
     void OnFirstFrame() override;
 
@@ -133,7 +128,6 @@ private:
     void OnSpinWallet(const Args& data);
     void OnChipBalance(const Args& data);
     void OnWalletWithChipsAndCoins(const Args& data);
-    Task Fly(Vec2 from, double delay);
 
     std::string userName;
     std::string mChipsBal;

@@ -9,6 +9,8 @@
 #include "engine/widgets/Label.h"
 #include "engine/widgets/TweenAlpha.h"
 #include "engine/widgets/TweenPosition.h"
+#include "media/sound/AudioClip.h"
+#include "media/sound/SoundManager.h"
 #include "messages/MessagesNeighbours.h"
 #include "messages/notifications/UINotificationPopupContents.h"
 #include "messages/popups/MenuAnimHelper.h"
@@ -153,6 +155,13 @@ void AbstractNotificationPopupHandler::BroadCast() {
     for (const auto& info : mBroadcastInfo)
         if (info.key != BroadcastKeys::None && !info.message.IsNull())
             BroadcastManager::BroadcastMessage(info.key, Args{info.message, Value(received)});
+}
+
+void AbstractNotificationPopupHandler::PlayLaunchMusic() const {
+    if (_PopupLaunchBackgroundMusic.empty()) return;
+    auto clip = AudioClips::Find(_PopupLaunchBackgroundMusic);
+    auto sound = SoundManager::instance();
+    if (clip && sound) sound->PlaySingle(clip, true);
 }
 
 void AbstractNotificationPopupHandler::SetBroadcastMessage(BroadcastKeys key, const Value& message) {

@@ -115,6 +115,8 @@ protected:
     /// The action a click names, or null.
     std::shared_ptr<Action> ActionAt(int contentPosition, int actionPosition, const std::string& buttonType) const;
     void BroadCast();
+    /// Plays `_PopupLaunchBackgroundMusic` once, when it names a clip and a sound player exists.
+    void PlayLaunchMusic() const;
     void SetBroadcastMessage(BroadcastKeys key, const Value& message);
     /// The message of the first broadcast entry with this key (null when none).
     Value BroadcastMessageOf(BroadcastKeys key) const;

@@ -2,8 +2,6 @@
 
 #include "engine/widgets/Label.h"
 #include "media/images/LazyLoader.h"
-#include "media/sound/AudioClip.h"
-#include "media/sound/SoundManager.h"
 #include "messages/notifications/RewardInfoData.h"
 
 namespace hv {
@@ -19,12 +17,7 @@ void ToastPopupHandler::Describe(Class<ToastPopupHandler>& c) {
     c.Field("sprtVip", &ToastPopupHandler::sprtVip);
 }
 
-void ToastPopupHandler::OnFirstFrame() {
-    if (_PopupLaunchBackgroundMusic.empty()) return;
-    auto clip = AudioClips::Find(_PopupLaunchBackgroundMusic);
-    auto sound = SoundManager::instance();
-    if (clip && sound) sound->PlaySingle(clip, true);
-}
+void ToastPopupHandler::OnFirstFrame() { PlayLaunchMusic(); }
 
 void ToastPopupHandler::FillContent(const Args&) {
     const Json* data = mNotification ? mNotification->data.Get<Json>() : nullptr;

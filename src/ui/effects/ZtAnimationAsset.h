@@ -2,7 +2,7 @@
 // Animation templates by key, for the component that starts them (a balance label picks its chip flight, a row its
 // sheen):
 //
-//   <ZtAnimationAsset animations="Flying:lobby/FlyingChip; Default:ui/ChipSplash"/>
+//   <ZtAnimationAsset animations="Flying:ui/ChipSplash; Default:ui/GemSplash"/>
 //
 // GetAnimationInfo(key, isDefault) finds the first entry of that key, else (with isDefault) the first Default one.
 #include "base/EnumNames.h"

@@ -1,4 +1,5 @@
 #include "app/nav/ZENTGameState.h"
+#include "bonus/level/LevelUpNotificationPopupHandler.h"
 #include "engine/Ui.h"
 #include "engine/anim/Animator.h"
 #include "engine/widgets/Button.h"
@@ -9,6 +10,7 @@
 #include "messages/notifications/LowCreditsPopupHandler.h"
 #include "messages/notifications/MarketingPopupHandler.h"
 #include "messages/notifications/NotificationFixture.h"
+#include "messages/notifications/RewardInfoData.h"
 #include "messages/notifications/UINotificationPopupContents.h"
 #include "messages/notifications/UnlockNotificationPopupHandler.h"
 #include "messages/popups/MenuAnimHelper.h"
@@ -205,6 +207,44 @@ TEST_F(NotificationPopupTest, TheUnlockFramesFollowTheChoiceAndTheChipsFlyFromTh
     EXPECT_EQ(casino.ViewData->At<std::string>(0), "4") << "the highlighted game";
     EXPECT_FALSE(canvas->FindDeep("UnlockPopup", false));
     casino.SetViewData(std::nullopt);
+}
+
+TEST_F(NotificationPopupTest, TheLevelUpToastShowsTheCoinRewardAndFliesBothBalancesOnceBeforeItCloses) {
+    BroadcastManager::AddListener(Ref<Component>(recorder.Get()), {BroadcastKeys::LoyaltyBalance});
+    Push(R"({"uuid":"u-2","notif":{"key":"LEVEL_UP","typ":2,"vtyp":"T2","data":{"lvl":"12",
+        "img":"https://media.test/badge/gold.svg","chips":{"balance":"1200000","purchased":"5000"},
+        "coins":{"balance":"340","purchased":"100"}}}})");
+    Frames(1);
+    auto toast = canvas->FindDeep("LevelUpToast", false);
+    ASSERT_TRUE(toast) << "a level-up opens its own toast";
+    EXPECT_EQ(toast->FindDeep("LevelUpLevel")->Get<Label>()->Shown(), "12");
+    EXPECT_EQ(toast->FindDeep("LevelUpReward")->Get<Label>()->Shown(), "+100") << "the toast names the coins";
+    EXPECT_TRUE(toast->FindDeep("Coin")->ActiveSelf()) << "the chip reward's icon";
+
+    recorder->heard.clear();
+    Frames(50);
+    EXPECT_TRUE(recorder->heard.empty()) << "the balances wait a second";
+    Frames(15);
+    ASSERT_EQ(recorder->heard.size(), 2u);
+    const auto& coins = recorder->heard[0];
+    const auto& chips = recorder->heard[1];
+    EXPECT_EQ(coins.key, BroadcastKeys::LoyaltyBalance);
+    EXPECT_EQ(coins.datas->At<std::string>(1), "340");
+    auto coinFlight = coins.datas->FirstAs<ZentAnimationProperties>();
+    ASSERT_TRUE(coinFlight);
+    EXPECT_EQ(coinFlight->StartPosition, toast->FindDeep("Gem")->CanvasCenter()) << "coins take off at the gem";
+    EXPECT_EQ(chips.key, BroadcastKeys::ChipBalance);
+    EXPECT_EQ(chips.datas->At<std::string>(1), "1200000");
+    auto chipFlight = chips.datas->FirstAs<ZentAnimationProperties>();
+    ASSERT_TRUE(chipFlight);
+    EXPECT_EQ(chipFlight->StartPosition, toast->FindDeep("Coin")->CanvasCenter());
+
+    Frames(180 + 70); // the flight's three seconds, then the toast sinks away
+    EXPECT_FALSE(canvas->FindDeep("LevelUpToast", false)) << "the toast closes itself once the balances flew";
+    bool level = false;
+    for (const auto& heard : recorder->heard)
+        if (heard.key == BroadcastKeys::LevelXp) level = heard.datas->FirstAs<LevelupData>() != nullptr;
+    EXPECT_TRUE(level) << "closing hands the level record to the level bar";
 }
 
 TEST_F(NotificationPopupTest, LowCreditsInItsAlertModeOnlyClosesAndAsANotificationGoesToTheLobby) {
