@@ -85,11 +85,7 @@ Task HourlyBonusAnimator::SetDefaultState() {
 }
 
 void HourlyBonusAnimator::ProcessHourlyBonus(const std::shared_ptr<HourlyBonusInfo>& record) {
-    if (record) {
-        if (record->Status == "READY") status = HourlyBonusStatus::READY;
-        if (record->Status == "RUNNING") status = HourlyBonusStatus::RUNNING;
-        if (record->Status == "COLLECT") status = HourlyBonusStatus::COLLECT;
-    }
+    status = StatusOf(record.get(), status);
     switch (status) {
     case HourlyBonusStatus::COLLECT:
         Start(ToggleCollectButton(), "HourlyToggle");

@@ -73,12 +73,16 @@ void HourlyBonusCollector::ShowHeld() {
     ProcessHourlyBonus(hbnsInfo);
 }
 
+HourlyBonusStatus StatusOf(const HourlyBonusInfo* record, HourlyBonusStatus current) {
+    if (!record) return current;
+    if (record->Status == "READY") return HourlyBonusStatus::READY;
+    if (record->Status == "RUNNING") return HourlyBonusStatus::RUNNING;
+    if (record->Status == "COLLECT") return HourlyBonusStatus::COLLECT;
+    return current;
+}
+
 void HourlyBonusCollector::ProcessHourlyBonus(const std::shared_ptr<HourlyBonusInfo>& record) {
-    if (record) {
-        if (record->Status == "READY") status = HourlyBonusStatus::READY;
-        if (record->Status == "RUNNING") status = HourlyBonusStatus::RUNNING;
-        if (record->Status == "COLLECT") status = HourlyBonusStatus::COLLECT;
-    }
+    status = StatusOf(record.get(), status);
     switch (status) {
     case HourlyBonusStatus::COLLECT:
         Start(ToggleCollectButton(), "HourlyToggle");

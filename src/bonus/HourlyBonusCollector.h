@@ -22,6 +22,9 @@ struct BonusInfo;
 
 enum class HourlyBonusStatus { READY = 0, RUNNING = 1, COLLECT = 2, NONE = 3 };
 
+/// The status a bonus record's text names ("READY", "RUNNING", "COLLECT"), or `current` for no record or another text.
+HourlyBonusStatus StatusOf(const HourlyBonusInfo* record, HourlyBonusStatus current);
+
 class HourlyBonusCollector final : public AssetParser {
 public:
     static constexpr double kCollectDelaySeconds = 1;

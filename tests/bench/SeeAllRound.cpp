@@ -9,6 +9,7 @@
 #include "engine/World.h"
 #include "engine/widgets/InputField.h"
 #include "engine/widgets/ScrollView.h"
+#include "lobby/OpenSearch.h"
 #include "lobby/menus/LobbySubGameView.h"
 #include "lobby/menus/SearchGameView.h"
 #include "lobby/menus/SlotGameSearchHandler.h"
@@ -22,16 +23,6 @@
 
 namespace hv {
 namespace {
-
-/// The search pop-up as the header's search button opens it.
-Ref<SearchGameView> OpenSearch() {
-    Ref<Object> button = Engine::Get().GetWorld().Create("SearchButton");
-    button->Add<SlotGameSearchHandler>()->OnClickSearch();
-    Destroy(button);
-    for (const char* name : {"SearchPopup", "SearchPopupVIP"})
-        if (auto popup = Engine::Get().GetWorld().FindRoot(name)) return popup->Get<SearchGameView>();
-    return nullptr;
-}
 
 using Steady = std::chrono::steady_clock;
 
@@ -99,7 +90,7 @@ public:
         look.openMs = Ms(Steady::now() - started);
         if (!Scroll(view->gridViewManager, look)) return Fail("could not scroll See all", why);
 
-        auto search = OpenSearch();
+        auto search = test::OpenSearch();
         if (!search) return Fail("no search pop-up", why);
         started = Steady::now();
         search->_Searchkey_Input->SetText(kSearchKey);

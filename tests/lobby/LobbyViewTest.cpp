@@ -10,6 +10,7 @@
 #include "engine/widgets/InputField.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/ScrollView.h"
+#include "lobby/OpenSearch.h"
 #include "lobby/menus/LobbySubGameView.h"
 #include "lobby/menus/SearchGameView.h"
 #include "lobby/menus/SlotGameSearchHandler.h"
@@ -329,16 +330,6 @@ TEST_F(LobbyView, ARowThatGoesBeforeItsSeeAllAnswerStillTakesTheBusyDialogDown) 
 
 namespace {
 
-// The lobby's search button opens the pop-up, which searches for what its field holds.
-Ref<SearchGameView> OpenSearch() {
-    Ref<Object> button = Engine::Get().GetWorld().Create("SearchButton");
-    button->Add<SlotGameSearchHandler>()->OnClickSearch();
-    Destroy(button);
-    for (const char* name : {"SearchPopup", "SearchPopupVIP"})
-        if (auto popup = Engine::Get().GetWorld().FindRoot(name)) return popup->Get<SearchGameView>();
-    return nullptr;
-}
-
 void Search(SearchGameView& search, const std::string& key) {
     search._Searchkey_Input->SetText(key);
     search.SearchGames();
@@ -347,7 +338,7 @@ void Search(SearchGameView& search, const std::string& key) {
 } // namespace
 
 TEST_F(LobbyView, ASearchWithoutHitsClearsTheEarlierOnes) {
-    auto search = OpenSearch();
+    auto search = test::OpenSearch();
     ASSERT_TRUE(search);
     Frames(2);
     EXPECT_TRUE(search->_Searchkey_Input->IsFocused()) << "the field takes the keys as the search opens";
@@ -386,7 +377,7 @@ TEST_F(LobbyView, WithASubLobbyOpenTheSearchLooksInItsCategory) {
 }
 
 TEST_F(LobbyView, AnEmptySearchAsksForOneBlankInEveryCategory) {
-    auto search = OpenSearch();
+    auto search = test::OpenSearch();
     ASSERT_TRUE(search);
     Call("POST", "/control/requests/clear");
     Search(*search, "");
@@ -401,7 +392,7 @@ TEST_F(LobbyView, AnEmptySearchAsksForOneBlankInEveryCategory) {
 TEST_F(LobbyView, ASearchWithinASubLobbyFindsItsCategorysGamesOnly) {
     for (const char* body : {R"({"cid": "new", "count": "300"})", R"({"cid": "classic", "count": "50"})"})
         ASSERT_EQ(Call("POST", "/control/lobby-games", Json::Parse(body)).status, 200);
-    auto search = OpenSearch();
+    auto search = test::OpenSearch();
     ASSERT_TRUE(search);
     search->cid = "new"; // as the open sub-lobby gives it
     Search(*search, "extra reels");
@@ -414,7 +405,7 @@ TEST_F(LobbyView, TheVipRoomHasItsOwnSearch) {
         {"VIP", "SearchPopupVIP"}, {"vip", "SearchPopup"}, {std::nullopt, "SearchPopup"}};
     for (const auto& [type, name] : cases) {
         UserProperty::LobbyType = type;
-        auto search = OpenSearch();
+        auto search = test::OpenSearch();
         ASSERT_TRUE(search);
         EXPECT_EQ(search->Owner()->Name(), name) << type.value_or("none");
         DestroyNow(search->Owner());
