@@ -1,7 +1,7 @@
 // The cold start: first scene, the launch scene loaded twice, and the next view by the last played app mode.
 #include "StartupFixture.h"
-#include "app/core/UserProperty.h"
 #include "app/config/ApplicationProperty.h"
+#include "app/core/UserProperty.h"
 #include "app/startup/HVLaunch.h"
 #include "app/startup/ZentAppEventListener.h"
 #include "engine/Scenes.h"

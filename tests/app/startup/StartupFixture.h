@@ -6,8 +6,8 @@
 #include "app/startup/StartupNeighbours.h"
 #include "base/Json.h"
 #include "engine/platform/Bridge.h"
-#include "media/device/ZentSystemProperty.h"
 #include "media/MediaPlatform.h"
+#include "media/device/ZentSystemProperty.h"
 #include "platform/media/FfmpegVideoDecoder.h"
 
 namespace hv::test {
