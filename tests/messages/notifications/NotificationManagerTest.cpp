@@ -3,7 +3,9 @@
 #include "engine/Ui.h"
 #include "messages/notifications/NotificationFixture.h"
 #include "messages/notifications/NotificationsStartup.h"
+#include "net/AlertDialogInfo.h"
 #include "net/rts/RtsNeighbours.h"
+#include "slots/popups/SlotPopupOnStack.h"
 
 namespace hv::test {
 
@@ -157,6 +159,38 @@ TEST_F(NotificationManagerTest, TheAppModeFollowsEveryHandledNotification) {
         Push(Text("LEVEL_UP", 1, member));
         EXPECT_EQ(manager->AppMode(), mode) << member;
     }
+}
+
+// A server pop-up never opens over one the player is reading, whether a pop-up of the scene's stack (a machine's
+// rules) or an alert, nor between two of them; it follows once the last has closed, in a spin's pause as well.
+TEST_F(NotificationManagerTest, APopupWaitsForEveryOtherPopupOnScreenAndFollowsTheLastToClose) {
+    auto rules = W().Create("Rules", canvas);
+    rules->SetActive(false);
+    rules->Add<SlotPopupOnStack>();
+    rules->SetActive(true);
+    Frames(1);
+    ASSERT_TRUE(scene->IsPopupActive());
+
+    Push(News("Winners"));
+    Frames(2);
+    EXPECT_EQ(OnScreen(), "<none>") << "not over the rules";
+    EXPECT_EQ(Navigator(), ViewControllerStatus::Free) << "the queued pop-up does not hold the navigator";
+
+    AlertDialog::Create(AlertDialogInfo::GetSimpleAlertDialog("Saved.", {}));
+    Frames(1);
+    DestroyNow(rules);
+    Frames(2);
+    EXPECT_EQ(OnScreen(), "<none>") << "nor over the alert that is still open";
+
+    Broadcast(BroadcastKeys::SpinStart);
+    TapInAlert("OkFull");
+    Frames(2);
+    EXPECT_FALSE(AlertDialog::IsActive());
+    EXPECT_EQ(OnScreen(), "<none>") << "and still not during a spin";
+    Broadcast(BroadcastKeys::SpinStop);
+    Frames(1);
+    EXPECT_EQ(OnScreen(), "Winners");
+    EXPECT_EQ(manager->QueuedCount(NotificationType::Explicit), 0u);
 }
 
 TEST_F(NotificationManagerTest, AToastShowsDuringASpinAndClosesItself) {
