@@ -1,6 +1,7 @@
 #include "app/nav/ZENTGameState.h"
 #include "engine/Scenes.h"
 #include "engine/Ui.h"
+#include "media/web/WebViewController.h"
 #include "messages/notifications/NotificationFixture.h"
 #include "messages/notifications/NotificationsStartup.h"
 #include "net/AlertDialogInfo.h"
@@ -162,7 +163,8 @@ TEST_F(NotificationManagerTest, TheAppModeFollowsEveryHandledNotification) {
 }
 
 // A server pop-up never opens over one the player is reading, whether a pop-up of the scene's stack (a machine's
-// rules) or an alert, nor between two of them; it follows once the last has closed, in a spin's pause as well.
+// rules), an alert or a web page (the terms), nor between two of them; it follows once the last has closed, and
+// still not during a spin.
 TEST_F(NotificationManagerTest, APopupWaitsForEveryOtherPopupOnScreenAndFollowsTheLastToClose) {
     auto rules = W().Create("Rules", canvas);
     rules->SetActive(false);
@@ -191,6 +193,19 @@ TEST_F(NotificationManagerTest, APopupWaitsForEveryOtherPopupOnScreenAndFollowsT
     Frames(1);
     EXPECT_EQ(OnScreen(), "Winners");
     EXPECT_EQ(manager->QueuedCount(NotificationType::Explicit), 0u);
+    CloseNews();
+
+    // The terms, a web page of their own, hold the next one back until the player closes them.
+    auto terms =
+        WebViewController::Init(nullptr, "Terms", "http://127.0.0.1/terms", WebViewType::WebView, false, false);
+    ASSERT_TRUE(terms);
+    Push(News("Later"));
+    Frames(2);
+    EXPECT_EQ(OnScreen(), "<none>") << "not over the terms";
+    terms->OnClickBackListener();
+    Frames(3);
+    EXPECT_FALSE(WebViewController::IsActive());
+    EXPECT_EQ(OnScreen(), "Later");
 }
 
 TEST_F(NotificationManagerTest, AToastShowsDuringASpinAndClosesItself) {
