@@ -7,6 +7,7 @@
 #include "app/core/UserProperty.h"
 #include "base/NumberFormat.h"
 #include "base/Text.h"
+#include "engine/Engine.h"
 #include "engine/Log.h"
 #include "engine/Texts.h"
 #include "engine/widgets/Label.h"
@@ -178,6 +179,7 @@ void SlotGameEngineController::SpinResponseListener(const HTTPResponse& response
         }
         sgSpinRes = answer;
         mAnswered = true;
+        mAnswerTime = Engine::Get().GetClock().RealSinceStart();
         GameControls->EnableStopSpin(true);
         GamePlayField->StopSpin(sgSpinRes, false);
         return;
@@ -250,7 +252,7 @@ void SlotGameEngineController::FinishSpin() {
         // An answer without a balance leaves the bet taken off: nothing is given back that the server did not say.
         Decimal balance = BalanceOr(sgSpinRes->chipBalance, ShownBalance(), "spin answer");
         ShowBalance(balance);
-        UserProperty::ChipBalanceDecimal(balance);
+        UserProperty::TakeChipBalance(balance, mAnswerTime);
         if (GameControls) GameControls->WinAmount(BalanceOr(sgSpinRes->totWinAmt, Decimal(), "spin win"));
     }
     mSpinning = false;
@@ -273,7 +275,7 @@ void SlotGameEngineController::AskBalance() {
             auto game = SlotGameResponse::Parse(response.responseData);
             auto balance = game ? ServerAmount::Chips(game->chipBalance, "balance after unread spin") : std::nullopt;
             if (!balance) return LogWarning("Slots", "the balance asked after an unread spin did not come");
-            UserProperty::ChipBalanceDecimal(*balance);
+            UserProperty::TakeChipBalance(*balance, Engine::Get().GetClock().RealSinceStart());
             if (self) self->TakeAskedBalance(*balance);
         }));
     if (!request->SendReq()) LogWarning("Slots", "the balance could not be asked after an unread spin");

@@ -100,6 +100,7 @@ private:
     bool mSpinning = false;
     bool mSpinFailed = false;
     bool mAnswered = false;
+    double mAnswerTime = 0; // when the spin's answer arrived (real seconds since start)
     bool mLeaveAfterAlert = false;
     size_t mReelCount = 0;
     std::string mProvider;

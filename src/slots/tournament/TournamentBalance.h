@@ -1,5 +1,6 @@
 #pragma once
 // The balance a tournament pop-up hands to the header: a wallet record that rolls the figure with its sounds.
+#include "app/core/UserProperty.h"
 #include "store/balance/BalanceInfo.h"
 
 namespace hv {
@@ -16,6 +17,13 @@ struct TournamentBalance {
         data->AnimateInfo->PlayAnimation = true;
         data->AnimateInfo->PlaySound = true;
         return data;
+    }
+
+    /// The newer of a pushed balance and the one the client holds. A pop-up waits for the reels, so a spin's answer
+    /// that came after the push is newer than the push's figure: showing the push's would take back that spin.
+    static std::string Newest(const std::string& pushed, double pushedAt) {
+        if (UserProperty::ChipBalance.empty() || UserProperty::ChipBalanceReceivedTime <= pushedAt) return pushed;
+        return UserProperty::ChipBalance;
     }
 };
 

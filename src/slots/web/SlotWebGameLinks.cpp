@@ -26,10 +26,11 @@ constexpr const char* kStore = "LOBBY_FEATURE_STORE";
 void BroadcastBalance(const std::string& balance) {
     auto value = ServerAmount::Chips(balance, "web game wallet");
     if (!value) return;
-    UserProperty::ChipBalanceDecimal(*value);
+    const double now = Engine::Get().GetClock().RealSinceStart();
+    UserProperty::TakeChipBalance(*value, now);
     auto wallet = std::make_shared<WalletData>();
     wallet->Balance = balance;
-    wallet->ReceivedTime = static_cast<float>(Engine::Get().GetClock().RealSinceStart());
+    wallet->ReceivedTime = static_cast<float>(now);
     BroadcastManager::BroadcastMessage(BroadcastKeys::ChipBalance, Args{Value(wallet)});
 }
 
