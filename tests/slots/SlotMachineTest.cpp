@@ -259,7 +259,7 @@ TEST_F(SlotMachineTest, AFailedSpinStopsOnThePreviousPositionsAndPutsTheBalanceB
         Decimal before = controller->ShownBalance();
         auto stops = resting();
         size_t alertsBefore = alerts.size(), reportsBefore = reported.size();
-        controller->Spin(true, 5); // automatic spins end with the failure
+        controller->Spin(5); // automatic spins end with the failure
         ASSERT_TRUE(RunSpin(before));
         EXPECT_EQ(controller->ShownBalance(), before) << "the bet is given back";
         EXPECT_EQ(resting(), stops) << "the reels stop where they were";
@@ -449,7 +449,7 @@ TEST_F(SlotMachineTest, NotEnoughChipsRefusesTheSpinAndEndsAutomaticSpins) {
     Frames(1);
     ASSERT_LT(controller->ShownBalance(), controls->TotalBetAmt());
     int starts = watch->starts;
-    controller->Spin(true, 50);
+    controller->Spin(50);
     EXPECT_FALSE(controller->IsSpinning());
     EXPECT_EQ(watch->starts, starts) << "a refused spin does not start";
     ASSERT_FALSE(alerts.empty());
