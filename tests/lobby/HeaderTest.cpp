@@ -82,6 +82,8 @@ TEST_F(Header, ABalanceHeldBetweenSpinStartAndStopWithDataShowsOnlyAtTheRelease)
     EXPECT_EQ(Shown(), "1,000");
     EXPECT_EQ(header->ChipsBalance(), "1000");
     EXPECT_EQ(UserProperty::mChipBalance, "1500");
+    // Whoever names the balance meanwhile names the one on show, not the one held back.
+    EXPECT_EQ(AbstractGameHeaderHandler::ShownChips(), Decimal(1000));
 
     // Spin broadcasts without data leave the hold as it is, whatever they carry.
     Send(BroadcastKeys::SpinStop);
@@ -92,6 +94,7 @@ TEST_F(Header, ABalanceHeldBetweenSpinStartAndStopWithDataShowsOnlyAtTheRelease)
     Send(BroadcastKeys::SpinStop, Args{Value(true)});
     EXPECT_FALSE(header->IsUpdateLocked());
     EXPECT_EQ(Shown(), "1,500"); // the last one held, at once
+    EXPECT_EQ(AbstractGameHeaderHandler::ShownChips(), Decimal(1500));
     EXPECT_FALSE(screen->FindDeep("Balance")->Get<HVUserBalanceHandler>()->IsRolling());
 
     // Without data a start does not hold either.

@@ -17,6 +17,7 @@
 #include "engine/widgets/Label.h"
 #include "engine/widgets/Toggle.h"
 #include "engine/widgets/Tween.h"
+#include "lobby/header/AbstractGameHeaderHandler.h"
 #include "messages/AlertDialog.h"
 #include "messages/MessagesNeighbours.h"
 #include "messages/StatusDialog.h"
@@ -140,7 +141,7 @@ void HVSlotGameSettingsHandler::FillSettingMenu(const std::string& text) {
                 if (accountKind) AssetParser::SetText(_udidText, group->DisplayName.value_or(""));
                 if (id == MenuItemIds::Guest && _GuestUserContent)
                     AssetParser::SetText(_GuestChipsValue,
-                                         GorvikUtils::ConvertWesternFormat(UserProperty::mChipBalance));
+                                         GorvikUtils::ConvertWesternFormat(AbstractGameHeaderHandler::ShownChips()));
                 if (id == MenuItemIds::Facebook) Show(_IconFB, true);
                 const auto& items = group->Items;
                 if (!items) continue;

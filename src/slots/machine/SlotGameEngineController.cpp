@@ -56,8 +56,8 @@ void SlotGameEngineController::Describe(Class<SlotGameEngineController>& c) {
 HV_COMPONENT(SlotGameEngineController);
 
 // ---- the header bar ------------------------------------------------------------------------------------------
-// The header's shown balance. With a header, the balance it shows is the one spins are checked against (a bonus
-// credited meanwhile counts); without one, the controller keeps and shows it itself.
+// The header owns the balance on show: spins are checked against it (a bonus credited meanwhile counts), and the
+// controller keeps no copy. Only without a header does the controller keep and show it itself.
 
 AbstractGameHeaderHandler* SlotGameEngineController::Header() const {
     return GameHeaderHandler ? dynamic_cast<AbstractGameHeaderHandler*>(GameHeaderHandler.Get()) : nullptr;
@@ -69,8 +69,8 @@ Decimal SlotGameEngineController::ShownBalance() const {
 }
 
 void SlotGameEngineController::ShowBalance(const Decimal& balance) {
+    if (auto* header = Header()) return header->ShowChips(balance, nullptr, nullptr);
     mShownBalance = balance;
-    if (auto* header = Header()) header->SetChipsBalance(balance.ToString(), false);
     if (lblBalance) lblBalance->SetText(FormatGrouped(balance));
 }
 
@@ -129,8 +129,8 @@ void SlotGameEngineController::SpinRequested(bool isSpin, int count) {
 void SlotGameEngineController::Spin(int count) {
     if (!GameControls || !GamePlayField || mPhase != SpinPhase::Idle) return;
     // The header's balance is the one a spin is checked against; without a header the server alone decides.
-    if (auto* header = Header()) {
-        const Decimal balance = header->ChipsBalanceInLong();
+    if (Header()) {
+        const Decimal balance = ShownBalance();
         if (balance <= Decimal() || balance < GameControls->TotalBetAmt()) {
             SetAutoSpinCount(0);
             GameControls->EnableSlotControls(true); // a series may have kept them off between its spins

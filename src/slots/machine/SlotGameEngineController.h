@@ -109,7 +109,7 @@ private:
     std::string mGameId;
     SlotGamePlayMode mType = SlotGamePlayMode::None;
     std::shared_ptr<SlotGameSpinResponse> sgSpinRes;
-    Decimal mShownBalance;
+    Decimal mShownBalance; // only without a header
     Decimal mBalanceBeforeSpin;
     SpinPhase mPhase = SpinPhase::Idle;
     size_t mReelCount = 0;
