@@ -1,4 +1,5 @@
 #include "bonus/HourlyBonusAnimator.h"
+#include "app/core/BalanceUpdate.h"
 #include "app/core/BroadcastManager.h"
 #include "app/core/GorvikUtils.h"
 #include "app/core/UserProperty.h"
@@ -184,14 +185,13 @@ void HourlyBonusAnimator::Announce(const HourlyBonusInfo& record) {
         from = _AnimationStartposition->CanvasCenter();
     if (isVipLobby && !isVipOverrideWithChips)
         if (const std::string* coins = BalanceText(record.CoinsInfo)) {
-            Value flight;
+            auto update = BalanceUpdate::Of(*coins);
             if (from) {
-                auto properties = std::make_shared<ZentAnimationProperties>();
-                properties->StartPosition = *from;
-                properties->AnimationKey = _ChipCoinAnimationKey;
-                flight = Value(properties);
+                update->flight = std::make_shared<ZentAnimationProperties>();
+                update->flight->StartPosition = *from;
+                update->flight->AnimationKey = _ChipCoinAnimationKey;
             }
-            BroadcastManager::BroadcastMessage(BroadcastKeys::LoyaltyBalance, Args{flight, Value(*coins)});
+            BroadcastManager::BroadcastMessage(BroadcastKeys::LoyaltyBalance, Args{Value(update)});
             return;
         }
     if (const std::string* chips = BalanceText(record.ChipsInfo)) {

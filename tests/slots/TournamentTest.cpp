@@ -1,4 +1,5 @@
 // Tournament records, the side panel against the real back end, its rows and pop-ups, and the spin meter.
+#include "app/core/BalanceUpdate.h"
 #include "app/core/BroadcastManager.h"
 #include "app/core/UserProperty.h"
 #include "engine/Log.h"
@@ -55,10 +56,10 @@ HV_COMPONENT(PopupOwner);
 class WalletWatch final : public Component, public IBroadcastListner {
 public:
     void BroadcastMessage(BroadcastKeys, const std::optional<Args>& datas) override {
-        auto wallet = datas ? datas->FirstAs<WalletData>() : nullptr;
-        if (!wallet) return;
-        balances.push_back(wallet->Balance);
-        hinted.push_back(datas->FirstAs<ZentAnimationProperties>() != nullptr);
+        auto update = datas ? datas->FirstAs<BalanceUpdate>() : nullptr;
+        if (!update) return;
+        balances.push_back(update->balance);
+        hinted.push_back(update->flight != nullptr);
     }
     std::vector<std::string> balances;
     std::vector<bool> hinted;

@@ -1,6 +1,7 @@
 #include "account/social/ConnectEmailToFB.h"
 #include "account/login/ZentLoginRequest.h"
 #include "app/config/SlotPopupConfig.h"
+#include "app/core/BalanceUpdate.h"
 #include "app/core/BroadcastManager.h"
 #include "app/core/ServerAmount.h"
 #include "app/core/UserProperty.h"
@@ -60,7 +61,7 @@ bool FacebookConnect::OnConnected(const HTTPResponse& response, std::string& ava
     std::string balance = profile["chips"]["balance"].Text();
     if (ServerAmount::Chips(balance, "account link answer")) {
         UserProperty::mChipBalance = balance;
-        BroadcastManager::BroadcastMessage(BroadcastKeys::ChipBalance, Args{Value(balance)});
+        BroadcastManager::BroadcastMessage(BroadcastKeys::ChipBalance, Args{Value(BalanceUpdate::Of(balance))});
     }
     avatar = profile["avatar"].Text();
     return true;

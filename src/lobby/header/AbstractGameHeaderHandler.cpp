@@ -1,6 +1,7 @@
 #include "lobby/header/AbstractGameHeaderHandler.h"
 #include "account/settings/SlotGameSettings.h"
 #include "app/config/SlotPopupConfig.h"
+#include "app/core/BalanceUpdate.h"
 #include "app/core/BroadcastManager.h"
 #include "app/core/GorvikUtils.h"
 #include "app/core/NotYetAvailable.h"
@@ -212,27 +213,11 @@ void AbstractGameHeaderHandler::OnSpinWallet(const Args& data) {
 }
 
 void AbstractGameHeaderHandler::OnChipBalance(const Args& data) {
-    std::string balance;
-    double receivedTime = 0;
-    std::shared_ptr<ZentAnimationProperties> animation;
-    std::shared_ptr<AnimateBalance> flags;
-    for (const Value& item : data) {
-        if (auto text = item.Get<std::string>()) {
-            balance = Trim(*text);
-        } else if (auto time = item.Get<float>()) {
-            receivedTime = *time;
-        } else if (auto stamp = item.Get<double>()) {
-            receivedTime = *stamp;
-        } else if (auto properties = item.As<ZentAnimationProperties>()) {
-            animation = properties;
-        } else if (auto wallet = item.As<WalletData>()) {
-            balance = wallet->Balance;
-            receivedTime = wallet->ReceivedTime;
-            flags = wallet->AnimateInfo;
-        }
-    }
+    auto update = data.FirstAs<BalanceUpdate>();
+    const std::string balance = update ? std::string(Trim(update->balance)) : std::string();
     if (balance.empty()) return;
-    ShowTimed(balance, receivedTime, "ignored chip balance update due notif received time is behind", animation, flags);
+    ShowTimed(balance, update->receivedTime, "ignored chip balance update due notif received time is behind",
+              update->flight, update->roll);
 }
 
 void AbstractGameHeaderHandler::OnWalletWithChipsAndCoins(const Args& data) {
@@ -287,18 +272,11 @@ void AbstractGameHeaderHandler::BroadcastMessage(BroadcastKeys key, const std::o
     case BroadcastKeys::ShowCharms:
         UserProperty::charmsData = items;
         return;
-    case BroadcastKeys::LoyaltyBalance: {
-        std::shared_ptr<ZentAnimationProperties> animation;
-        for (const Value& item : items) {
-            if (auto properties = item.As<ZentAnimationProperties>()) {
-                animation = properties;
-            } else if (auto text = item.Get<std::string>()) {
-                if (auto coins = ServerAmount::Coins(*text, "header coin balance"))
-                    SetLoyaltyBalance(*coins, animation);
-            }
-        }
+    case BroadcastKeys::LoyaltyBalance:
+        if (auto update = items.FirstAs<BalanceUpdate>())
+            if (auto coins = ServerAmount::Coins(update->balance, "header coin balance"))
+                SetLoyaltyBalance(*coins, update->flight);
         return;
-    }
     case BroadcastKeys::CoinAnimation:
         for (const Value& item : items)
             if (auto hidden = item.Get<bool>()) SetCoinIconView(*hidden);

@@ -1,4 +1,5 @@
 #include "messages/rating/FeedbackPopup.h"
+#include "app/core/BalanceUpdate.h"
 
 #include "app/config/SlotPopupConfig.h"
 #include "app/core/AssetParserOf.h"
@@ -55,9 +56,9 @@ void FeedbackPopup::SubmitReq(const std::string& comments) {
 }
 
 void FeedbackPopup::OnSubmitted(const Json& answer) {
-    // The reward's balance goes out as a wallet record: that is what the header bars show.
     if (auto wallet = WalletData::Parse(answer["chips"]); wallet && !wallet->Balance.empty())
-        BroadcastManager::BroadcastMessage(BroadcastKeys::ChipBalance, Args{Value(wallet)});
+        BroadcastManager::BroadcastMessage(BroadcastKeys::ChipBalance,
+                                           Args{Value(BalanceUpdate::Of(wallet->Balance, wallet->ReceivedTime))});
 }
 
 } // namespace hv

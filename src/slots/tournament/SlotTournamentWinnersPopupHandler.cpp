@@ -53,7 +53,7 @@ bool SlotTournamentWinnersPopupHandler::HandleAction(int contentPosition, int ac
         SetBroadcastMessage(BroadcastKeys::ChipBalance, Value(wallet));
         for (std::ptrdiff_t i = 0; i < entries; ++i)
             BroadcastManager::BroadcastMessage(BroadcastKeys::ChipBalance,
-                                               Args{chipIcon ? Value(hint) : Value(), Value(wallet)});
+                                               Args{Value(wallet->With(chipIcon ? hint : nullptr, 0))});
     }
     Start(ActAfterAnimation(), "winnersAnimation");
     return true;

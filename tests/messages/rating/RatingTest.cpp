@@ -1,4 +1,5 @@
 // Rating the app: the prompt's stars, the rating request, the pop-up the answer picks, and the written feedback.
+#include "app/core/BalanceUpdate.h"
 #include "app/core/UserProperty.h"
 #include "engine/Texts.h"
 #include "engine/widgets/InputField.h"
@@ -137,9 +138,9 @@ TEST_F(RatingTest, AnEmptyCommentSendsNothingAndTheFeedbackAnswerBringsTheBalanc
     for (const auto& heard : recorder->heard)
         if (heard.key == BroadcastKeys::ChipBalance) {
             ++balances;
-            auto wallet = heard.datas->FirstAs<WalletData>();
-            ASSERT_TRUE(wallet) << "the header shows wallet records";
-            EXPECT_EQ(wallet->Balance, "123");
+            auto update = heard.datas->FirstAs<BalanceUpdate>();
+            ASSERT_TRUE(update) << "a balance goes out as its one record";
+            EXPECT_EQ(update->balance, "123");
         }
     EXPECT_EQ(balances, 1) << "an answer without chips broadcasts nothing";
 }
