@@ -9,7 +9,7 @@
 #include "engine/Engine.h"
 #include "engine/anim/Animator.h"
 #include "messages/AlertDialog.h"
-#include "messages/StatusDialog.h"
+#include "messages/ServerCall.h"
 #include "net/AlertDialogInfo.h"
 #include "store/balance/BalanceInfo.h"
 #include "ui/timers/CountDownTimer.h"
@@ -147,11 +147,10 @@ void HourlyBonusAnimator::OnDataAnswer(const HTTPResponse& response) {
 }
 
 void HourlyBonusAnimator::OnClickCollect() {
-    StatusDialog::Show();
     SetShown(_CollectParticleAnimation, false);
     SetChips("isHide");
     CollectBonusRequest::CollectHourlyBonus(
-        Callback<const HTTPResponse&>::Bind(this, &HourlyBonusAnimator::OnCollectAnswer), lobbyType)
+        ServerCall::Busy(HTTPResponseDelegate::Bind(this, &HourlyBonusAnimator::OnCollectAnswer)), lobbyType)
         ->SendReq();
 }
 
@@ -174,7 +173,6 @@ void HourlyBonusAnimator::OnCollectAnswer(const HTTPResponse& response) {
             SetShown(_CollectParticleAnimation, true);
         }
     }
-    StatusDialog::Hide();
 }
 
 void HourlyBonusAnimator::Announce(const HourlyBonusInfo& record) {

@@ -10,7 +10,7 @@
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Label.h"
 #include "messages/AlertDialog.h"
-#include "messages/StatusDialog.h"
+#include "messages/ServerCall.h"
 #include "net/AlertDialogInfo.h"
 #include "store/balance/BalanceInfo.h"
 #include <cmath>
@@ -154,16 +154,14 @@ Task HourlyBonusCollector::ToggleCollectButton() {
 }
 
 void HourlyBonusCollector::OnClickCollect() {
-    StatusDialog::Show();
     SetShown(_LoadingAnimation, true);
     SetCollectEnabled(false);
     CollectBonusRequest::CollectHourlyBonus(
-        Callback<const HTTPResponse&>::Bind(this, &HourlyBonusCollector::OnCollectAnswer), "")
+        ServerCall::Busy(HTTPResponseDelegate::Bind(this, &HourlyBonusCollector::OnCollectAnswer)), "")
         ->SendReq();
 }
 
 void HourlyBonusCollector::OnCollectAnswer(const HTTPResponse& response) {
-    StatusDialog::Hide();
     SetCollectEnabled(true);
     SetShown(_LoadingAnimation, false);
     if (response.responseStatus != ResponseStatus::Success) {

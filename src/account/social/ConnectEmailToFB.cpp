@@ -12,7 +12,7 @@
 #include "engine/widgets/Toggle.h"
 #include "messages/AlertDialog.h"
 #include "messages/MessagesNeighbours.h"
-#include "messages/StatusDialog.h"
+#include "messages/ServerCall.h"
 #include "net/AlertDialogInfo.h"
 #include <stdexcept>
 
@@ -40,13 +40,11 @@ void FacebookConnect::OnSignIn(const std::shared_ptr<ThirdPartyAuthPluginRespons
         return;
     }
     if (response->StatusCode != ThirdPartyAuthPluginResponse::kSuccess) return;
-    StatusDialog::Show();
     std::string token = response->Authentication ? response->Authentication->AccessToken : std::string();
-    ZentLoginRequest::ConnectFB(token, std::move(listener), useFbProfile)->SendReq();
+    ZentLoginRequest::ConnectFB(token, ServerCall::Busy(std::move(listener)), useFbProfile)->SendReq();
 }
 
 bool FacebookConnect::OnConnected(const HTTPResponse& response, std::string& avatar) {
-    StatusDialog::Hide();
     if (response.responseStatus != ResponseStatus::Success) {
         ShowRouted(response.alertinfo);
         return false;

@@ -1,4 +1,5 @@
 #include "messages/links/DeepLink.h"
+#include "messages/ServerCall.h"
 
 #include "app/core/BroadcastManager.h"
 #include "app/core/GorvikUtils.h"
@@ -6,7 +7,6 @@
 #include "base/Address.h"
 #include "engine/Engine.h"
 #include "messages/AlertDialog.h"
-#include "messages/StatusDialog.h"
 #include "messages/links/PushNotificationContent.h"
 #include "messages/notifications/NotificationManager.h"
 #include "messages/notifications/NotificationRequest.h"
@@ -95,22 +95,17 @@ void DeepLink::DeepLinkEventHandler(const std::string& data) {
 
 void DeepLink::DeepLinkEventHandlerSync(const std::string& data) {
     if (data.empty()) return;
-    StatusDialog::Show();
     DeepLinkData link(data);
     Log("DeepLink sync : " + NotificationURL::ForLog(link.URL));
-    if (Ignored(link.URL) || !NotificationURL::IsTrusted(link.URL)) {
-        StatusDialog::Hide();
-        return;
-    }
+    if (Ignored(link.URL) || !NotificationURL::IsTrusted(link.URL)) return;
     url = WithAppMarker(link.URL);
-    auto request = NotificationRequest::LoadShortURL(url, HTTPResponseDelegate::Function([](const HTTPResponse& r) {
-                                                         if (r.responseStatus == ResponseStatus::Success)
-                                                             NotificationManager::Instance()->NotifcationHandler(
-                                                                 r.responseData, NotificationOrigin::Rts);
-                                                         else if (r.alertinfo)
-                                                             AlertDialog::CreateServerAlert(r.alertinfo);
-                                                         StatusDialog::Hide();
-                                                     }));
+    auto answer = [](const HTTPResponse& r) {
+        if (r.responseStatus == ResponseStatus::Success)
+            NotificationManager::Instance()->NotifcationHandler(r.responseData, NotificationOrigin::Rts);
+        else if (r.alertinfo)
+            AlertDialog::CreateServerAlert(r.alertinfo);
+    };
+    auto request = NotificationRequest::LoadShortURL(url, ServerCall::Busy(HTTPResponseDelegate::Function(answer)));
     request->SendReq();
 }
 
