@@ -84,6 +84,13 @@ void HandToManager(LoginStatus status, const std::shared_ptr<AlertDialogInfo>& a
     if (auto* handler = manager.Get()) handler->LoginResponse(status, aInfo, response);
 }
 
+const AlertMessage* CodedFailureOrHandOn(LoginStatus status, const std::shared_ptr<AlertDialogInfo>& aInfo,
+                                         const std::shared_ptr<AutheticationResponse>& response) {
+    const AlertMessage* failure = CodedFailure(status, aInfo);
+    if (!failure) HandToManager(status, aInfo, response);
+    return failure;
+}
+
 void OfferBonusOrHandOn(Object& view, HVLoginSceneManager::NewAccountBonus kind, bool overPopups,
                         const std::shared_ptr<AlertDialogInfo>& aInfo,
                         const std::shared_ptr<AutheticationResponse>& response) {

@@ -51,6 +51,9 @@ const AlertMessage* CodedFailure(LoginStatus status, const std::shared_ptr<Alert
 /// Hands an answer that a view does not handle itself to the sign-in scene's manager, when one is up.
 void HandToManager(LoginStatus status, const std::shared_ptr<AlertDialogInfo>& aInfo,
                    const std::shared_ptr<AutheticationResponse>& response);
+/// The coded failure, for the view to answer; any other answer goes on to the manager, and this is null.
+const AlertMessage* CodedFailureOrHandOn(LoginStatus status, const std::shared_ptr<AlertDialogInfo>& aInfo,
+                                         const std::shared_ptr<AutheticationResponse>& response);
 
 /// A successful answer: a new account's welcome pop-up opens when one is due (over the scene, or over its pop-ups)
 /// and `view` hides; otherwise the answer goes on to the scene's manager.

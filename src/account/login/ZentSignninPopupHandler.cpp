@@ -204,11 +204,8 @@ void ZentSignninPopupHandler::LoginResponse(LoginStatus status, std::shared_ptr<
                                        response);
         return;
     }
-    const AlertMessage* failure = loginviews::CodedFailure(status, aInfo);
-    if (!failure) {
-        loginviews::HandToManager(status, aInfo, response);
-        return;
-    }
+    const AlertMessage* failure = loginviews::CodedFailureOrHandOn(status, aInfo, response);
+    if (!failure) return;
     const AlertMessage& message = *failure;
     const std::string& code = message.Code;
     if (code == AlertMessageCode::OTP_FAIL) {
