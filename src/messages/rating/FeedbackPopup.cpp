@@ -56,9 +56,11 @@ void FeedbackPopup::SubmitReq(const std::string& comments) {
 }
 
 void FeedbackPopup::OnSubmitted(const Json& answer) {
-    if (auto wallet = WalletData::Parse(answer["chips"]); wallet && !wallet->Balance.empty())
-        BroadcastManager::BroadcastMessage(BroadcastKeys::ChipBalance,
-                                           Args{Value(BalanceUpdate::Of(wallet->Balance, wallet->ReceivedTime))});
+    auto wallet = WalletData::Parse(answer["chips"]);
+    if (!wallet || wallet->Balance.empty()) return;
+    auto update = BalanceUpdate::Of(wallet->Balance, wallet->ReceivedTime);
+    update->roll = wallet->AnimateInfo;
+    BroadcastManager::BroadcastMessage(BroadcastKeys::ChipBalance, Args{Value(update)});
 }
 
 } // namespace hv
