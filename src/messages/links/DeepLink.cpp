@@ -3,6 +3,7 @@
 
 #include "app/core/BroadcastManager.h"
 #include "app/core/GorvikUtils.h"
+#include "app/core/PersistentObject.h"
 #include "app/core/ProcessStatics.h"
 #include "base/Address.h"
 #include "engine/Engine.h"
@@ -38,15 +39,7 @@ void DeepLink::Describe(Class<DeepLink>& c) {
     c.Method("DeepLinkEventHandlerSync", &DeepLink::DeepLinkEventHandlerSync);
 }
 
-Ref<DeepLink> DeepLink::Instance() {
-    auto& link = TheLink();
-    if (link) return link;
-    auto object = Engine::Get().GetWorld().Create(kObjectName);
-    object->MakePersistent();
-    // Made by class name, so that the platform's messages find its methods by name.
-    link = Ref<DeepLink>(dynamic_cast<DeepLink*>(object->AddByName("DeepLink").Get()));
-    return link;
-}
+Ref<DeepLink> DeepLink::Instance() { return KeepPersistentByName(TheLink(), kObjectName, "DeepLink"); }
 
 void DeepLink::OnDestroyed() {
     if (TheLink().Get() == this) TheLink().Reset();
