@@ -1,12 +1,14 @@
 #include "account/login/LoginViews.h"
 #include "account/login/HVLoginSceneManager.h"
 #include "account/login/MigrateUserInfoAssetParser.h"
+#include "app/config/Constants.h"
 #include "app/config/EditionSettings.h"
 #include "app/core/UserProperty.h"
 #include "app/nav/ViewController.h"
 #include "app/nav/ZentSceneManager.h"
 #include "engine/Texts.h"
 #include "engine/widgets/Label.h"
+#include "media/web/WebViewController.h"
 #include "messages/StatusDialog.h"
 #include "net/AlertDialogInfo.h"
 
@@ -89,6 +91,16 @@ const AlertMessage* CodedFailureOrHandOn(LoginStatus status, const std::shared_p
     const AlertMessage* failure = CodedFailure(status, aInfo);
     if (!failure) HandToManager(status, aInfo, response);
     return failure;
+}
+
+void OpenTerms(const Ref<Object>& parent, bool portrait) {
+    WebViewController::Init(parent, Text("TERMS_OF_SERVICE_TITLE"), Constants::TERMS_OF_SERVICES(),
+                            WebViewType::WebView, false, portrait);
+}
+
+void OpenPrivacyPolicy(const Ref<Object>& parent, bool portrait) {
+    WebViewController::Init(parent, Text("PRIVACY_POLICY_TITLE"), Constants::PRIVACY_POLICY(), WebViewType::WebView,
+                            false, portrait);
 }
 
 void OfferBonusOrHandOn(Object& view, HVLoginSceneManager::NewAccountBonus kind, bool overPopups,

@@ -62,6 +62,9 @@ void OfferBonusOrHandOn(Object& view, HVLoginSceneManager::NewAccountBonus kind,
                         const std::shared_ptr<AutheticationResponse>& response);
 /// "1034", a sign-in on a new device: the code view links it, for this address.
 void OpenLinkDevice(const std::string& email);
+/// The terms of service, or the privacy policy, in the web view over `parent`; `portrait` for a portrait view.
+void OpenTerms(const Ref<Object>& parent, bool portrait);
+void OpenPrivacyPolicy(const Ref<Object>& parent, bool portrait);
 /// "1046", an address without an account: the confirmation view opens with this alert (and the switch data that
 /// keeps a guest's conversion going, when given).
 void OpenEmailConfirmation(const std::shared_ptr<AlertDialogInfo>& alert, const std::string& switchData = {});

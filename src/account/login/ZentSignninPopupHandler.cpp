@@ -7,7 +7,6 @@
 #include "account/login/ZentLoginRequest.h"
 #include "account/session/AuthService.h"
 #include "app/config/ApplicationProperty.h"
-#include "app/config/Constants.h"
 #include "app/config/PrivacyPolicy.h"
 #include "app/core/UserProperty.h"
 #include "app/nav/ZentSceneManager.h"
@@ -174,15 +173,9 @@ void ZentSignninPopupHandler::OnClickHelp() {
         parser->SetAsset(Value(Ref<Component>(this)), Args{Value(email)});
 }
 
-void ZentSignninPopupHandler::OnClickTOS() {
-    WebViewController::Init(Owner(), loginviews::Text("TERMS_OF_SERVICE_TITLE"), Constants::TERMS_OF_SERVICES(),
-                            WebViewType::WebView, false, true);
-}
+void ZentSignninPopupHandler::OnClickTOS() { loginviews::OpenTerms(Owner(), true); }
 
-void ZentSignninPopupHandler::OnClickPOP() {
-    WebViewController::Init(Owner(), loginviews::Text("PRIVACY_POLICY_TITLE"), Constants::PRIVACY_POLICY(),
-                            WebViewType::WebView, false, true);
-}
+void ZentSignninPopupHandler::OnClickPOP() { loginviews::OpenPrivacyPolicy(Owner(), true); }
 
 void ZentSignninPopupHandler::OnClickBroadcastTOSAndPrivacyPolicy() {
     const auto& policy = ApplicationProperty::BroadcasterPrivacyPolicyInfo;
