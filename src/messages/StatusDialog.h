@@ -6,8 +6,8 @@
 // The static members are the facade; an instance is the pop-up component on the root of the dialog's template,
 // beside its fade (`fadeOutAlpha`, played forward to hide) and its view (`_AssetParser`, a StatusDialougeHandler).
 #include "app/core/AssetParser.h"
+#include "app/nav/ZentSceneManager.h"
 #include "engine/widgets/TweenAlpha.h"
-#include "messages/MessagesPopup.h"
 #include "messages/StatusDialougeConfig.h"
 #include <functional>
 #include <memory>
@@ -16,7 +16,7 @@
 
 namespace hv {
 
-class StatusDialog : public MessagesPopup {
+class StatusDialog : public ZentSceneManager::PopupManager {
 public:
     static void Describe(Class<StatusDialog>& c);
 
