@@ -15,7 +15,7 @@
 #include "engine/widgets/TweenRotation.h"
 #include "engine/widgets/TweenScale.h"
 #include "messages/AlertDialog.h"
-#include "messages/StatusDialog.h"
+#include "messages/ServerCall.h"
 #include "net/AlertDialogInfo.h"
 #include "store/balance/BalanceInfo.h"
 #include <cmath>
@@ -263,7 +263,6 @@ Task HourlyBonusCollector::ToggleCollectButton() {
 }
 
 void HourlyBonusCollector::OnClickCollect() {
-    StatusDialog::Show();
     SetShown(_LoadingAnimation, true);
     DisableAnimation(true);
     Reverse(collectTween);
@@ -273,12 +272,11 @@ void HourlyBonusCollector::OnClickCollect() {
     SetShown(_OnClickCollectAnim, true);
     SetCollectEnabled(false);
     CollectBonusRequest::CollectHourlyBonus(
-        Callback<const HTTPResponse&>::Bind(this, &HourlyBonusCollector::OnCollectAnswer), "")
+        ServerCall::Busy(HTTPResponseDelegate::Bind(this, &HourlyBonusCollector::OnCollectAnswer)), "")
         ->SendReq();
 }
 
 void HourlyBonusCollector::OnCollectAnswer(const HTTPResponse& response) {
-    StatusDialog::Hide();
     SetCollectEnabled(true);
     SetShown(_LoadingAnimation, false);
     if (response.responseStatus != ResponseStatus::Success) {

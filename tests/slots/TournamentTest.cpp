@@ -1,4 +1,5 @@
 // Tournament records, the side panel against the real back end, its rows and pop-ups, and the spin meter.
+#include "app/core/BalanceUpdate.h"
 #include "app/core/BroadcastManager.h"
 #include "app/core/UserProperty.h"
 #include "engine/Log.h"
@@ -55,13 +56,15 @@ HV_COMPONENT(PopupOwner);
 class WalletWatch final : public Component, public IBroadcastListner {
 public:
     void BroadcastMessage(BroadcastKeys, const std::optional<Args>& datas) override {
-        auto wallet = datas ? datas->FirstAs<WalletData>() : nullptr;
-        if (!wallet) return;
-        balances.push_back(wallet->Balance);
-        hinted.push_back(datas->FirstAs<ZentAnimationProperties>() != nullptr);
+        auto update = datas ? datas->FirstAs<BalanceUpdate>() : nullptr;
+        if (!update) return;
+        balances.push_back(update->balance);
+        hinted.push_back(update->flight != nullptr);
+        timed.push_back(update->receivedTime > 0);
     }
     std::vector<std::string> balances;
     std::vector<bool> hinted;
+    std::vector<bool> timed;
 };
 HV_COMPONENT(WalletWatch);
 
@@ -395,6 +398,7 @@ TEST_F(TournamentScreens, TheWinnersPopupListsTheWinnersAndSendsTheBalanceOnceWh
     handler->OnClickActionButton(0, 0, ActionType::Button);
     EXPECT_EQ(watch->balances, std::vector<std::string>{"1500"});
     EXPECT_EQ(watch->hinted, std::vector<bool>{true});
+    EXPECT_EQ(watch->timed, std::vector<bool>{true}) << "timed when made: a resend with an earlier time is dropped";
     const int stays = static_cast<int>(SlotTournamentWinnersPopupHandler::kAnimationSeconds * 60);
     Frames(stays - 5);
     EXPECT_TRUE(popup) << "the pop-up stays while the chips set off";

@@ -65,8 +65,8 @@ bool SlotTournamentWinnersPopupHandler::HandleAction(int contentPosition, int ac
         auto wallet = TournamentBalance::Of(mBalance);
         SetBroadcastMessage(BroadcastKeys::ChipBalance, Value(wallet));
         for (std::ptrdiff_t i = 0; i < entries; ++i)
-            BroadcastManager::BroadcastMessage(BroadcastKeys::ChipBalance,
-                                               Args{chipIcon ? Value(hint) : Value(), Value(wallet)});
+            BroadcastManager::BroadcastMessage(
+                BroadcastKeys::ChipBalance, Args{Value(wallet->With(chipIcon ? hint : nullptr, wallet->receivedTime))});
     }
     Start(ActAfterAnimation(), "winnersAnimation");
     return true;
