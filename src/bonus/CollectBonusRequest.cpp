@@ -21,4 +21,12 @@ CollectBonusRequest::Ptr CollectBonusRequest::GetHourlyBonusData(HTTPResponseDel
     return Make(URIList::GET_HOURLY_BONUS, std::move(responseCB), Json::MakeObject());
 }
 
+CollectBonusRequest::Ptr CollectBonusRequest::GetDailyBonus(HTTPResponseDelegate responseCB) {
+    return Make(URIList::GET_DAILY_BONUS, std::move(responseCB), Json::MakeObject());
+}
+
+CollectBonusRequest::Ptr CollectBonusRequest::CollectDailyBonusChips(HTTPResponseDelegate responseCB) {
+    return Make(URIList::COLLECT_DAILY_BONUS, std::move(responseCB), Json::MakeObject());
+}
+
 } // namespace hv

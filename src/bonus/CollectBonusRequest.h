@@ -1,5 +1,6 @@
 #pragma once
-// The bonus calls of the authentication service: fetch and collect the hourly bonus. Each factory returns the
+// The bonus calls of the authentication service: fetch and collect the hourly bonus, fetch the daily bonus and
+// collect its chips. Each factory returns the
 // request unsent; a call that failed for a lost session is sent once more after the automatic sign-in.
 #include "net/AuthRequest.h"
 #include <memory>
@@ -16,6 +17,8 @@ public:
     /// "lobby" only when the type is not empty.
     static Ptr CollectHourlyBonus(HTTPResponseDelegate responseCB, const std::string& lobbyType);
     static Ptr GetHourlyBonusData(HTTPResponseDelegate responseCB);
+    static Ptr GetDailyBonus(HTTPResponseDelegate responseCB);
+    static Ptr CollectDailyBonusChips(HTTPResponseDelegate responseCB);
 
 private:
     static Ptr Make(URIList key, HTTPResponseDelegate callback, const Json& body);

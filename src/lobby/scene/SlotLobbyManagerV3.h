@@ -2,6 +2,7 @@
 // The manager of the slot lobby scene. On its view it shows the cached player data in the header, asks the slot
 // service for the lobby's categories (and the lobby-side service for the carousel and tall cards), hands both answers
 // to the games view, and tells the client on the bus when the lobby is ready for pop-ups (LobbyReady true). It
+// opens today's daily bonus first when the server says one waits (the lobby is asked for after its answer). It
 // re-requests the games on ReloadLobby and on FavouriteGames (so the favourites row follows the player's marks).
 // The back key asks before quitting. The VIP button opens the VIP lobby.
 #include "app/core/IBroadcastListner.h"
@@ -15,6 +16,7 @@ class SlotGameHeaderHandler;
 class AlertDialogInfo;
 struct CarouselAndTallCardData;
 struct GetSlotLobbyResponse;
+struct DailyBonusInfo;
 
 class SlotLobbyManagerV3 : public AbstractLobbyManager, public IBroadcastListner {
 public:
@@ -31,6 +33,7 @@ public:
     Ref<AbstractSlotLobbyGames> _slotLobbyGames;
     Ref<SlotGameHeaderHandler> _headerHandler;
     bool _hide_DailyBonusPopup = false;
+    bool isDailyBonusEnabled = false; // this lobby opened the daily bonus, whose pop-up says when the lobby is ready
     static inline Event<> OnLobbyFilled;
     bool isReqBuyChips = false;
     std::string lobbyType;
@@ -70,6 +73,12 @@ protected:
     void GetLobbyGamesResponseListener(const HTTPResponse& response);
     void ReloadLobbyListner(const HTTPResponse& response);
     void RequestExtra(const std::string& type);
+    void RequestLobbyAndExtra();
+    void RequestDailyBonus();
+    void GetDailyBonusListener(const HTTPResponse& response);
+    void OpenDailyBonus(const std::shared_ptr<DailyBonusInfo>& reply);
+    void RequestDailyBonusOnly();
+    void DailyBonusButtonListener(const HTTPResponse& response);
     void GetLobbyExtraItemsListener(const HTTPResponse& response);
 
 private:

@@ -1,0 +1,129 @@
+// The daily bonus's result pop-up against the real back end: the streak's track of tiles, and a collect that
+// fails or loses its answer on the way leaves a collect that works, and the bonus paid exactly once.
+#include "app/core/BroadcastManager.h"
+#include "app/core/IBroadcastListner.h"
+#include "bonus/CollectBonusRequest.h"
+#include "bonus/DailyBonusInfo.h"
+#include "bonus/daily/HVDailyBonusResultHandler.h"
+#include "engine/Assets.h"
+#include "engine/Object.h"
+#include "engine/widgets/Button.h"
+#include "lobby/LobbyBackend.h"
+#include "messages/AlertDialog.h"
+
+namespace hv::test {
+
+namespace {
+
+/// The bus keys heard, in order.
+struct KeysHeard final : Component, IBroadcastListner {
+    std::vector<BroadcastKeys> keys;
+    void BroadcastMessage(BroadcastKeys key, const std::optional<Args>&) override { keys.push_back(key); }
+};
+
+std::shared_ptr<DailyBonusInfo> Streak(int from, int today, int last, std::string_view special) {
+    return DailyBonusInfo::JSONToDailyBonus(R"({"chipsOffered":"1500","loginBns":{"defaultDays":")" +
+                                            std::to_string(from) + R"(","consecutiveDays":")" + std::to_string(today) +
+                                            R"(","max":")" + std::to_string(last) +
+                                            R"(","coinsOffered":"2000"},"soDays":[)" + std::string(special) + "]}");
+}
+
+class DailyBonusResult : public LobbyBackendTest {
+protected:
+    Ref<HVDailyBonusResultHandler> Open(const std::shared_ptr<DailyBonusInfo>& reply) {
+        if (!screen)
+            screen =
+                E().GetAssets().Instantiate(*Assets::ParseText(R"(<Object name="Screen"><Canvas/></Object>)", "t"));
+        auto popup = E().GetAssets().Instantiate("bonus/DailyBonusResult", screen);
+        auto handler = popup->Get<HVDailyBonusResultHandler>();
+        handler->SetAsset(Value(), Args{Value(reply)});
+        Frames(2);
+        return handler;
+    }
+    /// The tile template on each holder of the track, by its name; "-" for an empty holder.
+    static std::vector<std::string> Tiles(const HVDailyBonusResultHandler& result) {
+        std::vector<std::string> names;
+        for (const auto& holder : result.tileHolders)
+            names.push_back(holder->ChildCount() ? holder->Child(0)->Name() : "-");
+        return names;
+    }
+    Ref<Object> screen;
+};
+
+} // namespace
+
+TEST_F(DailyBonusResult, TheTrackShowsEachDayOfTheStreakByItsKind) {
+    struct Case {
+        int from, today, last;
+        const char* special;
+        std::vector<std::string> tiles;
+    } cases[] = {
+        {1,
+         3,
+         7,
+         "5",
+         {"DayTileDone", "DayTileDone", "DayTileToday", "DayTileFuture", "DayTileSpecial", "DayTileFuture",
+          "DayTileLast"}},
+        // Today's special offer shows as special; one passed shows as done.
+        {1,
+         5,
+         7,
+         "2,5",
+         {"DayTileDone", "DayTileDone", "DayTileDone", "DayTileDone", "DayTileSpecial", "DayTileFuture",
+          "DayTileLast"}},
+        // A track longer than the holders shows the days it has room for.
+        {1,
+         1,
+         9,
+         "",
+         {"DayTileToday", "DayTileFuture", "DayTileFuture", "DayTileFuture", "DayTileFuture", "DayTileFuture",
+          "DayTileFuture"}},
+    };
+    allowErrors = true; // the longer track is logged
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "day " << c.today << " of " << c.from << ".." << c.last);
+        auto result = Open(Streak(c.from, c.today, c.last, c.special));
+        EXPECT_EQ(Tiles(*result), c.tiles);
+        DestroyNow(result->Owner());
+    }
+}
+
+TEST_F(DailyBonusResult, ACollectThatFailsOrLosesItsAnswerLeavesACollectThatWorksAndPaysOnce) {
+    ASSERT_EQ(Call("POST", "/control/calendar", Json::Parse(R"({"days":"1"})")).status, 200);
+    HTTPResponse offer = SendAndWait(CollectBonusRequest::GetDailyBonus({}));
+    auto reply = DailyBonusInfo::JSONToDailyBonus(offer.responseData);
+    ASSERT_TRUE(reply) << offer.responseData;
+    const int64_t before = std::stoll(ServerChips());
+    auto heard = E().GetWorld().Create("Listener")->Add<KeysHeard>();
+    BroadcastManager::AddListener(
+        Ref<Component>(heard.Get()),
+        {BroadcastKeys::ChipBalance, BroadcastKeys::LoyaltyBalance, BroadcastKeys::LobbyReady});
+    auto result = Open(reply);
+    ASSERT_TRUE(result->collectButton);
+
+    struct Fault {
+        const char* kind;
+        bool paid;
+    } faults[] = {{"fail", false}, {"truncate", true}};
+    for (const Fault& f : faults) {
+        SCOPED_TRACE(f.kind);
+        AddFault(std::string(R"({"kind":")") + f.kind + R"(","path":"/bonus/collect-daily-bonus"})");
+        result->OnClickCollect();
+        EXPECT_FALSE(result->collectButton->interactable) << "one collect at a time";
+        ASSERT_TRUE(Pump([&] { return result->collectButton->interactable; }));
+        EXPECT_TRUE(result) << "the pop-up stays for another try";
+        EXPECT_TRUE(AlertDialog::IsActive() || AlertDialog::QueuedCount() > 0) << "the failure is said";
+        AlertDialog::ClearAllAlerts();
+        EXPECT_EQ(std::stoll(ServerChips()), before + (f.paid ? static_cast<int64_t>(reply->ChipsOffered) : 0));
+        EXPECT_TRUE(heard->keys.empty()) << "nothing announced";
+    }
+
+    result->OnClickCollect();
+    ASSERT_TRUE(Pump([&] { return !result; }));
+    EXPECT_EQ(std::stoll(ServerChips()), before + static_cast<int64_t>(reply->ChipsOffered)) << "paid once";
+    EXPECT_EQ(heard->keys, (std::vector<BroadcastKeys>{BroadcastKeys::ChipBalance, BroadcastKeys::LoyaltyBalance,
+                                                       BroadcastKeys::LobbyReady}));
+    EXPECT_EQ(Json::Parse(Call("GET", "/control/ledger").body)["balanced"].Text(), "true");
+}
+
+} // namespace hv::test
