@@ -29,4 +29,10 @@ CollectBonusRequest::Ptr CollectBonusRequest::CollectDailyBonusChips(HTTPRespons
     return Make(URIList::COLLECT_DAILY_BONUS, std::move(responseCB), Json::MakeObject());
 }
 
+CollectBonusRequest::Ptr CollectBonusRequest::CollectDailyBonus(HTTPResponseDelegate responseCB) {
+    auto request = Make(URIList::NONE, std::move(responseCB), Json::MakeObject());
+    request->mRequestMethod = kTrackingPath;
+    return request;
+}
+
 } // namespace hv

@@ -11,6 +11,7 @@ namespace hv {
 class CollectBonusRequest final : public HttpRefactoring::AuthRequest {
 public:
     static constexpr int kRetryCount = 1;
+    static constexpr const char* kTrackingPath = "bonus/dailybonus/tracking";
     int RetryAttemptsCount() const override { return kRetryCount; }
 
     using Ptr = std::shared_ptr<CollectBonusRequest>;
@@ -19,6 +20,8 @@ public:
     static Ptr GetHourlyBonusData(HTTPResponseDelegate responseCB);
     static Ptr GetDailyBonus(HTTPResponseDelegate responseCB);
     static Ptr CollectDailyBonusChips(HTTPResponseDelegate responseCB);
+    /// A tap on a daily-bonus pop-up's collect, for the service's records; its answer is only logged.
+    static Ptr CollectDailyBonus(HTTPResponseDelegate responseCB);
 
 private:
     static Ptr Make(URIList key, HTTPResponseDelegate callback, const Json& body);

@@ -101,16 +101,17 @@ TEST_F(DailyBonusResult, ACollectThatFailsOrLosesItsAnswerLeavesACollectThatWork
     auto result = Open(reply);
     ASSERT_TRUE(result->collectButton);
 
+    // A refusal pays nothing; an answer cut short or held past the client's time-out comes after the route has paid.
     struct Fault {
         const char* kind;
         bool paid;
-    } faults[] = {{"fail", false}, {"truncate", true}};
+    } faults[] = {{"fail", false}, {"truncate", true}, {"stall", true}};
     for (const Fault& f : faults) {
         SCOPED_TRACE(f.kind);
-        AddFault(std::string(R"({"kind":")") + f.kind + R"(","path":"/bonus/collect-daily-bonus"})");
+        AddFault(std::string(R"({"kind":")") + f.kind + R"(","path":"/bonus/collect-daily-bonus","ms":"50000"})");
         result->OnClickCollect();
         EXPECT_FALSE(result->collectButton->interactable) << "one collect at a time";
-        ASSERT_TRUE(Pump([&] { return result->collectButton->interactable; }));
+        ASSERT_TRUE(Pump([&] { return result->collectButton->interactable; }, 30));
         EXPECT_TRUE(result) << "the pop-up stays for another try";
         EXPECT_TRUE(AlertDialog::IsActive() || AlertDialog::QueuedCount() > 0) << "the failure is said";
         AlertDialog::ClearAllAlerts();

@@ -4,6 +4,8 @@
 #include "bonus/wheel/HVDailyBonusWheelListItemHandler.h"
 #include "bonus/wheel/HVUIWheelRotationEffect.h"
 #include "bonus/wheel/HVWheelCasino.h"
+#include "bonus/wheel/ShowTextOnCollision.h"
+#include "bonus/wheel/WheelCasino.h"
 #include "engine/Assets.h"
 #include "engine/Object.h"
 #include "engine/widgets/Image.h"
@@ -35,6 +37,34 @@ float Turned(float degrees) {
     return a < 0 ? a + 360.f : a;
 }
 
+/// The label of the wedge whose drawn slice holds the pointer's direction from the wheel's centre: the slice (a
+/// wedge's first child) sweeps its fill from the side its origin names, in the direction it fills, as the picture
+/// is drawn; the label is the wedge's second child.
+std::string LabelUnderPointer(const Ref<Object>& base, const Ref<Object>& pointer) {
+    const Vec2 centre = base->CanvasCenter();
+    const float towardsPointer = AngleOf(pointer->CanvasCenter() - centre);
+    std::string found;
+    int hits = 0;
+    for (const auto& wedge : base->Children()) {
+        if (wedge->ChildCount() < 2) continue;
+        const auto slice = wedge->Child(0)->Get<Image>();
+        if (!slice) continue;
+        Vec2 corners[4];
+        slice->Owner()->CanvasCorners(corners);
+        const Vec2 right = corners[3] - corners[0], up = corners[1] - corners[0];
+        // Radial fills start at the bottom, right, top or left; `clockwise` is as seen on screen.
+        const Vec2 starts[4] = {Vec2{0, 0} - up, right, up, Vec2{0, 0} - right};
+        const float from = AngleOf(starts[std::clamp(slice->fillOrigin, 0, 3)]);
+        const float into = Turned(slice->clockwise ? from - towardsPointer : towardsPointer - from);
+        if (into < 360.f * slice->fillAmount) {
+            ++hits;
+            found = wedge->Child(1)->Get<Label>()->Text();
+        }
+    }
+    EXPECT_EQ(hits, 1) << "one slice under the pointer";
+    return found;
+}
+
 class DailyBonusWheel : public EngineTest {
 protected:
     void SetUp() override {
@@ -61,35 +91,7 @@ protected:
         Frames(1); // lays the rested wheel out
     }
 
-    /// The label of the wedge whose drawn slice holds the pointer's direction from the wheel's centre: the slice
-    /// sweeps its fill from the side its origin names, in the direction it fills, as the picture is drawn.
-    std::string WedgeUnderPointer() {
-        Ref<Object> base = wheel->wheelBase;
-        const Vec2 centre = base->CanvasCenter();
-        const Ref<Object> pointer = popup->FindDeep("Pointer");
-        const float towardsPointer = AngleOf(pointer->CanvasCenter() - centre);
-        std::string found;
-        int hits = 0;
-        for (const auto& child : base->Children()) {
-            auto item = child->Get<HVDailyBonusWheelListItemHandler>();
-            if (!item) continue;
-            const Image& slice = *item->sliceImg;
-            Vec2 corners[4];
-            slice.Owner()->CanvasCorners(corners);
-            const Vec2 right = corners[3] - corners[0], up = corners[1] - corners[0];
-            // Radial fills start at the bottom, right, top or left; `clockwise` is as seen on screen.
-            const Vec2 starts[4] = {Vec2{0, 0} - up, right, up, Vec2{0, 0} - right};
-            const float from = AngleOf(starts[std::clamp(slice.fillOrigin, 0, 3)]);
-            const float sweep = 360.f * slice.fillAmount;
-            const float into = Turned(slice.clockwise ? from - towardsPointer : towardsPointer - from);
-            if (into < sweep) {
-                ++hits;
-                found = item->displayLabel->Text();
-            }
-        }
-        EXPECT_EQ(hits, 1) << "one slice under the pointer";
-        return found;
-    }
+    std::string PaidLabel() { return LabelUnderPointer(wheel->wheelBase, popup->FindDeep("Pointer")); }
 
     Ref<Object> screen, popup;
     Ref<HVWheelCasino> wheel;
@@ -107,10 +109,8 @@ TEST_F(DailyBonusWheel, OverAThousandSeededTurnsThePointerRestsOnThePaidWedgeFor
         SCOPED_TRACE(testing::Message() << "turn " << turn << ": wedge " << stop << " of " << wedges);
         SpinTo(WheelResult(wedges, stop), true);
         ASSERT_EQ(wheel->builtWedges, wedges);
-        ASSERT_EQ(WedgeUnderPointer(), std::to_string(stop + 1) + "K");
-        ASSERT_EQ(
-            HVWheelCasino::WedgeUnderPointer(effect->innerWheel->Place().rotation, wedges, wheel->rotateStartAngle),
-            stop);
+        ASSERT_EQ(PaidLabel(), std::to_string(stop + 1) + "K");
+        ASSERT_EQ(hv::WedgeUnderPointer(effect->innerWheel->Place().rotation, wedges, wheel->rotateStartAngle), stop);
     }
 }
 
@@ -158,7 +158,35 @@ TEST_F(DailyBonusWheel, AResultTheArtCannotShowBuildsNoWedgesAndAStopOutsideTheW
     auto beyond = WheelResult(8, 0);
     beyond->reelSet->reelInfo->front()->middleIndex = 8;
     SpinTo(beyond, true);
-    EXPECT_EQ(WedgeUnderPointer(), "1K");
+    EXPECT_EQ(PaidLabel(), "1K");
+}
+
+class PlainBonusWheel : public EngineTest {};
+
+TEST_F(PlainBonusWheel, ThePointerNamesAndRestsOnThePaidWedgeForEveryWedgeCountItHasPicturesFor) {
+    E().GetAssets().LoadTheme();
+    E().GetTexts().Load();
+    auto screen = E().GetAssets().Instantiate(*Assets::ParseText(R"(<Object name="Screen"><Canvas/></Object>)", "t"));
+    std::mt19937 draw(7);
+    for (int turn = 0; turn < 60; ++turn) {
+        const int wedges = 8 + 2 * (turn % 3); // 8, 10 and 12: the wheel has pictures for twelve
+        const int stop = static_cast<int>(draw() % static_cast<unsigned>(wedges));
+        SCOPED_TRACE(testing::Message() << "turn " << turn << ": wedge " << stop << " of " << wedges);
+        // A plain wheel spins once: a wheel game of its own each turn.
+        auto popup = E().GetAssets().Instantiate("bonus/DailyBonusWheelGame", screen);
+        auto wheel = popup->GetInChildren<WheelCasino>(true);
+        wheel->SetAsset(Value(), Args{Value(WheelResult(wedges, stop))});
+        ASSERT_EQ(wheel->builtWedges, wedges);
+        wheel->SpinCasinoWheel();
+        for (int i = 0; i < 400 && wheel->state != CasinoWheelStatus::Collect; ++i)
+            Frames(1);
+        ASSERT_EQ(wheel->state, CasinoWheelStatus::Collect);
+        Frames(2);
+        const std::string paid = std::to_string(stop + 1) + "K";
+        EXPECT_EQ(LabelUnderPointer(wheel->wheelBase, popup->FindDeep("PlainPointer")), paid);
+        EXPECT_EQ(popup->FindDeep("UnderPointer")->Get<Label>()->Text(), paid) << "the pointer names the prize";
+        DestroyNow(popup);
+    }
 }
 
 } // namespace hv::test

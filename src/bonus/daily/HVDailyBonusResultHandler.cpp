@@ -1,176 +1,20 @@
 #include "bonus/daily/HVDailyBonusResultHandler.h"
-#include "account/loyalty/TrellisCardLinkPopup.h"
-#include "app/config/LocaleKeys.h"
-#include "app/core/BroadcastManager.h"
 #include "app/core/GorvikUtils.h"
-#include "bonus/CollectBonusRequest.h"
 #include "bonus/DailyBonusInfo.h"
 #include "bonus/daily/HVDailyBonusDayPrefabHandler.h"
-#include "engine/Assets.h"
-#include "engine/Engine.h"
-#include "engine/Log.h"
-#include "engine/Texts.h"
-#include "engine/widgets/Button.h"
+#include "engine/Object.h"
 #include "engine/widgets/Label.h"
-#include "media/images/LazyLoader.h"
-#include "media/sound/SoundManager.h"
-#include "messages/AlertDialog.h"
-#include "net/AlertDialogInfo.h"
-#include "slots/records/SlotGameSpinResponse.h"
-#include "ui/effects/ZentAbstractAnimation.h"
-#include <algorithm>
 
 namespace hv {
 
-namespace {
-std::string Short(double amount) { return GorvikUtils::ConvertLargeNumberToMetrics(amount); }
-void SetShown(const Ref<Object>& object, bool shown) {
-    if (object) object->SetActive(shown);
-}
-} // namespace
-
-void HVDailyBonusResultHandler::Describe(Class<HVDailyBonusResultHandler>& c) {
-    c.Extends<AbstractDailyBonus>();
-    using Self = HVDailyBonusResultHandler;
-    c.Field("tileHolders", &Self::tileHolders);
-    c.Field("overlayTouchControlPanel", &Self::overlayTouchControlPanel);
-    c.Field("collectButton", &Self::collectButton);
-    c.Field("_chipIcon", &Self::_chipIcon);
-    c.Field("_coinIcon", &Self::_coinIcon);
-    c.Field("flightSeconds", &Self::flightSeconds);
-    c.Method("OnClickCollect", &Self::OnClickCollect);
+void HVDailyBonusResultHandler::FillLoginLabels(const LoginBonus& login) {
+    SetText(_LoginBonusInfoControls.lblToday, std::to_string(login.ConsecutiveDays));
+    SetText(_LoginBonusInfoControls.lblRewardCoins, GorvikUtils::ConvertLargeNumberToMetrics(login.CoinsOffered));
 }
 
-void HVDailyBonusResultHandler::FillDailyBonus(std::shared_ptr<DailyBonusInfo> dbInfo, bool) {
-    if (!dbInfo) return;
-    dbInfObj = dbInfo;
-    specialDay = dbInfo->SODays.value_or(std::vector<int>{});
-    Start(FillLogin(), "DailyResultLogin");
-    Start(FillVipTier(), "DailyResultVip");
-    Start(FillLoyaltyCard(), "DailyResultCard");
-    Start(FillTrack(), "DailyResultTrack");
-    const auto& spin = dbInfo->SlotGameSpinResponse;
-    const double won = spin ? ParseNumber(spin->totWinAmt).value_or(0) : 0;
-    SetText(_DailySpinInfoControls.lblRewardCoins, Short(won));
-    SetText(_DailySpinInfoControls.lblTotalChippsOffered, Short(dbInfo->ChipsOffered));
-    SetText(_DailySpinInfoControls.lblTotalCoinsOffered, Short(dbInfo->CoinsOffered));
-    if (dbInfo->Description) SetText(_DailySpinInfoControls.lblDescription, *dbInfo->Description);
-}
-
-Task HVDailyBonusResultHandler::FillLogin() {
-    co_await Seconds(kFillWait);
-    const auto& login = dbInfObj->LoginBonus;
-    if (!login) co_return;
-    SetText(_LoginBonusInfoControls.lblToday, std::to_string(login->ConsecutiveDays));
-    SetText(_LoginBonusInfoControls.lblRewardCoins, Short(login->CoinsOffered));
-    currentDay = login->ConsecutiveDays;
-    startDay = login->DefaultDays;
-    maxDay = login->Max;
-}
-
-Task HVDailyBonusResultHandler::FillVipTier() {
-    co_await Seconds(kFillWait);
-    const auto& vip = dbInfObj->LoyaltyBonus;
-    if (!vip) co_return;
-    SetText(_LoyaltyBonusInfoControls.lblRewardCoins, Short(vip->CoinsOffered));
-    if (_LoyaltyBonusInfoControls.loyaltyIcon && vip->ImgUrl && !vip->ImgUrl->empty())
-        _LoyaltyBonusInfoControls.loyaltyIcon->SetAsset(Value(), Args{Value(*vip->ImgUrl)});
-}
-
-Task HVDailyBonusResultHandler::FillLoyaltyCard() {
-    const auto& card = dbInfObj->TrellisBonus;
-    if (card) {
-        const auto& controls = _TrellisInfoControls;
-        const bool linked = !card->HvRank.empty();
-        SetShown(controls.trellis_panel, linked);
-        SetShown(controls.non_trellis_panel, !linked);
-        if (controls.trellisCardImg) controls.trellisCardImg->Owner()->SetActive(linked);
-        const std::string coins = Short(ParseNumber(card->CoinsOffered).value_or(0));
-        if (linked) {
-            if (controls.trellisCardImg && !card->CardImage.empty())
-                controls.trellisCardImg->SetAsset(Value(), Args{Value(card->CardImage)});
-            SetText(controls.trellisCoins, coins);
-        } else {
-            SetText(controls.loyaltyCoins, coins);
-        }
-    }
-    co_await Seconds(0.1);
-}
-
-Task HVDailyBonusResultHandler::FillTrack() {
-    co_await Seconds(kFillWait);
-    if (dailyBonusDayHandler.empty() || tileHolders.empty()) co_return;
-    for (int day = startDay; day <= maxDay; ++day) {
-        // A track longer than the template's holders shows the days it has room for.
-        const auto slot = static_cast<size_t>(day - startDay);
-        if (slot >= tileHolders.size()) {
-            LogWarning("Bonus", "the streak's day {} has no place on the track of {} days", day, tileHolders.size());
-            break;
-        }
-        const PopupTemplate* tile = DayTemplate(DayTypeOf(day, currentDay, maxDay, specialDay));
-        if (!tile || tile->empty() || !tileHolders[slot]) continue;
-        Ref<Object> made = Engine::Get().GetAssets().Instantiate(tile->name, tileHolders[slot]);
-        if (auto handler = made ? made->Get<HVDailyBonusDayPrefabHandler>() : nullptr)
-            handler->SetAsset(Value(Ref<Component>(this)), Args{Value(day)});
-    }
-}
-
-void HVDailyBonusResultHandler::OnClickCollect() { CollectDailyBonus(); }
-
-void HVDailyBonusResultHandler::CollectDailyBonus() {
-    // One collect at a time: a second tap while the first is out would only ask again for the same day.
-    if (collectButton) collectButton->SetInteractable(false);
-    CollectBonusRequest::CollectDailyBonusChips(
-        Callback<const HTTPResponse&>::Bind(this, &HVDailyBonusResultHandler::OnCollectAnswer))
-        ->SendReq();
-}
-
-void HVDailyBonusResultHandler::OnCollectAnswer(const HTTPResponse& response) {
-    if (response.responseStatus == ResponseStatus::Success && !response.responseData.empty()) {
-        Json body = Json::Parse(response.responseData);
-        chipBalance = body["chips"]["balance"].Text();
-        loyaltyBalance = body["coins"]["balance"].Text();
-        isChipBalanceReceived = true;
-        Start(Announce(), "DailyResultAnnounce");
-        return;
-    }
-    // The pop-up stays and its collect works again, so that the player can try once more.
-    if (collectButton) collectButton->SetInteractable(true);
-    if (response.responseStatus == ResponseStatus::Success) return;
-    if (response.alertinfo)
-        AlertDialog::CreateServerAlert(response.alertinfo);
-    else
-        AlertDialog::Create(AlertDialogInfo::GetSimpleAlertDialog(NetText(LocaleKeys::INVALID_RESPONSE)));
-}
-
-void HVDailyBonusResultHandler::Fly(BroadcastKeys key, const Ref<Object>& from, const std::string& balance) const {
-    Value flight;
-    if (from) {
-        auto properties = std::make_shared<ZentAnimationProperties>();
-        properties->StartPosition = from->CanvasCenter();
-        flight = Value(properties);
-    }
-    BroadcastManager::BroadcastMessage(key, Args{flight, Value(balance)});
-}
-
-Task HVDailyBonusResultHandler::Announce() {
-    if (!chipBalance.empty()) {
-        Fly(BroadcastKeys::ChipBalance, _chipIcon, chipBalance);
-        co_await Seconds(flightSeconds);
-    }
-    if (!loyaltyBalance.empty()) {
-        Fly(BroadcastKeys::LoyaltyBalance, _coinIcon, loyaltyBalance);
-        co_await Seconds(flightSeconds);
-    }
-    if (auto sound = SoundManager::instance()) sound->StopLoop();
-    DeInit();
-}
-
-void HVDailyBonusResultHandler::DeInit() {
-    if (!TrellisCardLinkPopup::isTrelliscardConfirmLinked())
-        BroadcastManager::BroadcastMessage(BroadcastKeys::LobbyReady, Args{Value(true)});
-    SetShown(overlayTouchControlPanel, false);
-    Destroy(Owner());
+void HVDailyBonusResultHandler::FillTile(const Ref<Object>& tile, int day) {
+    if (auto handler = tile->Get<HVDailyBonusDayPrefabHandler>())
+        handler->SetAsset(Value(Ref<Component>(this)), Args{Value(day)});
 }
 
 HV_COMPONENT(HVDailyBonusResultHandler);

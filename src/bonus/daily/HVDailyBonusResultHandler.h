@@ -1,50 +1,17 @@
 #pragma once
-// The daily bonus's result pop-up: what today's bonus pays (the wheel's win, the totals, the login streak with its
-// track of days, the VIP tier and the loyalty coins) and one collect. The collect button waits while the request is
-// out and works again after a failure; a paid collect flies the chips and then the coins to the header, and the
-// pop-up closes and hands the lobby back with LobbyReady (unless a loyalty-card prompt is waiting).
-#include "app/core/BroadcastKeys.h"
-#include "bonus/daily/AbstractDailyBonus.h"
-#include "engine/Task.h"
-#include "net/HTTPResponse.h"
+// The operator edition's daily-bonus result: the plain result's pop-up with its own day tiles, which know only
+// their day's number, and a login part that names today once.
+#include "bonus/daily/DailyBonusResultHandler.h"
 
 namespace hv {
 
-class Button;
-
-class HVDailyBonusResultHandler final : public AbstractDailyBonus {
+class HVDailyBonusResultHandler final : public DailyBonusResultHandler {
 public:
-    static constexpr double kFillWait = 0.01;
-    static void Describe(Class<HVDailyBonusResultHandler>& c);
+    static void Describe(Class<HVDailyBonusResultHandler>& c) { c.Extends<DailyBonusResultHandler>(); }
 
-    std::vector<Ref<Object>> tileHolders; // one a day of the track, first day first
-    Ref<Object> overlayTouchControlPanel;
-    Ref<Button> collectButton;
-    Ref<Object> _chipIcon; // where the chips fly from
-    Ref<Object> _coinIcon; // where the loyalty coins fly from
-    float flightSeconds = 2;
-    std::shared_ptr<DailyBonusInfo> dbInfObj;
-    int currentDay = 0;
-    std::vector<int> specialDay;
-    int startDay = 0;
-    int maxDay = 0;
-    std::string chipBalance;
-    std::string loyaltyBalance;
-    bool isChipBalanceReceived = false;
-
-    void FillDailyBonus(std::shared_ptr<DailyBonusInfo> dbInfo, bool isAutoSpin) override;
-    void OnClickCollect();
-    void CollectDailyBonus();
-    void DeInit() override;
-
-private:
-    void OnCollectAnswer(const HTTPResponse& response);
-    Task FillLogin();
-    Task FillVipTier();
-    Task FillLoyaltyCard();
-    Task FillTrack();
-    Task Announce();
-    void Fly(BroadcastKeys key, const Ref<Object>& from, const std::string& balance) const;
+protected:
+    void FillLoginLabels(const LoginBonus& login) override;
+    void FillTile(const Ref<Object>& tile, int day) override;
 };
 
 } // namespace hv

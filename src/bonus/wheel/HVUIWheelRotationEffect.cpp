@@ -8,12 +8,6 @@ namespace hv {
 
 namespace {
 constexpr const char* kAlreadySpinning = "/!\\ [UIWheelRotationEffect] Already spining.";
-
-/// An angle brought into [0, 360).
-float Turned(float degrees) {
-    float a = std::fmod(degrees, 360.f);
-    return a < 0 ? a + 360.f : a;
-}
 } // namespace
 
 void HVUIWheelRotationEffect::Describe(Class<HVUIWheelRotationEffect>& c) {
@@ -60,42 +54,21 @@ void HVUIWheelRotationEffect::StartSpin() {
     }
     const float target = TargetAngle();
     const float turns = static_cast<float>(_rotation) * 360.f;
-    // The wedge wheel starts the routines, so that its Spining comes before any layer has moved.
-    Start(TurnLayer(innerWheel, -1, target, false, wheelSpeed, true), "WheelInner");
-    Start(TurnLayer(outerWheel, 1, target, false, wheelSpeed, false), "WheelOuter");
-    Start(TurnLayer(glowOuterWheel, 1, target, false, wheelSpeed, false), "WheelGlow");
-    Start(TurnLayer(arrowPointer, -1, turns, true, arrowSpeed, false), "WheelArrow");
-    Start(TurnLayer(arrowShadowPointer, -1, turns, true, arrowSpeed, false), "WheelArrowShadow");
-    Start(TurnLayer(lightWheel, -1, target, false, wheelSpeed, false), "WheelLights");
+    // The wedge wheel starts first and is the one that reports, so that Spining comes before any layer has moved.
+    Turn(innerWheel, -1, target, false, wheelSpeed, true);
+    Turn(outerWheel, 1, target, false, wheelSpeed, false);
+    Turn(glowOuterWheel, 1, target, false, wheelSpeed, false);
+    Turn(arrowPointer, -1, turns, true, arrowSpeed, false);
+    Turn(arrowShadowPointer, -1, turns, true, arrowSpeed, false);
+    Turn(lightWheel, -1, target, false, wheelSpeed, false);
 }
 
-Task HVUIWheelRotationEffect::TurnLayer(Ref<Object> layer, float sign, float travel, bool wholeTurns, float factor,
-                                        bool reports) {
-    const float duration = _stopAfterSec;
-    const float beforeStop = duration - _beforeStopCallbackSec;
-    if (reports) SetSpinState(RotateStatus::Spining);
-    // The layer's own angle in its direction of turning, 0..360: the same place on screen.
-    const float start = layer ? Turned(sign * layer->Place().rotation) : 0;
-    if (layer) layer->SetRotation(sign * start);
-    // A layer that ends at an angle travels from where it is to it; the arrows travel whole turns.
-    const float distance = wholeTurns ? travel : travel - start;
-    const float end = wholeTurns ? travel + start : travel;
-    float progress = 0, elapsed = 0;
-    bool beforeStopPending = reports;
-    while (progress < 1) {
-        if (layer) layer->SetRotation(sign * (distance * factor * animationCurve.Evaluate(progress) + start));
-        const float delta = Engine::Get().GetClock().Delta();
-        progress += duration > 0 ? delta / duration : 1;
-        elapsed += delta;
-        if (beforeStopPending && elapsed >= beforeStop) {
-            beforeStopPending = false;
-            SetSpinState(RotateStatus::BeforeStop);
-        }
-        co_await NextFrame();
-    }
-    if (layer) layer->SetRotation(sign * end);
-    if (beforeStopPending) SetSpinState(RotateStatus::BeforeStop);
-    if (reports) SetSpinState(RotateStatus::Stopped);
+void HVUIWheelRotationEffect::Turn(const Ref<Object>& layer, float sign, float travel, bool wholeTurns, float factor,
+                                   bool reports) {
+    const WheelTurn turn{sign, travel, wholeTurns, factor, _stopAfterSec, _beforeStopCallbackSec};
+    auto report =
+        reports ? Callback<RotateStatus>::Bind(this, &HVUIWheelRotationEffect::SetSpinState) : Callback<RotateStatus>();
+    Start(TurnWheelLayer(layer, turn, animationCurve, report), "WheelLayer");
 }
 
 HV_COMPONENT(HVUIWheelRotationEffect);

@@ -8,6 +8,7 @@
 // Each layer starts from its own angle brought into 0..360 first (it does not move on screen), so that a wheel spun
 // again turns forwards from where it rests.
 #include "base/EnumNames.h"
+#include "bonus/wheel/WheelTurn.h"
 #include "engine/Callback.h"
 #include "engine/Component.h"
 #include "engine/Task.h"
@@ -17,7 +18,7 @@ namespace hv {
 
 class HVUIWheelRotationEffect final : public Component {
 public:
-    enum class RotateStatus { Spining = 0, BeforeStop = 1, Stopped = 2 };
+    using RotateStatus = WheelRotateStatus;
     static constexpr float kAutoSpinSeconds = 0.7f;
     static void Describe(Class<HVUIWheelRotationEffect>& c);
 
@@ -52,11 +53,8 @@ public:
     float TargetAngle() const { return anglePerItem * static_cast<float>(stopItemIndex) + _rotation * 360.f; }
 
 private:
-    /// One layer's turn: `sign` -1 turns backwards; `reports` makes it the layer that tells the status.
-    Task TurnLayer(Ref<Object> layer, float sign, float travelFromStart, bool wholeTurns, float factor, bool reports);
+    void Turn(const Ref<Object>& layer, float sign, float travel, bool wholeTurns, float factor, bool reports);
     RotateStatus mSpinStatus = RotateStatus::Stopped;
 };
-
-HV_ENUM_NAMES(HVUIWheelRotationEffect::RotateStatus, Spining, BeforeStop, Stopped)
 
 } // namespace hv

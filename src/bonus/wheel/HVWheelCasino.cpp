@@ -21,10 +21,6 @@ constexpr double kButtonBackSeconds = 0.5;
 void SetShown(const Ref<Object>& object, bool shown) {
     if (object) object->SetActive(shown);
 }
-float Turned(float degrees) {
-    float a = std::fmod(degrees, 360.f);
-    return a < 0 ? a + 360.f : a;
-}
 } // namespace
 
 void HVWheelCasino::Describe(Class<HVWheelCasino>& c) {
@@ -214,15 +210,6 @@ Task HVWheelCasino::LightChase() {
         }
         co_await Seconds(lightDelay);
     }
-}
-
-int HVWheelCasino::WedgeUnderPointer(float wheelAngle, int wedges, float startAngle) {
-    if (wedges < 1) return -1;
-    const float a = 360.f / static_cast<float>(wedges);
-    // The pointer sits at the middle of wedge 0's place; in the wheel's own angles it is at startAngle - wheelAngle,
-    // and wedge j spans startAngle - a/2 + j*a onwards.
-    const float into = Turned(startAngle - wheelAngle - (startAngle - a / 2));
-    return std::min(wedges - 1, static_cast<int>(into / a));
 }
 
 HV_COMPONENT(HVWheelCasino);

@@ -73,10 +73,6 @@ public:
     void SetSpinButtonState(bool isActive);
     void UIWheelRotationStateChange(HVUIWheelRotationEffect::RotateStatus status);
 
-    /// The wedge whose slice lies under the pointer when the wedge wheel is turned to `wheelAngle`, for a wheel of
-    /// `wedges` wedges placed from `startAngle`: the angle test the pointer makes.
-    static int WedgeUnderPointer(float wheelAngle, int wedges, float startAngle);
-
     void OnCreated() override;
     void OnFirstFrame() override;
 

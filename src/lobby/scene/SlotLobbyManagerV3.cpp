@@ -6,6 +6,7 @@
 #include "app/core/BroadcastManager.h"
 #include "app/core/GorvikUtils.h"
 #include "app/core/NotYetAvailable.h"
+#include "app/core/PlayerPrefs.h"
 #include "app/core/ServerAmount.h"
 #include "app/core/UserProperty.h"
 #include "app/nav/ViewController.h"
@@ -17,7 +18,6 @@
 #include "bonus/BonusRewardManager.h"
 #include "bonus/CollectBonusRequest.h"
 #include "bonus/DailyBonusInfo.h"
-#include "bonus/daily/AbstractDailyBonus.h"
 #include "bonus/level/LevelSlider.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
@@ -117,8 +117,11 @@ void SlotLobbyManagerV3::GetDailyBonusListener(const HTTPResponse& response) {
 void SlotLobbyManagerV3::OpenDailyBonus(const std::shared_ptr<DailyBonusInfo>& reply) {
     auto manager = ViewController::IsActive() ? ViewController::pInstance()->ZentSceneManager() : nullptr;
     Ref<Object> canvas = manager ? manager->PopupCanvas() : Ref<Object>();
-    Ref<Object> popup = SlotPopupConfig::Open(&SlotPopupConfig::_DailyBonusPreSpin, canvas ? canvas : Owner());
-    auto handler = popup ? popup->Get<AbstractDailyBonus>() : nullptr;
+    // The edition's pop-up: its pre-spin daily bonus, or the wheel game when the developer switch chooses it.
+    const bool wheelGame = PlayerPrefs::GetString(kDailyBonusPopupKey) == kWheelGamePopup;
+    Ref<Object> popup = SlotPopupConfig::Open(
+        wheelGame ? &SlotPopupConfig::_DailyBonus : &SlotPopupConfig::_DailyBonusPreSpin, canvas ? canvas : Owner());
+    auto handler = popup ? popup->Get<AssetParser>() : nullptr;
     if (!handler) return;
     // The pop-up says the lobby is ready when it closes.
     isDailyBonusEnabled = true;

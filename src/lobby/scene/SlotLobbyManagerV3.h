@@ -22,6 +22,10 @@ class SlotLobbyManagerV3 : public AbstractLobbyManager, public IBroadcastListner
 public:
     static constexpr const char* kBuyChipsCommand = "BUYCHIPS";
     static constexpr const char* VipLobbyName = "VIP";
+    /// The developer switch that chooses the daily bonus's pop-up: kWheelGamePopup for the edition's wheel game,
+    /// anything else for its pre-spin pop-up.
+    static constexpr const char* kDailyBonusPopupKey = "DailyBonusPopup";
+    static constexpr const char* kWheelGamePopup = "WheelGame";
     static constexpr int kNameLength = 12;
     /// Where the friends button leads.
     static void OpenFriends();
