@@ -2,14 +2,21 @@
 // fails or loses its answer on the way leaves a collect that works, and the bonus paid exactly once.
 #include "app/core/BroadcastManager.h"
 #include "app/core/IBroadcastListner.h"
+#include "base/NumberFormat.h"
 #include "bonus/CollectBonusRequest.h"
 #include "bonus/DailyBonusInfo.h"
+#include "bonus/daily/DailyBonusWithWheelGameHandler.h"
 #include "bonus/daily/HVDailyBonusResultHandler.h"
+#include "bonus/daily/SorrelDailyBonusHandler.h"
+#include "bonus/daily/YouWonPopupHandler.h"
+#include "bonus/wheel/WheelCasino.h"
 #include "engine/Assets.h"
 #include "engine/Object.h"
 #include "engine/widgets/Button.h"
+#include "engine/widgets/Label.h"
 #include "lobby/LobbyBackend.h"
 #include "messages/AlertDialog.h"
+#include <functional>
 
 namespace hv::test {
 
@@ -89,42 +96,114 @@ TEST_F(DailyBonusResult, TheTrackShowsEachDayOfTheStreakByItsKind) {
 }
 
 TEST_F(DailyBonusResult, ACollectThatFailsOrLosesItsAnswerLeavesACollectThatWorksAndPaysOnce) {
-    ASSERT_EQ(Call("POST", "/control/calendar", Json::Parse(R"({"days":"1"})")).status, 200);
-    HTTPResponse offer = SendAndWait(CollectBonusRequest::GetDailyBonus({}));
-    auto reply = DailyBonusInfo::JSONToDailyBonus(offer.responseData);
-    ASSERT_TRUE(reply) << offer.responseData;
-    const int64_t before = std::stoll(ServerChips());
+    // The operator edition's result and the Sorrel edition's pop-up, each on a day of its own.
+    struct Popup {
+        const char* name;
+        std::function<Ref<Button>(const Ref<Object>&)> collectButton;
+        std::function<void(const Ref<Object>&)> collect;
+    } popups[] = {
+        {"bonus/DailyBonusResult",
+         [](const Ref<Object>& o) { return o->Get<HVDailyBonusResultHandler>()->collectButton; },
+         [](const Ref<Object>& o) { o->Get<HVDailyBonusResultHandler>()->OnClickCollect(); }},
+        {"bonus/SorrelDailyBonus",
+         [](const Ref<Object>& o) { return o->Get<SorrelDailyBonusHandler>()->collectButton; },
+         [](const Ref<Object>& o) { o->Get<SorrelDailyBonusHandler>()->OnClickCollect(); }},
+    };
+    screen = E().GetAssets().Instantiate(*Assets::ParseText(R"(<Object name="Screen"><Canvas/></Object>)", "t"));
     auto heard = E().GetWorld().Create("Listener")->Add<KeysHeard>();
     BroadcastManager::AddListener(
         Ref<Component>(heard.Get()),
         {BroadcastKeys::ChipBalance, BroadcastKeys::LoyaltyBalance, BroadcastKeys::LobbyReady});
-    auto result = Open(reply);
-    ASSERT_TRUE(result->collectButton);
+    for (const Popup& p : popups) {
+        SCOPED_TRACE(p.name);
+        ASSERT_EQ(Call("POST", "/control/calendar", Json::Parse(R"({"days":"1"})")).status, 200);
+        HTTPResponse offer = SendAndWait(CollectBonusRequest::GetDailyBonus({}));
+        auto reply = DailyBonusInfo::JSONToDailyBonus(offer.responseData);
+        ASSERT_TRUE(reply) << offer.responseData;
+        const int64_t before = std::stoll(ServerChips());
+        Ref<Object> popup = E().GetAssets().Instantiate(p.name, screen);
+        popup->Get<AbstractDailyBonus>()->SetAsset(Value(), Args{Value(reply)});
+        Frames(2);
+        const Ref<Button> button = p.collectButton(popup);
+        ASSERT_TRUE(button);
+        heard->keys.clear();
 
-    // A refusal pays nothing; an answer cut short or held past the client's time-out comes after the route has paid.
-    struct Fault {
-        const char* kind;
-        bool paid;
-    } faults[] = {{"fail", false}, {"truncate", true}, {"stall", true}};
-    for (const Fault& f : faults) {
-        SCOPED_TRACE(f.kind);
-        AddFault(std::string(R"({"kind":")") + f.kind + R"(","path":"/bonus/collect-daily-bonus","ms":"50000"})");
-        result->OnClickCollect();
-        EXPECT_FALSE(result->collectButton->interactable) << "one collect at a time";
-        ASSERT_TRUE(Pump([&] { return result->collectButton->interactable; }, 30));
-        EXPECT_TRUE(result) << "the pop-up stays for another try";
-        EXPECT_TRUE(AlertDialog::IsActive() || AlertDialog::QueuedCount() > 0) << "the failure is said";
-        AlertDialog::ClearAllAlerts();
-        EXPECT_EQ(std::stoll(ServerChips()), before + (f.paid ? static_cast<int64_t>(reply->ChipsOffered) : 0));
-        EXPECT_TRUE(heard->keys.empty()) << "nothing announced";
+        // A refusal pays nothing; an answer cut short or held past the client's time-out comes after the route has
+        // paid.
+        struct Fault {
+            const char* kind;
+            bool paid;
+        } faults[] = {{"fail", false}, {"truncate", true}, {"stall", true}};
+        for (const Fault& f : faults) {
+            SCOPED_TRACE(f.kind);
+            AddFault(std::string(R"({"kind":")") + f.kind + R"(","path":"/bonus/collect-daily-bonus","ms":"50000"})");
+            p.collect(popup);
+            EXPECT_FALSE(button->interactable) << "one collect at a time";
+            ASSERT_TRUE(Pump([&] { return button->interactable; }, 30));
+            EXPECT_TRUE(popup) << "the pop-up stays for another try";
+            EXPECT_TRUE(AlertDialog::IsActive() || AlertDialog::QueuedCount() > 0) << "the failure is said";
+            AlertDialog::ClearAllAlerts();
+            EXPECT_EQ(std::stoll(ServerChips()), before + (f.paid ? static_cast<int64_t>(reply->ChipsOffered) : 0));
+            EXPECT_TRUE(heard->keys.empty()) << "nothing announced";
+        }
+
+        p.collect(popup);
+        ASSERT_TRUE(Pump([&] { return !popup; }));
+        EXPECT_EQ(std::stoll(ServerChips()), before + static_cast<int64_t>(reply->ChipsOffered)) << "paid once";
+        EXPECT_EQ(heard->keys, (std::vector<BroadcastKeys>{BroadcastKeys::ChipBalance, BroadcastKeys::LoyaltyBalance,
+                                                           BroadcastKeys::LobbyReady}));
     }
-
-    result->OnClickCollect();
-    ASSERT_TRUE(Pump([&] { return !result; }));
-    EXPECT_EQ(std::stoll(ServerChips()), before + static_cast<int64_t>(reply->ChipsOffered)) << "paid once";
-    EXPECT_EQ(heard->keys, (std::vector<BroadcastKeys>{BroadcastKeys::ChipBalance, BroadcastKeys::LoyaltyBalance,
-                                                       BroadcastKeys::LobbyReady}));
     EXPECT_EQ(Json::Parse(Call("GET", "/control/ledger").body)["balanced"].Text(), "true");
+}
+
+} // namespace hv::test
+
+namespace hv::test {
+
+TEST_F(DailyBonusResult, ThePlainWheelGamesYouWonCollectsTheDayOnceAndClosesBothPopups) {
+    ASSERT_EQ(Call("POST", "/control/calendar", Json::Parse(R"({"days":"1"})")).status, 200);
+    auto reply = DailyBonusInfo::JSONToDailyBonus(SendAndWait(CollectBonusRequest::GetDailyBonus({})).responseData);
+    ASSERT_TRUE(reply);
+    const int64_t before = std::stoll(ServerChips());
+    auto heard = E().GetWorld().Create("Listener")->Add<KeysHeard>();
+    BroadcastManager::AddListener(Ref<Component>(heard.Get()), {BroadcastKeys::ChipBalance, BroadcastKeys::LobbyReady});
+    screen = E().GetAssets().Instantiate(*Assets::ParseText(R"(<Object name="Screen"><Canvas/></Object>)", "t"));
+    auto game = E().GetAssets().Instantiate("bonus/DailyBonusWheelGame", screen);
+    game->Get<DailyBonusWithWheelGameHandler>()->SetAsset(Value(), Args{Value(reply)});
+    game->GetInChildren<WheelCasino>(true)->SpinCasinoWheel();
+    Ref<YouWonPopupHandler> youWon;
+    ASSERT_TRUE(Pump([&] { return bool(youWon = E().GetWorld().FindComponent<YouWonPopupHandler>()); }));
+    Frames(120);
+    EXPECT_EQ(youWon->Owner()->FindDeep("YouWonAmount")->Get<Label>()->Text(), FormatGrouped(reply->ChipsOffered));
+    youWon->CollectBonusWithAnim();
+    ASSERT_TRUE(Pump([&] { return !youWon && !game; }));
+    EXPECT_EQ(std::stoll(ServerChips()), before + static_cast<int64_t>(reply->ChipsOffered));
+    EXPECT_EQ(heard->keys, (std::vector<BroadcastKeys>{BroadcastKeys::ChipBalance, BroadcastKeys::LobbyReady}));
+}
+
+} // namespace hv::test
+
+namespace hv::test {
+
+TEST(SorrelDays, TodayIsCurrentEveryDayBeforeItIsDoneAndTheDaysAfterItHaveTheirOwnKind) {
+    const auto day = [](bool current, bool special, bool last) {
+        auto d = std::make_shared<LoginDays>();
+        d->isCurrentDay = current, d->isSpecialDay = special, d->isMaxDay = last;
+        return d;
+    };
+    using T = DailyBonusDayType;
+    struct Case {
+        std::vector<std::shared_ptr<LoginDays>> days;
+        std::vector<T> types;
+    } cases[] = {
+        {{day(false, false, false), day(false, true, false), day(true, false, false), day(false, false, false),
+          day(false, true, false), day(false, false, true)},
+         {T::Completed, T::Completed, T::Current, T::Future, T::Special, T::Maxday}},
+        // Without today every day counts as done, a special or last one included.
+        {{day(false, false, false), day(false, true, true)}, {T::Completed, T::Completed}},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(SorrelDailyBonusHandler::DayTypes(c.days), c.types);
 }
 
 } // namespace hv::test

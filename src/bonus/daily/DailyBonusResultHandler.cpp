@@ -1,25 +1,21 @@
 #include "bonus/daily/DailyBonusResultHandler.h"
 #include "account/loyalty/TrellisCardLinkPopup.h"
-#include "app/config/LocaleKeys.h"
 #include "app/core/BroadcastManager.h"
 #include "app/core/GorvikUtils.h"
 #include "app/nav/ViewController.h"
 #include "bonus/CollectBonusRequest.h"
 #include "bonus/DailyBonusInfo.h"
+#include "bonus/daily/BonusAnnouncements.h"
 #include "bonus/daily/DailyBonusDayPrefabHandler.h"
 #include "engine/Assets.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
-#include "engine/Texts.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Label.h"
 #include "media/images/LazyLoader.h"
 #include "media/sound/SoundManager.h"
-#include "messages/AlertDialog.h"
 #include "messages/StatusDialog.h"
-#include "net/AlertDialogInfo.h"
 #include "slots/records/SlotGameSpinResponse.h"
-#include "ui/effects/ZentAbstractAnimation.h"
 #include <algorithm>
 
 namespace hv {
@@ -160,30 +156,16 @@ void DailyBonusResultHandler::OnCollectAnswer(const HTTPResponse& response) {
     }
     // The pop-up stays and its collect works again, so that the player can try once more.
     if (collectButton) collectButton->SetInteractable(true);
-    if (response.responseStatus == ResponseStatus::Success) return;
-    if (response.alertinfo)
-        AlertDialog::CreateServerAlert(response.alertinfo);
-    else
-        AlertDialog::Create(AlertDialogInfo::GetSimpleAlertDialog(NetText(LocaleKeys::INVALID_RESPONSE)));
-}
-
-void DailyBonusResultHandler::Fly(BroadcastKeys key, const Ref<Object>& from, const std::string& balance) const {
-    Value flight;
-    if (from) {
-        auto properties = std::make_shared<ZentAnimationProperties>();
-        properties->StartPosition = from->CanvasCenter();
-        flight = Value(properties);
-    }
-    BroadcastManager::BroadcastMessage(key, Args{flight, Value(balance)});
+    if (response.responseStatus != ResponseStatus::Success) ShowRequestFailure(response);
 }
 
 Task DailyBonusResultHandler::Announce() {
     if (!chipBalance.empty()) {
-        Fly(BroadcastKeys::ChipBalance, _chipIcon, chipBalance);
+        FlyBalance(BroadcastKeys::ChipBalance, _chipIcon, chipBalance);
         co_await Seconds(flightSeconds);
     }
     if (!loyaltyBalance.empty()) {
-        Fly(BroadcastKeys::LoyaltyBalance, _coinIcon, loyaltyBalance);
+        FlyBalance(BroadcastKeys::LoyaltyBalance, _coinIcon, loyaltyBalance);
         co_await Seconds(flightSeconds);
     }
     if (auto sound = SoundManager::instance()) sound->StopLoop();

@@ -58,7 +58,6 @@ private:
     Task FillLoyaltyCard();
     Task FillTrack();
     Task Announce();
-    void Fly(BroadcastKeys key, const Ref<Object>& from, const std::string& balance) const;
 };
 
 } // namespace hv

@@ -1,15 +1,12 @@
 #include "bonus/daily/YouWonPopupHandler.h"
-#include "app/config/LocaleKeys.h"
 #include "app/core/BroadcastManager.h"
 #include "bonus/BonusSounds.h"
 #include "bonus/CollectBonusRequest.h"
 #include "bonus/DailyBonusInfo.h"
+#include "bonus/daily/BonusAnnouncements.h"
 #include "engine/Object.h"
-#include "engine/Texts.h"
 #include "engine/anim/ParticleSystem.h"
 #include "media/sound/SoundManager.h"
-#include "messages/AlertDialog.h"
-#include "net/AlertDialogInfo.h"
 #include "ui/tweens/UILabelIncrementEffects.h"
 
 namespace hv {
@@ -78,10 +75,7 @@ void YouWonPopupHandler::CollectDailyBonusListener(const HTTPResponse& response)
         isChipBalanceReceived = true;
         return;
     }
-    if (response.alertinfo)
-        AlertDialog::CreateServerAlert(response.alertinfo);
-    else
-        AlertDialog::Create(AlertDialogInfo::GetSimpleAlertDialog(NetText(LocaleKeys::INVALID_RESPONSE)));
+    ShowRequestFailure(response);
 }
 
 HV_COMPONENT(YouWonPopupHandler);

@@ -19,6 +19,7 @@
 #include "bonus/CollectBonusRequest.h"
 #include "bonus/DailyBonusInfo.h"
 #include "bonus/level/LevelSlider.h"
+#include "engine/Assets.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "engine/Texts.h"
@@ -114,13 +115,18 @@ void SlotLobbyManagerV3::GetDailyBonusListener(const HTTPResponse& response) {
     RequestLobbyAndExtra();
 }
 
+Ref<Object> SlotLobbyManagerV3::OpenDailyBonusPopup(Ref<Object> parent) {
+    // The edition's pre-spin daily bonus, unless the developer switch chooses another edition's.
+    const std::string choice = PlayerPrefs::GetString(kDailyBonusPopupKey);
+    if (choice == kWheelGamePopup) return SlotPopupConfig::Open(&SlotPopupConfig::_DailyBonus, parent);
+    if (choice == kSorrelPopup) return Engine::Get().GetAssets().Instantiate(kSorrelTemplate, parent);
+    return SlotPopupConfig::Open(&SlotPopupConfig::_DailyBonusPreSpin, parent);
+}
+
 void SlotLobbyManagerV3::OpenDailyBonus(const std::shared_ptr<DailyBonusInfo>& reply) {
     auto manager = ViewController::IsActive() ? ViewController::pInstance()->ZentSceneManager() : nullptr;
     Ref<Object> canvas = manager ? manager->PopupCanvas() : Ref<Object>();
-    // The edition's pop-up: its pre-spin daily bonus, or the wheel game when the developer switch chooses it.
-    const bool wheelGame = PlayerPrefs::GetString(kDailyBonusPopupKey) == kWheelGamePopup;
-    Ref<Object> popup = SlotPopupConfig::Open(
-        wheelGame ? &SlotPopupConfig::_DailyBonus : &SlotPopupConfig::_DailyBonusPreSpin, canvas ? canvas : Owner());
+    Ref<Object> popup = OpenDailyBonusPopup(canvas ? canvas : Owner());
     auto handler = popup ? popup->Get<AssetParser>() : nullptr;
     if (!handler) return;
     // The pop-up says the lobby is ready when it closes.

@@ -23,9 +23,11 @@ public:
     static constexpr const char* kBuyChipsCommand = "BUYCHIPS";
     static constexpr const char* VipLobbyName = "VIP";
     /// The developer switch that chooses the daily bonus's pop-up: kWheelGamePopup for the edition's wheel game,
-    /// anything else for its pre-spin pop-up.
+    /// kSorrelPopup for the Sorrel edition's pop-up, anything else for the edition's pre-spin pop-up.
     static constexpr const char* kDailyBonusPopupKey = "DailyBonusPopup";
     static constexpr const char* kWheelGamePopup = "WheelGame";
+    static constexpr const char* kSorrelPopup = "Sorrel";
+    static constexpr const char* kSorrelTemplate = "bonus/SorrelDailyBonus";
     static constexpr int kNameLength = 12;
     /// Where the friends button leads.
     static void OpenFriends();
@@ -81,6 +83,7 @@ protected:
     void RequestDailyBonus();
     void GetDailyBonusListener(const HTTPResponse& response);
     void OpenDailyBonus(const std::shared_ptr<DailyBonusInfo>& reply);
+    static Ref<Object> OpenDailyBonusPopup(Ref<Object> parent);
     void RequestDailyBonusOnly();
     void DailyBonusButtonListener(const HTTPResponse& response);
     void GetLobbyExtraItemsListener(const HTTPResponse& response);
