@@ -1,12 +1,16 @@
 // The daily bonus's result pop-up against the real back end: the streak's track of tiles, and a collect that
 // fails or loses its answer on the way leaves a collect that works, and the bonus paid exactly once.
+#include "app/config/ApplicationConfig.h"
 #include "app/core/BroadcastManager.h"
 #include "app/core/IBroadcastListner.h"
 #include "base/NumberFormat.h"
+#include "bonus/BonusRewardManager.h"
 #include "bonus/CollectBonusRequest.h"
 #include "bonus/DailyBonusInfo.h"
+#include "bonus/daily/DailyBonusHandler.h"
 #include "bonus/daily/DailyBonusWithWheelGameHandler.h"
 #include "bonus/daily/HVDailyBonusResultHandler.h"
+#include "bonus/daily/HVDailyBonusWheelSpinHandler.h"
 #include "bonus/daily/SorrelDailyBonusHandler.h"
 #include "bonus/daily/YouWonPopupHandler.h"
 #include "bonus/wheel/WheelCasino.h"
@@ -15,6 +19,7 @@
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Label.h"
 #include "lobby/LobbyBackend.h"
+#include "lobby/scene/SlotLobbyManagerV3.h"
 #include "messages/AlertDialog.h"
 #include <functional>
 
@@ -204,6 +209,55 @@ TEST(SorrelDays, TodayIsCurrentEveryDayBeforeItIsDoneAndTheDaysAfterItHaveTheirO
     };
     for (const Case& c : cases)
         EXPECT_EQ(SorrelDailyBonusHandler::DayTypes(c.days), c.types);
+}
+
+} // namespace hv::test
+
+namespace hv::test {
+
+namespace {
+/// The LobbyReady values heard, in order.
+struct ReadyHeard final : Component, IBroadcastListner {
+    std::vector<bool> values;
+    void BroadcastMessage(BroadcastKeys, const std::optional<Args>& datas) override {
+        values.push_back(datas && datas->At<bool>(0).value_or(false));
+    }
+};
+} // namespace
+
+// The daily bonus's openers hand its pop-up today's reply: the lobby before it asks for its games (and the lobby is
+// ready only when the pop-up closes), and a template's request button to the wheel game.
+TEST_F(DailyBonusResult, TheOpenersHandThePopupTodaysReplyAndTheLobbyWaitsForIt) {
+    ASSERT_EQ(Call("POST", "/control/calendar", Json::Parse(R"({"days":"1"})")).status, 200);
+    auto ready = E().GetWorld().Create("Listener")->Add<ReadyHeard>();
+    BroadcastManager::AddListener(BroadcastKeys::LobbyReady, Ref<Component>(ready.Get()));
+    BonusRewardManager::Instance().IsDailyBonusEnabled = true;
+    auto root = E().GetAssets().Instantiate(*Assets::ParseText(
+        R"(<Object name="Lobby"><Canvas/><SlotLobbyManagerV3 _slotLobbyGames="#games"/>
+             <Object id="games" name="Games"><SlotLobbyGamesV3 _ListViewManager="#rows"/></Object>
+             <Object id="rows" name="Rows"/></Object>)",
+        "test"));
+    auto lobby = root->Get<SlotLobbyManagerV3>();
+    lobby->UpdateView(ApplicationConfig::Instance().LobbyScreen(), {});
+    Ref<HVDailyBonusWheelSpinHandler> wheel;
+    ASSERT_TRUE(Pump([&] { return bool(wheel = E().GetWorld().FindComponent<HVDailyBonusWheelSpinHandler>()); }));
+    EXPECT_TRUE(wheel->dbInfObj && wheel->dbInfObj->SlotGameSpinResponse) << "the reply itself";
+    EXPECT_FALSE(BonusRewardManager::Instance().IsDailyBonusEnabled) << "asked once";
+    ASSERT_TRUE(Pump([&] { return lobby->mIsReloadLobbyGameDataListenerAdded; }));
+    const auto journal = Json::Parse(Call("GET", "/control/requests").body)["requests"].Elements();
+    std::vector<std::string> paths;
+    for (const Json& entry : journal)
+        if (entry["path"].Text().starts_with("/bonus/daily") || entry["path"].Text() == "/casino/casino-lobby")
+            paths.push_back(entry["path"].Text());
+    EXPECT_EQ(paths, (std::vector<std::string>{"/bonus/daily-bonus", "/casino/casino-lobby"}));
+    EXPECT_EQ(ready->values, std::vector<bool>{false}) << "not ready while the daily bonus is open";
+    DestroyNow(root); // the pop-up with it: the test's lobby has no pop-up canvas
+
+    auto button = E().GetWorld().Create("Button")->Add<DailyBonusHandler>();
+    button->RequestDailyBonus("");
+    Ref<DailyBonusWithWheelGameHandler> game;
+    ASSERT_TRUE(Pump([&] { return bool(game = E().GetWorld().FindComponent<DailyBonusWithWheelGameHandler>()); }));
+    EXPECT_TRUE(game->dbInfObj && game->dbInfObj->LoginBonus) << "the reply, not a slot game's answer";
 }
 
 } // namespace hv::test

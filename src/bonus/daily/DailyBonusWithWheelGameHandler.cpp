@@ -101,10 +101,7 @@ void DailyBonusWithWheelGameHandler::SetAsset(Value, const Args& dataList) {
         const auto& spin = reply->SlotGameSpinResponse;
         if (spin) SetText(_DailySpinInfoControls.lblMaxRewardCoins, "(Max " + spin->maxWinAmt + ")");
         if (!mWheelCasino) continue;
-        mWheelCasino->SetCasinoWheelStateListener(Ref<Component>(this));
-        Args wheel;
-        if (spin) wheel.Add(Value(spin));
-        mWheelCasino->SetAsset(Value(Ref<Component>(this)), wheel);
+        mWheelCasino->ShowResult(Ref<Component>(this), spin);
     }
 }
 

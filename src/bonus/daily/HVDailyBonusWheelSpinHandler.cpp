@@ -15,20 +15,13 @@ namespace hv {
 
 void HVDailyBonusWheelSpinHandler::Describe(Class<HVDailyBonusWheelSpinHandler>& c) {
     c.Extends<AbstractDailyBonus>();
+    WheelPopupSounds::Describe(c);
     using Self = HVDailyBonusWheelSpinHandler;
     c.Field("mWheelCasino", &Self::mWheelCasino);
     c.Field("_SpinResultPrefab", &Self::_SpinResultPrefab);
     c.Field("wonChipsPanelTween", &Self::wonChipsPanelTween);
     c.Field("FastForwardSpinEndSound", &Self::FastForwardSpinEndSound);
     c.Field("popupCloseDelayTime", &Self::popupCloseDelayTime);
-    c.Field("wheelDownClip", &Self::wheelDownClip);
-    c.Field("wheelImpactClip", &Self::wheelImpactClip);
-    c.Field("spinButtonDown", &Self::spinButtonDown);
-    c.Field("clickPositive", &Self::clickPositive);
-    c.Method("SoundWheel", &Self::SoundWheel);
-    c.Method("ButtonUpClip", &Self::ButtonUpClip);
-    c.Method("ButtonDownClip", &Self::ButtonDownClip);
-    c.Method("ButtonClickPositive", &Self::ButtonClickPositive);
 }
 
 void HVDailyBonusWheelSpinHandler::OnCreated() {
@@ -39,10 +32,7 @@ void HVDailyBonusWheelSpinHandler::FillDailyBonus(std::shared_ptr<DailyBonusInfo
     if (!dbInfo) return;
     dbInfObj = dbInfo;
     if (!mWheelCasino) return;
-    mWheelCasino->SetCasinoWheelStateListener(Ref<Component>(this));
-    Args wheel;
-    if (dbInfo->SlotGameSpinResponse) wheel.Add(Value(dbInfo->SlotGameSpinResponse));
-    mWheelCasino->SetAsset(Value(Ref<Component>(this)), wheel);
+    mWheelCasino->ShowResult(Ref<Component>(this), dbInfo->SlotGameSpinResponse);
 }
 
 void HVDailyBonusWheelSpinHandler::CasinoWheelState(CasinoWheelStatus state) {
@@ -87,11 +77,6 @@ void HVDailyBonusWheelSpinHandler::OpenResult() {
         handler->SetAsset(Value(Ref<Component>(this)), Args{Value(dbInfObj), Value(isAutoSpin)});
     DeInit();
 }
-
-void HVDailyBonusWheelSpinHandler::SoundWheel() { PlayBonusSound(wheelDownClip); }
-void HVDailyBonusWheelSpinHandler::ButtonUpClip() { PlayBonusSound(wheelImpactClip); }
-void HVDailyBonusWheelSpinHandler::ButtonDownClip() { PlayBonusSound(spinButtonDown); }
-void HVDailyBonusWheelSpinHandler::ButtonClickPositive() { PlayBonusSound(clickPositive); }
 
 HV_COMPONENT(HVDailyBonusWheelSpinHandler);
 

@@ -4,6 +4,7 @@
 // whether the spin was fast-forwarded, and closes. It collects nothing itself.
 #include "app/config/SlotPopupConfig.h"
 #include "bonus/daily/AbstractDailyBonus.h"
+#include "bonus/daily/WheelPopupSounds.h"
 #include "bonus/wheel/AbstractCasinoWheel.h"
 #include "engine/Task.h"
 
@@ -11,7 +12,9 @@ namespace hv {
 
 class Animator;
 
-class HVDailyBonusWheelSpinHandler final : public AbstractDailyBonus, public ICasinoWheelStateListener {
+class HVDailyBonusWheelSpinHandler final : public AbstractDailyBonus,
+                                           public ICasinoWheelStateListener,
+                                           public WheelPopupSounds {
 public:
     static constexpr float kMusicVolume = 0.2f;
     static constexpr double kPanelSeconds = 1;
@@ -24,14 +27,9 @@ public:
     Ref<Object> FastForwardSpinEndSound;
     bool isAutoSpin = false;
     float popupCloseDelayTime = 0.5f;
-    std::string wheelDownClip, wheelImpactClip, spinButtonDown, clickPositive; // clip names
 
     void FillDailyBonus(std::shared_ptr<DailyBonusInfo> dbInfo, bool isAutoSpin) override;
     void CasinoWheelState(CasinoWheelStatus state) override;
-    void SoundWheel();
-    void ButtonUpClip();
-    void ButtonDownClip();
-    void ButtonClickPositive();
     void OnCreated() override;
 
 private:

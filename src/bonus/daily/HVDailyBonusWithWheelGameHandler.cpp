@@ -15,16 +15,9 @@ namespace hv {
 void HVDailyBonusWithWheelGameHandler::Describe(Class<HVDailyBonusWithWheelGameHandler>& c) {
     using Self = HVDailyBonusWithWheelGameHandler;
     c.Extends<AssetParser>();
+    WheelPopupSounds::Describe(c);
     c.Field("mWheelCasino", &Self::mWheelCasino);
     c.Field("_SpinResultPrefab", &Self::_SpinResultPrefab);
-    c.Field("wheelDownClip", &Self::wheelDownClip);
-    c.Field("wheelImpactClip", &Self::wheelImpactClip);
-    c.Field("spinButtonDown", &Self::spinButtonDown);
-    c.Field("clickPositive", &Self::clickPositive);
-    c.Method("SoundWheel", &Self::SoundWheel);
-    c.Method("ButtonUpClip", &Self::ButtonUpClip);
-    c.Method("ButtonDownClip", &Self::ButtonDownClip);
-    c.Method("ButtonClickPositive", &Self::ButtonClickPositive);
 }
 
 void HVDailyBonusWithWheelGameHandler::OnCreated() {
@@ -37,10 +30,7 @@ void HVDailyBonusWithWheelGameHandler::SetAsset(Value, const Args& dataList) {
         if (!reply) continue;
         dbInfObj = reply;
         if (!mWheelCasino) continue;
-        mWheelCasino->SetCasinoWheelStateListener(Ref<Component>(this));
-        Args wheel;
-        if (reply->SlotGameSpinResponse) wheel.Add(Value(reply->SlotGameSpinResponse));
-        mWheelCasino->SetAsset(Value(Ref<Component>(this)), wheel);
+        mWheelCasino->ShowResult(Ref<Component>(this), reply->SlotGameSpinResponse);
     }
 }
 
@@ -63,11 +53,6 @@ Task HVDailyBonusWithWheelGameHandler::PostSpin() {
         result->SetAsset(Value(Ref<Component>(this)), Args{Value(dbInfObj)});
     DeInit();
 }
-
-void HVDailyBonusWithWheelGameHandler::SoundWheel() { PlayBonusSound(wheelDownClip); }
-void HVDailyBonusWithWheelGameHandler::ButtonUpClip() { PlayBonusSound(wheelImpactClip); }
-void HVDailyBonusWithWheelGameHandler::ButtonDownClip() { PlayBonusSound(spinButtonDown); }
-void HVDailyBonusWithWheelGameHandler::ButtonClickPositive() { PlayBonusSound(clickPositive); }
 
 HV_COMPONENT(HVDailyBonusWithWheelGameHandler);
 

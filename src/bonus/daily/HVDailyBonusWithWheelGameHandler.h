@@ -3,6 +3,7 @@
 // stopped the plain result pop-up takes its place with today's reply, to collect it.
 #include "app/config/SlotPopupConfig.h"
 #include "app/core/AssetParser.h"
+#include "bonus/daily/WheelPopupSounds.h"
 #include "bonus/wheel/AbstractCasinoWheel.h"
 #include "engine/Task.h"
 
@@ -10,7 +11,9 @@ namespace hv {
 
 struct DailyBonusInfo;
 
-class HVDailyBonusWithWheelGameHandler final : public AssetParser, public ICasinoWheelStateListener {
+class HVDailyBonusWithWheelGameHandler final : public AssetParser,
+                                               public ICasinoWheelStateListener,
+                                               public WheelPopupSounds {
 public:
     static constexpr double kResultWait = 1;
     static void Describe(Class<HVDailyBonusWithWheelGameHandler>& c);
@@ -19,15 +22,10 @@ public:
     Ref<Object> postSpin; // the result pop-up, once made
     Ref<AbstractCasinoWheel> mWheelCasino;
     PopupTemplate _SpinResultPrefab;
-    std::string wheelDownClip, wheelImpactClip, spinButtonDown, clickPositive; // clip names
 
     /// Takes each DailyBonusInfo of the data; other items (a parent object, say) are ignored.
     void SetAsset(Value target, const Args& dataList) override;
     void CasinoWheelState(CasinoWheelStatus state) override;
-    void SoundWheel();
-    void ButtonUpClip();
-    void ButtonDownClip();
-    void ButtonClickPositive();
     void DeInit() override { DestroyNow(Owner()); }
     void OnCreated() override;
 

@@ -110,11 +110,6 @@ void HVWheelCasino::SetAsset(Value, const Args& dataList) {
     std::erase(spinWinAmount, ',');
 }
 
-void HVWheelCasino::Tell(CasinoWheelStatus status) {
-    if (auto* listener = dynamic_cast<ICasinoWheelStateListener*>(stateListener.Get()))
-        listener->CasinoWheelState(status);
-}
-
 void HVWheelCasino::MakeSpinButtonInactive() {
     if (spinButton) spinButton->SetInteractable(false);
     SetSpinButtonState(false);
@@ -168,11 +163,6 @@ void HVWheelCasino::SetSpinButtonState(bool isActive) {
     SetShown(_SpinButtonInActiveSprite, !isActive);
 }
 
-void HVWheelCasino::CollectChips() {
-    state = CasinoWheelStatus::Collect;
-    Tell(CasinoWheelStatus::Collect);
-}
-
 void HVWheelCasino::UIWheelRotationStateChange(HVUIWheelRotationEffect::RotateStatus status) {
     using RotateStatus = HVUIWheelRotationEffect::RotateStatus;
     switch (status) {
@@ -189,9 +179,7 @@ void HVWheelCasino::UIWheelRotationStateChange(HVUIWheelRotationEffect::RotateSt
         }
         return;
     case RotateStatus::Stopped:
-        state = CasinoWheelStatus::Stopped;
-        Tell(CasinoWheelStatus::Stopped);
-        CollectChips();
+        RotationStopped();
         return;
     case RotateStatus::Spining:
         return;

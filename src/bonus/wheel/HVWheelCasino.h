@@ -52,24 +52,14 @@ public:
     std::string spinWinAmount;
     Ref<UILabelIncrementEffects> SpinWinAmountLabel;
 
-    CasinoWheelStatus state = CasinoWheelStatus::Idle;
-    int midIndex = -1;
-    int builtWedges = 0;
-    bool isAutoSpin = false;
-
     /// Builds the wedges from the first spin result of the data; a result without reels or texts builds none.
     void SetAsset(Value target, const Args& dataList) override;
-    void StartWheel() override {}
-    void SetCasinoWheelStateListener(Ref<Component> listener) override { stateListener = listener; }
-    CasinoWheelStatus GetCasinoWheelState() const override { return state; }
-    bool GetAutoSpinFlag() const override { return isAutoSpin; }
 
     void OnSpinButtonClick();
     void OnClickFastForward();
     /// A tap released on the wheel itself.
     void OnWheelTap();
     void SpinCasinoWheel();
-    void CollectChips();
     void SetSpinButtonState(bool isActive);
     void UIWheelRotationStateChange(HVUIWheelRotationEffect::RotateStatus status);
 
@@ -77,13 +67,11 @@ public:
     void OnFirstFrame() override;
 
 private:
-    void Tell(CasinoWheelStatus status);
     void MakeSpinButtonInactive();
     void ClearWedges();
     Task Spin();
     Task SpinButtonBack();
     Task LightChase();
-    Ref<Component> stateListener;
     std::vector<Ref<Object>> mWedges;
 };
 

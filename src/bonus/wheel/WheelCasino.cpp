@@ -33,7 +33,6 @@ void WheelCasino::Describe(Class<WheelCasino>& c) {
     c.Field("spinButton", &WheelCasino::spinButton);
     c.Field("labelRadius", &WheelCasino::labelRadius);
     c.Method("SpinCasinoWheel", &WheelCasino::SpinCasinoWheel);
-    c.Method("CollectChips", &WheelCasino::CollectChips);
 }
 
 void WheelCasino::OnCreated() {
@@ -107,23 +106,11 @@ Task WheelCasino::SpinButtonBack() {
     PlayBonusSound(buttonDownClip);
 }
 
-void WheelCasino::Tell(CasinoWheelStatus status) {
-    if (auto* listener = dynamic_cast<ICasinoWheelStateListener*>(stateListener.Get()))
-        listener->CasinoWheelState(status);
-}
-
-void WheelCasino::CollectChips() {
-    state = CasinoWheelStatus::Collect;
-    Tell(CasinoWheelStatus::Collect);
-}
-
 void WheelCasino::OnRotation(UIWheelRotationEffect::RotateStatus status) {
     if (status == UIWheelRotationEffect::RotateStatus::BeforeStop) PlayBonusSound(_finalLockSound);
     if (status != UIWheelRotationEffect::RotateStatus::Stopped) return;
     mTicksOn = false;
-    state = CasinoWheelStatus::Stopped;
-    Tell(CasinoWheelStatus::Stopped);
-    CollectChips();
+    RotationStopped();
 }
 
 int WheelCasino::WedgeUnderPointer() const {

@@ -31,18 +31,8 @@ public:
     Ref<Button> spinButton;
     float labelRadius = 0; // where the wedges' labels sit; 0 leaves them where the wedge template has them
 
-    CasinoWheelStatus state = CasinoWheelStatus::Idle;
-    int midIndex = -1;
-    int builtWedges = 0;
-    bool isAutoSpin = false;
-
     void SetAsset(Value target, const Args& dataList) override;
-    void StartWheel() override {}
-    void SetCasinoWheelStateListener(Ref<Component> listener) override { stateListener = listener; }
-    CasinoWheelStatus GetCasinoWheelState() const override { return state; }
-    bool GetAutoSpinFlag() const override { return isAutoSpin; }
     void SpinCasinoWheel();
-    void CollectChips();
 
     /// The wedge under the pointer as the wheel stands; -1 without wedges.
     int WedgeUnderPointer() const;
@@ -54,10 +44,8 @@ public:
 
 private:
     void OnRotation(UIWheelRotationEffect::RotateStatus status);
-    void Tell(CasinoWheelStatus status);
     Task Spin();
     Task SpinButtonBack();
-    Ref<Component> stateListener;
     std::vector<std::string> mTexts;
     bool mTicksOn = false;
 };
