@@ -8,6 +8,7 @@
 #include "bonus/CollectBonusRequest.h"
 #include "bonus/DailyBonusInfo.h"
 #include "bonus/daily/DailyBonusHandler.h"
+#include "bonus/daily/DailyBonusPopupHandler.h"
 #include "bonus/daily/DailyBonusWithWheelGameHandler.h"
 #include "bonus/daily/HVDailyBonusResultHandler.h"
 #include "bonus/daily/HVDailyBonusWheelSpinHandler.h"
@@ -258,6 +259,48 @@ TEST_F(DailyBonusResult, TheOpenersHandThePopupTodaysReplyAndTheLobbyWaitsForIt)
     Ref<DailyBonusWithWheelGameHandler> game;
     ASSERT_TRUE(Pump([&] { return bool(game = E().GetWorld().FindComponent<DailyBonusWithWheelGameHandler>()); }));
     EXPECT_TRUE(game->dbInfObj && game->dbInfObj->LoginBonus) << "the reply, not a slot game's answer";
+}
+
+} // namespace hv::test
+
+namespace hv::test {
+
+// The older pop-up: a reply alone changes nothing; given the pop-up's object it marks today and names tomorrow by
+// the streak's count, and its collect removes it half a second later, telling the header its balance.
+TEST_F(DailyBonusResult, TheOlderPopupMarksTodayAndTomorrowAndItsCollectClosesItHalfASecondLater) {
+    std::string rows;
+    for (int i = 1; i <= 10; ++i)
+        rows += "<Object id=\"row" + std::to_string(i) + "\"><Object name=\"Today\" active=\"false\"/>" +
+                "<Object name=\"Other\"><Label/></Object></Object>";
+    std::string list;
+    for (int i = 1; i <= 10; ++i)
+        list += (i > 1 ? ";#row" : "#row") + std::to_string(i);
+    auto popup = E().GetAssets().Instantiate(*Assets::ParseText(
+        "<Object name=\"Older\"><DailyBonusPopupHandler daysList=\"" + list + "\" _FirstFive=\"#first\"/>" + rows +
+            "<Object id=\"first\" name=\"First\" active=\"false\"/></Object>",
+        "test"));
+    auto handler = popup->Get<DailyBonusPopupHandler>();
+    auto reply = DailyBonusInfo::JSONToDailyBonus(R"({"chipsOffered":"9000","chips":{"balance":"1234"}})");
+    reply->ConseqDays = 3;
+    auto heard = E().GetWorld().Create("Listener")->Add<KeysHeard>();
+    BroadcastManager::AddListener(BroadcastKeys::HourlyBonus, Ref<Component>(heard.Get()));
+
+    handler->SetAsset(Value(), Args{Value(reply)});
+    handler->OnClickClose();
+    Frames(60);
+    EXPECT_TRUE(popup) << "without its object the pop-up cannot be closed";
+    EXPECT_FALSE(popup->FindDeep("First")->ActiveSelf()) << "nor filled";
+
+    handler->SetAsset(Value(), Args{Value(reply), Value(popup)});
+    EXPECT_TRUE(popup->FindDeep("First")->ActiveSelf());
+    EXPECT_TRUE(popup->Find("row3/Today")->ActiveSelf());
+    EXPECT_FALSE(popup->Find("row3/Other")->ActiveSelf());
+    EXPECT_EQ(popup->Find("row4/Other")->GetInChildren<Label>(true)->Text(), "TOMORROW");
+    handler->OnClickCollect();
+    Frames(20);
+    EXPECT_TRUE(popup) << "it waits half a second";
+    ASSERT_TRUE(Pump([&] { return !popup; }));
+    EXPECT_EQ(heard->keys, std::vector<BroadcastKeys>{BroadcastKeys::HourlyBonus});
 }
 
 } // namespace hv::test
