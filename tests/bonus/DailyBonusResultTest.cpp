@@ -7,6 +7,7 @@
 #include "bonus/BonusRewardManager.h"
 #include "bonus/CollectBonusRequest.h"
 #include "bonus/DailyBonusInfo.h"
+#include "bonus/daily/DailyBonusDayPrefabHandler.h"
 #include "bonus/daily/DailyBonusHandler.h"
 #include "bonus/daily/DailyBonusPopupHandler.h"
 #include "bonus/daily/DailyBonusWithWheelGameHandler.h"
@@ -301,6 +302,40 @@ TEST_F(DailyBonusResult, TheOlderPopupMarksTodayAndTomorrowAndItsCollectClosesIt
     EXPECT_TRUE(popup) << "it waits half a second";
     ASSERT_TRUE(Pump([&] { return !popup; }));
     EXPECT_EQ(heard->keys, std::vector<BroadcastKeys>{BroadcastKeys::HourlyBonus});
+}
+
+} // namespace hv::test
+
+namespace hv::test {
+
+TEST_F(DailyBonusResult, ADayTileShowsItsNumberOrItsRecordsDescriptionAndValue) {
+    auto record = std::make_shared<LoginDays>();
+    record->DayDescription = "DAY";
+    record->DayMultiplier = "x3";
+    record->Day = 3;
+    struct Case {
+        const char* flags;
+        Args data;
+        const char* dayStr;
+        const char* dayValue;
+    } cases[] = {
+        {"", Args{Value(5)}, "5", ""},
+        {R"(isFillValue="true")", Args{Value(5)}, "5", "0"}, // the empty record's day
+        {R"(isAddDayInLabel="true")", Args{Value(record)}, "DAY 3", "x3"},
+        {R"(isFillValue="true")", Args{Value(7), Value(record)}, "DAY", "3"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.flags);
+        auto tile = E().GetAssets().Instantiate(*Assets::ParseText(
+            std::string(R"(<Object name="Tile"><DailyBonusDayPrefabHandler dayStr="#str" dayValue="#value" )") +
+                c.flags + R"(/><Object id="str" name="Str"><Label/></Object>)" +
+                R"(<Object id="value" name="Value"><Label/></Object></Object>)",
+            "test"));
+        tile->Get<DailyBonusDayPrefabHandler>()->SetAsset(Value(), c.data);
+        EXPECT_EQ(tile->Find("Str")->Get<Label>()->Text(), c.dayStr);
+        EXPECT_EQ(tile->Find("Value")->Get<Label>()->Text(), c.dayValue);
+        DestroyNow(tile);
+    }
 }
 
 } // namespace hv::test
