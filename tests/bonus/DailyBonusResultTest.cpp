@@ -302,6 +302,7 @@ TEST_F(DailyBonusResult, TheOlderPopupMarksTodayAndTomorrowAndItsCollectClosesIt
     EXPECT_TRUE(popup) << "it waits half a second";
     ASSERT_TRUE(Pump([&] { return !popup; }));
     EXPECT_EQ(heard->keys, std::vector<BroadcastKeys>{BroadcastKeys::HourlyBonus});
+    ASSERT_TRUE(Pump([&] { return Received("/bonus/dailybonus/tracking").size() == 1; })) << "the tap is noted";
 }
 
 } // namespace hv::test
