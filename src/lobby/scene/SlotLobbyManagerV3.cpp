@@ -120,6 +120,8 @@ Ref<Object> SlotLobbyManagerV3::OpenDailyBonusPopup(Ref<Object> parent) {
     const std::string choice = PlayerPrefs::GetString(kDailyBonusPopupKey);
     if (choice == kWheelGamePopup) return SlotPopupConfig::Open(&SlotPopupConfig::_DailyBonus, parent);
     if (choice == kSorrelPopup) return Engine::Get().GetAssets().Instantiate(kSorrelTemplate, parent);
+    if (choice == kOperatorWheelGamePopup)
+        return Engine::Get().GetAssets().Instantiate(kOperatorWheelGameTemplate, parent);
     return SlotPopupConfig::Open(&SlotPopupConfig::_DailyBonusPreSpin, parent);
 }
 

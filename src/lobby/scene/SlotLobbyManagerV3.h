@@ -23,11 +23,14 @@ public:
     static constexpr const char* kBuyChipsCommand = "BUYCHIPS";
     static constexpr const char* VipLobbyName = "VIP";
     /// The developer switch that chooses the daily bonus's pop-up: kWheelGamePopup for the edition's wheel game,
-    /// kSorrelPopup for the Sorrel edition's pop-up, anything else for the edition's pre-spin pop-up.
+    /// kSorrelPopup for the Sorrel edition's pop-up, kOperatorWheelGamePopup for the operator edition's wheel game
+    /// (with the plain result), anything else for the edition's pre-spin pop-up.
     static constexpr const char* kDailyBonusPopupKey = "DailyBonusPopup";
     static constexpr const char* kWheelGamePopup = "WheelGame";
     static constexpr const char* kSorrelPopup = "Sorrel";
     static constexpr const char* kSorrelTemplate = "bonus/SorrelDailyBonus";
+    static constexpr const char* kOperatorWheelGamePopup = "OperatorWheelGame";
+    static constexpr const char* kOperatorWheelGameTemplate = "bonus/DailyBonusWheelGameOperator";
     static constexpr int kNameLength = 12;
     /// Where the friends button leads.
     static void OpenFriends();
