@@ -1,4 +1,5 @@
 #include "backend/Account.h"
+#include "backend/DailyBonus.h"
 #include "backend/Log.h"
 #include "backend/Mailer.h"
 #include "backend/Request.h"
@@ -299,6 +300,7 @@ Account& NewAccount(ServiceContext& context, const char* provider, const Request
     context.store.Post(
         account,
         {.amount = kStartingChips, .kind = ledger::kStart, .reference = "account " + account.Id(), .once = true});
+    dailybonus::MarkJoined(context, account);
     // A guest plays with the chips at once; an account made with an address or a social sign-in is welcomed.
     if (std::string_view(provider) != provider::kGuest) account.data.SetText(kStarterKey, "true");
     Log::Line("AUTH new {} account {}", provider, account.id);

@@ -4,6 +4,7 @@
 // adds the chips to the ledger and answers the new balances with the next countdown.
 #include "backend/Account.h"
 #include "backend/Answer.h"
+#include "backend/DailyBonus.h"
 #include "backend/Request.h"
 #include "backend/Router.h"
 #include "backend/ServerClock.h"
@@ -42,7 +43,7 @@ public:
     void AddLobbyData(Json& ld, const Account& account) override {
         Json bonus = Json::MakeObject();
         bonus.Set("hourlyBonus", Record(account));
-        bonus.SetText("dailyBonus", "false");
+        bonus.SetText("dailyBonus", dailybonus::Waiting(mContext, account) ? "true" : "false");
         ld.Set("bonus", bonus);
     }
 

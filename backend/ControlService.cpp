@@ -23,6 +23,7 @@ namespace hv {
 namespace {
 
 constexpr int kBadRequest = 400;
+constexpr int64_t kMostDays = 366;
 constexpr int kNotFound = 404;
 constexpr const char* kNotificationCommand = "Notification";
 
@@ -74,6 +75,7 @@ public:
         router.Get("/control/routes", [&router](const Request&) { return Routes(router); });
         router.Get("/control/clock", [this](const Request&) { return ClockState(); });
         router.Post("/control/clock", [this](const Request& r) { return MoveClock(r); });
+        router.Post("/control/calendar", [this](const Request& r) { return SkipDays(r); });
     }
 
 private:
@@ -237,6 +239,16 @@ private:
         if (!mContext.clock.MoveTo(std::chrono::milliseconds(body["ms"].Int()), problem))
             return Answer::Error(kBadRequest, problem);
         return ClockState();
+    }
+
+    // {"days": N}: the calendar moves on N whole days (a new day for the daily bonus); answers {"day"}, today's number.
+    Answer SkipDays(const Request& request) {
+        const int64_t days = request.json["days"].Int();
+        if (days < 1 || days > kMostDays) return Answer::Error(kBadRequest, "give the days to skip, 1 to 366");
+        mContext.clock.SkipDays(static_cast<int>(days));
+        Json body = Json::MakeObject();
+        body.SetText("day", std::to_string(mContext.clock.Day()));
+        return Answer::Ok(body);
     }
 
     static Answer Routes(const Router& router) {

@@ -14,7 +14,9 @@ ServerClock::ServerClock(bool held)
 
 ServerClock::TimePoint ServerClock::Now() const { return mHeld ? mStart + mMoved : std::chrono::steady_clock::now(); }
 
-int64_t ServerClock::EpochMs() const { return mHeld ? mStartEpochMs + mMoved.count() : MachineEpochMs(); }
+int64_t ServerClock::EpochMs() const {
+    return (mHeld ? mStartEpochMs + mMoved.count() : MachineEpochMs()) + mSkippedMs;
+}
 
 bool ServerClock::MoveTo(std::chrono::milliseconds sinceStart, std::string& error) {
     if (!mHeld) {

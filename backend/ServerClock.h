@@ -29,6 +29,12 @@ public:
     /// Moves a held clock to `sinceStart` after the start and then tells the listeners, in the order they came.
     /// False with `error` set when the clock is not held or the time would go back; the same time again is no move.
     bool MoveTo(std::chrono::milliseconds sinceStart, std::string& error);
+    /// Moves the calendar on by whole days, on either kind of clock: every later EpochMs is that much later, while
+    /// Now() (the tournaments' rhythm) keeps its pace. Days are counted from 1970 in UTC.
+    void SkipDays(int days) { mSkippedMs += int64_t{days} * kDayMs; }
+    /// Today's number: whole days since 1970 by EpochMs.
+    int64_t Day() const { return EpochMs() / kDayMs; }
+    static constexpr int64_t kDayMs = int64_t{24} * 60 * 60 * 1000;
     /// Called after each move of a held clock.
     void OnMove(std::function<void()> listener) { mListeners.push_back(std::move(listener)); }
 
@@ -37,6 +43,7 @@ private:
     TimePoint mStart;
     int64_t mStartEpochMs;
     std::chrono::milliseconds mMoved{0};
+    int64_t mSkippedMs = 0;
     std::vector<std::function<void()>> mListeners;
 };
 

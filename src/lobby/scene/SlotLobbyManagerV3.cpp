@@ -2,9 +2,11 @@
 #include "account/loyalty/TrellisCardLinkPopup.h"
 #include "app/config/ApplicationConfig.h"
 #include "app/config/LocaleKeys.h"
+#include "app/config/SlotPopupConfig.h"
 #include "app/core/BroadcastManager.h"
 #include "app/core/GorvikUtils.h"
 #include "app/core/NotYetAvailable.h"
+#include "app/core/PlayerPrefs.h"
 #include "app/core/ServerAmount.h"
 #include "app/core/UserProperty.h"
 #include "app/nav/ViewController.h"
@@ -13,7 +15,11 @@
 #include "app/nav/ZENTGameState.h"
 #include "app/startup/StartupNeighbours.h"
 #include "base/NumberFormat.h"
+#include "bonus/BonusRewardManager.h"
+#include "bonus/CollectBonusRequest.h"
+#include "bonus/DailyBonusInfo.h"
 #include "bonus/level/LevelSlider.h"
+#include "engine/Assets.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "engine/Texts.h"
@@ -73,10 +79,61 @@ UpdateViewStatus SlotLobbyManagerV3::UpdateView(const ViewID* view, const Value&
     UserProperty::LobbyType.reset();
     TurnLandscape();
     PopulatedCachedData();
+    // Today's daily bonus comes first: the lobby is asked for once its answer is in.
+    if (BonusRewardManager::Instance().IsDailyBonusEnabled && !_hide_DailyBonusPopup) {
+        RequestDailyBonus();
+        return UpdateViewStatus::InComplete;
+    }
+    RequestLobbyAndExtra();
+    return UpdateViewStatus::InComplete;
+}
+
+void SlotLobbyManagerV3::RequestLobbyAndExtra() {
     RequestLobby(0, false);
     RequestExtra(lobbyType);
     OnLobbyFilled.Invoke();
-    return UpdateViewStatus::InComplete;
+}
+
+void SlotLobbyManagerV3::RequestDailyBonus() {
+    CollectBonusRequest::GetDailyBonus(
+        Callback<const HTTPResponse&>::Bind(this, &SlotLobbyManagerV3::GetDailyBonusListener))
+        ->SendReq();
+}
+
+void SlotLobbyManagerV3::GetDailyBonusListener(const HTTPResponse& response) {
+    if (response.responseStatus == ResponseStatus::Success) {
+        if (auto reply = DailyBonusInfo::JSONToDailyBonus(response.responseData)) OpenDailyBonus(reply);
+    } else if (response.responseStatus == ResponseStatus::Fail ||
+               response.responseStatus == ResponseStatus::ServerError) {
+        if (response.alertinfo)
+            AlertDialog::CreateServerAlert(response.alertinfo);
+        else
+            AlertDialog::Create(AlertDialogInfo::GetSimpleAlertDialog(NetText(LocaleKeys::INVALID_RESPONSE)));
+    }
+    // Asked once: the next visit to the lobby goes straight to its games.
+    BonusRewardManager::Instance().IsDailyBonusEnabled = false;
+    RequestLobbyAndExtra();
+}
+
+Ref<Object> SlotLobbyManagerV3::OpenDailyBonusPopup(Ref<Object> parent) {
+    // The edition's pre-spin daily bonus, unless the developer switch chooses another edition's.
+    const std::string choice = PlayerPrefs::GetString(kDailyBonusPopupKey);
+    if (choice == kWheelGamePopup) return SlotPopupConfig::Open(&SlotPopupConfig::_DailyBonus, parent);
+    if (choice == kSorrelPopup) return Engine::Get().GetAssets().Instantiate(kSorrelTemplate, parent);
+    if (choice == kOperatorWheelGamePopup)
+        return Engine::Get().GetAssets().Instantiate(kOperatorWheelGameTemplate, parent);
+    return SlotPopupConfig::Open(&SlotPopupConfig::_DailyBonusPreSpin, parent);
+}
+
+void SlotLobbyManagerV3::OpenDailyBonus(const std::shared_ptr<DailyBonusInfo>& reply) {
+    auto manager = ViewController::IsActive() ? ViewController::pInstance()->ZentSceneManager() : nullptr;
+    Ref<Object> canvas = manager ? manager->PopupCanvas() : Ref<Object>();
+    Ref<Object> popup = OpenDailyBonusPopup(canvas ? canvas : Owner());
+    auto handler = popup ? popup->Get<AssetParser>() : nullptr;
+    if (!handler) return;
+    // The pop-up says the lobby is ready when it closes.
+    isDailyBonusEnabled = true;
+    handler->SetAsset(Value(Ref<Component>(this)), Args{Value(reply)});
 }
 
 void SlotLobbyManagerV3::TurnLandscape() {
@@ -146,7 +203,8 @@ void SlotLobbyManagerV3::GetLobbyGamesResponseListener(const HTTPResponse& respo
         mIsReloadLobbyGameDataListenerAdded = true;
     }
     // A loyalty-card prompt left by the sign-in goes first; its pop-up says the lobby is ready when it closes.
-    if (isEnableLobbyReadyBroadcast && !TrellisCardLinkPopup::isTrelliscardConfirmLinked()) BroadcastReady(true);
+    if (isEnableLobbyReadyBroadcast && !isDailyBonusEnabled && !TrellisCardLinkPopup::isTrelliscardConfirmLinked())
+        BroadcastReady(true);
     LodViewCompleted();
 }
 
@@ -244,7 +302,30 @@ void SlotLobbyManagerV3::OpenFriends() {
     // The friends pop-up's entry point; the social screens are not in this version.
     NotYetAvailable("LOBBY_FEATURE_FRIENDS");
 }
-void SlotLobbyManagerV3::OnClickDailyBonus() { NotYetAvailable("LOBBY_FEATURE_DAILY_BONUS"); }
+void SlotLobbyManagerV3::OnClickDailyBonus() {
+    // Today's bonus when it waits; once collected there is nothing more to ask for until tomorrow.
+    RequestDailyBonusOnly();
+}
+
+void SlotLobbyManagerV3::RequestDailyBonusOnly() {
+    CollectBonusRequest::GetDailyBonus(
+        Callback<const HTTPResponse&>::Bind(this, &SlotLobbyManagerV3::DailyBonusButtonListener))
+        ->SendReq();
+}
+
+void SlotLobbyManagerV3::DailyBonusButtonListener(const HTTPResponse& response) {
+    if (response.responseStatus != ResponseStatus::Success) {
+        if (response.alertinfo) AlertDialog::CreateServerAlert(response.alertinfo);
+        return;
+    }
+    auto reply = DailyBonusInfo::JSONToDailyBonus(response.responseData);
+    if (!reply) {
+        AlertDialog::Create(AlertDialogInfo::GetSimpleAlertDialog(hv::Text("LOBBY_DAILY_BONUS_COLLECTED")));
+        return;
+    }
+    if (isEnableLobbyReadyBroadcast) BroadcastReady(false);
+    OpenDailyBonus(reply);
+}
 void SlotLobbyManagerV3::OnClickRetry() {
     RequestLobby(1, true);
     // The carousel, the tall cards and the VIP button come with their own answer: ask again if it failed too.

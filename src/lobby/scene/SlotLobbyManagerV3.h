@@ -2,6 +2,7 @@
 // The manager of the slot lobby scene. On its view it shows the cached player data in the header, asks the slot
 // service for the lobby's categories (and the lobby-side service for the carousel and tall cards), hands both answers
 // to the games view, and tells the client on the bus when the lobby is ready for pop-ups (LobbyReady true). It
+// opens today's daily bonus first when the server says one waits (the lobby is asked for after its answer). It
 // re-requests the games on ReloadLobby and on FavouriteGames (so the favourites row follows the player's marks).
 // The back key asks before quitting. The VIP button opens the VIP lobby.
 #include "app/core/IBroadcastListner.h"
@@ -15,11 +16,21 @@ class SlotGameHeaderHandler;
 class AlertDialogInfo;
 struct CarouselAndTallCardData;
 struct GetSlotLobbyResponse;
+struct DailyBonusInfo;
 
 class SlotLobbyManagerV3 : public AbstractLobbyManager, public IBroadcastListner {
 public:
     static constexpr const char* kBuyChipsCommand = "BUYCHIPS";
     static constexpr const char* VipLobbyName = "VIP";
+    /// The developer switch that chooses the daily bonus's pop-up: kWheelGamePopup for the edition's wheel game,
+    /// kSorrelPopup for the Sorrel edition's pop-up, kOperatorWheelGamePopup for the operator edition's wheel game
+    /// (with the plain result), anything else for the edition's pre-spin pop-up.
+    static constexpr const char* kDailyBonusPopupKey = "DailyBonusPopup";
+    static constexpr const char* kWheelGamePopup = "WheelGame";
+    static constexpr const char* kSorrelPopup = "Sorrel";
+    static constexpr const char* kSorrelTemplate = "bonus/SorrelDailyBonus";
+    static constexpr const char* kOperatorWheelGamePopup = "OperatorWheelGame";
+    static constexpr const char* kOperatorWheelGameTemplate = "bonus/DailyBonusWheelGameOperator";
     static constexpr int kNameLength = 12;
     /// Where the friends button leads.
     static void OpenFriends();
@@ -31,6 +42,7 @@ public:
     Ref<AbstractSlotLobbyGames> _slotLobbyGames;
     Ref<SlotGameHeaderHandler> _headerHandler;
     bool _hide_DailyBonusPopup = false;
+    bool isDailyBonusEnabled = false; // this lobby opened the daily bonus, whose pop-up says when the lobby is ready
     static inline Event<> OnLobbyFilled;
     bool isReqBuyChips = false;
     std::string lobbyType;
@@ -70,6 +82,13 @@ protected:
     void GetLobbyGamesResponseListener(const HTTPResponse& response);
     void ReloadLobbyListner(const HTTPResponse& response);
     void RequestExtra(const std::string& type);
+    void RequestLobbyAndExtra();
+    void RequestDailyBonus();
+    void GetDailyBonusListener(const HTTPResponse& response);
+    void OpenDailyBonus(const std::shared_ptr<DailyBonusInfo>& reply);
+    static Ref<Object> OpenDailyBonusPopup(Ref<Object> parent);
+    void RequestDailyBonusOnly();
+    void DailyBonusButtonListener(const HTTPResponse& response);
     void GetLobbyExtraItemsListener(const HTTPResponse& response);
 
 private:
