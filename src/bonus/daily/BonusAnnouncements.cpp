@@ -1,5 +1,6 @@
 #include "bonus/daily/BonusAnnouncements.h"
 #include "app/config/LocaleKeys.h"
+#include "app/core/BalanceUpdate.h"
 #include "app/core/BroadcastManager.h"
 #include "engine/Object.h"
 #include "engine/Texts.h"
@@ -11,13 +12,12 @@
 namespace hv {
 
 void FlyBalance(BroadcastKeys key, const Ref<Object>& from, const std::string& balance) {
-    Value flight;
+    auto update = BalanceUpdate::Of(balance);
     if (from) {
-        auto properties = std::make_shared<ZentAnimationProperties>();
-        properties->StartPosition = from->CanvasCenter();
-        flight = Value(properties);
+        update->flight = std::make_shared<ZentAnimationProperties>();
+        update->flight->StartPosition = from->CanvasCenter();
     }
-    BroadcastManager::BroadcastMessage(key, Args{flight, Value(balance)});
+    BroadcastManager::BroadcastMessage(key, Args{Value(update)});
 }
 
 void ShowRequestFailure(const HTTPResponse& response) {

@@ -4,6 +4,7 @@
 #include "bonus/BonusSounds.h"
 #include "bonus/CollectBonusRequest.h"
 #include "bonus/DailyBonusInfo.h"
+#include "bonus/HourlyBonusCollected.h"
 #include "bonus/daily/AbstractDailyBonus.h"
 #include "engine/Log.h"
 #include "engine/Object.h"
@@ -110,7 +111,9 @@ void DailyBonusPopupHandler::OnClickClose() {
 Task DailyBonusPopupHandler::CloseLater() {
     co_await Seconds(kCloseWait);
     if (auto sound = SoundManager::instance()) sound->StopLoop();
-    BroadcastManager::BroadcastMessage(BroadcastKeys::HourlyBonus, Args{Value(chipBalance)});
+    auto collected = std::make_shared<HourlyBonusCollected>();
+    collected->balance = chipBalance;
+    BroadcastManager::BroadcastMessage(BroadcastKeys::HourlyBonus, Args{Value(collected)});
     if (notificationPopup) Destroy(notificationPopup);
 }
 

@@ -1,4 +1,5 @@
 #include "bonus/daily/YouWonPopupHandler.h"
+#include "app/core/BalanceUpdate.h"
 #include "app/core/BroadcastManager.h"
 #include "bonus/BonusSounds.h"
 #include "bonus/CollectBonusRequest.h"
@@ -63,7 +64,8 @@ Task YouWonPopupHandler::Burst() {
 
 Task YouWonPopupHandler::CloseBoth() {
     co_await Seconds(kCloseWait);
-    if (isChipBalanceReceived) BroadcastManager::BroadcastMessage(BroadcastKeys::ChipBalance, Args{Value(chipBalance)});
+    if (isChipBalanceReceived)
+        BroadcastManager::BroadcastMessage(BroadcastKeys::ChipBalance, Args{Value(BalanceUpdate::Of(chipBalance))});
     if (parent) parent->DeInit();
     DeInit();
 }
