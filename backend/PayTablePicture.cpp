@@ -2,6 +2,7 @@
 
 #include "backend/ReelMachines.h"
 
+#include <algorithm>
 #include <cmath>
 #include <map>
 
@@ -18,6 +19,9 @@ constexpr double kFigureScale = kFigureHeight / 19.0;
 constexpr int kAdvance = 15;  // from one character to the next
 constexpr int kLineStep = 36; // from one run's line to the next
 constexpr int kMostColumns = 4;
+constexpr int kGap = 14;            // between a tile and its figures
+constexpr double kCellPadding = 20; // the least room around a cell's block
+constexpr double kMostScale = 1.6;  // a block grows up to this in roomy cells
 
 /// The centre colours of each tile's face, light to dark, as the tile art has them.
 const std::map<std::string, std::vector<const char*>>& TileFaces() {
@@ -163,27 +167,40 @@ std::string Draw(const Machine& machine, const std::vector<SymbolLook>& looks) {
            "stop-color=\"#3A1580\"/><stop offset=\"1\" stop-color=\"#12062A\"/></linearGradient></defs>";
     svg += "<rect x=\"0\" y=\"0\" width=\"" + std::to_string(kWidth) + "\" height=\"" + std::to_string(kHeight) +
            "\" rx=\"24\" fill=\"url(#bg)\"/>";
+    // Every cell holds the same block, a symbol's tile and its lines of figures, as large as the cells allow.
+    size_t widestPay = 0;
+    int mostRuns = 0;
+    for (const auto& pays : machine.pays) {
+        mostRuns = std::max(mostRuns, static_cast<int>(pays.size()));
+        for (int pay : pays)
+            widestPay = std::max(widestPay, std::to_string(pay).size());
+    }
+    const int figuresLeft = kTile + kGap, timesLeft = figuresLeft + 2 * kAdvance - 4;
+    const double blockWidth = timesLeft + (1 + widestPay) * kAdvance;
+    const double blockHeight = std::max(kTile, (mostRuns - 1) * kLineStep + kFigureHeight);
+    const double scale = std::min(
+        {kMostScale, (cellWidth - 2 * kCellPadding) / blockWidth, (cellHeight - 2 * kCellPadding) / blockHeight});
     for (int s = 0; s < symbols; ++s) {
         const int row = s / columns, column = s % columns;
         const int inRow = row + 1 < rows ? columns : symbols - row * columns; // a short last row is centred
         const double left = kMargin + column * cellWidth + (columns - inRow) * cellWidth / 2;
         const double top = kMargin + row * cellHeight;
         const int runs = static_cast<int>(machine.pays[s].size());
-        const int block = std::max(kTile, (runs - 1) * kLineStep + kFigureHeight);
-        const int x = static_cast<int>(left + 14), y = static_cast<int>(top + (cellHeight - block) / 2);
         svg += "<rect x=\"" + Number(left + 6) + "\" y=\"" + Number(top + 6) + "\" width=\"" + Number(cellWidth - 12) +
                "\" height=\"" + Number(cellHeight - 12) + "\" rx=\"18\" fill=\"#2A0E5C\" stroke=\"#F5C542\" " +
                "stroke-opacity=\"0.5\" stroke-width=\"2\"/>";
-        svg += Tile(looks[s], s + 1, x, y + (block - kTile) / 2);
-        const int figuresTop = y + (block - ((runs - 1) * kLineStep + kFigureHeight)) / 2;
+        svg += "<g transform=\"translate(" + Number(left + (cellWidth - blockWidth * scale) / 2) + " " +
+               Number(top + (cellHeight - blockHeight * scale) / 2) + ") scale(" + Number(scale) + ")\">";
+        svg += Tile(looks[s], s + 1, 0, static_cast<int>((blockHeight - kTile) / 2));
+        const int figuresTop = static_cast<int>((blockHeight - ((runs - 1) * kLineStep + kFigureHeight)) / 2);
         for (int r = 0; r < runs; ++r) {
             const int lineTop = figuresTop + r * kLineStep;
             svg += "<g id=\"pay_" + std::to_string(s + 1) + "_" + std::to_string(machine.minRun + r) + "\">";
-            svg += Figures(std::to_string(machine.minRun + r), x + kTile + 14, lineTop, "#FFFFFF");
-            svg += Figures("x" + std::to_string(machine.pays[s][r]), x + kTile + 14 + 2 * kAdvance - 4, lineTop,
-                           "#F5C542");
+            svg += Figures(std::to_string(machine.minRun + r), figuresLeft, lineTop, "#FFFFFF");
+            svg += Figures("x" + std::to_string(machine.pays[s][r]), timesLeft, lineTop, "#F5C542");
             svg += "</g>";
         }
+        svg += "</g>";
     }
     return svg + "</svg>";
 }
