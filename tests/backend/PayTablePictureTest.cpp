@@ -71,6 +71,18 @@ TEST(BackendPayTable, EachMachinesPageSaysWhatEveryRunPaysInItsTable) {
     EXPECT_EQ(http.Get("/lobby/art/paytable_.svg").status, 404);
 }
 
+/// The stop colours of the gradient with that id.
+std::vector<std::string> FaceColours(const std::string& svg, const std::string& id) {
+    std::vector<std::string> colours;
+    const size_t start = svg.find("id=\"" + id + "\"");
+    if (start == std::string::npos) return colours;
+    const std::string gradient = svg.substr(start, svg.find("Gradient>", start) - start);
+    static const std::regex stop(R"re(stop-color="(#[0-9A-Fa-f]{6})")re");
+    for (std::sregex_iterator it(gradient.begin(), gradient.end(), stop), end; it != end; ++it)
+        colours.push_back((*it)[1]);
+    return colours;
+}
+
 // The page draws each symbol on the tile and glyph the client's reels give it.
 TEST(BackendPayTable, TheSymbolsLookAsTheMachinesReelsShowThem) {
     const std::string assets = std::getenv("HALVERN_ASSETS");
@@ -89,9 +101,17 @@ TEST(BackendPayTable, TheSymbolsLookAsTheMachinesReelsShowThem) {
         const auto& drawn = reels::LooksOf(machine.id);
         ASSERT_EQ(drawn.size(), machine.pays.size());
         ASSERT_EQ(onReels.size(), drawn.size());
+        const auto picture = reels::PayTablePicture(reels::PayTablePictureName(machine));
+        ASSERT_TRUE(picture);
         for (size_t s = 0; s < drawn.size(); ++s) {
             EXPECT_EQ(drawn[s].tile, onReels[s].tile) << "symbol " << s + 1;
             EXPECT_EQ(drawn[s].glyph, onReels[s].glyph) << "symbol " << s + 1;
+            // The tile's face is drawn in the colours of the reels' own tile art.
+            auto art = ReadWholeFile(assets + "/art/" + onReels[s].tile + ".svg");
+            ASSERT_TRUE(art) << onReels[s].tile;
+            ASSERT_EQ(FaceColours(*art, "face").size(), 3u) << onReels[s].tile;
+            EXPECT_EQ(FaceColours(*picture, "s" + std::to_string(s + 1) + "f"), FaceColours(*art, "face"))
+                << "symbol " << s + 1;
         }
     }
 }
