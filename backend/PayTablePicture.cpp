@@ -13,14 +13,14 @@ namespace {
 constexpr int kWidth = 960;
 constexpr int kHeight = 444;
 constexpr int kMargin = 24;
-constexpr int kTile = 92;         // a symbol's tile, drawn from the 128-unit art
-constexpr int kFigureHeight = 22; // a figure's height; its strokes are drawn on a 10 by 19 grid
+constexpr int kTile = 84;         // a symbol's tile, drawn from the 128-unit art
+constexpr int kFigureHeight = 26; // a figure's height; its strokes are drawn on a 10 by 19 grid
 constexpr double kFigureScale = kFigureHeight / 19.0;
-constexpr int kAdvance = 15;  // from one character to the next
-constexpr int kLineStep = 36; // from one run's line to the next
+constexpr int kAdvance = 17;  // from one character to the next
+constexpr int kLineStep = 40; // from one run's line to the next
 constexpr int kMostColumns = 4;
-constexpr int kGap = 14;            // between a tile and its figures
-constexpr double kCellPadding = 20; // the least room around a cell's block
+constexpr int kGap = 10;            // between a tile and its figures
+constexpr double kCellPadding = 10; // the least room around a cell's block
 constexpr double kMostScale = 1.6;  // a block grows up to this in roomy cells
 
 /// The centre colours of each tile's face, light to dark, as the tile art has them.
