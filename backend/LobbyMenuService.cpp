@@ -44,7 +44,7 @@ Json PageNames(const std::string& prefix, int count) {
     for (int i = 1; i <= count; ++i)
         names.PushText(prefix + std::to_string(i) + ".svg");
     for (const reels::Machine& machine : reels::Machines())
-        names.PushText(reels::PayTablePictureName(machine));
+        names.PushText(reels::PayTablePageName(machine));
     return names;
 }
 

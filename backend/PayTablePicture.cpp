@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <map>
 
 namespace hv::reels {
@@ -214,6 +215,18 @@ const std::vector<SymbolLook>& LooksOf(const std::string& machineId) {
 }
 
 std::string PayTablePictureName(const Machine& machine) { return "paytable_" + machine.id + ".svg"; }
+
+std::string PayTablePageName(const Machine& machine) {
+    const std::string name = PayTablePictureName(machine);
+    uint64_t hash = 14695981039346656037ULL; // FNV-1a
+    for (unsigned char c : PayTablePicture(name).value_or(""))
+        hash = (hash ^ c) * 1099511628211ULL;
+    static constexpr char kDigits[] = "0123456789abcdef";
+    std::string fingerprint;
+    for (int shift = 60; shift >= 0; shift -= 4)
+        fingerprint += kDigits[(hash >> shift) & 0xF];
+    return name + "?v=" + fingerprint;
+}
 
 std::optional<std::string> PayTablePicture(std::string_view name) {
     for (const Machine& machine : Machines()) {

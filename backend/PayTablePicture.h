@@ -24,6 +24,10 @@ const std::vector<SymbolLook>& LooksOf(const std::string& machineId);
 /// The picture's name for a machine: "paytable_<id>.svg".
 std::string PayTablePictureName(const Machine& machine);
 
+/// The name a how-to list gives the picture: its name and a fingerprint of what it draws ("paytable_1.svg?v=..."),
+/// so that a client that keeps pictures by address fetches a changed table afresh.
+std::string PayTablePageName(const Machine& machine);
+
 /// The picture by its name, or nothing when the name is no machine's pay table.
 std::optional<std::string> PayTablePicture(std::string_view name);
 

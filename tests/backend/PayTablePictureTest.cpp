@@ -47,14 +47,16 @@ TEST(BackendPayTable, EachMachinesPageSaysWhatEveryRunPaysInItsTable) {
         ASSERT_EQ(names.Count(), 3 + reels::Machines().size()) << shape;
         EXPECT_TRUE(names[0].Text().starts_with("howto_")) << "the steps of the road come first";
         for (size_t m = 0; m < reels::Machines().size(); ++m)
-            EXPECT_EQ(names[3 + m].Text(), reels::PayTablePictureName(reels::Machines()[m])) << shape;
+            EXPECT_EQ(names[3 + m].Text(), reels::PayTablePageName(reels::Machines()[m])) << shape;
     }
     for (const char* step : {"howto_wide_1.svg", "howto_tall_3.svg"})
         EXPECT_EQ(http.Get(std::string("/lobby/art/") + step).status, 200) << step;
 
     for (const reels::Machine& machine : reels::Machines()) {
         SCOPED_TRACE(machine.name);
-        const auto page = http.Get("/lobby/art/" + reels::PayTablePictureName(machine));
+        const std::string pageName = reels::PayTablePageName(machine);
+        EXPECT_TRUE(pageName.starts_with(reels::PayTablePictureName(machine) + "?v=")) << pageName;
+        const auto page = http.Get("/lobby/art/" + pageName);
         ASSERT_EQ(page.status, 200);
         EXPECT_EQ(page.headers.at("content-type"), "image/svg+xml");
         EXPECT_EQ(page.body.find("<text"), std::string::npos) << "the client's loader drops text";

@@ -195,7 +195,7 @@ TEST_F(LobbyParts, HowToPagesFitTheScreensShape) {
 // table has no words for shows its picture alone.
 TEST_F(LobbyParts, EveryHowToPageSaysItsStepAboveItsPicture) {
     auto data = HowToData::Parse(
-        R"({"uri": "lobby/", "items": {"16:9": ["w1", "paytable_3.svg", "w3", "w4", "paytable_9.svg", "paytable_.svg"]}})");
+        R"({"uri": "lobby/", "items": {"16:9": ["w1", "paytable_3.svg?v=0f1e", "w3", "w4", "paytable_9.svg", "paytable_.svg"]}})");
     auto popup = E().GetAssets().Instantiate("lobby/HowToPopup")->Get<HowToPopupHandler>();
     auto captions = [&] {
         std::vector<std::string> shown;

@@ -96,7 +96,8 @@ void HowToItemHandler::SetAsset(Value target, const Args& dataList) {
 
 std::string HowToItemHandler::CaptionKeyOf(const std::string& imageUrl, std::optional<int> number) {
     static constexpr std::string_view kPayTable = "paytable_", kSvg = ".svg";
-    const std::string_view name = std::string_view(imageUrl).substr(imageUrl.find_last_of('/') + 1);
+    std::string_view name = std::string_view(imageUrl).substr(0, imageUrl.find('?'));
+    name = name.substr(name.find_last_of('/') + 1);
     if (name.starts_with(kPayTable) && name.ends_with(kSvg) && name.size() > kPayTable.size() + kSvg.size())
         return kPayTableKey + std::string(name.substr(kPayTable.size(), name.size() - kPayTable.size() - kSvg.size()));
     return number ? kCaptionKey + std::to_string(*number) : std::string();

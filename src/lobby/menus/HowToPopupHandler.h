@@ -46,9 +46,9 @@ private:
 };
 
 /// One page: its picture, fetched from its address, and a caption from the text table. A machine's pay table
-/// ("paytable_<id>.svg") is captioned "LOBBY_HOWTO_PAYTABLE_<id>"; any other page, given its number (from 1), with
-/// the words for that step of the road ("LOBBY_HOWTO_PAGE_" and the number). A page the table has no words for
-/// shows its picture alone.
+/// ("paytable_<id>.svg", whatever query follows) is captioned "LOBBY_HOWTO_PAYTABLE_<id>"; any other page, given its
+/// number (from 1), with the words for that step of the road ("LOBBY_HOWTO_PAGE_" and the number). A page the table has
+/// no words for shows its picture alone.
 class HowToItemHandler final : public AssetParser {
 public:
     static constexpr const char* kCaptionKey = "LOBBY_HOWTO_PAGE_";
