@@ -1,6 +1,8 @@
 // The lobby's server-driven extras: the footer and quick menus of each page, the how-to pages, and the left tray's
 // promotion slots. None of them needs a session: the landing page shows its footer before any sign-in.
 #include "backend/Answer.h"
+#include "backend/PayTablePicture.h"
+#include "backend/ReelMachines.h"
 #include "backend/Request.h"
 #include "backend/Router.h"
 #include "backend/Service.h"
@@ -36,10 +38,13 @@ bool IsActivePage(const std::string& id, const std::string& page) {
     return false;
 }
 
+/// The steps of the road ("howto_wide_1.svg" ...), then each reel machine's pay table.
 Json PageNames(const std::string& prefix, int count) {
     Json names = Json::MakeArray();
     for (int i = 1; i <= count; ++i)
-        names.PushText(prefix + std::to_string(i));
+        names.PushText(prefix + std::to_string(i) + ".svg");
+    for (const reels::Machine& machine : reels::Machines())
+        names.PushText(reels::PayTablePageName(machine));
     return names;
 }
 
@@ -64,11 +69,11 @@ Json Slot(const char* picture, const char* vid, const char* lobbyType) {
 
 class LobbyMenuService final : public Service {
 public:
-    explicit LobbyMenuService(ServiceContext&) {}
+    explicit LobbyMenuService(ServiceContext& context) : mContext(context) {}
 
     void Register(Router& router) override {
         router.Post("/lobby/quick-menu", [](const Request& r) { return Menu(r); });
-        router.Post("/lobby/tutorials", [](const Request& r) { return Tutorials(r); });
+        router.Post("/lobby/tutorials", [this](const Request& r) { return Tutorials(r); });
         router.Get("/lobby/left-tray", [](const Request&) { return LeftTray(); });
     }
 
@@ -90,15 +95,15 @@ private:
         return Answer::Ok(body);
     }
 
-    /// The how-to pages of a page key, one set of pictures per screen shape.
-    static Answer Tutorials(const Request& request) {
+    /// The how-to pages of a page key, one set of pictures per screen shape, all served from the lobby's art.
+    Answer Tutorials(const Request& request) const {
         if (request.json["type"].Text().empty()) return Answer::Error(400, "give the page key as type");
         Json items = Json::MakeObject();
         items.Set("4:3", PageNames("howto_wide_", 3));
         items.Set("16:9", PageNames("howto_wide_", 3));
         items.Set("19.5:9", PageNames("howto_tall_", 3));
         Json body = Json::MakeObject();
-        body.SetText("uri", "lobby/").Set("items", items);
+        body.SetText("uri", mContext.BaseUrl() + "/lobby/art/").Set("items", items);
         return Answer::Ok(body);
     }
 
@@ -110,6 +115,8 @@ private:
         slots.Push(Slot("tray_friends", "SOC", ""));
         return Answer::Ok(slots);
     }
+
+    ServiceContext& mContext;
 };
 
 static const ServiceRegistration<LobbyMenuService> kRegistration("lobby-menus");

@@ -12,6 +12,7 @@
 #include "backend/Answer.h"
 #include "backend/Catalogue.h"
 #include "backend/Levels.h"
+#include "backend/PayTablePicture.h"
 #include "backend/Request.h"
 #include "backend/Router.h"
 #include "backend/Service.h"
@@ -255,6 +256,12 @@ private:
     }
 
     static Answer Art(std::string_view name) {
+        if (auto payTable = reels::PayTablePicture(name)) {
+            Answer answer;
+            answer.body = std::move(*payTable);
+            answer.contentType = "image/svg+xml";
+            return answer;
+        }
         auto file = ArtFile(name);
         if (!file) return Answer::Error(404, "no such picture");
         Answer answer;

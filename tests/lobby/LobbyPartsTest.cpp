@@ -191,9 +191,11 @@ TEST_F(LobbyParts, HowToPagesFitTheScreensShape) {
 }
 
 // The pictures carry no words (the picture loader drops a drawing's text): each page says its step above its
-// picture, in the player's language, and a page the text table has no words for shows its picture alone.
+// picture, in the player's language, a machine's pay table says whose it is wherever it comes, and a page the text
+// table has no words for shows its picture alone.
 TEST_F(LobbyParts, EveryHowToPageSaysItsStepAboveItsPicture) {
-    auto data = HowToData::Parse(R"({"uri": "lobby/", "items": {"16:9": ["w1", "w2", "w3", "w4"]}})");
+    auto data = HowToData::Parse(
+        R"({"uri": "lobby/", "items": {"16:9": ["w1", "paytable_3.svg?v=0f1e", "w3", "w4", "paytable_9.svg", "paytable_.svg"]}})");
     auto popup = E().GetAssets().Instantiate("lobby/HowToPopup")->Get<HowToPopupHandler>();
     auto captions = [&] {
         std::vector<std::string> shown;
@@ -205,12 +207,14 @@ TEST_F(LobbyParts, EveryHowToPageSaysItsStepAboveItsPicture) {
     };
     popup->GetDeviceInfo(data, ZentDeviceDetail::Resolution::Sixteen_isto_Nine);
     Frames(1);
-    EXPECT_EQ(captions(), (std::vector<std::string>{"Tap a game to open it", "Choose your bet, then spin",
-                                                    "Collect free chips every hour", "-"}));
+    EXPECT_EQ(captions(),
+              (std::vector<std::string>{"Tap a game to open it", "Lucky Sevens: what a line pays, in line bets",
+                                        "Collect free chips every hour", "-", "-", "-"}));
     E().GetTexts().SetLanguage("it");
     popup->GetDeviceInfo(data, ZentDeviceDetail::Resolution::Sixteen_isto_Nine);
     Frames(1);
-    EXPECT_EQ(captions()[1], "Scegli la puntata, poi gira");
+    EXPECT_EQ(captions()[1], "Lucky Sevens: quanto paga una linea, in puntate per linea");
+    EXPECT_EQ(captions()[2], "Ritira fiches gratis ogni ora");
     E().GetTexts().SetLanguage("en");
 }
 

@@ -7,7 +7,7 @@
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Label.h"
 #include "lobby/menus/HowToData.h"
-#include "lobby/tiles/SlotGameItem.h"
+#include "media/images/LazyLoader.h"
 #include "ui/lists/ViewPageHandler.h"
 
 namespace hv {
@@ -85,14 +85,22 @@ void HowToItemHandler::SetAsset(Value target, const Args& dataList) {
         auto page = dataList[i].As<HowToImage>();
         if (!page) continue;
         howToImage = page;
-        if (!page->ImageURL.empty() && _TutorialImgBG) SetLobbyPicture(*_TutorialImgBG, page->ImageURL);
+        if (!page->ImageURL.empty() && _TutorialImgBG) _TutorialImgBG->SetAsset(Value(), Args{Value(page->ImageURL)});
     }
     if (!_Caption) return;
-    const auto number = dataList.First<int>();
-    const std::string key = number ? kCaptionKey + std::to_string(*number) : std::string();
+    const std::string key = CaptionKeyOf(howToImage ? howToImage->ImageURL : std::string(), dataList.First<int>());
     const bool captioned = !key.empty() && Engine::Get().GetTexts().Has(key);
     _Caption->Obj().SetActive(captioned);
     if (captioned) _Caption->SetKey(key);
+}
+
+std::string HowToItemHandler::CaptionKeyOf(const std::string& imageUrl, std::optional<int> number) {
+    static constexpr std::string_view kPayTable = "paytable_", kSvg = ".svg";
+    std::string_view name = std::string_view(imageUrl).substr(0, imageUrl.find('?'));
+    name = name.substr(name.find_last_of('/') + 1);
+    if (name.starts_with(kPayTable) && name.ends_with(kSvg) && name.size() > kPayTable.size() + kSvg.size())
+        return kPayTableKey + std::string(name.substr(kPayTable.size(), name.size() - kPayTable.size() - kSvg.size()));
+    return number ? kCaptionKey + std::to_string(*number) : std::string();
 }
 
 HV_COMPONENT(HowToPopupHandler);

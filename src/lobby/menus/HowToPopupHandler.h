@@ -5,6 +5,8 @@
 #include "app/core/AssetParser.h"
 #include "app/startup/ZentDeviceDetail.h"
 #include <memory>
+#include <optional>
+#include <string>
 #include <vector>
 
 namespace hv {
@@ -13,6 +15,7 @@ struct HowToData;
 struct HowToImage;
 
 class Label;
+class LazyLoader;
 class ViewPageHandler;
 
 class HowToPopupHandler final : public AssetParser {
@@ -42,16 +45,21 @@ private:
     bool mListening = false;
 };
 
-/// One page: its picture, and, given its number (from 1), the caption the text table has for that step of the road
-/// ("LOBBY_HOWTO_PAGE_" and the number); a page the table has no words for shows its picture alone.
+/// One page: its picture, fetched from its address, and a caption from the text table. A machine's pay table
+/// ("paytable_<id>.svg", whatever query follows) is captioned "LOBBY_HOWTO_PAYTABLE_<id>"; any other page, given its
+/// number (from 1), with the words for that step of the road ("LOBBY_HOWTO_PAGE_" and the number). A page the table has
+/// no words for shows its picture alone.
 class HowToItemHandler final : public AssetParser {
 public:
     static constexpr const char* kCaptionKey = "LOBBY_HOWTO_PAGE_";
+    static constexpr const char* kPayTableKey = "LOBBY_HOWTO_PAYTABLE_";
     static void Describe(Class<HowToItemHandler>& c);
-    Ref<Image> _TutorialImgBG;
+    Ref<LazyLoader> _TutorialImgBG;
     Ref<Label> _Caption;
     std::shared_ptr<HowToImage> howToImage;
     void SetAsset(Value target, const Args& dataList) override;
+    /// The caption's key for a page's picture address and number; empty when neither names one.
+    static std::string CaptionKeyOf(const std::string& imageUrl, std::optional<int> number);
 };
 
 } // namespace hv
