@@ -229,7 +229,8 @@ void SlotTournamentHandler::UpdateLeaderBoard(const std::shared_ptr<LeaderBoardD
         EmptyList(_TournamentLeaderboardListView);
         return;
     }
-    // A money line outside the rows cannot be placed: the ranking stays as it was.
+    // A money line outside the rows cannot be placed: the ranking stays as it was, and so do the rows kept for
+    // finding a player's row, which must name the rows on screen.
     auto rows = WithMoneyLine(*data);
     if (!rows) {
         LogInfo("Slots", "money line index is greater than rank list count");
