@@ -1,8 +1,8 @@
 // The animated hourly bonus against the real back end: its lobby type, one chip state at a time, the collect it
 // sends and the record it writes back for the next lobby.
 #include "bonus/HourlyBonusAnimator.h"
+#include "FailureHooks.h"
 #include "LobbyBackend.h"
-#include "app/core/AppNeighbours.h"
 #include "app/core/BroadcastManager.h"
 #include "app/core/UserProperty.h"
 #include "bonus/BonusInfo.h"
@@ -108,21 +108,15 @@ TEST_F(HourlyBonusAnimated, TheVipRoomAnnouncesItsCoinsUnlessItPaysInChips) {
 
 // A server error on the collect goes to the navigator, which routes its alert's buttons app-wide; the press is over.
 TEST_F(HourlyBonusAnimated, AServerErrorOnTheCollectGoesToTheNavigator) {
-    int completed = 0, routed = 0;
-    AppNeighbours::Get().componentStateComplete = [&](const Component&) { ++completed; };
-    AppNeighbours::Get().routeAlertCommands = [&](const std::shared_ptr<AlertDialogInfo>&) { ++routed; };
-    AppNeighbours::Get().responseAlert = [](const Value& answer) {
-        const auto* response = answer.Get<HTTPResponse>();
-        return response ? response->alertinfo : nullptr;
-    };
+    FailureHooks hooks;
     BonusRewardManager::Instance().ApplyLobbyData(
         Post("/bonus/hourly-bonus-data", Json::Parse(R"({"ZentToken":")" + NetNeighbours::Get().zentToken + "\"}")));
     auto widget = Make();
     ASSERT_EQ(widget->status, HourlyBonusStatus::READY);
     AddFault(R"({"kind":"fail","path":"/bonus/hourly-bonus","status":"500"})");
     widget->OnClickCollect();
-    ASSERT_TRUE(Pump([&] { return completed > 0; }));
-    EXPECT_EQ(routed, 1);
+    ASSERT_TRUE(Pump([&] { return hooks.completed > 0; }));
+    EXPECT_EQ(hooks.routed, 1);
     EXPECT_EQ(widget->status, HourlyBonusStatus::READY);
 }
 

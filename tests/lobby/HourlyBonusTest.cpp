@@ -1,6 +1,6 @@
 // The hourly bonus from the lobby's button to the header's balance, against the real back end.
+#include "FailureHooks.h"
 #include "LobbyBackend.h"
-#include "app/core/AppNeighbours.h"
 #include "app/core/UserProperty.h"
 #include "bonus/BonusInfo.h"
 #include "bonus/BonusRewardManager.h"
@@ -177,27 +177,20 @@ TEST_F(HourlyBonus, AFailedCollectEndsThePressAndTellsThePlayerByItsStatus) {
          false, true},
         {R"({"kind":"answer","path":"/bonus/hourly-bonus","body":{}})", false, false},
     };
-    int completed = 0, routed = 0;
-    AppNeighbours::Get().componentStateComplete = [&](const Component&) { ++completed; };
-    AppNeighbours::Get().routeAlertCommands = [&](const std::shared_ptr<AlertDialogInfo>&) { ++routed; };
-    AppNeighbours::Get().responseAlert = [](const Value& answer) {
-        const auto* response = answer.Get<HTTPResponse>();
-        return response ? response->alertinfo : nullptr;
-    };
-    AppNeighbours::Get().showAlert = [](const std::shared_ptr<AlertDialogInfo>& info) { AlertDialog::Create(info); };
+    FailureHooks hooks;
     HoldServerRecord();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.fault);
         auto screen = MakeScreen();
         auto collector = screen->FindDeep("Bonus")->Get<HourlyBonusCollector>();
         ASSERT_EQ(collector->status, HourlyBonusStatus::READY);
-        completed = routed = 0;
+        hooks.completed = hooks.routed = 0;
         AlertDialog::ClearAllAlerts();
         AddFault(c.fault);
         collector->OnClickCollect();
-        ASSERT_TRUE(Pump([&] { return completed > 0; })) << "the coach mark stays after a failed collect";
-        EXPECT_EQ(completed, 1);
-        EXPECT_EQ(routed, c.navigator ? 1 : 0);
+        ASSERT_TRUE(Pump([&] { return hooks.completed > 0; })) << "the coach mark stays after a failed collect";
+        EXPECT_EQ(hooks.completed, 1);
+        EXPECT_EQ(hooks.routed, c.navigator ? 1 : 0);
         EXPECT_EQ(AlertDialog::IsActive() || AlertDialog::QueuedCount() > 0, c.alert);
         EXPECT_TRUE(collector->_collect[0]->IsInteractable()) << "the button works again";
         EXPECT_EQ(collector->status, HourlyBonusStatus::READY);
