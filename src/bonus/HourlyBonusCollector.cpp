@@ -17,7 +17,7 @@
 #include "engine/widgets/TweenRotation.h"
 #include "engine/widgets/TweenScale.h"
 #include "messages/AlertDialog.h"
-#include "messages/StatusDialog.h"
+#include "messages/ServerCall.h"
 #include "net/AlertDialogInfo.h"
 #include "store/balance/BalanceInfo.h"
 #include <cmath>
@@ -265,7 +265,6 @@ Task HourlyBonusCollector::ToggleCollectButton() {
 }
 
 void HourlyBonusCollector::OnClickCollect() {
-    StatusDialog::Show();
     SetShown(_LoadingAnimation, true);
     DisableAnimation(true);
     Reverse(collectTween);
@@ -275,7 +274,7 @@ void HourlyBonusCollector::OnClickCollect() {
     SetShown(_OnClickCollectAnim, true);
     SetCollectEnabled(false);
     CollectBonusRequest::CollectHourlyBonus(
-        Callback<const HTTPResponse&>::Bind(this, &HourlyBonusCollector::OnCollectAnswer), "")
+        ServerCall::Busy(HTTPResponseDelegate::Bind(this, &HourlyBonusCollector::OnCollectAnswer)), "")
         ->SendReq();
 }
 
@@ -291,7 +290,6 @@ void HourlyBonusCollector::ReportFailedAnswer(const HTTPResponse& response) {
 void HourlyBonusCollector::OnCollectAnswer(const HTTPResponse& response) {
     // Whatever the answer, the press is over: the coach mark that points at this button has done its job.
     GorvikUtils::ComponentStateComplete(*this);
-    StatusDialog::Hide();
     SetCollectEnabled(true);
     SetShown(_LoadingAnimation, false);
     if (response.responseStatus != ResponseStatus::Success) return ReportFailedAnswer(response);

@@ -129,17 +129,6 @@ void StatusDialog::Hide() {
     if (dialog->fadeOutAlpha) dialog->fadeOutAlpha->PlayForward();
 }
 
-Callback<const HTTPResponse&> StatusDialog::AnswerFor(Ref<Component> screen,
-                                                      std::function<void(const HTTPResponse&)> listener) {
-    return Callback<const HTTPResponse&>::Function(
-        [screen, listener = std::move(listener)](const HTTPResponse& response) {
-            if (screen)
-                listener(response);
-            else
-                Hide();
-        });
-}
-
 void StatusDialog::ReloadInstance() {
     LogInfo(kChannel, "[Status Dialouge] Destroyed");
     if (auto dialog = Current()) DestroyNow(dialog->Owner());

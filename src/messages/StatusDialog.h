@@ -16,8 +16,6 @@
 
 namespace hv {
 
-struct HTTPResponse;
-
 class StatusDialog : public ZentSceneManager::PopupManager {
 public:
     static void Describe(Class<StatusDialog>& c);
@@ -28,11 +26,6 @@ public:
     static void Show(StatusDialougeType type, const std::string& title, const std::string& message,
                      LabelCasing titleCasing, LabelCasing messageCasing);
     static void Hide();
-    /// The answer of a request sent behind the dialog: `listener` while `screen` lives, and the listener takes the
-    /// dialog down; once the screen has gone meanwhile (its pop-up closed, its list refilled) nobody would, so the
-    /// dialog goes.
-    static Callback<const HTTPResponse&> AnswerFor(Ref<Component> screen,
-                                                   std::function<void(const HTTPResponse&)> listener);
     /// Destroys the dialog at once (the app mode changed). The configuration is kept.
     static void ReloadInstance();
     static std::optional<StatusDialougeItem> GetStatusDialougeItem(StatusDialougeType type);

@@ -118,6 +118,7 @@ const std::vector<Filled>& FilledHooks() {
         HV_HOOK(NetNeighbours, pendingTransactions),
         HV_HOOK(NetNeighbours, logHttpObject),
         HV_HOOK(NetNeighbours, openGlobalLeaderboard),
+        HV_HOOK(NetNeighbours, sendSoundSetting),
 
         HV_HOOK(RtsNeighbours, sessionToken),
         HV_HOOK(RtsNeighbours, networkReady),

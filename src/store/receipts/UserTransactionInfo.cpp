@@ -1,4 +1,5 @@
 #include "store/receipts/UserTransactionInfo.h"
+#include "app/core/BalanceUpdate.h"
 #include "app/core/BroadcastManager.h"
 #include "app/core/ProtectedText.h"
 #include "store/balance/Currency.h"
@@ -9,7 +10,7 @@ namespace hv {
 
 void UserTransactionInfo::Balance(const std::string& value) {
     mBalance = value;
-    BroadcastManager::BroadcastMessage(BroadcastKeys::ChipBalance, Args{Value(value)});
+    BroadcastManager::BroadcastMessage(BroadcastKeys::ChipBalance, Args{Value(BalanceUpdate::Of(value))});
 }
 
 std::string UserTransactionInfo::Get(std::string_view key) { return ProtectedText::Get(key); }
