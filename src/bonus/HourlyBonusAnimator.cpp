@@ -8,9 +8,7 @@
 #include "bonus/HourlyBonusCollected.h"
 #include "engine/Engine.h"
 #include "engine/anim/Animator.h"
-#include "messages/AlertDialog.h"
 #include "messages/ServerCall.h"
-#include "net/AlertDialogInfo.h"
 #include "store/balance/BalanceInfo.h"
 #include "ui/timers/CountDownTimer.h"
 #include <cmath>
@@ -130,9 +128,7 @@ Task HourlyBonusAnimator::ToggleCollectButton() {
 bool HourlyBonusAnimator::Succeeded(const HTTPResponse& response) {
     GorvikUtils::ComponentStateComplete(*this);
     if (response.responseStatus == ResponseStatus::Success) return true;
-    if ((response.responseStatus == ResponseStatus::ServerError || response.responseStatus == ResponseStatus::Fail) &&
-        response.alertinfo)
-        AlertDialog::Create(response.alertinfo);
+    HourlyBonusCollector::ReportFailedAnswer(response);
     return false;
 }
 

@@ -1,6 +1,8 @@
 #include "bonus/HourlyBonusCollector.h"
+#include "app/config/ApplicationConfig.h"
 #include "app/core/BroadcastManager.h"
 #include "app/core/GorvikUtils.h"
+#include "app/nav/ViewController.h"
 #include "base/NumberFormat.h"
 #include "bonus/BonusInfo.h"
 #include "bonus/BonusRewardManager.h"
@@ -276,13 +278,21 @@ void HourlyBonusCollector::OnClickCollect() {
         ->SendReq();
 }
 
+void HourlyBonusCollector::ReportFailedAnswer(const HTTPResponse& response) {
+    if (response.responseStatus == ResponseStatus::ServerError) {
+        ViewController::pInstance()->LoadViewErrorHandler(LoadViewError::Server_ServerError, response.alertinfo,
+                                                          Value(response), ApplicationConfig::Instance().LobbyScreen());
+    } else if (response.responseStatus == ResponseStatus::Fail && response.alertinfo) {
+        AlertDialog::Create(response.alertinfo);
+    }
+}
+
 void HourlyBonusCollector::OnCollectAnswer(const HTTPResponse& response) {
+    // Whatever the answer, the press is over: the coach mark that points at this button has done its job.
+    GorvikUtils::ComponentStateComplete(*this);
     SetCollectEnabled(true);
     SetShown(_LoadingAnimation, false);
-    if (response.responseStatus != ResponseStatus::Success) {
-        if (response.alertinfo) AlertDialog::Create(response.alertinfo);
-        return;
-    }
+    if (response.responseStatus != ResponseStatus::Success) return ReportFailedAnswer(response);
     hbonusInfo = HourlyBonusInfo::Parse(response.responseData);
     if (!hbonusInfo) {
         ShowTimerBase(false);
@@ -310,8 +320,6 @@ void HourlyBonusCollector::OnCollectAnswer(const HTTPResponse& response) {
     } else {
         ProcessHourlyBonus(hbonusInfo);
     }
-    // Collected: the coach mark that points at this button has done its job.
-    GorvikUtils::ComponentStateComplete(*this);
 }
 
 Task HourlyBonusCollector::ProcessLater(std::shared_ptr<HourlyBonusInfo> record) {

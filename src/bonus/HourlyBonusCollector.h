@@ -87,6 +87,9 @@ public:
     void OnCreated() override;
     /// Seconds left on the countdown, rounded up; 0 when not counting.
     int RemainingSeconds() const;
+    /// A failed hourly-bonus answer: a server error goes to the navigator, which shows its alert (or says the answer
+    /// was invalid) with the lobby as the way back; a refusal shows its alert; any other status shows nothing.
+    static void ReportFailedAnswer(const HTTPResponse& response);
 
 private:
     void ProcessHourlyBonus(const std::shared_ptr<HourlyBonusInfo>& record);

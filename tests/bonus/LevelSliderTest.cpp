@@ -39,6 +39,8 @@ TEST_F(LevelBar, ShowsTheLevelAndXpAndPlaysTheClipOnlyWhenTheLevelChanges) {
     auto slider = Make();
     slider->SetLevel("7", "45", "1200", "2000");
     EXPECT_EQ(Text("level"), "LEVEL 7");
+    // Reads "XP - 1200 / 2000 (45%)", the player's XP and percentage in blue, on purpose: no space inside the
+    // brackets, one before them, and the slash white like the rest of the line.
     EXPECT_EQ(Text("xp"), "XP - [73BDE1FF]1200[FFFFFF] / 2000 ([73BDE1FF]45%[FFFFFF])");
     EXPECT_FLOAT_EQ(Fill(), 0.45f);
     EXPECT_FLOAT_EQ(UserProperty::LevelPercentage, 45);

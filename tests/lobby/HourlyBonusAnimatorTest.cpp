@@ -1,6 +1,7 @@
 // The animated hourly bonus against the real back end: its lobby type, one chip state at a time, the collect it
 // sends and the record it writes back for the next lobby.
 #include "bonus/HourlyBonusAnimator.h"
+#include "FailureHooks.h"
 #include "LobbyBackend.h"
 #include "app/core/BroadcastManager.h"
 #include "app/core/UserProperty.h"
@@ -103,6 +104,20 @@ TEST_F(HourlyBonusAnimated, TheVipRoomAnnouncesItsCoinsUnlessItPaysInChips) {
         EXPECT_EQ(LastCollectLobby(), c.vip ? "VIP" : "DEFAULT");
         DestroyNow(widget->Owner());
     }
+}
+
+// A server error on the collect goes to the navigator, which routes its alert's buttons app-wide; the press is over.
+TEST_F(HourlyBonusAnimated, AServerErrorOnTheCollectGoesToTheNavigator) {
+    FailureHooks hooks;
+    BonusRewardManager::Instance().ApplyLobbyData(
+        Post("/bonus/hourly-bonus-data", Json::Parse(R"({"ZentToken":")" + NetNeighbours::Get().zentToken + "\"}")));
+    auto widget = Make();
+    ASSERT_EQ(widget->status, HourlyBonusStatus::READY);
+    AddFault(R"({"kind":"fail","path":"/bonus/hourly-bonus","status":"500"})");
+    widget->OnClickCollect();
+    ASSERT_TRUE(Pump([&] { return hooks.completed > 0; }));
+    EXPECT_EQ(hooks.routed, 1);
+    EXPECT_EQ(widget->status, HourlyBonusStatus::READY);
 }
 
 } // namespace

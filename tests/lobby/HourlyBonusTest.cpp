@@ -1,15 +1,18 @@
 // The hourly bonus from the lobby's button to the header's balance, against the real back end.
+#include "FailureHooks.h"
 #include "LobbyBackend.h"
 #include "app/core/UserProperty.h"
 #include "bonus/BonusInfo.h"
 #include "bonus/BonusRewardManager.h"
 #include "bonus/HourlyBonusCollector.h"
 #include "engine/Ui.h"
+#include "engine/widgets/Button.h"
 #include "engine/widgets/Image.h"
 #include "engine/widgets/TweenAlpha.h"
 #include "engine/widgets/TweenPosition.h"
 #include "engine/widgets/TweenRotation.h"
 #include "engine/widgets/TweenScale.h"
+#include "messages/AlertDialog.h"
 #include "store/balance/HVUserBalanceHandler.h"
 
 namespace hv::test {
@@ -158,6 +161,43 @@ TEST_F(HourlyBonus, ItsLookFollowsTheStatusFromCountdownToCollectAndPress) {
     ASSERT_TRUE(Pump([&] { return collector->status == HourlyBonusStatus::RUNNING; }));
     EXPECT_FALSE(shown("Press")) << "the answer's countdown replaces the press";
     EXPECT_EQ(icon->Get<Image>()->sprite.name, "lobby/hourly_running");
+}
+
+// A collect that fails still ends the press: the coach mark goes, the button works again. A server error goes to the
+// navigator (whose alert routes its buttons app-wide), a refusal shows the server's alert, an empty answer shows
+// nothing and offers the bonus again.
+TEST_F(HourlyBonus, AFailedCollectEndsThePressAndTellsThePlayerByItsStatus) {
+    struct Case {
+        const char* fault;
+        bool navigator, alert;
+    } cases[] = {
+        {R"({"kind":"fail","path":"/bonus/hourly-bonus","status":"500"})", true, true},
+        {R"({"kind":"answer","path":"/bonus/hourly-bonus","body":{"alert":{"type":"error","message":{"code":"1001",
+            "value":"Not now","actions":[{"button":"OK"}]}}}})",
+         false, true},
+        {R"({"kind":"answer","path":"/bonus/hourly-bonus","body":{}})", false, false},
+    };
+    FailureHooks hooks;
+    HoldServerRecord();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.fault);
+        auto screen = MakeScreen();
+        auto collector = screen->FindDeep("Bonus")->Get<HourlyBonusCollector>();
+        ASSERT_EQ(collector->status, HourlyBonusStatus::READY);
+        hooks.completed = hooks.routed = 0;
+        AlertDialog::ClearAllAlerts();
+        AddFault(c.fault);
+        collector->OnClickCollect();
+        ASSERT_TRUE(Pump([&] { return hooks.completed > 0; })) << "the coach mark stays after a failed collect";
+        EXPECT_EQ(hooks.completed, 1);
+        EXPECT_EQ(hooks.routed, c.navigator ? 1 : 0);
+        EXPECT_EQ(AlertDialog::IsActive() || AlertDialog::QueuedCount() > 0, c.alert);
+        EXPECT_TRUE(collector->_collect[0]->IsInteractable()) << "the button works again";
+        EXPECT_EQ(collector->status, HourlyBonusStatus::READY);
+        AlertDialog::ClearAllAlerts();
+        DestroyNow(screen);
+    }
+    EXPECT_EQ(ServerChips(), "1000000") << "nothing was paid";
 }
 
 TEST(HourlyBonusRecords, ListRecordsByLobbyType) {

@@ -7,6 +7,7 @@
 #include "engine/World.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/CenterOnChild.h"
+#include "engine/widgets/Image.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/ProgressBar.h"
 #include "lobby/menus/HowToData.h"
@@ -32,9 +33,10 @@ namespace hv::test {
 namespace {
 constexpr const char* kFooter = R"(<Object name="Footer"><Canvas/>
   <SlotMenuHandler _MenuType="FOOTER" _ActivePageName="SLOTSMAIN" _FooterListViewManager="#rows"
-                   _ContextListViewManager="#more" _ContextMenuButtonGo="#toggle" _ContextPanel="#panel"/>
+                   _ContextListViewManager="#more" _ContextMenuButtonGo="#toggle" _ContextPanel="#panel"
+                   toggleImage="#toggle" _NormalSprite="lobby/more_closed" _PressedSprite="lobby/more_open"/>
   <Object id="rows" name="Rows"/>
-  <Object id="toggle" name="Toggle"/>
+  <Object id="toggle" name="Toggle"><Image sprite="lobby/more_closed"/></Object>
   <Object id="panel" name="Panel"><Object id="more" name="More"/></Object>
 </Object>)";
 
@@ -73,10 +75,12 @@ TEST_F(LobbyParts, AFooterShowsItsCountAndListsTheRestBehindItsToggle) {
     footer->OnClickContextMenu();
     ASSERT_EQ(footer->ContextRowCount(), 2u);
     EXPECT_EQ(footer->_ContextListViewManager->Child(0)->Name(), "MenuRow_home");
+    EXPECT_EQ(footer->toggleImage->sprite.name, "lobby/more_open") << "an open list shows its toggle pressed";
     // A tap on an overflow item runs it and closes the list.
     footer->_ContextListViewManager->Child(1)->Get<QuickMenuItemHandler>()->ItemClicked();
     EXPECT_FALSE(footer->IsContextMenuOpen());
     EXPECT_FALSE(footer->_ContextPanel->ActiveSelf());
+    EXPECT_EQ(footer->toggleImage->sprite.name, "lobby/more_closed");
 
     footer->ProcessMenuData(Menu(5), ActivePagesName::NONE); // exactly the count: no toggle
     EXPECT_EQ(footer->RowCount(), 5u);

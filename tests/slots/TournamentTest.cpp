@@ -741,6 +741,23 @@ protected:
     Ref<SlotTournamentHandler> handler;
 };
 
+// A ranking whose money line falls outside its rows is not shown, and its rows are not kept either: a row looked up
+// afterwards (for an emoji's flight, say) is the row that shows that player, not the place a new ranking gives them.
+TEST_F(WebTournamentPanel, ARankingItCannotShowLeavesTheRowsShownAndLookedUpAsTheyWere) {
+    Open(R"({"run":"90","pause":"30"})");
+    ASSERT_TRUE(Pump([&] { return handler->Tournament() != nullptr; }));
+    Push(BroadcastKeys::LeaderBoard,
+         R"({"tourName":"Dragon Cup","mlindex":"1","ranks":[{"rank":"1","id":"7"},{"rank":"2","id":"8"}]})");
+    ASSERT_EQ(HandlerTypes(), (std::vector<std::string>{"row", "ML", "row"}));
+    Push(BroadcastKeys::LeaderBoard, R"({"tourName":"Dragon Cup","mlindex":"4","ranks":[{"rank":"1","id":"9"},
+        {"rank":"2","id":"8"},{"rank":"3","id":"7"}]})");
+    EXPECT_EQ(HandlerTypes(), (std::vector<std::string>{"row", "ML", "row"}));
+    auto found = handler->GetSenderAndReceiverDetailsFromLeaderBoard("7", "9");
+    ASSERT_TRUE(found);
+    EXPECT_EQ(found->sender, handler->_TournamentLeaderboardListView->GetItemAt(0));
+    EXPECT_FALSE(found->receiver) << "a player the shown ranking does not have has no row";
+}
+
 TEST_F(WebTournamentPanel, ALiveTournamentRanksEndsIntoThePauseAndShowsItsWinners) {
     auto panel = Open(R"({"run":"90","pause":"30"})");
     ASSERT_TRUE(Pump([&] { return handler->Tournament() != nullptr; }));

@@ -1,6 +1,8 @@
 // Countdowns on the engine's frame-driven wall clock: what each tick shows, the one expiry call, restarts, layouts
 // of one and four labels, prefixes, and texts kept back from another UI kind.
 #include "ui/timers/CountDownTimer.h"
+#include "app/config/ApplicationProperty.h"
+#include "app/core/Logger.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/WidgetFixture.h"
 
@@ -118,6 +120,19 @@ TEST_F(CountDownTimerTest, ShowsADate) {
     auto timer = MakeTimer(R"(format="DateOnly")");
     timer->SetTimer(DateTime::Utc(1'709'640'000'000), {}, false);
     EXPECT_EQ(Text("d"), "Mar 05,2024");
+
+    // Without a label for the date it says so in the app's own log, and shows nothing.
+    ApplicationProperty::EnableDebug(true);
+    ApplicationProperty::IgnoreStackTrace(true);
+    std::vector<std::string> lines;
+    Logger::SetCapture([&](const std::string& line) { lines.push_back(line); });
+    root = Make(R"(<Object size="400 100"><CountDownTimer format="DateOnly" hourLabel="#h"/>
+  <Object id="h"><Label/></Object></Object>)");
+    root->Get<CountDownTimer>()->SetTimer(DateTime::Utc(1'709'640'000'000), {}, false);
+    Logger::SetCapture(nullptr);
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_TRUE(lines[0].ends_with("]\nmissed datetime display reference\n")) << lines[0];
+    EXPECT_EQ(Text("h"), "");
 }
 
 } // namespace

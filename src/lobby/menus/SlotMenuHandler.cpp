@@ -19,6 +19,7 @@
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "engine/Texts.h"
+#include "engine/widgets/Image.h"
 #include "lobby/landing/LandingPageInfo.h"
 #include "lobby/menus/HowToLoader.h"
 #include "media/sound/ZentSoundManager.h"
@@ -48,6 +49,9 @@ void SlotMenuHandler::Describe(Class<SlotMenuHandler>& c) {
     c.Extends<AbstractMenuListHandler>();
     c.Field("mIsLineBustingEnabled", &SlotMenuHandler::mIsLineBustingEnabled);
     c.Field("_BroadcastKeys", &SlotMenuHandler::_BroadcastKeys);
+    c.Field("_NormalSprite", &SlotMenuHandler::_NormalSprite);
+    c.Field("_PressedSprite", &SlotMenuHandler::_PressedSprite);
+    c.Field("toggleImage", &SlotMenuHandler::toggleImage);
     c.Method("OnClickQuickMenu", &SlotMenuHandler::OnClickQuickMenu);
     c.Method("OnClickContextMenu", &SlotMenuHandler::OnClickContextMenu);
 }
@@ -112,6 +116,8 @@ void SlotMenuHandler::SetContextMenu(bool open) {
     ClearRows(_ContextListViewManager);
     if (open) FillRows(_ContextListViewManager, limit, mQuickMenuData->Count());
     if (_ContextPanel) _ContextPanel->SetActive(open);
+    const SpriteName& picture = open ? _PressedSprite : _NormalSprite;
+    if (toggleImage && !picture.Empty()) toggleImage->SetSprite(picture.name);
     mIsContextMenuOpen = open;
 }
 

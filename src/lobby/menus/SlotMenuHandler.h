@@ -5,12 +5,14 @@
 #include "account/session/LogoutHandler.h"
 #include "app/core/IBroadcastListner.h"
 #include "engine/Task.h"
+#include "engine/widgets/WidgetFields.h"
 #include "lobby/menus/AbstractMenuListHandler.h"
 #include <vector>
 
 namespace hv {
 
 class AlertDialogInfo;
+class Image;
 
 class SlotMenuHandler : public AbstractMenuListHandler, public IBroadcastListner {
 public:
@@ -18,6 +20,8 @@ public:
 
     bool mIsLineBustingEnabled = false;
     std::vector<BroadcastKeys> _BroadcastKeys;
+    SpriteName _NormalSprite, _PressedSprite; // the context toggle's picture while its list is closed and open
+    Ref<Image> toggleImage;
 
     void Init() override;
     void ProcessMenuItemAction(const std::shared_ptr<MenuItem>& menuItem) override;

@@ -59,6 +59,8 @@ void SlotTournamentPanel::ShowRanking(const LeaderBoardData& data, const Ref<Lab
         EmptyList(list);
         return;
     }
+    // A money line outside the rows cannot be placed: the ranking stays as it was, and so do the rows kept for
+    // finding a player's row, which must name the rows on screen.
     auto rows = WithMoneyLine(data);
     if (!rows) {
         LogInfo("Slots", "the money line index lies outside the ranking's rows");

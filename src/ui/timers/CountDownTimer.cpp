@@ -1,6 +1,5 @@
 #include "ui/timers/CountDownTimer.h"
 #include "app/core/GorvikUtils.h"
-#include "engine/Log.h"
 #include "engine/widgets/Label.h"
 #include "media/sound/ZentSoundLoopHandler.h"
 #include <algorithm>
@@ -231,7 +230,7 @@ void CountDownTimer::FillValue(const DateTimeValue& v) const {
 
 void CountDownTimer::SetDateTime(const DateTime& dt) {
     if (!mLbl) {
-        LogInfo("ui", "missed datetime display reference");
+        GorvikUtils::Log("missed datetime display reference");
         return;
     }
     std::string_view pattern = PatternOf(format);

@@ -172,6 +172,8 @@ TEST_F(WebViewComponentBridgeTest, WagersAndScoresMoveTheBalanceOnlyWhenTheyMake
     } cases[] = {
         {"1000", R"({"key":"wager","wager":"150"})", {"850"}},
         {"100", R"({"key":"wager","wager":"150"})", {}},
+        // The whole balance on one spin shows 0 while it runs, on purpose: the header must not keep showing chips
+        // that are already on the reels.
         {"150", R"({"key":"wager","wager":"150"})", {"0"}},
         {"1000", R"({"key":"wager","wager":"-5"})", {}},
         {"1000", R"({"key":"wager","wager":"lots"})", {}},
