@@ -1,6 +1,7 @@
 #include "lobby/header/AbstractGameHeaderHandler.h"
 #include "account/settings/SlotGameSettings.h"
 #include "app/config/SlotPopupConfig.h"
+#include "app/core/AppNeighbours.h"
 #include "app/core/BroadcastManager.h"
 #include "app/core/GorvikUtils.h"
 #include "app/core/NotYetAvailable.h"
@@ -238,6 +239,8 @@ void AbstractGameHeaderHandler::OnChipBalance(const Args& data) {
             receivedTime = *stamp;
         } else if (auto properties = item.As<ZentAnimationProperties>()) {
             animation = properties;
+        } else if (auto roll = item.As<AnimateBalance>()) {
+            flags = roll;
         } else if (auto wallet = item.As<WalletData>()) {
             balance = wallet->Balance;
             receivedTime = wallet->ReceivedTime;
@@ -365,9 +368,9 @@ void AbstractGameHeaderHandler::SetCoinIconView(bool status) {
 }
 
 // ---- buttons -------------------------------------------------------------------------------------------------
-// The store, the profile screens and the piggy bank are not in this version yet: their buttons say so.
+// The profile screens and the piggy bank are not in this version yet: their buttons say so.
 
-void AbstractGameHeaderHandler::OnClickBuyChips() { NotYetAvailable("LOBBY_FEATURE_STORE"); }
+void AbstractGameHeaderHandler::OnClickBuyChips() { AppNeighbours::Call(AppNeighbours::Get().buyChips); }
 void AbstractGameHeaderHandler::OnClickProfile() { NotYetAvailable("LOBBY_FEATURE_PROFILE"); }
 void AbstractGameHeaderHandler::OnClickProfileVIP() { NotYetAvailable("LOBBY_FEATURE_PROFILE"); }
 void AbstractGameHeaderHandler::OnClickTrellisCard() { NotYetAvailable("ROUTER_FEATURE_LOYALTY_CARD"); }

@@ -1,6 +1,7 @@
 #include "store/receipts/UserTransactionInfo.h"
 #include "app/core/BroadcastManager.h"
 #include "app/core/ProtectedText.h"
+#include "store/balance/AnimateBalance.h"
 #include "store/balance/Currency.h"
 #include "store/balance/DepositLimits.h"
 #include "store/balance/DisplayInfoMap.h"
@@ -9,7 +10,10 @@ namespace hv {
 
 void UserTransactionInfo::Balance(const std::string& value) {
     mBalance = value;
-    BroadcastManager::BroadcastMessage(BroadcastKeys::ChipBalance, Args{Value(value)});
+    // A purchase's balance rolls to the server's figure.
+    auto roll = std::make_shared<AnimateBalance>();
+    roll->PlayAnimation = true;
+    BroadcastManager::BroadcastMessage(BroadcastKeys::ChipBalance, Args{Value(value), Value(roll)});
 }
 
 std::string UserTransactionInfo::Get(std::string_view key) { return ProtectedText::Get(key); }

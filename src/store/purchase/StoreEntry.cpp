@@ -1,0 +1,17 @@
+#include "store/purchase/StoreEntry.h"
+#include "app/core/AppNeighbours.h"
+#include "store/products/ProductInfo.h"
+#include "store/purchase/InAppPurchase.h"
+
+namespace hv {
+
+void StoreEntry::Wire() {
+    auto& hooks = AppNeighbours::Get();
+    hooks.buyChips = [] { InAppPurchase::Instance().Init(TransactionType::BUY_CHIP, TransactionMethod::BUY_CHIP); };
+    hooks.buyPackage = [](const Json& package) {
+        InAppPurchase::Instance().Init(TransactionType::BUY_CHIP, TransactionMethod::SPECIAL_OFFER, {}, {},
+                                       ProductInfo::Parse(package));
+    };
+}
+
+} // namespace hv
