@@ -1,4 +1,5 @@
 #include "backend/Account.h"
+#include "backend/Purchases.h"
 #include "backend/Log.h"
 #include "backend/Mailer.h"
 #include "backend/Request.h"
@@ -274,7 +275,10 @@ Json StarterOffers() {
 }
 } // namespace
 
-Answer SignedIn(ServiceContext& context, const Account& account, const Request& request) {
+Answer SignedIn(ServiceContext& context, Account& account, const Request& request) {
+    // Receipts the client could not confirm travel with its sign-ins: each is paid here, once, before the balance
+    // of the answer is read.
+    Purchases::Reconcile(context.store, account, request.json["txnReconcile"]);
     std::string skin = request.json["skin"].Text();
     Json session = Json::MakeObject();
     session.SetText("provider", account.provider)

@@ -115,4 +115,14 @@ Purchases::Outcome Purchases::Settle(Store& store, Account& account, std::string
     return paid ? Outcome::Paid : Outcome::AlreadyPaid;
 }
 
+void Purchases::Reconcile(Store& store, Account& account, const Json& receipts) {
+    bool settled = false;
+    for (const Json& receipt : receipts.Elements()) {
+        int64_t chips = 0;
+        settled |= Settle(store, account, receipt["txnRefId"].Text(), receipt["txnReceipt"].Text(), chips) ==
+                   Outcome::Paid;
+    }
+    if (settled) store.Save();
+}
+
 } // namespace hv

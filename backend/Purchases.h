@@ -54,6 +54,8 @@ public:
     /// Pays the session's package to the account, once; `chips` is the number paid by this or the first call.
     static Outcome Settle(Store& store, Account& account, std::string_view reference, std::string_view receipt,
                           int64_t& chips);
+    /// Settles every receipt of a sign-in's "txnReconcile" list ([{"txnRefId", "txnReceipt", ...}]).
+    static void Reconcile(Store& store, Account& account, const Json& receipts);
 };
 
 } // namespace hv

@@ -1,5 +1,7 @@
 // The web game's page bridge as the client wires it: the page's balance and bets reach the balance displays and the
 // stored balance, and a reload fetches the page's address again from the back end.
+#include "store/purchase/InAppPurchase.h"
+#include "media/web/WebViewPlugin.h"
 #include "app/core/AppNeighbours.h"
 #include "app/core/BroadcastManager.h"
 #include "app/core/IBroadcastListner.h"
@@ -87,22 +89,19 @@ TEST_F(WebGameLinks, TheHeaderShowsThePlayerTheirTierAndItsPicturesOnlyOnceTheLe
     UserProperty::ChipBalance.clear();
 }
 
-TEST_F(WebGameLinks, ThePagesBuySaysTheStoreIsNotThereInAnAlertThePageStepsAsideFor) {
-    // The page is drawn above every toast, so a toast there would say it to nobody; it steps aside for an alert.
+TEST_F(WebGameLinks, ThePagesBuyOpensTheStoreWithThePageAsideUntilThePurchaseEnds) {
+    // The page is drawn above every pop-up: it steps aside for the store and comes back once, when the session ends.
     auto& links = WebViewAppLinks::Get();
     ASSERT_TRUE(links.openChipStore);
-    E().GetAssets().LoadTheme();
-    E().GetScenes().Load("JXP_Game");
-    Frames(2);
-    EXPECT_FALSE(AlertDialog::IsActive());
+    int stores = 0;
+    AppNeighbours::Get().buyChips = [&] { ++stores; };
     links.openChipStore();
-    Frames(2);
-    ASSERT_TRUE(AlertDialog::IsActive());
-    std::vector<Ref<Label>> labels;
-    for (auto& root : W().Roots())
-        root->GetAllInChildren<Label>(labels);
-    EXPECT_TRUE(
-        std::ranges::any_of(labels, [](const Ref<Label>& l) { return l->Text() == "The store: not available yet."; }));
+    EXPECT_EQ(stores, 1);
+    EXPECT_FALSE(WebViewPlugin::IsVisible());
+    ASSERT_TRUE(InAppPurchase::afterSession) << "the page waits for the session's end";
+    InAppPurchase::DeInit();
+    EXPECT_FALSE(InAppPurchase::afterSession) << "it comes back once";
+    AppNeighbours::Get().buyChips = nullptr;
 }
 
 TEST_F(WebGameLinks, PageBalancesReachTheDisplaysAndAReloadAsksForThePageAgain) {

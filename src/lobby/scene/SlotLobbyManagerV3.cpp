@@ -1,5 +1,6 @@
 #include "lobby/scene/SlotLobbyManagerV3.h"
 #include "account/loyalty/TrellisCardLinkPopup.h"
+#include "app/core/AppNeighbours.h"
 #include "app/config/ApplicationConfig.h"
 #include "app/config/LocaleKeys.h"
 #include "app/core/BroadcastManager.h"
@@ -191,7 +192,7 @@ void SlotLobbyManagerV3::BroadcastMessage(BroadcastKeys key, const std::optional
     ShowPendingAlert();
     if (isReqBuyChips) {
         isReqBuyChips = false;
-        NotYetAvailable("LOBBY_FEATURE_STORE");
+        AppNeighbours::Call(AppNeighbours::Get().buyChips);
     }
 }
 

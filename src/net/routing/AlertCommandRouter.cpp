@@ -5,6 +5,7 @@
 #include "net/routing/ZentNetworkManager.h"
 
 #include "account/session/AuthService.h"
+#include "app/core/AppNeighbours.h"
 #include "app/config/ApplicationConfig.h"
 #include "app/config/Constants.h"
 #include "app/core/BroadcastManager.h"
@@ -40,7 +41,6 @@ using Info = AlertDialogInfo;
 using Mode = ApplicationConfig::Mode;
 
 // Text keys naming, in the toast, the features whose screens this version does not have.
-constexpr const char kStore[] = "LOBBY_FEATURE_STORE";
 constexpr const char kDailyGoals[] = "ROUTER_FEATURE_DAILY_GOALS";
 constexpr const char kFriends[] = "LOBBY_FEATURE_FRIENDS";
 constexpr const char kGifts[] = "ROUTER_FEATURE_GIFTS";
@@ -107,7 +107,7 @@ void RetryRts(const Info&) {
 void AddChips(const Info&) {
     // Only a signed-in session stores its account type; anyone else is asked to sign in first.
     if (PlayerPrefs::HasKey(Constants::ACC_TYPE)) {
-        NotYetAvailable(kStore);
+        AppNeighbours::Call(AppNeighbours::Get().buyChips);
         return;
     }
     LoadView(&ZENTGameState::Login().SignIn);
@@ -129,7 +129,7 @@ void RetryAssetDownload(const Info&) { Engine::Get().GetScenes().Load(ZENTGameSt
 
 void Back(const Info& info) { GorvikUtils::Log("Alert : " + (info.message ? info.message->Value : std::string())); }
 
-void BuyChips(const Info&) { NotYetAvailable(kStore); }
+void BuyChips(const Info&) { AppNeighbours::Call(AppNeighbours::Get().buyChips); }
 
 void Sweepstakes(const Info& info) {
     if (DataText(info, "sweepStakeId").empty()) return;

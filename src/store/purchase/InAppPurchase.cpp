@@ -1,6 +1,7 @@
 #include "store/purchase/InAppPurchase.h"
 #include "app/config/ApplicationProperty.h"
 #include "app/core/AssetParser.h"
+#include "app/core/BroadcastManager.h"
 #include "app/core/GorvikUtils.h"
 #include "app/core/PersistentObject.h"
 #include "app/nav/ZentSceneManager.h"
@@ -119,6 +120,7 @@ void InAppPurchase::DeInit() {
         UserTransactionInfo::CleanTransactionInfo();
     }
     ProductManager::DeInitPackageManager();
+    if (auto after = std::exchange(afterSession, nullptr)) after();
     Ref<InAppPurchase> engine = mInstance;
     if (!engine) return;
     if (engine->mGateway) engine->mGateway->DeInit();
@@ -595,6 +597,7 @@ void InAppPurchase::PaymentComplete(int code, const std::string& text) {
     mStatus = TransactionStatus::PAYMENT_SUCCESS;
     StatusDialog::Hide();
     paymentCompleted(code, text);
+    BroadcastManager::BroadcastMessage(BroadcastKeys::PurchaseCompleted);
     DeInit();
 }
 

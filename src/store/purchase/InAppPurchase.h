@@ -75,6 +75,9 @@ public:
     static InAppPurchase& Instance();
     /// The card gateway's merchant credentials: settings of the edition, empty unless set, never logged.
     static inline std::function<std::string()> merchantId, publicKey, privateKey;
+    /// Run once when the session under way ends, however it ends (a screen that stepped aside for the store comes
+    /// back). A completed purchase is also broadcast as PurchaseCompleted, which reloads a web game's page.
+    static inline std::function<void()> afterSession;
     static bool Exists();
 
     // The screen's callbacks: set by the screen that starts a purchase, each called only when set.

@@ -3,6 +3,7 @@
 #include "account/AccountFixture.h"
 #include "account/session/AuthService.h"
 #include "account/session/CommonAuthRequest.h"
+#include "app/core/AppNeighbours.h"
 #include "app/config/ApplicationConfig.h"
 #include "app/config/Constants.h"
 #include "app/config/EditionSettings.h"
@@ -291,7 +292,6 @@ TEST_F(RoutingTest, CommandsWithoutTheirScreenShowTheNotYetAvailableToast) {
         int toasts;
     };
     const Case cases[] = {
-        {Command("BUYCHIPS"), "LOBBY_FEATURE_STORE", 1},
         {Command("DGOAL"), "ROUTER_FEATURE_DAILY_GOALS", 1},
         {Command("SOC"), "LOBBY_FEATURE_FRIENDS", 1},
         {Command("GIFT"), "ROUTER_FEATURE_GIFTS", 1},
@@ -312,13 +312,16 @@ TEST_F(RoutingTest, CommandsWithoutTheirScreenShowTheNotYetAvailableToast) {
         Route(c.info);
         EXPECT_EQ(NotYet(c.feature) - before, c.toasts) << c.info->command;
     }
-    // Adding chips is the store when signed in, the sign-in view otherwise.
+    // Buying chips opens the store; adding chips too when signed in (the sign-in view otherwise).
+    int stores = 0;
+    AppNeighbours::Get().buyChips = [&] { ++stores; };
+    Route(Command("BUYCHIPS"));
+    EXPECT_EQ(stores, 1);
     PlayerPrefs::SetString(Constants::ACC_TYPE, "GUST");
-    for (const char* command : {"ADDCHIPS", "BREAKTHEBANK"}) {
-        int before = NotYet("LOBBY_FEATURE_STORE");
+    for (const char* command : {"ADDCHIPS", "BREAKTHEBANK"})
         Route(Command(command));
-        EXPECT_EQ(NotYet("LOBBY_FEATURE_STORE") - before, 1) << command;
-    }
+    EXPECT_EQ(stores, 3);
+    AppNeighbours::Get().buyChips = nullptr;
     EXPECT_TRUE(Idle()) << "nothing is left busy";
 }
 
