@@ -102,7 +102,8 @@ void ProductInfo::Copy(const ProductInfo& source) {
 }
 
 bool ProductInfo::IsSellable() const {
-    if (!Filled(productId) || !Filled(productname) || !Filled(assert) || !Filled(chipValue)) return false;
+    if (!Filled(productId) || !Filled(productname) || !Filled(assert) || !Filled(chipValue) || !Filled(price))
+        return false;
     int64_t chips = 0;
     const std::string& text = *chipValue;
     auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), chips);

@@ -36,8 +36,8 @@ struct ProductInfo : ListItemData {
     static std::shared_ptr<ProductInfo> Parse(std::string_view text);
     /// Takes over the source's texts that are set and not empty, and its flags and numbers always.
     void Copy(const ProductInfo& source);
-    /// Whether the package names what a sale needs: its id, name, picture and a chip value that is a whole number
-    /// above 0.
+    /// Whether the package names what a sale needs: its id, name, picture, a price and a chip value that is a whole
+    /// number above 0. The store shows no other package: a tile without a price or chips could not say what it sells.
     bool IsSellable() const;
     /// Whether the package asks to be the one chosen when the store opens.
     bool IsFocused() const;
