@@ -63,7 +63,7 @@ Json PaymentGatewayPlugin::Submit(const Json& args) {
     const bool known = card == kApprovedCard || card == kDeclinedCard || card == kFailingCard;
     if (!known || !mPayment.IsPresent()) return Json::MakeObject().SetText("accepted", "false");
     if (card == kDeclinedCard) {
-        Answer(kPurchase, kInvalidPayment, "The card was declined.");
+        Answer(kPurchase, kInvalidPayment, "The card was declined. Nothing was charged.");
     } else if (card == kFailingCard) {
         Answer(kPurchase, kFailed, "The payment service could not take the payment.");
     } else {
