@@ -35,10 +35,22 @@ const std::vector<Package>& Purchases::Catalogue() {
     return packages;
 }
 
+const std::vector<Package>& Purchases::Offers() {
+    // The piggy bank holds the same chips whenever it is broken: a stand-in for chips saved while playing.
+    static const std::vector<Package> offers = {
+        {.id = kPiggyBank, .name = "Piggy bank", .price = "2.99", .oldPrice = "9.99", .chips = 300000},
+        {.id = "offer_weekend", .name = "Weekend offer", .price = "4.99", .oldPrice = "9.99", .chips = 500000,
+         .oldChips = 150000},
+    };
+    return offers;
+}
+
 const Package* Purchases::Find(std::string_view id) {
-    const auto& all = Catalogue();
-    auto it = std::ranges::find(all, id, &Package::id);
-    return it == all.end() ? nullptr : &*it;
+    for (const auto* list : {&Catalogue(), &Offers()}) {
+        auto it = std::ranges::find(*list, id, &Package::id);
+        if (it != list->end()) return &*it;
+    }
+    return nullptr;
 }
 
 Json Purchases::PackageJson(const Package& p) {
@@ -52,6 +64,7 @@ Json Purchases::PackageJson(const Package& p) {
         .SetText("focus", p.focus ? "true" : "false");
     if (!p.badge.empty()) json.SetText("valueAddedStr", p.badge).SetText("valueAddedStrType", p.badgeType);
     if (p.oldChips > 0) json.SetText("orgChipValue", std::to_string(p.oldChips)).SetText("chipstrike", "true");
+    if (!p.oldPrice.empty()) json.SetText("orgPrice", p.oldPrice).SetText("priceStrike", "true");
     return json;
 }
 

@@ -28,6 +28,7 @@ inline constexpr const char* kPurchase = "purchase"; // chips of a paid package,
 
 struct Package {
     std::string id, name, price, badge, badgeType;
+    std::string oldPrice; // before the offer, when it is one
     int64_t chips = 0;
     int64_t oldChips = 0; // before the offer, when it is one
     bool focus = false;
@@ -39,6 +40,9 @@ public:
 
     /// The packages of the store, in the order they are shown.
     static const std::vector<Package>& Catalogue();
+    /// The packages sold one at a time, outside the store: the piggy bank's and the special offers'.
+    static const std::vector<Package>& Offers();
+    static constexpr const char* kPiggyBank = "piggy_bank";
     static const Package* Find(std::string_view id);
     /// The package list as the init answer carries it.
     static Json PackagesJson();

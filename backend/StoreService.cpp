@@ -57,6 +57,10 @@ public:
         router.Post("/store/purchase-complete", [this](const Request& r) { return Complete(r); });
         router.Post("/store/purchase-ack", [this](const Request& r) { return Acknowledge(r); });
         router.Post("/store/purchase-cancel", [this](const Request& r) { return Cancel(r); });
+        router.Post("/store/break-the-bank", [this](const Request& r) { return PiggyBank(r); });
+        // A piggy bank and a special offer are direct purchases: the package is named in the init.
+        router.Post("/store/break-the-bank-init", [this](const Request& r) { return Init(r); });
+        router.Post("/store/special-offer", [this](const Request& r) { return Init(r); });
     }
 
 private:
@@ -126,6 +130,18 @@ private:
             mContext.store.Save();
         }
         return Answer::Empty();
+    }
+
+    /// The piggy bank's offer: its chips and prices, and what breaking it saves.
+    Answer PiggyBank(const Request& request) {
+        if (!mContext.SessionAccount(request)) return Answer::SessionLost();
+        const Package& piggy = *Purchases::Find(Purchases::kPiggyBank);
+        Json body = Json::MakeObject();
+        body.SetText("coinSaved", std::to_string(piggy.chips))
+            .Set("currency", Purchases::CurrencyJson())
+            .Set("productPackage", Purchases::PackageJson(piggy))
+            .SetText("savePercentage", "70");
+        return Answer::Ok(body);
     }
 
     /// Ends a session that was not paid; the answer carries no new reference, so the client's store closes.

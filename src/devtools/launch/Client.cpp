@@ -49,7 +49,7 @@
 #include "platform/plugins/webview/WebViewDesktopPlugin.h"
 #include "platform/storage/FilePreferences.h"
 #include "platform/storage/KeyringSecretStore.h"
-#include "store/purchase/StoreEntry.h"
+#include "store/popups/StoreEntry.h"
 #include "platform/video/SdlFontRasterizer.h"
 #include "platform/video/SdlImageDecoder.h"
 #include "platform/video/Video.h"

@@ -45,7 +45,6 @@ constexpr const char kDailyGoals[] = "ROUTER_FEATURE_DAILY_GOALS";
 constexpr const char kFriends[] = "LOBBY_FEATURE_FRIENDS";
 constexpr const char kGifts[] = "ROUTER_FEATURE_GIFTS";
 constexpr const char kVip[] = "ROUTER_FEATURE_VIP";
-constexpr const char kPiggyBank[] = "ROUTER_FEATURE_PIGGY_BANK";
 constexpr const char kLeaderboard[] = "ROUTER_FEATURE_LEADERBOARD";
 constexpr const char kSweepstakes[] = "ROUTER_FEATURE_SWEEPSTAKES";
 constexpr const char kLinks[] = "ROUTER_FEATURE_LINKS";
@@ -236,7 +235,7 @@ const std::unordered_map<std::string_view, Command>& Commands() {
         {C::SOCIAL, NotYet<kFriends>},
         {C::GIFT, NotYet<kGifts>},
         {C::VIP, NotYet<kVip>},
-        {C::PIGGYBANK, NotYet<kPiggyBank>},
+        {C::PIGGYBANK, [](const Info&) { AppNeighbours::Call(AppNeighbours::Get().breakTheBank); }},
         {C::GLOBAL_LEADERBOARD, GlobalLeaderboard},
         {C::SWEEPSTAKES, Sweepstakes},
         {C::LOAD_URL, LoadUrl},

@@ -296,7 +296,6 @@ TEST_F(RoutingTest, CommandsWithoutTheirScreenShowTheNotYetAvailableToast) {
         {Command("SOC"), "LOBBY_FEATURE_FRIENDS", 1},
         {Command("GIFT"), "ROUTER_FEATURE_GIFTS", 1},
         {Command("VIP"), "ROUTER_FEATURE_VIP", 1},
-        {Command("PBANK"), "ROUTER_FEATURE_PIGGY_BANK", 1},
         {Command("GLBOARD"), "ROUTER_FEATURE_LEADERBOARD", 1},
         {Command("AUTHENTICATE_NOW"), "ROUTER_FEATURE_ACTIVATION", 1},
         {Command("SWEEPSTAKES", {}, R"({"sweepStakeId":"7"})"), "ROUTER_FEATURE_SWEEPSTAKES", 1},
@@ -322,6 +321,11 @@ TEST_F(RoutingTest, CommandsWithoutTheirScreenShowTheNotYetAvailableToast) {
         Route(Command(command));
     EXPECT_EQ(stores, 3);
     AppNeighbours::Get().buyChips = nullptr;
+    int banks = 0;
+    AppNeighbours::Get().breakTheBank = [&] { ++banks; };
+    Route(Command("PBANK"));
+    EXPECT_EQ(banks, 1) << "the piggy bank's offer";
+    AppNeighbours::Get().breakTheBank = nullptr;
     EXPECT_TRUE(Idle()) << "nothing is left busy";
 }
 

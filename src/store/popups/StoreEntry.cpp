@@ -1,5 +1,6 @@
-#include "store/purchase/StoreEntry.h"
+#include "store/popups/StoreEntry.h"
 #include "app/core/AppNeighbours.h"
+#include "store/popups/BreakTheBankPopUpHandler.h"
 #include "store/products/ProductInfo.h"
 #include "store/purchase/InAppPurchase.h"
 
@@ -12,6 +13,7 @@ void StoreEntry::Wire() {
         InAppPurchase::Instance().Init(TransactionType::BUY_CHIP, TransactionMethod::SPECIAL_OFFER, {}, {},
                                        ProductInfo::Parse(package));
     };
+    hooks.breakTheBank = [] { BreakTheBankPopUpHandler::RequestBreakTheBank(0); };
 }
 
 } // namespace hv

@@ -1,0 +1,125 @@
+#include "store/popups/BreakTheBankPopUpHandler.h"
+#include "app/core/GorvikUtils.h"
+#include "app/nav/ZentSceneManager.h"
+#include "base/Decimal.h"
+#include "engine/Assets.h"
+#include "engine/Engine.h"
+#include "engine/Object.h"
+#include "engine/Texts.h"
+#include "engine/widgets/Label.h"
+#include "messages/AlertDialog.h"
+#include "messages/StatusDialog.h"
+#include "net/HTTPResponse.h"
+#include "store/balance/Currency.h"
+#include "store/products/ProductInfo.h"
+#include "store/purchase/InAppPurchase.h"
+#include "store/receipts/RequestAppServer.h"
+
+namespace hv {
+
+HV_COMPONENT(BreakTheBankPopUpHandler);
+
+namespace {
+
+void OpenOffer(const HTTPResponse& response) {
+    StatusDialog::Hide();
+    if (response.alertinfo) return AlertDialog::CreateServerAlert(response.alertinfo);
+    Json answer = response.httpStatusCode == 200 ? Json::Parse(response.responseData) : Json();
+    auto package = ProductInfo::Parse(answer["productPackage"]);
+    auto currency = Currency::Parse(answer["currency"]);
+    const std::string saved = answer["coinSaved"].Text();
+    auto manager = ZentSceneManager::LocalInstance();
+    // An offer without its package, currency or savings opens nothing.
+    if (!package || !package->IsSellable() || !currency || saved.empty() || !manager || !manager->PopupCanvas())
+        return;
+    package->CurrencyCode = currency->CurrencyCode;
+    package->CurrencySymbol = currency->CurrencySymbol;
+    Ref<Object> popup =
+        Engine::Get().GetAssets().Instantiate(BreakTheBankPopUpHandler::kTemplate, manager->PopupCanvas());
+    auto handler = popup ? popup->Get<BreakTheBankPopUpHandler>() : Ref<BreakTheBankPopUpHandler>();
+    if (!handler) return;
+    handler->package = package;
+    handler->currency = currency;
+    handler->coinsSaved = saved;
+    handler->percentageOfChips = answer["savePercentage"].Text();
+    handler->FillProductInfo();
+}
+
+std::string Chips(const std::string& value) {
+    auto amount = Decimal::Parse(value);
+    return amount ? GorvikUtils::ConvertWesternFormat(*amount) : value;
+}
+
+} // namespace
+
+void BreakTheBankPopUpHandler::Describe(Class<BreakTheBankPopUpHandler>& c) {
+    c.Extends<AssetParser>();
+    c.Field("_CoinSaved", &BreakTheBankPopUpHandler::_CoinSaved);
+    c.Field("_OrginalPrice", &BreakTheBankPopUpHandler::_OrginalPrice);
+    c.Field("_NewPrice", &BreakTheBankPopUpHandler::_NewPrice);
+    c.Field("_BreakTheBankLable", &BreakTheBankPopUpHandler::_BreakTheBankLable);
+    c.Field("_lblSpinPercentage", &BreakTheBankPopUpHandler::_lblSpinPercentage);
+    c.Field("_ValueStr", &BreakTheBankPopUpHandler::_ValueStr);
+    c.Method("OnBreakTheBankBtn", &BreakTheBankPopUpHandler::OnBreakTheBankBtn);
+    c.Method("OnCloseBtn", &BreakTheBankPopUpHandler::OnCloseBtn);
+}
+
+void BreakTheBankPopUpHandler::RequestBreakTheBank(double) {
+    StatusDialog::Show();
+    RequestAppServer::Send(URIList::BREAK_THE_BANK, Json::MakeObject().SetText("provider", InAppPurchase::kDefaultProvider),
+                           HTTPResponseDelegate::Function(&OpenOffer));
+}
+
+void BreakTheBankPopUpHandler::FillProductInfo() {
+    if (!package || !currency) return;
+    const std::string symbol = currency->CurrencySymbol.value_or("");
+    const std::string value = Engine::Get().GetTexts().Get(_ValueStr.empty() ? "VALUE" : _ValueStr);
+    if (package->orgprice) SetText(_OrginalPrice, "<s>" + symbol + *package->orgprice + "</s> " + value);
+    SetText(_NewPrice, symbol + package->price.value_or(""));
+    SetText(_BreakTheBankLable, symbol + package->price.value_or(""));
+    if (!coinsSaved.empty()) SetText(_CoinSaved, Chips(coinsSaved));
+    if (!percentageOfChips.empty()) SetText(_lblSpinPercentage, percentageOfChips + "%");
+}
+
+void BreakTheBankPopUpHandler::Register() {
+    auto& engine = InAppPurchase::Instance();
+    using P = BreakTheBankPopUpHandler;
+    engine.paymentInitFailed = Callback<int, std::shared_ptr<AlertDialogInfo>>::Bind(this, &P::PaymentInitFailed);
+    engine.paymentFailed = Callback<int, std::shared_ptr<AlertDialogInfo>>::Bind(this, &P::PaymentFailed);
+    engine.paymentCompleted = Callback<int, std::string>::Bind(this, &P::PaymentCompleted);
+    engine.paymentCancled = Callback<std::string>::Bind(this, &P::PaymentCancelled);
+    mRegistered = true;
+}
+
+void BreakTheBankPopUpHandler::OnBreakTheBankBtn() {
+    if (!package) return;
+    Register();
+    InAppPurchase::Instance().Init(TransactionType::BUY_CHIP, TransactionMethod::BREAK_THE_BANK, {}, {}, package);
+}
+
+void BreakTheBankPopUpHandler::OnCloseBtn() { Close(); }
+
+void BreakTheBankPopUpHandler::PaymentInitFailed(int, std::shared_ptr<AlertDialogInfo> alert) {
+    if (alert) AlertDialog::CreateServerAlert(alert);
+    else Close();
+    StatusDialog::Hide();
+}
+
+void BreakTheBankPopUpHandler::PaymentFailed(int, std::shared_ptr<AlertDialogInfo> alert) {
+    if (alert) return AlertDialog::CreateServerAlert(alert);
+    Close();
+    StatusDialog::Hide();
+}
+
+void BreakTheBankPopUpHandler::PaymentDeInit() {
+    if (!mRegistered || !InAppPurchase::Exists()) return;
+    auto& engine = InAppPurchase::Instance();
+    engine.paymentInitFailed = {};
+    engine.paymentFailed = {};
+    engine.paymentCompleted = {};
+    engine.paymentCancled = {};
+}
+
+void BreakTheBankPopUpHandler::OnDestroyed() { PaymentDeInit(); }
+
+} // namespace hv
