@@ -1,7 +1,7 @@
 #include "backend/Account.h"
-#include "backend/Purchases.h"
 #include "backend/Log.h"
 #include "backend/Mailer.h"
+#include "backend/Purchases.h"
 #include "backend/Request.h"
 #include "backend/ServiceContext.h"
 #include "backend/Sessions.h"

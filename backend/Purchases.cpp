@@ -24,10 +24,19 @@ Json Sessions(Account& account) {
 const std::vector<Package>& Purchases::Catalogue() {
     static const std::vector<Package> packages = {
         {.id = "chips_starter", .name = "Starter Stack", .price = "1.99", .chips = 50000},
-        {.id = "chips_pile", .name = "Chip Pile", .price = "4.99", .badge = "MOST POPULAR", .badgeType = "MOSTPOPULAR",
-         .chips = 150000, .focus = true},
+        {.id = "chips_pile",
+         .name = "Chip Pile",
+         .price = "4.99",
+         .badge = "MOST POPULAR",
+         .badgeType = "MOSTPOPULAR",
+         .chips = 150000,
+         .focus = true},
         {.id = "chips_tower", .name = "Chip Tower", .price = "9.99", .chips = 400000, .oldChips = 320000},
-        {.id = "chips_vault", .name = "Gold Vault", .price = "19.99", .badge = "BEST VALUE", .badgeType = "BESTVALUE",
+        {.id = "chips_vault",
+         .name = "Gold Vault",
+         .price = "19.99",
+         .badge = "BEST VALUE",
+         .badgeType = "BESTVALUE",
          .chips = 1000000},
         {.id = "chips_treasury", .name = "Treasury", .price = "49.99", .chips = 3000000},
         {.id = "chips_crown", .name = "Royal Crown", .price = "99.99", .chips = 8000000},
@@ -39,7 +48,11 @@ const std::vector<Package>& Purchases::Offers() {
     // The piggy bank holds the same chips whenever it is broken: a stand-in for chips saved while playing.
     static const std::vector<Package> offers = {
         {.id = kPiggyBank, .name = "Piggy bank", .price = "2.99", .oldPrice = "9.99", .chips = 300000},
-        {.id = "offer_weekend", .name = "Weekend offer", .price = "4.99", .oldPrice = "9.99", .chips = 500000,
+        {.id = "offer_weekend",
+         .name = "Weekend offer",
+         .price = "4.99",
+         .oldPrice = "9.99",
+         .chips = 500000,
          .oldChips = 150000},
     };
     return offers;
@@ -132,8 +145,8 @@ void Purchases::Reconcile(Store& store, Account& account, const Json& receipts) 
     bool settled = false;
     for (const Json& receipt : receipts.Elements()) {
         int64_t chips = 0;
-        settled |= Settle(store, account, receipt["txnRefId"].Text(), receipt["txnReceipt"].Text(), chips) ==
-                   Outcome::Paid;
+        settled |=
+            Settle(store, account, receipt["txnRefId"].Text(), receipt["txnReceipt"].Text(), chips) == Outcome::Paid;
     }
     if (settled) store.Save();
 }

@@ -81,8 +81,10 @@ private:
             .Set("wallet", ChipWallet(*account, 0))
             .SetText("btct", "client-token-" + reference)
             .Set("otherAttributes", Json::MakeObject().SetText("bonusPtg", "0").SetText("bcard", "false"));
-        if (direct.empty()) body.Set("packages", Purchases::PackagesJson());
-        else body.Set("productPackage", Purchases::PackageJson(*Purchases::Find(direct)));
+        if (direct.empty())
+            body.Set("packages", Purchases::PackagesJson());
+        else
+            body.Set("productPackage", Purchases::PackageJson(*Purchases::Find(direct)));
         return Answer::Ok(body);
     }
 
@@ -106,10 +108,11 @@ private:
         if (!account) return Answer::SessionLost();
         const std::string reference = request.json["txn"]["txnRefId"].Text();
         int64_t chips = 0;
-        switch (Purchases::Settle(mContext.store, *account, reference, request.json["txn"]["txnReceipt"].Text(),
-                                  chips)) {
+        switch (
+            Purchases::Settle(mContext.store, *account, reference, request.json["txn"]["txnReceipt"].Text(), chips)) {
         case Purchases::Outcome::Paid:
-        case Purchases::Outcome::AlreadyPaid: break;
+        case Purchases::Outcome::AlreadyPaid:
+            break;
         case Purchases::Outcome::NoReceipt:
             return Answer::Alert(kPurchaseFail, "The payment's receipt is missing.", kBack);
         case Purchases::Outcome::Unknown:

@@ -26,9 +26,9 @@ struct Shopper {
         return reference;
     }
     Json Complete(const std::string& reference, const std::string& receipt = "rcpt-1") {
-        return Call("/store/purchase-complete",
-                    R"({"provider":"BTREE","txn":{"txnRefId":")" + reference + R"(","txnReceipt":")" + receipt +
-                        R"(","txnProductId":"chips_crown"}})");
+        return Call("/store/purchase-complete", R"({"provider":"BTREE","txn":{"txnRefId":")" + reference +
+                                                    R"(","txnReceipt":")" + receipt +
+                                                    R"(","txnProductId":"chips_crown"}})");
     }
 };
 
@@ -49,7 +49,8 @@ TEST(BackendPurchases, APaidPackageIsCreditedOnceHoweverOftenItsReceiptComesBack
     ASSERT_EQ(AlertCode(first), "1021") << first.Dump();
     EXPECT_EQ(first["alert"]["type"].Text(), "notification");
     EXPECT_EQ(AlertCommand(first), "ACK");
-    EXPECT_EQ(first["wallet"]["chips"]["purchased"].Text(), "150000") << "the chosen package, not the one the client named";
+    EXPECT_EQ(first["wallet"]["chips"]["purchased"].Text(), "150000")
+        << "the chosen package, not the one the client named";
     const int64_t paid = Balance(first);
 
     Json again = ann.Complete(reference, "rcpt-other");

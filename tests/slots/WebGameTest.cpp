@@ -1,7 +1,5 @@
 // The web game's page bridge as the client wires it: the page's balance and bets reach the balance displays and the
 // stored balance, and a reload fetches the page's address again from the back end.
-#include "store/purchase/InAppPurchase.h"
-#include "media/web/WebViewPlugin.h"
 #include "app/core/AppNeighbours.h"
 #include "app/core/BroadcastManager.h"
 #include "app/core/IBroadcastListner.h"
@@ -10,6 +8,7 @@
 #include "engine/Scenes.h"
 #include "engine/widgets/Label.h"
 #include "media/web/WebViewAppLinks.h"
+#include "media/web/WebViewPlugin.h"
 #include "messages/AlertDialog.h"
 #include "messages/MessagesStartup.h"
 #include "net/AlertDialogInfo.h"
@@ -19,6 +18,7 @@
 #include "slots/records/SlotGameResponse.h"
 #include "slots/web/SlotGameWebController.h"
 #include "store/balance/BalanceInfo.h"
+#include "store/purchase/InAppPurchase.h"
 
 namespace hv {
 namespace {

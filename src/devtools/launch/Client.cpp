@@ -49,10 +49,10 @@
 #include "platform/plugins/webview/WebViewDesktopPlugin.h"
 #include "platform/storage/FilePreferences.h"
 #include "platform/storage/KeyringSecretStore.h"
-#include "store/popups/StoreEntry.h"
 #include "platform/video/SdlFontRasterizer.h"
 #include "platform/video/SdlImageDecoder.h"
 #include "platform/video/Video.h"
+#include "store/popups/StoreEntry.h"
 #include "ui/effects/ParticalHandler.h"
 #include <chrono>
 #include <thread>

@@ -1,7 +1,7 @@
 #include "messages/notifications/LowCreditsPopupHandler.h"
 
-#include "app/core/AppNeighbours.h"
 #include "app/config/ApplicationConfig.h"
+#include "app/core/AppNeighbours.h"
 #include "app/core/UserProperty.h"
 #include "app/nav/ViewController.h"
 #include "app/nav/ViewSwitchInfo.h"

@@ -5,9 +5,9 @@
 #include "net/routing/ZentNetworkManager.h"
 
 #include "account/session/AuthService.h"
-#include "app/core/AppNeighbours.h"
 #include "app/config/ApplicationConfig.h"
 #include "app/config/Constants.h"
+#include "app/core/AppNeighbours.h"
 #include "app/core/BroadcastManager.h"
 #include "app/core/GorvikUtils.h"
 #include "app/core/NotYetAvailable.h"

@@ -19,7 +19,8 @@ constexpr int kInvalidPayment = 806;
 
 std::string Digits(std::string_view text) {
     std::string digits;
-    std::ranges::copy_if(text, std::back_inserter(digits), [](char c) { return std::isdigit(static_cast<unsigned char>(c)); });
+    std::ranges::copy_if(text, std::back_inserter(digits),
+                         [](char c) { return std::isdigit(static_cast<unsigned char>(c)); });
     return digits;
 }
 

@@ -22,7 +22,6 @@ namespace hv {
 
 namespace {
 
-
 /// The balance as the balance displays take it: a wallet update stamped now.
 void BroadcastBalance(const std::string& balance) {
     auto value = ServerAmount::Chips(balance, "web game wallet");

@@ -173,37 +173,65 @@ IAPPluginError IAPPluginError::GetErrorResponse(int responseType, int code, cons
     };
     switch (responseType) {
     case kIAPInit:
-        if (code == 802) set(L("BUYCHIPS_NO_GOOGLE_ACCOUNT_FOUND"), "Unable to initiate provider.");
-        else set(L("ERROR_PURCHASE_REQUEST_FAIL"), GivenSpaces(service, kNoError));
+        if (code == 802)
+            set(L("BUYCHIPS_NO_GOOGLE_ACCOUNT_FOUND"), "Unable to initiate provider.");
+        else
+            set(L("ERROR_PURCHASE_REQUEST_FAIL"), GivenSpaces(service, kNoError));
         break;
     case kIAPProductCheck:
         switch (code) {
-        case 801: set(Given(player, L("ERROR_PURCHASE_REQUEST_FAIL")), Given(service, kNotAllowed)); break;
-        case 805: set(L("ERROR_PURCHASE_CANCELED"), kNotAvailable); break;
+        case 801:
+            set(Given(player, L("ERROR_PURCHASE_REQUEST_FAIL")), Given(service, kNotAllowed));
+            break;
+        case 805:
+            set(L("ERROR_PURCHASE_CANCELED"), kNotAvailable);
+            break;
         case 810:
             set(L("ERROR_PURCHASE_REQUEST_FAIL"), GivenSpaces(service, "Unable to validate packages from provider."));
             break;
-        case 812: set(Given(player, L("ERROR_PACKAGES_NOT_AVAILABLE")), kNotAvailable); break;
-        default: set(L("ERROR_PURCHASE_REQUEST_FAIL"), GivenSpaces(service, kNoError));
+        case 812:
+            set(Given(player, L("ERROR_PACKAGES_NOT_AVAILABLE")), kNotAvailable);
+            break;
+        default:
+            set(L("ERROR_PURCHASE_REQUEST_FAIL"), GivenSpaces(service, kNoError));
         }
         break;
     case kIAPPurchase:
         switch (code) {
-        case 801: set(Given(player, L("ERROR_PAYMENT_NOT_ALLOWED")), Given(service, kNotAllowed)); break;
-        case 802: set(Given(player, L("ERROR_TXN_FAIL")), Given(service, "Transaction detail not found.")); break;
-        case 803: set(Given(player, L("ERROR_TXN_FAIL")), Given(service, kNoError)); break;
-        case 805: set(L("ERROR_PURCHASE_CANCELED"), Given(service, "Payment canceled.")); break;
-        case 806:
-            set(Given(player, L("ERROR_INVALID_PAYMENT")), Given(service, "Transaction failed, dut to invalid payment."));
+        case 801:
+            set(Given(player, L("ERROR_PAYMENT_NOT_ALLOWED")), Given(service, kNotAllowed));
             break;
-        case 807: set(Given(player, L("ERROR_APPLE_PAYMENT_NOT_ALLOWED")), Given(service, kNotAllowed)); break;
-        case 808: set(Given(player, L("ERROR_TXN_FAIL")), Given(service, kNotAvailable)); break;
-        case 812: set(L("ERROR_PURCHASE_REQUEST_FAIL"), "Receipts not available on transaction complete."); break;
-        default: set(L("ERROR_TXN_FAIL"), Given(service, kNoError));
+        case 802:
+            set(Given(player, L("ERROR_TXN_FAIL")), Given(service, "Transaction detail not found."));
+            break;
+        case 803:
+            set(Given(player, L("ERROR_TXN_FAIL")), Given(service, kNoError));
+            break;
+        case 805:
+            set(L("ERROR_PURCHASE_CANCELED"), Given(service, "Payment canceled."));
+            break;
+        case 806:
+            set(Given(player, L("ERROR_INVALID_PAYMENT")),
+                Given(service, "Transaction failed, dut to invalid payment."));
+            break;
+        case 807:
+            set(Given(player, L("ERROR_APPLE_PAYMENT_NOT_ALLOWED")), Given(service, kNotAllowed));
+            break;
+        case 808:
+            set(Given(player, L("ERROR_TXN_FAIL")), Given(service, kNotAvailable));
+            break;
+        case 812:
+            set(L("ERROR_PURCHASE_REQUEST_FAIL"), "Receipts not available on transaction complete.");
+            break;
+        default:
+            set(L("ERROR_TXN_FAIL"), Given(service, kNoError));
         }
         break;
-    case kIAPConsume: set("", "Unable to Consume the purchased product."); break;
-    default: set("", kNoError);
+    case kIAPConsume:
+        set("", "Unable to Consume the purchased product.");
+        break;
+    default:
+        set("", kNoError);
     }
     return e;
 }

@@ -49,9 +49,9 @@ struct InAppPurchaseResponse {
 };
 
 struct IAPPluginError {
-    int StatusCode = 0;        // the response type of the answer that failed
-    int ServiceStatusCode = 0; // the gateway's code
-    std::string ErrorMessage;  // for the player
+    int StatusCode = 0;              // the response type of the answer that failed
+    int ServiceStatusCode = 0;       // the gateway's code
+    std::string ErrorMessage;        // for the player
     std::string ServiceErrorMessage; // for the app server and the log
     std::string RawData, Receipt;
 

@@ -1,9 +1,9 @@
 #pragma once
 // The card-payment gateway's payment sheet: the package, its price, a card number field and the plain statement
 // that this is a test payment and no money is taken. Pay hands the number to the gateway, which takes only its test
-// cards; a number it refuses is cleared, and the sheet stays open with a line under the field. Cancel, the close button and the
-// back key cancel the payment. The sheet closes once the gateway has the card or the cancel; the gateway's answer
-// then reaches the purchase engine.
+// cards; a number it refuses is cleared, and the sheet stays open with a line under the field. Cancel, the close button
+// and the back key cancel the payment. The sheet closes once the gateway has the card or the cancel; the gateway's
+// answer then reaches the purchase engine.
 #include "app/core/AssetParserOf.h"
 #include <memory>
 

@@ -30,8 +30,7 @@ void OpenOffer(const HTTPResponse& response) {
     const std::string saved = answer["coinSaved"].Text();
     auto manager = ZentSceneManager::LocalInstance();
     // An offer without its package, currency or savings opens nothing.
-    if (!package || !package->IsSellable() || !currency || saved.empty() || !manager || !manager->PopupCanvas())
-        return;
+    if (!package || !package->IsSellable() || !currency || saved.empty() || !manager || !manager->PopupCanvas()) return;
     package->CurrencyCode = currency->CurrencyCode;
     package->CurrencySymbol = currency->CurrencySymbol;
     Ref<Object> popup =
@@ -66,7 +65,8 @@ void BreakTheBankPopUpHandler::Describe(Class<BreakTheBankPopUpHandler>& c) {
 
 void BreakTheBankPopUpHandler::RequestBreakTheBank(double) {
     StatusDialog::Show();
-    RequestAppServer::Send(URIList::BREAK_THE_BANK, Json::MakeObject().SetText("provider", InAppPurchase::kDefaultProvider),
+    RequestAppServer::Send(URIList::BREAK_THE_BANK,
+                           Json::MakeObject().SetText("provider", InAppPurchase::kDefaultProvider),
                            HTTPResponseDelegate::Function(&OpenOffer));
 }
 
@@ -100,8 +100,10 @@ void BreakTheBankPopUpHandler::OnBreakTheBankBtn() {
 void BreakTheBankPopUpHandler::OnCloseBtn() { Close(); }
 
 void BreakTheBankPopUpHandler::PaymentInitFailed(int, std::shared_ptr<AlertDialogInfo> alert) {
-    if (alert) AlertDialog::CreateServerAlert(alert);
-    else Close();
+    if (alert)
+        AlertDialog::CreateServerAlert(alert);
+    else
+        Close();
     StatusDialog::Hide();
 }
 

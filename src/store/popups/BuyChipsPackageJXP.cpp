@@ -52,9 +52,12 @@ void BuyChipsPackageJXP::Describe(Class<BuyChipsPackageJXP>& c) {
 void BuyChipsPackageJXP::SetAsset(Value, const Args& data) {
     instanceId = std::to_string(Owner()->InstanceId());
     for (const Value& item : data) {
-        if (auto p = item.As<ProductInfo>()) package = p;
-        else if (auto c = item.As<Currency>()) currency = c;
-        else if (auto m = item.As<DisplayInfoMap>()) dipMap = m;
+        if (auto p = item.As<ProductInfo>())
+            package = p;
+        else if (auto c = item.As<Currency>())
+            currency = c;
+        else if (auto m = item.As<DisplayInfoMap>())
+            dipMap = m;
         else if (auto h = item.Get<Ref<Component>>(); h && *h && dynamic_cast<IOnClickBuyChipPackage*>(h->Get()))
             handler = *h;
     }
@@ -90,9 +93,15 @@ void BuyChipsPackageJXP::Fill() {
                 SetText(DefaultPackageLabel, *p.valueaddedstr);
             }
             break;
-        case ValueAddedType::MOSTPOPULAR: Show(MostPopular, true); break;
-        case ValueAddedType::BESTVALUE: Show(BestValue, true); break;
-        case ValueAddedType::OFFER: Show(OfferDeal, true); break;
+        case ValueAddedType::MOSTPOPULAR:
+            Show(MostPopular, true);
+            break;
+        case ValueAddedType::BESTVALUE:
+            Show(BestValue, true);
+            break;
+        case ValueAddedType::OFFER:
+            Show(OfferDeal, true);
+            break;
         }
     }
     // The server's recommended package is marked a moment after the grid has settled; IsFirstPackage would make

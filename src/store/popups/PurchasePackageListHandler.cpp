@@ -117,8 +117,10 @@ void PurchasePackageListHandler::OnClickClose() {
 void PurchasePackageListHandler::PaymentInit(int, std::string) { StatusDialog::Hide(); }
 
 void PurchasePackageListHandler::PaymentInitFailed(int, std::shared_ptr<AlertDialogInfo> alert) {
-    if (alert) AlertDialog::CreateServerAlert(alert);
-    else DeInit();
+    if (alert)
+        AlertDialog::CreateServerAlert(alert);
+    else
+        DeInit();
     StatusDialog::Hide();
 }
 

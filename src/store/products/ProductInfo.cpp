@@ -40,14 +40,16 @@ constexpr std::array<std::pair<const char*, Member>, 25> kTexts{{
 
 // The texts Copy takes over when the source has them.
 constexpr std::array<Member, 29> kCopied{
-    &ProductInfo::productId,     &ProductInfo::chipValue,    &ProductInfo::title,          &ProductInfo::productname,
-    &ProductInfo::description,   &ProductInfo::price,        &ProductInfo::assert,         &ProductInfo::instanceId,
-    &ProductInfo::type,          &ProductInfo::bonus,        &ProductInfo::chipValueStr,   &ProductInfo::orgchipvalue,
-    &ProductInfo::orgchipvalueStr, &ProductInfo::orgprice,   &ProductInfo::focus,          &ProductInfo::bgtype,
-    &ProductInfo::loyaltyCoins,  &ProductInfo::packagetype,  &ProductInfo::valueaddedstr,  &ProductInfo::pridisName,
-    &ProductInfo::isDBPaccepted, &ProductInfo::provider,     &ProductInfo::fundType,       &ProductInfo::orgProductId,
-    &ProductInfo::cvAddedStr,    &ProductInfo::pvAddedStr1,  &ProductInfo::pvAddedStr2,    &ProductInfo::CurrencyCode,
-    &ProductInfo::CurrencySymbol,
+    &ProductInfo::productId,       &ProductInfo::chipValue,      &ProductInfo::title,
+    &ProductInfo::productname,     &ProductInfo::description,    &ProductInfo::price,
+    &ProductInfo::assert,          &ProductInfo::instanceId,     &ProductInfo::type,
+    &ProductInfo::bonus,           &ProductInfo::chipValueStr,   &ProductInfo::orgchipvalue,
+    &ProductInfo::orgchipvalueStr, &ProductInfo::orgprice,       &ProductInfo::focus,
+    &ProductInfo::bgtype,          &ProductInfo::loyaltyCoins,   &ProductInfo::packagetype,
+    &ProductInfo::valueaddedstr,   &ProductInfo::pridisName,     &ProductInfo::isDBPaccepted,
+    &ProductInfo::provider,        &ProductInfo::fundType,       &ProductInfo::orgProductId,
+    &ProductInfo::cvAddedStr,      &ProductInfo::pvAddedStr1,    &ProductInfo::pvAddedStr2,
+    &ProductInfo::CurrencyCode,    &ProductInfo::CurrencySymbol,
 };
 
 ValueAddedType ReadValueAdded(const Json& node) {
@@ -58,7 +60,8 @@ ValueAddedType ReadValueAdded(const Json& node) {
     int number = -1;
     std::from_chars(text.data(), text.data() + text.size(), number);
     // A text that names no badge shows none; the rest of the package stays usable.
-    return number >= 0 && std::cmp_less(number, kNames.size()) ? static_cast<ValueAddedType>(number) : ValueAddedType::NONE;
+    return number >= 0 && std::cmp_less(number, kNames.size()) ? static_cast<ValueAddedType>(number)
+                                                               : ValueAddedType::NONE;
 }
 
 bool Filled(const ProductInfo::Text& text) { return text && !text->empty(); }

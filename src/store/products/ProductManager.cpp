@@ -22,8 +22,10 @@ bool ProductManager::AddPackage(const ProductInfo& product) {
     auto copy = std::make_shared<ProductInfo>();
     copy->Copy(product);
     auto it = std::ranges::find_if(mProducts, [&](const auto& p) { return p->productId == product.productId; });
-    if (it != mProducts.end()) *it = copy;
-    else mProducts.push_back(copy);
+    if (it != mProducts.end())
+        *it = copy;
+    else
+        mProducts.push_back(copy);
     return true;
 }
 

@@ -84,10 +84,14 @@ bool OpenOnCanvas(const char* templateName, Value target, const Args& data) {
 
 UserTransactionInfo::SessionType SessionTypeOf(TransactionType type) {
     switch (type) {
-    case TransactionType::NONE: return UserTransactionInfo::SessionType::NONE;
-    case TransactionType::BUY_CHIP: return UserTransactionInfo::SessionType::BUY_CHIP;
-    case TransactionType::BREAK_THE_BANK: return UserTransactionInfo::SessionType::BREAK_THE_BANK;
-    default: return UserTransactionInfo::SessionType::OTHER;
+    case TransactionType::NONE:
+        return UserTransactionInfo::SessionType::NONE;
+    case TransactionType::BUY_CHIP:
+        return UserTransactionInfo::SessionType::BUY_CHIP;
+    case TransactionType::BREAK_THE_BANK:
+        return UserTransactionInfo::SessionType::BREAK_THE_BANK;
+    default:
+        return UserTransactionInfo::SessionType::OTHER;
     }
 }
 
@@ -190,7 +194,9 @@ void InAppPurchase::InitAnswered(const HTTPResponse& response) {
     // reference the player would wait behind the busy dialog for ever.
     auto answer = response.httpStatusCode == kOk ? ZentPurchaseResponse::JSONToPurchaseResponse(response.responseData)
                                                  : std::nullopt;
-    if (!answer) return PaymentInitFailed(kFailCode, alert ? alert : AlertDialogInfo::GetSimpleAlertDialog(L("ERROR_UNABLE_TO_PROCESS")));
+    if (!answer)
+        return PaymentInitFailed(kFailCode,
+                                 alert ? alert : AlertDialogInfo::GetSimpleAlertDialog(L("ERROR_UNABLE_TO_PROCESS")));
     const bool hasReference = answer->TxnInfo && Filled(answer->TxnInfo->TxnRefId);
     if (!hasReference && mType != TransactionType::BREAK_THE_BANK)
         return PaymentInitFailed(kFailCode, AlertDialogInfo::GetSimpleAlertDialog(L("ERROR_UNABLE_TO_PROCESS")));
@@ -392,7 +398,8 @@ void InAppPurchase::CompleteAnswered(const HTTPResponse& response) {
             retry->command = "RETRY";
             self->AlertDialogActionListener(retry);
         },
-        Commands(), [self](const std::shared_ptr<AlertDialogInfo>& alert) {
+        Commands(),
+        [self](const std::shared_ptr<AlertDialogInfo>& alert) {
             if (self && !self->CheckNotificationResponse(alert)) AlertDialog::CreateServerAlert(alert);
         });
     using Outcome = PurchaseCompleteListener::Outcome;
@@ -476,15 +483,21 @@ void InAppPurchase::AlertDialogActionListener(const std::shared_ptr<AlertDialogI
     case S::INITIATE_INPROGRESS:
     case S::INITIATE_FAILED:
     case S::GET_PRODUCTS_INPROGRESS:
-    case S::GET_PRODUCTS_FAILED: return PaymentInitFailed(kOk, std::shared_ptr<AlertDialogInfo>());
+    case S::GET_PRODUCTS_FAILED:
+        return PaymentInitFailed(kOk, std::shared_ptr<AlertDialogInfo>());
     case S::INITIATE_SUCCESS:
-    case S::GET_PRODUCTS_SUCCESS: return PaymentInitSuccess();
+    case S::GET_PRODUCTS_SUCCESS:
+        return PaymentInitSuccess();
     case S::PAYMENT_INPROGRESS:
-    case S::PAYMENT_FAILED: return PaymentFailed(kFailCode, nullptr);
-    case S::PAYMENT_SUCCESS: return PaymentComplete(kOk, data);
+    case S::PAYMENT_FAILED:
+        return PaymentFailed(kFailCode, nullptr);
+    case S::PAYMENT_SUCCESS:
+        return PaymentComplete(kOk, data);
     case S::PAYMENT_CANCEL_INPROGRESS:
-    case S::PAYMENT_CANCEL_COMPLETED: return PaymentCanceled(data);
-    default: return;
+    case S::PAYMENT_CANCEL_COMPLETED:
+        return PaymentCanceled(data);
+    default:
+        return;
     }
 }
 
@@ -514,8 +527,10 @@ void InAppPurchase::Cancel(const std::string& message, bool isRetry, const std::
     txn.TxnRefId = UserTransactionInfo::ReferenceID();
     if (!receipt.empty()) txn.TxnReceipt = receipt;
     txn.CurrencyInfo = mUserInfo.CurrencyInfo;
-    if (!pluginError.empty()) txn.TxnData = pluginError;
-    else if (!message.empty()) txn.TxnData = message;
+    if (!pluginError.empty())
+        txn.TxnData = pluginError;
+    else if (!message.empty())
+        txn.TxnData = message;
     txn.SetIsRetry(isRetry);
     Json body = Body(txn);
     if (isLocationDenied) body.SetText("locationDenied", "true");
@@ -575,8 +590,10 @@ void InAppPurchase::IAPPluginErrorListener(const IAPPluginError& error) {
 
 void InAppPurchase::PaymentInitFailed(int code, std::shared_ptr<AlertDialogInfo> alert) {
     mStatus = TransactionStatus::INITIATE_FAILED;
-    if (paymentInitFailed) paymentInitFailed(code, alert);
-    else if (alert) AlertDialog::CreateServerAlert(alert);
+    if (paymentInitFailed)
+        paymentInitFailed(code, alert);
+    else if (alert)
+        AlertDialog::CreateServerAlert(alert);
     DeInit();
     StatusDialog::Hide();
 }
@@ -588,8 +605,10 @@ void InAppPurchase::PaymentInitFailed(int code, const std::string& text) {
 void InAppPurchase::PaymentFailed(int code, std::shared_ptr<AlertDialogInfo> alert) {
     mStatus = TransactionStatus::PAYMENT_FAILED;
     StatusDialog::Hide();
-    if (paymentFailed) paymentFailed(code, alert);
-    else if (alert) AlertDialog::CreateServerAlert(alert);
+    if (paymentFailed)
+        paymentFailed(code, alert);
+    else if (alert)
+        AlertDialog::CreateServerAlert(alert);
     DeInit();
 }
 

@@ -19,7 +19,7 @@ struct Wallet;
 
 /// The purchase answer's "otherAttributes".
 struct OtherAttributes {
-    double BonusPercentage = 0;      // "bonusPtg"
+    double BonusPercentage = 0;         // "bonusPtg"
     bool IsBusinessCardAllowed = false; // "bcard"
     static std::optional<OtherAttributes> Parse(const Json& node);
 };

@@ -48,9 +48,10 @@ void ApplyWallet(const Wallet& wallet, UserTransactionInfo& session) {
 
 } // namespace
 
-PurchaseCompleteListener::Outcome PurchaseCompleteListener::Handle(
-    const HTTPResponse& response, UserTransactionInfo& session, std::function<void()> retry,
-    AlertResponseDelegate commands, std::function<void(const std::shared_ptr<AlertDialogInfo>&)> ownAlert) {
+PurchaseCompleteListener::Outcome
+PurchaseCompleteListener::Handle(const HTTPResponse& response, UserTransactionInfo& session,
+                                 std::function<void()> retry, AlertResponseDelegate commands,
+                                 std::function<void(const std::shared_ptr<AlertDialogInfo>&)> ownAlert) {
     StatusDialog::Hide();
     const auto& alert = response.alertinfo;
     if (alert && AsksForRetry(response, *alert)) {
@@ -70,8 +71,10 @@ PurchaseCompleteListener::Outcome PurchaseCompleteListener::Handle(
     if (auto wallet = Wallet::Parse(answer["wallet"])) ApplyWallet(*wallet, session);
     if (auto own = answer.Has("alert") ? AlertDialogInfo::Parse(answer["alert"]) : nullptr) {
         own->data = Json::FromText(response.responseData);
-        if (ownAlert) ownAlert(own);
-        else AlertDialog::Create(own);
+        if (ownAlert)
+            ownAlert(own);
+        else
+            AlertDialog::Create(own);
     }
     return Outcome::Confirmed;
 }

@@ -1,3 +1,4 @@
+#include "app/core/AppNeighbours.h"
 #include "app/nav/ZENTGameState.h"
 #include "bonus/level/LevelUpNotificationPopupHandler.h"
 #include "engine/Ui.h"
@@ -256,10 +257,13 @@ TEST_F(NotificationPopupTest, LowCreditsInItsAlertModeOnlyClosesAndAsANotificati
     Frames(1);
     EXPECT_TRUE(alertMode->IsLaunchedFromAlert());
     EXPECT_EQ(direct->FindDeep("Line1")->Get<Label>()->Shown(), "You need more chips.");
+    int stores = 0;
+    AppNeighbours::Get().buyChips = [&] { ++stores; };
     Tap(direct->FindDeep("Action1"));
     Frames(1);
     EXPECT_FALSE(canvas->FindDeep("LowCreditsPopup", false));
-    EXPECT_TRUE(canvas->FindDeep("NotYetAvailableToast")) << "the purchase: this edition's store is not there yet";
+    EXPECT_EQ(stores, 1) << "the purchase opens the store";
+    AppNeighbours::Get().buyChips = nullptr;
 
     allowErrors = true; // the lobby scene loads for real here, without a back end behind it
     Push(Text("LOW_CREDITS", 0, R"("detail":{"cont":[{"msg":["Low"],"btn":[

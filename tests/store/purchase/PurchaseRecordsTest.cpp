@@ -23,7 +23,7 @@ TEST(PurchaseRecords, OnlyAPackageThatNamesAPriceAndAWholePositiveChipValueIsSel
         {"{" + good + R"(,"chipValue":"0"})", false},
         {"{" + good + R"(,"chipValue":"1.5"})", false},
         {R"({"productId":"p","productName":"Pile","assertUrl":"p.svg","chipValue":"5"})", false}, // no price
-        {R"({"productId":"p","productName":"Pile","price":"1","chipValue":"5"})", false},       // no picture
+        {R"({"productId":"p","productName":"Pile","price":"1","chipValue":"5"})", false},         // no picture
         {R"({"productId":"","productName":"Pile","assertUrl":"a","price":"1","chipValue":"5"})", false},
     };
     for (const Case& c : cases) {
@@ -45,8 +45,9 @@ TEST(PurchaseRecords, PackagesReadTheirOddNamesAndTheStoreKeepsCopiesInOrder) {
     EXPECT_FALSE(ProductInfo::Parse(std::string_view(R"({"productId":"a","chipStrike":"true"})"))->chipsStrike);
     EXPECT_EQ(ProductInfo::Parse(std::string_view(R"({"productId":"a","valueAddedStrType":"2"})"))->valueaddedstrType,
               ValueAddedType::BESTVALUE);
-    EXPECT_EQ(ProductInfo::Parse(std::string_view(R"({"productId":"a","valueAddedStrType":"shiny"})"))->valueaddedstrType,
-              ValueAddedType::NONE);
+    EXPECT_EQ(
+        ProductInfo::Parse(std::string_view(R"({"productId":"a","valueAddedStrType":"shiny"})"))->valueaddedstrType,
+        ValueAddedType::NONE);
 
     ProductManager::DeInitPackageManager();
     auto& store = ProductManager::Instance();
@@ -62,7 +63,8 @@ TEST(PurchaseRecords, PackagesReadTheirOddNamesAndTheStoreKeepsCopiesInOrder) {
     again.price = "9";
     store.AddPackage(again);
     again.price = "changed later";
-    EXPECT_EQ(*store.GetAllPackageKeys(), (std::vector<std::string>{"a", "b", "c"})) << "a replaced package keeps its place";
+    EXPECT_EQ(*store.GetAllPackageKeys(), (std::vector<std::string>{"a", "b", "c"}))
+        << "a replaced package keeps its place";
     EXPECT_EQ(store.GetPackage("a")->price.value_or(""), "9") << "the store keeps a copy";
     store.SetInstanceIdToPackage("b", "17");
     EXPECT_EQ(store.GetPackageByInstanceId("17")->productId.value_or(""), "b");

@@ -101,7 +101,8 @@ TEST_F(PendingReceiptsTest, TheClockResendsAfter300SecondsWithASessionAndAConfir
     RunSeconds(400);
     EXPECT_EQ(sent.size(), 1u) << "one resend at a time";
     answer(false);
-    EXPECT_TRUE(PendingReceipts::CheckPendingReceipt(PendingReceipts::Purchase::BUY_CHIP)) << "not answered for: still pending";
+    EXPECT_TRUE(PendingReceipts::CheckPendingReceipt(PendingReceipts::Purchase::BUY_CHIP))
+        << "not answered for: still pending";
     RunSeconds(301);
     ASSERT_EQ(sent.size(), 2u);
     answer(true);
