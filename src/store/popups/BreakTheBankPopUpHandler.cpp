@@ -1,7 +1,5 @@
 #include "store/popups/BreakTheBankPopUpHandler.h"
-#include "app/core/GorvikUtils.h"
 #include "app/nav/ZentSceneManager.h"
-#include "base/Decimal.h"
 #include "engine/Assets.h"
 #include "engine/Engine.h"
 #include "engine/Object.h"
@@ -11,6 +9,7 @@
 #include "messages/StatusDialog.h"
 #include "net/HTTPResponse.h"
 #include "store/balance/Currency.h"
+#include "store/popups/ChipText.h"
 #include "store/products/ProductInfo.h"
 #include "store/purchase/InAppPurchase.h"
 #include "store/receipts/RequestAppServer.h"
@@ -44,11 +43,6 @@ void OpenOffer(const HTTPResponse& response) {
     handler->FillProductInfo();
 }
 
-std::string Chips(const std::string& value) {
-    auto amount = Decimal::Parse(value);
-    return amount ? GorvikUtils::ConvertWesternFormat(*amount) : value;
-}
-
 } // namespace
 
 void BreakTheBankPopUpHandler::Describe(Class<BreakTheBankPopUpHandler>& c) {
@@ -77,7 +71,7 @@ void BreakTheBankPopUpHandler::FillProductInfo() {
     if (package->orgprice) SetText(_OrginalPrice, "<s>" + symbol + *package->orgprice + "</s> " + value);
     SetText(_NewPrice, symbol + package->price.value_or(""));
     SetText(_BreakTheBankLable, symbol + package->price.value_or(""));
-    if (!coinsSaved.empty()) SetText(_CoinSaved, Chips(coinsSaved));
+    if (!coinsSaved.empty()) SetText(_CoinSaved, ChipText(coinsSaved));
     if (!percentageOfChips.empty()) SetText(_lblSpinPercentage, percentageOfChips + "%");
 }
 
@@ -114,12 +108,7 @@ void BreakTheBankPopUpHandler::PaymentFailed(int, std::shared_ptr<AlertDialogInf
 }
 
 void BreakTheBankPopUpHandler::PaymentDeInit() {
-    if (!mRegistered || !InAppPurchase::Exists()) return;
-    auto& engine = InAppPurchase::Instance();
-    engine.paymentInitFailed = {};
-    engine.paymentFailed = {};
-    engine.paymentCompleted = {};
-    engine.paymentCancled = {};
+    if (mRegistered && InAppPurchase::Exists()) InAppPurchase::Instance().ClearCallbacks();
 }
 
 void BreakTheBankPopUpHandler::OnDestroyed() { PaymentDeInit(); }

@@ -1,12 +1,11 @@
 #include "store/popups/BuyChipsPackageJXP.h"
-#include "app/core/GorvikUtils.h"
-#include "base/Decimal.h"
 #include "engine/Object.h"
 #include "engine/Task.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Label.h"
 #include "store/balance/Currency.h"
 #include "store/balance/DisplayInfoMap.h"
+#include "store/popups/ChipText.h"
 #include "store/popups/PurchasePackageListHandler.h"
 #include "store/products/ProductManager.h"
 
@@ -17,12 +16,6 @@ HV_COMPONENT(BuyChipsPackageJXP);
 namespace {
 
 constexpr double kSelectDelay = 0.1;
-
-/// A chip count as the store shows it: thousands separated; the text as sent when it is no number.
-std::string Chips(const std::string& value) {
-    auto amount = Decimal::Parse(value);
-    return amount ? GorvikUtils::ConvertWesternFormat(*amount) : value;
-}
 
 void Show(const Ref<Object>& object, bool on) {
     if (object) object->SetActive(on);
@@ -67,10 +60,10 @@ void BuyChipsPackageJXP::SetAsset(Value, const Args& data) {
 void BuyChipsPackageJXP::Fill() {
     const ProductInfo& p = *package;
     SetText(PackageName, p.productname.value_or(""));
-    if (p.chipValue) SetText(PackageChips, Chips(*p.chipValue));
+    if (p.chipValue) SetText(PackageChips, ChipText(*p.chipValue));
     const bool struck = p.orgchipvalue && p.chipsStrike;
     Show(OldPackageChips ? OldPackageChips->Owner() : Ref<Object>(), struck);
-    if (struck) SetText(OldPackageChips, (isVersion2 ? "" : "WAS ") + ("<s>" + Chips(*p.orgchipvalue) + "</s>"));
+    if (struck) SetText(OldPackageChips, (isVersion2 ? "" : "WAS ") + ("<s>" + ChipText(*p.orgchipvalue) + "</s>"));
     const std::string symbol = currency ? currency->CurrencySymbol.value_or("") : std::string();
     if (currency && p.price && !p.price->empty()) {
         SetText(PackagePrice, symbol + *p.price);

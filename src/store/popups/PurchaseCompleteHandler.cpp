@@ -1,20 +1,12 @@
 #include "store/popups/PurchaseCompleteHandler.h"
-#include "app/core/GorvikUtils.h"
-#include "base/Decimal.h"
 #include "engine/Object.h"
 #include "engine/widgets/Label.h"
 #include "net/AlertDialogInfo.h"
+#include "store/popups/ChipText.h"
 
 namespace hv {
 
 HV_COMPONENT(PurchaseCompleteHandler);
-
-namespace {
-std::string Chips(const std::string& value) {
-    auto amount = Decimal::Parse(value);
-    return amount ? GorvikUtils::ConvertWesternFormat(*amount) : value;
-}
-} // namespace
 
 void PurchaseCompleteHandler::Describe(Class<PurchaseCompleteHandler>& c) {
     c.Extends<AssetParser>();
@@ -33,9 +25,9 @@ void PurchaseCompleteHandler::SetAsset(Value, const Args& data) {
         if (auto pair = item.Get<Pair>()) {
             keyValue = *pair;
             if (keyValue.first == "PURCHASED_CHIPS" && !keyValue.second.empty())
-                SetText(purchashedChips, "+" + Chips(keyValue.second));
+                SetText(purchashedChips, "+" + ChipText(keyValue.second));
             if (keyValue.first == "CHIP_BALANCE" && !keyValue.second.empty())
-                SetText(chipBalance, Chips(keyValue.second));
+                SetText(chipBalance, ChipText(keyValue.second));
         }
         FillContent();
     }

@@ -160,17 +160,7 @@ void PurchasePackageListHandler::DeInit() {
 
 void PurchasePackageListHandler::OnDestroyed() {
     // Here rather than in DeInit, which may run inside one of these very callbacks.
-    if (InAppPurchase::Exists()) {
-        auto& engine = InAppPurchase::Instance();
-        engine.paymentInit = {};
-        engine.paymentInitFailed = {};
-        engine.paymentPendingTransactionInit = {};
-        engine.paymentPendingTransactionCompleted = {};
-        engine.paymentPendingTransactionFailed = {};
-        engine.paymentCompleted = {};
-        engine.paymentFailed = {};
-        engine.paymentCancled = {};
-    }
+    if (InAppPurchase::Exists()) InAppPurchase::Instance().ClearCallbacks();
 }
 
 } // namespace hv

@@ -1,21 +1,13 @@
 #include "store/popups/SpecialOfferPopupHandler.h"
 #include "app/core/AppNeighbours.h"
-#include "app/core/GorvikUtils.h"
-#include "base/Decimal.h"
 #include "engine/widgets/Label.h"
 #include "messages/payloads/events/SpecialOfferData.h"
+#include "store/popups/ChipText.h"
 #include "store/products/ProductInfo.h"
 
 namespace hv {
 
 HV_COMPONENT(SpecialOfferPopupHandler);
-
-namespace {
-std::string Chips(const std::optional<std::string>& value) {
-    auto amount = value ? Decimal::Parse(*value) : std::nullopt;
-    return amount ? GorvikUtils::ConvertWesternFormat(*amount) : value.value_or("");
-}
-} // namespace
 
 void SpecialOfferPopupHandler::Describe(Class<SpecialOfferPopupHandler>& c) {
     c.Extends<AbstractNotificationPopupHandler>();
@@ -38,8 +30,8 @@ void SpecialOfferPopupHandler::FillContent(const Args&) {
     const std::string symbol = mSpecialOfferData->currency["symbol"].Text();
     SetText(_NewPriceLabel, symbol + package->price.value_or(""));
     if (package->orgprice) SetText(_OldPriceLabel, "<s>" + symbol + *package->orgprice + "</s>");
-    SetText(_NewChipsValueLabel, Chips(package->chipValue));
-    if (package->orgchipvalue) SetText(_OldChipsValueLabel, "<s>" + Chips(package->orgchipvalue) + "</s>");
+    SetText(_NewChipsValueLabel, ChipText(package->chipValue.value_or("")));
+    if (package->orgchipvalue) SetText(_OldChipsValueLabel, "<s>" + ChipText(*package->orgchipvalue) + "</s>");
 }
 
 bool SpecialOfferPopupHandler::BuyPackageAt(size_t position) {

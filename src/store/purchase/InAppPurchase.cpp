@@ -114,6 +114,17 @@ void InAppPurchase::OnDestroyed() {
     if (mInstance.Get() == this) mInstance.Reset();
 }
 
+void InAppPurchase::ClearCallbacks() {
+    paymentInit = {};
+    paymentInitFailed = {};
+    paymentPendingTransactionInit = {};
+    paymentPendingTransactionCompleted = {};
+    paymentPendingTransactionFailed = {};
+    paymentCompleted = {};
+    paymentFailed = {};
+    paymentCancled = {};
+}
+
 void InAppPurchase::DeInit() {
     // A receipt the app server has neither confirmed nor refused stays, pending, for the clock and the next
     // sign-in; everything else of the session goes.

@@ -87,6 +87,8 @@ public:
     Callback<int, std::string> paymentCompleted;
     Callback<int, std::shared_ptr<AlertDialogInfo>> paymentFailed;
     Callback<std::string> paymentCancled;
+    /// Empties the eight slots (a screen that set them goes).
+    void ClearCallbacks();
 
     /// Starts a session. `provider` empty: the default provider; `product` set: a direct purchase of it.
     void Init(TransactionType type, TransactionMethod method, std::string provider = {}, std::string promoCode = {},

@@ -6,12 +6,10 @@
 #include "store/receipts/PurchaseCompleteListener.h"
 #include "store/receipts/UserTransactionInfo.h"
 
-#include "app/core/AppPlatform.h"
 #include "app/core/ProcessStatics.h"
 #include "net/AlertDialogInfo.h"
 #include "net/HTTPResponse.h"
-#include "platform/storage/FileSecretStore.h"
-#include "platform/storage/TempFolder.h"
+#include "store/ProtectedStorage.h"
 #include "support/EngineFixture.h"
 
 namespace hv::test {
@@ -22,9 +20,7 @@ protected:
     void SetUp() override {
         EngineTest::SetUp();
         ProcessStatics::ResetAll();
-        folder = std::make_unique<TempFolder>();
-        secrets = std::make_unique<FileSecretStore>(*folder / "secrets");
-        AppPlatform::SetSecrets(secrets.get());
+        storage = std::make_unique<ProtectedStorage>();
         PendingReceipts::sendUpdate = [](const Json&, std::function<void(bool)>) {};
     }
     void TearDown() override {
@@ -32,9 +28,7 @@ protected:
         EngineTest::TearDown();
         PendingReceipts::sendUpdate = nullptr;
         UserTransactionInfo::sessionType = nullptr;
-        AppPlatform::SetSecrets(nullptr);
-        secrets.reset();
-        folder.reset();
+        storage.reset();
     }
     /// An engine whose session is a chip purchase, without asking the app server.
     InAppPurchase& ChipSession() {
@@ -43,8 +37,7 @@ protected:
         return engine;
     }
 
-    std::unique_ptr<TempFolder> folder;
-    std::unique_ptr<FileSecretStore> secrets;
+    std::unique_ptr<ProtectedStorage> storage;
 };
 
 TEST_F(InAppPurchaseTest, APendingReceiptRefusesAPurchaseBeforeAnythingOfItIsStored) {
