@@ -17,6 +17,7 @@
 #include "messages/popups/MenuAnimHelper.h"
 #include "net/AlertDialogInfo.h"
 #include "store/balance/BalanceInfo.h"
+#include "store/popups/SpecialOfferPopupHandler.h"
 #include "ui/effects/ZentAbstractAnimation.h"
 #include "ui/lists/SwipeViewHandler.h"
 
@@ -431,6 +432,26 @@ TEST_F(NotificationPopupTest, OneButtonSitsInTheMiddleAndTwoShareTheRowEvenly) {
                 right = popup->FindDeep("Action2")->CanvasCenter().x;
     EXPECT_LT(left, middle);
     EXPECT_NEAR(middle - left, right - middle, 1);
+}
+
+TEST_F(NotificationPopupTest, ASpecialOfferBuysOnlyAPackageItHasAndClosesAsThePurchaseStarts) {
+    std::vector<std::string> bought;
+    AppNeighbours::Get().buyPackage = [&](const Json& package) { bought.push_back(package["productId"].Text()); };
+    Push(Text("SPECIAL_OFFER", 0, R"("data":{"offerPercentage":"50","currency":{"code":"USD","symbol":"$"},
+        "googDetails":{"packages":[{"productId":"offer_weekend","chipValue":"500000","orgChipValue":"150000",
+        "price":"4.99","orgPrice":"9.99"}]}})"));
+    Frames(1);
+    auto popup = canvas->FindDeep("SpecialOfferPopup", false);
+    ASSERT_TRUE(popup);
+    auto handler = popup->Get<SpecialOfferPopupHandler>();
+    EXPECT_EQ(handler->_NewChipsValueLabel->Shown(), "500,000");
+    EXPECT_FALSE(handler->BuyPackageAt(1)) << "a position past the offer's packages buys nothing";
+    EXPECT_TRUE(bought.empty());
+    EXPECT_TRUE(handler->BuyPackageAt(0));
+    EXPECT_EQ(bought, std::vector<std::string>{"offer_weekend"});
+    Frames(60);
+    EXPECT_FALSE(canvas->FindDeep("SpecialOfferPopup", false));
+    AppNeighbours::Get().buyPackage = nullptr;
 }
 
 } // namespace
