@@ -74,6 +74,8 @@ struct AppNeighbours {
     // Store: every screen's way into a purchase. The chip store; one package an offer names (its package JSON),
     // bought without the store; the piggy bank's offer.
     std::function<void()> buyChips;
+    /// The chip store with an offer's promotion code.
+    std::function<void(const std::string& promoCode)> buyChipsWithCode;
     std::function<void(const Json& package)> buyPackage;
     std::function<void()> breakTheBank;
 

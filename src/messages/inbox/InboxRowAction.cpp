@@ -41,8 +41,9 @@ void InboxRowAction::RunOfferAction(const Action& action, const Ref<InboxPopupHa
 }
 
 void InboxRowAction::Purchase(const Json& content) {
-    if (content["prid"].Text().empty()) return;
-    AppNeighbours::Call(AppNeighbours::Get().buyChips);
+    const std::string code = content["prid"].Text();
+    if (code.empty()) return;
+    AppNeighbours::Call(AppNeighbours::Get().buyChipsWithCode, code);
 }
 
 void InboxRowAction::OpenGame(const Json& content) {

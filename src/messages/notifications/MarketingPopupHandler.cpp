@@ -58,7 +58,7 @@ bool MarketingPopupHandler::HandleAction(int contentPosition, int actionPosition
     info->data = action->content;
     if (vid == kBuyChips) {
         if (auto* listener = NotificationPopupListeners()) listener->ReleaseViewController();
-        AppNeighbours::Call(AppNeighbours::Get().buyChips);
+        AppNeighbours::Call(AppNeighbours::Get().buyChipsWithCode, action->content["prid"].Text());
         return true;
     }
     if (vid == kTerms) {

@@ -9,6 +9,9 @@ namespace hv {
 void StoreEntry::Wire() {
     auto& hooks = AppNeighbours::Get();
     hooks.buyChips = [] { InAppPurchase::Instance().Init(TransactionType::BUY_CHIP, TransactionMethod::BUY_CHIP); };
+    hooks.buyChipsWithCode = [](const std::string& promoCode) {
+        InAppPurchase::Instance().Init(TransactionType::BUY_CHIP, TransactionMethod::BUY_CHIP, {}, promoCode);
+    };
     hooks.buyPackage = [](const Json& package) {
         InAppPurchase::Instance().Init(TransactionType::BUY_CHIP, TransactionMethod::SPECIAL_OFFER, {}, {},
                                        ProductInfo::Parse(package));

@@ -184,16 +184,16 @@ TEST_F(InboxTest, AnOfferButtonBuysWithItsCodeAndOnlyAPurchaseKeepsTheInboxOpen)
     auto offer = rows[0];
     EXPECT_EQ(Shown(offer->Owner(), "Heading"), "Pack");
 
-    int stores = 0;
-    AppNeighbours::Get().buyChips = [&] { ++stores; };
+    std::vector<std::string> codes;
+    AppNeighbours::Get().buyChipsWithCode = [&](const std::string& code) { codes.push_back(code); };
     offer->OnClickActionButton(0, 0, "BTN");
-    EXPECT_EQ(stores, 0) << "no promotion code: no purchase starts";
+    EXPECT_TRUE(codes.empty()) << "no promotion code: no purchase starts";
     offer->OnClickActionButton(0, 1, "IMG");
-    EXPECT_EQ(stores, 0) << "only buttons act";
+    EXPECT_TRUE(codes.empty()) << "only buttons act";
     Tap(offer->Owner()->FindDeep("OfferButton2"));
     Frames(1);
-    EXPECT_EQ(stores, 1) << "the purchase opens the store";
-    AppNeighbours::Get().buyChips = nullptr;
+    EXPECT_EQ(codes, std::vector<std::string>{"P1"}) << "the purchase opens the store with the offer's code";
+    AppNeighbours::Get().buyChipsWithCode = nullptr;
     EXPECT_TRUE(canvas->FindDeep("InboxPopup", false));
     offer->OnClickActionButton(0, 2, "BTN");
     Frames(1);

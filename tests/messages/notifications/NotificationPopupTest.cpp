@@ -292,8 +292,12 @@ TEST_F(NotificationPopupTest, AnOfferShowsItsTermsLinkAndOnlyItsPurchaseAndTerms
     EXPECT_EQ(handler->_TosGo->GetInChildren<Label>()->Shown(), "Terms");
     handler->OnClickTOS(); // no address: only logged
 
+    std::vector<std::string> codes;
+    AppNeighbours::Get().buyChipsWithCode = [&](const std::string& code) { codes.push_back(code); };
     handler->OnClickActionButton(0, 0, "BTN");
     EXPECT_EQ(Navigator(), ViewControllerStatus::Free) << "a purchase gives the navigator back";
+    EXPECT_EQ(codes, std::vector<std::string>{"P"}) << "the store opens with the offer's code";
+    AppNeighbours::Get().buyChipsWithCode = nullptr;
     handler->OnClickActionButton(0, 1, "BTN");
     Frames(1);
     EXPECT_EQ(routed, std::vector<std::string>{"TOS"});
