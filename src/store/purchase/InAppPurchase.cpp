@@ -1,9 +1,12 @@
 #include "store/purchase/InAppPurchase.h"
 #include "app/config/ApplicationProperty.h"
+#include "app/config/EditionSettings.h"
+#include "app/core/AppNeighbours.h"
 #include "app/core/AssetParser.h"
 #include "app/core/BroadcastManager.h"
 #include "app/core/GorvikUtils.h"
 #include "app/core/PersistentObject.h"
+#include "app/core/UserProperty.h"
 #include "app/nav/ZentSceneManager.h"
 #include "engine/Assets.h"
 #include "engine/Engine.h"
@@ -11,6 +14,7 @@
 #include "engine/Object.h"
 #include "engine/Texts.h"
 #include "messages/AlertDialog.h"
+#include "messages/MessagesNeighbours.h"
 #include "messages/StatusDialog.h"
 #include "net/AlertDialogInfo.h"
 #include "net/HTTPResponse.h"
@@ -488,6 +492,7 @@ void InAppPurchase::AlertDialogActionListener(const std::shared_ptr<AlertDialogI
         PaymentComplete(kOk, data);
         return ZentNetworkManager::AlertDialogActionListener(alert);
     }
+    if (command == "CSEMAIL") return MailCustomerSupport(data);
     if (command == "CNCL_PURCHASE") return Cancel(PaymentError::LocationPermissionOrAccessDenied, false, "", "", true);
     if (command != "BACK") return;
     switch (mStatus) {
@@ -510,6 +515,18 @@ void InAppPurchase::AlertDialogActionListener(const std::shared_ptr<AlertDialogI
     default:
         return;
     }
+}
+
+void InAppPurchase::MailCustomerSupport(const std::string& data) {
+    constexpr size_t kDeviceIdLength = 8;
+    const std::string device = UserProperty::UDID_EXTERNAL().substr(0, kDeviceIdLength);
+    std::string subject = L("CUSTOMER_SUPPORT_PURCHASE_SUBJECT");
+    const std::string id = data.empty() ? device : data;
+    if (auto at = subject.find("#EU_ID#"); at != std::string::npos) subject.replace(at, 7, id);
+    if (subject.empty()) subject = device;
+    const std::string link =
+        GorvikUtils::FormEmailTemplate(EditionSettings::Current().SupportMailbox, subject, std::string_view());
+    AppNeighbours::Call(MessagesNeighbours::Get().openUrl, link);
 }
 
 void InAppPurchase::SendAcknowledgement(const std::shared_ptr<AlertDialogInfo>& alert) {

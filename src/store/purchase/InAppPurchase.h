@@ -134,6 +134,8 @@ private:
     void AcknowledgeAnswered(const HTTPResponse& response);
     void CancelAnswered(const HTTPResponse& response);
     void SendAcknowledgement(const std::shared_ptr<AlertDialogInfo>& alert);
+    /// A mail to customer support about the purchase, its subject naming the purchase (or the device).
+    void MailCustomerSupport(const std::string& data);
     void ResendReceipt();
     Json Body(const TransactionInfo& txn) const;
     AlertResponseDelegate Commands();

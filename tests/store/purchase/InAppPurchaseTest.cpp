@@ -7,6 +7,7 @@
 #include "store/receipts/UserTransactionInfo.h"
 
 #include "app/core/ProcessStatics.h"
+#include "messages/MessagesNeighbours.h"
 #include "net/AlertDialogInfo.h"
 #include "net/HTTPResponse.h"
 #include "store/ProtectedStorage.h"
@@ -109,6 +110,20 @@ TEST_F(InAppPurchaseTest, AConfirmationIsTheServersAnswerForTheReceiptOnlyWhenIt
             EXPECT_EQ(session.AddedValue, "150000");
         }
     }
+}
+
+TEST_F(InAppPurchaseTest, TheSupportCommandWritesToTheEditionsMailboxAboutThePurchase) {
+    std::vector<std::string> opened;
+    MessagesNeighbours::Get().openUrl = [&](const std::string& link) { opened.push_back(link); };
+    E().GetTexts().Load();
+    auto alert = std::make_shared<AlertDialogInfo>();
+    alert->command = "CSEMAIL";
+    alert->data = Json::FromText("TXN-7");
+    ChipSession().AlertDialogActionListener(alert);
+    ASSERT_EQ(opened.size(), 1u);
+    EXPECT_TRUE(opened[0].starts_with("mailto:")) << opened[0];
+    EXPECT_NE(opened[0].find("TXN-7"), std::string::npos) << "the subject names the purchase: " << opened[0];
+    MessagesNeighbours::Get().openUrl = nullptr;
 }
 
 } // namespace
