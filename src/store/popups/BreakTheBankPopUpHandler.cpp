@@ -3,6 +3,7 @@
 #include "engine/Assets.h"
 #include "engine/Engine.h"
 #include "engine/Object.h"
+#include "engine/Task.h"
 #include "engine/Texts.h"
 #include "engine/widgets/Label.h"
 #include "messages/AlertDialog.h"
@@ -13,6 +14,8 @@
 #include "store/products/ProductInfo.h"
 #include "store/purchase/InAppPurchase.h"
 #include "store/receipts/RequestAppServer.h"
+#include <algorithm>
+#include <fmt/format.h>
 
 namespace hv {
 
@@ -40,6 +43,8 @@ void OpenOffer(const HTTPResponse& response) {
     handler->currency = currency;
     handler->coinsSaved = saved;
     handler->percentageOfChips = answer["savePercentage"].Text();
+    const double endsAt = BreakTheBankPopUpHandler::endsAt;
+    handler->timeInSeconds = endsAt > 0 ? endsAt - Engine::Get().GetClock().RealSinceStart() : 0;
     handler->FillProductInfo();
 }
 
@@ -53,11 +58,18 @@ void BreakTheBankPopUpHandler::Describe(Class<BreakTheBankPopUpHandler>& c) {
     c.Field("_BreakTheBankLable", &BreakTheBankPopUpHandler::_BreakTheBankLable);
     c.Field("_lblSpinPercentage", &BreakTheBankPopUpHandler::_lblSpinPercentage);
     c.Field("_ValueStr", &BreakTheBankPopUpHandler::_ValueStr);
+    c.Field("piggyBankCounter", &BreakTheBankPopUpHandler::piggyBankCounter);
     c.Method("OnBreakTheBankBtn", &BreakTheBankPopUpHandler::OnBreakTheBankBtn);
     c.Method("OnCloseBtn", &BreakTheBankPopUpHandler::OnCloseBtn);
 }
 
-void BreakTheBankPopUpHandler::RequestBreakTheBank(double) {
+std::string BreakTheBankPopUpHandler::TimeLeft(double seconds) {
+    const auto whole = static_cast<long>(std::max(0.0, seconds));
+    return fmt::format("{}:{:02}", whole / 60, whole % 60);
+}
+
+void BreakTheBankPopUpHandler::RequestBreakTheBank(double piggybankTimer) {
+    if (piggybankTimer > 0) endsAt = Engine::Get().GetClock().RealSinceStart() + piggybankTimer;
     StatusDialog::Show();
     RequestAppServer::Send(URIList::BREAK_THE_BANK,
                            Json::MakeObject().SetText("provider", InAppPurchase::kDefaultProvider),
@@ -73,6 +85,17 @@ void BreakTheBankPopUpHandler::FillProductInfo() {
     SetText(_BreakTheBankLable, symbol + package->price.value_or(""));
     if (!coinsSaved.empty()) SetText(_CoinSaved, ChipText(coinsSaved));
     if (!percentageOfChips.empty()) SetText(_lblSpinPercentage, percentageOfChips + "%");
+    if (piggyBankCounter) piggyBankCounter->Owner()->SetActive(timeInSeconds > 0);
+    if (timeInSeconds > 0) Start(CountDown());
+}
+
+Task BreakTheBankPopUpHandler::CountDown() {
+    while (timeInSeconds > 0) {
+        SetText(piggyBankCounter, Engine::Get().GetTexts().Get("PIGGY_ENDS") + " " + TimeLeft(timeInSeconds));
+        co_await Seconds(1);
+        timeInSeconds -= 1;
+    }
+    Close(); // the offer has ended
 }
 
 void BreakTheBankPopUpHandler::Register() {
