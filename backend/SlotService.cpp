@@ -49,6 +49,7 @@ constexpr const char* kTournamentMode = "TOURNAMENT";
 /// Spins counted by the spin-progress meter before it starts again.
 constexpr int64_t kMeterTarget = 20;
 constexpr int64_t kLevelCoins = 50; // a new level's reward: this many loyalty coins a level
+constexpr int kLevelPopupEvery = 5; // every fifth level is told as a pop-up, the others as a toast
 constexpr const char* kMeterShown = "CHARMS_SHOW";
 constexpr const char* kMeterMoved = "SPIN_METER";
 constexpr int64_t kQuestSpins = 25; // the spin quest of every machine: this many spins, then it starts again
@@ -284,7 +285,8 @@ private:
 
     /// Every spin earns experience points; the level block is pushed after it as LEVEL_UP, whether or not the
     /// level changed, so that the level bar follows. A new level pays loyalty coins, once per level, and is told
-    /// as a toast with the reward and the new coin balance.
+    /// with the reward and the new coin balance: as a toast, or every kLevelPopupEvery levels as a pop-up that the
+    /// player collects.
     void PushLevel(Account& account, int64_t totalBet) {
         const int before = levels::Of(account).level;
         const int reached = levels::AddSpin(account, totalBet).level;
@@ -302,7 +304,11 @@ private:
         coins.SetText("balance", std::to_string(account.Coins())).SetText("purchased", std::to_string(reward));
         block.Set("coins", coins);
         Json notif = Json::MakeObject();
-        notif.SetText("key", "LEVEL_UP").SetText("typ", "2").SetText("vtyp", "T2").Set("data", block);
+        const bool popup = reached % kLevelPopupEvery == 0;
+        notif.SetText("key", "LEVEL_UP")
+            .SetText("typ", popup ? "0" : "2")
+            .SetText("vtyp", popup ? "T1" : "T2")
+            .Set("data", block);
         Json response = Json::MakeObject();
         response.Set("notif", notif).SetText("uuid", "levelup-" + std::to_string(mSpinCount));
         mContext.sockets.Push(account.id, "Notification", response);

@@ -24,8 +24,9 @@ static void Pixel(uint8_t* rgb, int x, int y, double r, double g, double b) {
 static void Render(uint8_t* rgb, int frame) {
     double t = (double)frame / (FRAMES - 1);
     double rise = t < 0.6 ? sin(t / 0.6 * M_PI / 2) : 1;
-    // The coin settles below the middle, clear of the titles that the launch screen puts over the top third.
-    double cx = W / 2.0, cy = H * 0.6 + (1 - rise) * 90 * S;
+    // The coin settles below the middle, clear of the titles that the launch screen puts over the top third, and
+    // rises from just below its place: from further down it would cross the note along the screen's bottom edge.
+    double cx = W / 2.0, cy = H * 0.6 + (1 - rise) * 40 * S;
     double radius = (28 + 30 * rise) * S;
     double flash = t > 0.75 ? sin((t - 0.75) / 0.25 * M_PI) : 0;
     for (int y = 0; y < H; ++y)

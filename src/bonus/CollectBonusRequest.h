@@ -16,9 +16,6 @@ public:
     /// "lobby" only when the type is not empty.
     static Ptr CollectHourlyBonus(HTTPResponseDelegate responseCB, const std::string& lobbyType);
     static Ptr GetHourlyBonusData(HTTPResponseDelegate responseCB);
-
-private:
-    static Ptr Make(URIList key, HTTPResponseDelegate callback, const Json& body);
 };
 
 } // namespace hv

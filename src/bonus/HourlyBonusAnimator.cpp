@@ -1,4 +1,5 @@
 #include "bonus/HourlyBonusAnimator.h"
+#include "app/core/BalanceUpdate.h"
 #include "app/core/BroadcastManager.h"
 #include "app/core/GorvikUtils.h"
 #include "app/core/UserProperty.h"
@@ -8,7 +9,7 @@
 #include "engine/Engine.h"
 #include "engine/anim/Animator.h"
 #include "messages/AlertDialog.h"
-#include "messages/StatusDialog.h"
+#include "messages/ServerCall.h"
 #include "net/AlertDialogInfo.h"
 #include "store/balance/BalanceInfo.h"
 #include "ui/timers/CountDownTimer.h"
@@ -146,11 +147,10 @@ void HourlyBonusAnimator::OnDataAnswer(const HTTPResponse& response) {
 }
 
 void HourlyBonusAnimator::OnClickCollect() {
-    StatusDialog::Show();
     SetShown(_CollectParticleAnimation, false);
     SetChips("isHide");
     CollectBonusRequest::CollectHourlyBonus(
-        Callback<const HTTPResponse&>::Bind(this, &HourlyBonusAnimator::OnCollectAnswer), lobbyType)
+        ServerCall::Busy(HTTPResponseDelegate::Bind(this, &HourlyBonusAnimator::OnCollectAnswer)), lobbyType)
         ->SendReq();
 }
 
@@ -173,7 +173,6 @@ void HourlyBonusAnimator::OnCollectAnswer(const HTTPResponse& response) {
             SetShown(_CollectParticleAnimation, true);
         }
     }
-    StatusDialog::Hide();
 }
 
 void HourlyBonusAnimator::Announce(const HourlyBonusInfo& record) {
@@ -184,14 +183,13 @@ void HourlyBonusAnimator::Announce(const HourlyBonusInfo& record) {
         from = _AnimationStartposition->CanvasCenter();
     if (isVipLobby && !isVipOverrideWithChips)
         if (const std::string* coins = BalanceText(record.CoinsInfo)) {
-            Value flight;
+            auto update = BalanceUpdate::Of(*coins);
             if (from) {
-                auto properties = std::make_shared<ZentAnimationProperties>();
-                properties->StartPosition = *from;
-                properties->AnimationKey = _ChipCoinAnimationKey;
-                flight = Value(properties);
+                update->flight = std::make_shared<ZentAnimationProperties>();
+                update->flight->StartPosition = *from;
+                update->flight->AnimationKey = _ChipCoinAnimationKey;
             }
-            BroadcastManager::BroadcastMessage(BroadcastKeys::LoyaltyBalance, Args{flight, Value(*coins)});
+            BroadcastManager::BroadcastMessage(BroadcastKeys::LoyaltyBalance, Args{Value(update)});
             return;
         }
     if (const std::string* chips = BalanceText(record.ChipsInfo)) {

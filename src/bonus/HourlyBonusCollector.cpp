@@ -8,9 +8,14 @@
 #include "bonus/HourlyBonusCollected.h"
 #include "engine/Engine.h"
 #include "engine/widgets/Button.h"
+#include "engine/widgets/Image.h"
 #include "engine/widgets/Label.h"
+#include "engine/widgets/TweenAlpha.h"
+#include "engine/widgets/TweenPosition.h"
+#include "engine/widgets/TweenRotation.h"
+#include "engine/widgets/TweenScale.h"
 #include "messages/AlertDialog.h"
-#include "messages/StatusDialog.h"
+#include "messages/ServerCall.h"
 #include "net/AlertDialogInfo.h"
 #include "store/balance/BalanceInfo.h"
 #include <cmath>
@@ -22,7 +27,26 @@ void SetShown(const Ref<Object>& object, bool shown) {
     if (object) object->SetActive(shown);
 }
 std::string CountdownText(int seconds) { return FormatDigits(seconds / 60, 2) + ":" + FormatDigits(seconds % 60, 2); }
+template <class T> void Forward(const Ref<T>& tween) {
+    if (tween) tween->PlayForward();
+}
+template <class T> void Reverse(const Ref<T>& tween) {
+    if (tween) tween->PlayReverse();
+}
+template <class T> void FromTheStart(const Ref<T>& tween) {
+    if (!tween) return;
+    tween->SetFactor(0);
+    tween->PlayForward();
+}
 } // namespace
+
+void FieldTraits<HourlyBonusSpriteSet>::Parse(std::string_view text, HourlyBonusSpriteSet& out, FieldContext& ctx) {
+    text = fields::Trim(text);
+    const auto space = text.find(' ');
+    if (space == std::string_view::npos) ctx.Fail("a sprite set is 'STATUS picture'");
+    FieldTraits<HourlyBonusStatus>::Parse(text.substr(0, space), out.status, ctx);
+    FieldTraits<SpriteName>::Parse(fields::Trim(text.substr(space + 1)), out.sprite, ctx);
+}
 
 void HourlyBonusCollector::Describe(Class<HourlyBonusCollector>& c) {
     c.Extends<AssetParser>();
@@ -32,10 +56,24 @@ void HourlyBonusCollector::Describe(Class<HourlyBonusCollector>& c) {
     c.Field("_counterHandler", &HourlyBonusCollector::_counterHandler);
     c.Field("_LoadingAnimation", &HourlyBonusCollector::_LoadingAnimation);
     c.Field("_EnableOnClickCollect", &HourlyBonusCollector::_EnableOnClickCollect);
-    c.Field("_icon", &HourlyBonusCollector::_icon);
+    c.Field("_tweenPositionHourlyBonus", &HourlyBonusCollector::_tweenPositionHourlyBonus);
+    c.Field("hourlyBonusTimer", &HourlyBonusCollector::hourlyBonusTimer);
+    c.Field("hourlyBonusSprite", &HourlyBonusCollector::hourlyBonusSprite);
+    c.Field("percentSpriteSet", &HourlyBonusCollector::percentSpriteSet);
+    c.Field("_TimerBaseGO", &HourlyBonusCollector::_TimerBaseGO);
+    c.Field("_CollectButton", &HourlyBonusCollector::_CollectButton);
+    c.Field("_InProgressAnimation", &HourlyBonusCollector::_InProgressAnimation);
+    c.Field("_CollectIdle", &HourlyBonusCollector::_CollectIdle);
+    c.Field("_OnClickCollectAnim", &HourlyBonusCollector::_OnClickCollectAnim);
+    c.Field("timerTween", &HourlyBonusCollector::timerTween);
+    c.Field("collectTween", &HourlyBonusCollector::collectTween);
+    c.Field("collectScaleTween", &HourlyBonusCollector::collectScaleTween);
+    c.Field("collectAlphaTween", &HourlyBonusCollector::collectAlphaTween);
+    c.Field("isDelayForProgressAnim", &HourlyBonusCollector::isDelayForProgressAnim);
     c.Field("isVipLobby", &HourlyBonusCollector::isVipLobby);
     c.Field("_collectText", &HourlyBonusCollector::_collectText);
     c.Method("OnClickCollect", &HourlyBonusCollector::OnClickCollect);
+    c.Method("ShowTimerBase", &HourlyBonusCollector::ShowTimerBase);
 }
 
 double HourlyBonusCollector::Now() { return Engine::Get().GetClock().UnscaledTime(); }
@@ -103,10 +141,50 @@ void HourlyBonusCollector::SetCollectEnabled(bool on) {
         if (button) button->SetInteractable(on);
 }
 
+void HourlyBonusCollector::ShowTimerBase(bool flag) {
+    SetShown(_TimerBaseGO, flag);
+    SetShown(_CollectButton, !flag);
+}
+
+void HourlyBonusCollector::DisableAnimation(bool off) {
+    if (!off) return;
+    SetShown(_CollectIdle, false);
+    SetShown(_InProgressAnimation, false);
+    SetShown(_OnClickCollectAnim, false);
+}
+
+void HourlyBonusCollector::ShowTimers(bool counting, bool collectable) {
+    const bool shown[] = {false, counting, collectable};
+    for (size_t i = 0; i < hourlyBonusTimer.size() && i < std::size(shown); ++i)
+        SetShown(hourlyBonusTimer[i], shown[i]);
+}
+
+bool HourlyBonusCollector::HasPicture(HourlyBonusStatus wanted) const {
+    for (const auto& set : percentSpriteSet)
+        if (set.status == wanted) return !set.sprite.Empty();
+    return false;
+}
+
+void HourlyBonusCollector::SetIcon(HourlyBonusStatus wanted) {
+    if (!hourlyBonusSprite) return;
+    for (const auto& set : percentSpriteSet) {
+        if (set.status != wanted) continue;
+        if (!set.sprite.Empty()) hourlyBonusSprite->SetSprite(set.sprite.name);
+        return;
+    }
+}
+
+void HourlyBonusCollector::ReturnPosition() {
+    if (_tweenPositionHourlyBonus && _tweenPositionHourlyBonus->Factor() != 0) _tweenPositionHourlyBonus->PlayReverse();
+}
+
 void HourlyBonusCollector::ShowRunning() {
     SetCollectEnabled(false);
+    ShowTimerBase(true);
+    Forward(timerTween);
     SetShown(_collectState, false);
     SetShown(_runningState, true);
+    ShowTimers(true, false);
     SetShown(_LoadingAnimation, false);
     StopTask(mCountdown);
     const double end = hbnsInfo ? hbnsInfo->HourlyBonusEndTime : 0;
@@ -115,13 +193,34 @@ void HourlyBonusCollector::ShowRunning() {
         return;
     }
     mCountdown = Start(CountDown(end), "HourlyCountdown");
+    Forward(_tweenPositionHourlyBonus);
+    SetIcon(HourlyBonusStatus::RUNNING);
+    DisableAnimation(true);
+    if (isDelayForProgressAnim)
+        Start(ShowProgressLater(), "HourlyProgress");
+    else
+        SetShown(_InProgressAnimation, true);
+}
+
+Task HourlyBonusCollector::ShowProgressLater() {
+    co_await Seconds(kProgressAnimDelaySeconds);
+    if (status == HourlyBonusStatus::RUNNING) SetShown(_InProgressAnimation, true);
 }
 
 void HourlyBonusCollector::ShowReady() {
     StopTask(mCountdown);
+    Forward(timerTween);
+    Forward(collectTween);
     SetShown(_collectState, true);
     SetShown(_runningState, false);
     SetShown(_LoadingAnimation, false);
+    ReturnPosition();
+    SetIcon(HourlyBonusStatus::READY);
+    ShowTimerBase(false);
+    DisableAnimation(true);
+    SetShown(_CollectIdle, true);
+    Forward(collectScaleTween);
+    Forward(collectAlphaTween);
     SetCollectEnabled(true);
 }
 
@@ -147,23 +246,37 @@ void HourlyBonusCollector::OnExpired() {
 }
 
 Task HourlyBonusCollector::ToggleCollectButton() {
+    Reverse(timerTween);
     co_await Seconds(kCollectDelaySeconds);
+    ShowTimerBase(false);
+    SetCollectEnabled(true);
     SetShown(_runningState, false);
     SetShown(_collectState, true);
-    SetCollectEnabled(true);
+    ShowTimers(false, true);
+    ReturnPosition();
+    SetIcon(HourlyBonusStatus::READY);
+    Forward(collectTween);
+    FromTheStart(collectScaleTween);
+    FromTheStart(collectAlphaTween);
+    DisableAnimation(true);
+    SetShown(_CollectIdle, true);
 }
 
 void HourlyBonusCollector::OnClickCollect() {
-    StatusDialog::Show();
     SetShown(_LoadingAnimation, true);
+    DisableAnimation(true);
+    Reverse(collectTween);
+    Reverse(collectScaleTween);
+    Reverse(collectAlphaTween);
+    Forward(timerTween);
+    SetShown(_OnClickCollectAnim, true);
     SetCollectEnabled(false);
     CollectBonusRequest::CollectHourlyBonus(
-        Callback<const HTTPResponse&>::Bind(this, &HourlyBonusCollector::OnCollectAnswer), "")
+        ServerCall::Busy(HTTPResponseDelegate::Bind(this, &HourlyBonusCollector::OnCollectAnswer)), "")
         ->SendReq();
 }
 
 void HourlyBonusCollector::OnCollectAnswer(const HTTPResponse& response) {
-    StatusDialog::Hide();
     SetCollectEnabled(true);
     SetShown(_LoadingAnimation, false);
     if (response.responseStatus != ResponseStatus::Success) {
@@ -171,7 +284,10 @@ void HourlyBonusCollector::OnCollectAnswer(const HTTPResponse& response) {
         return;
     }
     hbonusInfo = HourlyBonusInfo::Parse(response.responseData);
-    if (!hbonusInfo) return;
+    if (!hbonusInfo) {
+        ShowTimerBase(false);
+        return;
+    }
     if (hbonusInfo->CollectRemainDuration > 0)
         hbonusInfo->HourlyBonusEndTime = Now() + hbonusInfo->CollectRemainDuration / 1000;
     // Written back, so that the next lobby (or a widget made again) shows the countdown, not the collected bonus.
@@ -183,13 +299,24 @@ void HourlyBonusCollector::OnCollectAnswer(const HTTPResponse& response) {
         if (const auto& balance = chips->Balance) {
             auto collected = std::make_shared<HourlyBonusCollected>();
             collected->balance = *balance;
-            if (_icon) collected->from = _icon->CanvasCenter();
+            if (hourlyBonusSprite) collected->from = hourlyBonusSprite->Owner()->CanvasCenter();
             BroadcastManager::BroadcastMessage(BroadcastKeys::HourlyBonus, Args{Value(collected)});
         }
     SetShown(_EnableOnClickCollect, true);
-    ProcessHourlyBonus(hbonusInfo);
+    // A picture for "collected" shows a moment before the new record's look takes over.
+    if (hourlyBonusSprite && HasPicture(HourlyBonusStatus::NONE)) {
+        SetIcon(HourlyBonusStatus::NONE);
+        Start(ProcessLater(hbonusInfo), "HourlyCollected");
+    } else {
+        ProcessHourlyBonus(hbonusInfo);
+    }
     // Collected: the coach mark that points at this button has done its job.
     GorvikUtils::ComponentStateComplete(*this);
+}
+
+Task HourlyBonusCollector::ProcessLater(std::shared_ptr<HourlyBonusInfo> record) {
+    co_await Seconds(kNonePictureSeconds);
+    ProcessHourlyBonus(record);
 }
 
 HV_COMPONENT(HourlyBonusCollector);

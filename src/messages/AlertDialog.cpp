@@ -53,7 +53,7 @@ std::shared_ptr<const AlertDialougeConfig> Config() {
 } // namespace
 
 void AlertDialog::Describe(Class<AlertDialog>& c) {
-    c.Extends<MessagesPopup>();
+    c.Extends<ZentSceneManager::PopupManager>();
     c.Field("_Parser", &AlertDialog::_Parser);
     c.Method("DestroyAlert", &AlertDialog::DestroyAlert);
 }
@@ -115,7 +115,7 @@ bool AlertDialog::ShowAlertDialouge(const std::shared_ptr<AlertDialogInfo>& info
     auto dialog = instance->Get<AlertDialog>();
     if (!dialog || !dialog->_Parser) {
         LogWarning(kChannel, "[Alert Dialog] unable to create reference");
-        Destroy(instance);
+        ::hv::Destroy(instance);
         return false;
     }
     if (dialog->IsClosing()) return false; // the scene manager refused it
@@ -126,9 +126,7 @@ bool AlertDialog::ShowAlertDialouge(const std::shared_ptr<AlertDialogInfo>& info
     return true;
 }
 
-bool AlertDialog::CanShow() {
-    return MessagesNeighbours::Get().AlertCanvas() && MessagesNeighbours::Get().AllowPopupInit();
-}
+bool AlertDialog::CanShow() { return MessagesNeighbours::Get().AlertCanvas() && ZentSceneManager::PopupsAllowed(); }
 
 void AlertDialog::RefreshQueue() {
     while (!sQueue.empty() && !IsActive() && CanShow()) {
@@ -170,13 +168,13 @@ void AlertDialog::ServeRestClient() {
 
 void AlertDialog::DestroyAlert() {
     if (IsClosing()) return;
-    Close();
+    ClosePopup();
     if (sInstance.Raw() == this) sInstance.Reset();
     RefreshQueue();
 }
 
 void AlertDialog::OnDestroyed() {
-    MessagesPopup::OnDestroyed();
+    PopupManager::OnDestroyed();
     if (sInstance.Raw() == this) sInstance.Reset();
 }
 

@@ -10,8 +10,8 @@
 // waits and is shown next. A dequeued alert that cannot be shown is dropped and the queue goes on; while there is
 // no alert canvas (between scenes) or pop-ups are refused, the queue waits. The back key does not close an alert.
 #include "app/core/AssetParser.h"
+#include "app/nav/ZentSceneManager.h"
 #include "messages/AlertDialougeConfig.h"
-#include "messages/MessagesPopup.h"
 #include "net/AlertDialogInfo.h"
 #include <deque>
 #include <memory>
@@ -26,7 +26,7 @@ struct AletDialougeObject {
     AlertDialougeTypeID TypeID = AlertDialougeTypeID::NONE;
 };
 
-class AlertDialog : public MessagesPopup {
+class AlertDialog : public ZentSceneManager::PopupManager {
 public:
     static constexpr const char* DefaultAlertDiagConfigName = "messages/AlertDialog_Default";
 

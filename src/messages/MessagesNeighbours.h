@@ -1,6 +1,6 @@
 #pragma once
 // What the alert queue, the status dialog and the maintenance pop-up read of their neighbours: the current scene
-// manager's canvases and its pop-up gate, the alert-command router and the network state, and the names of the
+// manager's canvases, the alert-command router and the network state, and the names of the
 // configuration assets of the current app mode. ALL CALLS OUT OF THIS FOLDER TO THE APP FRAMEWORK AND THE ROUTER GO
 // THROUGH HERE, so that when those classes land, each member below becomes a call of the class it names and nothing
 // else changes.
@@ -25,15 +25,6 @@ struct MessagesNeighbours {
     // ZentSceneManager (the navigator's current one): where pop-ups go. Nothing between scenes.
     std::function<Ref<Object>()> alertCanvas;
     std::function<Ref<Object>()> statusDialogCanvas;
-    /// ZentSceneManager::AllowPopupInit: false makes a new pop-up close itself as soon as it is enabled.
-    /// These three are not filled yet: the alerts and the busy dialog are not on the scene's pop-up stack, so the
-    /// back key passes them by and a scene that refuses pop-ups does not close them. They go once MessagesPopup is
-    /// a ZentSceneManager::PopupManager, which registers itself.
-    std::function<bool()> allowPopupInit;
-    /// ZentSceneManager's pop-up stack: called when a pop-up is enabled and when it goes.
-    std::function<void(Ref<Object>)> pushPopup;
-    std::function<void(Ref<Object>)> popPopup;
-
     // ZentNetworkManager: the alert-command router, and the network state going to INACTIVE.
     std::function<void(const std::shared_ptr<AlertDialogInfo>&)> alertDialogActionListener;
     std::function<void()> setNetworkInactive;
@@ -49,7 +40,6 @@ struct MessagesNeighbours {
 
     Ref<Object> AlertCanvas() const { return alertCanvas ? alertCanvas() : nullptr; }
     Ref<Object> StatusDialogCanvas() const { return statusDialogCanvas ? statusDialogCanvas() : nullptr; }
-    bool AllowPopupInit() const { return !allowPopupInit || allowPopupInit(); }
 };
 
 } // namespace hv

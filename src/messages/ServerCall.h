@@ -52,6 +52,17 @@ public:
         });
     }
 
+    /// The answer of a request whose handler reads the response itself, its alerts included: the busy dialog shows
+    /// now and goes before `handler` runs, or when the request goes without an answer. A handler bound to a screen
+    /// that has gone meanwhile does nothing, and the dialog goes all the same.
+    static HTTPResponseDelegate Busy(HTTPResponseDelegate handler) {
+        auto hold = HoldBusyDialog();
+        return HTTPResponseDelegate::Function([hold, handler](const HTTPResponse& response) {
+            hold->Release();
+            handler(response);
+        });
+    }
+
     /// The busy dialog of one call: shown when made, hidden when released or, at the latest, when the last copy
     /// of the call's answer goes.
     class BusyHold {

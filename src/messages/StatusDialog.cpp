@@ -10,6 +10,8 @@
 #include "messages/TemplateField.h"
 #include "net/HTTPResponse.h"
 
+#include <utility>
+
 namespace hv {
 
 namespace {
@@ -30,7 +32,7 @@ std::optional<LabelCasing> Given(LabelCasing casing) {
 } // namespace
 
 void StatusDialog::Describe(Class<StatusDialog>& c) {
-    c.Extends<MessagesPopup>();
+    c.Extends<ZentSceneManager::PopupManager>();
     c.Field("fadeOutAlpha", &StatusDialog::fadeOutAlpha);
     c.Field("_AssetParser", &StatusDialog::_AssetParser);
     c.Method("TweenAlphaComplete", &StatusDialog::TweenAlphaComplete);
@@ -74,7 +76,7 @@ void StatusDialog::Show(StatusDialougeType type, const std::string& title, const
                         LabelCasing titleCasing, LabelCasing messageCasing) {
     bool sameType = false;
     if (auto dialog = Current()) {
-        dialog->isHideCalled = false;
+        if (std::exchange(dialog->isHideCalled, false)) dialog->Register();
         if (dialog->fadeOutAlpha) dialog->fadeOutAlpha->PlayReverse();
         const auto& shown = dialog->mThisItem;
         sameType = shown && shown->_Type == type;
@@ -100,7 +102,7 @@ void StatusDialog::Create(const StatusDialougeItem& item) {
     auto dialog = instance->Get<StatusDialog>();
     if (!dialog) {
         LogWarning(kChannel, "[Status Dialouge] {} has no StatusDialog", item._PrefabRef);
-        Destroy(instance);
+        ::hv::Destroy(instance);
         return;
     }
     if (dialog->IsClosing()) return; // the scene manager refused it
@@ -113,7 +115,7 @@ void StatusDialog::DestroyInstance() {
     auto dialog = Current();
     if (!dialog) return;
     LogInfo(kChannel, "[Status Dialouge] Destroyed");
-    dialog->Close();
+    dialog->ClosePopup();
     sInstance.Reset();
 }
 
@@ -122,18 +124,9 @@ void StatusDialog::Hide() {
     auto dialog = Current();
     if (!dialog) return;
     dialog->isHideCalled = true;
+    // Fading out, it is on its way off the screen: the back key and the next pop-up no longer wait on it.
+    dialog->Unregister();
     if (dialog->fadeOutAlpha) dialog->fadeOutAlpha->PlayForward();
-}
-
-Callback<const HTTPResponse&> StatusDialog::AnswerFor(Ref<Component> screen,
-                                                      std::function<void(const HTTPResponse&)> listener) {
-    return Callback<const HTTPResponse&>::Function(
-        [screen, listener = std::move(listener)](const HTTPResponse& response) {
-            if (screen)
-                listener(response);
-            else
-                Hide();
-        });
 }
 
 void StatusDialog::ReloadInstance() {
@@ -148,11 +141,11 @@ void StatusDialog::TweenAlphaComplete() {
         DestroyInstance();
         return;
     }
-    Close();
+    ClosePopup();
 }
 
 void StatusDialog::OnDestroyed() {
-    MessagesPopup::OnDestroyed();
+    PopupManager::OnDestroyed();
     if (sInstance.Raw() == this) sInstance.Reset();
 }
 

@@ -6,8 +6,8 @@
 // The static members are the facade; an instance is the pop-up component on the root of the dialog's template,
 // beside its fade (`fadeOutAlpha`, played forward to hide) and its view (`_AssetParser`, a StatusDialougeHandler).
 #include "app/core/AssetParser.h"
+#include "app/nav/ZentSceneManager.h"
 #include "engine/widgets/TweenAlpha.h"
-#include "messages/MessagesPopup.h"
 #include "messages/StatusDialougeConfig.h"
 #include <functional>
 #include <memory>
@@ -16,9 +16,7 @@
 
 namespace hv {
 
-struct HTTPResponse;
-
-class StatusDialog : public MessagesPopup {
+class StatusDialog : public ZentSceneManager::PopupManager {
 public:
     static void Describe(Class<StatusDialog>& c);
 
@@ -28,11 +26,6 @@ public:
     static void Show(StatusDialougeType type, const std::string& title, const std::string& message,
                      LabelCasing titleCasing, LabelCasing messageCasing);
     static void Hide();
-    /// The answer of a request sent behind the dialog: `listener` while `screen` lives, and the listener takes the
-    /// dialog down; once the screen has gone meanwhile (its pop-up closed, its list refilled) nobody would, so the
-    /// dialog goes.
-    static Callback<const HTTPResponse&> AnswerFor(Ref<Component> screen,
-                                                   std::function<void(const HTTPResponse&)> listener);
     /// Destroys the dialog at once (the app mode changed). The configuration is kept.
     static void ReloadInstance();
     static std::optional<StatusDialougeItem> GetStatusDialougeItem(StatusDialougeType type);

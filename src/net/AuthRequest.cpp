@@ -9,10 +9,7 @@ namespace hv::HttpRefactoring {
 
 std::shared_ptr<AuthRequest> AuthRequest::CreateRequest(RequestType type, URIList key, HTTPResponseDelegate callback,
                                                         HttpRequestPriority priority) {
-    auto request = std::make_shared<AuthRequest>();
-    request->mRequestMethodKey = key;
-    request->Initialize(type, std::move(callback), {}, priority);
-    return request;
+    return Make<AuthRequest>(type, key, std::move(callback), Json(), priority);
 }
 
 std::string AuthRequest::SERVER_URL() const { return NetNeighbours::Get().AuthServerUrl(); }

@@ -45,6 +45,20 @@ public:
     virtual bool AllowLogging() const;
     virtual bool AllowDataCollection() const;
 
+    /// A new request of kind `R` to `key`, answered to `callback` and carrying `body` unless it is absent: the one
+    /// factory behind the named constructors of the request families.
+    template <class R>
+    static std::shared_ptr<R> Make(RequestType type, URIList key, HTTPResponseDelegate callback,
+                                   const Json& body = Json(),
+                                   HttpRequestPriority priority = HttpRequestPriority::DEFAULT) {
+        auto request = std::make_shared<R>();
+        HTTPRequest& built = *request;
+        built.mRequestMethodKey = key;
+        built.Initialize(type, std::move(callback), {}, priority);
+        if (!body.IsAbsent()) built.AddData(body);
+        return request;
+    }
+
     // Sending.
     /// Resolves the endpoint, builds the record and queues the request. False when it could not be built (no base
     /// address, or a POST without body data); nothing is queued then.

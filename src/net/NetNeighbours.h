@@ -24,6 +24,7 @@ namespace hv {
 
 class AlertDialogInfo;
 struct HTTPDCLog;
+struct HTTPResponse;
 struct URIConfigItem;
 
 struct NetNeighbours {
@@ -73,6 +74,9 @@ struct NetNeighbours {
     std::function<std::optional<std::vector<Json>>()> pendingTransactions;
     /// DataCollectionNotifier::LogHTTPObject.
     std::function<void(const HTTPDCLog&)> logHttpObject;
+    /// SettingsRequest::CreateSetUserSettingsRequest with the `Sound` parameter, sent: `value` is "true" or
+    /// "false", and `answer` hears how it went. Unset, a signed-in player's sound switch holds on this device only.
+    std::function<void(const std::string& value, std::function<void(const HTTPResponse&)> answer)> sendSoundSetting;
     /// Opens the global leaderboard (the reel machines set it); unset, the command says it is not available yet.
     std::function<void()> openGlobalLeaderboard;
 };

@@ -37,6 +37,7 @@
 #include "messages/AlertDialog.h"
 #include "messages/StatusDialog.h"
 #include "net/NetNeighbours.h"
+#include "net/routing/ZentNetworkManager.h"
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -930,8 +931,12 @@ TEST_F(LoginSceneTest, ConfirmingLaterSignsInAndActivatingNowMailsACodeBehindThe
         Pump([&] { return Bodies("/auth/user-account-activate-now").size() == 1 && !StatusDialog::pIsActive(); }));
     EXPECT_TRUE(AuthService::IsSessionActive());
 
-    // The server mails a code: the session goes, its tokens stay, and the code view opens to confirm the account.
-    ASSERT_TRUE(ZentLoginRequest::ActivateUser());
+    // A server alert's "activate now" button asks the same, through the app-wide command router. The server mails
+    // a code: the session goes, its tokens stay, and the code view opens to confirm the account.
+    auto activateNow = std::make_shared<AlertDialogInfo>();
+    activateNow->command = AlertButtonCommand::AUTHENTICATE_NOW;
+    ZentNetworkManager::AlertDialogActionListener(activateNow);
+    EXPECT_TRUE(StatusDialog::pIsActive());
     ASSERT_TRUE(Pump([&] { return Shown("CodeSubmit"); }));
     EXPECT_EQ(UserProperty::OtpViewStatus(), OTPViewState::FORCE_ACTIVATE);
     EXPECT_EQ(UserProperty::UserEmail().value_or(""), "dot@example.com");

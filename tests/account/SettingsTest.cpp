@@ -1,6 +1,7 @@
 // The settings menu: its records, its requests' bodies, and the pop-up's rows against the back end (a refused
 // switch moves back).
 #include "account/AccountFixture.h"
+#include "messages/ServerCall.h"
 #include "net/AlertDialogInfo.h"
 #include "ui/controls/SwipeToggleComponent.h"
 
@@ -342,8 +343,7 @@ TEST_F(SettingsRowTest, TheOlderPopupsSwitchesSlideItsCloseStopsTheLoopAndAnyOth
     answer.responseStatus = ResponseStatus::Fail;
     answer.alertinfo = AlertDialogInfo::Parse(Json::Parse(R"({"type":"error","title":"Not now"})"));
     ASSERT_TRUE(answer.alertinfo && !answer.alertinfo->message);
-    StatusDialog::Show();
-    handler->GetDeviceListener(answer);
+    ServerCall::Busy(HTTPResponseDelegate::Bind(handler.Get(), &HVSlotGameSettingsHandler::GetDeviceListener))(answer);
     EXPECT_TRUE(Pump([] { return !StatusDialog::pIsActive(); }, 120));
     EXPECT_TRUE(AlertDialog::IsActive() || AlertDialog::QueuedCount() > 0);
     AlertDialog::ClearAllAlerts();

@@ -134,6 +134,11 @@ TEST(ProfileLevel, ReadsTheLevelBlockWithItsNumbersAndTierStart) {
     ASSERT_TRUE(bare);
     EXPECT_FLOAT_EQ(bare->tierLevel, 0) << "no tier start given";
     EXPECT_EQ(bare->lylt, "");
+
+    auto top = MaxTier::Parse(R"({"title": "Diamond for good", "desc": "You hold the top tier."})");
+    EXPECT_EQ(top->Title, "Diamond for good");
+    EXPECT_EQ(top->Description, "You hold the top tier.");
+    EXPECT_EQ(MaxTier::Parse(R"({"title": "Diamond"})")->Description, "");
 }
 
 } // namespace hv::test

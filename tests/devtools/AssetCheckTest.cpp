@@ -60,6 +60,8 @@ TEST_F(AssetCheckTest, EachKindOfFaultIsReportedWithFileAndLine) {
     folder.Write("templates/bad/Id.xml", "<Object>\n  <Image/>\n  <Button target=\"#missing\"/>\n</Object>\n");
     folder.Write("templates/bad/Picture.xml", "<Object>\n  <Image sprite=\"no_such_picture\"/>\n</Object>\n");
     folder.Write("templates/bad/Text.xml", "<Object>\n  <Label text=\"@NO_SUCH_KEY\"/>\n</Object>\n");
+    folder.Write("templates/bad/Link.xml",
+                 "<Object name=\"Link\">\n  <Button/>\n  <Object><Label text=\"@HELLO\"/></Object>\n</Object>\n");
     folder.Write("templates/Good.xml", "<Object>\n  <Label text=\"@HELLO\"/>\n</Object>\n");
     folder.Write("scenes/Broken.xml",
                  "<Scene>\n  <Object>\n    <Object anchor=\"sideways\"/>\n  </Object>\n</Scene>\n");
@@ -80,6 +82,8 @@ TEST_F(AssetCheckTest, EachKindOfFaultIsReportedWithFileAndLine) {
     EXPECT_THAT(report, HasSubstr(at("scenes/Broken.xml", 3) + ": not a number: 'sideways'"));
     EXPECT_THAT(report, HasSubstr(at("config/Odd.xml", 1) + ": StartConfig has no field 'colour'"));
     EXPECT_THAT(report, HasSubstr(at("theme.xml", 2) + ": class 'Label' has no field 'sise'"));
+    EXPECT_THAT(report, ::testing::ContainsRegex("template bad/Link: '[^']*' has a control with nothing on it or "
+                                                 "below it that takes a tap"));
     EXPECT_THAT(report, ::testing::Not(HasSubstr("Good.xml")));
 }
 

@@ -6,6 +6,7 @@
 #include "devtools/launch/CommandLine.h"
 #include "engine/Log.h"
 #include "engine/Scenes.h"
+#include "engine/platform/Window.h"
 #include "support/ScopedVariable.h"
 #include <cstdlib>
 #include <filesystem>
@@ -78,6 +79,23 @@ TEST_F(ClientTest, OpensOnTheSceneTheStartConfigurationNames) {
     // A screen that turns the device once the client has closed (its window gone) reaches nothing.
     client.Close();
     StartupNeighbours::Call(StartupNeighbours::Get().setOrientation, ScreenOrientation::Portrait);
+}
+
+// A screen asking again for the shape the window already has leaves the player's size alone; another shape turns
+// the window to that shape's reference size.
+TEST_F(ClientTest, TheWindowTurnsOnlyWhenAScreenAsksForTheOtherShape) {
+    ASSERT_TRUE(client.Open(setup, error)) << error;
+    auto turn = [](ScreenOrientation o) { StartupNeighbours::Call(StartupNeighbours::Get().setOrientation, o); };
+    client.Window().SetSize({1600, 800});
+    ASSERT_EQ(client.Window().PixelSize(), (Vec2i{1600, 800}));
+    turn(ScreenOrientation::LandscapeLeft);
+    EXPECT_EQ(client.Window().PixelSize(), (Vec2i{1600, 800})) << "already landscape";
+    turn(ScreenOrientation::Portrait);
+    EXPECT_EQ(client.Window().PixelSize(), (Vec2i{750, 1334}));
+    turn(ScreenOrientation::Portrait);
+    EXPECT_EQ(client.Window().PixelSize(), (Vec2i{750, 1334}));
+    turn(ScreenOrientation::LandscapeLeft);
+    EXPECT_EQ(client.Window().PixelSize(), (Vec2i{1334, 750}));
 }
 
 TEST_F(ClientTest, WithoutPresentingItCountsEveryFrameAndStillShootsTheScreen) {

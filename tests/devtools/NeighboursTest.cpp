@@ -122,6 +122,7 @@ const std::vector<Filled>& FilledHooks() {
         HV_HOOK(NetNeighbours, pendingTransactions),
         HV_HOOK(NetNeighbours, logHttpObject),
         HV_HOOK(NetNeighbours, openGlobalLeaderboard),
+        HV_HOOK(NetNeighbours, sendSoundSetting),
 
         HV_HOOK(RtsNeighbours, sessionToken),
         HV_HOOK(RtsNeighbours, networkReady),
@@ -139,8 +140,6 @@ const std::vector<Filled>& FilledHooks() {
 }
 
 constexpr const char* kTestSeam = "a test seam: the member function makes the real call when the hook is unset";
-constexpr const char* kPopupStack =
-    "not filled yet: the alerts and the busy dialog are not on the scene's pop-up stack (see its header)";
 
 const std::vector<Empty>& EmptyHooks() {
     static const std::vector<Empty> hooks = {
@@ -150,9 +149,6 @@ const std::vector<Empty>& EmptyHooks() {
         HV_EMPTY(SlotNeighbours, loadViewError, kTestSeam),
         HV_EMPTY(SlotNeighbours, routeCommand, kTestSeam),
         HV_EMPTY(SlotNeighbours, leaveToLobby, kTestSeam),
-        HV_EMPTY(MessagesNeighbours, allowPopupInit, kPopupStack),
-        HV_EMPTY(MessagesNeighbours, pushPopup, kPopupStack),
-        HV_EMPTY(MessagesNeighbours, popPopup, kPopupStack),
     };
     return hooks;
 }

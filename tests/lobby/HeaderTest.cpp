@@ -1,5 +1,6 @@
 // The header bar: the balance it shows and holds back, its timed updates, the player's name and level, the sale
 // banner and the card-tier look, fed the way the screens and the message bus feed it.
+#include "app/core/BalanceUpdate.h"
 #include "app/core/BroadcastManager.h"
 #include "app/core/GorvikUtils.h"
 #include "app/core/UserProperty.h"
@@ -37,11 +38,9 @@ constexpr const char* kHeader = R"(<Object name="Screen"><Canvas/>
   </Object>
 </Object>)";
 
-Args Wallet(const std::string& balance, float receivedTime) {
-    auto wallet = std::make_shared<WalletData>();
-    wallet->Balance = balance;
-    wallet->ReceivedTime = receivedTime;
-    return Args{Value(wallet)};
+/// A balance as the bus carries it; a time of 0 is not timed.
+Args Update(const std::string& balance, double receivedTime = 0) {
+    return Args{Value(BalanceUpdate::Of(balance, receivedTime))};
 }
 } // namespace
 
@@ -77,11 +76,13 @@ TEST_F(Header, ABalanceHeldBetweenSpinStartAndStopWithDataShowsOnlyAtTheRelease)
     auto header = Make();
     header->SetChipsBalance("1000", false);
     Send(BroadcastKeys::SpinStart, Args{Value(true)});
-    Send(BroadcastKeys::ChipBalance, Args{Value(std::string("900"))});
-    Send(BroadcastKeys::ChipBalance, Args{Value(std::string("1500"))});
+    Send(BroadcastKeys::ChipBalance, Update("900"));
+    Send(BroadcastKeys::ChipBalance, Update("1500"));
     EXPECT_EQ(Shown(), "1,000");
     EXPECT_EQ(header->ChipsBalance(), "1000");
     EXPECT_EQ(UserProperty::mChipBalance, "1500");
+    // Whoever names the balance meanwhile names the one on show, not the one held back.
+    EXPECT_EQ(AbstractGameHeaderHandler::ShownChips(), Decimal(1000));
 
     // Spin broadcasts without data leave the hold as it is, whatever they carry.
     Send(BroadcastKeys::SpinStop);
@@ -92,11 +93,12 @@ TEST_F(Header, ABalanceHeldBetweenSpinStartAndStopWithDataShowsOnlyAtTheRelease)
     Send(BroadcastKeys::SpinStop, Args{Value(true)});
     EXPECT_FALSE(header->IsUpdateLocked());
     EXPECT_EQ(Shown(), "1,500"); // the last one held, at once
+    EXPECT_EQ(AbstractGameHeaderHandler::ShownChips(), Decimal(1500));
     EXPECT_FALSE(screen->FindDeep("Balance")->Get<HVUserBalanceHandler>()->IsRolling());
 
     // Without data a start does not hold either.
     Send(BroadcastKeys::SpinStart);
-    Send(BroadcastKeys::ChipBalance, Args{Value(std::string("1400"))});
+    Send(BroadcastKeys::ChipBalance, Update("1400"));
     EXPECT_EQ(Shown(), "1,400");
 }
 
@@ -110,7 +112,7 @@ TEST_F(Header, TimedUpdatesOlderThanTheLastAppliedAreDropped) {
     // Time 0 always applies and keeps the mark; an update must be later than the mark to apply.
     for (const Case& c : {Case{"100", 4, "100"}, Case{"200", 0, "200"}, Case{"300", 5, "300"}, Case{"400", 5, "300"},
                           Case{"500", 4.5f, "300"}, Case{"600", 6, "600"}}) {
-        Send(BroadcastKeys::ChipBalance, Wallet(c.balance, c.time));
+        Send(BroadcastKeys::ChipBalance, Update(c.balance, c.time));
         EXPECT_EQ(header->ChipsBalance(), c.shown) << c.balance << " at " << c.time;
     }
 }
@@ -121,7 +123,7 @@ TEST_F(Header, AWebGamesDebitShowsItsBalanceThenHoldsTheWinUntilTheReelsStop) {
     Send(BroadcastKeys::SpinWallet, Args{Value(debit)});
     EXPECT_EQ(Shown(), "9,000");
     EXPECT_TRUE(header->IsUpdateLocked());
-    Send(BroadcastKeys::ChipBalance, Args{Value(std::string("12000"))});
+    Send(BroadcastKeys::ChipBalance, Update("12000"));
     EXPECT_EQ(Shown(), "9,000");
     Send(BroadcastKeys::SpinStop, Args{Value(true)});
     EXPECT_EQ(Shown(), "12,000");
@@ -235,11 +237,11 @@ TEST_F(Header, AmountsOutOfRangeKeepTheLastGoodValueOnEveryRoad) {
          {"9223372036854775808", "-9223372036854775809", "1e999", "99999999999999999999999999999", "inf", "NaN"}) {
         SCOPED_TRACE(bad);
         header->SetChipsBalance(bad, true);
-        Send(BroadcastKeys::ChipBalance, text(bad));
-        Send(BroadcastKeys::ChipBalance, Wallet(bad, 0));
+        Send(BroadcastKeys::ChipBalance, Update(bad));
+        Send(BroadcastKeys::ChipBalance, Update(bad, 9));
         Send(BroadcastKeys::HourlyBonus, text(bad));
         Send(BroadcastKeys::SpinWallet, spin(bad));
-        Send(BroadcastKeys::LoyaltyBalance, text(bad));
+        Send(BroadcastKeys::LoyaltyBalance, Update(bad));
         Send(BroadcastKeys::WalletUpdateWithChipsAndCoins,
              reward(std::string(R"({"chips":{"balance":")") + bad + R"("},"coins":{"balance":")" + bad + R"("}})"));
         screen->FindDeep("Balance")->Get<HVUserBalanceHandler>()->SetValue(bad, nullptr, nullptr);

@@ -5,6 +5,11 @@
 #include "bonus/BonusRewardManager.h"
 #include "bonus/HourlyBonusCollector.h"
 #include "engine/Ui.h"
+#include "engine/widgets/Image.h"
+#include "engine/widgets/TweenAlpha.h"
+#include "engine/widgets/TweenPosition.h"
+#include "engine/widgets/TweenRotation.h"
+#include "engine/widgets/TweenScale.h"
 #include "store/balance/HVUserBalanceHandler.h"
 
 namespace hv::test {
@@ -16,7 +21,29 @@ constexpr const char* kScreen = R"(<Object name="Lobby"><Canvas/>
     <Object id="icon" name="Icon" size="40 40"/>
   </Object>
   <Object name="Bonus" size="200 100">
-    <HourlyBonusCollector _collect="#collect" _collectState="#ready" _runningState="#running" _counterHandler="#count" _icon="#collect"/>
+    <HourlyBonusCollector _collect="#collect" _collectState="#ready" _runningState="#running" _counterHandler="#count" hourlyBonusSprite="#collect"/>
+    <Object id="collect" size="120 64"><Image/><Button/></Object>
+    <Object id="ready" name="Ready"/>
+    <Object id="running" name="Running" active="false"><Object id="count"><Label/></Object></Object>
+  </Object>
+</Object>)";
+
+/// The collector with every part of its look: icon pictures by status, timer base and collect button, the three
+/// timer visuals, the animations and the tweens.
+constexpr const char* kFullLook = R"(<Object name="Lobby"><Canvas/>
+  <Object name="Bonus" size="300 100">
+    <HourlyBonusCollector _collect="#collect" _collectState="#ready" _runningState="#running" _counterHandler="#count"
+        hourlyBonusSprite="#icon" percentSpriteSet="READY coin; RUNNING lobby/hourly_running"
+        _tweenPositionHourlyBonus="#icon" hourlyBonusTimer="#t0; #t1; #t2" _TimerBaseGO="#base" _CollectButton="#ready"
+        _InProgressAnimation="#progress" _CollectIdle="#idle" _OnClickCollectAnim="#press" timerTween="#base"
+        collectTween="#icon" collectScaleTween="#icon" collectAlphaTween="#icon" isDelayForProgressAnim="true"/>
+    <Object id="icon" name="Icon" size="64 64"><Image sprite="coin"/><TweenPosition to="0 4" playOnEnable="false"/>
+      <TweenRotation from="-12" playOnEnable="false"/><TweenScale from="0.8 0.8" playOnEnable="false"/>
+      <TweenAlpha from="0.6" playOnEnable="false"/></Object>
+    <Object id="t0" name="T0"/><Object id="t1" name="T1" active="false"/><Object id="t2" name="T2" active="false"/>
+    <Object id="base" name="Base" active="false"><TweenRotation to="180" playOnEnable="false"/></Object>
+    <Object id="progress" name="Progress" active="false"/><Object id="idle" name="Idle" active="false"/>
+    <Object id="press" name="Press" active="false"/>
     <Object id="collect" size="120 64"><Image/><Button/></Object>
     <Object id="ready" name="Ready"/>
     <Object id="running" name="Running" active="false"><Object id="count"><Label/></Object></Object>
@@ -80,6 +107,57 @@ TEST_F(HourlyBonus, ACountdownThatEndsOffersTheBonus) {
     EXPECT_EQ(collector->status, HourlyBonusStatus::COLLECT);
     Frames(61);
     EXPECT_TRUE(screen->FindDeep("Ready")->ActiveSelf());
+}
+
+TEST_F(HourlyBonus, ItsLookFollowsTheStatusFromCountdownToCollectAndPress) {
+    auto record = std::make_shared<HourlyBonusInfo>();
+    record->Status = "RUNNING";
+    record->CollectRemainDuration = 2500;
+    auto block = std::make_shared<BonusInfo>();
+    block->HourlyBonusInfo = record;
+    BonusRewardManager::Instance().HourlyBonusInfo = block;
+    auto screen = E().GetAssets().Instantiate(*Assets::ParseText(kFullLook, "test"));
+    auto shown = [&](const char* name) { return screen->FindDeep(name)->ActiveSelf(); };
+    auto icon = screen->FindDeep("Icon");
+
+    // Counting: the timer base and the counting visual, the clock picture, the coin on its way; the counting
+    // animation comes 2 s late.
+    EXPECT_TRUE(shown("Base"));
+    EXPECT_FALSE(shown("Ready"));
+    EXPECT_EQ((std::vector<bool>{shown("T0"), shown("T1"), shown("T2")}), (std::vector<bool>{false, true, false}));
+    EXPECT_EQ(icon->Get<Image>()->sprite.name, "lobby/hourly_running");
+    EXPECT_TRUE(icon->Get<TweenPosition>()->IsPlaying());
+    EXPECT_TRUE(screen->FindDeep("Base")->Get<TweenRotation>()->IsPlaying()) << "the timer turns as counting starts";
+    EXPECT_FALSE(shown("Progress"));
+    Frames(2 * 60 + 2);
+    EXPECT_TRUE(shown("Progress"));
+
+    // The countdown ends: a second later the collect button, the collectable visual, the coin's picture and its
+    // idle glow, and the coin swings, pops and fades in from the start; the position tween goes back.
+    Frames(60 + 62);
+    ASSERT_EQ(screen->FindDeep("Bonus")->Get<HourlyBonusCollector>()->status, HourlyBonusStatus::COLLECT);
+    EXPECT_FALSE(shown("Base"));
+    EXPECT_TRUE(shown("Ready"));
+    EXPECT_EQ((std::vector<bool>{shown("T0"), shown("T1"), shown("T2")}), (std::vector<bool>{false, false, true}));
+    EXPECT_EQ(icon->Get<Image>()->sprite.name, "coin");
+    EXPECT_TRUE(shown("Idle"));
+    EXPECT_FALSE(shown("Progress"));
+    EXPECT_TRUE(icon->Get<TweenScale>()->IsForward());
+    EXPECT_EQ(icon->Get<TweenAlpha>()->Factor(), 1.f) << "faded in";
+    EXPECT_TRUE(icon->Get<TweenRotation>()->IsForward());
+    EXPECT_FALSE(icon->Get<TweenPosition>()->IsForward()) << "the coin returns to its place";
+
+    // A press: the idle glow goes, the press animation shows, the coin's motion plays back.
+    HoldServerRecord();
+    screen->FindDeep("Bonus")->Get<HourlyBonusCollector>()->OnClickCollect();
+    EXPECT_FALSE(shown("Idle"));
+    EXPECT_TRUE(shown("Press"));
+    EXPECT_FALSE(icon->Get<TweenScale>()->IsForward());
+    EXPECT_FALSE(icon->Get<TweenAlpha>()->IsForward());
+    auto collector = screen->FindDeep("Bonus")->Get<HourlyBonusCollector>();
+    ASSERT_TRUE(Pump([&] { return collector->status == HourlyBonusStatus::RUNNING; }));
+    EXPECT_FALSE(shown("Press")) << "the answer's countdown replaces the press";
+    EXPECT_EQ(icon->Get<Image>()->sprite.name, "lobby/hourly_running");
 }
 
 TEST(HourlyBonusRecords, ListRecordsByLobbyType) {

@@ -190,6 +190,30 @@ TEST_F(LobbyParts, HowToPagesFitTheScreensShape) {
     EXPECT_EQ(std::dynamic_pointer_cast<HowToImage>(noTall->Aspect_16_9->front())->ImageURL, "w1");
 }
 
+// The pictures carry no words (the picture loader drops a drawing's text): each page says its step above its
+// picture, in the player's language, and a page the text table has no words for shows its picture alone.
+TEST_F(LobbyParts, EveryHowToPageSaysItsStepAboveItsPicture) {
+    auto data = HowToData::Parse(R"({"uri": "lobby/", "items": {"16:9": ["w1", "w2", "w3", "w4"]}})");
+    auto popup = E().GetAssets().Instantiate("lobby/HowToPopup")->Get<HowToPopupHandler>();
+    auto captions = [&] {
+        std::vector<std::string> shown;
+        for (auto& page : popup->listViewManager->Children()) {
+            auto caption = page->Get<HowToItemHandler>()->_Caption;
+            shown.push_back(caption->Obj().ActiveSelf() ? caption->Shown() : "-");
+        }
+        return shown;
+    };
+    popup->GetDeviceInfo(data, ZentDeviceDetail::Resolution::Sixteen_isto_Nine);
+    Frames(1);
+    EXPECT_EQ(captions(), (std::vector<std::string>{"Tap a game to open it", "Choose your bet, then spin",
+                                                    "Collect free chips every hour", "-"}));
+    E().GetTexts().SetLanguage("it");
+    popup->GetDeviceInfo(data, ZentDeviceDetail::Resolution::Sixteen_isto_Nine);
+    Frames(1);
+    EXPECT_EQ(captions()[1], "Scegli la puntata, poi gira");
+    E().GetTexts().SetLanguage("en");
+}
+
 TEST_F(LobbyParts, TheHowToDotFollowsTheCentredPage) {
     auto data = HowToData::Parse(R"({"uri": "lobby/", "items": {"16:9": ["w1", "w2", "w3"]}})");
     auto popup = E().GetAssets().Instantiate("lobby/HowToPopup")->Get<HowToPopupHandler>();

@@ -7,6 +7,7 @@
 #include "engine/Texts.h"
 #include "engine/Ui.h"
 #include "engine/World.h"
+#include "engine/widgets/Button.h"
 #include "engine/widgets/InputField.h"
 #include "engine/widgets/Label.h"
 #include "lobby/drawer/HvLeftDrawerController.h"
@@ -23,10 +24,12 @@
 #include "lobby/scene/SlotLobbyGamesV3.h"
 #include "lobby/scene/SlotLobbyManagerV3.h"
 #include "lobby/scene/VipSlotLobbyManagerV3.h"
+#include "lobby/tiles/GameFavoritesHandler.h"
 #include "messages/AlertDialog.h"
 #include "messages/StatusDialog.h"
 #include "messages/notifications/NotificationContent.h"
 #include "net/AlertDialogInfo.h"
+#include "slots/lobby/SlotLobbyResponse.h"
 
 namespace hv::test {
 
@@ -247,6 +250,27 @@ TEST_F(LobbyScreens, AGoneTileHearsNoFavouriteNews) {
     const size_t before = BroadcastManager::ListenerCount(BroadcastKeys::FavouriteGames);
     DestroyNow(tile);
     EXPECT_EQ(BroadcastManager::ListenerCount(BroadcastKeys::FavouriteGames), before - 1);
+}
+
+// A refused favourite leaves the heart as it was and its button ready to be tried again; the next try is taken.
+TEST_F(LobbyScreens, ARefusedFavouriteCanBeTriedAgain) {
+    auto tile = E().GetAssets().Instantiate("lobby/GameTile");
+    auto heart = tile->GetInChildren<GameFavoritesHandler>();
+    ASSERT_TRUE(heart && heart->favouriteButton);
+    auto game = std::make_shared<SlotGames>();
+    game->GameId = "no-such-game";
+    heart->SetGame(game);
+    heart->OnClickAddToFavorites();
+    EXPECT_FALSE(heart->favouriteButton->IsInteractable()) << "off while the request runs";
+    ASSERT_TRUE(Pump([&] { return heart->favouriteButton->IsInteractable(); }));
+    EXPECT_FALSE(heart->IsFavourite());
+
+    game->GameId = "4";
+    heart->SetGame(game);
+    heart->OnClickAddToFavorites();
+    ASSERT_TRUE(Pump([&] { return heart->IsFavourite(); }));
+    EXPECT_TRUE(game->IsFavourite);
+    DestroyNow(tile);
 }
 
 TEST_F(LobbyScreens, TheSignInsMessageForTheLobbyShowsOnceWhenTheLobbyIsReady) {

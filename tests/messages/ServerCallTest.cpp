@@ -28,6 +28,10 @@ public:
     void OnRefused(const HTTPResponse& response) {
         heard.push_back("refused " + std::to_string(response.httpStatusCode));
     }
+    void OnResponse(const HTTPResponse& response) {
+        dialogDownWhenAnswered = !StatusDialog::Current() || StatusDialog::Current()->IsHideCalled();
+        heard.push_back("response " + std::to_string(response.httpStatusCode));
+    }
 };
 
 class ServerCallTest : public MessagesTest {
@@ -107,6 +111,28 @@ TEST_F(ServerCallTest, EveryWayOutTakesTheDialogDown) {
     auto late = Call();
     DestroyNow(screen->Owner());
     late(Answer(ResponseStatus::Success, R"({"name": "late"})"));
+    EXPECT_FALSE(Busy()) << "a screen gone meanwhile";
+}
+
+TEST_F(ServerCallTest, ABusyAnswerHandsOnTheResponseAsItCameOnceTheDialogIsDown) {
+    auto busy = [&] { return ServerCall::Busy(HTTPResponseDelegate::Bind(screen.Get(), &AskingScreen::OnResponse)); };
+    auto answer = busy();
+    EXPECT_TRUE(Busy());
+    HTTPResponse refused = Answer(ResponseStatus::Fail, "", 403);
+    refused.alertinfo = ServerAlert("Not now", R"([{"button":"OK","command":"CLOSE"}])");
+    answer(refused);
+    EXPECT_FALSE(Busy());
+    EXPECT_TRUE(screen->dialogDownWhenAnswered);
+    EXPECT_EQ(screen->heard, std::vector<std::string>{"response 403"}) << "a refusal is the handler's to read";
+    EXPECT_FALSE(AlertDialog::IsActive()) << "and its alert the handler's to show";
+
+    {
+        auto dropped = busy();
+    }
+    EXPECT_FALSE(Busy()) << "a request dropped without an answer";
+    auto late = busy();
+    DestroyNow(screen->Owner());
+    late(Answer(ResponseStatus::Success, "{}"));
     EXPECT_FALSE(Busy()) << "a screen gone meanwhile";
 }
 

@@ -14,6 +14,21 @@ public:
     UpdateViewStatus UpdateView(const ViewID*, const Value&) override { return UpdateViewStatus::Complete; }
 };
 
+/// A scene's manager that counts what its pop-up stack tells it and may refuse new pop-ups.
+class CountingSceneManager final : public ZentSceneManager {
+public:
+    static void Describe(Class<CountingSceneManager>& c) { c.Extends<ZentSceneManager>(); }
+    UpdateViewStatus UpdateView(const ViewID*, const Value&) override { return UpdateViewStatus::Complete; }
+    void OnClickBackListener() override { ++backs; }
+    bool refuse = false;
+    int backs = 0, opened = 0, allClosed = 0;
+
+protected:
+    bool AllowPopupInit() override { return !refuse; }
+    void OnPopupInit() override { ++opened; }
+    void OnAllPopupClosed() override { ++allClosed; }
+};
+
 class StatusDialogTest : public MessagesTest {
 protected:
     std::string Shown(const std::string& name) {
@@ -142,19 +157,67 @@ TEST_F(StatusDialogTest, TheDialogAndAlertsGoOnTheCanvasesOfTheScenesManager) {
     EXPECT_EQ(AlertDialog::Current()->Owner()->Parent(), alerts);
 }
 
-TEST_F(StatusDialogTest, ARefusingSceneManagerAndTheParticleSwitch) {
+TEST_F(StatusDialogTest, TheParticleSwitch) {
     std::vector<bool> particles;
     MessagesNeighbours::Get().setActiveParticles = [&](bool on) { particles.push_back(on); };
     StatusDialog::Show();
     StatusDialog::Hide();
     Frames(40);
     EXPECT_EQ(particles, (std::vector<bool>{false, true})) << "off while shown, on again after";
+}
 
-    MessagesNeighbours::Get().allowPopupInit = [] { return false; };
+TEST_F(StatusDialogTest, TheDialogAndAlertsAreOnTheScenesPopupStack) {
+    auto manager = W().Create("Manager")->Add<CountingSceneManager>();
+    Frames(1); // the manager's start step gives it its stack
+
+    // The busy dialog is on top: the back key stops at it and never reaches the scene, and the scene hears it open
+    // (a web page steps aside for it).
+    StatusDialog::Show();
+    ASSERT_TRUE(StatusDialog::pIsActive());
+    EXPECT_EQ(manager->ActivePopups->Peek(), Ref<ZentSceneManager::PopupManager>(StatusDialog::Current().Get()));
+    EXPECT_EQ(manager->opened, 1);
+    Key("Escape");
+    Frames(1);
+    EXPECT_EQ(manager->backs, 0) << "the back key went past the busy dialog to the scene";
+    EXPECT_TRUE(StatusDialog::pIsActive());
+    StatusDialog::Hide();
+    Key("Escape");
+    Frames(1);
+    EXPECT_EQ(manager->backs, 1) << "a dialog fading out kept the back key from the scene";
+    StatusDialog::Show(); // turns the fade back, and the dialog takes the back key again
+    Key("Escape");
+    Frames(1);
+    EXPECT_EQ(manager->backs, 1);
+    StatusDialog::Hide();
+    Frames(40);
+    EXPECT_EQ(manager->allClosed, 1) << "the scene hears its last pop-up go";
+
+    // An alert likewise, and it stays open; with it gone the back key is the scene's again.
+    AlertDialog::Create(AlertDialogInfo::GetSimpleAlertWithActions("Stay", "", {}, {{"OK", "ACK"}}));
+    Frames(1);
+    ASSERT_TRUE(AlertDialog::IsActive());
+    EXPECT_EQ(manager->ActivePopups->Peek(), Ref<ZentSceneManager::PopupManager>(AlertDialog::Current().Get()));
+    Key("Escape");
+    Frames(1);
+    EXPECT_EQ(manager->backs, 1);
+    EXPECT_TRUE(AlertDialog::IsActive());
+    AlertDialog::Current()->DestroyAlert();
+    Frames(1);
+    Key("Escape");
+    Frames(1);
+    EXPECT_EQ(manager->backs, 2);
+
+    // A scene that refuses pop-ups closes a new dialog or alert the moment it opens.
+    manager->refuse = true;
     StatusDialog::Show();
     EXPECT_FALSE(StatusDialog::pIsActive());
     Frames(1);
     EXPECT_FALSE(canvas->FindDeep("StatusDialog_Default"));
+    AlertDialog::Create(AlertDialogInfo::GetSimpleAlertDialog("refused"));
+    EXPECT_FALSE(AlertDialog::IsActive());
+    Frames(1);
+    EXPECT_FALSE(canvas->FindDeep("AlertDialog_Default"));
+    EXPECT_EQ(manager->opened, 3) << "a refused pop-up never reached the stack";
 }
 
 TEST_F(StatusDialogTest, WithoutAConfigurationNothingIsShown) {

@@ -4,6 +4,7 @@
 #include "SlotBackend.h"
 #include "app/config/ApplicationConfig.h"
 #include "app/core/AppNeighbours.h"
+#include "app/core/BalanceUpdate.h"
 #include "app/core/BroadcastManager.h"
 #include "app/core/UserProperty.h"
 #include "app/nav/ViewController.h"
@@ -259,7 +260,7 @@ TEST_F(SlotMachineTest, AFailedSpinStopsOnThePreviousPositionsAndPutsTheBalanceB
         Decimal before = controller->ShownBalance();
         auto stops = resting();
         size_t alertsBefore = alerts.size(), reportsBefore = reported.size();
-        controller->Spin(true, 5); // automatic spins end with the failure
+        controller->Spin(5); // automatic spins end with the failure
         ASSERT_TRUE(RunSpin(before));
         EXPECT_EQ(controller->ShownBalance(), before) << "the bet is given back";
         EXPECT_EQ(resting(), stops) << "the reels stop where they were";
@@ -425,7 +426,7 @@ TEST_F(SlotMachineTest, ABalanceFromTheBusDuringASpinWaitsForTheReelsAndTheHeade
         controls->OnClickSpin();
         ASSERT_TRUE(controller->IsSpinning());
         // A push of the settled balance, win and all, arrives while the reels still turn.
-        BroadcastManager::BroadcastMessage(BroadcastKeys::ChipBalance, Args{Value(std::string("987654321"))});
+        BroadcastManager::BroadcastMessage(BroadcastKeys::ChipBalance, Args{Value(BalanceUpdate::Of("987654321"))});
         EXPECT_EQ(controller->ShownBalance(), before - bet) << "nothing is given away before the reels stop";
         if (leaveMidSpin) {
             Destroy(Ref<Component>(controller));
@@ -445,11 +446,11 @@ TEST_F(SlotMachineTest, NotEnoughChipsRefusesTheSpinAndEndsAutomaticSpins) {
     // The balance falls below the bet (spent elsewhere), at the server and on show. Spinning it away instead would
     // hang on the back end's draws: a run of wins can keep it up for longer than any number of spins.
     Post("/control/account", Json::Parse(R"({"udid":"slots-1","chips":"1"})"));
-    BroadcastManager::BroadcastMessage(BroadcastKeys::ChipBalance, Args{Value(std::string("1"))});
+    BroadcastManager::BroadcastMessage(BroadcastKeys::ChipBalance, Args{Value(BalanceUpdate::Of("1"))});
     Frames(1);
     ASSERT_LT(controller->ShownBalance(), controls->TotalBetAmt());
     int starts = watch->starts;
-    controller->Spin(true, 50);
+    controller->Spin(50);
     EXPECT_FALSE(controller->IsSpinning());
     EXPECT_EQ(watch->starts, starts) << "a refused spin does not start";
     ASSERT_FALSE(alerts.empty());

@@ -1,4 +1,5 @@
 // Tournament records, the side panel against the real back end, its rows and pop-ups, and the spin meter.
+#include "app/core/BalanceUpdate.h"
 #include "app/core/BroadcastManager.h"
 #include "app/core/UserProperty.h"
 #include "engine/Log.h"
@@ -55,13 +56,15 @@ HV_COMPONENT(PopupOwner);
 class WalletWatch final : public Component, public IBroadcastListner {
 public:
     void BroadcastMessage(BroadcastKeys, const std::optional<Args>& datas) override {
-        auto wallet = datas ? datas->FirstAs<WalletData>() : nullptr;
-        if (!wallet) return;
-        balances.push_back(wallet->Balance);
-        hinted.push_back(datas->FirstAs<ZentAnimationProperties>() != nullptr);
+        auto update = datas ? datas->FirstAs<BalanceUpdate>() : nullptr;
+        if (!update) return;
+        balances.push_back(update->balance);
+        hinted.push_back(update->flight != nullptr);
+        timed.push_back(update->receivedTime > 0);
     }
     std::vector<std::string> balances;
     std::vector<bool> hinted;
+    std::vector<bool> timed;
 };
 HV_COMPONENT(WalletWatch);
 
@@ -395,6 +398,7 @@ TEST_F(TournamentScreens, TheWinnersPopupListsTheWinnersAndSendsTheBalanceOnceWh
     handler->OnClickActionButton(0, 0, ActionType::Button);
     EXPECT_EQ(watch->balances, std::vector<std::string>{"1500"});
     EXPECT_EQ(watch->hinted, std::vector<bool>{true});
+    EXPECT_EQ(watch->timed, std::vector<bool>{true}) << "timed when made: a resend with an earlier time is dropped";
     const int stays = static_cast<int>(SlotTournamentWinnersPopupHandler::kAnimationSeconds * 60);
     Frames(stays - 5);
     EXPECT_TRUE(popup) << "the pop-up stays while the chips set off";
@@ -437,6 +441,90 @@ TEST_F(TournamentScreens, TheWinnersPopupListsTheWinnersAndSendsTheBalanceOnceWh
     won->Get<SlotTournamentWonPopupHandler>()->OnClickActionButton(0, 0, ActionType::Button);
     EXPECT_EQ(watch->balances.size(), before + 1);
     EXPECT_EQ(watch->balances.back(), "777");
+}
+
+// The pop-ups wait for the reels, so a spin's answer may come after the push: then its balance is the newer, and
+// the one shown and sent; a balance that came before the push is older than the push's.
+TEST_F(TournamentScreens, ThePopupsShowAndSendTheNewerOfThePushedBalanceAndTheLastSpins) {
+    auto owner = W().Create("manager")->Add<PopupOwner>();
+    auto watch = W().Create("watch")->Add<WalletWatch>();
+    BroadcastManager::AddListener(BroadcastKeys::ChipBalance, Ref<Component>(watch));
+    struct Case {
+        double spinAnsweredAt;
+        const char* shown;
+        const char* sent;
+    };
+    for (const Case& c :
+         {Case{5.0, "Your balance: 944,900 chips", "944900"}, Case{15.0, "Your balance: 944,800 chips", "944800"}}) {
+        SCOPED_TRACE(c.spinAnsweredAt);
+        UserProperty::TakeChipBalance(Decimal(944800), c.spinAnsweredAt);
+        auto pushed = TournamentNotification(R"({"balance":"944900"})");
+        pushed->ReceivedTime = 10.0;
+        auto popup = E().GetAssets().Instantiate("slots/TournamentWinnersPopup");
+        auto handler = popup->Get<SlotTournamentWinnersPopupHandler>();
+        handler->SetAsset(Value(Ref<Component>(owner.Get())), Args{Value(pushed)});
+        Frames(1);
+        EXPECT_EQ(LabelText(popup, "Line1"), c.shown);
+        handler->OnClickActionButton(0, 0, ActionType::Button);
+        ASSERT_FALSE(watch->balances.empty());
+        EXPECT_EQ(watch->balances.back(), c.sent);
+        DestroyNow(popup);
+
+        auto won = E().GetAssets().Instantiate("slots/TournamentWonPopup");
+        won->Get<SlotTournamentWonPopupHandler>()->SetAsset(Value(Ref<Component>(owner.Get())), Args{Value(pushed)});
+        won->Get<SlotTournamentWonPopupHandler>()->OnClickActionButton(0, 0, ActionType::Button);
+        EXPECT_EQ(watch->balances.back(), c.sent);
+        DestroyNow(won);
+    }
+    UserProperty::ClearUserPropertyWhenSwitchToLogin();
+}
+
+// Each ranking list of the tournament panels, at the size its screen gives the panel, shows whole rows only: no
+// row peeks in cut at the list's edge.
+using PanelLooks = test::WidgetTest;
+
+TEST_F(PanelLooks, EveryRankingListOfThePanelsShowsWholeRowsOnly) {
+    const struct {
+        const char* panel;
+        Vec2 size; // as the machines' and the web game's screens place it
+        const char* list;
+    } cases[] = {{"slots/LeaderBoardPanel", {272, 500}, "Ranking"},
+                 {"slots/LeaderBoardPanel", {272, 500}, "List"},
+                 {"slots/TournamentPanel", {272, 620}, "Ranking"},
+                 {"slots/TournamentPanel", {272, 620}, "List"}};
+    auto span = [](const Object& o) {
+        const Rect r = o.LocalRect();
+        const float a = o.ToCanvas().Apply({r.x, r.y}).y, b = o.ToCanvas().Apply({r.x, r.y + r.h}).y;
+        return std::pair{std::min(a, b), std::max(a, b)};
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.panel) + " " + c.list);
+        auto panel = E().GetAssets().Instantiate(c.panel, canvas);
+        Placement place = panel->Place();
+        place.size = c.size;
+        panel->SetPlacement(place);
+        auto list = panel->FindDeep(c.list, true)->Get<ListViewManager>();
+        ASSERT_TRUE(list);
+        for (auto o = list->Owner(); o && o != panel; o = o->Parent())
+            o->SetActive(true);
+        auto rows = std::make_shared<ListItems>();
+        for (int rank = 1; rank <= 6; ++rank)
+            rows->push_back(PlayerRank::Parse(Json::Parse(R"({"rank":")" + std::to_string(rank) + R"(","name":"P"})")));
+        list->SetList(rows);
+        Frames(2);
+        const auto [bottom, top] = span(*list->Owner());
+        std::vector<Ref<LeaderBoardItemHandler>> shown;
+        list->Owner()->GetAllInChildren<LeaderBoardItemHandler>(shown);
+        ASSERT_GE(shown.size(), 2u);
+        for (const auto& row : shown) {
+            const auto [rowBottom, rowTop] = span(*row->Owner());
+            const bool inside = rowBottom >= bottom - 0.5f && rowTop <= top + 0.5f;
+            const bool outside = rowTop <= bottom + 0.5f || rowBottom >= top - 0.5f;
+            EXPECT_TRUE(inside || outside)
+                << "a row from " << rowBottom << " to " << rowTop << " in a list from " << bottom << " to " << top;
+        }
+        DestroyNow(panel);
+    }
 }
 
 using MeterLooks = test::WidgetTest;

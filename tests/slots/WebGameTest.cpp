@@ -1,6 +1,7 @@
 // The web game's page bridge as the client wires it: the page's balance and bets reach the balance displays and the
 // stored balance, and a reload fetches the page's address again from the back end.
 #include "app/core/AppNeighbours.h"
+#include "app/core/BalanceUpdate.h"
 #include "app/core/BroadcastManager.h"
 #include "app/core/IBroadcastListner.h"
 #include "app/core/UserProperty.h"
@@ -17,7 +18,6 @@
 #include "slots/machine/AbstractGameHeaderHandler.h"
 #include "slots/records/SlotGameResponse.h"
 #include "slots/web/SlotGameWebController.h"
-#include "store/balance/BalanceInfo.h"
 #include "store/purchase/InAppPurchase.h"
 
 namespace hv {
@@ -26,7 +26,7 @@ namespace {
 class BalanceWatch final : public Component, public IBroadcastListner {
 public:
     void BroadcastMessage(BroadcastKeys, const std::optional<Args>& datas) override {
-        if (auto wallet = datas ? datas->FirstAs<WalletData>() : nullptr) balances.push_back(wallet->Balance);
+        if (auto update = datas ? datas->FirstAs<BalanceUpdate>() : nullptr) balances.push_back(update->balance);
     }
     std::vector<std::string> balances;
 };

@@ -7,10 +7,7 @@ namespace hv::Zent::Auth::Request {
 std::shared_ptr<AuthenticationRequest> AuthenticationRequest::CreateRequest(RequestType type, URIList key,
                                                                             HTTPResponseDelegate callback,
                                                                             HttpRequestPriority priority) {
-    auto request = std::make_shared<AuthenticationRequest>();
-    request->mRequestMethodKey = key;
-    request->Initialize(type, std::move(callback), {}, priority);
-    return request;
+    return Make<AuthenticationRequest>(type, key, std::move(callback), Json(), priority);
 }
 
 std::string AuthenticationRequest::GenerateTransactionData() {

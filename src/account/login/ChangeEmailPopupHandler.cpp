@@ -3,13 +3,11 @@
 #include "account/login/LoginViews.h"
 #include "account/login/ZentLoginRequest.h"
 #include "account/records/MigrateUserInfo.h"
-#include "app/config/Constants.h"
 #include "app/core/UserProperty.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/InputField.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/Toggle.h"
-#include "media/web/WebViewController.h"
 #include "messages/StatusDialog.h"
 #include "net/AlertDialogInfo.h"
 #include <stdexcept>
@@ -94,15 +92,9 @@ void ChangeEmailPopupHandler::OnClickClose() {
     Destroy(Owner());
 }
 
-void ChangeEmailPopupHandler::OnClickTOS() {
-    WebViewController::Init(Owner(), loginviews::Text("TERMS_OF_SERVICE_TITLE"), Constants::TERMS_OF_SERVICES(),
-                            WebViewType::WebView, false, true);
-}
+void ChangeEmailPopupHandler::OnClickTOS() { loginviews::OpenTerms(Owner(), true); }
 
-void ChangeEmailPopupHandler::OnClickPOP() {
-    WebViewController::Init(Owner(), loginviews::Text("PRIVACY_POLICY_TITLE"), Constants::PRIVACY_POLICY(),
-                            WebViewType::WebView, false, true);
-}
+void ChangeEmailPopupHandler::OnClickPOP() { loginviews::OpenPrivacyPolicy(Owner(), true); }
 
 void ChangeEmailPopupHandler::HandToTarget(LoginStatus status, const std::shared_ptr<AlertDialogInfo>& aInfo,
                                            const std::shared_ptr<AutheticationResponse>& response) {

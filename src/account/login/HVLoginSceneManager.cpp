@@ -19,7 +19,6 @@
 #include "engine/Scenes.h"
 #include "media/device/AnalyticsPluginHandler.h"
 #include "media/location/ZtLocationServicePluginHandler.h"
-#include "media/web/WebViewController.h"
 #include "messages/AlertDialog.h"
 #include "messages/StatusDialog.h"
 #include "net/AlertDialogInfo.h"
@@ -139,15 +138,9 @@ void HVLoginSceneManager::OnClickBackListener() {
         navigator->LoadPreviousView();
 }
 
-void HVLoginSceneManager::OnClickTOS() {
-    WebViewController::Init(Owner(), loginviews::Text("TERMS_OF_SERVICE_TITLE"), Constants::TERMS_OF_SERVICES(),
-                            WebViewType::WebView, false, false);
-}
+void HVLoginSceneManager::OnClickTOS() { loginviews::OpenTerms(Owner(), false); }
 
-void HVLoginSceneManager::OnClickPrivacyPolicy() {
-    WebViewController::Init(Owner(), loginviews::Text("PRIVACY_POLICY_TITLE"), Constants::PRIVACY_POLICY(),
-                            WebViewType::WebView, false, false);
-}
+void HVLoginSceneManager::OnClickPrivacyPolicy() { loginviews::OpenPrivacyPolicy(Owner(), false); }
 
 void HVLoginSceneManager::ChangeInstance() {
     if constexpr (Constants::ENABLE_CHANGE_INSTANCE) Engine::Get().GetScenes().Load("Zent_Change_Instance");

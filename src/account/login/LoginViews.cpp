@@ -1,12 +1,14 @@
 #include "account/login/LoginViews.h"
 #include "account/login/HVLoginSceneManager.h"
 #include "account/login/MigrateUserInfoAssetParser.h"
+#include "app/config/Constants.h"
 #include "app/config/EditionSettings.h"
 #include "app/core/UserProperty.h"
 #include "app/nav/ViewController.h"
 #include "app/nav/ZentSceneManager.h"
 #include "engine/Texts.h"
 #include "engine/widgets/Label.h"
+#include "media/web/WebViewController.h"
 #include "messages/StatusDialog.h"
 #include "net/AlertDialogInfo.h"
 
@@ -82,6 +84,23 @@ void HandToManager(LoginStatus status, const std::shared_ptr<AlertDialogInfo>& a
                    const std::shared_ptr<AutheticationResponse>& response) {
     auto manager = Ref<HVLoginSceneManager>::Cast(ZentSceneManager::LocalInstance());
     if (auto* handler = manager.Get()) handler->LoginResponse(status, aInfo, response);
+}
+
+const AlertMessage* CodedFailureOrHandOn(LoginStatus status, const std::shared_ptr<AlertDialogInfo>& aInfo,
+                                         const std::shared_ptr<AutheticationResponse>& response) {
+    const AlertMessage* failure = CodedFailure(status, aInfo);
+    if (!failure) HandToManager(status, aInfo, response);
+    return failure;
+}
+
+void OpenTerms(const Ref<Object>& parent, bool portrait) {
+    WebViewController::Init(parent, Text("TERMS_OF_SERVICE_TITLE"), Constants::TERMS_OF_SERVICES(),
+                            WebViewType::WebView, false, portrait);
+}
+
+void OpenPrivacyPolicy(const Ref<Object>& parent, bool portrait) {
+    WebViewController::Init(parent, Text("PRIVACY_POLICY_TITLE"), Constants::PRIVACY_POLICY(), WebViewType::WebView,
+                            false, portrait);
 }
 
 void OfferBonusOrHandOn(Object& view, HVLoginSceneManager::NewAccountBonus kind, bool overPopups,

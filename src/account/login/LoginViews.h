@@ -51,6 +51,9 @@ const AlertMessage* CodedFailure(LoginStatus status, const std::shared_ptr<Alert
 /// Hands an answer that a view does not handle itself to the sign-in scene's manager, when one is up.
 void HandToManager(LoginStatus status, const std::shared_ptr<AlertDialogInfo>& aInfo,
                    const std::shared_ptr<AutheticationResponse>& response);
+/// The coded failure, for the view to answer; any other answer goes on to the manager, and this is null.
+const AlertMessage* CodedFailureOrHandOn(LoginStatus status, const std::shared_ptr<AlertDialogInfo>& aInfo,
+                                         const std::shared_ptr<AutheticationResponse>& response);
 
 /// A successful answer: a new account's welcome pop-up opens when one is due (over the scene, or over its pop-ups)
 /// and `view` hides; otherwise the answer goes on to the scene's manager.
@@ -59,6 +62,9 @@ void OfferBonusOrHandOn(Object& view, HVLoginSceneManager::NewAccountBonus kind,
                         const std::shared_ptr<AutheticationResponse>& response);
 /// "1034", a sign-in on a new device: the code view links it, for this address.
 void OpenLinkDevice(const std::string& email);
+/// The terms of service, or the privacy policy, in the web view over `parent`; `portrait` for a portrait view.
+void OpenTerms(const Ref<Object>& parent, bool portrait);
+void OpenPrivacyPolicy(const Ref<Object>& parent, bool portrait);
 /// "1046", an address without an account: the confirmation view opens with this alert (and the switch data that
 /// keeps a guest's conversion going, when given).
 void OpenEmailConfirmation(const std::shared_ptr<AlertDialogInfo>& alert, const std::string& switchData = {});

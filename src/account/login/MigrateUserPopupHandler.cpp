@@ -8,7 +8,6 @@
 #include "account/records/MigrateUserInfo.h"
 #include "account/records/SelfExcludeConfirmationPopupInfo.h"
 #include "account/session/AuthService.h"
-#include "app/config/Constants.h"
 #include "app/core/UserProperty.h"
 #include "app/nav/ViewController.h"
 #include "app/startup/StartupNeighbours.h"
@@ -18,7 +17,6 @@
 #include "engine/widgets/InputField.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/Toggle.h"
-#include "media/web/WebViewController.h"
 #include "messages/StatusDialog.h"
 #include "net/AlertDialogInfo.h"
 
@@ -211,15 +209,9 @@ void MigrateUserPopupHandler::OnClickClose() {
     ViewController::pInstance()->LoadView(&ZENTGameState::HVWebScreen().HVLandingView);
 }
 
-void MigrateUserPopupHandler::OnClickTOS() {
-    WebViewController::Init(Owner(), loginviews::Text("TERMS_OF_SERVICE_TITLE"), Constants::TERMS_OF_SERVICES(),
-                            WebViewType::WebView, false, true);
-}
+void MigrateUserPopupHandler::OnClickTOS() { loginviews::OpenTerms(Owner(), true); }
 
-void MigrateUserPopupHandler::OnClickPOP() {
-    WebViewController::Init(Owner(), loginviews::Text("PRIVACY_POLICY_TITLE"), Constants::PRIVACY_POLICY(),
-                            WebViewType::WebView, false, true);
-}
+void MigrateUserPopupHandler::OnClickPOP() { loginviews::OpenPrivacyPolicy(Owner(), true); }
 
 // ---- answers ----
 
@@ -232,11 +224,8 @@ void MigrateUserPopupHandler::LoginResponse(LoginStatus status, std::shared_ptr<
                                        response);
         return;
     }
-    const AlertMessage* failure = loginviews::CodedFailure(status, aInfo);
-    if (!failure) {
-        loginviews::HandToManager(status, aInfo, response);
-        return;
-    }
+    const AlertMessage* failure = loginviews::CodedFailureOrHandOn(status, aInfo, response);
+    if (!failure) return;
     const AlertMessage& message = *failure;
     const std::string& code = message.Code;
     const std::string email = UserEmail();

@@ -7,7 +7,6 @@
 #include "account/login/ZentLoginRequest.h"
 #include "account/session/AuthService.h"
 #include "app/config/ApplicationProperty.h"
-#include "app/config/Constants.h"
 #include "app/config/PrivacyPolicy.h"
 #include "app/core/UserProperty.h"
 #include "app/nav/ZentSceneManager.h"
@@ -174,15 +173,9 @@ void ZentSignninPopupHandler::OnClickHelp() {
         parser->SetAsset(Value(Ref<Component>(this)), Args{Value(email)});
 }
 
-void ZentSignninPopupHandler::OnClickTOS() {
-    WebViewController::Init(Owner(), loginviews::Text("TERMS_OF_SERVICE_TITLE"), Constants::TERMS_OF_SERVICES(),
-                            WebViewType::WebView, false, true);
-}
+void ZentSignninPopupHandler::OnClickTOS() { loginviews::OpenTerms(Owner(), true); }
 
-void ZentSignninPopupHandler::OnClickPOP() {
-    WebViewController::Init(Owner(), loginviews::Text("PRIVACY_POLICY_TITLE"), Constants::PRIVACY_POLICY(),
-                            WebViewType::WebView, false, true);
-}
+void ZentSignninPopupHandler::OnClickPOP() { loginviews::OpenPrivacyPolicy(Owner(), true); }
 
 void ZentSignninPopupHandler::OnClickBroadcastTOSAndPrivacyPolicy() {
     const auto& policy = ApplicationProperty::BroadcasterPrivacyPolicyInfo;
@@ -204,11 +197,8 @@ void ZentSignninPopupHandler::LoginResponse(LoginStatus status, std::shared_ptr<
                                        response);
         return;
     }
-    const AlertMessage* failure = loginviews::CodedFailure(status, aInfo);
-    if (!failure) {
-        loginviews::HandToManager(status, aInfo, response);
-        return;
-    }
+    const AlertMessage* failure = loginviews::CodedFailureOrHandOn(status, aInfo, response);
+    if (!failure) return;
     const AlertMessage& message = *failure;
     const std::string& code = message.Code;
     if (code == AlertMessageCode::OTP_FAIL) {

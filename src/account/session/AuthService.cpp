@@ -8,6 +8,7 @@
 #include "account/session/ValidationService.h"
 #include "account/session/VerifyTockenRequest.h"
 #include "account/settings/Language.h"
+#include "account/settings/SettingsRequest.h"
 #include "app/config/Constants.h"
 #include "app/core/AppNeighbours.h"
 #include "app/core/PlayerPrefs.h"
@@ -89,6 +90,12 @@ void AuthService::Register() {
     PendingReceipts::provider = [] { return Provider(); };
     PendingReceipts::hasSessionToken = [] { return IsZentTockenAvailable(); };
     NetNeighbours::Get().authToken = AuthTocken();
+    NetNeighbours::Get().sendSoundSetting = [](const std::string& value,
+                                               std::function<void(const HTTPResponse&)> answer) {
+        SettingsRequest::CreateSetUserSettingsRequest({SettingsRequest::RequestParameterType::Sound, value},
+                                                      HTTPResponseDelegate::Function(std::move(answer)))
+            ->SendReq();
+    };
     // The player's language choice is the account side's; it holds from the first screen on.
     Language::ApplyStored();
 }

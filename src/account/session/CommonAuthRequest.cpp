@@ -17,9 +17,7 @@ std::shared_ptr<HttpRefactoring::AuthRequest> CommonAuthRequest::CreateRtsGetLob
 }
 
 std::shared_ptr<CommonAuthRequest> CommonAuthRequest::CreateTOSRequest(HTTPResponseDelegate cb) {
-    auto request = std::make_shared<CommonAuthRequest>();
-    request->mRequestMethodKey = URIList::ACCEPT_TOS;
-    request->Initialize(RequestType::POST, std::move(cb), {}, HttpRequestPriority::DEFAULT);
+    auto request = Make<CommonAuthRequest>(RequestType::POST, URIList::ACCEPT_TOS, std::move(cb));
     request->AddData(std::vector<HTTPParamKey>{HTTPParamKey::ClientIdentity});
     request->AddData(std::vector<HttpRequestParameter>{HTTPRequestData::AppIdentity(), HTTPRequestData::Udid()});
     return request;

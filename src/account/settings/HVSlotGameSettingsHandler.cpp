@@ -17,8 +17,10 @@
 #include "engine/widgets/Label.h"
 #include "engine/widgets/Toggle.h"
 #include "engine/widgets/Tween.h"
+#include "lobby/header/AbstractGameHeaderHandler.h"
 #include "messages/AlertDialog.h"
 #include "messages/MessagesNeighbours.h"
+#include "messages/ServerCall.h"
 #include "messages/StatusDialog.h"
 #include "net/AlertDialogInfo.h"
 #include <stdexcept>
@@ -140,7 +142,7 @@ void HVSlotGameSettingsHandler::FillSettingMenu(const std::string& text) {
                 if (accountKind) AssetParser::SetText(_udidText, group->DisplayName.value_or(""));
                 if (id == MenuItemIds::Guest && _GuestUserContent)
                     AssetParser::SetText(_GuestChipsValue,
-                                         GorvikUtils::ConvertWesternFormat(UserProperty::mChipBalance));
+                                         GorvikUtils::ConvertWesternFormat(AbstractGameHeaderHandler::ShownChips()));
                 if (id == MenuItemIds::Facebook) Show(_IconFB, true);
                 const auto& items = group->Items;
                 if (!items) continue;
@@ -208,7 +210,6 @@ bool HVSlotGameSettingsHandler::EchoedValue(const HTTPResponse& response, const 
 }
 
 void HVSlotGameSettingsHandler::SoundListener(const HTTPResponse& response) {
-    StatusDialog::Hide();
     bool on = false;
     if (!EchoedValue(response, MenuItemIds::Sound, on)) on = !(_soundCheckBoxToggle && _soundCheckBoxToggle->IsOn());
     UserProperty::IsSoundEnable(on);
@@ -223,7 +224,6 @@ void HVSlotGameSettingsHandler::OnChangeNotification() {
 }
 
 void HVSlotGameSettingsHandler::PushNotificationListener(const HTTPResponse& response) {
-    StatusDialog::Hide();
     bool on = false;
     if (!EchoedValue(response, MenuItemIds::Notification, on)) on = !(_notificationON && _notificationON->IsOn());
     SetNotificationField(on);
@@ -251,13 +251,12 @@ void HVSlotGameSettingsHandler::OnClickRegisterGuest() {
 }
 
 void HVSlotGameSettingsHandler::GetDeviceCode() {
-    StatusDialog::Show();
-    SettingsRequest::GetDeviceCode(HTTPResponseDelegate::Bind(this, &HVSlotGameSettingsHandler::GetDeviceListener))
+    SettingsRequest::GetDeviceCode(
+        ServerCall::Busy(HTTPResponseDelegate::Bind(this, &HVSlotGameSettingsHandler::GetDeviceListener)))
         ->SendReq();
 }
 
 void HVSlotGameSettingsHandler::GetDeviceListener(const HTTPResponse& response) {
-    StatusDialog::Hide();
     const auto& alert = response.alertinfo;
     if (!alert) return;
     if (!alert->message || alert->message->Code != AlertMessageCode::GET_DEVICE_OTP_SUCCESS) {

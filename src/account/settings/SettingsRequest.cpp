@@ -1,6 +1,6 @@
 #include "account/settings/SettingsRequest.h"
 #include "base/Json.h"
-#include "messages/StatusDialog.h"
+#include "messages/ServerCall.h"
 
 namespace hv {
 
@@ -15,8 +15,11 @@ std::shared_ptr<HttpRefactoring::AuthRequest> Post(URIList key, HTTPResponseDele
 
 void SettingsRequest::SendSwitchChange(const SettingReqParameter& parameter, Ref<Component> screen,
                                        std::function<void(const HTTPResponse&)> listener) {
-    StatusDialog::Show();
-    CreateSetUserSettingsRequest(parameter, StatusDialog::AnswerFor(screen, std::move(listener)))->SendReq();
+    auto answer = [screen, listener = std::move(listener)](const HTTPResponse& response) {
+        if (screen) listener(response);
+    };
+    CreateSetUserSettingsRequest(parameter, ServerCall::Busy(HTTPResponseDelegate::Function(std::move(answer))))
+        ->SendReq();
 }
 
 const char* SettingsRequest::KeyOf(RequestParameterType type) {

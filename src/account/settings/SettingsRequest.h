@@ -2,6 +2,7 @@
 // The settings menu's requests: the menu itself, one user setting, a self exclusion, closing the real-money
 // account, a device code and a password change. Each returns its request unsent; the caller sends it and reads
 // the answer. Every value put into a body is text ("True"/"False" for switches).
+#include "messages/ServerCall.h"
 #include "net/AuthRequest.h"
 #include <functional>
 #include <memory>
@@ -31,8 +32,8 @@ public:
     static std::shared_ptr<HTTPRequest> CreateSettingMenuLinksRequest(HTTPResponseDelegate callback);
     static std::shared_ptr<HTTPRequest> CreateSetUserSettingsRequest(const SettingReqParameter& parameter,
                                                                      HTTPResponseDelegate callback);
-    /// Sends a switch change with the busy dialog up. The answer goes to `listener` while `screen` lives (the
-    /// listener takes the dialog down); when the screen has gone meanwhile nobody takes it, and the dialog goes.
+    /// Sends a switch change with the busy dialog up until the answer. The answer goes to `listener` while
+    /// `screen` lives.
     static void SendSwitchChange(const SettingReqParameter& parameter, Ref<Component> screen,
                                  std::function<void(const HTTPResponse&)> listener);
     static std::shared_ptr<HTTPRequest> CreateSelfExclusionRequest(HTTPResponseDelegate callback,

@@ -15,7 +15,7 @@
 #include "media/web/WebViewController.h"
 #include "messages/AlertDialog.h"
 #include "messages/MessagesNeighbours.h"
-#include "messages/StatusDialog.h"
+#include "messages/ServerCall.h"
 #include "net/AlertDialogInfo.h"
 #include <stdexcept>
 
@@ -46,14 +46,12 @@ void SlotGameSettings::Init(const std::string&, const std::string&) {
         return;
     }
     Template() = table->_Settings.name;
-    StatusDialog::Show();
     SettingsRequest::CreateSettingMenuLinksRequest(
-        HTTPResponseDelegate::Function(&SlotGameSettings::SettingsMenuLinksListener))
+        ServerCall::Busy(HTTPResponseDelegate::Function(&SlotGameSettings::SettingsMenuLinksListener)))
         ->SendReq();
 }
 
 void SlotGameSettings::SettingsMenuLinksListener(const HTTPResponse& response) {
-    StatusDialog::Hide();
     switch (response.responseStatus) {
     case ResponseStatus::Success: {
         Ref<Object> canvas = ZentSceneManager::LocalPopupCanvas();

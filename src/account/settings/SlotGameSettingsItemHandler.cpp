@@ -20,6 +20,7 @@
 #include "media/images/LazyLoader.h"
 #include "messages/AlertDialog.h"
 #include "messages/MessagesNeighbours.h"
+#include "messages/ServerCall.h"
 #include "messages/StatusDialog.h"
 #include "net/AlertDialogInfo.h"
 #include "ui/controls/SwipeToggleComponent.h"
@@ -219,7 +220,6 @@ void SlotGameSettingsItemHandler::SendSwitch(SettingsRequest::RequestParameterTy
 // was before the player changed it.
 void SlotGameSettingsItemHandler::ApplySwitchAnswer(const HTTPResponse& response, const char* id,
                                                     void (SlotGameSettingsItemHandler::*apply)(bool)) {
-    StatusDialog::Hide();
     if (response.responseStatus == ResponseStatus::Success) {
         auto item = MenuItemResponse::Parse(response.responseData);
         if (item && item->ID == id) {
@@ -323,15 +323,13 @@ void SlotGameSettingsItemHandler::OncloseRealMoneyAccount() {
 
 void SlotGameSettingsItemHandler::CloseRealMoneyCallBack(const std::shared_ptr<AlertDialogInfo>& alert) {
     if (!alert || !alert->message || alert->command != kContinue) return;
-    StatusDialog::Show();
     SettingsRequest::CreateCloseRealMoneyAccountRequest(
-        HTTPResponseDelegate::Bind(this, &SlotGameSettingsItemHandler::CloseRealMoneyAccountListner))
+        ServerCall::Busy(HTTPResponseDelegate::Bind(this, &SlotGameSettingsItemHandler::CloseRealMoneyAccountListner)))
         ->SendReq();
 }
 
 // A lost session or a redirection is the network layer's to tell; the other outcomes show the server's alert.
 void SlotGameSettingsItemHandler::CloseRealMoneyAccountListner(const HTTPResponse& response) {
-    StatusDialog::Hide();
     ResponseStatus status = response.responseStatus;
     if (status == ResponseStatus::Success || status == ResponseStatus::Fail || status == ResponseStatus::ServerError)
         if (response.alertinfo) AlertDialog::Create(response.alertinfo);

@@ -1,6 +1,7 @@
 #include "account/social/ConnectEmailToFB.h"
 #include "account/login/ZentLoginRequest.h"
 #include "app/config/SlotPopupConfig.h"
+#include "app/core/BalanceUpdate.h"
 #include "app/core/BroadcastManager.h"
 #include "app/core/ServerAmount.h"
 #include "app/core/UserProperty.h"
@@ -11,7 +12,7 @@
 #include "engine/widgets/Toggle.h"
 #include "messages/AlertDialog.h"
 #include "messages/MessagesNeighbours.h"
-#include "messages/StatusDialog.h"
+#include "messages/ServerCall.h"
 #include "net/AlertDialogInfo.h"
 #include <stdexcept>
 
@@ -39,13 +40,11 @@ void FacebookConnect::OnSignIn(const std::shared_ptr<ThirdPartyAuthPluginRespons
         return;
     }
     if (response->StatusCode != ThirdPartyAuthPluginResponse::kSuccess) return;
-    StatusDialog::Show();
     std::string token = response->Authentication ? response->Authentication->AccessToken : std::string();
-    ZentLoginRequest::ConnectFB(token, std::move(listener), useFbProfile)->SendReq();
+    ZentLoginRequest::ConnectFB(token, ServerCall::Busy(std::move(listener)), useFbProfile)->SendReq();
 }
 
 bool FacebookConnect::OnConnected(const HTTPResponse& response, std::string& avatar) {
-    StatusDialog::Hide();
     if (response.responseStatus != ResponseStatus::Success) {
         ShowRouted(response.alertinfo);
         return false;
@@ -60,7 +59,7 @@ bool FacebookConnect::OnConnected(const HTTPResponse& response, std::string& ava
     std::string balance = profile["chips"]["balance"].Text();
     if (ServerAmount::Chips(balance, "account link answer")) {
         UserProperty::mChipBalance = balance;
-        BroadcastManager::BroadcastMessage(BroadcastKeys::ChipBalance, Args{Value(balance)});
+        BroadcastManager::BroadcastMessage(BroadcastKeys::ChipBalance, Args{Value(BalanceUpdate::Of(balance))});
     }
     avatar = profile["avatar"].Text();
     return true;

@@ -27,4 +27,14 @@ template <class T> Ref<T> KeepPersistent(Ref<T>& slot, const char* name) {
     return slot;
 }
 
+/// The same for a listener of the platform's messages: the new one is added by its registered class name, so that
+/// the component carries its class and the messages find its methods by name.
+template <class T> Ref<T> KeepPersistentByName(Ref<T>& slot, const char* name, const char* className) {
+    if (slot) return slot;
+    Ref<Object> object = Engine::Get().GetWorld().Create(name);
+    object->MakePersistent();
+    slot = Ref<T>(dynamic_cast<T*>(object->AddByName(className).Get()));
+    return slot;
+}
+
 } // namespace hv

@@ -51,6 +51,7 @@ void ResetMemory() {
     U::LinkTrellisCardPopupInfo.reset();
     U::LobbyTallcardAndCarouselSpinAndWinList.reset();
     U::ChipBalance.clear();
+    U::ChipBalanceReceivedTime = 0;
     U::SeasonScore.clear();
     U::LoyaltyChipBalance = 0;
     U::SocialCount = 0;
@@ -171,6 +172,11 @@ Decimal UserProperty::ChipBalanceDecimal() { return Decimal::Parse(ChipBalance).
 
 void UserProperty::ChipBalanceDecimal(const Decimal& value) { ChipBalance = value.ToString(); }
 
+void UserProperty::TakeChipBalance(const Decimal& value, double receivedTime) {
+    ChipBalance = value.ToString();
+    ChipBalanceReceivedTime = receivedTime;
+}
+
 std::string UserProperty::CHOOSEN_LANGUAGE() {
     return Engine::Exists() ? Engine::Get().GetTexts().Language() : std::string();
 }
@@ -209,6 +215,7 @@ void UserProperty::ClearUserPropertyWhenSwitchToLogin() {
     FeaturesUnreadOrProgressLevelList.reset();
     IsShowLineBusting(false);
     ChipBalance.clear();
+    ChipBalanceReceivedTime = 0;
     LoyaltyChipBalance = 0;
     UserLevel.reset();
     UserDisplayName = std::string();

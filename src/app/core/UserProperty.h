@@ -112,6 +112,9 @@ public:
     static inline std::shared_ptr<KXConnectInfo> LinkTrellisCardPopupInfo;
     static inline std::shared_ptr<std::vector<std::shared_ptr<Record>>> LobbyTallcardAndCarouselSpinAndWinList;
     static inline std::string ChipBalance;
+    /// When the server's answer that set ChipBalance arrived (real seconds since start), for a spin or a web game's
+    /// wallet; 0 when no such answer has come. A balance that arrived earlier is older than ChipBalance.
+    static inline double ChipBalanceReceivedTime = 0;
     static inline std::string SeasonScore;
     static inline double LoyaltyChipBalance = 0;
     static inline int SocialCount = 0;
@@ -159,6 +162,8 @@ public:
     /// ChipBalance as a decimal; 0 when it is empty or not a number.
     static Decimal ChipBalanceDecimal();
     static void ChipBalanceDecimal(const Decimal& value);
+    /// ChipBalance from a server answer that arrived at `receivedTime`.
+    static void TakeChipBalance(const Decimal& value, double receivedTime);
     /// The localisation's language; an unknown code changes nothing.
     static std::string CHOOSEN_LANGUAGE();
     static void CHOOSEN_LANGUAGE(const std::string& value);

@@ -41,6 +41,11 @@ Ref<Object> ZentSceneManager::LocalPopupCanvas() {
     return manager ? manager->PopupCanvas() : nullptr;
 }
 
+bool ZentSceneManager::PopupsAllowed() {
+    auto manager = Local();
+    return !manager || manager->AllowPopupInit();
+}
+
 void ZentSceneManager::TriggerBackAction() {
     OnClickBackListener();
     if (BackActionReciverCB) BackActionReciverCB(Owner());
@@ -158,12 +163,18 @@ void ZentSceneManager::PopupManager::Register() {
     local->OnPopupInit();
 }
 
+void ZentSceneManager::PopupManager::Unregister() {
+    auto local = Local();
+    if (local && local->ActivePopups) local->ActivePopups->RemoveHandler(static_cast<int64_t>(Obj().InstanceId()));
+}
+
 void ZentSceneManager::PopupManager::OnDisabled() {
     auto local = Local();
     if (local && local->ActivePopups) local->ActivePopups->DisableHandler(static_cast<int64_t>(Obj().InstanceId()));
 }
 
 void ZentSceneManager::PopupManager::OnDestroyed() {
+    mClosing = true;
     if (auto local = Local(); local && local->ActivePopups) {
         local->ActivePopups->RemoveHandler(static_cast<int64_t>(Obj().InstanceId()));
         local->OnPopupClose();

@@ -46,9 +46,17 @@ public:
         virtual void OnClickBackListener() = 0;
         /// Shown or hidden as the stack decides; only active pop-ups react.
         virtual void OnStateChanged(bool isVisible, bool isActive);
-        void ClosePopup() { ::hv::Destroy(Owner()); }
+        /// Destroys the pop-up at the end of the frame; from then on it counts as gone.
+        void ClosePopup() {
+            mClosing = true;
+            ::hv::Destroy(Owner());
+        }
+        /// Closed, refused by its scene, or destroyed.
+        bool IsClosing() const { return mClosing; }
         /// Goes on the stack of the manager pop-ups register with (done when enabled).
         void Register();
+        /// Leaves that stack while it stays on screen (a dialog fading out): the back key goes past it.
+        void Unregister();
 
         void OnEnabled() override;
         void OnDisabled() override;
@@ -58,6 +66,9 @@ public:
         virtual void Enable() {}
         virtual void Disable() {}
         virtual void Destroy() {}
+
+    private:
+        bool mClosing = false;
     };
 
     static void Describe(Class<ZentSceneManager>& c);
@@ -110,6 +121,8 @@ public:
     static Ref<ZentSceneManager> LocalInstance();
     /// That manager's pop-up canvas; empty while there is none.
     static Ref<Object> LocalPopupCanvas();
+    /// Whether a pop-up opened now would stay: that manager takes new pop-ups, or there is none.
+    static bool PopupsAllowed();
 
     void OnFirstFrame() override;
     void OnFrame() override;

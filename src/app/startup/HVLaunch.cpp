@@ -2,6 +2,7 @@
 #include "app/core/UserProperty.h"
 #include "app/nav/ViewController.h"
 #include "app/nav/ZENTGameState.h"
+#include "app/startup/ZentAppEventListener.h"
 
 namespace hv {
 
@@ -40,6 +41,9 @@ void HVLaunch::GoOn() {
     if (mWentOn) return;
     mWentOn = true;
     bool slots = UserProperty::LastPlayedGame() == ApplicationConfig::Mode::SLOTS;
+    // The landing page is reached without the splash, which would have made the app-wide listener: the native side
+    // needs its system properties and the bus its listener on this road too.
+    if (!slots) ZentAppEventListener::Init();
     const ViewID* next =
         slots ? &ZENTGameState::SplashScreen().SplashScreen : &ZENTGameState::HVWebScreen().HVLandingView;
     ViewController::pInstance()->LoadView(next);

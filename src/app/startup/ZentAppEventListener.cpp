@@ -34,7 +34,9 @@ bool IsBlank(const std::string& text) { return text.find_first_not_of(" \t\r\n")
 void ZentAppEventListener::Describe(Class<ZentAppEventListener>& c) { c.Method("Log", &ZentAppEventListener::Log); }
 
 void ZentAppEventListener::Init() {
-    Newest() = AddPersistent<ZentAppEventListener>(Name);
+    // One listener for the whole client: the splash may be entered again (and the landing road makes it before
+    // the splash), and a second listener on the bus would open the store or the lobby twice for one message.
+    KeepPersistent(Newest(), Name);
     ZentSystemProperty properties = ZentSystemProperty::FromApp();
     // The session token lives in protected storage, with the session service; plain preferences never hold it.
     properties.ZentToken = StartupNeighbours::Text(StartupNeighbours::Get().sessionToken);

@@ -1,6 +1,7 @@
 #pragma once
-// The app-wide listener, made by the splash and kept across scenes. Init hands the device-properties plugin the
-// system properties it needs for its own logging and purchase calls (once, with the session token stored then).
+// The app-wide listener, made by the splash (or by the launch, on the road to the landing page) and kept across
+// scenes. Each Init hands the device-properties plugin the system properties it needs for its own logging and
+// purchase calls, with the session token stored then.
 // It pauses the audio exactly when the player's sound is off as the app is paused or resumed, and answers three
 // bus keys: BuyChips opens the chip store, CAMPAIGN keeps the last non-blank campaign code, Lobby opens the lobby of
 // the current app mode. Each of those needs at least one data element.
@@ -16,7 +17,7 @@ public:
     static constexpr const char* Name = "ZentAppEventListener";
     static void Describe(Class<ZentAppEventListener>& c);
 
-    /// A new listener object (kept across scenes; the newest is Instance) and the system properties sent.
+    /// The listener object, made on the first call and kept across scenes, and the system properties sent.
     static void Init();
     static Ref<ZentAppEventListener> Instance();
     static bool IsActive() { return static_cast<bool>(Instance()); }

@@ -1,4 +1,5 @@
 #include "bonus/level/LevelUpNotificationPopupHandler.h"
+#include "app/core/BalanceUpdate.h"
 
 #include "app/core/BroadcastManager.h"
 #include "engine/Object.h"
@@ -52,8 +53,8 @@ void LevelUpNotificationPopupHandler::FillContent(const Args& dataList) {
     SetBroadcastMessage(BroadcastKeys::LevelXp, Value(level));
     const std::string* coins = level->loyaltyData ? Present(level->loyaltyData->balance) : nullptr;
     const std::string* chips = level->chipsData ? Present(level->chipsData->balance) : nullptr;
-    if (coins) SetBroadcastMessage(BroadcastKeys::LoyaltyBalance, Value(*coins));
-    if (chips) SetBroadcastMessage(BroadcastKeys::ChipBalance, Value(*chips));
+    if (coins) SetBroadcastMessage(BroadcastKeys::LoyaltyBalance, Value(BalanceUpdate::Of(*coins)));
+    if (chips) SetBroadcastMessage(BroadcastKeys::ChipBalance, Value(BalanceUpdate::Of(*chips)));
 
     const std::string* chipReward = level->chipsData ? Present(level->chipsData->purchased) : nullptr;
     const std::string* coinReward = level->loyaltyData ? Present(level->loyaltyData->purchased) : nullptr;
@@ -81,22 +82,18 @@ void LevelUpNotificationPopupHandler::ShowReward(const Ref<Object>& icon, const 
 }
 
 bool LevelUpNotificationPopupHandler::FlyBalance(BroadcastKeys key) {
-    const Value message = BroadcastMessageOf(key);
-    const auto text = message.Get<std::string>();
-    if (!text || text->empty()) return false;
+    const auto update = BroadcastMessageOf(key).As<BalanceUpdate>();
+    if (!update || update->balance.empty()) return false;
     const Ref<Object>& icon = key == BroadcastKeys::ChipBalance ? chipIcon : loyaltyIcon;
-    Value flight;
+    std::shared_ptr<ZentAnimationProperties> flight;
     if (icon) {
-        auto properties = std::make_shared<ZentAnimationProperties>();
-        properties->StartPosition = icon->CanvasCenter();
-        flight = Value(properties);
+        flight = std::make_shared<ZentAnimationProperties>();
+        flight->StartPosition = icon->CanvasCenter();
     }
-    if (key == BroadcastKeys::ChipBalance) {
-        const float received = mNotification ? static_cast<float>(mNotification->ReceivedTime) : 0.f;
-        BroadcastManager::BroadcastMessage(key, Args{flight, Value(*text), Value(received)});
-    } else {
-        BroadcastManager::BroadcastMessage(key, Args{flight, Value(*text)});
-    }
+    // The chips are timed by the notification, so that the same balance sent again on closing shows once.
+    const bool chips = key == BroadcastKeys::ChipBalance;
+    const double received = chips && mNotification ? mNotification->ReceivedTime : 0.0;
+    BroadcastManager::BroadcastMessage(key, Args{Value(update->With(flight, received))});
     return true;
 }
 

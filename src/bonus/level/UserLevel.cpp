@@ -32,4 +32,12 @@ std::shared_ptr<UserLevel> UserLevel::Parse(std::string_view text) {
     return level;
 }
 
+std::shared_ptr<MaxTier> MaxTier::Parse(std::string_view text) {
+    const Json node = Json::Parse(text);
+    auto tier = std::make_shared<MaxTier>();
+    tier->Title = node["title"].Text();
+    tier->Description = node["desc"].Text();
+    return tier;
+}
+
 } // namespace hv

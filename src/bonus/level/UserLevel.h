@@ -1,5 +1,6 @@
 #pragma once
-// The player's level and VIP tier as the profile answer gives them ("userLevel"). Numbers the server sends as texts
+// The player's level and VIP tier as the profile answer gives them ("userLevel"), and beside it, for a player in the
+// top tier only, the text the profile shows in place of the next tier ("maxTier"). Numbers the server sends as texts
 // stay texts; the XP figures are read as numbers. The lobby's own level block is SlotUserInfo, kept apart.
 #include "base/Value.h"
 
@@ -19,6 +20,13 @@ struct UserLevel : Record {
 
     /// Nothing for a missing or empty text (or one that is no JSON object).
     static std::shared_ptr<UserLevel> Parse(std::string_view text);
+};
+
+struct MaxTier : Record {
+    std::string Title, Description;
+
+    /// The "maxTier" block's "title" and "desc"; absent members read as empty texts.
+    static std::shared_ptr<MaxTier> Parse(std::string_view text);
 };
 
 } // namespace hv

@@ -10,6 +10,8 @@
 #include "engine/Texts.h"
 #include "engine/Ui.h"
 #include "engine/widgets/Image.h"
+#include "engine/widgets/Selectable.h"
+#include <algorithm>
 #include <filesystem>
 #include <map>
 
@@ -108,6 +110,20 @@ void CheckTheme(Engine& engine, std::vector<std::string>& faults, LoggedErrors& 
     });
 }
 
+/// A button or a switch hears a tap only through something drawn on it or below it that takes pointers: a label
+/// alone leaves the tap to whatever lies behind, so such a button can never be pressed.
+void CheckTappable(const Ref<Object>& root, const std::string& asset, std::vector<std::string>& faults) {
+    std::vector<Ref<Selectable>> controls;
+    root->GetAllInChildren(controls, true);
+    for (auto& control : controls) {
+        std::vector<Ref<Graphic>> graphics;
+        control->Owner()->GetAllInChildren(graphics, true);
+        if (std::none_of(graphics.begin(), graphics.end(), [](const Ref<Graphic>& g) { return g->raycastTarget; }))
+            faults.push_back(asset + ": '" + control->Owner()->Name() +
+                             "' has a control with nothing on it or below it that takes a tap");
+    }
+}
+
 void CheckTemplates(Engine& engine, std::vector<std::string>& faults, LoggedErrors& logged) {
     Assets& assets = engine.GetAssets();
     for (auto& name : assets.List("templates")) {
@@ -115,7 +131,8 @@ void CheckTemplates(Engine& engine, std::vector<std::string>& faults, LoggedErro
         canvas->Add<Canvas>();
         logged.Checking("template " + name);
         Try("template " + name, faults, [&] {
-            assets.Instantiate(name, canvas);
+            Ref<Object> instance = assets.Instantiate(name, canvas);
+            CheckTappable(instance, "template " + name, faults);
             engine.RunFrames(kFramesPerAsset);
         });
         DestroyNow(canvas);
@@ -154,6 +171,8 @@ void CheckScenes(Engine& engine, std::vector<std::string>& faults, LoggedErrors&
             // Before the scene's first frame: its start-up may move on to another scene (the launch screen does,
             // once its clip ends) and the check would then look at that one's canvases.
             CheckAlertsOverBusy(engine, name, faults);
+            for (auto& root : engine.GetWorld().Roots())
+                CheckTappable(root, "scene " + name, faults);
             engine.RunFrames(kFramesPerAsset);
         });
     }

@@ -250,10 +250,14 @@ void Client::HandOverServices() {
 void Client::HandOverStartup() {
     StartupNeighbours& startup = StartupNeighbours::Get();
     IWindow* window = mVideo->window.get();
-    // Orientation reshapes the window to the reference size of that orientation.
+    // Orientation reshapes the window to the reference size of that orientation. A window that already has that
+    // shape is left as the player sized it, as a phone already held that way does not turn: screens ask for their
+    // orientation again and again (a machine's scene whenever its last pop-up closes).
     startup.setOrientation = [window](ScreenOrientation orientation) {
         bool portrait =
             orientation == ScreenOrientation::Portrait || orientation == ScreenOrientation::PortraitUpsideDown;
+        const Vec2i now = window->PixelSize();
+        if (now.x > 0 && now.y > 0 && (now.y > now.x) == portrait) return;
         window->SetSize(portrait ? Vec2i{kReferenceShort, kReferenceLong} : Vec2i{kReferenceLong, kReferenceShort});
     };
     // An update alert's address opens in the desktop's browser, as every other link does.

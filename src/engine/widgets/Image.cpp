@@ -137,6 +137,16 @@ void Image::SetNativeSize() {
     if (auto s = NativeSize()) Obj().SetSize(*s);
 }
 
+ImageLook Image::FillLook() const {
+    ImageLook look;
+    look.type = type;
+    look.fill = fillMethod;
+    look.fillOrigin = fillOrigin;
+    look.clockwise = clockwise;
+    look.fillAmount = fillAmount;
+    return look;
+}
+
 void Image::Draw(DrawContext& ctx) {
     auto frame = geometry::FrameOf(Obj(), ctx);
     Color tint = color;
@@ -168,12 +178,7 @@ void Image::DrawSprite(DrawContext& ctx, const Rect& rect, float rotation, Color
         Vec2 size{s->size.x * k, s->size.y * k};
         r = {r.x + (r.w - size.x) / 2, r.y + (r.h - size.y) / 2, size.x, size.y};
     }
-    ImageLook look;
-    look.type = type;
-    look.fill = fillMethod;
-    look.fillOrigin = fillOrigin;
-    look.clockwise = clockwise;
-    look.fillAmount = fillAmount;
+    ImageLook look = FillLook();
     look.fillCenter = fillCenter;
     look.rotation = rotation;
     MeshBuilder::Image(ctx.list, *s, r, ctx.scale, look, tint);
@@ -217,13 +222,7 @@ void Image::DrawShape(DrawContext& ctx, Rect rect, Color tint) {
             // Radial fills of a plain shape: the white texture through the sprite mesh.
             Sprite white;
             white.size = {1, 1};
-            ImageLook look;
-            look.type = type;
-            look.fill = fillMethod;
-            look.fillOrigin = fillOrigin;
-            look.clockwise = clockwise;
-            look.fillAmount = fillAmount;
-            MeshBuilder::Image(ctx.list, white, rect, ctx.scale, look, tint);
+            MeshBuilder::Image(ctx.list, white, rect, ctx.scale, FillLook(), tint);
             return;
         }
         rect = FilledPart(rect, fillMethod, fillOrigin, fillAmount);

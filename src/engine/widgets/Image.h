@@ -13,6 +13,8 @@
 
 namespace hv {
 
+struct ImageLook;
+
 class Image : public Graphic {
 public:
     static void Describe(Class<Image>& c);
@@ -62,6 +64,8 @@ private:
         std::vector<uint32_t> indices;
     };
 
+    /// The look of the fill fields, for the mesh builder.
+    ImageLook FillLook() const;
     void DrawSprite(DrawContext& ctx, const Rect& rect, float rotation, Color tint);
     void DrawCachedShape(DrawContext& ctx, const Rect& rect, Color tint);
     void DrawShape(DrawContext& ctx, Rect rect, Color tint);

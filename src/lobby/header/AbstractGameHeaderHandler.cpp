@@ -2,6 +2,7 @@
 #include "account/settings/SlotGameSettings.h"
 #include "app/config/SlotPopupConfig.h"
 #include "app/core/AppNeighbours.h"
+#include "app/core/BalanceUpdate.h"
 #include "app/core/BroadcastManager.h"
 #include "app/core/GorvikUtils.h"
 #include "app/core/NotYetAvailable.h"
@@ -32,7 +33,6 @@
 #include "store/balance/HVUserBalanceHandler.h"
 #include "ui/effects/ZentAbstractAnimation.h"
 #include <algorithm>
-#include <charconv>
 #include <cstdlib>
 
 namespace hv {
@@ -41,17 +41,6 @@ namespace {
 constexpr const char* kChannel = "Header";
 constexpr const char* kDebit = "CASINODEBIT";
 constexpr double kPercent = 100;
-
-/// The balance as a whole number of chips: the text without its "," must be an unsigned 64-bit integer.
-std::optional<Decimal> WholeChips(const std::string& value) {
-    std::string digits;
-    std::remove_copy(value.begin(), value.end(), std::back_inserter(digits), ',');
-    uint64_t number = 0;
-    const char* end = digits.data() + digits.size();
-    auto [stop, error] = std::from_chars(digits.data(), end, number);
-    if (digits.empty() || error != std::errc() || stop != end) return std::nullopt;
-    return Decimal::FromUnsigned(number);
-}
 
 bool Blank(const std::string& text) { return Trim(text).empty(); }
 
@@ -130,20 +119,35 @@ void AbstractGameHeaderHandler::SetLoyaltyTier(const std::string& tier) {
 
 // ---- chip balance --------------------------------------------------------------------------------------------
 
+Decimal AbstractGameHeaderHandler::ShownChips() {
+    if (Instance) return Instance->ChipsBalanceInLong();
+    return UserProperty::ChipBalanceDecimal();
+}
+
 void AbstractGameHeaderHandler::SetChipsBalance(const std::string& value,
                                                 const std::shared_ptr<ZentAnimationProperties>& animationProperty,
                                                 const std::shared_ptr<AnimateBalance>& animateBalance) {
-    if (!Blank(value) && !ServerAmount::Chips(value, "header chip balance")) return;
-    if (lockBalanceUpdate) {
+    if (Blank(value)) {
         UserProperty::mChipBalance = value;
-        LogInfo(kChannel, "chip balance update is on hold : {}", value);
         return;
     }
-    UpdateNumber(value);
-    mChipsBal = value;
-    UserProperty::mChipBalance = value;
+    if (auto amount = ServerAmount::Chips(value, "header chip balance"))
+        ShowChips(*amount, animationProperty, animateBalance);
+}
+
+void AbstractGameHeaderHandler::ShowChips(const Decimal& value,
+                                          const std::shared_ptr<ZentAnimationProperties>& animationProperty,
+                                          const std::shared_ptr<AnimateBalance>& animateBalance) {
+    const std::string text = value.ToString();
+    UserProperty::mChipBalance = text;
+    if (lockBalanceUpdate) {
+        LogInfo(kChannel, "chip balance update is on hold : {}", text);
+        return;
+    }
+    ReportFirstSpin(value);
+    mShownChips = value;
     // The label sends the chips' flight and waits for it to land before it shows the balance.
-    if (ChipsBalanceHandler) ChipsBalanceHandler->SetValue(value, animationProperty, animateBalance);
+    if (ChipsBalanceHandler) ChipsBalanceHandler->SetValue(text, animationProperty, animateBalance);
 }
 
 void AbstractGameHeaderHandler::SetChipsBalance(const std::string& value, bool animate) {
@@ -155,36 +159,20 @@ void AbstractGameHeaderHandler::SetChipsBalance(const std::string& value, bool a
     SetChipsBalance(value, nullptr, how);
 }
 
-void AbstractGameHeaderHandler::UpdateNumber(const std::string& value) {
-    if (Blank(value)) return;
-    auto number = WholeChips(value);
-    if (!number) return; // the text is still shown; the number stays as it was
-    // The first time chips go down is the player's first spin.
-    if (ToLower(Trim(UserProperty::FBlogFirstSpin())) == "false" && mULChipsBal > Decimal() && !number->IsZero() &&
-        mULChipsBal > *number) {
+void AbstractGameHeaderHandler::ReportFirstSpin(const Decimal& value) const {
+    // The first time a whole number of chips goes down is the player's first spin.
+    const bool whole = !value.IsNegative() && value.Scale() == 0;
+    if (!whole || ToLower(Trim(UserProperty::FBlogFirstSpin())) != "false") return;
+    if (mShownChips > Decimal() && !value.IsZero() && mShownChips > value) {
         AnalyticsPluginHandler::FirstSpinEvent();
         UserProperty::FBlogFirstSpin("true");
     }
-    mULChipsBal = *number;
 }
 
 void AbstractGameHeaderHandler::LockUpdate(bool value) {
     const bool release = lockBalanceUpdate && !value;
     lockBalanceUpdate = value;
     if (release) SetChipsBalance(UserProperty::mChipBalance, nullptr, nullptr);
-}
-
-Decimal AbstractGameHeaderHandler::ChipsBalanceInLong() const {
-    if (mChipsBal.empty()) return mULChipsBal;
-    std::string digits;
-    std::remove_copy(mChipsBal.begin(), mChipsBal.end(), std::back_inserter(digits), ',');
-    mULChipsBal = Decimal::Parse(digits).value_or(Decimal());
-    return mULChipsBal;
-}
-
-void AbstractGameHeaderHandler::ChipsBalanceInLong(const Decimal& value) {
-    mULChipsBal = value;
-    SetChipsBalance(value.ToString(), nullptr, nullptr);
 }
 
 void AbstractGameHeaderHandler::SetLoyaltyBalance(double value,
@@ -226,29 +214,11 @@ void AbstractGameHeaderHandler::OnSpinWallet(const Args& data) {
 }
 
 void AbstractGameHeaderHandler::OnChipBalance(const Args& data) {
-    std::string balance;
-    double receivedTime = 0;
-    std::shared_ptr<ZentAnimationProperties> animation;
-    std::shared_ptr<AnimateBalance> flags;
-    for (const Value& item : data) {
-        if (auto text = item.Get<std::string>()) {
-            balance = Trim(*text);
-        } else if (auto time = item.Get<float>()) {
-            receivedTime = *time;
-        } else if (auto stamp = item.Get<double>()) {
-            receivedTime = *stamp;
-        } else if (auto properties = item.As<ZentAnimationProperties>()) {
-            animation = properties;
-        } else if (auto roll = item.As<AnimateBalance>()) {
-            flags = roll;
-        } else if (auto wallet = item.As<WalletData>()) {
-            balance = wallet->Balance;
-            receivedTime = wallet->ReceivedTime;
-            flags = wallet->AnimateInfo;
-        }
-    }
+    auto update = data.FirstAs<BalanceUpdate>();
+    const std::string balance = update ? std::string(Trim(update->balance)) : std::string();
     if (balance.empty()) return;
-    ShowTimed(balance, receivedTime, "ignored chip balance update due notif received time is behind", animation, flags);
+    ShowTimed(balance, update->receivedTime, "ignored chip balance update due notif received time is behind",
+              update->flight, update->roll);
 }
 
 void AbstractGameHeaderHandler::OnWalletWithChipsAndCoins(const Args& data) {
@@ -303,18 +273,11 @@ void AbstractGameHeaderHandler::BroadcastMessage(BroadcastKeys key, const std::o
     case BroadcastKeys::ShowCharms:
         UserProperty::charmsData = items;
         return;
-    case BroadcastKeys::LoyaltyBalance: {
-        std::shared_ptr<ZentAnimationProperties> animation;
-        for (const Value& item : items) {
-            if (auto properties = item.As<ZentAnimationProperties>()) {
-                animation = properties;
-            } else if (auto text = item.Get<std::string>()) {
-                if (auto coins = ServerAmount::Coins(*text, "header coin balance"))
-                    SetLoyaltyBalance(*coins, animation);
-            }
-        }
+    case BroadcastKeys::LoyaltyBalance:
+        if (auto update = items.FirstAs<BalanceUpdate>())
+            if (auto coins = ServerAmount::Coins(update->balance, "header coin balance"))
+                SetLoyaltyBalance(*coins, update->flight);
         return;
-    }
     case BroadcastKeys::CoinAnimation:
         for (const Value& item : items)
             if (auto hidden = item.Get<bool>()) SetCoinIconView(*hidden);

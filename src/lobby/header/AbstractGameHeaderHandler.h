@@ -3,6 +3,10 @@
 // balances, level progress, avatar and tier pictures, the sale-offer banner in place of the buy button, and the
 // buttons to the store, the profile, the settings, the piggy bank, the main menu and the way home.
 //
+// The header owns the chip balance on show: the machine's spin is checked against it, the machine shows its bet and
+// its win through it, and pop-ups that name the balance read it (`ShownChips`). The user state keeps the balance
+// last told, which differs from the one on show while the header holds updates back.
+//
 // The screen's manager fills it when the screen opens; afterwards it follows the message bus. It can hold chip
 // balances back: between a SpinStart and a SpinStop that carry data, a new balance only goes to the user state and
 // the last one is shown at the release. SpinStart and SpinStop without data (the reel machines and web games send
@@ -64,19 +68,26 @@ public:
     // What a game screen tells its header; virtual so that a screen can be tried against a stand-in.
     virtual void SetUserName(const std::string& name) { UserName(name); }
 
-    /// The balance text last shown.
-    const std::string& ChipsBalance() const { return mChipsBal; }
+    /// The chip balance on show: the header's on the screen on show, else the one last told to the user state.
+    static Decimal ShownChips();
+
+    /// The balance last shown, as text.
+    std::string ChipsBalance() const { return mShownChips.ToString(); }
     /// Shows a chip balance, or, while the hold is on, only stores it in the user state. Animation properties fly
-    /// chips from their start to the chip icon; `animateBalance` rolls the figure.
+    /// chips from their start to the chip icon; `animateBalance` rolls the figure. A text that is no amount is
+    /// refused; a blank one leaves the figure as it is.
     void SetChipsBalance(const std::string& value, const std::shared_ptr<ZentAnimationProperties>& animationProperty,
                          const std::shared_ptr<AnimateBalance>& animateBalance);
     virtual void SetChipsBalance(const std::string& value, bool animate);
+    /// The same for an amount already read.
+    void ShowChips(const Decimal& value, const std::shared_ptr<ZentAnimationProperties>& animationProperty,
+                   const std::shared_ptr<AnimateBalance>& animateBalance);
     /// Switches the hold on or off; a release shows the balance last stored in the user state, without animation.
     void LockUpdate(bool value);
     bool IsUpdateLocked() const { return lockBalanceUpdate; }
-    /// The balance on show as a number (0 when its text is not a number).
-    Decimal ChipsBalanceInLong() const;
-    void ChipsBalanceInLong(const Decimal& value);
+    /// The balance on show as a number.
+    const Decimal& ChipsBalanceInLong() const { return mShownChips; }
+    void ChipsBalanceInLong(const Decimal& value) { ShowChips(value, nullptr, nullptr); }
 
     double LoyaltyChipsBalance() const { return mLoyaltyChipsBal; }
     void LoyaltyChipsBalance(double value) { SetLoyaltyBalance(value, nullptr); }
@@ -121,7 +132,7 @@ protected:
     double lastChipBalanceUpdateTime = 0;
 
 private:
-    void UpdateNumber(const std::string& value);
+    void ReportFirstSpin(const Decimal& value) const;
     void ShowTimed(const std::string& balance, double receivedTime, const char* behindLog,
                    const std::shared_ptr<ZentAnimationProperties>& animation,
                    const std::shared_ptr<AnimateBalance>& animateBalance);
@@ -130,9 +141,8 @@ private:
     void OnWalletWithChipsAndCoins(const Args& data);
 
     std::string userName;
-    std::string mChipsBal;
+    Decimal mShownChips;
     bool lockBalanceUpdate = false;
-    mutable Decimal mULChipsBal;
     double mLoyaltyChipsBal = 0;
     std::string mUserAvatar;
     std::string mUserlevlPercent;

@@ -2,8 +2,10 @@
 #include "engine/Assets.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
+#include "engine/Texts.h"
 #include "engine/widgets/CenterOnChild.h"
 #include "engine/widgets/Image.h"
+#include "engine/widgets/Label.h"
 #include "lobby/menus/HowToData.h"
 #include "lobby/tiles/SlotGameItem.h"
 #include "ui/lists/ViewPageHandler.h"
@@ -42,9 +44,11 @@ void HowToPopupHandler::GetDeviceInfo(const std::shared_ptr<HowToData>& urlData,
     mShownPage = -1;
     if (!*pages) return;
     auto& assets = Engine::Get().GetAssets();
+    int number = 0;
     for (const auto& page : **pages) {
         auto row = assets.Instantiate(_PageTemplate, listViewManager);
-        if (auto handler = row->Get<AssetParser>()) handler->SetAsset(Value(Ref<Component>(this)), Args{Value(page)});
+        if (auto handler = row->Get<AssetParser>())
+            handler->SetAsset(Value(Ref<Component>(this)), Args{Value(page), Value(++number)});
         if (listViewPager) mDots.push_back(assets.Instantiate(_DotTemplate, listViewPager)->Get<ViewPageHandler>());
     }
     // The pages swipe in a view that centres one at a time; its dot follows.
@@ -72,6 +76,7 @@ void HowToPopupHandler::LightDot(int page) {
 void HowToItemHandler::Describe(Class<HowToItemHandler>& c) {
     c.Extends<AssetParser>();
     c.Field("_TutorialImgBG", &HowToItemHandler::_TutorialImgBG);
+    c.Field("_Caption", &HowToItemHandler::_Caption);
 }
 
 void HowToItemHandler::SetAsset(Value target, const Args& dataList) {
@@ -82,6 +87,12 @@ void HowToItemHandler::SetAsset(Value target, const Args& dataList) {
         howToImage = page;
         if (!page->ImageURL.empty() && _TutorialImgBG) SetLobbyPicture(*_TutorialImgBG, page->ImageURL);
     }
+    if (!_Caption) return;
+    const auto number = dataList.First<int>();
+    const std::string key = number ? kCaptionKey + std::to_string(*number) : std::string();
+    const bool captioned = !key.empty() && Engine::Get().GetTexts().Has(key);
+    _Caption->Obj().SetActive(captioned);
+    if (captioned) _Caption->SetKey(key);
 }
 
 HV_COMPONENT(HowToPopupHandler);

@@ -12,6 +12,7 @@ namespace hv {
 struct HowToData;
 struct HowToImage;
 
+class Label;
 class ViewPageHandler;
 
 class HowToPopupHandler final : public AssetParser {
@@ -41,10 +42,14 @@ private:
     bool mListening = false;
 };
 
+/// One page: its picture, and, given its number (from 1), the caption the text table has for that step of the road
+/// ("LOBBY_HOWTO_PAGE_" and the number); a page the table has no words for shows its picture alone.
 class HowToItemHandler final : public AssetParser {
 public:
+    static constexpr const char* kCaptionKey = "LOBBY_HOWTO_PAGE_";
     static void Describe(Class<HowToItemHandler>& c);
     Ref<Image> _TutorialImgBG;
+    Ref<Label> _Caption;
     std::shared_ptr<HowToImage> howToImage;
     void SetAsset(Value target, const Args& dataList) override;
 };

@@ -23,6 +23,7 @@
 #include "lobby/menus/HowToLoader.h"
 #include "media/sound/ZentSoundManager.h"
 #include "messages/AlertDialog.h"
+#include "messages/ServerCall.h"
 #include "messages/StatusDialog.h"
 #include "messages/inbox/InboxLoader.h"
 #include "net/AlertDialogInfo.h"
@@ -78,22 +79,17 @@ void SlotMenuHandler::BroadcastMessage(BroadcastKeys key, const std::optional<Ar
     if (_MenuType == MenuType::FOOTER) SendMenuRequest(MenuType::FOOTER);
 }
 
-void SlotMenuHandler::OnClickQuickMenu() {
-    StatusDialog::Show();
-    SendMenuRequest(MenuType::QUICKMENU);
-}
+void SlotMenuHandler::OnClickQuickMenu() { SendMenuRequest(MenuType::QUICKMENU); }
 
 void SlotMenuHandler::SendMenuRequest(MenuType menuType) {
     HTTPResponseDelegate listener;
     // The quick menu is asked for behind the busy dialog, which comes down even when this menu has gone meanwhile.
     if (menuType == MenuType::QUICKMENU)
-        listener = StatusDialog::AnswerFor(
-            Ref<Component>(this), [this](const HTTPResponse& response) { QuickMenuListResponseListener(response); });
+        listener = ServerCall::Busy(HTTPResponseDelegate::Bind(this, &SlotMenuHandler::QuickMenuListResponseListener));
     RequestMenu(menuType, mIsLineBustingEnabled, std::move(listener));
 }
 
 void SlotMenuHandler::QuickMenuListResponseListener(const HTTPResponse& response) {
-    StatusDialog::Hide();
     if (response.responseStatus != ResponseStatus::Success) {
         if (response.alertinfo) AlertDialog::Create(response.alertinfo);
         return;

@@ -55,36 +55,25 @@ std::shared_ptr<CarouselAndTallCardData> CarouselAndTallCardData::Parse(std::str
 
 std::shared_ptr<LobbyAuthDependentRequest>
 LobbyAuthDependentRequest::GetCarouselAndTallCardData(HTTPResponseDelegate responseCB, const std::string& lobbyType) {
-    auto request = std::make_shared<LobbyAuthDependentRequest>();
-    request->mRequestMethodKey = URIList::GET_CAROUSEL_TALLCARD;
-    request->Initialize(RequestType::POST, std::move(responseCB), {}, HttpRequestPriority::DEFAULT);
-    // It goes beside the lobby's games request, not behind it.
-    request->AddFlag(RequestPropertyKey::PARALLEL);
     Json body = Json::MakeObject();
     if (!lobbyType.empty()) body.SetText("lobbyType", lobbyType);
-    request->AddData(body);
+    auto request =
+        Make<LobbyAuthDependentRequest>(RequestType::POST, URIList::GET_CAROUSEL_TALLCARD, std::move(responseCB), body);
+    // It goes beside the lobby's games request, not behind it.
+    request->AddFlag(RequestPropertyKey::PARALLEL);
     return request;
 }
 
 std::shared_ptr<LobbyAuthDependentRequest>
 LobbyAuthDependentRequest::CreateLeftTrayRequest(HTTPResponseDelegate responseCB) {
-    auto request = std::make_shared<LobbyAuthDependentRequest>();
-    request->mRequestMethodKey = URIList::GET_LEFT_TRAY;
-    request->Initialize(RequestType::GET, std::move(responseCB), {}, HttpRequestPriority::DEFAULT);
-    return request;
+    return Make<LobbyAuthDependentRequest>(RequestType::GET, URIList::GET_LEFT_TRAY, std::move(responseCB));
 }
 
 std::shared_ptr<LobbyAuthDependentRequest>
 LobbyAuthDependentRequest::CreateTallCardRequest(HTTPResponseDelegate responseCB, const std::string& lobbyType) {
-    auto request = std::make_shared<LobbyAuthDependentRequest>();
-    request->mRequestMethodKey = URIList::GET_TALL_CARD;
-    request->Initialize(RequestType::POST, std::move(responseCB), {}, HttpRequestPriority::DEFAULT);
-    if (!lobbyType.empty()) {
-        Json body = Json::MakeObject();
-        body.SetText("lobbyType", lobbyType);
-        request->AddData(body);
-    }
-    return request;
+    Json body; // none without a lobby type
+    if (!lobbyType.empty()) body = Json::MakeObject().SetText("lobbyType", lobbyType);
+    return Make<LobbyAuthDependentRequest>(RequestType::POST, URIList::GET_TALL_CARD, std::move(responseCB), body);
 }
 
 } // namespace hv

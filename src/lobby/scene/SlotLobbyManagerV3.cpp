@@ -21,7 +21,7 @@
 #include "lobby/header/SlotGameHeaderHandler.h"
 #include "lobby/scene/CarouselAndTallCardData.h"
 #include "messages/AlertDialog.h"
-#include "messages/StatusDialog.h"
+#include "messages/ServerCall.h"
 #include "net/AlertDialogInfo.h"
 #include "net/routing/ZentNetworkManager.h"
 #include "slots/lobby/SlotLobbyResponse.h"
@@ -96,10 +96,9 @@ void SlotLobbyManagerV3::PopulatedCachedData() {
 }
 
 void SlotLobbyManagerV3::RequestLobby(int page, bool reload) {
-    auto listener = reload
-                        ? Callback<const HTTPResponse&>::Bind(this, &SlotLobbyManagerV3::ReloadLobbyListner)
-                        : Callback<const HTTPResponse&>::Bind(this, &SlotLobbyManagerV3::GetLobbyGamesResponseListener);
-    if (reload) StatusDialog::Show();
+    // A reload is asked for behind the busy dialog.
+    auto listener = reload ? ServerCall::Busy(HTTPResponseDelegate::Bind(this, &SlotLobbyManagerV3::ReloadLobbyListner))
+                           : HTTPResponseDelegate::Bind(this, &SlotLobbyManagerV3::GetLobbyGamesResponseListener);
     CasinoSlotRequest::CreateSlotLobbyRequest(listener, true, GamesLobbyType(), false, "", page, lobbyGameItemPerPage)
         ->SendReq();
 }
@@ -153,7 +152,6 @@ void SlotLobbyManagerV3::GetLobbyGamesResponseListener(const HTTPResponse& respo
 }
 
 void SlotLobbyManagerV3::ReloadLobbyListner(const HTTPResponse& response) {
-    StatusDialog::Hide();
     // A reload starts a new round of the games view: it takes the next LobbyReady as a reset, then lays out.
     if (isEnableLobbyReadyBroadcast) BroadcastReady(false);
     // The carousel is not asked again: the view gets the last answer, so that the reload is drawn.

@@ -5,6 +5,8 @@
 #include "app/core/BroadcastManager.h"
 #include "app/core/PersistentObject.h"
 #include "app/core/UserProperty.h"
+#include "app/nav/ViewController.h"
+#include "app/nav/ZENTGameState.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "engine/Object.h"
@@ -193,6 +195,25 @@ Json ZtLocationServicePluginHandler::GetConnectionInfo(bool isFetchWifiInfo, boo
 
 // ---- results ------------------------------------------------------------------------------------------------
 
+namespace {
+
+// The location alert waits for a settled screen: not during a switch, and not on the splash, the sign-in scenes,
+// the mode switch or the operator's web launch, where the player has not reached play yet.
+bool NavigatorFreeOutsideStartScreens() {
+    if (!ViewController::IsActive()) return false;
+    auto navigator = ViewController::pInstance();
+    if (navigator->Status() != ViewControllerStatus::Free) return false;
+    const ViewID* active = navigator->ActiveView();
+    const SceneID* scene = active ? active->Scene : nullptr;
+    for (const SceneID* start : std::initializer_list<const SceneID*>{
+             &ZENTGameState::SplashScreen(), &ZENTGameState::Login(), &ZENTGameState::LoginPortrait(),
+             &ZENTGameState::SwitchGame(), &ZENTGameState::HVWebScreen()})
+        if (SceneID::AreEqual(scene, start)) return false;
+    return true;
+}
+
+} // namespace
+
 void ZtLocationServicePluginHandler::BroadcastProvider(bool enabled) {
     BroadcastManager::BroadcastMessage(BroadcastKeys::LocationProvider, Args{Value(enabled)});
 }
@@ -204,7 +225,7 @@ void ZtLocationServicePluginHandler::PluginCallbackListener(const std::string& r
     if (!info) return;
     if (info->LocationStatus == PluginStatus::LocationProviderState) {
         sGpsEnabled = info->isGPSEnabled;
-        bool alert = !sGpsEnabled && Detail().isShowAlertIfGPSDisabled &&
+        bool alert = !sGpsEnabled && Detail().isShowAlertIfGPSDisabled && NavigatorFreeOutsideStartScreens() &&
                      UserProperty::CurUserPlayMode() == UserPlayMode::RMG && NetNeighbours::Get().showAlert;
         if (alert) {
             auto dialog = AlertDialogInfo::GetSimpleAlertWithActions(

@@ -5,6 +5,7 @@
 #include "engine/platform/Audio.h"
 #include "engine/widgets/Toggle.h"
 #include "media/sound/SoundManager.h"
+#include "net/AlertDialogInfo.h"
 #include "net/NetNeighbours.h"
 
 namespace hv {
@@ -29,10 +30,15 @@ void SoundSettingHandler::FlipBack() {
 }
 
 void SoundSettingHandler::OnClickSoundAcitvity() {
-    // The account's settings request lands with the account developer's SettingsRequest; until then the switch is
-    // applied locally, as it is when no one is signed in. THE ONE PLACE that sends it:
+    // A signed-in player's choice goes to the account first and holds once the server has taken it.
     bool signedIn = !NetNeighbours::Get().zentToken.empty();
     if (signedIn && _Toggle) {
+        if (auto& send = NetNeighbours::Get().sendSoundSetting) {
+            send(_Toggle->IsOn() ? "false" : "true", [self = Ref<SoundSettingHandler>(this)](const HTTPResponse& r) {
+                if (self) self->SoundActivity(r);
+            });
+            return;
+        }
         HTTPResponse local;
         local.responseStatus = ResponseStatus::Success;
         SoundActivity(local);
@@ -44,6 +50,9 @@ void SoundSettingHandler::OnClickSoundAcitvity() {
 void SoundSettingHandler::SoundActivity(const HTTPResponse& response) {
     if (response.responseStatus != ResponseStatus::Success) {
         FlipBack();
+        if (response.responseStatus == ResponseStatus::ServerError && NetNeighbours::Get().showAlert)
+            if (auto alert = AlertDialogInfo::GetAlertDialogInfo(&response, {}))
+                NetNeighbours::Get().showAlert(alert, 0);
         return;
     }
     PlayerPrefs::SetFlag(kSoundKey, !(_Toggle && _Toggle->IsOn())); // written directly, no broadcast

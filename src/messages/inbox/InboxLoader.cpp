@@ -6,7 +6,7 @@
 #include "app/nav/ViewController.h"
 #include "engine/Object.h"
 #include "messages/AlertDialog.h"
-#include "messages/StatusDialog.h"
+#include "messages/ServerCall.h"
 #include "messages/inbox/InboxMessageData.h"
 #include "messages/inbox/InboxPopupHandler.h"
 #include "messages/inbox/InboxRequest.h"
@@ -21,9 +21,9 @@ void InboxLoader::GetInbox() {
 
 void InboxLoader::Send(std::function<void()> opened) {
     mOpened = std::move(opened);
-    StatusDialog::Show();
     auto self = shared_from_this();
-    auto listener = HTTPResponseDelegate::Function([self](const HTTPResponse& r) { self->GetInboxMessageListener(r); });
+    auto listener = ServerCall::Busy(
+        HTTPResponseDelegate::Function([self](const HTTPResponse& r) { self->GetInboxMessageListener(r); }));
     InboxRequest::GetInboxMessage(InboxRequest::kChipPurchaseProvider, listener)->SendReq();
 }
 
@@ -56,7 +56,6 @@ void InboxLoader::GetInboxMessageListener(const HTTPResponse& response) {
     default:
         break;
     }
-    StatusDialog::Hide();
 }
 
 } // namespace hv

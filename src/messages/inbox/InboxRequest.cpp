@@ -4,11 +4,8 @@ namespace hv {
 
 std::shared_ptr<InboxRequest> InboxRequest::GetInboxMessage(const std::string& provider,
                                                             HTTPResponseDelegate listener) {
-    auto request = std::make_shared<InboxRequest>();
-    request->mRequestMethodKey = URIList::GET_INBOX;
-    request->Initialize(RequestType::POST, std::move(listener), {}, HttpRequestPriority::DEFAULT);
-    request->AddData(Json::MakeObject().SetText("provider", provider));
-    return request;
+    return Make<InboxRequest>(RequestType::POST, URIList::GET_INBOX, std::move(listener),
+                              Json::MakeObject().SetText("provider", provider));
 }
 
 } // namespace hv

@@ -1,12 +1,13 @@
 #include "messages/links/DeepLink.h"
+#include "messages/ServerCall.h"
 
 #include "app/core/BroadcastManager.h"
 #include "app/core/GorvikUtils.h"
+#include "app/core/PersistentObject.h"
 #include "app/core/ProcessStatics.h"
 #include "base/Address.h"
 #include "engine/Engine.h"
 #include "messages/AlertDialog.h"
-#include "messages/StatusDialog.h"
 #include "messages/links/PushNotificationContent.h"
 #include "messages/notifications/NotificationManager.h"
 #include "messages/notifications/NotificationRequest.h"
@@ -38,15 +39,7 @@ void DeepLink::Describe(Class<DeepLink>& c) {
     c.Method("DeepLinkEventHandlerSync", &DeepLink::DeepLinkEventHandlerSync);
 }
 
-Ref<DeepLink> DeepLink::Instance() {
-    auto& link = TheLink();
-    if (link) return link;
-    auto object = Engine::Get().GetWorld().Create(kObjectName);
-    object->MakePersistent();
-    // Made by class name, so that the platform's messages find its methods by name.
-    link = Ref<DeepLink>(dynamic_cast<DeepLink*>(object->AddByName("DeepLink").Get()));
-    return link;
-}
+Ref<DeepLink> DeepLink::Instance() { return KeepPersistentByName(TheLink(), kObjectName, "DeepLink"); }
 
 void DeepLink::OnDestroyed() {
     if (TheLink().Get() == this) TheLink().Reset();
@@ -95,22 +88,17 @@ void DeepLink::DeepLinkEventHandler(const std::string& data) {
 
 void DeepLink::DeepLinkEventHandlerSync(const std::string& data) {
     if (data.empty()) return;
-    StatusDialog::Show();
     DeepLinkData link(data);
     Log("DeepLink sync : " + NotificationURL::ForLog(link.URL));
-    if (Ignored(link.URL) || !NotificationURL::IsTrusted(link.URL)) {
-        StatusDialog::Hide();
-        return;
-    }
+    if (Ignored(link.URL) || !NotificationURL::IsTrusted(link.URL)) return;
     url = WithAppMarker(link.URL);
-    auto request = NotificationRequest::LoadShortURL(url, HTTPResponseDelegate::Function([](const HTTPResponse& r) {
-                                                         if (r.responseStatus == ResponseStatus::Success)
-                                                             NotificationManager::Instance()->NotifcationHandler(
-                                                                 r.responseData, NotificationOrigin::Rts);
-                                                         else if (r.alertinfo)
-                                                             AlertDialog::CreateServerAlert(r.alertinfo);
-                                                         StatusDialog::Hide();
-                                                     }));
+    auto answer = [](const HTTPResponse& r) {
+        if (r.responseStatus == ResponseStatus::Success)
+            NotificationManager::Instance()->NotifcationHandler(r.responseData, NotificationOrigin::Rts);
+        else if (r.alertinfo)
+            AlertDialog::CreateServerAlert(r.alertinfo);
+    };
+    auto request = NotificationRequest::LoadShortURL(url, ServerCall::Busy(HTTPResponseDelegate::Function(answer)));
     request->SendReq();
 }
 

@@ -5,11 +5,9 @@ namespace hv {
 std::shared_ptr<PushNotificaitonReq>
 PushNotificaitonReq::CreateUpdatePNTokenRequest(const std::string& pushNotificationToken,
                                                 HTTPResponseDelegate listener) {
-    auto request = std::make_shared<PushNotificaitonReq>();
-    request->mRequestMethodKey = URIList::UPDATE_PUSH_NOTIF_TOKEN;
-    request->Initialize(RequestType::POST, std::move(listener), {}, HttpRequestPriority::DEFAULT);
+    auto request = Make<PushNotificaitonReq>(RequestType::POST, URIList::UPDATE_PUSH_NOTIF_TOKEN, std::move(listener),
+                                             Json::MakeObject().SetText("pnToken", pushNotificationToken));
     request->AddData(std::vector<HTTPParamKey>{HTTPParamKey::ClientIdentity});
-    request->AddData(Json::MakeObject().SetText("pnToken", pushNotificationToken));
     return request;
 }
 

@@ -2,6 +2,7 @@
 
 #include "app/core/BroadcastManager.h"
 #include "app/core/GorvikUtils.h"
+#include "app/core/PersistentObject.h"
 #include "app/core/PlayerPrefs.h"
 #include "app/core/ProcessStatics.h"
 #include "base/Address.h"
@@ -37,13 +38,7 @@ void PushNotification::Describe(Class<PushNotification>& c) {
 }
 
 Ref<PushNotification> PushNotification::Instance() {
-    auto& push = ThePush();
-    if (push) return push;
-    auto object = Engine::Get().GetWorld().Create(kObjectName);
-    object->MakePersistent();
-    // Made by class name, so that the platform's messages find its methods by name.
-    push = Ref<PushNotification>(dynamic_cast<PushNotification*>(object->AddByName("PushNotification").Get()));
-    return push;
+    return KeepPersistentByName(ThePush(), kObjectName, "PushNotification");
 }
 
 void PushNotification::OnFirstFrame() {

@@ -1,4 +1,5 @@
 #include "messages/notifications/AbstractNotificationPopupHandler.h"
+#include "app/core/BalanceUpdate.h"
 
 #include "app/core/BroadcastManager.h"
 #include "app/core/GorvikUtils.h"
@@ -152,9 +153,14 @@ void AbstractNotificationPopupHandler::ReleaseNavigator() {
 
 void AbstractNotificationPopupHandler::BroadCast() {
     const double received = mNotification ? mNotification->ReceivedTime : 0.0;
-    for (const auto& info : mBroadcastInfo)
-        if (info.key != BroadcastKeys::None && !info.message.IsNull())
+    for (const auto& info : mBroadcastInfo) {
+        if (info.key == BroadcastKeys::None || info.message.IsNull()) continue;
+        // A balance goes out as its one record, stamped with the notification's time.
+        if (auto update = info.message.As<BalanceUpdate>())
+            BroadcastManager::BroadcastMessage(info.key, Args{Value(update->With(update->flight, received))});
+        else
             BroadcastManager::BroadcastMessage(info.key, Args{info.message, Value(received)});
+    }
 }
 
 void AbstractNotificationPopupHandler::PlayLaunchMusic() const {

@@ -8,6 +8,7 @@
 #include "app/nav/ViewController.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
+#include "media/web/WebViewController.h"
 #include "messages/AlertDialog.h"
 #include "messages/notifications/NotificationNeighbours.h"
 #include "messages/notifications/NotificationRequest.h"
@@ -81,6 +82,25 @@ bool NotificationManager::NavigatorFree() const {
     return !ViewController::IsActive() || ViewController::pInstance()->Status() == ViewControllerStatus::Free;
 }
 
+bool NotificationManager::OtherPopupOpen() {
+    auto scene = SceneManager();
+    return (scene && scene->IsPopupActive()) || AlertDialog::IsActive() || WebViewController::IsActive();
+}
+
+void NotificationManager::WaitForOtherPopups() {
+    if (mOtherPopupsWait.IsRunning()) return;
+    mOtherPopupsWait = Start(ProcessOnceOtherPopupsClose(), "otherPopups");
+}
+
+Task NotificationManager::ProcessOnceOtherPopupsClose() {
+    co_await Until([] { return !OtherPopupOpen(); });
+    if (mNotificationState != NotificationState::FREE) co_return;
+    if (NotificationNeighbours::Get().SessionActive())
+        ProcessPendingNotification();
+    else
+        ShowNextWithoutSession();
+}
+
 bool NotificationManager::SceneAllows(const NotificationMessage& message) const {
     auto scene = SceneManager();
     if (!scene) return false;
@@ -94,7 +114,8 @@ bool NotificationManager::MayGoNow(const NotificationMessage& message) const {
     const bool calm = isLobbyReady && !isOnBoardPlaying;
     if (message.notifType == NotificationType::Implicit) return true;
     if (message.notifType == NotificationType::Auto && calm) return true;
-    return NavigatorFree() && mNotificationState == NotificationState::FREE && !isGameActive && calm;
+    return NavigatorFree() && mNotificationState == NotificationState::FREE && !isGameActive && calm &&
+           !OtherPopupOpen();
 }
 
 void NotificationManager::ProcessNotification(const std::shared_ptr<NotificationMessage>& message) {
@@ -103,11 +124,13 @@ void NotificationManager::ProcessNotification(const std::shared_ptr<Notification
         // A pop-up needs the navigator's hold, which a switch in progress or another holder refuses: such news
         // waits for the navigator to come free instead of being lost (a start-up link's answer often comes back
         // while the first screen is still being switched to).
-        const bool popupMustWait = message->notifType == NotificationType::Explicit && !NavigatorFree();
+        const bool popupMustWait =
+            message->notifType == NotificationType::Explicit && (!NavigatorFree() || OtherPopupOpen());
         if (message->isAuthRequired || mNotificationState == NotificationState::BUSY || popupMustWait)
             AddNotificationToQueue(message);
         else
             SetNotification(message);
+        if (popupMustWait && NavigatorFree()) WaitForOtherPopups();
         return;
     }
     if (MayGoNow(*message) && SceneAllows(*message)) {
@@ -116,13 +139,14 @@ void NotificationManager::ProcessNotification(const std::shared_ptr<Notification
     }
     LogQueued(*message);
     AddNotificationToQueue(message);
+    if (message->notifType == NotificationType::Explicit && OtherPopupOpen()) WaitForOtherPopups();
 }
 
 void NotificationManager::LogQueued(const NotificationMessage& message) const {
     Log("Notification " + message.key + "is added to queue ");
     Log(std::string("because isGameActive : ") + Flag(isGameActive) + " isLobbyReady : " + Flag(isLobbyReady) +
-        " isOnBoardPlaying : " + Flag(isOnBoardPlaying) + " Notification State : " + hv::ToString(mNotificationState) +
-        " type : " + hv::ToString(message.notifType));
+        " isOnBoardPlaying : " + Flag(isOnBoardPlaying) + " otherPopupOpen : " + Flag(OtherPopupOpen()) +
+        " Notification State : " + hv::ToString(mNotificationState) + " type : " + hv::ToString(message.notifType));
 }
 
 void NotificationManager::SetNotification(const std::shared_ptr<NotificationMessage>& message) {
@@ -228,8 +252,12 @@ void NotificationManager::ProcessPendingNotification() {
     const bool calm = !isGameActive && isLobbyReady && !isOnBoardPlaying;
     if (mAutoNotificationState == NotificationState::FREE && calm && !mAutoNotificationList.empty())
         ProcessPendingAutoNotification();
-    if (!mExplicitNotificationList.empty() && calm && NavigatorFree())
-        if (auto message = GetPendingNotification(mExplicitNotificationList)) SetDisplayExplicitNotification(message);
+    if (!mExplicitNotificationList.empty() && calm && NavigatorFree()) {
+        if (OtherPopupOpen())
+            WaitForOtherPopups();
+        else if (auto message = GetPendingNotification(mExplicitNotificationList))
+            SetDisplayExplicitNotification(message);
+    }
     Queue implicit;
     implicit.swap(mImplicitNotificationList);
     while (auto message = GetPendingNotification(implicit))
@@ -273,6 +301,7 @@ void NotificationManager::PopupClosed(NotificationType type) {
 // rather than waiting for a sign-in.
 void NotificationManager::ShowNextWithoutSession() {
     if (!NavigatorFree()) return;
+    if (OtherPopupOpen()) return WaitForOtherPopups();
     for (auto& [priority, list] : mExplicitNotificationList)
         for (auto it = list.begin(); it != list.end(); ++it) {
             if ((*it)->isAuthRequired) continue;

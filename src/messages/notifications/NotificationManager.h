@@ -2,13 +2,14 @@
 // The one place where parsed server notifications are delivered. Texts arrive from the real-time server, from the
 // short-URL fetches of pushes and links, and from in-app link commands. Each is shown now or queued:
 //  - explicit ones open a pop-up that holds the navigator, one at a time, never during a spin, while the navigator
-//    is busy, while onboarding plays or before the lobby is ready;
+//    is busy, while another pop-up is on screen (the scene's, an alert or a web page), while onboarding plays or
+//    before the lobby is ready;
 //  - auto ones open a toast, one at a time, once the lobby is ready and no onboarding plays (spins do not matter);
 //  - implicit ones are broadcast on the bus under their configured key with their payload.
 // Nothing goes without a usable network; without a session only messages that need none go: at once, a pop-up as
 // soon as the navigator is free and no other pop-up is open. Queued messages are ordered by priority (lower first),
 // then by arrival, and are worked off on SpinStop, LobbyReady, OnBoardPlaying, NetworkStatus READY, the navigator
-// going Free and an explicit pop-up closing.
+// going Free, an explicit pop-up closing and the last other pop-up closing.
 // The manager lives on the persistent object "NotificationManager", made on first use.
 #include "app/config/ApplicationConfig.h"
 #include "app/core/IBroadcastListner.h"
@@ -76,6 +77,11 @@ public:
 
 private:
     bool NavigatorFree() const;
+    /// A pop-up the player is looking at that is not one of ours: the scene's stack, an alert or a web page.
+    static bool OtherPopupOpen();
+    /// Works off the pop-up queue once the other pop-ups on screen have closed; one wait at a time.
+    void WaitForOtherPopups();
+    Task ProcessOnceOtherPopupsClose();
     bool SceneAllows(const NotificationMessage& message) const;
     bool MayGoNow(const NotificationMessage& message) const;
     void LogQueued(const NotificationMessage& message) const;
@@ -92,6 +98,7 @@ private:
     NotificationState mNotificationState = NotificationState::FREE;
     NotificationState mAutoNotificationState = NotificationState::FREE;
     ApplicationConfig::Mode mAppMode = ApplicationConfig::Mode::NONE;
+    TaskHandle mOtherPopupsWait;
     bool isLobbyReady = true;
     bool isGameActive = false;
     bool isOnBoardPlaying = false;

@@ -1,4 +1,5 @@
 #include "messages/notifications/UnlockNotificationPopupHandler.h"
+#include "app/core/BalanceUpdate.h"
 
 #include "app/core/BroadcastManager.h"
 #include "app/nav/ViewController.h"
@@ -55,8 +56,8 @@ void UnlockNotificationPopupHandler::FillLevel(const Json& data) {
     SetBroadcastMessage(BroadcastKeys::LevelXp, Value(std::make_shared<LevelupData>(level)));
     if (level.loyaltyData)
         if (const auto& coins = level.loyaltyData->balance)
-            SetBroadcastMessage(BroadcastKeys::LoyaltyBalance, Value(*coins));
-    // The header takes a balance as a wallet record; this one rolls up with its sounds.
+            SetBroadcastMessage(BroadcastKeys::LoyaltyBalance, Value(BalanceUpdate::Of(*coins)));
+    // This balance rolls up with its sounds.
     if (level.chipsData)
         if (const auto& chips = level.chipsData->balance)
             if (auto wallet = TournamentBalance::Of(*chips))
@@ -130,9 +131,9 @@ void UnlockNotificationPopupHandler::OnClickContinue(const std::string&) {
 void UnlockNotificationPopupHandler::StartAnimation() {
     if (isAnimStarted) return;
     isAnimStarted = true;
-    auto wallet = BroadcastMessageOf(BroadcastKeys::ChipBalance).As<WalletData>();
+    auto wallet = BroadcastMessageOf(BroadcastKeys::ChipBalance).As<BalanceUpdate>();
     // Without a balance to fly there is nothing to wait for: the game opens now rather than never.
-    if (!wallet || wallet->Balance.empty()) {
+    if (!wallet || wallet->balance.empty()) {
         AnimationComplete();
         return;
     }
@@ -140,7 +141,7 @@ void UnlockNotificationPopupHandler::StartAnimation() {
     if (chipIcon) flight->StartPosition = chipIcon->CanvasCenter();
     const double received = mNotification ? mNotification->ReceivedTime : 0.0;
     BroadcastManager::BroadcastMessage(BroadcastKeys::ChipBalance,
-                                       Args{chipIcon ? Value(flight) : Value(), Value(wallet), Value(received)});
+                                       Args{Value(wallet->With(chipIcon ? flight : nullptr, received))});
     Start(WaitForAnimation());
 }
 

@@ -6,22 +6,25 @@ namespace hv {
 
 HV_COMPONENT(PopupHandler);
 
-void PopupHandler::Describe(Class<PopupHandler>& c) { c.Extends<MessagesPopup>(); }
+void PopupHandler::Describe(Class<PopupHandler>& c) { c.Extends<ZentSceneManager::PopupManager>(); }
 
 void PopupHandler::Particles(bool on) {
     if (auto& particles = MessagesNeighbours::Get().setActiveParticles) particles(on);
 }
 
 void PopupHandler::OnEnabled() {
-    MessagesPopup::OnEnabled();
+    PopupManager::OnEnabled();
     Particles(false);
 }
 
-void PopupHandler::OnDisabled() { Particles(true); }
+void PopupHandler::OnDisabled() {
+    PopupManager::OnDisabled();
+    Particles(true);
+}
 
 void PopupHandler::OnDestroyed() {
     Particles(true);
-    MessagesPopup::OnDestroyed();
+    PopupManager::OnDestroyed();
 }
 
 } // namespace hv

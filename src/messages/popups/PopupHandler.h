@@ -1,11 +1,11 @@
 #pragma once
 // A pop-up that dims the scene's particle effects while it is shown: they go off when it is enabled on the scene's
 // pop-up stack and come back when it is disabled or goes. The back key does not close it.
-#include "messages/MessagesPopup.h"
+#include "app/nav/ZentSceneManager.h"
 
 namespace hv {
 
-class PopupHandler final : public MessagesPopup {
+class PopupHandler final : public ZentSceneManager::PopupManager {
 public:
     static void Describe(Class<PopupHandler>& c);
     void OnClickBackListener() override {}

@@ -1,4 +1,5 @@
 #include "messages/rating/FeedbackPopup.h"
+#include "app/core/BalanceUpdate.h"
 
 #include "app/config/SlotPopupConfig.h"
 #include "app/core/AssetParserOf.h"
@@ -55,9 +56,11 @@ void FeedbackPopup::SubmitReq(const std::string& comments) {
 }
 
 void FeedbackPopup::OnSubmitted(const Json& answer) {
-    // The reward's balance goes out as a wallet record: that is what the header bars show.
-    if (auto wallet = WalletData::Parse(answer["chips"]); wallet && !wallet->Balance.empty())
-        BroadcastManager::BroadcastMessage(BroadcastKeys::ChipBalance, Args{Value(wallet)});
+    auto wallet = WalletData::Parse(answer["chips"]);
+    if (!wallet || wallet->Balance.empty()) return;
+    auto update = BalanceUpdate::Of(wallet->Balance, wallet->ReceivedTime);
+    update->roll = wallet->AnimateInfo;
+    BroadcastManager::BroadcastMessage(BroadcastKeys::ChipBalance, Args{Value(update)});
 }
 
 } // namespace hv

@@ -11,9 +11,6 @@ class FeedbackRequest final : public HttpRefactoring::AuthRequest {
 public:
     static std::shared_ptr<FeedbackRequest> CreateRatingReq(int rate, HTTPResponseDelegate listener);
     static std::shared_ptr<FeedbackRequest> CreateSubmitReq(const std::string& comments, HTTPResponseDelegate listener);
-
-private:
-    static std::shared_ptr<FeedbackRequest> Make(URIList key, const Json& body, HTTPResponseDelegate listener);
 };
 
 } // namespace hv

@@ -4,6 +4,7 @@
 #include "net/NetNeighbours.h"
 #include "net/routing/ZentNetworkManager.h"
 
+#include "account/login/ZentLoginRequest.h"
 #include "account/session/AuthService.h"
 #include "app/config/ApplicationConfig.h"
 #include "app/config/Constants.h"
@@ -49,7 +50,6 @@ constexpr const char kLeaderboard[] = "ROUTER_FEATURE_LEADERBOARD";
 constexpr const char kSweepstakes[] = "ROUTER_FEATURE_SWEEPSTAKES";
 constexpr const char kLinks[] = "ROUTER_FEATURE_LINKS";
 constexpr const char kLoyaltyCard[] = "ROUTER_FEATURE_LOYALTY_CARD";
-constexpr const char kActivation[] = "ROUTER_FEATURE_ACTIVATION";
 constexpr const char kSports[] = "LOBBY_FEATURE_SPORTS";
 constexpr const char* kClassicMode = "classic";
 
@@ -191,7 +191,8 @@ void LoyaltyLink(const Info& info) {
     NotYetAvailable(kLoyaltyCard);
 }
 
-void AuthenticateNow(const Info&) { NotYetAvailable(kActivation); }
+// Asks the server to activate the signed-in account now; without a session there is nothing to activate.
+void AuthenticateNow(const Info&) { ZentLoginRequest::ActivateUser(); }
 
 void VipLobby(const Info& info) {
     std::string lobbyType = DataText(info, "lobbyType");

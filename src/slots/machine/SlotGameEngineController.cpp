@@ -7,6 +7,7 @@
 #include "app/core/UserProperty.h"
 #include "base/NumberFormat.h"
 #include "base/Text.h"
+#include "engine/Engine.h"
 #include "engine/Log.h"
 #include "engine/Texts.h"
 #include "engine/widgets/Label.h"
@@ -56,8 +57,8 @@ void SlotGameEngineController::Describe(Class<SlotGameEngineController>& c) {
 HV_COMPONENT(SlotGameEngineController);
 
 // ---- the header bar ------------------------------------------------------------------------------------------
-// The header's shown balance. With a header, the balance it shows is the one spins are checked against (a bonus
-// credited meanwhile counts); without one, the controller keeps and shows it itself.
+// The header owns the balance on show: spins are checked against it (a bonus credited meanwhile counts), and the
+// controller keeps no copy. Only without a header does the controller keep and show it itself.
 
 AbstractGameHeaderHandler* SlotGameEngineController::Header() const {
     return GameHeaderHandler ? dynamic_cast<AbstractGameHeaderHandler*>(GameHeaderHandler.Get()) : nullptr;
@@ -69,8 +70,8 @@ Decimal SlotGameEngineController::ShownBalance() const {
 }
 
 void SlotGameEngineController::ShowBalance(const Decimal& balance) {
+    if (auto* header = Header()) return header->ShowChips(balance, nullptr, nullptr);
     mShownBalance = balance;
-    if (auto* header = Header()) header->SetChipsBalance(balance.ToString(), false);
     if (lblBalance) lblBalance->SetText(FormatGrouped(balance));
 }
 
@@ -93,7 +94,7 @@ void SlotGameEngineController::LoadGame(Value sceneData) {
     const auto& reels = game->reelInfo;
     mReelCount = reels ? reels->size() : 0;
     if (GameControls) {
-        GameControls->SpinRequest(SpinRequestDelegate::Bind(this, &SlotGameEngineController::Spin));
+        GameControls->SpinRequest(SpinRequestDelegate::Bind(this, &SlotGameEngineController::SpinRequested));
         GameControls->FillBetAmounts(game->coinListUi.value_or(std::vector<std::string>{}));
         GameControls->FillPaylines(game->payLineListUi.value_or(std::vector<std::string>{}));
         GameControls->SetPaylinesDelegate(ShowPaylineDelegate::Bind(this, &SlotGameEngineController::ShowPaylines));
@@ -115,18 +116,22 @@ void SlotGameEngineController::LoadGame(Value sceneData) {
 }
 
 void SlotGameEngineController::ShowPaylines(int count) {
-    if (GamePlayField && !mSpinning) GamePlayField->ShowPaylines(count);
+    if (GamePlayField && mPhase == SpinPhase::Idle) GamePlayField->ShowPaylines(count);
 }
 
 // ---- spinning ------------------------------------------------------------------------------------------------
 
-void SlotGameEngineController::Spin(bool isSpin, int count) {
+void SlotGameEngineController::SpinRequested(bool isSpin, int count) {
     if (!GameControls || !GamePlayField) return;
     if (!isSpin) return StopPressed();
-    if (mSpinning) return;
+    Spin(count);
+}
+
+void SlotGameEngineController::Spin(int count) {
+    if (!GameControls || !GamePlayField || mPhase != SpinPhase::Idle) return;
     // The header's balance is the one a spin is checked against; without a header the server alone decides.
-    if (auto* header = Header()) {
-        const Decimal balance = header->ChipsBalanceInLong();
+    if (Header()) {
+        const Decimal balance = ShownBalance();
         if (balance <= Decimal() || balance < GameControls->TotalBetAmt()) {
             SetAutoSpinCount(0);
             GameControls->EnableSlotControls(true); // a series may have kept them off between its spins
@@ -135,10 +140,7 @@ void SlotGameEngineController::Spin(bool isSpin, int count) {
         }
     }
     SetAutoSpinCount(count == 1 ? 0 : count);
-    mSpinning = true;
-    mSpinFailed = false;
-    mAnswered = false;
-    mBalanceUnknown = false;
+    mPhase = SpinPhase::Awaiting;
     mAskedBalance.reset();
     GameControls->EnableSlotControls(false);
     // In a series stop works from the start: before the answer it ends the series and lets this spin land.
@@ -150,7 +152,8 @@ void SlotGameEngineController::Spin(bool isSpin, int count) {
         HTTPResponseDelegate::Bind(this, &SlotGameEngineController::SpinResponseListener), bonus,
         bonus ? SlotGamePlayMode::None : mType);
     BroadcastManager::BroadcastMessage(BroadcastKeys::SpinStart);
-    if (!request->SendReq()) FailSpin(AlertDialogInfo::GetSimpleAlertDialog(Text(kSpinFailedKey)), false);
+    if (!request->SendReq())
+        FailSpin(SpinPhase::Failed, AlertDialogInfo::GetSimpleAlertDialog(Text(kSpinFailedKey)), false);
 }
 
 bool SlotGameEngineController::CanShow(const SlotGameSpinResponse& answer) const {
@@ -166,18 +169,18 @@ bool SlotGameEngineController::CanShow(const SlotGameSpinResponse& answer) const
 }
 
 void SlotGameEngineController::SpinResponseListener(const HTTPResponse& response) {
-    if (!mSpinning || mSpinFailed) return;
+    if (mPhase != SpinPhase::Awaiting) return;
     if (response.responseStatus == ResponseStatus::Success) {
         auto answer = SlotGameSpinResponse::Parse(response.responseData);
         if (!answer || !CanShow(*answer)) {
             // The server answered, so it may well have played the spin: the bet is not given back on our word.
             LogWarning("Slots", "the spin answer cannot be shown; the reels stop where they were");
-            mBalanceUnknown = true;
             AskBalance();
-            return FailSpin(AlertDialogInfo::GetSimpleAlertDialog(Text(kSpinUnreadKey)), false);
+            return FailSpin(SpinPhase::Unread, AlertDialogInfo::GetSimpleAlertDialog(Text(kSpinUnreadKey)), false);
         }
         sgSpinRes = answer;
-        mAnswered = true;
+        mPhase = SpinPhase::Landing;
+        mAnswerTime = Engine::Get().GetClock().RealSinceStart();
         GameControls->EnableStopSpin(true);
         GamePlayField->StopSpin(sgSpinRes, false);
         return;
@@ -189,19 +192,19 @@ void SlotGameEngineController::SpinResponseListener(const HTTPResponse& response
     // A lost session or a redirection was dealt with, alert and all, before the answer came here: the reels just
     // stop and the bet comes back, with nothing more to say.
     if (status == ResponseStatus::SessionError || status == ResponseStatus::RedirectionError)
-        return FailSpin({}, false);
+        return FailSpin(SpinPhase::Failed, {}, false);
     // Unanswered, without an alert the navigator goes to the lobby at once; a refusal says why with the server's
     // words; anything else only that the spin failed.
     const bool unanswered = status == ResponseStatus::ServerError;
     const bool refused = status == ResponseStatus::Fail && response.alertinfo;
     auto alert =
         unanswered || refused ? response.alertinfo : AlertDialogInfo::GetSimpleAlertDialog(Text(kSpinFailedKey));
-    FailSpin(alert, unanswered);
+    FailSpin(SpinPhase::Failed, alert, unanswered);
 }
 
-void SlotGameEngineController::FailSpin(const std::shared_ptr<AlertDialogInfo>& alert, bool toLobby) {
-    mSpinFailed = true;
-    mAnswered = true;
+void SlotGameEngineController::FailSpin(SpinPhase failure, const std::shared_ptr<AlertDialogInfo>& alert,
+                                        bool toLobby) {
+    mPhase = failure;
     SetAutoSpinCount(0);
     GameControls->EnableStopSpin(true);
     GamePlayField->StopSpin(sgSpinRes, false);
@@ -239,21 +242,22 @@ void SlotGameEngineController::SlotGameStateListener(const std::string& status) 
 }
 
 void SlotGameEngineController::FinishSpin() {
-    if (!mSpinning) return;
+    if (mPhase == SpinPhase::Idle) return;
     if (auto* header = Header()) header->LockUpdate(false);
-    if (mSpinFailed) {
+    if (mPhase == SpinPhase::Failed || mPhase == SpinPhase::Unread) {
         // Unread, the bet stays off until the server's balance comes; otherwise nothing was played.
         const Decimal bet = GameControls ? GameControls->TotalBetAmt() : Decimal();
-        ShowBalance(mAskedBalance.value_or(mBalanceUnknown ? mBalanceBeforeSpin - bet : mBalanceBeforeSpin));
+        ShowBalance(
+            mAskedBalance.value_or(mPhase == SpinPhase::Unread ? mBalanceBeforeSpin - bet : mBalanceBeforeSpin));
         if (GameControls) GameControls->WinAmount(0);
     } else {
         // An answer without a balance leaves the bet taken off: nothing is given back that the server did not say.
         Decimal balance = BalanceOr(sgSpinRes->chipBalance, ShownBalance(), "spin answer");
         ShowBalance(balance);
-        UserProperty::ChipBalanceDecimal(balance);
+        UserProperty::TakeChipBalance(balance, mAnswerTime);
         if (GameControls) GameControls->WinAmount(BalanceOr(sgSpinRes->totWinAmt, Decimal(), "spin win"));
     }
-    mSpinning = false;
+    mPhase = SpinPhase::Idle;
     BroadcastManager::BroadcastMessage(BroadcastKeys::SpinStop);
     SetAutoSpinCount(mAutoSpinCount - 1);
     if (!GameControls) return;
@@ -273,14 +277,14 @@ void SlotGameEngineController::AskBalance() {
             auto game = SlotGameResponse::Parse(response.responseData);
             auto balance = game ? ServerAmount::Chips(game->chipBalance, "balance after unread spin") : std::nullopt;
             if (!balance) return LogWarning("Slots", "the balance asked after an unread spin did not come");
-            UserProperty::ChipBalanceDecimal(*balance);
+            UserProperty::TakeChipBalance(*balance, Engine::Get().GetClock().RealSinceStart());
             if (self) self->TakeAskedBalance(*balance);
         }));
     if (!request->SendReq()) LogWarning("Slots", "the balance could not be asked after an unread spin");
 }
 
 void SlotGameEngineController::TakeAskedBalance(const Decimal& balance) {
-    if (mSpinning) {
+    if (IsSpinning()) {
         mAskedBalance = balance; // shown when the reels are down
         return;
     }
@@ -289,15 +293,18 @@ void SlotGameEngineController::TakeAskedBalance(const Decimal& balance) {
 
 Task SlotGameEngineController::AutoSpinDelay() {
     co_await Seconds(kAutoSpinDelaySeconds);
-    if (mAutoSpinCount > 0) Spin(true, mAutoSpinCount);
+    if (mAutoSpinCount > 0) Spin(mAutoSpinCount);
 }
 
 void SlotGameEngineController::StopPressed() {
     // Stop ends an automatic series as well as the spin in progress: the player always has a way out of one.
     const bool series = mAutoSpinCount > 0;
     SetAutoSpinCount(0);
-    if (mSpinning && mAnswered) return GamePlayField->StopSpin(sgSpinRes, true);
-    if (!mSpinning && series) GameControls->EnableSlotControls(true);
+    if (mPhase == SpinPhase::Idle) {
+        if (series) GameControls->EnableSlotControls(true);
+        return;
+    }
+    if (IsAnswered()) GamePlayField->StopSpin(sgSpinRes, true);
 }
 
 void SlotGameEngineController::SetAutoSpinCount(int count) {
@@ -322,7 +329,7 @@ void SlotGameEngineController::OnClickLobby() {
 void SlotGameEngineController::OnDestroyed() {
     ConfigureSlotTheme::Destroy(mConfigSlot);
     // Leaving in the middle of a spin must not leave the header holding its updates.
-    if (mSpinning) {
+    if (IsSpinning()) {
         if (auto* header = Header()) header->LockUpdate(false);
         BroadcastManager::BroadcastMessage(BroadcastKeys::SpinStop);
     }

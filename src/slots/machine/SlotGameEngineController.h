@@ -33,6 +33,15 @@ class AbstractSlotGamePlayField;
 class ConfigureSlotTheme;
 class Label;
 
+/// Where the machine stands in a spin. Only `Idle` lets a new spin start.
+enum class SpinPhase {
+    Idle,     // no spin: the controls are the player's
+    Awaiting, // the reels turn and the answer is awaited
+    Landing,  // the answer is in and the reels stop where it says
+    Failed,   // nothing was played: the reels stop where they were and the bet comes back
+    Unread,   // the answer could not be read: the bet stays off until the server's balance comes
+};
+
 class SlotGameEngineController final : public AbstractGameController, public IPlayFieldActionsListener {
 public:
     static void Describe(Class<SlotGameEngineController>& c);
@@ -45,7 +54,8 @@ public:
     void ResumeGame() override {}
     void DeInit() override {}
 
-    void Spin(bool isSpin, int count);
+    /// Starts a spin; a count above one starts an automatic series of that many.
+    void Spin(int count);
     void SpinResponseListener(const HTTPResponse& response);
     void SlotGameStateListener(const std::string& status) override;
     void AlertActionListener(const std::shared_ptr<AlertDialogInfo>& info);
@@ -57,9 +67,10 @@ public:
     // Reading, for tests and the scene.
     const std::shared_ptr<SlotGameSpinResponse>& LastAnswer() const { return sgSpinRes; }
     int AutoSpinCount() const { return mAutoSpinCount; }
-    bool IsSpinning() const { return mSpinning; }
+    SpinPhase Phase() const { return mPhase; }
+    bool IsSpinning() const { return mPhase != SpinPhase::Idle; }
     /// The running spin's answer is in (the stop button works from then on).
-    bool IsAnswered() const { return mAnswered; }
+    bool IsAnswered() const { return mPhase != SpinPhase::Awaiting; }
     /// The balance the header shows.
     Decimal ShownBalance() const;
 
@@ -78,7 +89,8 @@ private:
     void ShowBalance(const Decimal& balance);
     AbstractGameHeaderHandler* Header() const;
     void FillHeader(const SlotGameResponse& game);
-    void FailSpin(const std::shared_ptr<AlertDialogInfo>& alert, bool toLobby);
+    /// Ends the running spin as `Failed` or `Unread`.
+    void FailSpin(SpinPhase failure, const std::shared_ptr<AlertDialogInfo>& alert, bool toLobby);
     void ShowPaylines(int count);
     bool CanShow(const SlotGameSpinResponse& answer) const;
     void FinishSpin();
@@ -87,6 +99,8 @@ private:
     /// for the balance it holds now, shows it once the reels are down and keeps it for the lobby.
     void AskBalance();
     void TakeAskedBalance(const Decimal& balance);
+    /// The control bar's spin button: spin, or stop.
+    void SpinRequested(bool isSpin, int count);
     void StopPressed();
     /// The automatic spins still to go, this one included; the control bar shows them.
     void SetAutoSpinCount(int count);
@@ -95,15 +109,12 @@ private:
     std::string mGameId;
     SlotGamePlayMode mType = SlotGamePlayMode::None;
     std::shared_ptr<SlotGameSpinResponse> sgSpinRes;
-    Decimal mShownBalance;
+    Decimal mShownBalance; // only without a header
     Decimal mBalanceBeforeSpin;
-    bool mSpinning = false;
-    bool mSpinFailed = false;
-    bool mAnswered = false;
-    bool mLeaveAfterAlert = false;
+    SpinPhase mPhase = SpinPhase::Idle;
+    double mAnswerTime = 0; // when the spin's answer arrived (real seconds since start)
     size_t mReelCount = 0;
     std::string mProvider;
-    bool mBalanceUnknown = false;         // the failed spin's answer was unreadable: the bet may be gone
     std::optional<Decimal> mAskedBalance; // the server's balance, come while the reels were still stopping
 };
 

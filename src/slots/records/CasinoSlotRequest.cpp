@@ -13,19 +13,16 @@ void SetIfNonZero(Json& body, std::string_view key, int value) {
     if (value != 0) body.SetText(key, std::to_string(value));
 }
 
+/// Every call of the family is a POST; a parallel one goes beside the queue rather than behind it.
+CasinoSlotRequest::Ptr Post(URIList key, HTTPResponseDelegate callback, bool parallel, const Json& body) {
+    auto request = HTTPRequest::Make<CasinoSlotRequest>(RequestType::POST, key, std::move(callback), body);
+    if (parallel) request->AddFlag(RequestPropertyKey::PARALLEL);
+    return request;
+}
+
 } // namespace
 
 std::string CasinoSlotRequest::SERVER_URL() const { return ApplicationProperty::CasinoSlotServiceUrl(); }
-
-CasinoSlotRequest::Ptr CasinoSlotRequest::Make(URIList key, HTTPResponseDelegate callback, bool parallel,
-                                               const Json& body) {
-    auto request = std::make_shared<CasinoSlotRequest>();
-    request->mRequestMethodKey = key;
-    request->Initialize(RequestType::POST, std::move(callback), {}, HttpRequestPriority::DEFAULT);
-    if (parallel) request->AddFlag(RequestPropertyKey::PARALLEL);
-    request->AddData(body);
-    return request;
-}
 
 CasinoSlotRequest::Ptr CasinoSlotRequest::CreateSlotLobbyRequest(HTTPResponseDelegate callback, bool parallel,
                                                                  const std::string& lobbyType, bool embeddedApp,
@@ -37,7 +34,7 @@ CasinoSlotRequest::Ptr CasinoSlotRequest::CreateSlotLobbyRequest(HTTPResponseDel
     SetIfNonZero(body, "cp", page);
     SetIfNonZero(body, "ipp", itemsPerPage);
     SetIfAny(body, "cid", categoryId);
-    return Make(URIList::GET_CASINO_LOBBY, std::move(callback), parallel, body);
+    return Post(URIList::GET_CASINO_LOBBY, std::move(callback), parallel, body);
 }
 
 CasinoSlotRequest::Ptr CasinoSlotRequest::CreateAddToFavorites(HTTPResponseDelegate callback, bool parallel,
@@ -48,7 +45,7 @@ CasinoSlotRequest::Ptr CasinoSlotRequest::CreateAddToFavorites(HTTPResponseDeleg
     Json body = Json::MakeObject();
     body.Set(favourite ? "enableList" : "disableList", ids);
     body.SetText("type", type);
-    return Make(URIList::UPDATE_GAMES, std::move(callback), parallel, body);
+    return Post(URIList::UPDATE_GAMES, std::move(callback), parallel, body);
 }
 
 CasinoSlotRequest::Ptr CasinoSlotRequest::CreateSlotGameRequest(const std::optional<std::string>& gameId,
@@ -62,7 +59,7 @@ CasinoSlotRequest::Ptr CasinoSlotRequest::CreateSlotGameRequest(const std::optio
     URIList key = URIList::NONE;
     if (!bonus && mode == SlotGamePlayMode::Classic) key = URIList::GET_CLASSIC_GAME;
     if (!bonus && mode == SlotGamePlayMode::Tournament) key = URIList::GET_SLOT_GAME_TOURNAMENT;
-    auto request = Make(key, std::move(callback), bonus, body);
+    auto request = Post(key, std::move(callback), bonus, body);
     if (bonus) request->mRequestMethod = kBonusGamePath;
     // Requests without an address of their own have no entry to add the session, which the load needs.
     if (key == URIList::NONE && !bonus) {
@@ -82,7 +79,7 @@ CasinoSlotRequest::Ptr CasinoSlotRequest::CreateSlotGameSearchRequest(HTTPRespon
     body.SetText("embIosApp", embeddedApp ? "true" : "false");
     SetIfAny(body, "cid", categoryId);
     SetIfAny(body, "sKey", searchKey);
-    return Make(URIList::SLOT_GAME_SEARCH, std::move(callback), parallel, body);
+    return Post(URIList::SLOT_GAME_SEARCH, std::move(callback), parallel, body);
 }
 
 CasinoSlotRequest::Ptr CasinoSlotRequest::CreateSlotGameReloadRequest(const std::optional<std::string>& gameId,
@@ -91,7 +88,7 @@ CasinoSlotRequest::Ptr CasinoSlotRequest::CreateSlotGameReloadRequest(const std:
     Json body = Json::MakeObject();
     if (gameId) body.SetText("gameId", *gameId);
     body.SetText("provider", provider);
-    return Make(URIList::GET_SLOT_GAME_RELOAD, std::move(callback), parallel, body);
+    return Post(URIList::GET_SLOT_GAME_RELOAD, std::move(callback), parallel, body);
 }
 
 CasinoSlotRequest::Ptr CasinoSlotRequest::CreateSlotSpinRequest(const std::string& gameId, const std::string& betAmount,
@@ -103,7 +100,7 @@ CasinoSlotRequest::Ptr CasinoSlotRequest::CreateSlotSpinRequest(const std::strin
     SetIfAny(body, "linesBet", lines);
     if (mode == SlotGamePlayMode::Classic) body.SetText("gameType", "CLASSIC");
     if (mode == SlotGamePlayMode::Tournament) body.SetText("gameType", "TOURNAMENT");
-    auto request = Make(bonus ? URIList::NONE : URIList::GET_SLOT_GAME_TOURNAMENT, std::move(callback), false, body);
+    auto request = Post(bonus ? URIList::NONE : URIList::GET_SLOT_GAME_TOURNAMENT, std::move(callback), false, body);
     if (bonus) request->mRequestMethod = kBonusSpinPath;
     return request;
 }
@@ -112,7 +109,7 @@ CasinoSlotRequest::Ptr CasinoSlotRequest::CreateGlobalLeaderboardRequest(HTTPRes
                                                                          const std::string& page) {
     Json body = Json::MakeObject();
     SetIfAny(body, "cp", page);
-    return Make(URIList::GET_GLOBAL_LEADER_BOARD, std::move(callback), false, body);
+    return Post(URIList::GET_GLOBAL_LEADER_BOARD, std::move(callback), false, body);
 }
 
 CasinoSlotRequest::Ptr CasinoSlotRequest::GetTournamentStartDetails(const std::string& modeName,
@@ -125,7 +122,7 @@ CasinoSlotRequest::Ptr CasinoSlotRequest::GetTournamentStartDetails(const std::s
     SetIfAny(body, "provider", provider);
     SetIfAny(body, "gameType", modeName);
     SetIfAny(body, "lobby", lobbyType);
-    return Make(URIList::GET_TOURNAMENT_START_DATA, std::move(callback), false, body);
+    return Post(URIList::GET_TOURNAMENT_START_DATA, std::move(callback), false, body);
 }
 
 } // namespace hv

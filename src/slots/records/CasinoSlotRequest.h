@@ -40,9 +40,6 @@ public:
     static Ptr GetTournamentStartDetails(const std::string& modeName, const std::string& gameId,
                                          const std::string& provider, HTTPResponseDelegate callback,
                                          const std::string& lobbyType);
-
-private:
-    static Ptr Make(URIList key, HTTPResponseDelegate callback, bool parallel, const Json& body);
 };
 
 } // namespace hv

@@ -13,10 +13,6 @@ namespace {
 constexpr float kFull = 100;
 constexpr int kGlowBlue = 225;
 
-bool Shows(const Ref<CharmsMeterObj>& meter) {
-    return meter && meter->heightRef && meter->heightRef->ActiveInHierarchy();
-}
-
 /// The glow brightens with the fill: alpha is twice the percentage, in 0..200 of 255.
 void Glow(const Ref<CharmsMeterObj>& meter, float percentage) {
     if (!meter || !meter->outerGlowSprite) return;
@@ -35,17 +31,6 @@ float HeightFor(const Ref<CharmsMeterObj>& meter, float percentage) {
 
 void CharmMeterSpritehandler::Describe(Class<CharmMeterSpritehandler>& c) { c.Extends<CharmsAbstractHandler>(); }
 HV_COMPONENT(CharmMeterSpritehandler);
-
-void CharmMeterSpritehandler::FillChramsObjects(Ref<CharmsMeterObj> solo, Ref<CharmsMeterObj> tourney) {
-    charmsSolo = solo;
-    charmsTourney = tourney;
-}
-
-Ref<CharmsMeterObj> CharmMeterSpritehandler::ActiveMeter() const {
-    if (Shows(charmsSolo)) return charmsSolo;
-    if (Shows(charmsTourney)) return charmsTourney;
-    return {};
-}
 
 Ref<CharmsMeterObj> CharmMeterSpritehandler::InactiveMeter() const {
     if (charmsSolo && charmsSolo->heightRef && !Shows(charmsSolo)) return charmsSolo;

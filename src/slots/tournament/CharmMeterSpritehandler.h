@@ -13,24 +13,13 @@ public:
 
     void AnimateCharms(float percentage) override;
     void UpdateCharms() override;
-    void FillChramsObjects(Ref<CharmsMeterObj> solo, Ref<CharmsMeterObj> tourney) override;
-
-    // Reading, for tests.
-    bool IsAnimating() const { return isCharmsAnimating || isResetAnimation; }
 
 private:
-    Ref<CharmsMeterObj> ActiveMeter() const;
     Ref<CharmsMeterObj> InactiveMeter() const;
     void CoinRotate(bool gold, const Ref<CharmsMeterObj>& meter);
     void SetFill(const Ref<CharmsMeterObj>& meter, float percentage);
     Task CheckAnimationStateTransition(float p);
     Task FillCharms(Ref<CharmsMeterObj> meter, float fillPercentage, bool sound, float time);
-
-    Ref<CharmsMeterObj> charmsSolo;
-    Ref<CharmsMeterObj> charmsTourney;
-    bool isCharmsAnimating = false;
-    bool isResetAnimation = false;
-    float mCurrentPercentage = 0;
 };
 
 } // namespace hv

@@ -17,4 +17,19 @@ void CharmsAbstractHandler::SetAsset(Value, const Args& dataList) {
     FillChramsObjects(soloObj, tourneyObj);
 }
 
+void CharmsAbstractHandler::FillChramsObjects(Ref<CharmsMeterObj> solo, Ref<CharmsMeterObj> tourney) {
+    charmsSolo = solo;
+    charmsTourney = tourney;
+}
+
+bool CharmsAbstractHandler::Shows(const Ref<CharmsMeterObj>& meter) {
+    return meter && meter->heightRef && meter->heightRef->ActiveInHierarchy();
+}
+
+Ref<CharmsMeterObj> CharmsAbstractHandler::ActiveMeter() const {
+    if (Shows(charmsSolo)) return charmsSolo;
+    if (Shows(charmsTourney)) return charmsTourney;
+    return {};
+}
+
 } // namespace hv

@@ -20,12 +20,27 @@ public:
     virtual void AnimateCharms(float percentage) = 0;
     /// Shows the current percentage again on whichever meter is now active.
     virtual void UpdateCharms() = 0;
-    virtual void FillChramsObjects(Ref<CharmsMeterObj> solo, Ref<CharmsMeterObj> tourney) = 0;
+    virtual void FillChramsObjects(Ref<CharmsMeterObj> solo, Ref<CharmsMeterObj> tourney);
 
     /// Data: exactly [solo meter, tournament meter]; any other list is ignored.
     void SetAsset(Value target, const Args& dataList) override;
     void Reset() override { AnimateCharms(0); }
     void DeInit() override {}
+
+    // Reading, for tests.
+    bool IsAnimating() const { return isCharmsAnimating || isResetAnimation; }
+
+protected:
+    /// Whether the meter is on show.
+    static bool Shows(const Ref<CharmsMeterObj>& meter);
+    /// The meter on show, solo first; empty when neither is.
+    Ref<CharmsMeterObj> ActiveMeter() const;
+
+    Ref<CharmsMeterObj> charmsSolo;
+    Ref<CharmsMeterObj> charmsTourney;
+    bool isCharmsAnimating = false;
+    bool isResetAnimation = false;
+    float mCurrentPercentage = 0;
 };
 
 } // namespace hv

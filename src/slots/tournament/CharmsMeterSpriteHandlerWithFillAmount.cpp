@@ -13,10 +13,6 @@ namespace {
 constexpr float kFull = 100;
 constexpr double kCaptionDelaySeconds = 0.001;
 
-bool Shows(const Ref<CharmsMeterObj>& meter) {
-    return meter && meter->heightRef && meter->heightRef->ActiveInHierarchy();
-}
-
 Ref<Image> Liquid(const Ref<CharmsMeterObj>& meter) {
     return meter && meter->liquidFillSprite ? meter->liquidFillSprite->Get<Image>() : Ref<Image>();
 }
@@ -26,17 +22,6 @@ void CharmsMeterSpriteHandlerWithFillAmount::Describe(Class<CharmsMeterSpriteHan
     c.Extends<CharmsAbstractHandler>();
 }
 HV_COMPONENT(CharmsMeterSpriteHandlerWithFillAmount);
-
-void CharmsMeterSpriteHandlerWithFillAmount::FillChramsObjects(Ref<CharmsMeterObj> solo, Ref<CharmsMeterObj> tourney) {
-    charmsSolo = solo;
-    charmsTourney = tourney;
-}
-
-Ref<CharmsMeterObj> CharmsMeterSpriteHandlerWithFillAmount::ActiveMeter() const {
-    if (Shows(charmsSolo)) return charmsSolo;
-    if (Shows(charmsTourney)) return charmsTourney;
-    return {};
-}
 
 void CharmsMeterSpriteHandlerWithFillAmount::AnimateCharms(float percentage) {
     // Only a percentage becomes a fraction; anything else is passed on as it is and clamped below.

@@ -16,22 +16,12 @@ public:
     /// `percentage` in 0..100; shown as a fraction.
     void AnimateCharms(float percentage) override;
     void UpdateCharms() override;
-    void FillChramsObjects(Ref<CharmsMeterObj> solo, Ref<CharmsMeterObj> tourney) override;
-
-    // Reading, for tests.
-    bool IsAnimating() const { return isCharmsAnimating || isResetAnimation; }
 
 private:
-    Ref<CharmsMeterObj> ActiveMeter() const;
+    // The current percentage is kept as a fraction, 0..1.
     Task CheckAnimationStateTransition(float fraction);
     Task FillCharms(Ref<CharmsMeterObj> meter, float fillFraction, float time);
     Task ShowEarnText(Ref<CharmsMeterObj> meter, bool isShowEarnTxt);
-
-    Ref<CharmsMeterObj> charmsSolo;
-    Ref<CharmsMeterObj> charmsTourney;
-    bool isCharmsAnimating = false;
-    bool isResetAnimation = false;
-    float mCurrentPercentage = 0; // a fraction, 0..1
 };
 
 } // namespace hv

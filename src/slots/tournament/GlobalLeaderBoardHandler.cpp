@@ -2,7 +2,7 @@
 
 #include "engine/Log.h"
 #include "engine/widgets/WrapContent.h"
-#include "messages/StatusDialog.h"
+#include "messages/ServerCall.h"
 #include "slots/machine/SlotNeighbours.h"
 #include "slots/records/CasinoSlotRequest.h"
 #include "slots/tournament/GlobalLeaderBoardList.h"
@@ -56,15 +56,9 @@ void GlobalLeaderBoardHandler::SetContent(const std::shared_ptr<GlobalLeaderBoar
 }
 
 void GlobalLeaderBoardHandler::GetGlobalLeaderBoard(int page) {
-    StatusDialog::Show();
     // The busy dialog goes with the answer even when the pop-up was closed while the page was on its way.
-    Ref<GlobalLeaderBoardHandler> self(this);
     CasinoSlotRequest::CreateGlobalLeaderboardRequest(
-        HTTPResponseDelegate::Function([self](const HTTPResponse& response) {
-            StatusDialog::Hide();
-            if (self) self->PageAnswer(response);
-        }),
-        std::to_string(page))
+        ServerCall::Busy(HTTPResponseDelegate::Bind(this, &GlobalLeaderBoardHandler::PageAnswer)), std::to_string(page))
         ->SendReq();
 }
 

@@ -3,7 +3,7 @@
 #include "app/config/SlotPopupConfig.h"
 #include "app/core/AssetParser.h"
 #include "engine/Log.h"
-#include "messages/StatusDialog.h"
+#include "messages/ServerCall.h"
 #include "net/NetNeighbours.h"
 #include "slots/machine/SlotNeighbours.h"
 #include "slots/records/CasinoSlotRequest.h"
@@ -18,16 +18,16 @@ std::shared_ptr<GlobalLeaderboardLoader> GlobalLeaderboardLoader::GetInstance() 
 void GlobalLeaderboardLoader::GetGlobalLeaderBoard() { GetInstance()->Request(); }
 
 void GlobalLeaderboardLoader::Request() {
-    StatusDialog::Show();
     // The request holds the loader until its answer is in.
     auto self = shared_from_this();
     CasinoSlotRequest::CreateGlobalLeaderboardRequest(
-        HTTPResponseDelegate::Function([self](const HTTPResponse& response) { self->Answer(response); }), "")
+        ServerCall::Busy(
+            HTTPResponseDelegate::Function([self](const HTTPResponse& response) { self->Answer(response); })),
+        "")
         ->SendReq();
 }
 
 void GlobalLeaderboardLoader::Answer(const HTTPResponse& response) {
-    StatusDialog::Hide();
     if (response.responseStatus == ResponseStatus::Success && !response.responseData.empty()) {
         auto page = GlobalLeaderBoardList::ParseGlobalData(response.responseData);
         if (!page) return;

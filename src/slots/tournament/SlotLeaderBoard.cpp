@@ -279,23 +279,8 @@ void SlotLeaderBoard::BroadcastMessage(BroadcastKeys key, const std::optional<Ar
 void SlotLeaderBoard::UpdateLeaderBoard(const std::shared_ptr<LeaderBoardData>& data) {
     if (mGameType != SlotGamePlayMode::Tournament || !_TournamentLeaderBoardListView) return;
     tourName = data->tourName;
-    Write(lblTournamentName, tourName);
-    Write(lblPrizePool, (isDollarSymbolNeed ? data->cs : std::string()) + data->prizepool);
-    if (!data->HasRows()) {
-        mLiveRows.reset();
-        EmptyList(_TournamentLeaderBoardListView);
-        return;
-    }
-    // A money line past the end of the rows (or before the first) cannot be placed: the list stays as it is.
-    auto rows = WithMoneyLine(*data);
-    if (!rows) {
-        LogInfo("Slots", "Money line index is greater than rank list count");
-        return;
-    }
-    mLiveRows = rows;
-    Show(parentActiveTournamentGo, true);
-    // In place: the rows already shown are refilled, so the ranking does not jump back to its top.
-    _TournamentLeaderBoardListView->UpdateToList(rows, nullptr, Args{Value(data->cs)});
+    ShowRanking(*data, lblTournamentName, lblPrizePool, isDollarSymbolNeed, parentActiveTournamentGo,
+                _TournamentLeaderBoardListView, mLiveRows);
 }
 
 void SlotLeaderBoard::ShowResult(const std::shared_ptr<LeaderBoardData>& data) {

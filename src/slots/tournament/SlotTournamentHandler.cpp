@@ -222,23 +222,8 @@ void SlotTournamentHandler::UpdateLeaderBoard(const std::shared_ptr<LeaderBoardD
     ClearWinners();
     if (mTournamentData && !mTournamentData->tourActvStatus) return;
     mTournamentName = data->tourName;
-    Write(_TournamentNameLabel, mTournamentName);
-    Write(_PrizePoolLabel, (_IsDollarSymbolRequiredToShowPrizePool ? data->cs : std::string()) + data->prizepool);
-    if (!data->HasRows()) {
-        mActiveTournamentPlayerRanksList.reset();
-        EmptyList(_TournamentLeaderboardListView);
-        return;
-    }
-    // A money line outside the rows cannot be placed: the ranking stays as it was.
-    auto rows = WithMoneyLine(*data);
-    if (!rows) {
-        LogInfo("Slots", "money line index is greater than rank list count");
-        return;
-    }
-    mActiveTournamentPlayerRanksList = rows;
-    Show(_ParentTournamentLeaderboardListView, true);
-    if (_TournamentLeaderboardListView)
-        _TournamentLeaderboardListView->UpdateToList(rows, nullptr, Args{Value(data->cs)});
+    ShowRanking(*data, _TournamentNameLabel, _PrizePoolLabel, _IsDollarSymbolRequiredToShowPrizePool,
+                _ParentTournamentLeaderboardListView, _TournamentLeaderboardListView, mActiveTournamentPlayerRanksList);
 }
 
 void SlotTournamentHandler::ShowResult(const std::shared_ptr<LeaderBoardData>& data) {

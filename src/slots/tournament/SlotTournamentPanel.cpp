@@ -49,6 +49,27 @@ ListItemsPtr SlotTournamentPanel::WithMoneyLine(const LeaderBoardData& data) {
     return rows;
 }
 
+void SlotTournamentPanel::ShowRanking(const LeaderBoardData& data, const Ref<Label>& name, const Ref<Label>& pool,
+                                      bool currencySign, const Ref<Object>& parent, const Ref<ListViewManager>& list,
+                                      ListItemsPtr& shown) {
+    Write(name, data.tourName);
+    Write(pool, (currencySign ? data.cs : std::string()) + data.prizepool);
+    if (!data.HasRows()) {
+        shown.reset();
+        EmptyList(list);
+        return;
+    }
+    auto rows = WithMoneyLine(data);
+    if (!rows) {
+        LogInfo("Slots", "the money line index lies outside the ranking's rows");
+        return;
+    }
+    shown = rows;
+    Show(parent, true);
+    // In place: the rows already shown are refilled, so the ranking does not jump back to its top.
+    if (list) list->UpdateToList(rows, nullptr, Args{Value(data.cs)});
+}
+
 void SlotTournamentPanel::KeepGame(const SlotGameResponse& game) {
     mGameType = game.GameType;
     mGameId = game.gameId;

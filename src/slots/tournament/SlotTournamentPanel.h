@@ -35,6 +35,12 @@ public:
     static ListItemsPtr WithMoneyLine(const LeaderBoardData& data);
 
 protected:
+    /// Shows a ranking: its name and prize pool (the currency sign first when asked) in the labels, and its rows,
+    /// the money line in place, refilling `list` where it stands under `parent`; `shown` keeps the rows on show.
+    /// No rows empty the list; a money line that cannot be placed leaves it as it was.
+    static void ShowRanking(const LeaderBoardData& data, const Ref<Label>& name, const Ref<Label>& pool,
+                            bool currencySign, const Ref<Object>& parent, const Ref<ListViewManager>& list,
+                            ListItemsPtr& shown);
     static void Show(const Ref<Object>& object, bool shown);
     static void Write(const Ref<Label>& label, const std::string& text);
     static void EmptyList(const Ref<ListViewManager>& list);

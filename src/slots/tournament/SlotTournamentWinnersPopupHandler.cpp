@@ -1,7 +1,12 @@
 #include "slots/tournament/SlotTournamentWinnersPopupHandler.h"
 
 #include "app/core/BroadcastManager.h"
+#include "base/Decimal.h"
+#include "base/NumberFormat.h"
+#include "engine/Engine.h"
 #include "engine/Object.h"
+#include "engine/Texts.h"
+#include "engine/widgets/Label.h"
 #include "slots/machine/SlotNeighbours.h"
 #include "slots/tournament/TournamentBalance.h"
 #include "slots/tournament/TournamentWinnersResponse.h"
@@ -10,12 +15,18 @@
 #include <algorithm>
 
 namespace hv {
+namespace {
+
+constexpr const char* kBalanceKey = "SLOT_WINNERS_BALANCE";
+
+} // namespace
 
 void SlotTournamentWinnersPopupHandler::Describe(Class<SlotTournamentWinnersPopupHandler>& c) {
     c.Extends<AbstractNotificationPopupHandler>();
     c.Field("chipIcon", &SlotTournamentWinnersPopupHandler::chipIcon);
     c.Field("EnableAfterLoad", &SlotTournamentWinnersPopupHandler::EnableAfterLoad);
     c.Field("_ListViewManager", &SlotTournamentWinnersPopupHandler::_ListViewManager);
+    c.Field("_BalanceLabel", &SlotTournamentWinnersPopupHandler::_BalanceLabel);
     c.Field("_PopupLaunchBackgroundMusic", &SlotTournamentWinnersPopupHandler::_PopupLaunchBackgroundMusic);
 }
 HV_COMPONENT(SlotTournamentWinnersPopupHandler);
@@ -30,7 +41,9 @@ void SlotTournamentWinnersPopupHandler::FillContent(const Args&) {
     if (!data || !data->IsObject()) return;
     auto response = TournamentWinnersResponse::Parse(*data);
     if (!response) return;
-    mBalance = response->balance;
+    mBalance = TournamentBalance::Newest(response->balance, mNotification->ReceivedTime);
+    if (auto amount = Decimal::Parse(mBalance); amount && _BalanceLabel)
+        _BalanceLabel->SetText(Engine::Get().GetTexts().Format(kBalanceKey, {FormatGrouped(*amount)}));
     if (auto wallet = TournamentBalance::Of(mBalance)) SetBroadcastMessage(BroadcastKeys::ChipBalance, Value(wallet));
     if (const auto& winners = response->WinnersList; winners && _ListViewManager)
         _ListViewManager->SetList(std::make_shared<ListItems>(*winners));
@@ -52,8 +65,8 @@ bool SlotTournamentWinnersPopupHandler::HandleAction(int contentPosition, int ac
         auto wallet = TournamentBalance::Of(mBalance);
         SetBroadcastMessage(BroadcastKeys::ChipBalance, Value(wallet));
         for (std::ptrdiff_t i = 0; i < entries; ++i)
-            BroadcastManager::BroadcastMessage(BroadcastKeys::ChipBalance,
-                                               Args{chipIcon ? Value(hint) : Value(), Value(wallet)});
+            BroadcastManager::BroadcastMessage(
+                BroadcastKeys::ChipBalance, Args{Value(wallet->With(chipIcon ? hint : nullptr, wallet->receivedTime))});
     }
     Start(ActAfterAnimation(), "winnersAnimation");
     return true;

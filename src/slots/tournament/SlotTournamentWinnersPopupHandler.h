@@ -1,11 +1,13 @@
 #pragma once
 // The winners of a finished tournament, pushed by the server: the list of winners, and the player's balance after
-// the prizes. With animations on, the player's button first sends the balance to the header with the chip icon
+// the prizes (or the client's own, when a spin's answer came after the push), which its balance line shows in the
+// player's language. With animations on, the player's button first sends the balance to the header with the chip icon
 // as the start of the flight, waits for it, then acts; a second tap meanwhile does nothing.
 #include "messages/notifications/AbstractNotificationPopupHandler.h"
 
 namespace hv {
 
+class Label;
 class ListViewManager;
 
 class SlotTournamentWinnersPopupHandler final : public AbstractNotificationPopupHandler {
@@ -18,6 +20,7 @@ public:
     Ref<Object> chipIcon;
     Ref<Object> EnableAfterLoad;
     Ref<ListViewManager> _ListViewManager;
+    Ref<Label> _BalanceLabel;
     std::string _PopupLaunchBackgroundMusic;
 
     void OnFirstFrame() override;

@@ -19,8 +19,8 @@ void SlotTournamentWonPopupHandler::FillContent(const Args&) {
     const Json* data = mNotification ? mNotification->data.Get<Json>() : nullptr;
     if (!data) return;
     // The tournament's end data: the balance after the prize.
-    if (auto wallet = TournamentBalance::Of((*data)["balance"].Text()))
-        SetBroadcastMessage(BroadcastKeys::ChipBalance, Value(wallet));
+    const std::string balance = TournamentBalance::Newest((*data)["balance"].Text(), mNotification->ReceivedTime);
+    if (auto wallet = TournamentBalance::Of(balance)) SetBroadcastMessage(BroadcastKeys::ChipBalance, Value(wallet));
 }
 
 } // namespace hv

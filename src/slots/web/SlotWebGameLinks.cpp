@@ -1,4 +1,5 @@
 #include "slots/web/SlotWebGameLinks.h"
+#include "app/core/BalanceUpdate.h"
 #include "app/core/ServerAmount.h"
 
 #include "app/core/AppNeighbours.h"
@@ -15,22 +16,19 @@
 #include "slots/loaders/SlotLobbyExit.h"
 #include "slots/records/CasinoSlotRequest.h"
 #include "slots/records/SlotGameResponse.h"
-#include "store/balance/BalanceInfo.h"
 #include "store/purchase/InAppPurchase.h"
 
 namespace hv {
 
 namespace {
 
-/// The balance as the balance displays take it: a wallet update stamped now.
+/// The balance as the balance displays take it: an update stamped now.
 void BroadcastBalance(const std::string& balance) {
     auto value = ServerAmount::Chips(balance, "web game wallet");
     if (!value) return;
-    UserProperty::ChipBalanceDecimal(*value);
-    auto wallet = std::make_shared<WalletData>();
-    wallet->Balance = balance;
-    wallet->ReceivedTime = static_cast<float>(Engine::Get().GetClock().RealSinceStart());
-    BroadcastManager::BroadcastMessage(BroadcastKeys::ChipBalance, Args{Value(wallet)});
+    const double now = Engine::Get().GetClock().RealSinceStart();
+    UserProperty::TakeChipBalance(*value, now);
+    BroadcastManager::BroadcastMessage(BroadcastKeys::ChipBalance, Args{Value(BalanceUpdate::Of(balance, now))});
 }
 
 /// The reload answer in the form the web view reads it.

@@ -24,6 +24,7 @@ public:
     void Show(const std::shared_ptr<ProductInfo>& product) override;
     void OnClickPay();
     void OnClickCancel();
+    void PopupTurnedOff() override { OnClickCancel(); }
     void OnDestroyed() override;
 
 private:

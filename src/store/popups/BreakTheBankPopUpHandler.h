@@ -39,6 +39,7 @@ public:
     void FillProductInfo();
     void OnBreakTheBankBtn();
     void OnCloseBtn();
+    void PopupTurnedOff() override { Close(); }
     void OnDestroyed() override;
 
 private:

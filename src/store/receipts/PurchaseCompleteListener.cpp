@@ -1,5 +1,6 @@
 #include "store/receipts/PurchaseCompleteListener.h"
 #include "app/config/Constants.h"
+#include "app/core/BalanceUpdate.h"
 #include "app/core/BroadcastManager.h"
 #include "base/Json.h"
 #include "base/Text.h"
@@ -43,7 +44,8 @@ void ApplyWallet(const Wallet& wallet, UserTransactionInfo& session) {
         session.Balance(fmt::format("{}", wallet.Chips->Balance));
     }
     if (wallet.LoyaltyCoin && !Trim(wallet.LoyaltyCoin->Balance.value_or("")).empty())
-        BroadcastManager::BroadcastMessage(BroadcastKeys::LoyaltyBalance, Args{Value(*wallet.LoyaltyCoin->Balance)});
+        BroadcastManager::BroadcastMessage(BroadcastKeys::LoyaltyBalance,
+                                           Args{Value(BalanceUpdate::Of(*wallet.LoyaltyCoin->Balance))});
 }
 
 } // namespace

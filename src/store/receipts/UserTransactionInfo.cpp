@@ -1,4 +1,5 @@
 #include "store/receipts/UserTransactionInfo.h"
+#include "app/core/BalanceUpdate.h"
 #include "app/core/BroadcastManager.h"
 #include "app/core/ProtectedText.h"
 #include "store/balance/AnimateBalance.h"
@@ -11,9 +12,10 @@ namespace hv {
 void UserTransactionInfo::Balance(const std::string& value) {
     mBalance = value;
     // A purchase's balance rolls to the server's figure.
-    auto roll = std::make_shared<AnimateBalance>();
-    roll->PlayAnimation = true;
-    BroadcastManager::BroadcastMessage(BroadcastKeys::ChipBalance, Args{Value(value), Value(roll)});
+    auto update = BalanceUpdate::Of(value);
+    update->roll = std::make_shared<AnimateBalance>();
+    update->roll->PlayAnimation = true;
+    BroadcastManager::BroadcastMessage(BroadcastKeys::ChipBalance, Args{Value(update)});
 }
 
 std::string UserTransactionInfo::Get(std::string_view key) { return ProtectedText::Get(key); }

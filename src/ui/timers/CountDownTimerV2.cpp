@@ -97,22 +97,22 @@ Task CountDownTimerV2::CountDown() {
     CallListener();
 }
 
-Task CountDownTimerV2::FillSpan(double seconds) {
-    co_await NextFrame();
+template <class When> std::vector<std::string> CountDownTimerV2::TextsFor(const When& when) const {
     std::vector<std::string> texts;
     texts.reserve(uiElements.size());
     for (auto& ref : uiElements)
-        texts.push_back(FormatCountDown(ref, seconds).FormatedString);
-    WriteAll(texts);
+        texts.push_back(FormatCountDown(ref, when).FormatedString);
+    return texts;
+}
+
+Task CountDownTimerV2::FillSpan(double seconds) {
+    co_await NextFrame();
+    WriteAll(TextsFor(seconds));
 }
 
 Task CountDownTimerV2::FillDate(DateTime dateTime) {
     co_await NextFrame();
-    std::vector<std::string> texts;
-    texts.reserve(uiElements.size());
-    for (auto& ref : uiElements)
-        texts.push_back(FormatCountDown(ref, dateTime).FormatedString);
-    WriteAll(texts);
+    WriteAll(TextsFor(dateTime));
 }
 
 void CountDownTimerV2::WriteAll(const std::vector<std::string>& texts) const {

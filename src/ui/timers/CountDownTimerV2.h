@@ -53,6 +53,8 @@ private:
     Task FillSpan(double seconds);
     Task FillDate(DateTime dateTime);
     std::string Decorate(const ZtTimerUIReference& ref, const std::string& core, int64_t instantMs) const;
+    /// Each element's text for a span in seconds or a date.
+    template <class When> std::vector<std::string> TextsFor(const When& when) const;
     void WriteAll(const std::vector<std::string>& texts) const;
 };
 

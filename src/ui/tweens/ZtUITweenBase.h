@@ -71,6 +71,16 @@ protected:
     bool Moving() const { return isPlaying && delayOver; }
     /// Begin's common path for a playing tween in SingleAndSwitch: reverse where it stands.
     void ReverseInPlace();
+    /// PlayReverse of a tween between two targets: a single one runs back from the original end to the original
+    /// start.
+    template <class T> void PlayReverseBetween(T& start, T& end, const T& startOriginal, const T& endOriginal) {
+        if (myTweenType == playStyles::Single) {
+            ZtUITweenBase::PlayReverse();
+            start = endOriginal;
+            end = startOriginal;
+        }
+        isPlaying = true;
+    }
 
 private:
     void StopAtEnd();

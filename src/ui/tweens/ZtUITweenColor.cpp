@@ -29,12 +29,7 @@ void ZtUITweenColor::Begin() {
 }
 
 void ZtUITweenColor::PlayReverse() {
-    if (myTweenType == playStyles::Single) {
-        ZtUITweenBase::PlayReverse();
-        startingColor = endColorOriginal;
-        endColor = startingColorOriginal;
-    }
-    isPlaying = true;
+    PlayReverseBetween(startingColor, endColor, startingColorOriginal, endColorOriginal);
 }
 
 void ZtUITweenColor::UpdateDefaultTargets() {

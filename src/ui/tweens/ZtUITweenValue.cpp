@@ -23,14 +23,7 @@ void ZtUITweenValue::Begin() {
     isPlaying = true;
 }
 
-void ZtUITweenValue::PlayReverse() {
-    if (myTweenType == playStyles::Single) {
-        ZtUITweenBase::PlayReverse();
-        startValue = endValueOriginal;
-        endValue = startValueOriginal;
-    }
-    isPlaying = true;
-}
+void ZtUITweenValue::PlayReverse() { PlayReverseBetween(startValue, endValue, startValueOriginal, endValueOriginal); }
 
 void ZtUITweenValue::UpdateDefaultTargets() {
     startValueOriginal = startValue;

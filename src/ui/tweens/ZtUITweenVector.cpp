@@ -39,12 +39,7 @@ void ZtUITweenVector::Begin() {
 }
 
 void ZtUITweenVector::PlayReverse() {
-    if (myTweenType == playStyles::Single) {
-        ZtUITweenBase::PlayReverse();
-        startingVector = endVectorOriginal;
-        endVector = startingVectorOriginal;
-    }
-    isPlaying = true;
+    PlayReverseBetween(startingVector, endVector, startingVectorOriginal, endVectorOriginal);
 }
 
 void ZtUITweenVector::UpdateDefaultTargets() {

@@ -1,7 +1,9 @@
 // The cold start: first scene, the launch scene loaded twice, and the next view by the last played app mode.
 #include "StartupFixture.h"
+#include "app/config/ApplicationProperty.h"
 #include "app/core/UserProperty.h"
 #include "app/startup/HVLaunch.h"
+#include "app/startup/ZentAppEventListener.h"
 #include "engine/Scenes.h"
 #include "engine/World.h"
 
@@ -22,8 +24,14 @@ protected:
 TEST_F(LaunchTest, AFirstStartGoesToTheLandingViewWithoutTheSplash) {
     std::vector<ScreenOrientation> turned;
     Hooks().setOrientation = [&](ScreenOrientation o) { turned.push_back(o); };
+    PropertiesPlugin plugin;
+    MediaPlatform::SetBridge(&plugin);
     Load("Loader");
     ASSERT_TRUE(ReachView(S::HVWebScreen().HVLandingView));
+    MediaPlatform::SetBridge(nullptr);
+    EXPECT_TRUE(ZentAppEventListener::IsActive()) << "the app-wide listener is made on this road too";
+    ASSERT_EQ(plugin.received.size(), 1u) << "the native side gets its system properties once";
+    EXPECT_EQ(plugin.received[0]["appidentifier"].Text(), ApplicationProperty::AppIdentity());
     EXPECT_EQ(Count("HV_Web_Screen UpdateView HV_LandingView"), 1);
     EXPECT_EQ(Nav().BackStackSize(), 1u); // the launch view, left with default options
     EXPECT_FALSE(W().FindRoot("Splash"));

@@ -321,6 +321,58 @@ TEST_F(SplashTest, TheSignedInPlayersSoundChoiceIsAppliedAndTheSwitchFollowsIt) 
     AppPlatform::SetAudio(nullptr);
 }
 
+// Signed in, the switch asks the account first: the choice holds once the server has taken it, and a refusal turns
+// the switch back (with the server's alert when it sent one).
+TEST_F(SplashTest, ASignedInPlayersSoundSwitchHoldsOnlyOnceTheServerHasTakenIt) {
+    FakeAudio audio;
+    AppPlatform::SetAudio(&audio);
+    UserProperty::IsSoundEnable(true);
+    auto splash = OpenSplash();
+    ASSERT_TRUE(splash->_SoundToggle);
+    Ref<Toggle> toggle = splash->_SoundToggle->_Toggle;
+    NetNeighbours::Get().zentToken = "zt";
+    std::vector<std::string> sent;
+    std::function<void(const HTTPResponse&)> answer;
+    NetNeighbours::Get().sendSoundSetting = [&](const std::string& value, std::function<void(const HTTPResponse&)> a) {
+        sent.push_back(value);
+        answer = std::move(a);
+    };
+    int alerts = 0;
+    NetNeighbours::Get().showAlert = [&](std::shared_ptr<AlertDialogInfo> info, int) {
+        alerts += info != nullptr;
+        return std::function<bool()>();
+    };
+    struct Case {
+        ResponseStatus status;
+        const char* body;
+        bool holds;
+        int alerts;
+    } cases[] = {
+        {ResponseStatus::Fail, "", false, 0},
+        {ResponseStatus::ServerError,
+         R"({"alert":{"type":"error","message":{"code":"9","value":"no","actions":[{"button":"OK","command":"BACK"}]}}})",
+         false, 1},
+        {ResponseStatus::Success, "{}", true, 0},
+    };
+    for (const Case& c : cases) {
+        alerts = 0;
+        bool before = toggle->IsOn();
+        toggle->SetIsOnWithoutNotify(!before);
+        splash->_SoundToggle->OnClickSoundAcitvity();
+        ASSERT_TRUE(answer);
+        EXPECT_EQ(sent.back(), before ? "true" : "false") << "on means muted, so the setting says the opposite";
+        EXPECT_TRUE(UserProperty::IsSoundEnable()) << "nothing is stored before the answer";
+        std::exchange(answer, nullptr)(Answer(c.status, c.body));
+        EXPECT_EQ(toggle->IsOn(), c.holds ? !before : before) << static_cast<int>(c.status);
+        EXPECT_EQ(alerts, c.alerts) << static_cast<int>(c.status);
+    }
+    EXPECT_FALSE(UserProperty::IsSoundEnable()) << "the accepted choice, muted, is stored";
+    NetNeighbours::Get().sendSoundSetting = nullptr;
+    NetNeighbours::Get().showAlert = nullptr;
+    NetNeighbours::Get().zentToken.clear();
+    AppPlatform::SetAudio(nullptr);
+}
+
 TEST_F(SplashTest, TheAnswersRecordsAreKeptAndAnAnswerWithoutALandingPageClearsIt) {
     auto splash = OpenSplash();
     std::vector<std::string> landing;

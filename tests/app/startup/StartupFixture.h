@@ -4,10 +4,28 @@
 // (landing, lobbies, sign-in), so that a test sees where the road ends.
 #include "app/NavFixture.h"
 #include "app/startup/StartupNeighbours.h"
+#include "base/Json.h"
+#include "engine/platform/Bridge.h"
 #include "media/MediaPlatform.h"
+#include "media/device/ZentSystemProperty.h"
 #include "platform/media/FfmpegVideoDecoder.h"
 
 namespace hv::test {
+
+/// The native device-properties plugin: keeps what it was handed.
+class PropertiesPlugin final : public IPluginBridge {
+public:
+    std::vector<Json> received;
+    bool HasPlugin(std::string_view name) const override {
+        return name == ZentSystemPropertyPluginHandler::kPluginClass;
+    }
+    Json Call(std::string_view, std::string_view method, const Json& args) override {
+        if (method == "Instance") return Json::MakeObject().Set("available", Json::FromBool(true));
+        received.push_back(Json::Parse(args[0].Text())); // "Init" takes the properties as JSON text
+        return Json::MakeObject();
+    }
+    void DrainMessages(std::vector<BridgeMessage>&) override {}
+};
 
 class StartupTest : public AppTest {
 protected:

@@ -105,6 +105,7 @@ TEST_F(PiecesTest, TheListenerNeedsDataAndKeepsOnlyANonBlankCampaign) {
         return text ? *text : std::string();
     };
     ZentAppEventListener::Init();
+    ZentAppEventListener::Init(); // the splash entered again keeps the one listener
     ASSERT_TRUE(ZentAppEventListener::IsActive());
     Frames(1); // registers on its first frame
     BroadcastManager::BroadcastMessage(BroadcastKeys::BuyChips, Args{});
@@ -117,21 +118,6 @@ TEST_F(PiecesTest, TheListenerNeedsDataAndKeepsOnlyANonBlankCampaign) {
     BroadcastManager::BroadcastMessage(BroadcastKeys::CAMPAIGN, Args{Value(std::string("  "))});
     EXPECT_EQ(ApplicationProperty::Campaign_Code(), "SPRING");
 }
-
-/// The native device-properties plugin: keeps what it was handed.
-class PropertiesPlugin final : public IPluginBridge {
-public:
-    std::vector<Json> received;
-    bool HasPlugin(std::string_view name) const override {
-        return name == ZentSystemPropertyPluginHandler::kPluginClass;
-    }
-    Json Call(std::string_view, std::string_view method, const Json& args) override {
-        if (method == "Instance") return Json::MakeObject().Set("available", Json::FromBool(true));
-        received.push_back(Json::Parse(args[0].Text())); // "Init" takes the properties as JSON text
-        return Json::MakeObject();
-    }
-    void DrainMessages(std::vector<BridgeMessage>&) override {}
-};
 
 TEST_F(PiecesTest, TheListenersSystemPropertiesCarryTheProtectedSessionTokenOnly) {
     PropertiesPlugin plugin;

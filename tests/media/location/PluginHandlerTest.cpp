@@ -2,9 +2,13 @@
 // GPS-state broadcast.
 #include "app/core/BroadcastManager.h"
 #include "app/core/IBroadcastListner.h"
+#include "app/core/PlayerPrefs.h"
+#include "app/core/UserProperty.h"
 #include "engine/Object.h"
 #include "media/location/LocationFixture.h"
+#include "media/location/ZtLocationConfig.h"
 #include "media/location/ZtLocationServicePluginHandler.h"
+#include "net/NetNeighbours.h"
 #include "platform/plugins/LocationPlugin.h"
 
 namespace hv::test {
@@ -56,6 +60,26 @@ TEST_F(PluginHandlerTest, CallBacksReachTheResultCallbackInOrder) {
     for (const char* ignored : {"", "{}", "not json", R"({"status_code":9})"})
         handler->PluginCallbackListener(ignored);
     EXPECT_TRUE(recorder->calls.empty());
+}
+
+// A real-money player with the GPS off is asked to turn it on only on a settled screen of play: with no navigator,
+// or before the start screens have been passed, only the GPS state goes out.
+TEST_F(PluginHandlerTest, TheGpsAlertWaitsForAFreeNavigatorBeyondTheStartScreens) {
+    auto config = std::make_shared<ZtLocationConfig>();
+    config->_AppLocationConfigDetail.isShowAlertIfGPSDisabled = true;
+    ZtLocationConfig::Override(config);
+    PlayerPrefs::SetString("USER_PLAY_MODE", "RMG"); // the play mode the sign-in stores
+    ASSERT_EQ(UserProperty::CurUserPlayMode(), UserPlayMode::RMG);
+    int alerts = 0;
+    NetNeighbours::Get().showAlert = [&](std::shared_ptr<AlertDialogInfo>, int) {
+        ++alerts;
+        return std::function<bool()>();
+    };
+    handler->PluginCallbackListener(R"({"status_code":6,"gps_state":false})");
+    EXPECT_EQ(alerts, 0);
+    EXPECT_EQ(recorder->calls, (std::vector<std::string>{"Broadcast:off", "Provider:off"}));
+    NetNeighbours::Get().showAlert = nullptr;
+    ZtLocationConfig::Override(nullptr);
 }
 
 TEST_F(PluginHandlerTest, OneAccessRequestAtATimeAndADenialClearsIt) {

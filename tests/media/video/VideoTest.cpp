@@ -76,6 +76,36 @@ TEST_F(VideoTest, TheIntroClipDecodesToFramesOfOneAndAHalfToTwoSeconds) {
     EXPECT_FALSE(decoder.Open(E().GetAssets().PathOf("config/Start.xml"), error)) << "not a video";
 }
 
+// The launch screens lay their words over the clip, which fills the screen: the tagline above the middle and the
+// note along the bottom edge. The coin rises and grows between them, and touches neither in any frame.
+TEST_F(VideoTest, TheIntroCoinStaysBetweenTheTaglineAndTheNoteInEveryFrame) {
+    std::string error;
+    auto stream = decoder.Open(E().GetAssets().PathOf("video/intro.mkv"), error);
+    ASSERT_TRUE(stream) << error;
+    // Heights as fractions of the screen's 750, from its top: the tagline's box ends at 255, the note's starts at 674.
+    constexpr double kTaglineEnd = 255.0 / 750, kNoteStart = 674.0 / 750;
+    VideoFrame frame;
+    int frames = 0, coinRows = 0;
+    while (stream->Next(frame)) {
+        ++frames;
+        for (int y = 0; y < frame.h; ++y) {
+            const double at = static_cast<double>(y) / frame.h;
+            if (at > kTaglineEnd && at < kNoteStart) continue;
+            for (int x = 0; x < frame.w; ++x) {
+                const uint8_t* p = &frame.rgba[(static_cast<size_t>(y) * frame.w + x) * 4];
+                // The coin is gold (green well above blue); the purple ground and its light rays never are.
+                if (p[1] > p[2] + 40) {
+                    ++coinRows;
+                    ADD_FAILURE() << "frame " << frames << ": coin at " << x << "," << y;
+                    break;
+                }
+            }
+            if (coinRows > 3) return;
+        }
+    }
+    EXPECT_GT(frames, 0);
+}
+
 TEST_F(VideoTest, ThePlayerShowsTheClipAndReportsItsEnd) {
     auto screen = MakeScreen("intro");
     Frames(2);

@@ -1,9 +1,12 @@
 #include "app/nav/ZENTGameState.h"
 #include "engine/Scenes.h"
 #include "engine/Ui.h"
+#include "media/web/WebViewController.h"
 #include "messages/notifications/NotificationFixture.h"
 #include "messages/notifications/NotificationsStartup.h"
+#include "net/AlertDialogInfo.h"
 #include "net/rts/RtsNeighbours.h"
+#include "slots/popups/SlotPopupOnStack.h"
 
 namespace hv::test {
 
@@ -157,6 +160,52 @@ TEST_F(NotificationManagerTest, TheAppModeFollowsEveryHandledNotification) {
         Push(Text("LEVEL_UP", 1, member));
         EXPECT_EQ(manager->AppMode(), mode) << member;
     }
+}
+
+// A server pop-up never opens over one the player is reading, whether a pop-up of the scene's stack (a machine's
+// rules), an alert or a web page (the terms), nor between two of them; it follows once the last has closed, and
+// still not during a spin.
+TEST_F(NotificationManagerTest, APopupWaitsForEveryOtherPopupOnScreenAndFollowsTheLastToClose) {
+    auto rules = W().Create("Rules", canvas);
+    rules->SetActive(false);
+    rules->Add<SlotPopupOnStack>();
+    rules->SetActive(true);
+    Frames(1);
+    ASSERT_TRUE(scene->IsPopupActive());
+
+    Push(News("Winners"));
+    Frames(2);
+    EXPECT_EQ(OnScreen(), "<none>") << "not over the rules";
+    EXPECT_EQ(Navigator(), ViewControllerStatus::Free) << "the queued pop-up does not hold the navigator";
+
+    AlertDialog::Create(AlertDialogInfo::GetSimpleAlertDialog("Saved.", {}));
+    Frames(1);
+    DestroyNow(rules);
+    Frames(2);
+    EXPECT_EQ(OnScreen(), "<none>") << "nor over the alert that is still open";
+
+    Broadcast(BroadcastKeys::SpinStart);
+    TapInAlert("OkFull");
+    Frames(2);
+    EXPECT_FALSE(AlertDialog::IsActive());
+    EXPECT_EQ(OnScreen(), "<none>") << "and still not during a spin";
+    Broadcast(BroadcastKeys::SpinStop);
+    Frames(1);
+    EXPECT_EQ(OnScreen(), "Winners");
+    EXPECT_EQ(manager->QueuedCount(NotificationType::Explicit), 0u);
+    CloseNews();
+
+    // The terms, a web page of their own, hold the next one back until the player closes them.
+    auto terms =
+        WebViewController::Init(nullptr, "Terms", "http://127.0.0.1/terms", WebViewType::WebView, false, false);
+    ASSERT_TRUE(terms);
+    Push(News("Later"));
+    Frames(2);
+    EXPECT_EQ(OnScreen(), "<none>") << "not over the terms";
+    terms->OnClickBackListener();
+    Frames(3);
+    EXPECT_FALSE(WebViewController::IsActive());
+    EXPECT_EQ(OnScreen(), "Later");
 }
 
 TEST_F(NotificationManagerTest, AToastShowsDuringASpinAndClosesItself) {

@@ -1,4 +1,5 @@
 #include "app/core/AppNeighbours.h"
+#include "app/core/BalanceUpdate.h"
 #include "app/nav/ZENTGameState.h"
 #include "bonus/level/LevelUpNotificationPopupHandler.h"
 #include "engine/Ui.h"
@@ -193,12 +194,11 @@ TEST_F(NotificationPopupTest, TheUnlockFramesFollowTheChoiceAndTheChipsFlyFromTh
     Tap(popup->FindDeep("Play"));
     Frames(1);
     ASSERT_EQ(recorder->heard.size(), 1u) << "the reward's chips go out as the animation starts";
-    const Args& flight = *recorder->heard[0].datas;
-    auto from = flight.FirstAs<ZentAnimationProperties>();
-    auto wallet = flight.FirstAs<WalletData>();
-    ASSERT_TRUE(from && wallet);
-    EXPECT_EQ(from->StartPosition, popup->FindDeep("ChipIcon")->CanvasCenter()) << "they take off at the coin";
-    EXPECT_EQ(wallet->Balance, "125000");
+    auto update = recorder->heard[0].datas->FirstAs<BalanceUpdate>();
+    ASSERT_TRUE(update && update->flight);
+    EXPECT_EQ(update->flight->StartPosition, popup->FindDeep("ChipIcon")->CanvasCenter())
+        << "they take off at the coin";
+    EXPECT_EQ(update->balance, "125000");
     Frames(60);
     EXPECT_FALSE(casino.ViewData) << "the game waits for the chips to land";
     Tap(popup->FindDeep("Play"));
@@ -231,15 +231,15 @@ TEST_F(NotificationPopupTest, TheLevelUpToastShowsTheCoinRewardAndFliesBothBalan
     const auto& coins = recorder->heard[0];
     const auto& chips = recorder->heard[1];
     EXPECT_EQ(coins.key, BroadcastKeys::LoyaltyBalance);
-    EXPECT_EQ(coins.datas->At<std::string>(1), "340");
-    auto coinFlight = coins.datas->FirstAs<ZentAnimationProperties>();
-    ASSERT_TRUE(coinFlight);
-    EXPECT_EQ(coinFlight->StartPosition, toast->FindDeep("Gem")->CanvasCenter()) << "coins take off at the gem";
+    auto coinUpdate = coins.datas->FirstAs<BalanceUpdate>();
+    ASSERT_TRUE(coinUpdate && coinUpdate->flight);
+    EXPECT_EQ(coinUpdate->balance, "340");
+    EXPECT_EQ(coinUpdate->flight->StartPosition, toast->FindDeep("Gem")->CanvasCenter()) << "coins take off at the gem";
     EXPECT_EQ(chips.key, BroadcastKeys::ChipBalance);
-    EXPECT_EQ(chips.datas->At<std::string>(1), "1200000");
-    auto chipFlight = chips.datas->FirstAs<ZentAnimationProperties>();
-    ASSERT_TRUE(chipFlight);
-    EXPECT_EQ(chipFlight->StartPosition, toast->FindDeep("Coin")->CanvasCenter());
+    auto chipUpdate = chips.datas->FirstAs<BalanceUpdate>();
+    ASSERT_TRUE(chipUpdate && chipUpdate->flight);
+    EXPECT_EQ(chipUpdate->balance, "1200000");
+    EXPECT_EQ(chipUpdate->flight->StartPosition, toast->FindDeep("Coin")->CanvasCenter());
 
     Frames(180 + 70); // the flight's three seconds, then the toast sinks away
     EXPECT_FALSE(canvas->FindDeep("LevelUpToast", false)) << "the toast closes itself once the balances flew";

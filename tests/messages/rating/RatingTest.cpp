@@ -1,4 +1,5 @@
 // Rating the app: the prompt's stars, the rating request, the pop-up the answer picks, and the written feedback.
+#include "app/core/BalanceUpdate.h"
 #include "app/core/UserProperty.h"
 #include "engine/Texts.h"
 #include "engine/widgets/InputField.h"
@@ -9,6 +10,7 @@
 #include "messages/rating/FeedbackRequest.h"
 #include "messages/rating/RateItem.h"
 #include "messages/rating/RateUsTable.h"
+#include "store/balance/AnimateBalance.h"
 #include "store/balance/BalanceInfo.h"
 
 namespace hv::test {
@@ -131,15 +133,16 @@ TEST_F(RatingTest, AnEmptyCommentSendsNothingAndTheFeedbackAnswerBringsTheBalanc
     EXPECT_FALSE(StatusDialog::pIsActive()) << "an empty comment is not sent";
     EXPECT_FALSE(canvas->FindDeep("FeedbackPopup", false));
 
-    sender->SubmitAnswer()(Answer(R"({"chips":{"balance":"123"}})"));
+    sender->SubmitAnswer()(Answer(R"({"chips":{"balance":"123","animation":{"aplay":true}}})"));
     sender->SubmitAnswer()(Answer(R"({"ok":true})"));
     int balances = 0;
     for (const auto& heard : recorder->heard)
         if (heard.key == BroadcastKeys::ChipBalance) {
             ++balances;
-            auto wallet = heard.datas->FirstAs<WalletData>();
-            ASSERT_TRUE(wallet) << "the header shows wallet records";
-            EXPECT_EQ(wallet->Balance, "123");
+            auto update = heard.datas->FirstAs<BalanceUpdate>();
+            ASSERT_TRUE(update) << "a balance goes out as its one record";
+            EXPECT_EQ(update->balance, "123");
+            EXPECT_TRUE(update->roll && update->roll->PlayAnimation) << "the wallet's roll comes with it";
         }
     EXPECT_EQ(balances, 1) << "an answer without chips broadcasts nothing";
 }

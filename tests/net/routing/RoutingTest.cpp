@@ -297,7 +297,6 @@ TEST_F(RoutingTest, CommandsWithoutTheirScreenShowTheNotYetAvailableToast) {
         {Command("GIFT"), "ROUTER_FEATURE_GIFTS", 1},
         {Command("VIP"), "ROUTER_FEATURE_VIP", 1},
         {Command("GLBOARD"), "ROUTER_FEATURE_LEADERBOARD", 1},
-        {Command("AUTHENTICATE_NOW"), "ROUTER_FEATURE_ACTIVATION", 1},
         {Command("SWEEPSTAKES", {}, R"({"sweepStakeId":"7"})"), "ROUTER_FEATURE_SWEEPSTAKES", 1},
         {Command("SWEEPSTAKES", {}, R"({"sweepStakeId":""})"), "ROUTER_FEATURE_SWEEPSTAKES", 0},
         {Command("LINK", {}, R"({"openIdUrl":"http://card"})"), "ROUTER_FEATURE_LOYALTY_CARD", 1},

@@ -75,10 +75,7 @@ void SafeAreaEngine::OnFrame() {
 }
 
 void SafeAreaEngine::Refresh() {
-    Rect area = GetSafeArea();
-    if (area == LastSafeArea) return;
-    GorvikUtils::Log("mismatched with last safe area");
-    ApplySafeArea(area);
+    if (auto area = ScreenSafeArea::ChangedFrom(LastSafeArea)) ApplySafeArea(*area);
 }
 
 void SafeAreaEngine::ApplySafeArea(const Rect& area) {

@@ -50,10 +50,7 @@ void SafeAreaWui::OnCreated() {
 void SafeAreaWui::OnFrame() { Refresh(); }
 
 void SafeAreaWui::Refresh() {
-    Rect area = GetSafeArea();
-    if (area == LastSafeArea) return;
-    GorvikUtils::Log("mismatched with last safe area");
-    ApplySafeArea(area);
+    if (auto area = ScreenSafeArea::ChangedFrom(LastSafeArea)) ApplySafeArea(*area);
 }
 
 void SafeAreaWui::ApplySafeArea(const Rect& area) {

@@ -1,4 +1,5 @@
 #include "ui/controls/safearea/ScreenSafeArea.h"
+#include "app/core/GorvikUtils.h"
 #include "app/core/ProcessStatics.h"
 #include "engine/Engine.h"
 #include "engine/Ui.h"
@@ -14,6 +15,13 @@ ScreenSafeArea::Source& Current() {
 } // namespace
 
 Vec2i ScreenSafeArea::ScreenSize() { return Engine::Exists() ? Engine::Get().GetUi().ScreenPixels() : Vec2i{}; }
+
+std::optional<Rect> ScreenSafeArea::ChangedFrom(const Rect& last) {
+    Rect area = Get();
+    if (area == last) return std::nullopt;
+    GorvikUtils::Log("mismatched with last safe area");
+    return area;
+}
 
 Rect ScreenSafeArea::Get() {
     Vec2i screen = ScreenSize();

@@ -4,6 +4,7 @@
 // phone's cut-outs and rounded corners (the gallery does, to show the panels moving).
 #include "engine/Math.h"
 #include <functional>
+#include <optional>
 
 namespace hv {
 
@@ -12,6 +13,8 @@ public:
     using Source = std::function<Rect(Vec2i screen)>;
     static Vec2i ScreenSize();
     static Rect Get();
+    /// The safe area when it is no longer `last`, which a panel showed; nothing when it is the same.
+    static std::optional<Rect> ChangedFrom(const Rect& last);
     /// Null goes back to the whole screen.
     static void SetSource(Source source);
 };
