@@ -2,6 +2,7 @@
 #include "backend/DailyBonus.h"
 #include "backend/Log.h"
 #include "backend/Mailer.h"
+#include "backend/Purchases.h"
 #include "backend/Request.h"
 #include "backend/ServiceContext.h"
 #include "backend/Sessions.h"
@@ -275,7 +276,10 @@ Json StarterOffers() {
 }
 } // namespace
 
-Answer SignedIn(ServiceContext& context, const Account& account, const Request& request) {
+Answer SignedIn(ServiceContext& context, Account& account, const Request& request) {
+    // Receipts the client could not confirm travel with its sign-ins: each is paid here, once, before the balance
+    // of the answer is read.
+    Purchases::Reconcile(context.store, account, request.json["txnReconcile"]);
     std::string skin = request.json["skin"].Text();
     Json session = Json::MakeObject();
     session.SetText("provider", account.provider)

@@ -96,7 +96,7 @@ bool MayConfirmLater(const Account& account, const std::string& device);
 /// The device of the account's last sign-in.
 std::string SessionDevice(const Account& account);
 /// The sign-in answer for the account's live session.
-Answer SignedIn(ServiceContext& context, const Account& account, const Request& request);
+Answer SignedIn(ServiceContext& context, Account& account, const Request& request);
 /// Opens a new session for the account (recording accepted terms) and answers the sign-in answer.
 Answer OpenSession(ServiceContext& context, Account& account, const Request& request);
 /// A forgotten password: the next e-mail sign-in mails a code, and the confirmed code lets the player choose a

@@ -77,6 +77,10 @@ const std::vector<Filled>& FilledHooks() {
         HV_HOOK(AppNeighbours, deInitDataCollection),
         HV_HOOK(AppNeighbours, tagPopupClicks),
         HV_HOOK(AppNeighbours, componentStateComplete),
+        HV_HOOK(AppNeighbours, buyChips),
+        HV_HOOK(AppNeighbours, buyChipsWithCode),
+        HV_HOOK(AppNeighbours, buyPackage),
+        HV_HOOK(AppNeighbours, breakTheBank),
 
         HV_HOOK(StartupNeighbours, sessionToken),
         HV_HOOK(StartupNeighbours, authToken),

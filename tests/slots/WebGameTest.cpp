@@ -9,6 +9,7 @@
 #include "engine/Scenes.h"
 #include "engine/widgets/Label.h"
 #include "media/web/WebViewAppLinks.h"
+#include "media/web/WebViewPlugin.h"
 #include "messages/AlertDialog.h"
 #include "messages/MessagesStartup.h"
 #include "net/AlertDialogInfo.h"
@@ -17,6 +18,7 @@
 #include "slots/machine/AbstractGameHeaderHandler.h"
 #include "slots/records/SlotGameResponse.h"
 #include "slots/web/SlotGameWebController.h"
+#include "store/purchase/InAppPurchase.h"
 
 namespace hv {
 namespace {
@@ -87,22 +89,19 @@ TEST_F(WebGameLinks, TheHeaderShowsThePlayerTheirTierAndItsPicturesOnlyOnceTheLe
     UserProperty::ChipBalance.clear();
 }
 
-TEST_F(WebGameLinks, ThePagesBuySaysTheStoreIsNotThereInAnAlertThePageStepsAsideFor) {
-    // The page is drawn above every toast, so a toast there would say it to nobody; it steps aside for an alert.
+TEST_F(WebGameLinks, ThePagesBuyOpensTheStoreWithThePageAsideUntilThePurchaseEnds) {
+    // The page is drawn above every pop-up: it steps aside for the store and comes back once, when the session ends.
     auto& links = WebViewAppLinks::Get();
     ASSERT_TRUE(links.openChipStore);
-    E().GetAssets().LoadTheme();
-    E().GetScenes().Load("JXP_Game");
-    Frames(2);
-    EXPECT_FALSE(AlertDialog::IsActive());
+    int stores = 0;
+    AppNeighbours::Get().buyChips = [&] { ++stores; };
     links.openChipStore();
-    Frames(2);
-    ASSERT_TRUE(AlertDialog::IsActive());
-    std::vector<Ref<Label>> labels;
-    for (auto& root : W().Roots())
-        root->GetAllInChildren<Label>(labels);
-    EXPECT_TRUE(
-        std::ranges::any_of(labels, [](const Ref<Label>& l) { return l->Text() == "The store: not available yet."; }));
+    EXPECT_EQ(stores, 1);
+    EXPECT_FALSE(WebViewPlugin::IsVisible());
+    ASSERT_TRUE(InAppPurchase::afterSession) << "the page waits for the session's end";
+    InAppPurchase::DeInit();
+    EXPECT_FALSE(InAppPurchase::afterSession) << "it comes back once";
+    AppNeighbours::Get().buyChips = nullptr;
 }
 
 TEST_F(WebGameLinks, PageBalancesReachTheDisplaysAndAReloadAsksForThePageAgain) {

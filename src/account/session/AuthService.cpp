@@ -280,7 +280,11 @@ bool AuthService::AuthResponseHandler(const std::shared_ptr<AutheticationRespons
                                       LoginHandlerRef handler) {
     if (!authResponse) return false;
     AuthService& service = Instance();
-    Verdict verdict = service.ProcessAuthResponse(authResponse, false);
+    // The answer of the start-up check: that request carries the pending receipts whenever there are any, and no
+    // purchase can make one pending before it is answered, so a receipt pending now travelled with it.
+    const auto& pending = NetNeighbours::Get().pendingTransactions;
+    const bool carried = pending && pending().has_value();
+    Verdict verdict = service.ProcessAuthResponse(authResponse, carried);
     if (verdict.accepted) {
         service.mResponseHandler = handler;
         // The real-time log-in completes a sign-in only while one is under way; an answer handed in from outside

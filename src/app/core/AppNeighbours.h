@@ -4,6 +4,7 @@
 // subsystem goes through one of these hooks, so that the framework builds and runs on its own; each owner sets its
 // hooks when it starts. An unset hook does nothing (or answers its default), which is what a client without that
 // subsystem should do.
+#include "base/Json.h"
 #include "base/Value.h"
 #include <functional>
 #include <memory>
@@ -69,6 +70,14 @@ struct AppNeighbours {
     // Device: the soft keyboard is on screen. Stays empty in this client: a desktop has no soft keyboard, so a
     // scene manager never waits for one to close.
     std::function<bool()> softKeyboardVisible;
+
+    // Store: every screen's way into a purchase. The chip store; one package an offer names (its package JSON),
+    // bought without the store; the piggy bank's offer.
+    std::function<void()> buyChips;
+    /// The chip store with an offer's promotion code.
+    std::function<void(const std::string& promoCode)> buyChipsWithCode;
+    std::function<void(const Json& package)> buyPackage;
+    std::function<void()> breakTheBank;
 
     // Lobby: an onboarding anchor on the component's object hears that its step is complete.
     std::function<void(const Component&)> componentStateComplete;

@@ -24,9 +24,12 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// The road, one step a line: the start to the lobby, then a machine and a spin that is left to settle. Steps after
-// "? " are the player's only when they come about: a session kept over a restart skips the guest button, and the
-// coach marks show once. A returning player has made the start once, then starts the game again.
+// The road, one step a line: the start to the lobby, a chip package bought in the store (on the first start's
+// road), then a machine and a spin that is left to settle. Steps after "? " are the player's only when they come about:
+// a session kept over a restart skips the guest button, and the coach marks show once. A step after "^ " begins a
+// group: when a later step of it cannot be made even after the player's recoveries, the player begins the group again
+// (a purchase that broke off is started again from the store's button). A returning player has made the start once,
+// then starts the game again.
 constexpr std::string_view kToLobby = "until view PlayButton\n"
                                       "tap PlayButton\n"
                                       "? until view GuestButton\n"
@@ -35,7 +38,18 @@ constexpr std::string_view kToLobby = "until view PlayButton\n"
                                       "until view GameTile\n"
                                       "? until view CoachMark\n"
                                       "? tap SkipButton\n";
-constexpr std::string_view kToSpin = "tap Picture\n"
+constexpr std::string_view kToPurchase = "^ tap Store\n"
+                                         "until view Buy_chips_starter\n"
+                                         "wait 0.5\n"
+                                         "tap Buy_chips_starter\n"
+                                         "until view CardField\n"
+                                         "tap CardField\n"
+                                         "type 1111 2222 3333 4444\n"
+                                         "tap PayButton\n"
+                                         "until view CollectButton\n"
+                                         "tap CollectButton\n"
+                                         "wait 2\n";
+constexpr std::string_view kToSpin = "^ tap Picture\n"
                                      "until view GameTypePopup\n"
                                      "tap Classic\n"
                                      "until view Spin\n"
@@ -51,6 +65,7 @@ constexpr const char* kAlertButtons[] = {"OkFull", "Ok", "SkipButton"};
 // The ways on from a screen besides an alert's button: a game of the lobby, the machine's spin, the sign-in.
 constexpr const char* kWaysOn[] = {"Spin", "GameTile", "PlayButton", "GuestButton"};
 constexpr std::string_view kOptional = "? ";
+constexpr std::string_view kGroup = "^ ";
 constexpr const char* kSocketKind = "socket";
 constexpr const char* kSessionKind = "session";
 constexpr double kSocketPollSeconds = 0.25;
@@ -60,24 +75,32 @@ constexpr const char* kTokenSignIn = "/auth/verify-token";
 struct PlannedRoad {
     Journey steps;
     std::vector<bool> optional; // by step: it may not come about
+    std::vector<size_t> group;  // by step: the first step of its group
 };
 
 /// The steps of `text`, and which of them may not come about.
 PlannedRoad ParseRoad(std::string_view rest) {
     std::string text;
     std::vector<bool> optional;
+    std::vector<size_t> group;
     while (!rest.empty()) {
         auto end = rest.find('\n');
         std::string_view line = rest.substr(0, end);
         rest = end == std::string_view::npos ? std::string_view() : rest.substr(end + 1);
         optional.push_back(line.starts_with(kOptional));
         if (optional.back()) line.remove_prefix(kOptional.size());
+        const bool begins = line.starts_with(kGroup);
+        if (begins) line.remove_prefix(kGroup.size());
+        group.push_back(begins || group.empty() ? optional.size() - 1 : group.back());
         text += std::string(line) + "\n";
     }
-    return {Journey::Parse(text, "road"), std::move(optional)};
+    return {Journey::Parse(text, "road"), std::move(optional), std::move(group)};
 }
 
-PlannedRoad WholeRoad() { return ParseRoad(std::string(kToLobby) + std::string(kToSpin)); }
+/// The first start buys chips on its way; the returning player's road keeps to the sign-in, the lobby and a spin.
+PlannedRoad WholeRoad(bool returning) {
+    return ParseRoad(std::string(kToLobby) + std::string(returning ? "" : kToPurchase) + std::string(kToSpin));
+}
 
 /// The object can be tapped now: shown, not covered and, when it is a control, interactable.
 bool Tappable(const Ref<Object>& target) {
@@ -263,8 +286,9 @@ bool FaultSweep::Settle(Driver& driver, std::string& why) {
 }
 
 bool FaultSweep::Road(Driver& driver, const Journey& road, const std::vector<bool>& optional, int dropAfterStep,
-                      std::string& why) {
+                      std::string& why, const std::vector<size_t>& group) {
     const auto& steps = road.Steps();
+    int groupRestarts = 0;
     for (size_t i = 0; i < steps.size(); ++i) {
         // A step stops waiting once an alert is in the way: the player taps it rather than waiting it out. A step
         // that may not come about is also given up on as soon as the road's next sure step could be taken (the
@@ -280,7 +304,13 @@ bool FaultSweep::Road(Driver& driver, const Journey& road, const std::vector<boo
             passed = driver.RunStep(steps[i], why);
         }
         driver.stopWaiting = nullptr;
-        if (!passed && !optional[i]) return false;
+        if (!passed && !optional[i]) {
+            // Deep in a group, the player begins it again (a purchase that broke off, from the store's button).
+            if (i >= group.size() || group[i] == i || ++groupRestarts > kRecoveries) return false;
+            Recover(driver, why);
+            i = group[i] - 1; // the loop's increment lands on the group's first step
+            continue;
+        }
         if (mSurveying) mSocketOpen.push_back(OpenSockets(driver) > 0);
         if (static_cast<int>(i) + 1 == dropAfterStep && !DropSocket(driver, dropAfterStep, why)) return false;
     }
@@ -346,8 +376,8 @@ std::string FaultSweep::RunOne(int nth) {
     mSocketOpen.clear();
     mDropMissed = false;
     mRestarted = false;
-    const PlannedRoad road = WholeRoad();
-    bool arrived = Road(driver, road.steps, road.optional, socket ? nth : 0, why);
+    const PlannedRoad road = WholeRoad(mReturning);
+    bool arrived = Road(driver, road.steps, road.optional, socket ? nth : 0, why, road.group);
     if (mDropMissed) return shot(why);
     // A check that meets the lost session twice still answers the start screen: a start left waiting for it fails,
     // even if starting the game again would get past it.
@@ -358,7 +388,7 @@ std::string FaultSweep::RunOne(int nth) {
         std::string restartWhy;
         if (!Step(driver, "restart", restartWhy)) return "the client did not start again: " + restartWhy;
         mSocketOpen.clear();
-        if (!Road(driver, road.steps, road.optional, 0, why))
+        if (!Road(driver, road.steps, road.optional, 0, why, road.group))
             return shot("the road fails even after a restart: " + why);
     }
     std::string failure = Settle(driver, why) ? std::string() : why;

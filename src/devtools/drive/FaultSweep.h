@@ -1,8 +1,8 @@
 #pragma once
 // The fault sweep: a road to a played spin, run once for every request on it with that request broken in one way,
 // and once for every step at which the socket is open with the socket dropped there. Two roads: a first start
-// (landing, guest sign-in, lobby, machine, spin) and a returning player's ("return-KIND": a first start to the lobby,
-// then the game started again, which signs in with the stored token).
+// (landing, guest sign-in, lobby, a chip package bought with the test card, machine, spin) and a returning player's
+// ("return-KIND": a first start to the lobby, then the game started again, which signs in with the stored token).
 //
 // The sweep first makes the road once with nothing broken, and notes each request (by path) and the steps after
 // which a socket is open; or it reads what such a run noted in a file (kind "unbroken", "return-unbroken"), so
@@ -85,9 +85,10 @@ private:
     bool ScheduleFaults(Driver& driver, int nth, std::string& why);
     /// Empty when every scheduled fault has fired, else which did not.
     std::string FaultsLeft(Driver& driver);
-    /// Plays `road`; drops the socket after step `dropAfterStep` (from 1; 0 for none).
+    /// Plays `road`; drops the socket after step `dropAfterStep` (from 1; 0 for none). `group` gives, by step, the
+    /// first step of its group, from which the road is taken again when the step cannot be made (none when empty).
     bool Road(Driver& driver, const Journey& road, const std::vector<bool>& optional, int dropAfterStep,
-              std::string& why);
+              std::string& why, const std::vector<size_t>& group = {});
     /// Drops the client's socket, waiting a while for one to be open; false with `why` when none was.
     bool DropSocket(Driver& driver, int step, std::string& why);
     /// Open socket connections on the back end, or -1 when it did not say.

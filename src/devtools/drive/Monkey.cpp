@@ -38,6 +38,9 @@ constexpr size_t kMaxTypedLetters = 12;
 constexpr std::string_view kLetters = "abcdefghijklmnopqrstuvwxyz0123456789@._ -";
 constexpr const char* kValidEmail = "monkey@example.com";
 constexpr const char* kValidPassword = "banana42";
+// The payment sheet's field and the test card it pays with, so that the monkey's purchases go through too.
+constexpr const char* kCardField = "CardField";
+constexpr const char* kTestCard = "1111 2222 3333 4444";
 constexpr const char* kGuestSignIn = "until view PlayButton\ntap PlayButton\nuntil view GuestButton\ntap GuestButton\n"
                                      "until view CoachMark\ntap SkipButton\n";
 
@@ -225,13 +228,15 @@ std::string Monkey::Typing(bool& spinKey) {
     bool valid = std::bernoulli_distribution(kValidTyping)(mRandom);
     spinKey = valid && dynamic_cast<WebViewSurface*>(ui.Focus().Get());
     if (spinKey) return {}; // a page's game spins on its key, as a player who knows it presses it
-    if (field && valid && field->contentType != ContentType::Standard) {
+    const bool card = field && field->Owner()->Name() == kCardField;
+    if (field && valid && (card || field->contentType != ContentType::Standard)) {
         // A player who knows the answer types it over what the field holds.
         InputEvent all;
         all.type = InputEvent::Type::KeyDown;
         all.key = "A";
         all.ctrl = true;
         ui.HandleEvent(all);
+        if (card) return kTestCard;
         return field->contentType == ContentType::Email ? kValidEmail : kValidPassword;
     }
     std::string text;

@@ -1,6 +1,7 @@
 #include "devtools/launch/Client.h"
 #include "account/session/AuthService.h"
 #include "app/config/EditionSettings.h"
+#include "app/core/AppNeighbours.h"
 #include "app/core/AppPlatform.h"
 #include "app/core/NotYetAvailable.h"
 #include "app/startup/StartupNeighbours.h"
@@ -51,6 +52,7 @@
 #include "platform/video/SdlFontRasterizer.h"
 #include "platform/video/SdlImageDecoder.h"
 #include "platform/video/Video.h"
+#include "store/popups/StoreEntry.h"
 #include "ui/effects/ParticalHandler.h"
 #include <chrono>
 #include <thread>
@@ -276,8 +278,9 @@ void Client::HandOverStartup() {
     startup.configLocationPlugin = [](const std::string& geofences, const std::string& token) {
         ZtLocationServicePluginHandler::Config(geofences, token);
     };
-    // The store is not in this client yet: asking for it says so.
-    startup.buyChips = [] { NotYetAvailable("LOBBY_FEATURE_STORE"); };
+    // The app's own events open the chip store like every other way in.
+    StoreEntry::Wire();
+    startup.buyChips = [] { AppNeighbours::Call(AppNeighbours::Get().buyChips); };
     // A link or push that named an app mode decides where the splash goes; a push being handled holds it.
     startup.notificationAppMode = [] {
         return NotificationManager::Exists() ? static_cast<int>(NotificationManager::Instance()->AppMode()) : 0;

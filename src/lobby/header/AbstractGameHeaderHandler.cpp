@@ -1,6 +1,7 @@
 #include "lobby/header/AbstractGameHeaderHandler.h"
 #include "account/settings/SlotGameSettings.h"
 #include "app/config/SlotPopupConfig.h"
+#include "app/core/AppNeighbours.h"
 #include "app/core/BalanceUpdate.h"
 #include "app/core/BroadcastManager.h"
 #include "app/core/GorvikUtils.h"
@@ -330,13 +331,13 @@ void AbstractGameHeaderHandler::SetCoinIconView(bool status) {
 }
 
 // ---- buttons -------------------------------------------------------------------------------------------------
-// The store, the profile screens and the piggy bank are not in this version yet: their buttons say so.
+// The profile screens are not in this version yet: their buttons say so.
 
-void AbstractGameHeaderHandler::OnClickBuyChips() { NotYetAvailable("LOBBY_FEATURE_STORE"); }
+void AbstractGameHeaderHandler::OnClickBuyChips() { AppNeighbours::Call(AppNeighbours::Get().buyChips); }
 void AbstractGameHeaderHandler::OnClickProfile() { NotYetAvailable("LOBBY_FEATURE_PROFILE"); }
 void AbstractGameHeaderHandler::OnClickProfileVIP() { NotYetAvailable("LOBBY_FEATURE_PROFILE"); }
 void AbstractGameHeaderHandler::OnClickTrellisCard() { NotYetAvailable("ROUTER_FEATURE_LOYALTY_CARD"); }
-void AbstractGameHeaderHandler::OnClickBank() { NotYetAvailable("LOBBY_FEATURE_PIGGY_BANK"); }
+void AbstractGameHeaderHandler::OnClickBank() { AppNeighbours::Call(AppNeighbours::Get().breakTheBank); }
 
 void AbstractGameHeaderHandler::OnClickSettings() {
     // The settings come with the real-time lobby data; before it has arrived there is nothing to show.

@@ -1,5 +1,5 @@
 #include "lobby/header/AbstractSlotGameHeaderHandler.h"
-#include "app/core/NotYetAvailable.h"
+#include "app/core/AppNeighbours.h"
 #include "app/core/ServerAmount.h"
 #include "ui/tweens/UILableIncrementEffect.h"
 
@@ -17,7 +17,7 @@ void AbstractSlotGameHeaderHandler::ChipsBalance(double value) {
     if (lblChipsBalance) lblChipsBalance->SetChipBalance(value);
 }
 
-void AbstractSlotGameHeaderHandler::OnclickBuyChips() { NotYetAvailable("LOBBY_FEATURE_STORE"); }
+void AbstractSlotGameHeaderHandler::OnclickBuyChips() { AppNeighbours::Call(AppNeighbours::Get().buyChips); }
 
 HV_COMPONENT(AbstractSlotGameHeaderHandler);
 

@@ -161,7 +161,7 @@ void SlotMenuHandler::ProcessMenuItemAction(const std::shared_ptr<MenuItem>& men
     case MenuItemId::settings:
         return OnClickSettings();
     case MenuItemId::store:
-        return NotYetAvailable("LOBBY_FEATURE_STORE");
+        return AppNeighbours::Call(AppNeighbours::Get().buyChips);
     case MenuItemId::profile:
         return NotYetAvailable("LOBBY_FEATURE_PROFILE");
     case MenuItemId::register_:

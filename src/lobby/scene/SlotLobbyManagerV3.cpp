@@ -3,6 +3,7 @@
 #include "app/config/ApplicationConfig.h"
 #include "app/config/LocaleKeys.h"
 #include "app/config/SlotPopupConfig.h"
+#include "app/core/AppNeighbours.h"
 #include "app/core/BroadcastManager.h"
 #include "app/core/GorvikUtils.h"
 #include "app/core/NotYetAvailable.h"
@@ -247,7 +248,7 @@ void SlotLobbyManagerV3::BroadcastMessage(BroadcastKeys key, const std::optional
     ShowPendingAlert();
     if (isReqBuyChips) {
         isReqBuyChips = false;
-        NotYetAvailable("LOBBY_FEATURE_STORE");
+        AppNeighbours::Call(AppNeighbours::Get().buyChips);
     }
 }
 

@@ -1,5 +1,5 @@
 #include "lobby/scene/VIPDetailsHandler.h"
-#include "app/core/NotYetAvailable.h"
+#include "app/core/AppNeighbours.h"
 #include "engine/Object.h"
 #include "engine/widgets/Image.h"
 #include "lobby/tiles/SlotGameItem.h"
@@ -21,8 +21,8 @@ void VIPDetailsHandler::SetAsset(Value target, const Args& dataList) {
 }
 
 void VIPDetailsHandler::OnClickBuy() {
-    NotYetAvailable("LOBBY_FEATURE_STORE");
     OnClickClose();
+    AppNeighbours::Call(AppNeighbours::Get().buyChips);
 }
 
 void VIPDetailsHandler::OnClickClose() { Destroy(Owner()); }

@@ -1,6 +1,6 @@
 #include "messages/inbox/InboxRowAction.h"
 
-#include "app/core/NotYetAvailable.h"
+#include "app/core/AppNeighbours.h"
 #include "app/nav/ViewController.h"
 #include "app/nav/ZENTGameState.h"
 #include "messages/MessagesNeighbours.h"
@@ -41,8 +41,9 @@ void InboxRowAction::RunOfferAction(const Action& action, const Ref<InboxPopupHa
 }
 
 void InboxRowAction::Purchase(const Json& content) {
-    if (content["prid"].Text().empty()) return;
-    NotYetAvailable("LOBBY_FEATURE_STORE");
+    const std::string code = content["prid"].Text();
+    if (code.empty()) return;
+    AppNeighbours::Call(AppNeighbours::Get().buyChipsWithCode, code);
 }
 
 void InboxRowAction::OpenGame(const Json& content) {

@@ -1,7 +1,7 @@
 #include "messages/notifications/LowCreditsPopupHandler.h"
 
 #include "app/config/ApplicationConfig.h"
-#include "app/core/NotYetAvailable.h"
+#include "app/core/AppNeighbours.h"
 #include "app/core/UserProperty.h"
 #include "app/nav/ViewController.h"
 #include "app/nav/ViewSwitchInfo.h"
@@ -81,9 +81,8 @@ void LowCreditsPopupHandler::OnClickBuy() {
 
 void LowCreditsPopupHandler::OnClickClose(const std::optional<ViewSwitchInfo>& info) {
     if (isLaunchedFromAlert) {
-        // This edition has no chip store yet: the buy button says so.
-        if (info) NotYetAvailable("LOBBY_FEATURE_STORE");
         Destroy(Owner());
+        if (info) AppNeighbours::Call(AppNeighbours::Get().buyChips);
         return;
     }
     const ViewID* lobby = LobbyView();

@@ -1,7 +1,7 @@
 #include "messages/notifications/MarketingPopupHandler.h"
 
+#include "app/core/AppNeighbours.h"
 #include "app/core/GorvikUtils.h"
-#include "app/core/NotYetAvailable.h"
 #include "app/nav/ViewController.h"
 #include "engine/Object.h"
 #include "engine/widgets/Button.h"
@@ -58,8 +58,7 @@ bool MarketingPopupHandler::HandleAction(int contentPosition, int actionPosition
     info->data = action->content;
     if (vid == kBuyChips) {
         if (auto* listener = NotificationPopupListeners()) listener->ReleaseViewController();
-        // This edition has no chip store yet: the toast says so and the offer stays open.
-        NotYetAvailable("LOBBY_FEATURE_STORE");
+        AppNeighbours::Call(AppNeighbours::Get().buyChipsWithCode, action->content["prid"].Text());
         return true;
     }
     if (vid == kTerms) {

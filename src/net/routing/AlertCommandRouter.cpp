@@ -8,6 +8,7 @@
 #include "account/session/AuthService.h"
 #include "app/config/ApplicationConfig.h"
 #include "app/config/Constants.h"
+#include "app/core/AppNeighbours.h"
 #include "app/core/BroadcastManager.h"
 #include "app/core/GorvikUtils.h"
 #include "app/core/NotYetAvailable.h"
@@ -41,12 +42,10 @@ using Info = AlertDialogInfo;
 using Mode = ApplicationConfig::Mode;
 
 // Text keys naming, in the toast, the features whose screens this version does not have.
-constexpr const char kStore[] = "LOBBY_FEATURE_STORE";
 constexpr const char kDailyGoals[] = "ROUTER_FEATURE_DAILY_GOALS";
 constexpr const char kFriends[] = "LOBBY_FEATURE_FRIENDS";
 constexpr const char kGifts[] = "ROUTER_FEATURE_GIFTS";
 constexpr const char kVip[] = "ROUTER_FEATURE_VIP";
-constexpr const char kPiggyBank[] = "ROUTER_FEATURE_PIGGY_BANK";
 constexpr const char kLeaderboard[] = "ROUTER_FEATURE_LEADERBOARD";
 constexpr const char kSweepstakes[] = "ROUTER_FEATURE_SWEEPSTAKES";
 constexpr const char kLinks[] = "ROUTER_FEATURE_LINKS";
@@ -107,7 +106,7 @@ void RetryRts(const Info&) {
 void AddChips(const Info&) {
     // Only a signed-in session stores its account type; anyone else is asked to sign in first.
     if (PlayerPrefs::HasKey(Constants::ACC_TYPE)) {
-        NotYetAvailable(kStore);
+        AppNeighbours::Call(AppNeighbours::Get().buyChips);
         return;
     }
     LoadView(&ZENTGameState::Login().SignIn);
@@ -129,7 +128,7 @@ void RetryAssetDownload(const Info&) { Engine::Get().GetScenes().Load(ZENTGameSt
 
 void Back(const Info& info) { GorvikUtils::Log("Alert : " + (info.message ? info.message->Value : std::string())); }
 
-void BuyChips(const Info&) { NotYetAvailable(kStore); }
+void BuyChips(const Info&) { AppNeighbours::Call(AppNeighbours::Get().buyChips); }
 
 void Sweepstakes(const Info& info) {
     if (DataText(info, "sweepStakeId").empty()) return;
@@ -237,7 +236,7 @@ const std::unordered_map<std::string_view, Command>& Commands() {
         {C::SOCIAL, NotYet<kFriends>},
         {C::GIFT, NotYet<kGifts>},
         {C::VIP, NotYet<kVip>},
-        {C::PIGGYBANK, NotYet<kPiggyBank>},
+        {C::PIGGYBANK, [](const Info&) { AppNeighbours::Call(AppNeighbours::Get().breakTheBank); }},
         {C::GLOBAL_LEADERBOARD, GlobalLeaderboard},
         {C::SWEEPSTAKES, Sweepstakes},
         {C::LOAD_URL, LoadUrl},

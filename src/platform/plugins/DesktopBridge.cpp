@@ -2,6 +2,7 @@
 #include "platform/plugins/DeepLinkPlugin.h"
 #include "platform/plugins/DevicePropertiesPlugin.h"
 #include "platform/plugins/LocationPlugin.h"
+#include "platform/plugins/PaymentGatewayPlugin.h"
 #include "platform/plugins/PushPlugin.h"
 
 namespace hv {
@@ -13,6 +14,7 @@ void DesktopBridge::AddStandardPlugins(const Setup& setup) {
     Add(std::make_unique<PushPlugin>(mQueue, setup.dataFolder));
     Add(std::make_unique<LocationPlugin>(mQueue, setup.locationSetting, setup.geofenceReport));
     Add(std::make_unique<NetworkInfoPlugin>(mQueue));
+    Add(std::make_unique<PaymentGatewayPlugin>(mQueue));
 }
 
 void DesktopBridge::Add(std::unique_ptr<DesktopPlugin> plugin) {

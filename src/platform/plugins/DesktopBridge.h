@@ -20,7 +20,7 @@ public:
     };
 
     DesktopBridge() = default;
-    /// The device properties, deep link, push and location plugins.
+    /// The device properties, deep link, push, location and payment-gateway plugins.
     void AddStandardPlugins(const Setup& setup);
     /// Registers a plugin built on Queue(); a class name registered twice throws BridgeError.
     void Add(std::unique_ptr<DesktopPlugin> plugin);

@@ -1,14 +1,10 @@
 #include "slots/popups/SlotLowCreditsPopupHandler.h"
 
-#include "app/core/NotYetAvailable.h"
+#include "app/core/AppNeighbours.h"
 #include "engine/widgets/Label.h"
 #include "net/AlertDialogInfo.h"
 
 namespace hv {
-
-namespace {
-constexpr const char* kStore = "LOBBY_FEATURE_STORE";
-}
 
 void SlotLowCreditsPopupHandler::Describe(Class<SlotLowCreditsPopupHandler>& c) {
     c.Extends<AssetParser>();
@@ -24,8 +20,8 @@ void SlotLowCreditsPopupHandler::SetAsset(Value, const Args& dataList) {
 }
 
 void SlotLowCreditsPopupHandler::OnClickBuyChips() {
-    NotYetAvailable(kStore);
     OnClickClose();
+    AppNeighbours::Call(AppNeighbours::Get().buyChips);
 }
 
 void SlotLowCreditsPopupHandler::OnClickClose() { Destroy(Owner()); }

@@ -2,12 +2,13 @@
 #include "app/core/BalanceUpdate.h"
 #include "app/core/ServerAmount.h"
 
+#include "app/core/AppNeighbours.h"
 #include "app/core/BroadcastManager.h"
-#include "app/core/NotYetAvailable.h"
 #include "app/core/UserProperty.h"
 #include "app/nav/ViewController.h"
 #include "engine/Engine.h"
 #include "media/web/WebViewAppLinks.h"
+#include "media/web/WebViewPlugin.h"
 #include "messages/AlertDialog.h"
 #include "messages/StatusDialog.h"
 #include "net/HTTPResponse.h"
@@ -15,12 +16,11 @@
 #include "slots/loaders/SlotLobbyExit.h"
 #include "slots/records/CasinoSlotRequest.h"
 #include "slots/records/SlotGameResponse.h"
+#include "store/purchase/InAppPurchase.h"
 
 namespace hv {
 
 namespace {
-
-constexpr const char* kStore = "LOBBY_FEATURE_STORE";
 
 /// The balance as the balance displays take it: an update stamped now.
 void BroadcastBalance(const std::string& balance) {
@@ -65,9 +65,12 @@ void SlotWebGameLinks::Wire() {
     };
     links.storedChipBalance = [] { return UserProperty::ChipBalanceDecimal(); };
     links.lobbyType = [] { return UserProperty::LobbyType.value_or(""); };
-    // The page is drawn above every toast and steps aside for an alert: the store's absence is said in one.
+    // The page is drawn above every pop-up: it steps aside while the store is open and comes back when the
+    // purchase ends (a completed one reloads it, with the new balance).
     links.openChipStore = [] {
-        if (auto alert = AlertDialogInfo::GetSimpleAlertDialog(NotYetAvailableText(kStore))) AlertDialog::Create(alert);
+        WebViewPlugin::Hide();
+        InAppPurchase::afterSession = [] { WebViewPlugin::Show(); };
+        AppNeighbours::Call(AppNeighbours::Get().buyChips);
     };
     links.openLobby = [](bool) { SlotLobbyExit::Open(); };
     links.showStatus = [](bool shown) { shown ? StatusDialog::Show() : StatusDialog::Hide(); };

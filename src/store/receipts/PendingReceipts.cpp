@@ -20,10 +20,12 @@ void PendingReceipts::Register(std::function<void()>& clearHook) {
     sendUpdate = [](Json body, std::function<void(bool)> done) {
         StatusDialog::Show();
         auto answered = HTTPResponseDelegate::Function([done](const HTTPResponse& response) {
-            const bool confirmed = PurchaseCompleteListener::Handle(response, Session(), [] {
+            using Outcome = PurchaseCompleteListener::Outcome;
+            const Outcome outcome = PurchaseCompleteListener::Handle(response, Session(), [] {
                 if (Ref<PendingReceipts> receipts = mInstance) receipts->ResendNow();
             });
-            if (done) done(confirmed);
+            // The server has answered for the receipt either way; an unusable answer or a failed transfer keeps it.
+            if (done) done(outcome == Outcome::Confirmed || outcome == Outcome::Refused);
         });
         RequestAppServer::UpdatePendingReceipt(body, answered, UserTransactionInfo::SessionType::BUY_CHIP);
     };
@@ -41,6 +43,12 @@ void PendingReceipts::ResendNow() {
 }
 
 void PendingReceipts::OnCreated() { InitReceiptPendingStatus(); }
+
+void PendingReceipts::KeepPending() {
+    if (mStatus == ReceiptUpdateStatus::IsPending) return;
+    mPurchaseReceiptUpdateTime = 0;
+    InitReceiptPendingStatus();
+}
 
 void PendingReceipts::OnDestroyed() {
     if (mInstance.Get() == this) mInstance.Reset();

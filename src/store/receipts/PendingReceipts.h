@@ -36,12 +36,16 @@ public:
     static void ClearAllPendingTransactionInfo();
     static bool CheckPendingReceipt(Purchase purchase);
     ReceiptUpdateStatus Status() const { return mStatus; }
+    /// A purchase session ended with a receipt the app server has not answered for: from now it is pending, as if
+    /// the app had started with it.
+    void KeepPending();
     /// Resends the pending receipt now, unless one is on its way (the RETRY of a failed confirmation).
     void ResendNow();
     /// The purchase values that a resend's confirmation reports (the chips added, the balance).
     static UserTransactionInfo& Session();
 
-    /// Sends the resend body ({"txn", "provider"}) and reports whether the server confirmed the receipt. Register
+    /// Sends the resend body ({"txn", "provider"}) and reports whether the server answered for the receipt
+    /// (confirmed or refused it). Register
     /// points it at the app server's receipt confirmation; tests set it to answer themselves.
     static inline std::function<void(Json body, std::function<void(bool confirmed)> done)> sendUpdate;
     /// The signed-in provider and whether a session token is stored.

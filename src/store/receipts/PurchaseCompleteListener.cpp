@@ -50,28 +50,35 @@ void ApplyWallet(const Wallet& wallet, UserTransactionInfo& session) {
 
 } // namespace
 
-bool PurchaseCompleteListener::Handle(const HTTPResponse& response, UserTransactionInfo& session,
-                                      std::function<void()> retry) {
+PurchaseCompleteListener::Outcome
+PurchaseCompleteListener::Handle(const HTTPResponse& response, UserTransactionInfo& session,
+                                 std::function<void()> retry, AlertResponseDelegate commands,
+                                 std::function<void(const std::shared_ptr<AlertDialogInfo>&)> ownAlert) {
     StatusDialog::Hide();
     const auto& alert = response.alertinfo;
     if (alert && AsksForRetry(response, *alert)) {
         ShowRetry(*alert, std::move(retry));
-        return false;
+        return Outcome::Undelivered;
     }
     if (alert && alert->type == AlertMessageType::ERROR) {
         if (alert->message && !alert->message->Actions.empty() && alert->message->Actions.front().Command.empty())
             alert->message->Actions.front().Command = kBack;
-        AlertDialog::Create(alert);
-        return false;
+        const bool lostSession = alert->message && alert->message->Code == AlertMessageCode::AUTH_FAIL;
+        if (commands && !lostSession) alert->actionCB = commands;
+        AlertDialog::CreateServerAlert(alert);
+        return lostSession ? Outcome::Undelivered : Outcome::Refused;
     }
     Json answer = Json::Parse(response.responseData);
-    if (response.httpStatusCode != 200 || !answer.IsObject()) return false;
+    if (response.httpStatusCode != 200 || !answer.IsObject()) return Outcome::Unusable;
     if (auto wallet = Wallet::Parse(answer["wallet"])) ApplyWallet(*wallet, session);
     if (auto own = answer.Has("alert") ? AlertDialogInfo::Parse(answer["alert"]) : nullptr) {
-        own->data = answer;
-        AlertDialog::Create(own);
+        own->data = Json::FromText(response.responseData);
+        if (ownAlert)
+            ownAlert(own);
+        else
+            AlertDialog::Create(own);
     }
-    return true;
+    return Outcome::Confirmed;
 }
 
 } // namespace hv

@@ -3,6 +3,14 @@
 
 namespace hv {
 
+std::shared_ptr<HTTPRequest> RequestAppServer::Send(URIList uri, const Json& body, HTTPResponseDelegate responseCB) {
+    auto request = HttpRefactoring::AuthRequest::CreateRequest(RequestType::POST, uri, std::move(responseCB),
+                                                               HttpRequestPriority::DEFAULT);
+    request->AddData(body);
+    request->SendReq();
+    return request;
+}
+
 std::shared_ptr<HTTPRequest> RequestAppServer::UpdatePendingReceipt(const Json& purchaseRequest,
                                                                     HTTPResponseDelegate responseCB,
                                                                     UserTransactionInfo::SessionType pType) {
@@ -11,11 +19,7 @@ std::shared_ptr<HTTPRequest> RequestAppServer::UpdatePendingReceipt(const Json& 
         LogWarning("store", "Transanction type not avaialble");
         return nullptr;
     }
-    auto request = HttpRefactoring::AuthRequest::CreateRequest(RequestType::POST, URIList::PURCHASE_COMPLETE,
-                                                               std::move(responseCB), HttpRequestPriority::DEFAULT);
-    request->AddData(purchaseRequest);
-    request->SendReq();
-    return request;
+    return Send(URIList::PURCHASE_COMPLETE, purchaseRequest, std::move(responseCB));
 }
 
 } // namespace hv

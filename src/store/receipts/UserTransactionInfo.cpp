@@ -2,6 +2,7 @@
 #include "app/core/BalanceUpdate.h"
 #include "app/core/BroadcastManager.h"
 #include "app/core/ProtectedText.h"
+#include "store/balance/AnimateBalance.h"
 #include "store/balance/Currency.h"
 #include "store/balance/DepositLimits.h"
 #include "store/balance/DisplayInfoMap.h"
@@ -10,7 +11,11 @@ namespace hv {
 
 void UserTransactionInfo::Balance(const std::string& value) {
     mBalance = value;
-    BroadcastManager::BroadcastMessage(BroadcastKeys::ChipBalance, Args{Value(BalanceUpdate::Of(value))});
+    // A purchase's balance rolls to the server's figure.
+    auto update = BalanceUpdate::Of(value);
+    update->roll = std::make_shared<AnimateBalance>();
+    update->roll->PlayAnimation = true;
+    BroadcastManager::BroadcastMessage(BroadcastKeys::ChipBalance, Args{Value(update)});
 }
 
 std::string UserTransactionInfo::Get(std::string_view key) { return ProtectedText::Get(key); }

@@ -17,6 +17,7 @@ namespace hv {
 struct Currency;
 struct DepositLimits;
 struct DisplayInfoMap;
+struct LoyaltyTrellisInfo;
 
 class UserTransactionInfo {
 public:
@@ -26,13 +27,14 @@ public:
     // The session's values.
     std::string AddedValue; // chips added by the confirmed purchase
     const std::string& Balance() const { return mBalance; }
-    /// Keeps the player's chip balance as last reported and broadcasts it on ChipBalance.
+    /// Keeps the player's chip balance as last reported and broadcasts it on ChipBalance, to be rolled to.
     void Balance(const std::string& value);
     std::string Country; // not used
     double BonusPercentage = 0;
     std::shared_ptr<Currency> CurrencyInfo;
     std::shared_ptr<DepositLimits> DpLimits;
     std::shared_ptr<DisplayInfoMap> DisplayInfo;
+    std::shared_ptr<LoyaltyTrellisInfo> LyltTrlsInfo; // the store's loyalty bonus display
 
     /// The type of the purchase session under way. Unset (no purchase session in this client): NONE.
     static inline std::function<SessionType()> sessionType;

@@ -1,5 +1,6 @@
 // The inbox: the answer split into messages and offers, the pop-up's tabs and empty note, and what each row's
 // button does.
+#include "app/core/AppNeighbours.h"
 #include "app/nav/ZENTGameState.h"
 #include "messages/inbox/InboxLoader.h"
 #include "messages/inbox/InboxMessageData.h"
@@ -183,13 +184,16 @@ TEST_F(InboxTest, AnOfferButtonBuysWithItsCodeAndOnlyAPurchaseKeepsTheInboxOpen)
     auto offer = rows[0];
     EXPECT_EQ(Shown(offer->Owner(), "Heading"), "Pack");
 
+    std::vector<std::string> codes;
+    AppNeighbours::Get().buyChipsWithCode = [&](const std::string& code) { codes.push_back(code); };
     offer->OnClickActionButton(0, 0, "BTN");
-    EXPECT_FALSE(canvas->FindDeep("NotYetAvailableToast")) << "no promotion code: no purchase starts";
+    EXPECT_TRUE(codes.empty()) << "no promotion code: no purchase starts";
     offer->OnClickActionButton(0, 1, "IMG");
-    EXPECT_FALSE(canvas->FindDeep("NotYetAvailableToast")) << "only buttons act";
+    EXPECT_TRUE(codes.empty()) << "only buttons act";
     Tap(offer->Owner()->FindDeep("OfferButton2"));
     Frames(1);
-    EXPECT_TRUE(canvas->FindDeep("NotYetAvailableToast")) << "the purchase: this edition's store is not there yet";
+    EXPECT_EQ(codes, std::vector<std::string>{"P1"}) << "the purchase opens the store with the offer's code";
+    AppNeighbours::Get().buyChipsWithCode = nullptr;
     EXPECT_TRUE(canvas->FindDeep("InboxPopup", false));
     offer->OnClickActionButton(0, 2, "BTN");
     Frames(1);

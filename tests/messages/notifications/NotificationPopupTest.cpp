@@ -1,3 +1,4 @@
+#include "app/core/AppNeighbours.h"
 #include "app/core/BalanceUpdate.h"
 #include "app/nav/ZENTGameState.h"
 #include "bonus/level/LevelUpNotificationPopupHandler.h"
@@ -17,6 +18,7 @@
 #include "messages/popups/MenuAnimHelper.h"
 #include "net/AlertDialogInfo.h"
 #include "store/balance/BalanceInfo.h"
+#include "store/popups/SpecialOfferPopupHandler.h"
 #include "ui/effects/ZentAbstractAnimation.h"
 #include "ui/lists/SwipeViewHandler.h"
 
@@ -256,10 +258,13 @@ TEST_F(NotificationPopupTest, LowCreditsInItsAlertModeOnlyClosesAndAsANotificati
     Frames(1);
     EXPECT_TRUE(alertMode->IsLaunchedFromAlert());
     EXPECT_EQ(direct->FindDeep("Line1")->Get<Label>()->Shown(), "You need more chips.");
+    int stores = 0;
+    AppNeighbours::Get().buyChips = [&] { ++stores; };
     Tap(direct->FindDeep("Action1"));
     Frames(1);
     EXPECT_FALSE(canvas->FindDeep("LowCreditsPopup", false));
-    EXPECT_TRUE(canvas->FindDeep("NotYetAvailableToast")) << "the purchase: this edition's store is not there yet";
+    EXPECT_EQ(stores, 1) << "the purchase opens the store";
+    AppNeighbours::Get().buyChips = nullptr;
 
     allowErrors = true; // the lobby scene loads for real here, without a back end behind it
     Push(Text("LOW_CREDITS", 0, R"("detail":{"cont":[{"msg":["Low"],"btn":[
@@ -287,8 +292,12 @@ TEST_F(NotificationPopupTest, AnOfferShowsItsTermsLinkAndOnlyItsPurchaseAndTerms
     EXPECT_EQ(handler->_TosGo->GetInChildren<Label>()->Shown(), "Terms");
     handler->OnClickTOS(); // no address: only logged
 
+    std::vector<std::string> codes;
+    AppNeighbours::Get().buyChipsWithCode = [&](const std::string& code) { codes.push_back(code); };
     handler->OnClickActionButton(0, 0, "BTN");
     EXPECT_EQ(Navigator(), ViewControllerStatus::Free) << "a purchase gives the navigator back";
+    EXPECT_EQ(codes, std::vector<std::string>{"P"}) << "the store opens with the offer's code";
+    AppNeighbours::Get().buyChipsWithCode = nullptr;
     handler->OnClickActionButton(0, 1, "BTN");
     Frames(1);
     EXPECT_EQ(routed, std::vector<std::string>{"TOS"});
@@ -427,6 +436,26 @@ TEST_F(NotificationPopupTest, OneButtonSitsInTheMiddleAndTwoShareTheRowEvenly) {
                 right = popup->FindDeep("Action2")->CanvasCenter().x;
     EXPECT_LT(left, middle);
     EXPECT_NEAR(middle - left, right - middle, 1);
+}
+
+TEST_F(NotificationPopupTest, ASpecialOfferBuysOnlyAPackageItHasAndClosesAsThePurchaseStarts) {
+    std::vector<std::string> bought;
+    AppNeighbours::Get().buyPackage = [&](const Json& package) { bought.push_back(package["productId"].Text()); };
+    Push(Text("SPECIAL_OFFER", 0, R"("data":{"offerPercentage":"50","currency":{"code":"USD","symbol":"$"},
+        "googDetails":{"packages":[{"productId":"offer_weekend","chipValue":"500000","orgChipValue":"150000",
+        "price":"4.99","orgPrice":"9.99"}]}})"));
+    Frames(1);
+    auto popup = canvas->FindDeep("SpecialOfferPopup", false);
+    ASSERT_TRUE(popup);
+    auto handler = popup->Get<SpecialOfferPopupHandler>();
+    EXPECT_EQ(handler->_NewChipsValueLabel->Shown(), "500,000");
+    EXPECT_FALSE(handler->BuyPackageAt(1)) << "a position past the offer's packages buys nothing";
+    EXPECT_TRUE(bought.empty());
+    EXPECT_TRUE(handler->BuyPackageAt(0));
+    EXPECT_EQ(bought, std::vector<std::string>{"offer_weekend"});
+    Frames(60);
+    EXPECT_FALSE(canvas->FindDeep("SpecialOfferPopup", false));
+    AppNeighbours::Get().buyPackage = nullptr;
 }
 
 } // namespace

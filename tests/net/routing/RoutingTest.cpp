@@ -6,6 +6,7 @@
 #include "app/config/ApplicationConfig.h"
 #include "app/config/Constants.h"
 #include "app/config/EditionSettings.h"
+#include "app/core/AppNeighbours.h"
 #include "app/core/BroadcastManager.h"
 #include "app/core/IBroadcastListner.h"
 #include "app/core/PlayerPrefs.h"
@@ -291,12 +292,10 @@ TEST_F(RoutingTest, CommandsWithoutTheirScreenShowTheNotYetAvailableToast) {
         int toasts;
     };
     const Case cases[] = {
-        {Command("BUYCHIPS"), "LOBBY_FEATURE_STORE", 1},
         {Command("DGOAL"), "ROUTER_FEATURE_DAILY_GOALS", 1},
         {Command("SOC"), "LOBBY_FEATURE_FRIENDS", 1},
         {Command("GIFT"), "ROUTER_FEATURE_GIFTS", 1},
         {Command("VIP"), "ROUTER_FEATURE_VIP", 1},
-        {Command("PBANK"), "ROUTER_FEATURE_PIGGY_BANK", 1},
         {Command("GLBOARD"), "ROUTER_FEATURE_LEADERBOARD", 1},
         {Command("SWEEPSTAKES", {}, R"({"sweepStakeId":"7"})"), "ROUTER_FEATURE_SWEEPSTAKES", 1},
         {Command("SWEEPSTAKES", {}, R"({"sweepStakeId":""})"), "ROUTER_FEATURE_SWEEPSTAKES", 0},
@@ -311,13 +310,21 @@ TEST_F(RoutingTest, CommandsWithoutTheirScreenShowTheNotYetAvailableToast) {
         Route(c.info);
         EXPECT_EQ(NotYet(c.feature) - before, c.toasts) << c.info->command;
     }
-    // Adding chips is the store when signed in, the sign-in view otherwise.
+    // Buying chips opens the store; adding chips too when signed in (the sign-in view otherwise).
+    int stores = 0;
+    AppNeighbours::Get().buyChips = [&] { ++stores; };
+    Route(Command("BUYCHIPS"));
+    EXPECT_EQ(stores, 1);
     PlayerPrefs::SetString(Constants::ACC_TYPE, "GUST");
-    for (const char* command : {"ADDCHIPS", "BREAKTHEBANK"}) {
-        int before = NotYet("LOBBY_FEATURE_STORE");
+    for (const char* command : {"ADDCHIPS", "BREAKTHEBANK"})
         Route(Command(command));
-        EXPECT_EQ(NotYet("LOBBY_FEATURE_STORE") - before, 1) << command;
-    }
+    EXPECT_EQ(stores, 3);
+    AppNeighbours::Get().buyChips = nullptr;
+    int banks = 0;
+    AppNeighbours::Get().breakTheBank = [&] { ++banks; };
+    Route(Command("PBANK"));
+    EXPECT_EQ(banks, 1) << "the piggy bank's offer";
+    AppNeighbours::Get().breakTheBank = nullptr;
     EXPECT_TRUE(Idle()) << "nothing is left busy";
 }
 

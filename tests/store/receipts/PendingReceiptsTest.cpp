@@ -5,11 +5,9 @@
 #include "store/receipts/TransactionInfoKey.h"
 #include "store/receipts/UserTransactionInfo.h"
 
-#include "app/core/AppPlatform.h"
 #include "app/core/PlayerPrefs.h"
 #include "app/core/ProcessStatics.h"
-#include "platform/storage/FileSecretStore.h"
-#include "platform/storage/TempFolder.h"
+#include "store/ProtectedStorage.h"
 #include "support/EngineFixture.h"
 
 #include <cmath>
@@ -24,9 +22,8 @@ protected:
     void SetUp() override {
         EngineTest::SetUp();
         ProcessStatics::ResetAll();
-        folder = std::make_unique<TempFolder>();
-        secrets = std::make_unique<FileSecretStore>(*folder / "secrets");
-        AppPlatform::SetSecrets(secrets.get());
+        storage = std::make_unique<ProtectedStorage>();
+        secrets = storage->secrets.get();
         PendingReceipts::sendUpdate = [this](const Json& body, std::function<void(bool)> done) {
             sent.push_back(body);
             answer = std::move(done);
@@ -39,9 +36,7 @@ protected:
         PendingReceipts::sendUpdate = nullptr;
         PendingReceipts::hasSessionToken = nullptr;
         PendingReceipts::provider = nullptr;
-        AppPlatform::SetSecrets(nullptr);
-        secrets.reset();
-        folder.reset();
+        storage.reset();
     }
     void StoreReceipt() {
         UserTransactionInfo::BuyChipReferenceID("ref-1");
@@ -51,8 +46,8 @@ protected:
     }
     void RunSeconds(double seconds) { Frames(static_cast<int>(std::lround(seconds * 60))); }
 
-    std::unique_ptr<TempFolder> folder;
-    std::unique_ptr<FileSecretStore> secrets;
+    std::unique_ptr<ProtectedStorage> storage;
+    FileSecretStore* secrets = nullptr;
     std::vector<Json> sent;
     std::function<void(bool)> answer;
     bool token = true;
@@ -101,7 +96,8 @@ TEST_F(PendingReceiptsTest, TheClockResendsAfter300SecondsWithASessionAndAConfir
     RunSeconds(400);
     EXPECT_EQ(sent.size(), 1u) << "one resend at a time";
     answer(false);
-    EXPECT_TRUE(PendingReceipts::CheckPendingReceipt(PendingReceipts::Purchase::BUY_CHIP)) << "refused: still pending";
+    EXPECT_TRUE(PendingReceipts::CheckPendingReceipt(PendingReceipts::Purchase::BUY_CHIP))
+        << "not answered for: still pending";
     RunSeconds(301);
     ASSERT_EQ(sent.size(), 2u);
     answer(true);
