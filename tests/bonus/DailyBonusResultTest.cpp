@@ -7,6 +7,7 @@
 #include "bonus/BonusRewardManager.h"
 #include "bonus/CollectBonusRequest.h"
 #include "bonus/DailyBonusInfo.h"
+#include "bonus/HourlyBonusCollected.h"
 #include "bonus/daily/DailyBonusDayPrefabHandler.h"
 #include "bonus/daily/DailyBonusHandler.h"
 #include "bonus/daily/DailyBonusPopupHandler.h"
@@ -266,6 +267,15 @@ TEST_F(DailyBonusResult, TheOpenersHandThePopupTodaysReplyAndTheLobbyWaitsForIt)
 
 namespace hv::test {
 
+/// The balance of each collected-bonus message heard.
+struct CollectedHeard final : Component, IBroadcastListner {
+    std::vector<std::string> balances;
+    void BroadcastMessage(BroadcastKeys, const std::optional<Args>& datas) override {
+        auto collected = datas && datas->Size() > 0 ? (*datas)[0].As<HourlyBonusCollected>() : nullptr;
+        balances.push_back(collected ? collected->balance : "not a collected bonus");
+    }
+};
+
 // The older pop-up: a reply alone changes nothing; given the pop-up's object it marks today and names tomorrow by
 // the streak's count, and its collect removes it half a second later, telling the header its balance.
 TEST_F(DailyBonusResult, TheOlderPopupMarksTodayAndTomorrowAndItsCollectClosesItHalfASecondLater) {
@@ -283,7 +293,7 @@ TEST_F(DailyBonusResult, TheOlderPopupMarksTodayAndTomorrowAndItsCollectClosesIt
     auto handler = popup->Get<DailyBonusPopupHandler>();
     auto reply = DailyBonusInfo::JSONToDailyBonus(R"({"chipsOffered":"9000","chips":{"balance":"1234"}})");
     reply->ConseqDays = 3;
-    auto heard = E().GetWorld().Create("Listener")->Add<KeysHeard>();
+    auto heard = E().GetWorld().Create("Listener")->Add<CollectedHeard>();
     BroadcastManager::AddListener(BroadcastKeys::HourlyBonus, Ref<Component>(heard.Get()));
 
     handler->SetAsset(Value(), Args{Value(reply)});
@@ -301,7 +311,8 @@ TEST_F(DailyBonusResult, TheOlderPopupMarksTodayAndTomorrowAndItsCollectClosesIt
     Frames(20);
     EXPECT_TRUE(popup) << "it waits half a second";
     ASSERT_TRUE(Pump([&] { return !popup; }));
-    EXPECT_EQ(heard->keys, std::vector<BroadcastKeys>{BroadcastKeys::HourlyBonus});
+    EXPECT_EQ(heard->balances, std::vector<std::string>{"1234"})
+        << "the header hears the balance as the server wrote it";
     ASSERT_TRUE(Pump([&] { return Received("/bonus/dailybonus/tracking").size() == 1; })) << "the tap is noted";
 }
 

@@ -112,7 +112,7 @@ Task DailyBonusPopupHandler::CloseLater() {
     co_await Seconds(kCloseWait);
     if (auto sound = SoundManager::instance()) sound->StopLoop();
     auto collected = std::make_shared<HourlyBonusCollected>();
-    collected->balance = chipBalance;
+    collected->balance = FormatFixed(chipBalance, 0); // a whole number of chips, as the server writes it
     BroadcastManager::BroadcastMessage(BroadcastKeys::HourlyBonus, Args{Value(collected)});
     if (notificationPopup) Destroy(notificationPopup);
 }
