@@ -19,14 +19,9 @@ Sprite Square(float units = 100) {
 /// Area covered by the list's triangles.
 float Area(const DrawList& list) {
     float area = 0;
-    for (const DrawBatch& b : list.Batches()) {
-        const Vertex* v = list.Vertices().data() + b.firstVertex;
-        const int* idx = list.Indices().data() + b.firstIndex;
-        for (uint32_t i = 0; i + 2 < b.indexCount; i += 3) {
-            const Vertex &p = v[idx[i]], &q = v[idx[i + 1]], &r = v[idx[i + 2]];
-            area += std::fabs((q.x - p.x) * (r.y - p.y) - (r.x - p.x) * (q.y - p.y)) / 2;
-        }
-    }
+    test::ForEachTriangle(list, [&](const Vertex& p, const Vertex& q, const Vertex& r) {
+        area += std::fabs((q.x - p.x) * (r.y - p.y) - (r.x - p.x) * (q.y - p.y)) / 2;
+    });
     return area;
 }
 
