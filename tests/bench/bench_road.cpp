@@ -44,6 +44,13 @@
 // With BENCH_PROFILE_CLOCK=thread the phases and steps are the main thread's processor time instead of the clock's;
 // with BENCH_OPENING_FRAMES set, every opening frame is listed on stderr.
 //   frame_vs_floor     a whole spinning frame against handing the same draw list straight to the renderer
+// Against the plain SDL program beside the bench (sdl_floor.cpp), in rounds, median of the rounds' ratios:
+//   first_frame_vs_sdl  the client process's first frame alone against the floor's first frame, started in turn
+//   frame_vs_sdl_lobby, frame_vs_sdl_spin  the client's whole frames around one it drew while the lobby scrolls
+//                      and while the reels spin, against the floor drawing that frame again (its geometry and
+//                      the pixels of its textures); frame_vs_sdl the larger
+//   peak_rss_vs_sdl    peak_rss_mb against the floor's peak holding as many textures of the same sizes as the
+//                      client held at its most
 //   draw_calls         the most draw calls in one frame of the road on the lobby or a machine: scrolling,
 //                      spinning, idle, opening, pop-ups and the bonus's fly-in alike
 //   peak_rss_mb        the most memory the client process held over the road and the loop after it
@@ -439,11 +446,13 @@ struct Figures {
     std::vector<bench::LiveTexture> mostTextures;  // the textures alive when they took the most pixels
 };
 
-/// A round against the floor program: the client's drawn frames while it plays, and the one of them written out for
-/// the floor to draw again.
+/// A round against the floor program: the client's drawn frames around the one written out for the floor to draw
+/// again, which show much the same (the list moving, the reels turning).
 struct FloorRound {
+    static constexpr size_t kAround = 5; // drawn frames kept on each side of the one written out
     std::vector<double> framesMs;
     size_t recordAt = 0; // the drawn frame written out, counting from 1
+    size_t drawn = 0;    // so far
     fs::path file;
     bool written = false;
 };
@@ -556,8 +565,10 @@ public:
             if (bench::Pixels(live) > bench::Pixels(figures.mostTextures)) figures.mostTextures = std::move(live);
         }
         if (!floorRound) return;
-        floorRound->framesMs.push_back(frameMs);
-        if (floorRound->framesMs.size() == floorRound->recordAt && mTiming.last)
+        const size_t at = ++floorRound->drawn;
+        if (at + FloorRound::kAround >= floorRound->recordAt && at <= floorRound->recordAt + FloorRound::kAround)
+            floorRound->framesMs.push_back(frameMs);
+        if (at == floorRound->recordAt && mTiming.last)
             floorRound->written = bench::WriteFrame(floorRound->file, *mTiming.last, mTiming.lastClear,
                                                     mDriver.GetClient().GetEngine().GetUi().ScreenPixels(), renderer);
     }
@@ -774,14 +785,14 @@ struct AgainstFloor {
     fs::path lastFrame;
 };
 
-/// Rounds of `play` (given the round's number) against the floor program: in each, the client's drawn frames, and
-/// the floor drawing the round's `recordAt`-th drawn frame as many times; a round's ratio is the median of the
-/// client's frames against the median of the floor's. False with the reason when a round could not be measured.
+/// Rounds of `play` (given the round's number) against the floor program: in each, the client's drawn frames around
+/// its `recordAt`-th, and the floor drawing that frame again; a round's ratio is the median of the client's frames
+/// against the median of the floor's. False with the reason when a round could not be measured.
 bool PlayAgainstFloor(Road& road, bench::FloorProcess& floor, const fs::path& file, size_t recordAt,
                       const std::function<bool(int, std::string&)>& play, AgainstFloor& out, std::string& why) {
     const int rounds = std::max(1, EnvInt("BENCH_FLOOR_ROUNDS", kFloorRounds));
     for (int r = 0; r < rounds; ++r) {
-        FloorRound round{{}, recordAt, file, false};
+        FloorRound round{{}, recordAt, 0, file, false};
         road.floorRound = &round;
         const bool played = play(r, why);
         road.floorRound = nullptr;
@@ -789,7 +800,8 @@ bool PlayAgainstFloor(Road& road, bench::FloorProcess& floor, const fs::path& fi
         const std::string what = file.filename().string() + ", round " + std::to_string(r + 1) + ": ";
         if (!round.written) return (why = what + "its frame was not written"), false;
         if (floor.Ask("load " + file.string()) != "ok") return (why = what + "the floor did not load it"), false;
-        const auto answer = floor.Ask("draw " + std::to_string(round.framesMs.size()));
+        constexpr size_t kFloorFrames = 31; // the floor's frames of a round, for its median
+        const auto answer = floor.Ask("draw " + std::to_string(kFloorFrames));
         const double floorMs = answer ? bench::Figure(*answer, "ms").value_or(0) : 0;
         if (floorMs <= 0) return (why = what + "the floor did not draw it"), false;
         out.ratios.push_back(AtPercentile(round.framesMs, 0.5) / floorMs);
@@ -875,7 +887,7 @@ int PlayRoad(const std::string& server, const fs::path& folder, Steady::time_poi
     if (!PlayAgainstFloor(road, floorProgram, floorFolder / "lobby.frame", Road::kDragFrames / 2, drag, lobbyFloor,
                           why))
         return Fail(why);
-    constexpr size_t kSpinningFrame = 40; // drawn frames after the tap: every reel turning
+    constexpr size_t kSpinningFrame = 40; // drawn frames after the tap: every reel turning, from 35 to 45 too
     const auto spin = [&road](int, std::string& failed) { return road.Play(Phase::Other, kSpin, failed); };
     if (!road.Play(Phase::Other, kCollectHourly, why)) return Fail(why);
     for (const Destination& to : kDestinations) {
