@@ -14,6 +14,9 @@ struct DrawContext {
     float scale;    // pixels per canvas unit
     float heightPx; // window height, to turn y up into y down
     float alpha = 1;
+    /// The caller changes the colours of what is drawn before it shows (a material): nothing drawn here can count
+    /// on a colour staying opaque.
+    bool recoloured = false;
     Vec2 ToPixels(Vec2 canvas) const { return {canvas.x * scale, heightPx - canvas.y * scale}; }
 };
 

@@ -44,6 +44,13 @@
 // With BENCH_PROFILE_CLOCK=thread the phases and steps are the main thread's processor time instead of the clock's;
 // with BENCH_OPENING_FRAMES set, every opening frame is listed on stderr.
 //   frame_vs_floor     a whole spinning frame against handing the same draw list straight to the renderer
+// Against the plain SDL program beside the bench (sdl_floor.cpp), in rounds, median of the rounds' ratios:
+//   first_frame_vs_sdl  the client process's first frame alone against the floor's first frame, started in turn
+//   frame_vs_sdl_lobby, frame_vs_sdl_spin  the client's whole frames around one it drew while the lobby scrolls
+//                      and while the reels spin, against the floor drawing that frame again (its geometry and
+//                      the pixels of its textures); frame_vs_sdl the larger
+//   peak_rss_vs_sdl    peak_rss_mb against the floor's peak holding as many textures of the same sizes as the
+//                      client held at its most
 //   draw_calls         the most draw calls in one frame of the road on the lobby or a machine: scrolling,
 //                      spinning, idle, opening, pop-ups and the bonus's fly-in alike
 //   peak_rss_mb        the most memory the client process held over the road and the loop after it
@@ -71,6 +78,7 @@
 // right after the sign-in.
 // To see what a figure comes from: BENCH_DUMP_OVER=N lists the batches of every frame of more than N draw calls,
 // and BENCH_GROWTH_TRACE=1 prints the memory and the caches after each visit of the growth loop, both on stderr.
+#include "FloorProgram.h"
 #include "HeapCount.h"
 #include "SeeAllRound.h"
 #include "devtools/drive/BackendProcess.h"
@@ -100,6 +108,7 @@
 #include <cxxabi.h>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <optional>
 #include <spawn.h>
 #include <string>
@@ -434,6 +443,18 @@ struct Figures {
     std::vector<Switch> switches;                  // the slowest switch of each road
     std::vector<double> lobbyScreens, spinScreens; // the area drawn in each drawn frame, in windows
     double mostScreens = 0;                        // of any drawn frame on the lobby or a machine
+    std::vector<bench::LiveTexture> mostTextures;  // the textures alive when they took the most pixels
+};
+
+/// A round against the floor program: the client's drawn frames around the one written out for the floor to draw
+/// again, which show much the same (the list moving, the reels turning).
+struct FloorRound {
+    static constexpr size_t kAround = 5; // drawn frames kept on each side of the one written out
+    std::vector<double> framesMs;
+    size_t recordAt = 0; // the drawn frame written out, counting from 1
+    size_t drawn = 0;    // so far
+    fs::path file;
+    bool written = false;
 };
 
 // A spin of the growth loop. One with anticipation or a big win keeps the stop button up for longer: wait for the
@@ -499,6 +520,7 @@ public:
         case Phase::Other:
             break;
         }
+        if (drew) Floor(frameMs);
         if (drew && countDrawCalls && OnLobbyOrMachine()) {
             figures.drawCalls = std::max(figures.drawCalls, mTiming.drawCalls);
             if (mTiming.last) {
@@ -531,6 +553,24 @@ public:
         s.switches = switches;
         s.phases[static_cast<size_t>(profile::Phase::Render)] = 0;
         return s;
+    }
+
+    /// Keeps what the floor program needs of a drawn frame: its length and, at the round's chosen frame, the frame
+    /// itself; and, now and then, the textures alive, when they are the most so far.
+    void Floor(double frameMs) {
+        constexpr int kTexturesEvery = 30; // drawn frames between two looks at the textures alive
+        IRenderer& renderer = mDriver.GetClient().Renderer();
+        if (++mDrawnFrames % kTexturesEvery == 0) {
+            auto live = bench::LiveTextures(renderer);
+            if (bench::Pixels(live) > bench::Pixels(figures.mostTextures)) figures.mostTextures = std::move(live);
+        }
+        if (!floorRound) return;
+        const size_t at = ++floorRound->drawn;
+        if (at + FloorRound::kAround >= floorRound->recordAt && at <= floorRound->recordAt + FloorRound::kAround)
+            floorRound->framesMs.push_back(frameMs);
+        if (at == floorRound->recordAt && mTiming.last)
+            floorRound->written = bench::WriteFrame(floorRound->file, *mTiming.last, mTiming.lastClear,
+                                                    mDriver.GetClient().GetEngine().GetUi().ScreenPixels(), renderer);
     }
 
     /// Whether the scene showing is the lobby or one of the reel machines.
@@ -647,8 +687,8 @@ public:
     }
 
     /// A drag across the middle of the window, as the window would deliver it, one move a frame; then it coasts.
-    void Scroll(Vec2 by, int coastFrames) {
-        phase = Phase::Lobby;
+    void Scroll(Vec2 by, int coastFrames, Phase during = Phase::Lobby) {
+        phase = during;
         Client& client = mDriver.GetClient();
         Ui& ui = client.GetEngine().GetUi();
         const Vec2 from{kWindow.x / 2.0f, kWindow.y / 2.0f};
@@ -660,8 +700,8 @@ public:
         };
         send(InputEvent::Type::PointerMove, from);
         send(InputEvent::Type::PointerDown, from);
-        for (int i = 1; i <= kDragFrames; ++i) {
-            send(InputEvent::Type::PointerMove, from + by * (static_cast<float>(i) / kDragFrames));
+        for (size_t i = 1; i <= kDragFrames; ++i) {
+            send(InputEvent::Type::PointerMove, from + by * (static_cast<float>(i) / static_cast<float>(kDragFrames)));
             client.Frame();
         }
         send(InputEvent::Type::PointerUp, from + by);
@@ -671,13 +711,14 @@ public:
     }
 
     static constexpr Vec2 kWindow{1334, 750};
-    static constexpr int kDragFrames = 12;
+    static constexpr size_t kDragFrames = 12;
     static constexpr int kQuietFrames = 10;   // an opening has settled after this many quiet frames in a row
     static constexpr int kSettleFrames = 300; // or, at the most, after this many (5 s of game time)
     static constexpr std::chrono::seconds kSettleWall{5}; // and as much of the clock
     Phase phase = Phase::Other;
     bool countDrawCalls = true;
-    std::string opening; // the screen that opens
+    FloorRound* floorRound = nullptr; // while a round against the floor plays
+    std::string opening;              // the screen that opens
     Figures figures;
 
 private:
@@ -692,6 +733,7 @@ private:
     double mThreadCpuBefore = ThreadCpuMs();
     Switches mSwitchesBefore = SwitchesNow();
     size_t mTasksBefore = 0;
+    int mDrawnFrames = 0;
 };
 
 constexpr const char* kLanding = "until view PlayButton\ntap PlayButton\nuntil view GuestButton\n";
@@ -733,6 +775,46 @@ constexpr int kFirstFrameBound = 600; // frames to wait for the first drawn one
 int Fail(const std::string& why) {
     std::fprintf(stderr, "bench_road: %s\n", why.c_str());
     return 1;
+}
+
+constexpr int kFloorRounds = 7; // rounds against the floor program, each figure (BENCH_FLOOR_ROUNDS)
+
+/// What rounds against the floor gave: a ratio a round, and the last round's frame, kept on disk.
+struct AgainstFloor {
+    std::vector<double> ratios, floorMs;
+    fs::path lastFrame;
+};
+
+/// Rounds of `play` (given the round's number) against the floor program: in each, the client's drawn frames around
+/// its `recordAt`-th, and the floor drawing that frame again; a round's ratio is the median of the client's frames
+/// against the median of the floor's. False with the reason when a round could not be measured.
+bool PlayAgainstFloor(Road& road, bench::FloorProcess& floor, const fs::path& file, size_t recordAt,
+                      const std::function<bool(int, std::string&)>& play, AgainstFloor& out, std::string& why) {
+    const int rounds = std::max(1, EnvInt("BENCH_FLOOR_ROUNDS", kFloorRounds));
+    for (int r = 0; r < rounds; ++r) {
+        FloorRound round{{}, recordAt, 0, file, false};
+        road.floorRound = &round;
+        const bool played = play(r, why);
+        road.floorRound = nullptr;
+        if (!played) return false;
+        const std::string what = file.filename().string() + ", round " + std::to_string(r + 1) + ": ";
+        if (!round.written) return (why = what + "its frame was not written"), false;
+        if (floor.Ask("load " + file.string()) != "ok") return (why = what + "the floor did not load it"), false;
+        constexpr size_t kFloorFrames = 31; // the floor's frames of a round, for its median
+        const auto answer = floor.Ask("draw " + std::to_string(kFloorFrames));
+        const double floorMs = answer ? bench::Figure(*answer, "ms").value_or(0) : 0;
+        if (floorMs <= 0) return (why = what + "the floor did not draw it"), false;
+        out.ratios.push_back(AtPercentile(round.framesMs, 0.5) / floorMs);
+        out.floorMs.push_back(floorMs);
+    }
+    out.lastFrame = file;
+    return true;
+}
+
+/// `NAME` the median of the rounds' ratios, `NAME_floor_ms` the floor's median frame.
+void PrintAgainstFloor(const std::string& name, const AgainstFloor& a) {
+    std::printf("%s %.2f ratio\n", name.c_str(), AtPercentile(a.ratios, 0.5));
+    std::printf("%s_floor_ms %.2f ms\n", name.c_str(), AtPercentile(a.floorMs, 0.5));
 }
 
 /// The client's side: plays the road against the back end the measuring process started, and prints the figures.
@@ -791,11 +873,30 @@ int PlayRoad(const std::string& server, const fs::path& folder, Steady::time_poi
         road.Scroll({-500, 0}, kCoast);
         road.Scroll({500, 0}, kCoast);
     }
+    // The same frames against the plain SDL program drawing one of them again, a drag a round, and then spins.
+    const fs::path floorFolder = folder / "floor";
+    fs::create_directories(floorFolder);
+    bench::FloorProcess floorProgram;
+    if (!floorProgram.Start({"replay", setup.fonts}, why)) return Fail(why);
+    AgainstFloor lobbyFloor, spinFloor;
+    const auto drag = [&road](int, std::string&) { // down and back, so that the tiles the road taps stay in place
+        road.Scroll({0, -300}, kCoast, Phase::Other);
+        road.Scroll({0, 300}, kCoast, Phase::Other);
+        return true;
+    };
+    if (!PlayAgainstFloor(road, floorProgram, floorFolder / "lobby.frame", Road::kDragFrames / 2, drag, lobbyFloor,
+                          why))
+        return Fail(why);
+    constexpr size_t kSpinningFrame = 40; // drawn frames after the tap: every reel turning, from 35 to 45 too
+    const auto spin = [&road](int, std::string& failed) { return road.Play(Phase::Other, kSpin, failed); };
     if (!road.Play(Phase::Other, kCollectHourly, why)) return Fail(why);
     for (const Destination& to : kDestinations) {
         if (!road.Play(Phase::Other, to.find, why) || !road.Open(to.name, to.open, why)) return Fail(why);
         for (int i = 0; to.spins && i < kRoadSpins; ++i)
             if (!road.Play(Phase::Spinning, kSpin, why)) return Fail(why);
+        if (to.spins && spinFloor.ratios.empty() &&
+            !PlayAgainstFloor(road, floorProgram, floorFolder / "spin.frame", kSpinningFrame, spin, spinFloor, why))
+            return Fail(why);
         if (!road.Open("lobby_again", kBackToLobby, why)) return Fail(why);
     }
     const double peak = PeakMb();
@@ -847,6 +948,12 @@ int PlayRoad(const std::string& server, const fs::path& folder, Steady::time_poi
     const double floor = AtPercentile(f.spinFloor, 0.5);
     if (has(!f.spinFrame.empty() && floor > 0, "frame_vs_floor"))
         std::printf("frame_vs_floor %.2f ratio\n", AtPercentile(f.spinFrame, 0.5) / floor);
+    if (has(!lobbyFloor.ratios.empty() && !spinFloor.ratios.empty(), "frame_vs_sdl")) {
+        std::printf("frame_vs_sdl %.2f ratio\n",
+                    std::max(AtPercentile(lobbyFloor.ratios, 0.5), AtPercentile(spinFloor.ratios, 0.5)));
+        PrintAgainstFloor("frame_vs_sdl_lobby", lobbyFloor);
+        PrintAgainstFloor("frame_vs_sdl_spin", spinFloor);
+    }
     if (has(f.drawCalls >= 0, "draw_calls")) std::printf("draw_calls %d count\n", f.drawCalls);
     if (has(!f.lobbyScreens.empty() && !f.spinScreens.empty(), "drawn_screens")) {
         std::printf("drawn_screens_lobby %.2f ratio\n", AtPercentile(f.lobbyScreens, 0.5));
@@ -909,7 +1016,21 @@ int PlayRoad(const std::string& server, const fs::path& folder, Steady::time_poi
     const Heap heapAfter = HeapNow();
     const Caches cachesAfter = CachesNow();
 
-    std::printf("peak_rss_mb %.1f MB\n", std::max(peak, PeakMb()));
+    const double clientPeak = std::max(peak, PeakMb());
+    std::printf("peak_rss_mb %.1f MB\n", clientPeak);
+    // The floor's peak: the same window, renderer and fonts, with as many textures of the same sizes as the client
+    // held at its most, the spinning frame's among them with their pixels, and that frame drawn.
+    const fs::path sizes = floorFolder / "live.sizes";
+    if (!bench::WriteSizes(sizes, f.mostTextures, client.GetEngine().GetUi().ScreenPixels()))
+        return Fail("cannot write " + sizes.string());
+    const auto floorPeak = bench::RunForOutput(bench::FloorProcess::Program(),
+                                               {"memory", setup.fonts, sizes.string(), spinFloor.lastFrame.string()});
+    const double floorPeakMb = floorPeak ? bench::Figure(*floorPeak, "peak_kb").value_or(0) / 1024.0 : 0;
+    if (floorPeakMb <= 0) return Fail("no samples for peak_rss_vs_sdl: the floor program did not say its peak");
+    std::printf("peak_rss_vs_sdl %.2f ratio\n", clientPeak / floorPeakMb);
+    std::printf("peak_rss_sdl_mb %.1f MB\n", floorPeakMb);
+    std::printf("peak_textures_mb %.1f MB\n",
+                static_cast<double>(bench::Pixels(f.mostTextures)) * 4 / (1024.0 * 1024.0));
     std::printf("growth_mb %.1f MB\n", after - before);
     std::printf("growth_spins %d count\n", spun);
     std::printf("growth_scene_changes %d count\n", changes);
@@ -938,6 +1059,46 @@ int PlayRoad(const std::string& server, const fs::path& folder, Steady::time_poi
     return 0;
 }
 
+/// The steady clock now, as the started program reads it from kSpawnedVariable.
+std::pair<std::string, std::string> SpawnedNow() {
+    return {kSpawnedVariable, std::to_string(std::chrono::nanoseconds(Steady::now().time_since_epoch()).count())};
+}
+
+/// `first_frame_vs_sdl`: rounds of starting the client process for its first frame alone, on a first start, and
+/// the floor program for its one frame of text in the same window, in turn (which goes first alternates); the
+/// median of the rounds' ratios. The back end is already running.
+bool FirstFrameAgainstFloor(const fs::path& self, const fs::path& folder, std::string& why) {
+    const int rounds = std::max(1, EnvInt("BENCH_FLOOR_ROUNDS", kFloorRounds));
+    const std::string fonts = ClientSetup{}.fonts;
+    const Vec2i window = ClientSetup{}.size;
+    std::vector<double> ratios, clientMs, floorMs;
+    for (int r = 0; r < rounds; ++r) {
+        const std::string first = (folder / ("first-frame-" + std::to_string(r))).string();
+        std::optional<double> client, floor;
+        for (int turn = 0; turn < 2; ++turn) {
+            if ((turn + r) % 2 == 0) {
+                const auto out = bench::RunForOutput(
+                    self, {}, {{kFolderVariable, first}, {"BENCH_FIRST_FRAME_ONLY", "1"}, SpawnedNow()});
+                client = out ? bench::Figure(*out, "first_frame_ms") : std::nullopt;
+            } else {
+                const auto out = bench::RunForOutput(
+                    bench::FloorProcess::Program(),
+                    {"first-frame", fonts, std::to_string(window.x), std::to_string(window.y)}, {SpawnedNow()});
+                floor = out ? bench::Figure(*out, "first_frame_ms") : std::nullopt;
+            }
+        }
+        if (!client || !floor || *floor <= 0) return (why = "no samples for first_frame_vs_sdl"), false;
+        ratios.push_back(*client / *floor);
+        clientMs.push_back(*client);
+        floorMs.push_back(*floor);
+    }
+    std::printf("first_frame_vs_sdl %.2f ratio\n", AtPercentile(ratios, 0.5));
+    std::printf("first_frame_rounds_ms %.1f ms\n", AtPercentile(clientMs, 0.5));
+    std::printf("first_frame_sdl_ms %.1f ms\n", AtPercentile(floorMs, 0.5));
+    std::fflush(stdout);
+    return true;
+}
+
 /// The measuring side: starts the back end, then the client process, and waits for it.
 int Measure() {
     const fs::path self = fs::canonical("/proc/self/exe");
@@ -958,6 +1119,8 @@ int Measure() {
         if (int error = posix_spawn(&client, program.c_str(), nullptr, nullptr, argv, environ); error != 0)
             return Fail("cannot start the client process: " + std::string(std::strerror(error)));
         if (waitpid(client, &status, 0) != client) return Fail("lost the client process");
+        if (WIFEXITED(status) && WEXITSTATUS(status) == 0 && !FirstFrameAgainstFloor(self, folder, why))
+            return Fail(why);
     }
     fs::remove_all(folder);
     if (WIFSIGNALED(status)) return Fail("the client process ended on signal " + std::to_string(WTERMSIG(status)));

@@ -1,5 +1,6 @@
 #pragma once
 // The game search pop-up as the header's search button opens it, for tests and the bench.
+#include "app/nav/ZentSceneManager.h"
 #include "engine/Engine.h"
 #include "engine/Object.h"
 #include "engine/World.h"
@@ -14,7 +15,9 @@ inline Ref<SearchGameView> OpenSearch() {
     Destroy(button);
     for (const char* name : {"SearchPopup", "SearchPopupVIP"})
         if (auto popup = Engine::Get().GetWorld().FindRoot(name)) return popup->Get<SearchGameView>();
-    return nullptr;
+    // A scene with a pop-up layer opens it there.
+    Ref<Object> layer = ZentSceneManager::LocalPopupCanvas();
+    return layer ? layer->GetInChildren<SearchGameView>(true) : nullptr;
 }
 
 } // namespace hv::test

@@ -47,6 +47,7 @@
 #include "platform/plugins/LinkSocket.h"
 #include "platform/plugins/PushPlugin.h"
 #include "platform/plugins/webview/WebViewDesktopPlugin.h"
+#include "platform/storage/DeferredSecretStore.h"
 #include "platform/storage/FilePreferences.h"
 #include "platform/storage/KeyringSecretStore.h"
 #include "platform/video/SdlFontRasterizer.h"
@@ -123,12 +124,16 @@ void Client::OpenServices() {
     mPreferences = std::make_unique<FilePreferences>(mPaths.Data() / kPreferencesFile);
     if (!mPreferences->OpenProblem().empty())
         LogWarning("preferences", "set aside and started afresh: {}", mPreferences->OpenProblem());
-    std::string noKeyring;
-    mSecrets = KeyringSecretStore::OpenBest(mPaths.Data(), &noKeyring);
-    if (noKeyring.empty())
-        LogInfo("secrets", "kept in the {}", mSecrets->Where());
-    else
-        LogInfo("secrets", "kept in the {} ({})", mSecrets->Where(), noKeyring);
+    auto secrets = std::make_unique<DeferredSecretStore>(
+        [folder = mPaths.Data()](std::string& noKeyring) { return KeyringSecretStore::OpenBest(folder, &noKeyring); },
+        [](const ISecretStore& store, const std::string& noKeyring) {
+            if (noKeyring.empty())
+                LogInfo("secrets", "kept in the {}", store.Where());
+            else
+                LogInfo("secrets", "kept in the {} ({})", store.Where(), noKeyring);
+        });
+    mDeferredSecrets = secrets.get();
+    mSecrets = std::move(secrets);
     auto curl = std::make_shared<CurlHttp>();
     mCurl = curl.get();
     mHttp = std::move(curl);
@@ -367,8 +372,10 @@ bool Client::Frame() {
     // beside the window and the first frame, they hold up the libraries those load (one loader at a time); the
     // intro's first open waits for what is left.
     if (drew) mClips->OpenLibrariesAhead();
-    // The HTTP library (thirty libraries) likewise: the first request comes frames later, after the splash.
+    // The HTTP library (thirty libraries) likewise: the first request comes frames later, after the splash. And the
+    // secrets, whose keyring's library and the session bus's answer the first frame does not need either.
     if (drew) mCurl->OpenLibraryAhead();
+    if (drew) mDeferredSecrets->OpenAhead();
     if (frameObserver)
         frameObserver(std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count(), drew);
     return drew;

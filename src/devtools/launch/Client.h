@@ -33,6 +33,7 @@ class IWindow;
 class SdlAudio;
 class CountingRenderer;
 class CurlHttp;
+class DeferredSecretStore;
 class DesktopBridge;
 class FfmpegVideoDecoder;
 class LinkOpener;
@@ -118,6 +119,7 @@ private:
     std::unique_ptr<CountingRenderer> mRenderer;
     std::unique_ptr<FilePreferences> mPreferences;
     std::unique_ptr<ISecretStore> mSecrets;
+    DeferredSecretStore* mDeferredSecrets = nullptr; // mSecrets
     std::shared_ptr<IHttp> mHttp;
     CurlHttp* mCurl = nullptr;        // mHttp
     std::shared_ptr<IHttp> mGameHttp; // mHttp, or what wrapHttp made around it

@@ -16,6 +16,10 @@ public:
     Vec2i TextureSize(TextureId tex) const override { return mInner.TextureSize(tex); }
     int Render(const DrawList& list, Color clear) override { return mInner.Render(list, clear); }
     std::vector<uint8_t> ReadPixels(int& w, int& h) override { return mInner.ReadPixels(w, h); }
+    std::vector<TextureId> Textures() const override { return mInner.Textures(); }
+    std::vector<uint8_t> ReadTexture(TextureId tex, int x, int y, int w, int h) override {
+        return mInner.ReadTexture(tex, x, y, w, h);
+    }
 
 protected:
     IRenderer& Inner() const { return mInner; }

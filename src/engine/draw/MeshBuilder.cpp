@@ -234,43 +234,58 @@ void MeshBuilder::Image(DrawList& list, const Sprite& sprite, const Rect& rect, 
     m.Emit(list, rect, look.rotation, look.pivot);
 }
 
-void MeshBuilder::RoundedRect(DrawList& list, const Rect& rect, float radius, Color color, float feather) {
+void MeshBuilder::RoundedRect(DrawList& list, const Rect& rect, float radius, Color color, float feather,
+                              const Rounded* under) {
     if (rect.w <= 0 || rect.h <= 0 || color.a <= 0) return;
     feather = std::max(feather, 0.f);
     radius = std::clamp(radius, 0.f, std::min(rect.w, rect.h) / 2);
     const int segments = std::clamp(static_cast<int>(radius / 3), 2, 12);
-    std::vector<Vec2> inner, outer;
-    RoundedContour(Inflate(rect, -feather / 2), std::max(radius - feather / 2, 0.f), segments, inner);
+    const Rect solidRect = Inflate(rect, -feather / 2);
+    const float solidRadius = std::max(radius - feather / 2, 0.f);
+    std::vector<Vec2> inner, outer, hole;
+    RoundedContour(solidRect, solidRadius, segments, inner);
     RoundedContour(Inflate(rect, feather / 2), radius + feather / 2, segments, outer);
+    if (under) {
+        // Within both solid parts, and as round as the rounder of them: then it lies kHoleMargin inside each.
+        const Rect within = Inflate(solidRect.Intersect(under->rect), -kHoleMargin);
+        const float round = std::max({radius, solidRadius, under->radius});
+        if (within.w > 0 && within.h > 0 && std::min(within.w, within.h) >= 2 * round)
+            RoundedContour(within, round, segments, hole);
+    }
     Mesh m(0);
     const uint32_t solid = color.Packed(), clear = color.WithAlpha(0).Packed();
-    const Vec2 centre = rect.Center();
-    uint32_t c = m.Vert(centre, {}, solid);
-    const uint32_t n = static_cast<uint32_t>(inner.size());
-    uint32_t firstInner = 0;
-    for (uint32_t i = 0; i < n; ++i) {
-        uint32_t in = m.Vert(inner[i], {}, solid);
-        uint32_t out = m.Vert(outer[i], {}, clear);
-        if (i == 0) firstInner = in;
-        if (i > 0) {
-            m.Tri(c, in - 2, in);
-            if (feather > 0) {
-                m.Tri(in - 2, out - 2, out);
-                m.Tri(in - 2, out, in);
-            }
-        }
+    const auto n = static_cast<uint32_t>(inner.size());
+    // Without a hole, a fan from the centre fills the solid part; with one, a strip between the two contours.
+    const uint32_t centre = hole.empty() ? m.Vert(rect.Center(), {}, solid) : 0;
+    const uint32_t first = m.Vert(inner[0], {}, solid);
+    m.Vert(outer[0], {}, clear);
+    for (uint32_t i = 1; i < n; ++i) {
+        m.Vert(inner[i], {}, solid);
+        m.Vert(outer[i], {}, clear);
     }
-    uint32_t lastInner = firstInner + 2 * (n - 1);
-    m.Tri(c, lastInner, firstInner);
-    if (feather > 0) {
-        m.Tri(lastInner, lastInner + 1, firstInner + 1);
-        m.Tri(lastInner, firstInner + 1, firstInner);
+    const uint32_t firstHole = first + 2 * n;
+    for (const Vec2& p : hole)
+        m.Vert(p, {}, solid);
+    for (uint32_t i = 0; i < n; ++i) {
+        const uint32_t j = (i + 1) % n;
+        const uint32_t in = first + 2 * i, next = first + 2 * j;
+        if (hole.empty()) {
+            m.Tri(centre, in, next);
+        } else {
+            m.Tri(in, next, firstHole + j);
+            m.Tri(in, firstHole + j, firstHole + i);
+        }
+        if (feather > 0) {
+            m.Tri(in, in + 1, next + 1);
+            m.Tri(in, next + 1, next);
+        }
     }
     m.Emit(list, rect, 0, {});
 }
 
-void MeshBuilder::Shadow(DrawList& list, const Rect& rect, float radius, float blur, Vec2 offset, Color color) {
-    RoundedRect(list, {rect.x + offset.x, rect.y + offset.y, rect.w, rect.h}, radius, color, blur);
+void MeshBuilder::Shadow(DrawList& list, const Rect& rect, float radius, float blur, Vec2 offset, Color color,
+                         const Rounded* under) {
+    RoundedRect(list, {rect.x + offset.x, rect.y + offset.y, rect.w, rect.h}, radius, color, blur, under);
 }
 
 } // namespace hv

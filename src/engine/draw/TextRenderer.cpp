@@ -75,13 +75,15 @@ uint32_t TextRenderer::Find(std::string_view text, const TextStyle& style, Vec2 
         mIndex.erase(mEntries[slot].key);
     }
     Entry& e = mEntries[slot];
-    e.key = key;
+    // A slot takes text after text: buffers of its own for each, so that none keeps the size of the longest it
+    // ever held and the cache holds what its texts need, however many come and go (counting balances, wins).
+    e.key = std::string(key);
     e.id = NextEntryId();
     e.layout = TextLayout::Build(text, style, box, mFonts);
     e.style = style;
     e.pixelsPerUnit = ppu;
     e.built = false;
-    e.quads.clear();
+    e.quads = {};
     mLastUse[slot] = ++mUses;
     mIndex.emplace(e.key, slot);
     return slot;
@@ -163,6 +165,7 @@ void TextRenderer::BuildQuads(Entry& e) {
         if (generation == mGlyphs.Generation()) break;
     }
     AddStrikes(e, ppu);
+    e.quads.shrink_to_fit();
     e.built = true;
     e.generation = mGlyphs.Generation();
 }

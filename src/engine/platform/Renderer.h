@@ -18,6 +18,15 @@ public:
     virtual int Render(const DrawList& list, Color clear) = 0;
     /// The last presented frame as RGBA8, rows top to bottom.
     virtual std::vector<uint8_t> ReadPixels(int& w, int& h) = 0;
+
+    // For measuring tools, which copy what a frame uses into another program; a renderer that cannot read its
+    // textures back gives nothing.
+    /// Every texture alive.
+    virtual std::vector<TextureId> Textures() const { return {}; }
+    /// The rectangle's pixels of the texture as RGBA8, straight alpha, rows top to bottom; empty when it cannot.
+    virtual std::vector<uint8_t> ReadTexture(TextureId /*tex*/, int /*x*/, int /*y*/, int /*w*/, int /*h*/) {
+        return {};
+    }
 };
 
 } // namespace hv

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <optional>
 #include <vector>
 
 namespace hv {
@@ -162,7 +163,7 @@ void Image::Draw(DrawContext& ctx) {
     }
     // Shapes are built upright, then turned with the object.
     DrawList scratch;
-    DrawContext upright{scratch, ctx.scale, ctx.heightPx, ctx.alpha};
+    DrawContext upright{scratch, ctx.scale, ctx.heightPx, ctx.alpha, ctx.recoloured};
     DrawShape(upright, frame.rect, desaturate ? Grey(tint) : tint);
     EmitRotated(ctx.list, scratch, frame.rotation, frame.rect.Center());
 }
@@ -185,15 +186,15 @@ void Image::DrawSprite(DrawContext& ctx, const Rect& rect, float rotation, Color
 }
 
 void Image::DrawCachedShape(DrawContext& ctx, const Rect& rect, Color tint) {
-    const ShapeKey key{{rect.w, rect.h}, tint,        color,      gradient.value_or(Color{}),
-                       borderColor,      shadowColor, ctx.scale,  ctx.alpha,
-                       radius,           border,      shadow,     fillAmount,
-                       fillOrigin,       type,        fillMethod, gradient.has_value(),
-                       desaturate,       clockwise};
+    const ShapeKey key{{rect.w, rect.h}, tint,        color,         gradient.value_or(Color{}),
+                       borderColor,      shadowColor, ctx.scale,     ctx.alpha,
+                       radius,           border,      shadow,        fillAmount,
+                       fillOrigin,       type,        fillMethod,    gradient.has_value(),
+                       desaturate,       clockwise,   ctx.recoloured};
     if (mShape.key != key) {
         // Built where it is, so that a shape drawn in place is exactly what building it afresh would give.
         DrawList scratch;
-        DrawContext here{scratch, ctx.scale, ctx.heightPx, ctx.alpha};
+        DrawContext here{scratch, ctx.scale, ctx.heightPx, ctx.alpha, ctx.recoloured};
         DrawShape(here, rect, tint);
         mShape.key = key;
         mShape.at = {rect.x, rect.y};
@@ -228,25 +229,31 @@ void Image::DrawShape(DrawContext& ctx, Rect rect, Color tint) {
         rect = FilledPart(rect, fillMethod, fillOrigin, fillAmount);
         if (rect.w <= 0 || rect.h <= 0) return;
     }
-    float r = radius * ctx.scale;
+    const float r = radius * ctx.scale;
+    Color bottom = gradient ? *gradient : color;
+    bottom.a *= alpha;
+    if (desaturate) bottom = Grey(bottom);
+    Color bc = borderColor;
+    bc.a *= alpha;
+    const float b = border > 0 ? border * ctx.scale : 0;
+    const Rounded fill{Inset(rect, b), std::max(0.f, r - b)};
+    // A layer under an opaque one leaves out what that one hides: the shadow under the panel, the border under
+    // its fill.
+    const bool fillOpaque = !ctx.recoloured && tint.a >= 1 && bottom.a >= 1;
+    std::optional<Rounded> panel;
+    if (border > 0 && bc.a >= 1 && !ctx.recoloured)
+        panel = Rounded{rect, r};
+    else if (fillOpaque)
+        panel = fill;
     if (shadow > 0) {
         float blur = shadow * ctx.scale;
         Color sc = shadowColor;
         sc.a *= alpha * tint.a / std::max(color.a, 1e-3f);
-        MeshBuilder::Shadow(ctx.list, rect, r, blur, {0, blur * kShadowDrop}, sc);
+        MeshBuilder::Shadow(ctx.list, rect, r, blur, {0, blur * kShadowDrop}, sc, panel ? &*panel : nullptr);
     }
-    Color bottom = gradient ? *gradient : color;
-    bottom.a *= alpha;
-    if (desaturate) bottom = Grey(bottom);
-    if (border > 0) {
-        Color bc = borderColor;
-        bc.a *= alpha;
-        MeshBuilder::RoundedRect(ctx.list, rect, r, desaturate ? Grey(bc) : bc);
-        float b = border * ctx.scale;
-        rect = Inset(rect, b);
-        r = std::max(0.f, r - b);
-    }
-    GradientPanel(ctx.list, rect, r, tint, bottom);
+    if (border > 0)
+        MeshBuilder::RoundedRect(ctx.list, rect, r, desaturate ? Grey(bc) : bc, 1, fillOpaque ? &fill : nullptr);
+    GradientPanel(ctx.list, fill.rect, fill.radius, tint, bottom);
 }
 
 HV_COMPONENT(Image);

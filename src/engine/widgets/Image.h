@@ -53,7 +53,7 @@ private:
         int fillOrigin;
         ImageType type;
         FillMethod fillMethod;
-        bool hasGradient, desaturate, clockwise;
+        bool hasGradient, desaturate, clockwise, recoloured;
         bool operator==(const ShapeKey&) const = default;
     };
     /// The last shape drawn, and where: drawn again, moved if need be, for as long as its key holds.

@@ -71,6 +71,34 @@ Vec2i SdlRenderer::TextureSize(TextureId tex) const {
     return size;
 }
 
+std::vector<TextureId> SdlRenderer::Textures() const {
+    std::vector<TextureId> ids;
+    ids.reserve(mTextures.size());
+    for (const auto& entry : mTextures)
+        ids.push_back(entry.first);
+    return ids;
+}
+
+std::vector<uint8_t> SdlRenderer::ReadTexture(TextureId tex, int x, int y, int w, int h) {
+    auto it = mTextures.find(tex);
+    if (it == mTextures.end() || w <= 0 || h <= 0) return {};
+    SDL_Texture* scratch = SDL_CreateTexture(mRenderer, kFormat, SDL_TEXTUREACCESS_TARGET, w, h);
+    if (!scratch) return {};
+    SDL_Texture* target = SDL_GetRenderTarget(mRenderer);
+    std::vector<uint8_t> pixels(static_cast<size_t>(w) * h * 4);
+    const SDL_Rect from{x, y, w, h};
+    // Copied as it is: no blending, and at one texel a pixel the filter leaves every value as it stands.
+    SDL_SetTextureBlendMode(it->second, SDL_BLENDMODE_NONE);
+    const bool read = SDL_SetRenderTarget(mRenderer, scratch) == 0 && SDL_RenderSetClipRect(mRenderer, nullptr) == 0 &&
+                      SDL_RenderCopy(mRenderer, it->second, &from, nullptr) == 0 &&
+                      SDL_RenderReadPixels(mRenderer, nullptr, kFormat, pixels.data(), w * 4) == 0;
+    SDL_SetTextureBlendMode(it->second, SDL_BLENDMODE_BLEND);
+    SDL_SetRenderTarget(mRenderer, target);
+    SDL_DestroyTexture(scratch);
+    if (!read) pixels.clear();
+    return pixels;
+}
+
 int SdlRenderer::Submit(SDL_Texture* tex, const Vertex* v, uint32_t nv, const int* idx, uint32_t ni) {
     constexpr int kStride = sizeof(Vertex);
     return SDL_RenderGeometryRaw(mRenderer, tex, &v->x, kStride, reinterpret_cast<const SDL_Color*>(&v->rgba), kStride,

@@ -29,6 +29,9 @@ public:
     Vec2i TextureSize(TextureId tex) const override;
     int Render(const DrawList& list, Color clear) override;
     std::vector<uint8_t> ReadPixels(int& w, int& h) override;
+    std::vector<TextureId> Textures() const override;
+    /// Copies the rectangle into a scratch target without blending and reads that; the frame's target is kept.
+    std::vector<uint8_t> ReadTexture(TextureId tex, int x, int y, int w, int h) override;
 
     /// Waits until the GPU has drawn everything submitted (a headless frame ends with it).
     void Finish();

@@ -46,7 +46,7 @@ void UIMaterialGraphic::Draw(DrawContext& ctx) {
     if (onRender) onRender(*mat);
     // Draw the graphic aside, then hand its triangles on through the material.
     DrawList aside;
-    DrawContext asideCtx{aside, ctx.scale, ctx.heightPx, ctx.alpha};
+    DrawContext asideCtx{aside, ctx.scale, ctx.heightPx, ctx.alpha, true};
     // A picture's pixels can only be greyed as a whole; shapes are greyed through their vertex colours alone.
     auto* image = dynamic_cast<Image*>(source.Get());
     if (image && image->sprite.Empty()) image = nullptr;

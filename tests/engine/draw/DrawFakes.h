@@ -12,6 +12,30 @@
 
 namespace hv::test {
 
+/// Calls `f(a, b, c)` with the vertices of each of the list's triangles.
+template <class F> void ForEachTriangle(const DrawList& list, F&& f) {
+    for (const DrawBatch& b : list.Batches()) {
+        const Vertex* v = list.Vertices().data() + b.firstVertex;
+        const int* idx = list.Indices().data() + b.firstIndex;
+        for (uint32_t i = 0; i + 2 < b.indexCount; i += 3)
+            f(v[idx[i]], v[idx[i + 1]], v[idx[i + 2]]);
+    }
+}
+
+/// How many of the list's triangles cover the point: the layers a renderer draws there.
+inline int LayersAt(const DrawList& list, Vec2 p) {
+    int layers = 0;
+    ForEachTriangle(list, [&](const Vertex& a, const Vertex& c, const Vertex& d) {
+        auto side = [&](const Vertex& from, const Vertex& to) {
+            return (to.x - from.x) * (p.y - from.y) - (to.y - from.y) * (p.x - from.x);
+        };
+        if ((c.x - a.x) * (d.y - a.y) - (c.y - a.y) * (d.x - a.x) == 0) return; // of no area, it draws nothing
+        const float s0 = side(a, c), s1 = side(c, d), s2 = side(d, a);
+        layers += (s0 >= 0 && s1 >= 0 && s2 >= 0) || (s0 <= 0 && s1 <= 0 && s2 <= 0);
+    });
+    return layers;
+}
+
 /// Keeps every texture's pixels in memory.
 class FakeRenderer final : public IRenderer {
 public:

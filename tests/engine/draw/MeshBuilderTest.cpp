@@ -1,4 +1,6 @@
 #include "engine/draw/MeshBuilder.h"
+#include "DrawFakes.h"
+#include <algorithm>
 #include <cmath>
 #include <gtest/gtest.h>
 
@@ -17,14 +19,9 @@ Sprite Square(float units = 100) {
 /// Area covered by the list's triangles.
 float Area(const DrawList& list) {
     float area = 0;
-    for (const DrawBatch& b : list.Batches()) {
-        const Vertex* v = list.Vertices().data() + b.firstVertex;
-        const int* idx = list.Indices().data() + b.firstIndex;
-        for (uint32_t i = 0; i + 2 < b.indexCount; i += 3) {
-            const Vertex &p = v[idx[i]], &q = v[idx[i + 1]], &r = v[idx[i + 2]];
-            area += std::fabs((q.x - p.x) * (r.y - p.y) - (r.x - p.x) * (q.y - p.y)) / 2;
-        }
-    }
+    test::ForEachTriangle(list, [&](const Vertex& p, const Vertex& q, const Vertex& r) {
+        area += std::fabs((q.x - p.x) * (r.y - p.y) - (r.x - p.x) * (q.y - p.y)) / 2;
+    });
     return area;
 }
 
@@ -203,6 +200,59 @@ TEST(MeshBuilder, RoundedRectFeathersToClearAtItsEdge) {
     for (const Vertex& v : list.Vertices())
         maxY = std::max(maxY, v.y);
     EXPECT_FLOAT_EQ(maxY, 118);
+}
+
+/// Whether the point lies inside the rounded rectangle.
+bool Inside(Vec2 p, const Rounded& shape) {
+    const Rect& r = shape.rect;
+    const float radius = std::min({shape.radius, r.w / 2, r.h / 2});
+    const float cx = std::clamp(p.x, r.x + radius, r.x + r.w - radius);
+    const float cy = std::clamp(p.y, r.y + radius, r.y + r.h - radius);
+    return std::hypot(p.x - cx, p.y - cy) <= radius && p.x >= r.x && p.x <= r.x + r.w && p.y >= r.y && p.y <= r.y + r.h;
+}
+
+TEST(MeshBuilder, AShapeUnderAnOpaqueCoverLeavesOutOnlyWhatLiesWellInsideTheCover) {
+    struct Case {
+        const char* what;
+        Rect rect;
+        float radius, feather;
+        Rounded cover;
+        bool holed;
+    };
+    const Case cases[] = {
+        {"a shadow under its panel, lower down", {0, 8, 200, 120}, 20, 16, {{0, 0, 200, 120}, 20}, true},
+        {"a border under its fill", {0, 0, 200, 120}, 20, 1, {{3, 3, 194, 114}, 17}, true},
+        {"square corners", {0, 0, 100, 60}, 0, 1, {{2, 2, 96, 56}, 0}, true},
+        {"a cover too small for its corners", {0, 0, 200, 120}, 20, 1, {{90, 50, 30, 30}, 20}, false},
+        {"a cover beside the shape", {0, 0, 100, 60}, 10, 1, {{300, 0, 100, 60}, 10}, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        DrawList whole, holed;
+        MeshBuilder::RoundedRect(whole, c.rect, c.radius, Color::Rgb(0x330066), c.feather);
+        MeshBuilder::RoundedRect(holed, c.rect, c.radius, Color::Rgb(0x330066), c.feather, &c.cover);
+        const Rounded wellInside{{c.cover.rect.x + MeshBuilder::kHoleMargin, c.cover.rect.y + MeshBuilder::kHoleMargin,
+                                  c.cover.rect.w - 2 * MeshBuilder::kHoleMargin,
+                                  c.cover.rect.h - 2 * MeshBuilder::kHoleMargin},
+                                 c.cover.radius};
+        int leftOut = 0, misplaced = 0, added = 0;
+        for (float y = c.rect.y - 4; y <= c.rect.y + c.rect.h + 4; y += 1)
+            for (float x = c.rect.x - 4; x <= c.rect.x + c.rect.w + 4; x += 1) {
+                const Vec2 p{x + 0.37f, y + 0.61f};
+                const bool before = test::LayersAt(whole, p) > 0, after = test::LayersAt(holed, p) > 0;
+                added += after && !before;
+                if (before && !after) {
+                    ++leftOut;
+                    misplaced += !Inside(p, wellInside);
+                }
+            }
+        EXPECT_EQ(added, 0);
+        EXPECT_EQ(misplaced, 0);
+        if (c.holed)
+            EXPECT_GT(leftOut, 0);
+        else
+            EXPECT_EQ(leftOut, 0);
+    }
 }
 
 } // namespace

@@ -1,7 +1,9 @@
 // Pictures and text as drawn: art by name (an unknown name is an error with its line), shapes, fills, casing.
 #include "engine/widgets/Image.h"
 #include "WidgetFixture.h"
+#include "engine/draw/DrawFakes.h"
 #include "engine/draw/SpriteStore.h"
+#include "engine/widgets/Geometry.h"
 #include "engine/widgets/Label.h"
 #include "support/AssetErrors.h"
 #include <chrono>
@@ -120,6 +122,27 @@ TEST_F(ImageTest, AShapeDrawnAgainIsTheShapeItIsNow) {
         EXPECT_TRUE(SameVertices(drawnAgain, DrawnVertices()));
         DestroyNow(fresh);
     }
+}
+
+TEST_F(ImageTest, APanelDrawsOnlyTheLayersThatShowUnlessItsColoursChangeAfter) {
+    // Inside a panel with a shadow and a border, only an opaque fill shows.
+    auto panel = Make(R"(<Object size="200 100"><Image color="#3BE36A" gradient="#1FB04C" radius="20" border="2"
+        shadow="6" borderColor="#FFD54A"/></Object>)");
+    Image& image = *panel->Get<Image>();
+    Frames(1);
+    auto layersInside = [&](bool recoloured) {
+        DrawList list;
+        DrawContext ctx{list, 1, 750, 1, recoloured};
+        image.Draw(ctx);
+        // Off the centre, where a fan's triangles meet.
+        return test::LayersAt(list, geometry::FrameOf(*panel, ctx).rect.Center() + Vec2{13.3f, 7.1f});
+    };
+    EXPECT_EQ(layersInside(false), 1);
+    EXPECT_EQ(layersInside(true), 3); // a material may yet make the fill show what is under it
+    image.color.a = 0.5f;
+    EXPECT_EQ(layersInside(false), 2); // a translucent fill: the border still hides the shadow
+    image.borderColor.a = 0.5f;
+    EXPECT_EQ(layersInside(false), 3);
 }
 
 TEST_F(ImageTest, WhatAGraphicKeptOfItsTextOrPictureIsNeverDrawnStale) {
