@@ -15,15 +15,18 @@ CollectBonusRequest::Ptr CollectBonusRequest::GetHourlyBonusData(HTTPResponseDel
 }
 
 CollectBonusRequest::Ptr CollectBonusRequest::GetDailyBonus(HTTPResponseDelegate responseCB) {
-    return Make<CollectBonusRequest>(RequestType::POST, URIList::GET_DAILY_BONUS, std::move(responseCB), Json::MakeObject());
+    return Make<CollectBonusRequest>(RequestType::POST, URIList::GET_DAILY_BONUS, std::move(responseCB),
+                                     Json::MakeObject());
 }
 
 CollectBonusRequest::Ptr CollectBonusRequest::CollectDailyBonusChips(HTTPResponseDelegate responseCB) {
-    return Make<CollectBonusRequest>(RequestType::POST, URIList::COLLECT_DAILY_BONUS, std::move(responseCB), Json::MakeObject());
+    return Make<CollectBonusRequest>(RequestType::POST, URIList::COLLECT_DAILY_BONUS, std::move(responseCB),
+                                     Json::MakeObject());
 }
 
 CollectBonusRequest::Ptr CollectBonusRequest::CollectDailyBonus(HTTPResponseDelegate responseCB) {
-    auto request = Make<CollectBonusRequest>(RequestType::POST, URIList::NONE, std::move(responseCB), Json::MakeObject());
+    auto request =
+        Make<CollectBonusRequest>(RequestType::POST, URIList::NONE, std::move(responseCB), Json::MakeObject());
     request->mRequestMethod = kTrackingPath;
     return request;
 }
