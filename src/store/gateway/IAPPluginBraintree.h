@@ -26,6 +26,8 @@ public:
     /// `callback` is a component implementing IIAPPluginCallback. The configuration goes only to the first Init
     /// after a DeInit.
     bool Init(Ref<Component> callback, const IAPPluginConfig& config);
+    /// Whether the gateway holds its configuration already, so that an Init sends nothing and hears no answer.
+    bool IsInitialised() const { return mInitialised; }
     bool CheckAvailableProducts(const InAppPurchaseRequest&);
     /// Asks the gateway for the payment and shows its sheet.
     bool PurchaseProducts(const InAppPurchaseRequest& request);

@@ -76,14 +76,15 @@ Ref<Object> PopupCanvas() {
 }
 
 /// A template under the scene's pop-up canvas, its handler filled; false when either is missing.
-bool OpenOnCanvas(const char* templateName, Value target, const Args& data) {
+/// The pop-up made and filled, or nothing.
+Ref<Object> OpenOnCanvas(const char* templateName, Value target, const Args& data) {
     Ref<Object> canvas = PopupCanvas();
-    if (!canvas || !Engine::Get().GetAssets().HasTemplate(templateName)) return false;
+    if (!canvas || !Engine::Get().GetAssets().HasTemplate(templateName)) return nullptr;
     Ref<Object> popup = Engine::Get().GetAssets().Instantiate(templateName, canvas);
     auto handler = popup ? popup->GetInChildren<AssetParser>(true) : Ref<AssetParser>();
-    if (!handler) return false;
+    if (!handler) return nullptr;
     handler->SetAsset(std::move(target), data);
-    return true;
+    return popup;
 }
 
 UserTransactionInfo::SessionType SessionTypeOf(TransactionType type) {
@@ -151,6 +152,13 @@ void InAppPurchase::DeInit() {
 
 void InAppPurchase::Init(TransactionType type, TransactionMethod method, std::string provider, std::string promoCode,
                          std::shared_ptr<ProductInfo> product) {
+    // A purchase under way (starting, its store open, or paying) takes no second start: the web game's page can ask
+    // again before it steps aside, and a second start would swap the packages under the open store's tiles.
+    if (mStatus == TransactionStatus::INITIATE_INPROGRESS || mStatus == TransactionStatus::PAYMENT_INPROGRESS ||
+        mStorePopup) {
+        LogInfo("store", "a purchase is under way: another start is dropped");
+        return;
+    }
     StatusDialog::Show();
     const bool chipType = type == TransactionType::BUY_CHIP || type == TransactionType::BREAK_THE_BANK;
     const bool knownMethod = method == TransactionMethod::BUY_CHIP || method == TransactionMethod::BREAK_THE_BANK ||
@@ -259,7 +267,11 @@ void InAppPurchase::InitInAppPurchasePlugin() {
         config.PrivateKey = privateKey ? privateKey() : "";
     }
     mGateway = IAPPluginBraintree::GetInstance(Owner(), mProvider.Provider);
+    const bool ready = mGateway && mGateway->IsInitialised();
     if (!mGateway || !mGateway->Init(Ref<Component>(this), config)) return Cancel(PaymentError::InitProvider);
+    // A second start while the gateway is up (the web game's page asking twice, say) gets no answer from it: go on
+    // at once, or the busy dialog would wait for that answer for ever.
+    if (ready) IAPPluginInitListener(InAppPurchaseResponse{});
 }
 
 void InAppPurchase::IAPPluginInitListener(const InAppPurchaseResponse& response) {
@@ -284,11 +296,13 @@ void InAppPurchase::PaymentInitSuccess() {
         return BuyProduct(package);
     }
     const Value self(Ref<Component>(this));
-    if (mMethod == TransactionMethod::BUY_CHIP) {
+    if (mMethod == TransactionMethod::BUY_CHIP && mStorePopup) {
+        LogInfo("store", "the store is open already");
+    } else if (mMethod == TransactionMethod::BUY_CHIP) {
         auto rows = ProductManager::Instance().GetAllItemPackages();
-        if (!OpenOnCanvas(kStoreTemplate, self,
-                          Args{Value(rows), Value(mUserInfo.Balance()), Value(mUserInfo.DisplayInfo)}))
-            return Cancel(PaymentError::AssetNotFound);
+        mStorePopup = OpenOnCanvas(kStoreTemplate, self,
+                                   Args{Value(rows), Value(mUserInfo.Balance()), Value(mUserInfo.DisplayInfo)});
+        if (!mStorePopup) return Cancel(PaymentError::AssetNotFound);
     } else if (mMethod == TransactionMethod::BREAK_THE_BANK) {
         if (!OpenOnCanvas(kBreakTheBankTemplate, self, Args{})) return Cancel(PaymentError::AssetNotFound);
     }
@@ -462,8 +476,12 @@ bool InAppPurchase::CheckNotificationResponse(std::shared_ptr<AlertDialogInfo> a
     }
     if (code == AlertMessageCode::REDIRECTION) {
         const std::string first = FirstCommand(alert);
-        if (first == "BUYCHIPS" || first == "BREAKTHEBANK")
+        if (first == "BUYCHIPS" || first == "BREAKTHEBANK") {
+            // The server sends the player round again: this start is the session's own, not a second one.
+            mStatus = TransactionStatus::NONE;
+            mStorePopup = nullptr;
             Init(TransactionType::BUY_CHIP, TransactionMethod::NONE, kDefaultProvider);
+        }
         return true;
     }
     AlertDialog::CreateServerAlert(alert);

@@ -157,6 +157,7 @@ private:
     UserTransactionInfo mUserInfo;
     ProviderConfigration mProvider;
     Ref<IAPPluginBraintree> mGateway;
+    Ref<Object> mStorePopup; // the store this session opened, while it is open
     static inline Ref<InAppPurchase> mInstance;
 };
 
