@@ -15,7 +15,7 @@ TEST_F(PopupsTest, TheTableOpensTheTemplatesItNamesAndNothingForAnEmptyField) {
     ASSERT_TRUE(inbox);
     EXPECT_EQ(inbox->Parent(), canvas);
     allowErrors = true; // a template the edition does not have is a critical log line
-    EXPECT_FALSE(SlotPopupConfig::Open(&SlotPopupConfig::_DailyBonus, canvas));
+    EXPECT_FALSE(SlotPopupConfig::Open(&SlotPopupConfig::_DailyGoals, canvas)); // no daily goals yet
 }
 
 TEST_F(PopupsTest, ParticlesGoOffWhileThePopupIsShownAndComeBack) {

@@ -2,7 +2,9 @@
 #include "app/core/BalanceUpdate.h"
 #include "app/core/UserProperty.h"
 #include "engine/Texts.h"
+#include "engine/widgets/Button.h"
 #include "engine/widgets/InputField.h"
+#include "messages/AlertDialog.h"
 #include "messages/notifications/NotificationFixture.h"
 #include "messages/rating/Feedback.h"
 #include "messages/rating/FeedbackPopUpHandler.h"
@@ -64,6 +66,14 @@ TEST_F(RatingTest, ThePromptStartsFromTheLastConfirmedRatingOrFullAndRatesOnlyAC
     Frames(30); // it animates away
     EXPECT_FALSE(canvas->FindDeep("RateUsPopup", false));
     EXPECT_EQ(Navigator(), ViewControllerStatus::Free);
+    // Without a back end here the rating fails and says so; its alert holds the next server pop-up back until the
+    // player closes it.
+    ASSERT_TRUE(AlertDialog::IsActive());
+    auto ok = AlertDialog::Current()->Owner()->GetInChildren<Button>();
+    ASSERT_TRUE(ok);
+    Tap(ok->Owner());
+    Frames(kFadeFrames);
+    EXPECT_FALSE(AlertDialog::IsActive());
 
     UserProperty::RateCount = 2;
     auto later = OpenPrompt();
