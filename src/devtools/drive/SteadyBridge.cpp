@@ -19,10 +19,11 @@ constexpr std::string_view kDeInit = "_WebViewPluginDeInit";
 constexpr std::string_view kSettle = "_WebViewPluginSettle";
 constexpr std::string_view kSettled = "_WebViewPluginSettled";
 constexpr std::string_view kPointer = "_WebViewPluginPointer";
+constexpr std::string_view kToPage = "_WebViewPluginCallbackJS";
 // Input that a page may answer; moving the pointer over it is left out.
 constexpr std::array<std::string_view, 3> kInput{"_WebViewPluginKey", "_WebViewPluginText", "_WebViewPluginWheel"};
-// The call-back kinds that end a load (finished, failed) and that carry a page's message.
-constexpr int64_t kFinished = 2, kFailed = 3, kPageMessage = 4;
+// The call-back kinds that start a load, end it (finished, failed) and carry a page's message.
+constexpr int64_t kStarted = 1, kFinished = 2, kFailed = 3, kPageMessage = 4;
 
 bool IsInput(std::string_view method, const Json& args) {
     if (method == kPointer) return args[0].Text() != "move";
@@ -40,17 +41,39 @@ uint64_t SteadyBridge::Later(uint64_t least) {
 Json SteadyBridge::Call(std::string_view className, std::string_view method, const Json& args) {
     if (className == WebViewPlugin::GoName) {
         // A later page, or more input, before the last was taken: the frame stays the later of the two.
-        if (method == kLoadUrl && args[0].Text() != WebViewPlugin::BLANK_URL)
+        if (method == kLoadUrl) {
+            mLastUrl = args[0].Text();
             mLoadDue = std::max(mLoadDue.value_or(0), Later(0));
-        else if (IsInput(method, args))
+        } else if (IsInput(method, args)) {
+            if (mToPage) PageTakesMessages();
             mInputDue = std::max(mInputDue.value_or(0), Later(0));
+        } else if (method == kToPage)
+            mToPage = true;
         else if (method == kDeInit) { // the browser ends: no load, answer or spin's end will come
+            mToPage = false;
             mLoadDue.reset();
             mInputDue.reset();
             mSpinDue.reset();
+            // What the page sent before it closed would reach the client after the close on some runs and not on
+            // others: it goes nowhere.
+            Json answer = mInner.Call(className, method, args);
+            Take(mPassed);
+            mHeld.clear();
+            return answer;
         }
     }
     return mInner.Call(className, method, args);
+}
+
+void SteadyBridge::PageTakesMessages() {
+    mToPage = false;
+    mInner.Call(WebViewPlugin::GoName, kSettle, Json::MakeArray());
+    WaitFor(
+        [&] {
+            Json answer = mInner.Call(WebViewPlugin::GoName, kSettled, Json::MakeArray());
+            return !answer.Has("settled") || answer["settled"].Bool();
+        },
+        mPassed);
 }
 
 void SteadyBridge::Take(std::vector<BridgeMessage>& out) {
@@ -71,10 +94,18 @@ void SteadyBridge::WaitFor(const std::function<bool()>& done, std::vector<Bridge
 }
 
 std::optional<size_t> SteadyBridge::LoadEnd() const {
+    // A load asked for while another was under way may replace it before it ends, or follow its end: either way the
+    // one awaited is the last asked for, whose end comes after its start. A load that fails at once has no start.
+    std::optional<size_t> start;
     for (size_t i = 0; i < mHeld.size(); ++i) {
         Json callBack = Json::Parse(mHeld[i].text);
+        if (callBack["response_type"].Int() == kStarted && callBack["content"]["url"].Text() == mLastUrl) start = i;
+    }
+    for (size_t i = start ? *start + 1 : 0; i < mHeld.size(); ++i) {
+        Json callBack = Json::Parse(mHeld[i].text);
         int64_t kind = callBack["response_type"].Int();
-        if (kind == kFinished || kind == kFailed) return i;
+        if (callBack["content"]["url"].Text() != mLastUrl) continue;
+        if (kind == kFailed || (kind == kFinished && start)) return i;
     }
     return std::nullopt;
 }
@@ -110,6 +141,9 @@ void SteadyBridge::AwaitInput(std::vector<BridgeMessage>& out) {
 }
 
 void SteadyBridge::DrainMessages(std::vector<BridgeMessage>& out) {
+    for (auto& message : mPassed)
+        out.push_back(std::move(message));
+    mPassed.clear();
     Take(out);
     const uint64_t frame = CurrentFrame();
     if (mLoadDue && *mLoadDue <= frame) {
