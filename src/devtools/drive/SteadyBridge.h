@@ -8,9 +8,9 @@
 //    the page is asked to settle, and when that answer starts a spin of the page's game (a wager), the call also
 //    waits until the page reports the spin's end, so that the page's own request meets the back end at the same
 //    point of the same frame on every run, with no request of the client's and no move of the held clock beside
-//    it. What the page posted is handed over at a later frame drawn from the seed; from the wager on, kSpinFrames
-//    (the page's reels turn for 0.7 s) plus a delay drawn from the seed later. Each spin that ran out to its end
-//    is counted in `spins`, when given;
+//    it. What the page posted is handed over at a later frame drawn from the seed, up to the wager; the rest
+//    kSpinFrames (the page's reels turn for 0.7 s) plus a delay drawn from the seed after the input. Each spin
+//    that ran out to its end is counted in `spins`, when given;
 // A message the client sends the page and the input after it travel to the browser by separate ways, so the input
 // could overtake it when the machine is busy (a tap on the page's spin button before the page knows its balance):
 // input after such a message waits until the page has taken it.
