@@ -18,7 +18,7 @@
 //   POST /gifts/collect-gift {giftId: {id: sender}, resendGift} -> {chips: {balance}, status: {message}}
 //   POST /gifts/send-gift {receiverId}    -> {status: {message, disableBtn}, msg, response, chips}
 //   POST /gifts/gift-list                 -> {url, enableSysGift, enableVirGift, giftItem}
-//   POST /control/social {player, ...}    sets a player's social state for tests
+//   POST /control/social {as, name?, route, body} plays another player (or a new one) through a route above
 #include "backend/Account.h"
 #include "backend/Answer.h"
 #include "backend/Log.h"
@@ -40,6 +40,7 @@ namespace hv {
 namespace {
 
 constexpr const char* kKey = "social";
+constexpr int kNotFound = 404;
 constexpr const char* kDone = "200";
 constexpr const char* kRefused = "400";
 constexpr int64_t kGiftChips = 500;
@@ -121,12 +122,14 @@ public:
         Route(router, "/gifts/collect-gift", &SocialService::Collect);
         Route(router, "/gifts/send-gift", &SocialService::SendGift);
         Route(router, "/gifts/gift-list", &SocialService::Catalogue);
+        router.Post("/control/social", [this](const Request& r) { return Act(r); });
     }
 
 private:
     using Handler = Answer (SocialService::*)(Account&, const Request&);
 
     void Route(Router& router, const char* path, Handler handler) {
+        mHandlers.emplace_back(path, handler);
         router.Post(path, [this, handler](const Request& request) {
             Account* account = mContext.SessionAccount(request);
             if (!account) return Answer::SessionLost();
@@ -135,6 +138,35 @@ private:
             mContext.store.Save();
             return answer;
         });
+    }
+
+    /// A test plays another player through this: {"as": id, or "new" with a "name" for a new account, "route":
+    /// one of the routes above, "body": what that player would send}. Answers that route's answer, with the
+    /// player's id as "player".
+    Answer Act(const Request& request) {
+        const Json& body = request.json;
+        Account* account = nullptr;
+        if (body["as"].Text() == "new") {
+            account = &mContext.store.Create();
+            account->provider = provider::kEmail;
+            account->userName = account->displayName = body["name"].Text();
+        } else {
+            account = Real(body["as"].Text());
+        }
+        if (!account) return Answer::Error(kNotFound, "no such player");
+        Seed(*account);
+        Request acted = request;
+        acted.json = body["body"].IsObject() ? body["body"] : Json::MakeObject();
+        for (const auto& [path, handler] : mHandlers)
+            if (path == body["route"].Text()) {
+                Answer answer = (this->*handler)(*account, acted);
+                mContext.store.Save();
+                Json reply = Json::Parse(answer.body);
+                reply.SetText("player", account->Id());
+                return Answer::Ok(reply);
+            }
+        mContext.store.Save();
+        return Answer::Ok(Json::MakeObject().SetText("player", account->Id()));
     }
 
     // ---- State ------------------------------------------------------------------------------------------------
@@ -271,7 +303,7 @@ private:
         for (const Simulated& player : kSimulated)
             ids.push_back(player.id);
         mContext.store.FindIf([&](const Account& other) {
-            if (other.id != account.id && other.provider != provider::kGuest) ids.push_back(other.Id());
+            if (other.id != account.id) ids.push_back(other.Id());
             return false;
         });
         Json rows = Json::MakeArray();
@@ -539,6 +571,7 @@ private:
     }
 
     ServiceContext& mContext;
+    std::vector<std::pair<std::string, Handler>> mHandlers;
 };
 
 static const ServiceRegistration<SocialService> kRegistration("social");

@@ -30,6 +30,7 @@
 #include "net/AlertDialogInfo.h"
 #include "net/rts/RtsManager.h"
 #include "slots/tournament/GlobalLeaderboardLoader.h"
+#include "social/friends/SocialLoader.h"
 
 namespace hv {
 
@@ -155,7 +156,7 @@ void SlotMenuHandler::ProcessMenuItemAction(const std::shared_ptr<MenuItem>& men
     case MenuItemId::goals:
         return NotYetAvailable("ROUTER_FEATURE_DAILY_GOALS");
     case MenuItemId::social:
-        return NotYetAvailable("LOBBY_FEATURE_FRIENDS");
+        return SocialLoader::MyFriends();
     case MenuItemId::gift:
         return NotYetAvailable("ROUTER_FEATURE_GIFTS");
     case MenuItemId::settings:

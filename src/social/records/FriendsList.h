@@ -51,6 +51,7 @@ struct FriendsList : Record {
 
     /// Nothing for empty text or text that is not an object with members.
     static std::shared_ptr<FriendsList> MyFriendsListParse(std::string_view json);
+    static std::shared_ptr<FriendsList> Parse(std::string_view json) { return MyFriendsListParse(json); }
 };
 
 } // namespace hv
