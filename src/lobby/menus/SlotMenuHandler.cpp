@@ -31,6 +31,7 @@
 #include "net/rts/RtsManager.h"
 #include "slots/tournament/GlobalLeaderboardLoader.h"
 #include "social/friends/SocialLoader.h"
+#include "social/gifts/GiftLoader.h"
 
 namespace hv {
 
@@ -158,7 +159,7 @@ void SlotMenuHandler::ProcessMenuItemAction(const std::shared_ptr<MenuItem>& men
     case MenuItemId::social:
         return SocialLoader::MyFriends();
     case MenuItemId::gift:
-        return NotYetAvailable("ROUTER_FEATURE_GIFTS");
+        return GiftLoader::GetCollectGift();
     case MenuItemId::settings:
         return OnClickSettings();
     case MenuItemId::store:

@@ -7,6 +7,7 @@
 #include "engine/Log.h"
 #include "engine/Object.h"
 #include "messages/ServerCall.h"
+#include "net/NetNeighbours.h"
 #include "social/friends/FriendsRequest.h"
 #include "social/records/FriendsList.h"
 
@@ -37,5 +38,13 @@ void Show(const FriendsList& answer) {
 void SocialLoader::MyFriends() {
     ServerCall::Send(FriendsRequest::CreateMyFriendRequest({}), Callback<const FriendsList&>::Function(Show));
 }
+
+namespace {
+// A server alert's friends button ("SOC") opens the pop-up from wherever the player is.
+const bool kWired = [] {
+    NetNeighbours::Get().openFriends = [] { SocialLoader::MyFriends(); };
+    return true;
+}();
+} // namespace
 
 } // namespace hv
