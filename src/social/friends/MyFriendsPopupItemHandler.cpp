@@ -34,7 +34,8 @@ void MyFriendsPopupItemHandler::SetAsset(Value target, const Args& dataList) {
     const bool blocked = mFriend->FriendType == FriendsList::FriendListType::BLOCKED_FRIENDS;
     SetText(lblStatus, blocked ? std::string() : mFriend->Msg);
     if (onlineGo) onlineGo->SetActive(!blocked && mFriend->IsOnline());
-    if (offlineGo) offlineGo->SetActive(!blocked && !mFriend->IsOnline());
+    // A status the client does not know shows neither marker.
+    if (offlineGo) offlineGo->SetActive(!blocked && mFriend->Status == FriendsList::Friend::kOffline);
     if (friendButtons) friendButtons->SetActive(!blocked);
     if (blockedButtons) blockedButtons->SetActive(blocked);
 }

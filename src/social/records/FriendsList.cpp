@@ -4,17 +4,12 @@
 #include "account/records/GuestUserContent.h"
 #include "base/Json.h"
 #include "net/AlertDialogInfo.h"
+#include "social/records/JsonFields.h"
 
 namespace hv {
 
-namespace {
-void ReadText(const Json& node, std::string_view key, std::string& field) {
-    if (node.Has(key)) field = node[key].Text();
-}
-void ReadBool(const Json& node, std::string_view key, bool& field) {
-    if (node.Has(key)) field = node[key].Bool();
-}
-} // namespace
+using social::ReadBool;
+using social::ReadText;
 
 std::shared_ptr<FriendsList::Friend> FriendsList::Friend::Parse(const Json& node, FriendListType type) {
     if (!node.IsPresent()) return nullptr;

@@ -23,6 +23,7 @@ struct FriendsList : Record {
 
     struct Friend : ListItemData {
         static constexpr const char* kOnline = "ONLINE";
+        static constexpr const char* kOffline = "OFFLINE";
 
         FriendListType FriendType = FriendListType::NONE;
         std::string ID, Name;
