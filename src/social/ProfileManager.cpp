@@ -1,6 +1,7 @@
 #include "social/ProfileManager.h"
 #include "app/core/NotYetAvailable.h"
 #include "engine/Log.h"
+#include "social/friends/SocialLoader.h"
 
 namespace hv {
 
@@ -13,6 +14,6 @@ void ProfileManager::OnClickOtherProfile(const std::string& userId) {
     NotYetAvailable("SOCIAL_FEATURE_PLAYER_PROFILE");
 }
 
-void ProfileManager::OnClickInviteFriends() { NotYetAvailable("LOBBY_FEATURE_FRIENDS"); }
+void ProfileManager::OnClickInviteFriends() { SocialLoader::MyFriends(); }
 
 } // namespace hv

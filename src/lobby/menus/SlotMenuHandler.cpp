@@ -30,6 +30,8 @@
 #include "net/AlertDialogInfo.h"
 #include "net/rts/RtsManager.h"
 #include "slots/tournament/GlobalLeaderboardLoader.h"
+#include "social/friends/SocialLoader.h"
+#include "social/gifts/GiftLoader.h"
 
 namespace hv {
 
@@ -155,9 +157,9 @@ void SlotMenuHandler::ProcessMenuItemAction(const std::shared_ptr<MenuItem>& men
     case MenuItemId::goals:
         return NotYetAvailable("ROUTER_FEATURE_DAILY_GOALS");
     case MenuItemId::social:
-        return NotYetAvailable("LOBBY_FEATURE_FRIENDS");
+        return SocialLoader::MyFriends();
     case MenuItemId::gift:
-        return NotYetAvailable("ROUTER_FEATURE_GIFTS");
+        return GiftLoader::GetCollectGift();
     case MenuItemId::settings:
         return OnClickSettings();
     case MenuItemId::store:

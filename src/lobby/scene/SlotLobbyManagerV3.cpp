@@ -32,6 +32,7 @@
 #include "net/routing/ZentNetworkManager.h"
 #include "slots/lobby/SlotLobbyResponse.h"
 #include "slots/records/CasinoSlotRequest.h"
+#include "social/friends/SocialLoader.h"
 #include <cstdlib>
 
 namespace hv {
@@ -299,10 +300,7 @@ void SlotLobbyManagerV3::OnClickVIPButtonRoom() {
 
 void SlotLobbyManagerV3::OnClickSocial() { OpenFriends(); }
 
-void SlotLobbyManagerV3::OpenFriends() {
-    // The friends pop-up's entry point; the social screens are not in this version.
-    NotYetAvailable("LOBBY_FEATURE_FRIENDS");
-}
+void SlotLobbyManagerV3::OpenFriends() { SocialLoader::MyFriends(); }
 void SlotLobbyManagerV3::OnClickDailyBonus() {
     // Today's bonus when it waits; once collected there is nothing more to ask for until tomorrow.
     RequestDailyBonusOnly();

@@ -206,11 +206,12 @@ void RefreshTallcard(const Info& info) {
 
 template <const char* Feature> void NotYet(const Info&) { NotYetAvailable(Feature); }
 
-void GlobalLeaderboard(const Info&) {
-    if (auto& open = NetNeighbours::Get().openGlobalLeaderboard)
+/// Opens a screen another subsystem provides, or says the feature is not there yet.
+template <std::function<void()> NetNeighbours::* Opener, const char* Feature> void OpenOrNotYet(const Info&) {
+    if (auto& open = NetNeighbours::Get().*Opener)
         open();
     else
-        NotYetAvailable(kLeaderboard);
+        NotYetAvailable(Feature);
 }
 
 using Command = void (*)(const Info&);
@@ -233,11 +234,11 @@ const std::unordered_map<std::string_view, Command>& Commands() {
         {C::BACK, Back},
         {C::BUYCHIPS, BuyChips},
         {C::DAILYGOAL, NotYet<kDailyGoals>},
-        {C::SOCIAL, NotYet<kFriends>},
-        {C::GIFT, NotYet<kGifts>},
+        {C::SOCIAL, OpenOrNotYet<&NetNeighbours::openFriends, kFriends>},
+        {C::GIFT, OpenOrNotYet<&NetNeighbours::openGifts, kGifts>},
         {C::VIP, NotYet<kVip>},
         {C::PIGGYBANK, [](const Info&) { AppNeighbours::Call(AppNeighbours::Get().breakTheBank); }},
-        {C::GLOBAL_LEADERBOARD, GlobalLeaderboard},
+        {C::GLOBAL_LEADERBOARD, OpenOrNotYet<&NetNeighbours::openGlobalLeaderboard, kLeaderboard>},
         {C::SWEEPSTAKES, Sweepstakes},
         {C::LOAD_URL, LoadUrl},
         {C::IN_APP_NOTIFICATION_URL, InAppNotificationUrl},

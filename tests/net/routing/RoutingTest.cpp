@@ -286,6 +286,8 @@ TEST_F(RoutingTest, RealTimeFailuresShowTheRetryAlertExceptOnTheSplashScene) {
 
 TEST_F(RoutingTest, CommandsWithoutTheirScreenShowTheNotYetAvailableToast) {
     NetNeighbours::Get().openGlobalLeaderboard = nullptr; // a client without the reel machines
+    NetNeighbours::Get().openFriends = nullptr;           // nor the social screens
+    NetNeighbours::Get().openGifts = nullptr;
     struct Case {
         std::shared_ptr<AlertDialogInfo> info;
         const char* feature;
@@ -325,6 +327,16 @@ TEST_F(RoutingTest, CommandsWithoutTheirScreenShowTheNotYetAvailableToast) {
     Route(Command("PBANK"));
     EXPECT_EQ(banks, 1) << "the piggy bank's offer";
     AppNeighbours::Get().breakTheBank = nullptr;
+    // With the social screens, the friends and gift commands open them.
+    int friends = 0, gifts = 0;
+    NetNeighbours::Get().openFriends = [&] { ++friends; };
+    NetNeighbours::Get().openGifts = [&] { ++gifts; };
+    const int before = NotYet("LOBBY_FEATURE_FRIENDS") + NotYet("ROUTER_FEATURE_GIFTS");
+    Route(Command("SOC"));
+    Route(Command("GIFT"));
+    EXPECT_EQ(friends, 1);
+    EXPECT_EQ(gifts, 1);
+    EXPECT_EQ(NotYet("LOBBY_FEATURE_FRIENDS") + NotYet("ROUTER_FEATURE_GIFTS"), before);
     EXPECT_TRUE(Idle()) << "nothing is left busy";
 }
 
