@@ -1,6 +1,6 @@
 #pragma once
 // Where other screens open the social screens: a player's profile and inviting friends.
-// This version has no social screens yet: each entry tells the player so and leaves nothing busy.
+// Another player's profile and the friends' screen are not in this version yet: those entries say so.
 #include <string>
 
 namespace hv {

@@ -4,6 +4,7 @@
 #include "account/session/AuthService.h"
 #include "account/session/LogoutHandler.h"
 #include "account/settings/SlotGameSettings.h"
+#include "app/config/Constants.h"
 #include "app/config/SlotPopupConfig.h"
 #include "app/core/AppNeighbours.h"
 #include "app/core/AssetParser.h"
@@ -30,6 +31,7 @@
 #include "net/AlertDialogInfo.h"
 #include "net/rts/RtsManager.h"
 #include "slots/tournament/GlobalLeaderboardLoader.h"
+#include "social/profile/ProfileLoader.h"
 
 namespace hv {
 
@@ -163,7 +165,7 @@ void SlotMenuHandler::ProcessMenuItemAction(const std::shared_ptr<MenuItem>& men
     case MenuItemId::store:
         return AppNeighbours::Call(AppNeighbours::Get().buyChips);
     case MenuItemId::profile:
-        return NotYetAvailable("LOBBY_FEATURE_PROFILE");
+        return ProfileLoader::GetUserProfile(Constants::USER_PROFILE_TITLE, true, false, false);
     case MenuItemId::register_:
         return OnClickRegister();
     case MenuItemId::logout:
