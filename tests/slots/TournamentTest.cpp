@@ -347,7 +347,8 @@ TEST_F(TournamentScreens, ClassicRowsShowThePlayerPulseANewLevelAndOpenTheRightP
     EXPECT_TRUE(handler->Currentuser);
     EXPECT_FALSE(like->interactable) << "no likes for oneself";
     handler->OnClickProfile();
-    EXPECT_TRUE(said("Your profile: not available yet")) << "the player's own profile";
+    EXPECT_TRUE(StatusDialog::pIsActive()) << "the player's own profile is on its way";
+    EXPECT_FALSE(said("not available yet"));
     EXPECT_FALSE(said("Player profiles"));
     log::SetSink(nullptr);
 

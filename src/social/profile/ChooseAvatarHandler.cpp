@@ -86,6 +86,7 @@ void ChooseAvatarItemHandler::Describe(Class<ChooseAvatarItemHandler>& c) {
     c.Field("imgAvatarUrl", &ChooseAvatarItemHandler::imgAvatarUrl);
     c.Field("itemToggle", &ChooseAvatarItemHandler::itemToggle);
     c.Method("OnSelectAvatar", &ChooseAvatarItemHandler::OnSelectAvatar);
+    c.Method("OnToggled", &ChooseAvatarItemHandler::OnToggled);
 }
 
 void ChooseAvatarItemHandler::SetAsset(Value, const Args& data) {

@@ -57,6 +57,10 @@ public:
     void DeInit() override {}
     void SetContent();
     void OnSelectAvatar();
+    /// The row's toggle: a tap that turns it on chooses the row.
+    void OnToggled(bool on) {
+        if (on) OnSelectAvatar();
+    }
 };
 
 } // namespace hv

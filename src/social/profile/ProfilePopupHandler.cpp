@@ -1,6 +1,8 @@
 #include "social/profile/ProfilePopupHandler.h"
+#include "engine/Engine.h"
 #include "engine/Log.h"
 #include "engine/Object.h"
+#include "engine/Texts.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/Toggle.h"
 #include "social/profile/AbstractProfileHandler.h"
@@ -105,9 +107,10 @@ void ProfilePopupHandler::SetTabContents(const Ref<ProfileTabContent>& content,
                                          const Ref<ProfileTabButton>& component) {
     if (!content || !component) return;
     if (!content->tabName.empty()) {
+        const std::string caption = Engine::Get().GetTexts().Get(content->tabName);
         SetText(component->lblNameActive,
-                component->activeLblNoUpperCase ? content->tabName : Cased(content->tabName, LabelCasing::Upper));
-        SetText(component->lblNameInactive, content->tabName);
+                component->activeLblNoUpperCase ? caption : Cased(caption, LabelCasing::Upper));
+        SetText(component->lblNameInactive, caption);
     }
     if (component->toggleObject) {
         for (const Ref<Object>& shown : {content->contentPref, content->activeTabPref})

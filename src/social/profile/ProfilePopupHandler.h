@@ -38,7 +38,7 @@ private:
 class ProfileTabContent final : public Component {
 public:
     static void Describe(Class<ProfileTabContent>& c);
-    std::string tabName;
+    std::string tabName; // the caption's text key; the button's own captions stay when empty
     std::string tabKey;
     Ref<Object> activeTabPref;
     Ref<Object> contentPref;
