@@ -2,7 +2,8 @@
 // the name and message line. Every answer but the catalogue's is the whole profile as it stands afterwards.
 //
 //   POST /auth/user-profile {"ZentToken", "trellis"?}          -> the profile
-//   POST /auth/other-user-profile {"ZentToken", "id"}          -> that player's profile (no sign-out, no balance)
+//   POST /auth/other-user-profile {"ZentToken", "id"}          -> that player's profile (no sign-out, no balance);
+//                                                                 a simulated player of the rankings has one too
 //   POST /auth/edit-user-profile {"ZentToken", "mmsg", "userDetails"?: {"displayName"}} -> the profile
 //   POST /auth/choose-profile-avatar {"ZentToken", "pn", "ipp"} -> {"al": [{"id", "url", "selected"}], "aUri", ...}
 //   POST /auth/change-avatar-user {"ZentToken", "avid"}       -> the profile
@@ -11,6 +12,7 @@
 // nothing. An avatar id the catalogue does not know is refused the same way.
 #include "backend/Account.h"
 #include "backend/Answer.h"
+#include "backend/Leaderboard.h"
 #include "backend/Levels.h"
 #include "backend/Profiles.h"
 #include "backend/Request.h"
@@ -21,6 +23,7 @@
 
 #include <algorithm>
 #include <array>
+#include <functional>
 #include <string>
 
 namespace hv {
@@ -104,6 +107,7 @@ private:
         Account* viewer = mContext.SessionAccount(request);
         if (!viewer) return Answer::SessionLost();
         const std::string id = request.json["id"].Text();
+        if (auto name = leaderboard::SimulatedName(id)) return Answer::Ok(Simulated(id, *name));
         Account* shown = id.empty() ? viewer : mContext.store.Find(std::atoll(id.c_str()));
         if (!shown) return Answer::Alert(kRefused, "This player's profile is not available.");
         return Answer::Ok(Profile(*shown, shown == viewer));
@@ -156,6 +160,41 @@ private:
         profiles::Section(*account).SetText("avatar", id);
         mContext.store.Save();
         return Answer::Ok(Profile(*account, true));
+    }
+
+    /// The public profile of a simulated player of the rankings: the same figures on every look.
+    Json Simulated(const std::string& id, const std::string& name) const {
+        const uint64_t seed = std::hash<std::string>{}(id);
+        const int level = leaderboard::RivalLevel(id);
+        const int64_t spins = 200 + static_cast<int64_t>(leaderboard::Mix(seed, 1) % 5000);
+        const int64_t wins = spins / 3 + static_cast<int64_t>(leaderboard::Mix(seed, 2) % (spins / 6 + 1));
+        const int64_t won = wins * (500 + static_cast<int64_t>(leaderboard::Mix(seed, 3) % 4000));
+        const leaderboard::Row row{id, name, 0, false, level};
+        Json details = Json::MakeObject().SetText("id", id).SetText("userName", "").SetText("displayName", name);
+        Json slots = Json::MakeObject();
+        slots.SetText("tbta", std::to_string(spins * 1000))
+            .SetText("twa", std::to_string(won))
+            .SetText("tbwa", std::to_string(won / std::max<int64_t>(1, wins) * 20))
+            .SetText("tsc", std::to_string(spins))
+            .SetText("tswc", std::to_string(wins));
+        Json gifts = Json::MakeObject().SetText("gsc", "0").SetText("grc", "0");
+        Json levelBlock = Json::MakeObject();
+        levelBlock.SetText("lvl", std::to_string(level))
+            .SetText("lvlp", std::to_string(leaderboard::Mix(seed, 4) % 100))
+            .SetText("img", leaderboard::VipPicture(mContext.BaseUrl(), row))
+            .SetText("lylt", leaderboard::VipTierName(row));
+        Json profile = Json::MakeObject();
+        profile.SetText("avatar", mContext.BaseUrl() + "/media/avatar/" + id + ".svg")
+            .SetText("mmsg", "")
+            .SetText("isOnline", "true")
+            .Set("userLevel", levelBlock)
+            .Set("gameStatistics",
+                 Json::MakeObject().Set("casino", Json::MakeObject().Set("SLOTS", slots).Set("GIFT", gifts)));
+        Json answer = Json::MakeObject();
+        answer.Set("userDetails", details)
+            .Set("profile", profile)
+            .Set("likes", Option("likes", std::to_string(leaderboard::Mix(seed, 5) % 50)));
+        return answer;
     }
 
     /// The profile answer; `own` adds what only its owner sees: balances and the sign-out button.

@@ -1,6 +1,6 @@
 #pragma once
 // Where other screens open the social screens: a player's profile and inviting friends.
-// Another player's profile and the friends' screen are not in this version yet: those entries say so.
+// The friends' screen is not in this version yet: its entry says so.
 #include <string>
 
 namespace hv {

@@ -1,5 +1,6 @@
 // The own profile's tabbed pop-up, made from its template: which tab is selected and in what order the tabs stand
 // for each requested key, and that the profile tab's sign-out keeps one action however often the tab is filled.
+#include "social/profile/ProfilePopUp.h"
 #include "engine/Assets.h"
 #include "engine/Object.h"
 #include "engine/widgets/Button.h"
@@ -91,6 +92,34 @@ TEST_F(ProfilePopup, EachTabFillsOnceWhenFirstSelectedAndTheSignOutKeepsOneActio
     fields->FillContents(*profile);
     EXPECT_EQ(signOut->onClick.Count(), actions) << "a second fill would ask twice to sign out";
     EXPECT_EQ(Text(popup, "SignOut"), "SIGN OUT");
+}
+
+} // namespace
+} // namespace hv::test
+
+namespace hv::test {
+namespace {
+
+TEST(OtherPlayerProfile, TheFriendshipStateFollowsTheFlagsAndACombinationThatSaysNoneLeavesIt) {
+    using S = OtherUserConnecteStatus;
+    struct Case {
+        bool connectEnabled, connected, respond, sent;
+        std::optional<S> status;
+    } cases[] = {
+        {true, false, false, false, S::NotConnected}, {false, false, false, true, S::AwaitingResponse},
+        {true, true, false, false, S::Connected},     {false, false, true, false, S::AwaitingResponse},
+        {true, false, false, true, std::nullopt}, // may connect, yet an invite is out: no state to show
+        {false, true, false, false, std::nullopt},    {false, false, false, false, std::nullopt},
+    };
+    for (const Case& c : cases) {
+        ProfileSetting block;
+        block.ConnectEnabled = c.connectEnabled;
+        block.Connected = c.connected;
+        block.RespondFriendRequest = c.respond;
+        block.FriendRequestSent = c.sent;
+        EXPECT_EQ(ProfilePopUp::ConnectStatus(block), c.status)
+            << c.connectEnabled << c.connected << c.respond << c.sent;
+    }
 }
 
 } // namespace
