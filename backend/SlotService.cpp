@@ -16,6 +16,7 @@
 #include "backend/Answer.h"
 #include "backend/Catalogue.h"
 #include "backend/Levels.h"
+#include "backend/Profiles.h"
 #include "backend/Random.h"
 #include "backend/ReelMachines.h"
 #include "backend/Request.h"
@@ -236,6 +237,7 @@ private:
         for (auto& win : wins)
             totalWin += win.amount;
         mContext.store.PostSpin(*account, totalBet, totalWin);
+        profiles::CountSpin(*account, totalBet, totalWin);
         KeepStops(*account, *machine, stops);
         if (request.json["gameType"].Text() == kTournamentMode)
             tournaments::CountSpin(*account, machine->id, machine->name, totalWin);

@@ -29,6 +29,7 @@
 #include "net/AlertDialogInfo.h"
 #include "net/rts/RtsManager.h"
 #include "slots/lobby/SlotLobbyResponse.h"
+#include "social/ProfileManager.h"
 #include "store/balance/BalanceInfo.h"
 #include "store/balance/HVUserBalanceHandler.h"
 #include "ui/effects/ZentAbstractAnimation.h"
@@ -331,11 +332,10 @@ void AbstractGameHeaderHandler::SetCoinIconView(bool status) {
 }
 
 // ---- buttons -------------------------------------------------------------------------------------------------
-// The profile screens are not in this version yet: their buttons say so.
 
 void AbstractGameHeaderHandler::OnClickBuyChips() { AppNeighbours::Call(AppNeighbours::Get().buyChips); }
-void AbstractGameHeaderHandler::OnClickProfile() { NotYetAvailable("LOBBY_FEATURE_PROFILE"); }
-void AbstractGameHeaderHandler::OnClickProfileVIP() { NotYetAvailable("LOBBY_FEATURE_PROFILE"); }
+void AbstractGameHeaderHandler::OnClickProfile() { ProfileManager::OnClickProfile(false, false, true); }
+void AbstractGameHeaderHandler::OnClickProfileVIP() { ProfileManager::OnClickProfileVIP(false, false, true, true); }
 void AbstractGameHeaderHandler::OnClickTrellisCard() { NotYetAvailable("ROUTER_FEATURE_LOYALTY_CARD"); }
 void AbstractGameHeaderHandler::OnClickBank() { AppNeighbours::Call(AppNeighbours::Get().breakTheBank); }
 

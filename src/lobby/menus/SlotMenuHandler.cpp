@@ -4,6 +4,7 @@
 #include "account/session/AuthService.h"
 #include "account/session/LogoutHandler.h"
 #include "account/settings/SlotGameSettings.h"
+#include "app/config/Constants.h"
 #include "app/config/SlotPopupConfig.h"
 #include "app/core/AppNeighbours.h"
 #include "app/core/AssetParser.h"
@@ -32,6 +33,7 @@
 #include "slots/tournament/GlobalLeaderboardLoader.h"
 #include "social/friends/SocialLoader.h"
 #include "social/gifts/GiftLoader.h"
+#include "social/profile/ProfileLoader.h"
 
 namespace hv {
 
@@ -165,7 +167,7 @@ void SlotMenuHandler::ProcessMenuItemAction(const std::shared_ptr<MenuItem>& men
     case MenuItemId::store:
         return AppNeighbours::Call(AppNeighbours::Get().buyChips);
     case MenuItemId::profile:
-        return NotYetAvailable("LOBBY_FEATURE_PROFILE");
+        return ProfileLoader::GetUserProfile(Constants::USER_PROFILE_TITLE, true, false, false);
     case MenuItemId::register_:
         return OnClickRegister();
     case MenuItemId::logout:
