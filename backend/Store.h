@@ -52,6 +52,7 @@ inline constexpr const char* kBonus = "bonus";     // the hourly and the daily b
 inline constexpr const char* kGift = "gift";       // a present from the game (connecting a social account)
 inline constexpr const char* kPrize = "prize";     // a tournament's prize
 inline constexpr const char* kLevel = "level";     // a new level's loyalty coins, once per level reached
+inline constexpr const char* kGoal = "goal";       // a daily goal's or a journey quest's reward, once each
 inline constexpr const char* kAdjust = "adjust";   // a balance set through the control routes
 inline constexpr const char* kCarried = "carried"; // a balance taken over from the earlier state file
 } // namespace ledger
