@@ -79,6 +79,9 @@ struct NetNeighbours {
     std::function<void(const std::string& value, std::function<void(const HTTPResponse&)> answer)> sendSoundSetting;
     /// Opens the global leaderboard (the reel machines set it); unset, the command says it is not available yet.
     std::function<void()> openGlobalLeaderboard;
+    /// The daily goals and the VIP tier table, for the alert commands "DGOAL" and "VIP".
+    std::function<void()> openDailyGoals;
+    std::function<void()> openVipMatrix;
 };
 
 } // namespace hv

@@ -206,11 +206,12 @@ void RefreshTallcard(const Info& info) {
 
 template <const char* Feature> void NotYet(const Info&) { NotYetAvailable(Feature); }
 
-void GlobalLeaderboard(const Info&) {
-    if (auto& open = NetNeighbours::Get().openGlobalLeaderboard)
+/// Opens a screen that another library wires in; the toast names the feature while none is wired.
+template <std::function<void()> NetNeighbours::* Opener, const char* Feature> void Open(const Info&) {
+    if (auto& open = NetNeighbours::Get().*Opener)
         open();
     else
-        NotYetAvailable(kLeaderboard);
+        NotYetAvailable(Feature);
 }
 
 using Command = void (*)(const Info&);
@@ -232,12 +233,12 @@ const std::unordered_map<std::string_view, Command>& Commands() {
         {C::RETRY_ASSET_DOWNLOAD, RetryAssetDownload},
         {C::BACK, Back},
         {C::BUYCHIPS, BuyChips},
-        {C::DAILYGOAL, NotYet<kDailyGoals>},
+        {C::DAILYGOAL, Open<&NetNeighbours::openDailyGoals, kDailyGoals>},
         {C::SOCIAL, NotYet<kFriends>},
         {C::GIFT, NotYet<kGifts>},
-        {C::VIP, NotYet<kVip>},
+        {C::VIP, Open<&NetNeighbours::openVipMatrix, kVip>},
         {C::PIGGYBANK, [](const Info&) { AppNeighbours::Call(AppNeighbours::Get().breakTheBank); }},
-        {C::GLOBAL_LEADERBOARD, GlobalLeaderboard},
+        {C::GLOBAL_LEADERBOARD, Open<&NetNeighbours::openGlobalLeaderboard, kLeaderboard>},
         {C::SWEEPSTAKES, Sweepstakes},
         {C::LOAD_URL, LoadUrl},
         {C::IN_APP_NOTIFICATION_URL, InAppNotificationUrl},
