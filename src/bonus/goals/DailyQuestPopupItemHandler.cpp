@@ -5,7 +5,7 @@
 #include "engine/Object.h"
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Label.h"
-#include "engine/widgets/Slider.h"
+#include "engine/widgets/ProgressBar.h"
 
 #include <cmath>
 

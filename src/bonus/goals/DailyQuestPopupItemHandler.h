@@ -9,7 +9,7 @@
 
 namespace hv {
 
-class Slider;
+class ProgressBar;
 
 class DailyQuestPopupItemHandler final : public AssetParser {
 public:
@@ -23,8 +23,8 @@ public:
     Ref<Image> sprtTick, dailyCountSprite;
     Ref<Object> ActiveItem, CompletedItem, MissionCountGroup;
     std::vector<std::string> spriteList; // the stage pictures, first to last
-    Ref<Slider> goalProgressBar;
-    int txtCount = kDefaultTextCount; // the longest description shown whole
+    Ref<ProgressBar> goalProgressBar;    // 0 to 1
+    int txtCount = kDefaultTextCount;    // the longest description shown whole
 
     /// Data: [Quest, ...].
     void SetAsset(Value target, const Args& dataList) override;
