@@ -13,7 +13,7 @@ constexpr std::array<Tier, 5> kTiers{{
     {"Silver", 10, 19, "tier_silver.svg", "#A9B1BE", "10%"},
     {"Gold", 20, 34, "tier_gold.svg", "#E3B22E", "20%"},
     {"Platinum", 35, 49, "tier_platinum.svg", "#9FC3D9", "35%"},
-    {"Diamond", 50, 999, "tier_diamond.svg", "#5FD3F0", "50%"},
+    {"Diamond", 50, 99, "tier_diamond.svg", "#5FD3F0", "50%"},
 }};
 
 struct Perk {
@@ -22,9 +22,9 @@ struct Perk {
 };
 
 constexpr std::array<Perk, 3> kPerks{{
-    {"Daily bonus", {"+1,000", "+2,500", "+5,000", "+10,000", "+20,000"}},
-    {"Hourly bonus", {"", "+10%", "+20%", "+35%", "+50%"}},
-    {"VIP lounge", {"", "", "Yes", "Yes", "Yes"}},
+    {"Daily", {"+1,000", "+2,500", "+5,000", "+10,000", "+20,000"}},
+    {"Hourly", {"", "+10%", "+20%", "+35%", "+50%"}},
+    {"Lounge", {"", "", "Yes", "Yes", "Yes"}},
 }};
 
 } // namespace
