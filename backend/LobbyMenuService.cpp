@@ -28,8 +28,8 @@ std::vector<Entry> FooterOf(const std::string& page) {
 }
 
 std::vector<Entry> QuickMenuOf(const std::string&) {
-    return {{"howto", "How to play"}, {"inbox", "Inbox"}, {"leaderboard", "Leaderboard"},
-            {"settings", "Settings"}, {"home", "Home"},   {"logout", "Sign out"}};
+    return {{"howto", "How to play"}, {"goals", "Daily goals"}, {"inbox", "Inbox"},    {"leaderboard", "Leaderboard"},
+            {"settings", "Settings"}, {"home", "Home"},         {"logout", "Sign out"}};
 }
 
 bool IsActivePage(const std::string& id, const std::string& page) {

@@ -53,6 +53,7 @@ inline constexpr const char* kGift = "gift";       // a present from the game (c
 inline constexpr const char* kFriendGift = "friendgift"; // chips one player sent another: out when sent, in when collected
 inline constexpr const char* kPrize = "prize";     // a tournament's prize
 inline constexpr const char* kLevel = "level";     // a new level's loyalty coins, once per level reached
+inline constexpr const char* kGoal = "goal";       // a daily goal's or a journey quest's reward, once each
 inline constexpr const char* kAdjust = "adjust";   // a balance set through the control routes
 inline constexpr const char* kCarried = "carried"; // a balance taken over from the earlier state file
 } // namespace ledger

@@ -16,6 +16,7 @@
 #include "app/nav/ZENTGameState.h"
 #include "app/nav/ZentSceneManager.h"
 #include "app/startup/StartupNeighbours.h"
+#include "bonus/goals/DailyGoalsLoader.h"
 #include "engine/Assets.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
@@ -157,7 +158,7 @@ void SlotMenuHandler::ProcessMenuItemAction(const std::shared_ptr<MenuItem>& men
     case MenuItemId::leaderboard:
         return OnClickLeaderboard();
     case MenuItemId::goals:
-        return NotYetAvailable("ROUTER_FEATURE_DAILY_GOALS");
+        return DailyGoalsLoader::GetDailyGoals();
     case MenuItemId::social:
         return SocialLoader::MyFriends();
     case MenuItemId::gift:
