@@ -32,7 +32,7 @@ constexpr const char* kShowName = "BRIX";
 constexpr const char* kSeason = "1";
 constexpr const char* kEpisodePrefix = "ep-";
 // The amounts in the cases, as the pay table shows them; one case holds each.
-constexpr std::array<int64_t, 16> kCaseAmounts = {100,    500,    1000,    2500,    5000,    10000,   25000,  50000,
+constexpr std::array<int64_t, 16> kCaseAmounts = {100,   500,    1000,   2500,   5000,   10000,  25000,  50000,
                                                   75000, 100000, 150000, 250000, 400000, 500000, 750000, 1000000};
 
 std::string Text(int64_t value) { return std::to_string(value); }
@@ -89,7 +89,7 @@ private:
     /// The episode's start, epoch milliseconds by the server's clock.
     int64_t StartMs(const Slot& slot) const {
         const double offset = slot.live ? -(mDuration - slot.remain) : slot.untilStart;
-        return mContext.clock.EpochMs() + static_cast<int64_t>(std::llround(offset * 1000));
+        return mContext.clock.EpochMs() + mDateShiftMs + static_cast<int64_t>(std::llround(offset * 1000));
     }
 
     static std::string EpisodeId(int64_t number) { return kEpisodePrefix + Text(number); }
@@ -126,6 +126,19 @@ private:
         return table;
     }
 
+    /// The lobby's carousel: pages of a type the client has a template for ("SOON").
+    Json Carousel() const {
+        Json page = Json::MakeObject();
+        page.SetText("popupType", "SOON").SetText("title", "Beat the banker");
+        page.SetText("description", "Every round the banker makes an offer for your case. Deal, or play on and open "
+                                    "more cases? Your picks score when they match the studio's.");
+        Json pages = Json::MakeArray();
+        pages.Push(page);
+        Json carousel = Json::MakeObject();
+        carousel.SetText("imageBaseUrl", mContext.BaseUrl() + "/media/").Set("popupList", pages);
+        return carousel;
+    }
+
     Answer GamesList(const Request& request) {
         Account* account = mContext.SessionAccount(request);
         if (!account) return Answer::SessionLost();
@@ -136,7 +149,7 @@ private:
         body.Set("games", games).Set("currentGame", Game(slot));
         body.Set("chips", Balance(account->Chips())).Set("coins", Balance(account->Coins()));
         body.Set("sScore", Balance(SeasonScore(*account))).Set("streakInfo", Streak(*account));
-        body.SetText("LHEnabled", "true");
+        body.Set("homeCarousel", Carousel()).SetText("LHEnabled", "true");
         return Answer::Ok(body);
     }
 
@@ -158,7 +171,8 @@ private:
         return Answer::Ok(body);
     }
 
-    /// {"first"?, "interval"?, "duration"?} in seconds: the timetable starts again now.
+    /// {"first"?, "interval"?, "duration"?} in seconds: the timetable starts again now. "clientEpochMs" names the
+    /// time a scripted client reads now (its clock starts on a fixed date): the episodes' dates are written in it.
     Answer Control(const Request& request) {
         auto seconds = [&](const char* key, double fallback) {
             return request.json.Has(key) ? request.json[key].Number() : fallback;
@@ -172,6 +186,8 @@ private:
         mInterval = interval;
         mDuration = duration;
         mOrigin = mContext.clock.Now();
+        mDateShiftMs =
+            request.json.Has("clientEpochMs") ? request.json["clientEpochMs"].Int() - mContext.clock.EpochMs() : 0;
         Json body = Json::MakeObject();
         body.Set("currentGame", Game(Now()));
         return Answer::Ok(body);
@@ -182,6 +198,7 @@ private:
     double mFirst = kDefaultFirstSeconds;
     double mInterval = kDefaultIntervalSeconds;
     double mDuration = kDefaultDurationSeconds;
+    int64_t mDateShiftMs = 0; // from the server's calendar to the one the client reads
 };
 
 static const ServiceRegistration<ShowService> kRegistration("show");

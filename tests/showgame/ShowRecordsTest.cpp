@@ -131,7 +131,8 @@ TEST(ShowRecords, TheGamesListReadsEachPartOnlyWhenSent) {
     EXPECT_FALSE(bare->CarouselViewList);
     EXPECT_FALSE(bare->Games);
 
-    auto list = BRIXGameList::Parse(R"({"LHEnabled":false,"currentGame":{"gameShowId":"ep-2"},"games":[{},{"gameShowId":"ep-2"}],
+    auto list = BRIXGameList::Parse(
+        R"({"LHEnabled":false,"currentGame":{"gameShowId":"ep-2"},"games":[{},{"gameShowId":"ep-2"}],
         "homeCarousel":{"imageBaseUrl":"http://h/","popupList":[{"popupType":"DRAW","title":"T",
           "btnList":[{"label":"Enter","enable":"true","cutOffDate":"1700000000000","policyUrlInfo":{"termsUrl":"t"}},{}]}]}})");
     ASSERT_TRUE(list && list->CurrentGame && list->CarouselViewList && list->CarouselViewList->CarouselList);

@@ -40,9 +40,9 @@ TEST_F(ShowService, AScheduledEpisodeCountsDownAndRefusesToBeJoinedUntilItIsOnAi
     const auto& game = *list->CurrentGame;
     EXPECT_TRUE(game.StatusBool());
     EXPECT_FALSE(game.PlayLive);
-    const int64_t nowMs = std::chrono::duration_cast<std::chrono::milliseconds>(
-                              std::chrono::system_clock::now().time_since_epoch())
-                              .count();
+    const int64_t nowMs =
+        std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::system_clock::now().time_since_epoch())
+            .count();
     const int64_t startIn = std::stoll(game.Date) - nowMs;
     EXPECT_NEAR(static_cast<double>(startIn), 120'000, 5'000);
     EXPECT_FALSE(list->Chips->balance->empty());

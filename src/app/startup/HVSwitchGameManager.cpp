@@ -23,6 +23,7 @@ void HVSwitchGameManager::Describe(Class<HVSwitchGameManager>& c) {
     c.Field("LandscapeBG", &HVSwitchGameManager::LandscapeBG);
     c.Field("PortraitBG", &HVSwitchGameManager::PortraitBG);
     c.Field("VIPLobbyBG", &HVSwitchGameManager::VIPLobbyBG);
+    c.Field("ShowBG", &HVSwitchGameManager::ShowBG);
 }
 
 std::vector<HVSwitchGameManager::Row> HVSwitchGameManager::Rows() {
@@ -30,6 +31,8 @@ std::vector<HVSwitchGameManager::Row> HVSwitchGameManager::Rows() {
     using F = WaitForm;
     return {
         {&s.Slot, O::LandscapeLeft, Mode::SLOTS, kWait, F::Plain, nullptr},
+        {&s.Brix, O::LandscapeLeft, Mode::BRIX, kWait, F::Plain, nullptr},
+        {&s.BrixGame, O::LandscapeLeft, Mode::BRIX, kWait, F::Plain, nullptr},
         {&s.LoginLandscapeView, O::Portrait, Mode::SLOTS, kWait, F::Plain, &ZENTGameState::Login().WelcomScreen},
         {&s.LoginPortraitView, O::Portrait, Mode::SPORTS, kWait, F::Plain,
          &ZENTGameState::LoginPortrait().WelcomScreen},
@@ -86,6 +89,8 @@ void HVSwitchGameManager::showBg() {
     };
     if (UserProperty::LastPlayedGame() == Mode::SPORTS)
         show(PortraitBG);
+    else if (ShowBG && UserProperty::LastPlayedGame() == Mode::BRIX)
+        show(ShowBG);
     else if (VIPLobbyBG && ViewID::AreEqual(mViewID, &ZENTGameState::SwitchGame().VIPLobbyView))
         show(VIPLobbyBG);
     else

@@ -18,7 +18,7 @@ public:
     static constexpr int kNetworkReady = 5;
     static void Describe(Class<HVSwitchGameManager>& c);
 
-    Ref<Object> LandscapeBG, PortraitBG, VIPLobbyBG;
+    Ref<Object> LandscapeBG, PortraitBG, VIPLobbyBG, ShowBG;
     const ViewID* mViewID = nullptr;
     Value mViewData;
 

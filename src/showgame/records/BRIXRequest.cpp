@@ -49,9 +49,8 @@ BRIXRequest::Ptr BRIXRequest::GameJoin(HTTPResponseDelegate delegate, const std:
 }
 
 BRIXRequest::Ptr BRIXRequest::AddPicks(HTTPResponseDelegate delegate, const std::string& gameId,
-                                       const std::string& eventType, const Boxes& boxNos,
-                                       const std::string& pickType, const std::string& roundNo,
-                                       const Boxes& eliminatedBoxNos) {
+                                       const std::string& eventType, const Boxes& boxNos, const std::string& pickType,
+                                       const std::string& roundNo, const Boxes& eliminatedBoxNos) {
     Json body = Json::MakeObject();
     body.SetText("gameId", gameId);
     body.SetText("eventType", eventType);

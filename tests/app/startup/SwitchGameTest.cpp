@@ -101,16 +101,29 @@ TEST_F(SwitchGameTest, AnotherViewOfTheSwitchDuringTheWaitReplacesTheDestination
     EXPECT_TRUE(ReachView(S::SlotLobbyVip().SlotLobbyVIPView, 120));
 }
 
-TEST_F(SwitchGameTest, UnknownViewsStayIncompleteAndOnlyAReadyNetworkShortcutsTheWait) {
-    FromLanding();
-    Nav().LoadView(&S::SwitchGame().Brix);
-    Frames(120);
-    EXPECT_EQ(Nav().Status(), ViewControllerStatus::ViewSwitch) << "the show game's view is in no row";
+TEST_F(SwitchGameTest, TheShowTurnsLandscapeInShowModeAndOpensTheShowLobby) {
+    for (const ViewID* view : {&S::SwitchGame().Brix, &S::SwitchGame().BrixGame}) {
+        FromLanding();
+        Nav().LoadView(view);
+        ASSERT_TRUE(ReachView(*view, 60));
+        EXPECT_EQ(ApplicationConfig::AppMode(), Mode::BRIX);
+        EXPECT_EQ(UserProperty::LastPlayedGame(), Mode::BRIX);
+        EXPECT_TRUE(Shown("ShowBG"));
+        EXPECT_FALSE(Shown("LandscapeBG"));
+        ASSERT_TRUE(ReachView(S::BRIXLobby().BRIXLobbyView, 240)) << view->ViewName;
+    }
+}
 
+TEST_F(SwitchGameTest, AViewOfNoRowStaysIncompleteAndOnlyAReadyNetworkShortcutsTheWait) {
+    FromLanding();
+    Nav().LoadView(&S::SwitchGame().Slot);
+    ASSERT_TRUE(ReachView(S::SwitchGame().Slot, 60));
     auto manager = Switch()->Get<HVSwitchGameManager>();
+    EXPECT_EQ(manager->UpdateView(&S::SlotLobby().SlotLobbyView, Value()), UpdateViewStatus::InComplete);
+
     manager->BroadcastMessage(BroadcastKeys::NetworkStatus, Args{});
     manager->BroadcastMessage(BroadcastKeys::NetworkStatus, Args{Value(2)});
-    EXPECT_EQ(Nav().Status(), ViewControllerStatus::ViewSwitch);
+    EXPECT_EQ(Active(), &S::SwitchGame().Slot) << "the wait goes on";
 }
 
 TEST_F(SwitchGameTest, TheShowEditionsManagerFinishesTheSwitchItself) {
