@@ -9,6 +9,7 @@
 #include "engine/Log.h"
 #include "engine/widgets/Label.h"
 #include "media/images/LazyLoader.h"
+#include "showgame/lobby/BRIXPopupConfig.h"
 #include "showgame/records/StreakInfo.h"
 #include "ui/tweens/UILabelIncrementEffects.h"
 #include <charconv>
@@ -53,6 +54,7 @@ void BRIXGameHeaderHandler::Describe(Class<BRIXGameHeaderHandler>& c) {
     c.Field("_Avatar", &BRIXGameHeaderHandler::_Avatar);
     c.Method("OnClickBack", &BRIXGameHeaderHandler::OnClickBack);
     c.Method("OnClickSettings", &BRIXGameHeaderHandler::OnClickSettings);
+    c.Method("OnClickHowToPlay", &BRIXGameHeaderHandler::OnClickHowToPlay);
 }
 
 void BRIXGameHeaderHandler::OnCreated() { BroadcastManager::AddListener(kKeys, Ref<Component>(this)); }
@@ -95,6 +97,8 @@ void BRIXGameHeaderHandler::OnClickBack() {
 }
 
 void BRIXGameHeaderHandler::OnClickSettings() { SlotGameSettings::Init("", {}); }
+
+void BRIXGameHeaderHandler::OnClickHowToPlay() { BRIXPopupConfig::Open(&BRIXPopupConfig::_HowToPlay); }
 
 void BRIXGameHeaderHandler::BroadcastMessage(BroadcastKeys key, const std::optional<Args>& datas) {
     if (!datas || datas->Size() == 0) return;
