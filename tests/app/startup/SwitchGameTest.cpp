@@ -7,6 +7,7 @@
 #include "app/startup/HVSwitchGameManager.h"
 #include "engine/Object.h"
 #include "engine/World.h"
+#include "engine/widgets/Label.h"
 
 namespace hv::test {
 namespace {
@@ -112,6 +113,22 @@ TEST_F(SwitchGameTest, TheShowTurnsLandscapeInShowModeAndOpensTheShowLobby) {
         EXPECT_FALSE(Shown("LandscapeBG"));
         ASSERT_TRUE(ReachView(S::BRIXLobby().BRIXLobbyView, 240)) << view->ViewName;
     }
+}
+
+TEST_F(SwitchGameTest, FromTheShowThePanelShowsWhatTheShowsHeaderLastShowedAndItsContinueOpensTheSlots) {
+    FromLanding();
+    UserProperty::SeasonScore = "250";
+    UserProperty::ChipBalance = "1234";
+    Json passed = Json::Parse(R"({"chips": "9", "sscore": "9"})");
+    Nav().LoadView(&S::SwitchGame().Slot, {ViewLoadProperty::ViewSwitchData(Value(passed))});
+    ASSERT_TRUE(ReachView(S::SwitchGame().Slot, 60));
+    Frames(240);
+    EXPECT_EQ(Active(), &S::SwitchGame().Slot) << "the panel waits for the player";
+    auto panel = Switch()->FindDeep("SwitchPanel");
+    ASSERT_TRUE(panel && panel->ActiveSelf());
+    EXPECT_EQ(Switch()->FindDeep("Season")->Get<Label>()->Text(), "250") << "the header's value, not the one passed";
+    Switch()->Get<HVSwitchGameManager>()->OnClickToLumenhall();
+    EXPECT_TRUE(ReachView(S::SlotLobby().SlotLobbyView, 120));
 }
 
 TEST_F(SwitchGameTest, AViewOfNoRowStaysIncompleteAndOnlyAReadyNetworkShortcutsTheWait) {
