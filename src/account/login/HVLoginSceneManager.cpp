@@ -277,6 +277,8 @@ Task HVLoginSceneManager::LoginSuccessAction() {
     const ViewID* target = UserProperty::ReturnToTrellisScene
                                ? &ZENTGameState::HVTrellisPortrait().HVTrellisPortraitView
                                : ApplicationConfig::Instance().LobbyScreen();
+    if (UserProperty::ReturnToShow) target = &ZENTGameState::SwitchGame().Brix;
+    UserProperty::ReturnToShow = false;
     if (target) ViewController::pInstance()->LoadView(target);
     co_await NextFrame();
 }

@@ -51,6 +51,7 @@ void WelcomePageHandler::Describe(Class<WelcomePageHandler>& c) {
     c.Method("onClickBack", &WelcomePageHandler::OnClickPlaySlots);
     c.Method("ShowSlotsScreen", &WelcomePageHandler::ShowSlotsScreen);
     c.Method("ShowSportsScreen", &WelcomePageHandler::ShowSportsScreen);
+    c.Method("OnClickPlayShow", &WelcomePageHandler::OnClickPlayShow);
     c.Method("OnClickHome", &WelcomePageHandler::OnClickHome);
     c.Method("OnClickGoToHalvern", &WelcomePageHandler::OnClickGoToHalvern);
     c.Method("OnClickShowComingSoon", &WelcomePageHandler::OnClickShowComingSoon);
@@ -179,6 +180,15 @@ void WelcomePageHandler::ShowSlotsScreen() {
     if (UserProperty::IsSoundEnable() && ZentSoundManager::Exists())
         ZentSoundManager::Instance()->PlayBackgroundSound();
     Load(SessionActive() ? &ZENTGameState::SwitchGame().Slot : &ZENTGameState::SwitchGame().LoginLandscapeView);
+}
+
+void WelcomePageHandler::OnClickPlayShow() {
+    if (!actionFlag) return;
+    actionFlag = false; // the page is left once
+    SetShown(_StatusDialogGo, true);
+    ScreenOrientationSensor::DeRegisterCallback(OrientationCallback());
+    UserProperty::ReturnToShow = !SessionActive();
+    Load(SessionActive() ? &ZENTGameState::SwitchGame().Brix : &ZENTGameState::SwitchGame().LoginLandscapeView);
 }
 
 // The sports lobby is not part of this client yet: its way in shows the coming-soon panel, which leads to the

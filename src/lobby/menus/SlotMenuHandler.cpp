@@ -181,6 +181,9 @@ void SlotMenuHandler::ProcessMenuItemAction(const std::shared_ptr<MenuItem>& men
         return;
     case MenuItemId::howto:
         return OnClickHowTo();
+    case MenuItemId::tvshow:
+        PlayMusic();
+        return Load(&ZENTGameState::SwitchGame().Brix);
     }
 }
 
