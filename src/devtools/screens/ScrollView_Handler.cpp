@@ -98,9 +98,10 @@ void Self::ShowRows() {
         auto listener = shown ? shown->Get<ScrollViewItemListener>() : nullptr;
         if (!listener) continue;
         row._resultGo = listener;
-        shown->SetName(kFieldPrefix + row._propertyName);
+        // The control takes the setting's name, so that a row is found by what it sets.
+        Ref<Object> control = listener->inputField ? listener->inputField->Owner() : shown;
+        control->SetName(kFieldPrefix + row._propertyName);
         if (listener->infoTitle) ShowTitle(*listener->infoTitle, row._infoTitle);
-        if (listener->inputField) listener->inputField->Owner()->SetName(kFieldPrefix + row._propertyName);
         if (!row.NamesSetting()) continue;
         auto value = InstanceSettings::Read(row._className, row._propertyName);
         if (!value) continue;
