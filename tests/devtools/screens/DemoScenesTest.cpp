@@ -1,4 +1,6 @@
 // The test scenes' demo data: the recycling rows and the demo lobby's groups.
+#include "app/core/UserProperty.h"
+#include "devtools/screens/TestAnimation.h"
 #include "devtools/screens/TestMultiScrollHandler.h"
 #include "devtools/screens/TestRecycleViewSample1.h"
 #include <gtest/gtest.h>
@@ -25,6 +27,24 @@ TEST(DemoData, RowsAndGroupsKeepFileOrderAndEmptyTextGivesNothing) {
     EXPECT_EQ(groups->gameGroups[1]->Title, "");
     EXPECT_FALSE(LobbyGameGroupSamepleList::Parse(Json::FromText("{}")));
     EXPECT_FALSE(LobbyGameGroupSamepleList::Parse(Json::FromText("")));
+}
+
+} // namespace
+} // namespace hv
+
+namespace hv {
+namespace {
+
+TEST(DemoData, TheHeaderIsSentTheBalanceAndTwentyFiveMillionOrTwentyFiveMillionForABalanceThatIsNoNumber) {
+    struct Case {
+        const char* balance;
+        const char* sent;
+    } cases[] = {{"1000", "25001000"}, {"", "25000000"}, {"lots", "25000000"}};
+    for (const auto& c : cases) {
+        UserProperty::ChipBalance = c.balance;
+        EXPECT_EQ(TestAnimation::NextBalance(), c.sent) << c.balance;
+    }
+    UserProperty::ChipBalance.clear();
 }
 
 } // namespace
