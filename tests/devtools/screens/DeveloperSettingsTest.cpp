@@ -4,6 +4,7 @@
 #include "app/config/Edition.h"
 #include "app/core/PlayerPrefs.h"
 #include "devtools/screens/TempConfig.h"
+#include "devtools/screens/TestStatusDialog.h"
 #include "engine/Object.h"
 #include "engine/Scenes.h"
 #include "engine/World.h"
@@ -79,6 +80,36 @@ TEST(EditionChoice, TheCurrentEditionRemovesTheChoiceAndAnUnknownNameIsRefused) 
     PlayerPrefs::SetString(Edition::kPreferenceKey, "Gone");
     EXPECT_EQ(Edition::Current().dailyBonus, Edition::DailyBonus::PreSpin);
     ProcessStatics::ResetAll();
+}
+
+} // namespace
+} // namespace hv
+
+namespace hv {
+namespace {
+
+class StatusFadesTest : public test::AppTest {};
+
+TEST_F(StatusFadesTest, AFadeOutSwitchesTheIndicatorOffAndAFadeInBackOnEachSayingWhichEnded) {
+    E().GetAssets().LoadTheme();
+    CaptureLog();
+    auto shared = TestStatusDialog::Instance();
+    shared->Show();
+    ASSERT_TRUE(shared->statusGo);
+    Frames(120);
+    shared->FadeOut();
+    Frames(120);
+    EXPECT_FALSE(shared->Owner()->ActiveSelf());
+    EXPECT_TRUE(Logged("**** FadeComplete **** out"));
+    shared->FadeIn();
+    Frames(120);
+    EXPECT_TRUE(shared->Owner()->ActiveSelf());
+    EXPECT_TRUE(Logged("**** FadeComplete **** in"));
+    EXPECT_EQ(TestStatusDialog::Instance(), shared);
+    shared->Hide();
+    Frames(1);
+    EXPECT_FALSE(shared->statusGo);
+    EXPECT_FALSE(shared->Owner()->ActiveSelf());
 }
 
 } // namespace
