@@ -1,4 +1,5 @@
 #include "lobby/landing/WelcomePageHandler.h"
+#include "app/config/ApplicationProperty.h"
 #include "app/config/Constants.h"
 #include "app/core/AppNeighbours.h"
 #include "app/core/GorvikUtils.h"
@@ -7,6 +8,7 @@
 #include "app/nav/ZENTGameState.h"
 #include "app/startup/StartupNeighbours.h"
 #include "engine/Engine.h"
+#include "engine/Scenes.h"
 #include "engine/Texts.h"
 #include "lobby/landing/LandingPageInfo.h"
 #include "lobby/menus/SlotMenuHandler.h"
@@ -224,9 +226,9 @@ void WelcomePageHandler::OnClickShowLandingView() {
 }
 
 void WelcomePageHandler::ChangeInstance() {
-    // Choosing another back-end instance is a developer's screen that this edition leaves out.
-    if (!Constants::ENABLE_CHANGE_INSTANCE) return;
-    GorvikUtils::Log("the instance chooser is not part of this client");
+    // Choosing another back-end instance is a developer's screen: players never reach it.
+    if (Constants::ENABLE_CHANGE_INSTANCE || ApplicationProperty::DeveloperMode())
+        Engine::Get().GetScenes().Load(Constants::CHANGE_INSTANCE_SCENE);
 }
 
 void WelcomePageHandler::TriggerBackAction() { GorvikUtils::QuitApp(); }
