@@ -8,6 +8,7 @@
 // reference of its own, so a repeated answer never pays twice.
 #include "backend/Account.h"
 #include "backend/Answer.h"
+#include "backend/Random.h"
 #include "backend/Request.h"
 #include "backend/Router.h"
 #include "backend/Service.h"
@@ -80,7 +81,7 @@ Json Action(std::string_view name, bool enabled, std::string_view command) {
     return action;
 }
 
-Json& OperatorData(Account& account) {
+Json OperatorData(Account& account) {
     if (!account.data[kSection].IsObject()) account.data.Set(kSection, Json::MakeObject());
     return account.data[kSection];
 }
@@ -152,7 +153,7 @@ private:
 
     Json CardBlock(Account& account) const {
         Json card = Json::MakeObject();
-        Json& mine = OperatorData(account);
+        Json mine = OperatorData(account);
         const TestCard* linked = LinkedCard(account);
         if (linked) {
             card.SetText("id", linked->number).SetText("firstName", linked->firstName);
@@ -163,16 +164,16 @@ private:
         card.Set("coins", Wallet(account.Coins()));
         Json rows = Json::MakeArray();
         if (!linked) {
-            rows.Push(Row("MZD", "LINK YOUR CARD", "Sign in with your loyalty card to earn and convert rewards.",
-                          "", Action("LINK CARD", true, "LINK")));
+            rows.Push(Row("MZD", "LINK YOUR CARD", "Sign in with your loyalty card to earn and convert rewards.", "",
+                          Action("LINK CARD", true, "LINK")));
         } else {
             rows.Push(Row("MZD", "CARD DOLLARS", "Card dollars on your loyalty card.",
                           "$" + Grouped(mine["dollars"].Int()), Action("", false, "")));
         }
-        rows.Push(Row("LC", "LOYALTY COINS", "Coins you earned playing.", Grouped(account.Coins()),
-                      Action("", false, "")));
-        Json chips = Row("CLCTC", "COINS TO CHIPS", "100 coins give 1,000 chips.", "", Action("CONVERT", true,
-                                                                                               "CONVERT"));
+        rows.Push(
+            Row("LC", "LOYALTY COINS", "Coins you earned playing.", Grouped(account.Coins()), Action("", false, "")));
+        Json chips =
+            Row("CLCTC", "COINS TO CHIPS", "100 coins give 1,000 chips.", "", Action("CONVERT", true, "CONVERT"));
         chips.Set("popup", Conversion(account, false));
         rows.Push(chips);
         if (linked) {
@@ -224,11 +225,9 @@ private:
             return Answer::Ok(Reply(*account, kFailure, "This card could not be linked. Please sign in again."));
         }
         OperatorData(*account).SetText("card", card->number);
-        const bool paid =
-            mContext.store.Post(*account, {.amount = kLinkGift,
-                                           .kind = kLinkKind,
-                                           .reference = account->Id() + " " + card->number,
-                                           .once = true});
+        const bool paid = mContext.store.Post(
+            *account,
+            {.amount = kLinkGift, .kind = kLinkKind, .reference = account->Id() + " " + card->number, .once = true});
         mContext.store.Save();
         Json body = Reply(*account, kSuccess, std::string("Your ") + card->tier + " card is linked to your account.");
         body["chips"].SetText("purchased", paid ? Grouped(kLinkGift) + " CHIPS" : "");
@@ -239,7 +238,7 @@ private:
     Answer Convert(const Request& request, bool dollars) {
         Account* account = mContext.SessionAccount(request);
         if (!account) return Answer::SessionLost();
-        Json& mine = OperatorData(*account);
+        Json mine = OperatorData(*account);
         const int64_t coins = request.json["reqCoinsForConv"].Int();
         if (dollars && !LinkedCard(*account))
             return Answer::Ok(Reply(*account, kFailure, "Link your loyalty card to convert coins to card dollars."));
@@ -256,8 +255,8 @@ private:
             mine.SetText("dollars", std::to_string(mine["dollars"].Int() + steps * kDollarsPerStep));
             message = "$" + Grouped(steps * kDollarsPerStep) + " went to your loyalty card.";
         } else {
-            mContext.store.Post(*account, {.amount = steps * kChipsPerStep, .kind = kConvertKind,
-                                           .reference = reference});
+            mContext.store.Post(*account,
+                                {.amount = steps * kChipsPerStep, .kind = kConvertKind, .reference = reference});
             message = Grouped(steps * kChipsPerStep) + " chips went to your balance.";
         }
         mContext.store.Save();
