@@ -31,6 +31,7 @@
 #include "messages/inbox/InboxLoader.h"
 #include "net/AlertDialogInfo.h"
 #include "net/rts/RtsManager.h"
+#include "operator/card/TrellisCardHandler.h"
 #include "slots/tournament/GlobalLeaderboardLoader.h"
 #include "social/friends/SocialLoader.h"
 #include "social/gifts/GiftLoader.h"
@@ -151,6 +152,7 @@ void SlotMenuHandler::ProcessMenuItemAction(const std::shared_ptr<MenuItem>& men
     case MenuItemId::website:
         return OnClickWebSite();
     case MenuItemId::trellis:
+        return TrellisCardHandler::OnClickViewTrellisCard();
     case MenuItemId::prioritypass:
         return NotYetAvailable("ROUTER_FEATURE_LOYALTY_CARD");
     case MenuItemId::inbox:
