@@ -180,6 +180,11 @@ private:
         Adjust(*account, Unit::Chips, *chips);
         Adjust(*account, Unit::Coins, *coins);
         if (body.Has("xp")) levels::SetXp(*account, body["xp"].Int());
+        // The questions before the account's next purchase: {"location": "ask", "age": "ask"}.
+        if (body["storeChecks"].IsObject()) {
+            if (!account->data["store"].IsObject()) account->data.Set("store", Json::MakeObject());
+            account->data["store"].Set("checks", body["storeChecks"].Clone());
+        }
         mContext.store.Save();
         return Answer::Ok(AccountView(*account));
     }

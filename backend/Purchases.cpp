@@ -133,6 +133,9 @@ Purchases::Outcome Purchases::Settle(Store& store, Account& account, std::string
     if (session["state"].Text() == kStatePaid) return Outcome::AlreadyPaid;
     if (session["state"].Text() != kStateSelected) return Outcome::NotSelected;
     if (receipt.empty()) return Outcome::NoReceipt;
+    // A payment of the web page is proved by the very receipt the page handed out.
+    if (const std::string issued = session["webReceipt"].Text(); !issued.empty() && receipt != issued)
+        return Outcome::NoReceipt;
     const bool paid = store.Post(account, {.amount = package->chips,
                                            .kind = ledger::kPurchase,
                                            .reference = "purchase " + std::string(reference),
