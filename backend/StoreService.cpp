@@ -13,6 +13,7 @@
 #include "backend/ServiceContext.h"
 #include "backend/Sessions.h"
 #include "backend/Store.h"
+#include "base/NumberFormat.h"
 
 #include <cstdlib>
 #include <initializer_list>
@@ -30,6 +31,7 @@ constexpr std::string_view kWebProvider = "HVWEB";
 constexpr std::string_view kLocationAccess = "1085";
 constexpr std::string_view kAgeVerification = "1031";
 constexpr std::string_view kRedirection = "1030";
+constexpr std::string_view kMoveToSlots = "1053";
 constexpr const char* kReturnScheme = "com.zent.purchase://";
 constexpr const char* kAsk = "ask";
 constexpr std::string_view kBack = "BACK";
@@ -97,20 +99,21 @@ std::string EnterFollows(std::string_view id) {
            link + ".href})</script>";
 }
 
-/// 150000 as "150,000".
-std::string Grouped(int64_t number) {
-    std::string digits = std::to_string(number);
-    for (int at = static_cast<int>(digits.size()) - 3; at > 0; at -= 3)
-        digits.insert(static_cast<size_t>(at), ",");
-    return digits;
-}
-
 /// The account a transaction reference names ("TXN-<account>-<n>").
 int64_t AccountOfReference(std::string_view reference) {
     if (!reference.starts_with("TXN-")) return 0;
     reference.remove_prefix(4);
     const size_t dash = reference.find('-');
     return dash == std::string_view::npos ? 0 : std::atoll(std::string(reference.substr(0, dash)).c_str());
+}
+
+/// The thank-you of a payment on the web page: a confirmation in words, whose one button acknowledges it.
+Json WebThanksAlert(int64_t chips) {
+    Json alert = Answer::AlertJson(kMoveToSlots, FormatGrouped(chips) + " chips are in your balance. Good luck!", kAck,
+                                   "notification")["alert"];
+    alert["message"].SetText("title", "Payment received");
+    alert["message"]["actions"][0].SetText("button", "PLAY");
+    return alert;
 }
 
 } // namespace
@@ -223,8 +226,11 @@ private:
             return Answer::Alert(kPurchaseFail, "This purchase could not be found.", kBack);
         }
         mContext.store.Save();
+        const bool web = Purchases::Session(*account, reference)["provider"].Text() == kWebProvider;
         Json body = Json::MakeObject();
-        body.Set("txn", Txn(reference)).Set("wallet", ChipWallet(*account, chips)).Set("alert", ThanksAlert());
+        body.Set("txn", Txn(reference))
+            .Set("wallet", ChipWallet(*account, chips))
+            .Set("alert", web ? WebThanksAlert(chips) : ThanksAlert());
         return Answer::Ok(body);
     }
 
@@ -268,7 +274,7 @@ private:
             return Html("<h1>Web payment</h1><p>This purchase has ended.</p><a id=\"cancel\" href=\"" +
                         std::string(kReturnScheme) + "cancel\">Back to the game</a>");
         return Html(
-            "<h1>" + package->name + "</h1><p>" + Grouped(package->chips) + " chips for $" + package->price +
+            "<h1>" + package->name + "</h1><p>" + FormatGrouped(package->chips) + " chips for $" + package->price +
             "</p><p>A stand-in payment page: no money is taken.</p><a id=\"pay\" href=\"/store/web-pay/pay?ref=" +
             reference + "\">Pay $" + package->price + "</a><a id=\"cancel\" href=\"" + std::string(kReturnScheme) +
             "cancel\">Cancel</a>" + EnterFollows("pay"));

@@ -151,9 +151,10 @@ TEST(BackendPurchases, AWebPaymentIsPaidOnceAndOnlyWithTheReceiptItsPageHandedOu
     Json forged = bea.Complete(reference, "WEB-made-up");
     EXPECT_EQ(AlertCode(forged), "1003") << "a receipt the page never handed out pays nothing";
     Json paid = bea.Complete(reference, receipt);
-    ASSERT_EQ(AlertCode(paid), "1021") << paid.Dump();
+    ASSERT_EQ(AlertCode(paid), "1053") << "the web page's thank-you says it in words: " << paid.Dump();
+    EXPECT_EQ(AlertCommand(paid), "ACK");
     EXPECT_EQ(paid["wallet"]["chips"]["purchased"].Text(), "150000");
-    EXPECT_EQ(AlertCode(bea.Complete(reference, receipt)), "1021");
+    EXPECT_EQ(AlertCode(bea.Complete(reference, receipt)), "1053");
     EXPECT_EQ(Balance(bea.Complete(reference, receipt)), Balance(paid)) << "a repeat pays nothing more";
     EXPECT_NE(http.Get("/store/web-pay?ref=" + reference).body.find("has ended"), std::string::npos);
     EXPECT_EQ(http.Get("/control/ledger").json["balanced"].Text(), "true");

@@ -529,7 +529,8 @@ bool InAppPurchase::CheckNotificationResponse(std::shared_ptr<AlertDialogInfo> a
         if (alert->message && alert->message->Title.empty()) alert->message->Title = L("BUYCHIPS_THANKS_ALERT_TITLE");
         if (alert->message && alert->message->Value.empty())
             alert->message->Value = L("BUYCHIPS_THANKS_ALERT_DESCRIPTION");
-        AlertDialog::Create(alert);
+        if (!OpenOnCanvas(kConfirmTemplate, Value(Ref<Component>(this)), Args{Value(alert)}))
+            AlertDialog::Create(alert);
         return true;
     }
     if (code == AlertMessageCode::REDIRECTION) {

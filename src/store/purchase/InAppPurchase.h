@@ -83,6 +83,7 @@ public:
     static constexpr const char* kBreakTheBankTemplate = "store/Pellow_PopUp_Break_the_Bank";
     static constexpr const char* kDefaultProvider = "BTREE";
     static constexpr const char* kProviderTemplate = "store/PaymentProvider_Selection";
+    static constexpr const char* kConfirmTemplate = "store/BuyChipsConfimation_PopUp";
 
     static void Describe(Class<InAppPurchase>&) {}
 
