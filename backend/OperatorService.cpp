@@ -8,6 +8,7 @@
 // reference of its own, so a repeated answer never pays twice.
 #include "backend/Account.h"
 #include "backend/Answer.h"
+#include "backend/LoyaltyCards.h"
 #include "backend/Random.h"
 #include "backend/Request.h"
 #include "backend/Router.h"
@@ -88,12 +89,19 @@ Json OperatorData(Account& account) {
 
 } // namespace
 
+class OperatorService;
+static OperatorService* gService = nullptr;
+
 class OperatorService final : public Service {
 public:
-    explicit OperatorService(ServiceContext& context) : mContext(context) {}
+    friend void loyaltycards::AddToProfile(Account& account, Json profile);
+
+    explicit OperatorService(ServiceContext& context) : mContext(context) { gService = this; }
+    ~OperatorService() override {
+        if (gService == this) gService = nullptr;
+    }
 
     void Register(Router& router) override {
-        router.Post("/auth/user-profile", [this](const Request& r) { return Profile(r); });
         router.Post("/auth/attach-trellis-card", [this](const Request& r) { return Attach(r); });
         router.Post("/auth/convert-loyalty-to-chips", [this](const Request& r) { return Convert(r, false); });
         router.Post("/auth/convert-loyalty-to-trellis-dollars", [this](const Request& r) { return Convert(r, true); });
@@ -186,18 +194,10 @@ private:
         return card;
     }
 
-    Answer Profile(const Request& request) {
-        Account* account = mContext.SessionAccount(request);
-        if (!account) return Answer::SessionLost();
-        Json profile = Json::MakeObject();
+    /// What the profile answer adds when the loyalty card is asked for: the card sign-in page and the card.
+    void AddToProfile(Account& account, Json profile) const {
         profile.SetText("openIdUrl", mContext.BaseUrl() + kSignInPage);
-        profile.Set("chips", Wallet(account->Chips())).Set("coins", Wallet(account->Coins()));
-        profile.Set("card", CardBlock(*account));
-        Json details = Json::MakeObject();
-        details.SetText("displayName", account->displayName);
-        Json body = Json::MakeObject();
-        body.Set("userDetails", details).Set("profile", profile);
-        return Answer::Ok(body);
+        profile.Set("card", CardBlock(account));
     }
 
     Json Reply(Account& account, std::string_view status, std::string_view message) const {
@@ -267,5 +267,9 @@ private:
 };
 
 static const ServiceRegistration<OperatorService> kRegistration("operator");
+
+void loyaltycards::AddToProfile(Account& account, Json profile) {
+    if (gService) gService->AddToProfile(account, std::move(profile));
+}
 
 } // namespace hv
