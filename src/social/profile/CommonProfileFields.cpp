@@ -7,8 +7,8 @@
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Label.h"
 #include "media/images/LazyLoader.h"
-#include "social/records/OtherProfileOptions.h"
 #include "social/profile/SlotProfileInfo.h"
+#include "social/records/OtherProfileOptions.h"
 
 namespace hv {
 

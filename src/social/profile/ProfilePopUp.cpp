@@ -7,9 +7,9 @@
 #include "engine/widgets/Label.h"
 #include "engine/widgets/ProgressBar.h"
 #include "media/images/LazyLoader.h"
-#include "social/records/OtherProfileOptions.h"
 #include "social/profile/ProfileStatistics.h"
 #include "social/profile/SlotProfileInfo.h"
+#include "social/records/OtherProfileOptions.h"
 #include <charconv>
 
 namespace hv {

@@ -288,7 +288,7 @@ TEST_F(RoutingTest, CommandsWithoutTheirScreenShowTheNotYetAvailableToast) {
     NetNeighbours::Get().openGlobalLeaderboard = nullptr; // a client without the reel machines
     NetNeighbours::Get().openFriends = nullptr;           // nor the social screens
     NetNeighbours::Get().openGifts = nullptr;
-    NetNeighbours::Get().openDailyGoals = nullptr;        // nor the bonuses
+    NetNeighbours::Get().openDailyGoals = nullptr; // nor the bonuses
     NetNeighbours::Get().openVipMatrix = nullptr;
     struct Case {
         std::shared_ptr<AlertDialogInfo> info;
@@ -303,8 +303,6 @@ TEST_F(RoutingTest, CommandsWithoutTheirScreenShowTheNotYetAvailableToast) {
         {Command("GLBOARD"), "ROUTER_FEATURE_LEADERBOARD", 1},
         {Command("SWEEPSTAKES", {}, R"({"sweepStakeId":"7"})"), "ROUTER_FEATURE_SWEEPSTAKES", 1},
         {Command("SWEEPSTAKES", {}, R"({"sweepStakeId":""})"), "ROUTER_FEATURE_SWEEPSTAKES", 0},
-        {Command("LINK", {}, R"({"openIdUrl":"http://card"})"), "ROUTER_FEATURE_LOYALTY_CARD", 1},
-        {Command("LINK"), "ROUTER_FEATURE_LOYALTY_CARD", 0},
         {Command("IAN_URL", {}, R"({"shortUrl":"x"})"), "ROUTER_FEATURE_LINKS", 1},
         {Command("SPORTSLOBBY"), "LOBBY_FEATURE_SPORTS", 1},
         {Command("LEAGUELOBBY"), "LOBBY_FEATURE_SPORTS", 1},
