@@ -9,9 +9,9 @@
 #include "bonus/level/UserLevel.h"
 #include "social/emoji/EmojiData.h"
 #include "social/profile/AvatarList.h"
-#include "social/records/OtherProfileOptions.h"
 #include "social/profile/ProfileInfo.h"
 #include "social/profile/SlotProfileInfo.h"
+#include "social/records/OtherProfileOptions.h"
 #include "store/balance/BalanceInfo.h"
 #include "support/EngineFixture.h"
 
