@@ -31,7 +31,8 @@ std::string TrellisCardRequest::CoinsText(double coins) {
 }
 
 std::shared_ptr<HTTPRequest> TrellisCardRequest::GetUserProfile(HTTPResponseDelegate responseCB) {
-    return Post(URIList::USER_PROFILE, std::move(responseCB), Json::MakeObject());
+    // The card comes with the profile only when asked for, with the text "True".
+    return Post(URIList::USER_PROFILE, std::move(responseCB), Json::MakeObject().SetText("trellis", "True"));
 }
 
 std::shared_ptr<HTTPRequest> TrellisCardRequest::AttachTrellisCard(const std::optional<std::string>& kxToken,
