@@ -1,6 +1,7 @@
 // Starting the client: the command line, the faults that stop it with one clear line, and damaged preferences or a
 // device id that cannot be stored, which do not.
 #include "devtools/launch/Client.h"
+#include "app/config/ApplicationProperty.h"
 #include "app/startup/StartupNeighbours.h"
 #include "devtools/AssetFolder.h"
 #include "devtools/launch/CommandLine.h"
@@ -34,6 +35,18 @@ TEST(CommandLineTest, ReadsOptionsAndOneLink) {
     EXPECT_FALSE(none->dataDir) << "no --data-dir: the XDG folders";
     EXPECT_TRUE(CommandLine::Parse({"--help"}, error)->help);
     EXPECT_TRUE(CommandLine::Parse({"--version"}, error)->version);
+}
+
+TEST(CommandLineTest, ADeveloperStartIsAskedForByTheOptionOrTheEnvironment) {
+    std::string error;
+    unsetenv("HALVERN_DEVELOPER");
+    EXPECT_FALSE(CommandLine::Parse({}, error)->developer);
+    EXPECT_TRUE(CommandLine::Parse({"--developer"}, error)->developer);
+    for (const auto& [value, on] : {std::pair{"1", true}, {"0", false}, {"yes", false}, {"", false}}) {
+        setenv("HALVERN_DEVELOPER", value, 1);
+        EXPECT_EQ(CommandLine::Parse({}, error)->developer, on) << value;
+    }
+    unsetenv("HALVERN_DEVELOPER");
 }
 
 TEST(CommandLineTest, RefusesWhatItDoesNotKnow) {
@@ -79,6 +92,19 @@ TEST_F(ClientTest, OpensOnTheSceneTheStartConfigurationNames) {
     // A screen that turns the device once the client has closed (its window gone) reaches nothing.
     client.Close();
     StartupNeighbours::Call(StartupNeighbours::Get().setOrientation, ScreenOrientation::Portrait);
+}
+
+TEST_F(ClientTest, ADeveloperStartOpensTheDeveloperSceneInsteadAndOnlyForThatProcess) {
+    folder.Write("scenes/Developer.xml", "<Scene><Object name=\"Tools\"><Canvas/></Object></Scene>\n");
+    setup.developer = true;
+    ASSERT_TRUE(client.Open(setup, error)) << error;
+    EXPECT_EQ(client.GetEngine().GetScenes().Current(), Client::kDeveloperScene);
+    EXPECT_TRUE(ApplicationProperty::DeveloperMode());
+    client.Close();
+    setup.developer = false;
+    ASSERT_TRUE(client.Open(setup, error)) << error;
+    EXPECT_EQ(client.GetEngine().GetScenes().Current(), "First");
+    EXPECT_FALSE(ApplicationProperty::DeveloperMode());
 }
 
 // A screen asking again for the shape the window already has leaves the player's size alone; another shape turns

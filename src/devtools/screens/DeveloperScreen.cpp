@@ -43,6 +43,11 @@ void DeveloperScreen::RestartAtSplash() {
 
 void DeveloperScreen::LoadSplashScene() { Engine::Get().GetScenes().Load(kSplashScene); }
 
+void DeveloperScreen::LoadBuildIndex(int index) {
+    if (index < 0 || static_cast<size_t>(index) >= std::size(kBuildIndexScenes)) return;
+    Engine::Get().GetScenes().Load(kBuildIndexScenes[index]);
+}
+
 void EditionChoice::Describe(Class<EditionChoice>& c) {
     c.Field("_Edition", &EditionChoice::_Edition);
     c.Field("_Current", &EditionChoice::_Current);

@@ -30,6 +30,10 @@ public:
     static void RestartAtSplash();
     /// The splash scene, loaded by name through the engine.
     static void LoadSplashScene();
+    /// The developer scenes by build index, as the launchers number them; an index out of range loads nothing.
+    static constexpr const char* kBuildIndexScenes[] = {kSceneName, "Test_RecycleView", "Test_MultiScroll",
+                                                        "Test_ChipAnimation", "Test_WebViewOrientation"};
+    static void LoadBuildIndex(int index);
 };
 
 /// A row of the edition list: stores its edition and starts the client again at the splash. `_Current` is shown

@@ -1,5 +1,6 @@
 // The test scenes' demo data: the recycling rows and the demo lobby's groups.
 #include "app/core/UserProperty.h"
+#include "devtools/screens/HttpTest.h"
 #include "devtools/screens/TestAnimation.h"
 #include "devtools/screens/TestMultiScrollHandler.h"
 #include "devtools/screens/TestRecycleViewSample1.h"
@@ -45,6 +46,21 @@ TEST(DemoData, TheHeaderIsSentTheBalanceAndTwentyFiveMillionOrTwentyFiveMillionF
         EXPECT_EQ(TestAnimation::NextBalance(), c.sent) << c.balance;
     }
     UserProperty::ChipBalance.clear();
+}
+
+} // namespace
+} // namespace hv
+
+namespace hv {
+namespace {
+
+TEST(DemoData, APictureListEntryIsAnAddressOrAPathOnTheMediaHost) {
+    auto addresses = HttpTest::Addresses(R"(["tile/a.svg", "/badge/b.svg", "https://cdn.example/c.png", "", 7])",
+                                         "http://127.0.0.1:8080/media/");
+    EXPECT_EQ(addresses, (std::vector<std::string>{"http://127.0.0.1:8080/media/tile/a.svg",
+                                                   "http://127.0.0.1:8080/media/badge/b.svg",
+                                                   "https://cdn.example/c.png", "http://127.0.0.1:8080/media/7"}));
+    EXPECT_TRUE(HttpTest::Addresses("not a list", "http://h").empty());
 }
 
 } // namespace

@@ -3,11 +3,13 @@
 #include "app/AppFixture.h"
 #include "app/config/Edition.h"
 #include "app/core/PlayerPrefs.h"
+#include "devtools/screens/Instance_Handlers.h"
 #include "devtools/screens/TempConfig.h"
 #include "devtools/screens/TestStatusDialog.h"
 #include "engine/Object.h"
 #include "engine/Scenes.h"
 #include "engine/World.h"
+#include "engine/widgets/Dropdown.h"
 #include "engine/widgets/InputField.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/Toggle.h"
@@ -110,6 +112,30 @@ TEST_F(StatusFadesTest, AFadeOutSwitchesTheIndicatorOffAndAFadeInBackOnEachSayin
     Frames(1);
     EXPECT_FALSE(shared->statusGo);
     EXPECT_FALSE(shared->Owner()->ActiveSelf());
+}
+
+} // namespace
+} // namespace hv
+
+namespace hv {
+namespace {
+
+class MockPanelTest : public test::AppTest {};
+
+TEST_F(MockPanelTest, ItNotesOnlyTheSwitchesThatAreOnAndChangesNoSetting) {
+    E().GetTexts().Load();
+    E().GetAssets().LoadTheme();
+    CaptureLog();
+    const bool collecting = ApplicationProperty::AllowDataCollection();
+    E().GetScenes().Load("Developer_Launchers");
+    Frames(2);
+    EXPECT_TRUE(Logged("DC log checked"));
+    EXPECT_FALSE(Logged("Debug log checked"));
+    auto panel = W().FindAnywhere("DeveloperLaunchers")->Get<Instance_Handlers>();
+    panel->AuthURL->SetValue(2);
+    EXPECT_EQ(panel->AuthURLName->Text(), "https://gift.halvern.example");
+    panel->dcToggleBtn->SetIsOn(false);
+    EXPECT_EQ(ApplicationProperty::AllowDataCollection(), collecting);
 }
 
 } // namespace
