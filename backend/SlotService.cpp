@@ -15,6 +15,7 @@
 #include "backend/Account.h"
 #include "backend/Answer.h"
 #include "backend/Catalogue.h"
+#include "backend/HappyHour.h"
 #include "backend/Levels.h"
 #include "backend/Quests.h"
 #include "backend/Random.h"
@@ -233,6 +234,9 @@ private:
         for (int reel = 0; reel < machine->reels; ++reel)
             stops.push_back(static_cast<int>(mContext.random.Below(StripLength(*machine))));
         std::vector<Win> wins = Evaluate(*machine, stops, lines, bet);
+        // A happy hour on the machine multiplies every line's win, and the answer tells the wins as paid.
+        for (auto& win : wins)
+            win.amount *= happyhour::WinMultiplier(mContext, machine->id);
         int64_t totalWin = 0;
         for (auto& win : wins)
             totalWin += win.amount;
