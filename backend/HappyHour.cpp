@@ -56,7 +56,7 @@ Json Events(const ServiceContext& context) {
                 names += (names.empty() ? "" : " and ") + machine->name;
         }
         Json messages = Json::MakeArray();
-        messages.PushText("Happy hour: double wins on " + names);
+        messages.PushText("Double wins: " + names);
         Json event = Json::MakeObject();
         event.SetText("eventType", "HAPPYHOURS")
             .SetText("remainingTime", std::to_string(SecondsLeft(context)))
