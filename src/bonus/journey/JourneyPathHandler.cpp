@@ -23,11 +23,12 @@ void JourneyPathHandler::Describe(Class<JourneyPathHandler>& c) {
 
 namespace {
 
-/// The depth-first list of an object and its descendants.
-void Collect(const Ref<Object>& object, std::vector<Ref<Object>>& out) {
+/// The depth-first list of an object and its descendants, but for the player's marker, which stands on a dot.
+void Collect(const Ref<Object>& object, const Ref<Object>& marker, std::vector<Ref<Object>>& out) {
+    if (marker && object == marker) return;
     out.push_back(object);
     for (size_t i = 0; i < object->ChildCount(); ++i)
-        Collect(object->Child(i), out);
+        Collect(object->Child(i), marker, out);
 }
 
 } // namespace
@@ -64,7 +65,7 @@ Ref<Object> JourneyPathHandler::PathOf(int groupIndex, int questIndex) const {
 
 std::vector<Ref<Object>> JourneyPathHandler::Dots(int groupIndex, int questIndex) const {
     std::vector<Ref<Object>> dots;
-    if (Ref<Object> path = PathOf(groupIndex, questIndex)) Collect(path, dots);
+    if (Ref<Object> path = PathOf(groupIndex, questIndex)) Collect(path, mMarker, dots);
     return dots;
 }
 

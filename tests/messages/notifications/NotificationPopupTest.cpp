@@ -2,6 +2,7 @@
 #include "app/core/BalanceUpdate.h"
 #include "app/core/UserProperty.h"
 #include "app/nav/ZENTGameState.h"
+#include "bonus/events/HapppyHourNotificationHandler.h"
 #include "bonus/goals/DailyGoalsAchievementPopupHandler.h"
 #include "bonus/level/LevelUpNotificationPopupHandler.h"
 #include "engine/Ui.h"
@@ -497,6 +498,25 @@ TEST_F(NotificationPopupTest, AGoalReachedFliesItsChipsAfterASecondClosesItselfA
     const auto& kept = UserProperty::FeaturesUnreadOrProgressLevelList;
     ASSERT_TRUE(kept && kept->contains("DailyGoalsCount"));
     EXPECT_EQ(kept->at("DailyGoalsCount")->Complete, 2) << "kept for the badges made later";
+}
+
+TEST_F(NotificationPopupTest, TheHappyHourToastCountsItsMinutesDownAndClosesWhenTheyAreUp) {
+    Push(R"({"uuid":"h-1","notif":{"key":"HAPPY_HOUR","typ":2,"vtyp":"T1","data":{"remainingTime":"2",
+        "imgIconPath":"http://art/","casinoGameList":["a.svg","b.svg"]}}})");
+    Frames(1);
+    auto toast = canvas->FindDeep("HappyHourToast", false);
+    ASSERT_TRUE(toast);
+    auto handler = toast->Get<HapppyHourNotificationHandler>();
+    EXPECT_DOUBLE_EQ(handler->RemainingSeconds(), 120) << "the toast's time comes in minutes";
+    EXPECT_EQ(handler->Pictures(), (std::vector<std::string>{"http://art/a.svg", "http://art/b.svg"}));
+    const std::string start = toast->FindDeep("HappyHourTime")->Get<Label>()->Shown();
+    Frames(60 * 3);
+    EXPECT_EQ(start, "02:00");
+    EXPECT_NE(toast->FindDeep("HappyHourTime")->Get<Label>()->Shown(), start) << "it counts down";
+    Frames(60 * 116);
+    EXPECT_TRUE(canvas->FindDeep("HappyHourToast", false)) << "still a second to go";
+    Frames(60 * 4);
+    EXPECT_FALSE(canvas->FindDeep("HappyHourToast", false)) << "it closes when the time is up";
 }
 
 TEST_F(NotificationPopupTest, APopupClosedBeforeItsOpeningBeganGoesAtOnce) {
