@@ -25,11 +25,7 @@ void JourneyHandler::ShowJourney(const HTTPResponse& response) {
     if (response.responseStatus == ResponseStatus::Success) {
         auto journey = JourneyQuest::Parse(response.responseData);
         if (!journey || journey->groups.empty()) return;
-        auto config = SlotPopupConfig::Current();
-        if (!config || config->_JourneyQuest.empty()) return;
-        Ref<Object> popup = SlotPopupConfig::Show(config->_JourneyQuest.name);
-        if (auto handler = popup ? popup->Get<AssetParser>() : Ref<AssetParser>())
-            handler->SetAsset({}, Args{Value(journey)});
+        SlotPopupConfig::ShowFilled(&SlotPopupConfig::_JourneyQuest, Args{Value(journey)});
         return;
     }
     if (response.responseStatus == ResponseStatus::Fail || response.responseStatus == ResponseStatus::ServerError)
