@@ -67,6 +67,12 @@ GuestPlayer Guest(HttpClient& http, std::string_view udid) {
     return {answer["userInfo"]["id"].Text(), answer["sessionInfo"]["ZentToken"].Text()};
 }
 
+void FinishGoals(HttpClient& http, const GuestPlayer& player) {
+    Json body = MakeJson(R"({"goals":{"spins":"999999","bets":"999999999","wins":"999999999","journeyQuest":"9"}})");
+    body.SetText("id", player.id);
+    EXPECT_EQ(http.Post("/control/account", body).status, 200);
+}
+
 Json WithToken(const GuestPlayer& player, std::string_view text) {
     Json body = MakeJson(text);
     body.SetText("ZentToken", player.token);

@@ -141,6 +141,7 @@ TEST(BackendTournament, ATournamentSpinIsRankedLiveAndTheEndPaysThePrizeIntoTheL
     TestBackend backend;
     HttpClient http(backend.HttpPort());
     GuestPlayer ann = Guest(http, "ann");
+    FinishGoals(http, ann); // the balance after the prize is the spin's and the prize's alone
     FrameClient socket(backend.SocketPort());
     ASSERT_EQ(socket.LogIn(ann.token)["success"].Text(), "true");
     http.Post("/control/tournament", MakeJson(R"({"run":"3","pause":"30"})"));
