@@ -48,6 +48,14 @@ constexpr std::array<Stage, 3> kStages{{
 constexpr int kQuestsPerStage = 3;
 constexpr int kJourneyQuests = static_cast<int>(kStages.size()) * kQuestsPerStage;
 
+/// "2,000": the chips as the player reads them.
+std::string Grouped(int64_t value) {
+    std::string digits = std::to_string(value);
+    for (int at = static_cast<int>(digits.size()) - 3; at > 0; at -= 3)
+        digits.insert(static_cast<size_t>(at), ",");
+    return digits;
+}
+
 const char* Status(int64_t obtained, int64_t target) {
     if (obtained >= target) return "COMP";
     return obtained > 0 ? "PROG" : "ACTV";
@@ -228,7 +236,7 @@ Json Journey(const ServiceContext& context, const Account& account) {
             const JourneyQuestRef ref{&stage, q};
             quests.Push(QuestJson(JourneyQuestId(ref), "Spin " + std::to_string(target) + " times",
                                   "Spin " + std::to_string(target) + " times for " +
-                                      std::to_string(stage.rewards[static_cast<size_t>(q)]) + " chips",
+                                      Grouped(stage.rewards[static_cast<size_t>(q)]) + " chips",
                                   flat + 1, target, obtained, stage.rewards[static_cast<size_t>(q)]));
             if (flat == index) {
                 current.PushText(JourneyQuestId(ref));

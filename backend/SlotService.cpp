@@ -15,6 +15,7 @@
 #include "backend/Account.h"
 #include "backend/Answer.h"
 #include "backend/Catalogue.h"
+#include "backend/HappyHour.h"
 #include "backend/Levels.h"
 #include "backend/Profiles.h"
 #include "backend/Quests.h"
@@ -27,6 +28,7 @@
 #include "backend/SocketServer.h"
 #include "backend/Store.h"
 #include "backend/Tournaments.h"
+#include "backend/VipTiers.h"
 
 #include <algorithm>
 #include <array>
@@ -234,6 +236,9 @@ private:
         for (int reel = 0; reel < machine->reels; ++reel)
             stops.push_back(static_cast<int>(mContext.random.Below(StripLength(*machine))));
         std::vector<Win> wins = Evaluate(*machine, stops, lines, bet);
+        // A happy hour on the machine multiplies every line's win, and the answer tells the wins as paid.
+        for (auto& win : wins)
+            win.amount *= happyhour::WinMultiplier(mContext, machine->id);
         int64_t totalWin = 0;
         for (auto& win : wins)
             totalWin += win.amount;
@@ -293,7 +298,7 @@ private:
     /// Every spin earns experience points; the level block is pushed after it as LEVEL_UP, whether or not the
     /// level changed, so that the level bar follows. A new level pays loyalty coins, once per level, and is told
     /// with the reward and the new coin balance: as a toast, or every kLevelPopupEvery levels as a pop-up that the
-    /// player collects.
+    /// player collects; the first level of a VIP tier as the VIP_TIER pop-up.
     void PushLevel(Account& account, int64_t totalBet) {
         const int before = levels::Of(account).level;
         const int reached = levels::AddSpin(account, totalBet).level;
@@ -311,8 +316,10 @@ private:
         coins.SetText("balance", std::to_string(account.Coins())).SetText("purchased", std::to_string(reward));
         block.Set("coins", coins);
         Json notif = Json::MakeObject();
-        const bool popup = reached % kLevelPopupEvery == 0;
-        notif.SetText("key", "LEVEL_UP")
+        // The first level of a VIP tier is told as the tier reached, a pop-up with the tier's name and picture.
+        const bool tier = reached > 1 && viptiers::Of(reached).from == reached;
+        const bool popup = tier || reached % kLevelPopupEvery == 0;
+        notif.SetText("key", tier ? "VIP_TIER" : "LEVEL_UP")
             .SetText("typ", popup ? "0" : "2")
             .SetText("vtyp", popup ? "T1" : "T2")
             .Set("data", block);

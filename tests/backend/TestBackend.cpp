@@ -67,9 +67,8 @@ GuestPlayer Guest(HttpClient& http, std::string_view udid) {
     return {answer["userInfo"]["id"].Text(), answer["sessionInfo"]["ZentToken"].Text()};
 }
 
-void GoalsMet(HttpClient& http, const GuestPlayer& player) {
-    Json body = Json::Parse(R"({"goals":{"spins":"1000000","bets":"1000000000000","wins":"1000000000000",
-                                         "journeyQuest":"9"}})");
+void FinishGoals(HttpClient& http, const GuestPlayer& player) {
+    Json body = MakeJson(R"({"goals":{"spins":"999999","bets":"999999999","wins":"999999999","journeyQuest":"9"}})");
     body.SetText("id", player.id);
     EXPECT_EQ(http.Post("/control/account", body).status, 200);
 }

@@ -141,7 +141,7 @@ TEST(BackendTournament, ATournamentSpinIsRankedLiveAndTheEndPaysThePrizeIntoTheL
     TestBackend backend;
     HttpClient http(backend.HttpPort());
     GuestPlayer ann = Guest(http, "ann");
-    GoalsMet(http, ann);
+    FinishGoals(http, ann); // the balance after the prize is the spin's and the prize's alone
     FrameClient socket(backend.SocketPort());
     ASSERT_EQ(socket.LogIn(ann.token)["success"].Text(), "true");
     http.Post("/control/tournament", MakeJson(R"({"run":"3","pause":"30"})"));
@@ -206,7 +206,7 @@ TEST(BackendTournament, AnEndThatCannotBePaidIsPaidLaterAndTheServerGoesOn) {
     TestBackend backend(dir.Path());
     HttpClient http(backend.HttpPort());
     GuestPlayer ann = Guest(http, "ann");
-    GoalsMet(http, ann);
+    FinishGoals(http, ann);
     FrameClient socket(backend.SocketPort());
     ASSERT_EQ(socket.LogIn(ann.token)["success"].Text(), "true");
     http.Post("/control/tournament", MakeJson(R"({"run":"3","pause":"30"})"));

@@ -1,5 +1,6 @@
 #include "app/config/SlotPopupConfig.h"
 #include "app/config/ApplicationConfig.h"
+#include "app/core/AssetParser.h"
 #include "app/core/GorvikUtils.h"
 #include "app/nav/ViewController.h"
 #include "app/nav/ZentSceneManager.h"
@@ -56,6 +57,14 @@ Ref<Object> SlotPopupConfig::Show(const std::string& templateName) {
     if (!canvas && manager) canvas = manager->Owner();
     if (!canvas) return {};
     return Engine::Get().GetAssets().Instantiate(templateName, canvas);
+}
+
+Ref<Object> SlotPopupConfig::ShowFilled(PopupTemplate SlotPopupConfig::* field, const Args& data) {
+    auto config = Current();
+    if (!config || ((*config).*field).empty()) return {};
+    Ref<Object> popup = Show(((*config).*field).name);
+    if (auto handler = popup ? popup->Get<AssetParser>() : Ref<AssetParser>()) handler->SetAsset({}, data);
+    return popup;
 }
 
 } // namespace hv

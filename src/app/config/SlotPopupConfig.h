@@ -62,6 +62,9 @@ public:
     /// Instantiates a template under the current scene's pop-up canvas; null when there is no template, scene or
     /// canvas.
     static Ref<Object> Show(const std::string& templateName);
+    /// Shows the current table's template of that field, filled through its handler with SetAsset(nothing, data);
+    /// nothing when the table, the template or the scene is missing.
+    static Ref<Object> ShowFilled(PopupTemplate SlotPopupConfig::* field, const Args& data);
 #undef HV_POPUP_MEMBER
 };
 

@@ -2,10 +2,12 @@
 
 #include "app/core/BroadcastManager.h"
 #include "app/core/GorvikUtils.h"
+#include "app/core/UserProperty.h"
 #include "engine/Log.h"
 #include "engine/Object.h"
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Label.h"
+#include "messages/notifications/NotificationCountData.h"
 #include "messages/payloads/DailyGoalsCountData.h"
 
 #include <algorithm>
@@ -30,6 +32,15 @@ void DailyGoalsCountHandler::Describe(Class<DailyGoalsCountHandler>& c) {
 
 void DailyGoalsCountHandler::OnFirstFrame() {
     BroadcastManager::AddListener(BroadcastKeys::DailyGoalsCount, Ref<Component>(this));
+    // A counter made after the last count came (a menu opened later) starts from the count the app keeps.
+    const auto& kept = UserProperty::FeaturesUnreadOrProgressLevelList;
+    if (!kept) return;
+    const auto found = kept->find(ToString(BroadcastKeys::DailyGoalsCount));
+    if (found == kept->end() || !found->second || found->second->Total <= 0) return;
+    Json counts = Json::MakeObject();
+    counts.SetText("complete", std::to_string(found->second->Complete))
+        .SetText("total", std::to_string(found->second->Total));
+    BroadcastMessage(BroadcastKeys::DailyGoalsCount, Args{Value(std::make_shared<DailyGoalsCountData>(counts))});
 }
 
 void DailyGoalsCountHandler::OnDestroyed() {

@@ -2,7 +2,8 @@
 // The daily goals' counter of a menu or button: "3 / 5" in two colours, a gauge filled to the share done, a stage
 // picture and one indicator a goal. It follows DailyGoalsCount messages (a notification of the server, or the
 // goal-reached pop-up closing); each redraws it whole. A total of 0 empties the gauge; a count past its total
-// updates the text and the gauge (held full) but not the stage or the indicators.
+// updates the text and the gauge (held full) but not the stage or the indicators. A counter made after the last
+// count came starts from the count the app keeps.
 #include "app/core/IBroadcastListner.h"
 #include "engine/Component.h"
 #include "engine/Math.h"

@@ -28,11 +28,7 @@ void DailyGoalsLoader::Answer(const HTTPResponse& response) {
     if (response.responseStatus == ResponseStatus::Success) {
         auto group = GroupQuest::Parse(response.responseData);
         if (!group || group->QuestList->empty()) return;
-        auto config = SlotPopupConfig::Current();
-        if (!config || config->_DailyQuest.empty()) return;
-        Ref<Object> popup = SlotPopupConfig::Show(config->_DailyQuest.name);
-        if (auto handler = popup ? popup->Get<AssetParser>() : Ref<AssetParser>())
-            handler->SetAsset({}, Args{Value(group)});
+        SlotPopupConfig::ShowFilled(&SlotPopupConfig::_DailyQuest, Args{Value(group)});
         return;
     }
     if (response.responseStatus == ResponseStatus::Fail || response.responseStatus == ResponseStatus::ServerError)

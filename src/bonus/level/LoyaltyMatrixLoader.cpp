@@ -40,11 +40,7 @@ void LoyaltyMatrixLoader::LoyaltyMatrixResponseListener(const HTTPResponse& resp
     if (response.responseStatus != ResponseStatus::Success) return ReportFailure(response);
     auto answer = GetLoyaltyMatrixResponse::Parse(response.responseData);
     if (!answer) return;
-    auto config = SlotPopupConfig::Current();
-    if (!config || config->_LoyaltyMatrixPopup.empty()) return;
-    Ref<Object> popup = SlotPopupConfig::Show(config->_LoyaltyMatrixPopup.name);
-    if (auto handler = popup ? popup->Get<AssetParser>() : Ref<AssetParser>())
-        handler->SetAsset({}, Args{Value(answer)});
+    SlotPopupConfig::ShowFilled(&SlotPopupConfig::_LoyaltyMatrixPopup, Args{Value(answer)});
 }
 
 namespace {

@@ -191,7 +191,11 @@ void AbstractNotificationPopupHandler::ClosePopup() {
 }
 
 bool AbstractNotificationPopupHandler::StartCloseAnimation() {
-    if (_MenuAnimHelper && !mTurnedOff) {
+    // A pop-up closed before its animator has begun to open it has no turn-off to play: it goes at once, so that
+    // no unseen pop-up is left over the screen.
+    const bool opening =
+        _MenuAnimHelper && _MenuAnimHelper->_animator && _MenuAnimHelper->_animator->StateName() != "Off";
+    if (opening && !mTurnedOff) {
         // The animator plays the turn-off; its end (PopupTurnedOff) destroys the pop-up.
         _MenuAnimHelper->TurnOff();
         return true;
@@ -226,8 +230,10 @@ Task AbstractNotificationPopupHandler::CloseAnimatorAnimationComplete() {
 void AbstractNotificationPopupHandler::PopupTurnedOff() {
     // A close that is already under way only waited for the animation: finishing it must not start another close
     // (a second turn-off would never end, and the manager's slot would stay taken).
+    // Its broadcasts went out when the close began, and go only once.
     if (mClosing) {
-        OnClickDefaultCloseButton();
+        ReleaseNavigator();
+        Destroy(Owner());
         return;
     }
     mTurnedOff = true; // the animation has played: closing from here on goes at once

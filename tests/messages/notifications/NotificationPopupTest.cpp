@@ -1,6 +1,9 @@
 #include "app/core/AppNeighbours.h"
 #include "app/core/BalanceUpdate.h"
+#include "app/core/UserProperty.h"
 #include "app/nav/ZENTGameState.h"
+#include "bonus/events/HapppyHourNotificationHandler.h"
+#include "bonus/goals/DailyGoalsAchievementPopupHandler.h"
 #include "bonus/level/LevelUpNotificationPopupHandler.h"
 #include "engine/Ui.h"
 #include "engine/anim/Animator.h"
@@ -11,10 +14,12 @@
 #include "media/images/LazyLoader.h"
 #include "messages/notifications/LowCreditsPopupHandler.h"
 #include "messages/notifications/MarketingPopupHandler.h"
+#include "messages/notifications/NotificationCountData.h"
 #include "messages/notifications/NotificationFixture.h"
 #include "messages/notifications/RewardInfoData.h"
 #include "messages/notifications/UINotificationPopupContents.h"
 #include "messages/notifications/UnlockNotificationPopupHandler.h"
+#include "messages/payloads/DailyGoalsCountData.h"
 #include "messages/popups/MenuAnimHelper.h"
 #include "net/AlertDialogInfo.h"
 #include "store/balance/BalanceInfo.h"
@@ -456,6 +461,74 @@ TEST_F(NotificationPopupTest, ASpecialOfferBuysOnlyAPackageItHasAndClosesAsThePu
     Frames(60);
     EXPECT_FALSE(canvas->FindDeep("SpecialOfferPopup", false));
     AppNeighbours::Get().buyPackage = nullptr;
+}
+
+} // namespace
+} // namespace hv::test
+
+namespace hv::test {
+namespace {
+
+TEST_F(NotificationPopupTest, AGoalReachedFliesItsChipsAfterASecondClosesItselfAndTellsTheCountersOnce) {
+    BroadcastManager::AddListener(Ref<Component>(recorder.Get()),
+                                  {BroadcastKeys::ChipBalance, BroadcastKeys::DailyGoalsCount});
+    Push(R"({"uuid":"g-1","notif":{"key":"DAILY_GOAL_REWARD","typ":0,"vtyp":"T1","data":{"complete":"2",
+        "total":"3","chips":{"balance":"1005000","purchased":"5000"}}}})");
+    Frames(1);
+    auto popup = canvas->FindDeep("DailyGoalReward", false);
+    ASSERT_TRUE(popup);
+    EXPECT_EQ(popup->FindDeep("GoalRewardDone")->Get<Label>()->Shown(), "2");
+    EXPECT_EQ(popup->FindDeep("GoalReward")->Get<Label>()->Shown(), "5000");
+    recorder->heard.clear();
+    Frames(50);
+    EXPECT_TRUE(recorder->heard.empty()) << "the balance waits a second";
+    Frames(15);
+    ASSERT_EQ(recorder->heard.size(), 1u);
+    auto chips = recorder->heard[0].datas->FirstAs<BalanceUpdate>();
+    ASSERT_TRUE(chips && chips->flight);
+    EXPECT_EQ(chips->balance, "1005000");
+    EXPECT_EQ(chips->flight->StartPosition, popup->FindDeep("Coin")->CanvasCenter());
+    Frames(60 * 4 + 40);
+    EXPECT_FALSE(canvas->FindDeep("DailyGoalReward", false)) << "it closes itself";
+    int counts = 0;
+    for (const auto& heard : recorder->heard)
+        if (heard.key == BroadcastKeys::DailyGoalsCount)
+            if (auto count = heard.datas->FirstAs<DailyGoalsCountData>(); count && count->complete == 2) ++counts;
+    EXPECT_EQ(counts, 1) << "closing tells the goal counters the count";
+    const auto& kept = UserProperty::FeaturesUnreadOrProgressLevelList;
+    ASSERT_TRUE(kept && kept->contains("DailyGoalsCount"));
+    EXPECT_EQ(kept->at("DailyGoalsCount")->Complete, 2) << "kept for the badges made later";
+}
+
+TEST_F(NotificationPopupTest, TheHappyHourToastCountsItsMinutesDownAndClosesWhenTheyAreUp) {
+    Push(R"({"uuid":"h-1","notif":{"key":"HAPPY_HOUR","typ":2,"vtyp":"T1","data":{"remainingTime":"2",
+        "imgIconPath":"http://art/","casinoGameList":["a.svg","b.svg"]}}})");
+    Frames(1);
+    auto toast = canvas->FindDeep("HappyHourToast", false);
+    ASSERT_TRUE(toast);
+    auto handler = toast->Get<HapppyHourNotificationHandler>();
+    EXPECT_DOUBLE_EQ(handler->RemainingSeconds(), 120) << "the toast's time comes in minutes";
+    EXPECT_EQ(handler->Pictures(), (std::vector<std::string>{"http://art/a.svg", "http://art/b.svg"}));
+    const std::string start = toast->FindDeep("HappyHourTime")->Get<Label>()->Shown();
+    Frames(60 * 3);
+    EXPECT_EQ(start, "02:00");
+    EXPECT_NE(toast->FindDeep("HappyHourTime")->Get<Label>()->Shown(), start) << "it counts down";
+    Frames(60 * 116);
+    EXPECT_TRUE(canvas->FindDeep("HappyHourToast", false)) << "still a second to go";
+    Frames(60 * 4);
+    EXPECT_FALSE(canvas->FindDeep("HappyHourToast", false)) << "it closes when the time is up";
+}
+
+TEST_F(NotificationPopupTest, APopupClosedBeforeItsOpeningBeganGoesAtOnce) {
+    Push(R"({"uuid":"g-2","notif":{"key":"DAILY_GOAL_REWARD","typ":0,"vtyp":"T1","data":{"complete":"1",
+        "total":"3","chips":{"balance":"1005000","purchased":"5000"}}}})");
+    auto popup = canvas->FindDeep("DailyGoalReward", false);
+    ASSERT_TRUE(popup) << "made in the frame the notification came";
+    ASSERT_EQ(popup->Get<Animator>()->StateName(), "Off");
+    popup->Get<DailyGoalsAchievementPopupHandler>()->ClosePopup();
+    Frames(2);
+    EXPECT_FALSE(popup) << "no unseen pop-up is left over the screen";
+    EXPECT_EQ(manager->State(), NotificationState::FREE);
 }
 
 } // namespace
