@@ -16,13 +16,19 @@ for _ in $(seq 1 100); do
   sleep 0.1
 done
 [ -n "$url" ] || { echo "the back end did not start"; cat "$out/backend.log"; exit 1; }
-play() { (cd "$out" && "$drive" --server "$url" --data-dir "$out/$1" "$journeys/$2"); }
+cd "$out"
+play() { "$drive" --server "$url" --data-dir "$out/$1" "$journeys/$2"; }
 play bea friends-two-bea-start.journey
 play al friends-two-al-asks.journey
 play bea friends-two-bea-accepts.journey
-# Bea stays signed in while Al looks: he sees her online.
-play bea friends-two-bea-waits.journey &
+# Bea stays signed in while Al looks: he sees her online. Al starts once the back end counts her online.
+"$drive" --server "$url" --data-dir "$out/bea" "$journeys/friends-two-bea-waits.journey" &
 bea=$!
+online() {
+  curl -s -X POST -H 'Content-Type: application/json' "$url/control/social" \
+    -d '{"as": "1002", "route": "/friends/friends"}' | grep -q '"onlineFriends":\[[^]]*"1001"'
+}
+for _ in $(seq 1 600); do online && break; sleep 0.1; done
 play al friends-two-al-gives.journey
 wait $bea
 play bea friends-two-bea-collects.journey
