@@ -2,6 +2,7 @@
 #include "backend/DailyBonus.h"
 #include "backend/Log.h"
 #include "backend/Mailer.h"
+#include "backend/Profiles.h"
 #include "backend/Purchases.h"
 #include "backend/Request.h"
 #include "backend/ServiceContext.h"
@@ -73,7 +74,7 @@ Account Account::FromJson(const Json& json) {
     return account;
 }
 
-Json Account::UserInfo() const {
+Json Account::UserInfo(const std::string& baseUrl) const {
     Json settings = Json::MakeObject();
     settings.SetText("sound", BoolText(Setting("sound")))
         .SetText("pln", "true")
@@ -81,6 +82,9 @@ Json Account::UserInfo() const {
         .SetText("pn", BoolText(Setting("pushnotif")));
     Json profile = Json::MakeObject();
     profile.Set("chips", Balance(mChips)).Set("coins", Balance(mCoins)).Set("settings", settings);
+    profile.SetText("displayName", displayName)
+        .SetText("avatar", profiles::AvatarUrl(*this, baseUrl))
+        .SetText("msg", data["profile"]["mmsg"].Text());
     Json info = Json::MakeObject();
     info.SetText("id", Id())
         .SetText("userName", userName)
@@ -289,7 +293,9 @@ Answer SignedIn(ServiceContext& context, Account& account, const Request& reques
         .SetText("skin", skin.empty() ? kDefaultSkin : skin)
         .Set("userAccess", UserAccess());
     Json body = Json::MakeObject();
-    body.Set("sessionInfo", session).Set("userInfo", account.UserInfo()).Set("lobby", context.LobbyBlock());
+    body.Set("sessionInfo", session)
+        .Set("userInfo", account.UserInfo(context.BaseUrl()))
+        .Set("lobby", context.LobbyBlock());
     if (account.data[kStarterKey].Bool()) body.Set("starterChips", StarterOffers());
     Answer answer = Answer::Ok(body);
     answer.headers.emplace_back("Set-Cookie", "JSESSIONID=" + account.cookie + "; Path=/; HttpOnly");

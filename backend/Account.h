@@ -46,8 +46,8 @@ struct Account {
     Json ToJson() const;
     static Account FromJson(const Json& json);
 
-    /// The "userInfo" block of sign-in answers and of the real-time login.
-    Json UserInfo() const;
+    /// The "userInfo" block of sign-in answers and of the real-time login; pictures are served under `baseUrl`.
+    Json UserInfo(const std::string& baseUrl) const;
 
     /// A stored switch of the settings menu ("sound", "pushnotif"); on until the player turns it off.
     bool Setting(std::string_view id) const;

@@ -29,9 +29,6 @@ constexpr int kGlobalRivals = 36;
 constexpr int64_t kRivalBase = 250'000, kRivalSpread = 4'000'000;
 constexpr int64_t kRivalSwing = 150'000; // how far a simulated player's chips move from one minute to the next
 constexpr int64_t kMsPerMinute = 60'000;
-constexpr std::array<const char*, 12> kGlobalNames = {"Ace",    "Blaze", "Coral", "Dice", "Echo", "Flash",
-                                                      "Goldie", "Hex",   "Ivy",   "Jinx", "Kit",  "Lux"};
-
 std::string Text(int64_t value) { return std::to_string(value); }
 
 class LeaderboardService final : public Service {
@@ -61,9 +58,8 @@ private:
         });
         const auto minute = static_cast<uint64_t>(mContext.clock.EpochMs() / kMsPerMinute);
         for (int i = 0; i < kGlobalRivals; ++i) {
-            std::string name = std::string(kGlobalNames[i % kGlobalNames.size()]) + " " + Text(i / 12 + 1);
-            std::string id = "global-" + Text(i + 1);
-            rows.push_back({id, name, RivalChips(i, minute), false, leaderboard::RivalLevel(id)});
+            std::string id = leaderboard::GlobalId(i);
+            rows.push_back({id, leaderboard::GlobalName(i), RivalChips(i, minute), false, leaderboard::RivalLevel(id)});
         }
         leaderboard::SortByScore(rows);
         int64_t pages = (static_cast<int64_t>(rows.size()) + kGlobalPageSize - 1) / kGlobalPageSize;

@@ -144,7 +144,7 @@ Json Server::LoginLobbyData(const Account& account) const {
     for (const auto& service : mServices)
         service->AddLobbyData(ld, account);
     Json lobby = Json::MakeObject();
-    lobby.Set("ld", ld).Set("userInfo", account.UserInfo());
+    lobby.Set("ld", ld).Set("userInfo", account.UserInfo(mContext.BaseUrl()));
     return lobby;
 }
 

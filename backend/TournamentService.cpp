@@ -61,11 +61,6 @@ constexpr const char* kPopupLayout = "T1";
 constexpr const char* kCurrency = "🪙"; // chips, never money: the coin the balance shows
 constexpr const char* kTournamentMode = "TOURNAMENT";
 
-// At most ten characters each: the side panel's ranking shows a name of ten whole and cuts a longer one.
-constexpr std::array<const char*, kRivals> kRivalNames = {"Lucky Lou",  "Reel Queen", "Spin Ace",
-                                                          "Jackpot Jo", "Top Roller", "Silver Sam",
-                                                          "Cherry Pop", "Diamond Di", "Wild Card"};
-
 std::string Text(int64_t value) { return std::to_string(value); }
 std::string Seconds(double value) { return Text(static_cast<int64_t>(std::ceil(value))); }
 
@@ -194,8 +189,9 @@ private:
         uint64_t salt = Mix(static_cast<uint64_t>(phase.index), std::hash<std::string>{}(gameId));
         for (int i = 0; i < kRivals; ++i) {
             int64_t rate = kSlowestRival + static_cast<int64_t>(Mix(salt, i) % (kFastestRival - kSlowestRival));
-            std::string id = "rival-" + gameId + "-" + Text(i + 1);
-            rows.push_back({id, kRivalNames[i], static_cast<int64_t>(static_cast<double>(rate) * phase.elapsed), false,
+            std::string id = leaderboard::RivalId(gameId, i);
+            rows.push_back({id, leaderboard::RivalName(i),
+                            static_cast<int64_t>(static_cast<double>(rate) * phase.elapsed), false,
                             leaderboard::RivalLevel(id)});
         }
         for (auto& [accountId, score] : board.scores) {

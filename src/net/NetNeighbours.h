@@ -83,6 +83,9 @@ struct NetNeighbours {
     /// are not available yet.
     std::function<void()> openFriends;
     std::function<void()> openGifts;
+    /// The daily goals and the VIP tier table, for the alert commands "DGOAL" and "VIP".
+    std::function<void()> openDailyGoals;
+    std::function<void()> openVipMatrix;
 };
 
 } // namespace hv

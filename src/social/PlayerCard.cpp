@@ -10,9 +10,4 @@ void SlotGamePlayerFeatureSelectionHandler::OnClickShowFeaturePopup(const std::s
 
 void EmojiListHandler::OnClickShowEmojis() { NotYetAvailable("SOCIAL_FEATURE_EMOJIS"); }
 
-void ProfileLoader::GetOtherUserProfile(const std::string& playerId, bool) {
-    LogInfo("Social", "profile of {}", playerId);
-    NotYetAvailable("SOCIAL_FEATURE_PLAYER_PROFILE");
-}
-
 } // namespace hv

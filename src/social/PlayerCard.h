@@ -1,7 +1,7 @@
 #pragma once
 // The in-game social touches of a ranking row: the player card of another player and the emoji picker of the
-// player's own row, and the other player's profile pop-up. This version has neither card, picker nor profile
-// pop-up: each entry tells the player so and leaves nothing busy.
+// player's own row. This version has neither card nor picker: each entry tells the player so and leaves nothing
+// busy.
 #include <memory>
 #include <string>
 
@@ -19,12 +19,6 @@ class EmojiListHandler {
 public:
     /// The emoji picker, on its first page.
     static void OnClickShowEmojis();
-};
-
-class ProfileLoader {
-public:
-    /// Fetches another player's profile and shows it, with the status dialog when asked.
-    static void GetOtherUserProfile(const std::string& playerId, bool isShowStatusDialog);
 };
 
 } // namespace hv

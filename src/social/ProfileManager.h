@@ -1,6 +1,6 @@
 #pragma once
 // Where other screens open the social screens: a player's profile and inviting friends.
-// This version has no social screens yet: each entry tells the player so and leaves nothing busy.
+// The friends' screen is not in this version yet: its entry says so.
 #include <string>
 
 namespace hv {

@@ -48,8 +48,7 @@ TEST(BackendSocial, ARequestAcceptedMakesBothFriendsAndABlockEndsItBothWays) {
     EXPECT_EQ(ann.Call("/friends/friends")["tfr"].Text(), "1") << "and a request from another";
 
     std::vector<std::string> found;
-    for (const Json& row :
-         ann.Call("/friends/invite-friends", R"({"searchKey": "g-1"})")["invitingFriends"].Elements())
+    for (const Json& row : ann.Call("/friends/invite-friends", R"({"searchKey": "g-1"})")["invitingFriends"].Elements())
         found.push_back(row["id"].Text());
     EXPECT_TRUE(Has(found, bob.guest.id)) << "a name is found by any part, in any case";
     EXPECT_FALSE(Has(found, "s1")) << "a friend is not offered again";

@@ -336,8 +336,10 @@ TEST_F(TournamentScreens, ClassicRowsShowThePlayerPulseANewLevelAndOpenTheRightP
     auto said = [&](const std::string& what) {
         return std::any_of(lines.begin(), lines.end(), [&](auto& l) { return l.find(what) != std::string::npos; });
     };
+    // Both profiles are asked of the server, each its own way: the rows lead to a real pop-up, not to a notice.
     handler->OnClickProfile();
-    EXPECT_TRUE(said("Player profiles: not available yet")) << "another player's profile";
+    EXPECT_TRUE(said("profile of u7")) << "another player's profile";
+    EXPECT_FALSE(said("not available yet"));
     handler->OnClickLike();
     EXPECT_FALSE(like->interactable);
     EXPECT_TRUE(said("OnClickLike : u7"));
@@ -347,7 +349,8 @@ TEST_F(TournamentScreens, ClassicRowsShowThePlayerPulseANewLevelAndOpenTheRightP
     EXPECT_TRUE(handler->Currentuser);
     EXPECT_FALSE(like->interactable) << "no likes for oneself";
     handler->OnClickProfile();
-    EXPECT_TRUE(said("Your profile: not available yet")) << "the player's own profile";
+    EXPECT_FALSE(said("profile of me")) << "the player's own profile, not another's";
+    EXPECT_FALSE(said("not available yet"));
     EXPECT_FALSE(said("Player profiles"));
     log::SetSink(nullptr);
 

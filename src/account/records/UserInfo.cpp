@@ -3,6 +3,7 @@
 #include "app/core/PlayerPrefs.h"
 #include "app/core/UserProperty.h"
 #include "engine/Log.h"
+#include "social/profile/ProfileInfo.h"
 
 namespace hv {
 
@@ -51,7 +52,9 @@ std::shared_ptr<UserInfo> UserInfo::ToJson(const std::string& text) {
     }
     info->ValidEmail = node["validEmail"].Bool();
     info->Profile = node["profile"];
-    if (info->Profile.HasMembers()) info->Settings = AuthSettingsInfo::ToJson(info->Profile["settings"]);
+    // The profile block keeps the player's name, avatar and language; its settings are read with it.
+    if (info->Profile.IsObject()) info->ProfileBlock = ProfileInfo::ToJson(info->Profile.Dump());
+    if (info->ProfileBlock) info->Settings = info->ProfileBlock->Settings;
     info->Tos = node["tos"].Bool();
     UserProperty::IsTOSRequiered(!node.Has("tos") || !info->Tos);
     return info;

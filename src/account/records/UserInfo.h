@@ -9,6 +9,8 @@
 
 namespace hv {
 
+struct ProfileInfo;
+
 /// The user's settings inside the profile block.
 struct AuthSettingsInfo {
     bool Sound = false, PlayerName = false;
@@ -30,6 +32,7 @@ public:
     std::string KXRankName;
     bool ValidEmail = false;
     Json Profile; // the profile block as received; its settings are read by the settings screens
+    std::shared_ptr<ProfileInfo> ProfileBlock;
     std::shared_ptr<AuthSettingsInfo> Settings;
     bool Tos = false;
 

@@ -39,7 +39,7 @@ template <> struct FieldTraits<PopupTemplate> {
     X(_SlotGameEntryInstructionPopup) X(_LowCreditsPopup) X(_FaceBookCoonectPopup) X(_PlayForFunPopup) \
     X(_SubLobbyPopup) X(_SubLobbyPopupVIP) X(_SearchGamePopup) X(_SearchGamePopupVIP) X(_ChooseAvatarPopup) \
     X(_GiftsGuestConversionPopup) X(_SocialSearchPopup) X(_GiftListPopup) X(TrellisConversionPopup) \
-    X(TrellisConformPopup) X(_SocialConfirmPoup) X(_HowToPoupup)
+    X(TrellisConformPopup) X(_SocialConfirmPoup) X(_HowToPoupup) X(_EditProfilePopup)
 // clang-format on
 
 class BaseCommonPopupConfig : public ZentConfig {

@@ -28,7 +28,9 @@
 #include "messages/payloads/events/WalletNotificationDataWithChipsAndCoins.h"
 #include "net/AlertDialogInfo.h"
 #include "net/rts/RtsManager.h"
+#include "operator/card/TrellisCardHandler.h"
 #include "slots/lobby/SlotLobbyResponse.h"
+#include "social/ProfileManager.h"
 #include "store/balance/BalanceInfo.h"
 #include "store/balance/HVUserBalanceHandler.h"
 #include "ui/effects/ZentAbstractAnimation.h"
@@ -331,12 +333,11 @@ void AbstractGameHeaderHandler::SetCoinIconView(bool status) {
 }
 
 // ---- buttons -------------------------------------------------------------------------------------------------
-// The profile screens are not in this version yet: their buttons say so.
 
 void AbstractGameHeaderHandler::OnClickBuyChips() { AppNeighbours::Call(AppNeighbours::Get().buyChips); }
-void AbstractGameHeaderHandler::OnClickProfile() { NotYetAvailable("LOBBY_FEATURE_PROFILE"); }
-void AbstractGameHeaderHandler::OnClickProfileVIP() { NotYetAvailable("LOBBY_FEATURE_PROFILE"); }
-void AbstractGameHeaderHandler::OnClickTrellisCard() { NotYetAvailable("ROUTER_FEATURE_LOYALTY_CARD"); }
+void AbstractGameHeaderHandler::OnClickProfile() { ProfileManager::OnClickProfile(false, false, true); }
+void AbstractGameHeaderHandler::OnClickProfileVIP() { ProfileManager::OnClickProfileVIP(false, false, true, true); }
+void AbstractGameHeaderHandler::OnClickTrellisCard() { TrellisCardHandler::OnClickViewTrellisCard(); }
 void AbstractGameHeaderHandler::OnClickBank() { AppNeighbours::Call(AppNeighbours::Get().breakTheBank); }
 
 void AbstractGameHeaderHandler::OnClickSettings() {

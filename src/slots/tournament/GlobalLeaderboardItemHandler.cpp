@@ -10,6 +10,7 @@
 #include "slots/tournament/GlobalLeaderboardData.h"
 #include "social/PlayerCard.h"
 #include "social/ProfileManager.h"
+#include "social/profile/ProfileLoader.h"
 
 namespace hv {
 

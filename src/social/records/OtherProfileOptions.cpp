@@ -12,8 +12,7 @@ std::shared_ptr<OtherProfileOptions> OtherProfileOptions::Parse(const Json& node
     option->Game = node["game"].OptionalText();
     option->Value = node["value"].OptionalText();
     option->Enabled = node["enabled"].Bool();
-    if (const Json action = node["action"]; action.IsPresent())
-        option->Signout = Action{action["name"].Text(), action["command"].Text(), action["enabled"].Bool()};
+    option->Signout = TrellisnItemButtonAction::Parse(node["action"]);
     return option;
 }
 

@@ -4,6 +4,7 @@
 // turn the ids they know into buttons and leave the rest alone.
 #include "base/Json.h"
 #include "base/Value.h"
+#include "operator/records/TrellisnItemButtonAction.h"
 #include <memory>
 #include <optional>
 #include <string>
@@ -12,15 +13,9 @@
 namespace hv {
 
 struct OtherProfileOptions : Record {
-    /// The loyalty-card style button an option may carry ("action").
-    struct Action {
-        std::string Name, Command;
-        bool Enabled = false;
-    };
-
     std::optional<std::string> ID, Title, BtnTxt, Status, Game, Value;
     bool Enabled = false;
-    std::optional<Action> Signout;
+    std::shared_ptr<TrellisnItemButtonAction> Signout; // "action": the button the option may carry
 
     /// Nothing for an absent node; text fields stay unset when their key is missing.
     static std::shared_ptr<OtherProfileOptions> Parse(const Json& node);
