@@ -94,6 +94,23 @@ TEST_F(ProfilePopup, EachTabFillsOnceWhenFirstSelectedAndTheSignOutKeepsOneActio
     EXPECT_EQ(Text(popup, "SignOut"), "SIGN OUT");
 }
 
+TEST_F(ProfilePopup, AProfileWithoutItsBlocksOpensOnItsFirstTabAndLeavesTheFieldsAsTheTemplateHasThem) {
+    E().GetTexts().Load();
+    E().GetAssets().LoadTheme();
+    for (const char* answer : {"{}", R"({"userDetails":{"displayName":"Bo"}})", R"({"profile":{}})"}) {
+        SCOPED_TRACE(answer);
+        Ref<Object> popup = E().GetAssets().Instantiate("social/ProfilePopup");
+        popup->Get<ProfilePopupHandler>()->SetAsset(
+            Value(), ProfileLoader::OwnProfileData(SlotProfileInfo::Parse(answer), "PROFILE", true, false, false));
+        Frames(2);
+        EXPECT_TRUE(On(popup, "TabProfile"));
+        EXPECT_EQ(Text(popup, "Chips"), std::string(answer) == R"({"profile":{}})" ? "0" : "");
+        EXPECT_EQ(Text(popup, "Likes"), "0");
+        Destroy(popup);
+        Frames(1);
+    }
+}
+
 } // namespace
 } // namespace hv::test
 
