@@ -12,6 +12,7 @@
 #include "messages/ServerCall.h"
 #include "net/AlertDialogInfo.h"
 #include "social/profile/AbstractProfileHandler.h"
+#include "social/profile/ProfileFill.h"
 #include "social/profile/ProfileRequest.h"
 #include "social/profile/SlotProfileInfo.h"
 
@@ -74,23 +75,16 @@ void EditProfilePopupHandler::OnClickSaveProfile() {
 }
 
 void EditProfilePopupHandler::EditProfileResponseListner(const HTTPResponse& response) {
-    switch (response.responseStatus) {
-    case ResponseStatus::Success: {
-        auto profile = SlotProfileInfo::Parse(response.responseData);
-        if (!profile || !profileIns) return;
-        profileIns->SetContentFromExternalSource(profile);
-        ShowNewName(profile);
-        Close();
-        return;
-    }
-    case ResponseStatus::Fail:
-    case ResponseStatus::ServerError:
-        if (response.alertinfo) AlertDialog::CreateServerAlert(response.alertinfo);
-        return;
-    default:
+    if (profilefill::ShowRefusal(response)) return;
+    if (response.responseStatus != ResponseStatus::Success) {
         LogInfo("Social", "default : {}", response.responseData);
         return;
     }
+    auto profile = SlotProfileInfo::Parse(response.responseData);
+    if (!profile || !profileIns) return;
+    profileIns->SetContentFromExternalSource(profile);
+    ShowNewName(profile);
+    Close();
 }
 
 } // namespace hv
