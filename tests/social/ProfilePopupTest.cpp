@@ -1,12 +1,17 @@
 // The own profile's tabbed pop-up, made from its template: which tab is selected and in what order the tabs stand
 // for each requested key, and that the profile tab's sign-out keeps one action however often the tab is filled.
 #include "social/profile/ProfilePopUp.h"
+#include "app/core/UserProperty.h"
 #include "engine/Assets.h"
 #include "engine/Object.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/Toggle.h"
+#include "net/HTTPResponse.h"
+#include "social/profile/AvatarList.h"
+#include "social/profile/ChooseAvatarHandler.h"
 #include "social/profile/CommonProfileFields.h"
+#include "social/profile/HvProfileHandler.h"
 #include "social/profile/ProfileLoader.h"
 #include "social/profile/ProfilePopupHandler.h"
 #include "social/profile/SlotProfileInfo.h"
@@ -109,6 +114,40 @@ TEST_F(ProfilePopup, AProfileWithoutItsBlocksOpensOnItsFirstTabAndLeavesTheField
         Destroy(popup);
         Frames(1);
     }
+}
+
+TEST_F(ProfilePopup, TheAvatarPopupPreselectsTheCurrentAvatarAndAChangeRefillsTheTabOnlyWhenTheServerTookIt) {
+    Ref<Object> profile = Open("PROFILE", true);
+    auto tab = profile->FindDeep("ProfileContent", true)->Get<HvProfileHandler>();
+    Ref<Object> popup = E().GetAssets().Instantiate("social/ChooseAvatarPopup");
+    auto chooser = popup->Get<ChooseAvatarHandler>();
+    chooser->SetAsset(Value(Ref<AbstractProfileHandler>(tab)),
+                      Args{Value(AL::ToJson(R"({"aUri":"http://h/av/","al":[{"id":"fox","url":"fox.svg"},
+                                                {"id":"owl","url":"owl.svg","selected":true},{"url":"http://x/me.jpg"}]})"))});
+    Frames(2);
+    EXPECT_EQ(chooser->avatarId, "owl") << "the row marked selected chooses itself while filling";
+    ASSERT_TRUE(popup->FindDeep("fox", true)) << "a row is named after its avatar's id";
+    popup->FindDeep("fox", true)->Get<ChooseAvatarItemHandler>()->OnSelectAvatar();
+    EXPECT_EQ(chooser->avatarId, "fox");
+    EXPECT_EQ(popup->FindDeep("fox", true)->Get<ChooseAvatarItemHandler>()->fullAvatarUrl, "http://h/av/fox.svg");
+
+    // A refusal keeps the pop-up and the tab as they were.
+    allowErrors = true;
+    HTTPResponse refused;
+    refused.responseStatus = ResponseStatus::Fail;
+    chooser->ChangeAvatarResponseListner(refused);
+    Frames(30);
+    ASSERT_TRUE(popup) << "a refused change leaves the pop-up open";
+    EXPECT_EQ(Text(profile, "ProfileName"), "Ann");
+
+    HTTPResponse taken;
+    taken.responseStatus = ResponseStatus::Success;
+    taken.responseData = R"({"userDetails":{"displayName":"Ann B"},"profile":{"avatar":"http://h/av/fox.svg"}})";
+    chooser->ChangeAvatarResponseListner(taken);
+    Frames(60);
+    EXPECT_FALSE(popup) << "the pop-up closes once the server took the change";
+    EXPECT_EQ(Text(profile, "ProfileName"), "Ann B") << "the tab shows the answer's profile";
+    EXPECT_EQ(UserProperty::AvatharUrl(), "http://h/av/fox.svg");
 }
 
 } // namespace
