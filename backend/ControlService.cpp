@@ -4,6 +4,7 @@
 #include "backend/Faults.h"
 #include "backend/Levels.h"
 #include "backend/Mailer.h"
+#include "backend/Quests.h"
 #include "backend/Request.h"
 #include "backend/RequestJournal.h"
 #include "backend/Router.h"
@@ -180,6 +181,12 @@ private:
         Adjust(*account, Unit::Chips, *chips);
         Adjust(*account, Unit::Coins, *coins);
         if (body.Has("xp")) levels::SetXp(*account, body["xp"].Int());
+        if (body["goals"].IsObject()) quests::SetProgress(mContext, *account, body["goals"]);
+        // The questions before the account's next purchase: {"location": "ask", "age": "ask"}.
+        if (body["storeChecks"].IsObject()) {
+            if (!account->data["store"].IsObject()) account->data.Set("store", Json::MakeObject());
+            account->data["store"].Set("checks", body["storeChecks"].Clone());
+        }
         mContext.store.Save();
         return Answer::Ok(AccountView(*account));
     }

@@ -1,5 +1,7 @@
 #include "backend/Levels.h"
 
+#include "backend/VipTiers.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -8,8 +10,6 @@ namespace hv::levels {
 namespace {
 constexpr const char* kXpKey = "xp";
 constexpr int64_t kBetRootsPerPoint = 4; // a point for every four of the total bet's square root
-constexpr const char* kTier = "Bronze";
-constexpr const char* kTierBadge = "/lobby/art/tier_bronze.svg"; // its bar is tier_bronze_bar.png beside it
 
 int64_t EndOf(int64_t level) { return kStep * level * (level + 1) * (2 * level + 1) / 6; }
 
@@ -54,8 +54,8 @@ Json Block(const Account& account, const std::string& baseUrl) {
         .SetText("stpt", std::to_string(standing.start))
         .SetText("endpt", std::to_string(standing.end))
         .SetText("nxtLvl", std::to_string(standing.level + 1))
-        .SetText("lylt", kTier)
-        .SetText("img", baseUrl + kTierBadge);
+        .SetText("lylt", viptiers::Of(standing.level).name)
+        .SetText("img", viptiers::Picture(viptiers::Of(standing.level), baseUrl)); // its bar is *_bar.png beside it
     return level;
 }
 

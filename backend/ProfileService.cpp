@@ -14,12 +14,14 @@
 #include "backend/Answer.h"
 #include "backend/Leaderboard.h"
 #include "backend/Levels.h"
+#include "backend/LoyaltyCards.h"
 #include "backend/Profiles.h"
 #include "backend/Request.h"
 #include "backend/Router.h"
 #include "backend/Service.h"
 #include "backend/ServiceContext.h"
 #include "backend/Store.h"
+#include "base/Text.h"
 
 #include <algorithm>
 #include <array>
@@ -100,7 +102,10 @@ private:
     Answer Own(const Request& request) {
         Account* account = mContext.SessionAccount(request);
         if (!account) return Answer::SessionLost();
-        return Answer::Ok(Profile(*account, true));
+        Json body = Profile(*account, true);
+        if (EqualsIgnoringCase(request.json["trellis"].Text(), "true"))
+            loyaltycards::AddToProfile(*account, body["profile"]);
+        return Answer::Ok(body);
     }
 
     Answer Other(const Request& request) {

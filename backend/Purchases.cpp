@@ -1,5 +1,6 @@
 #include "backend/Purchases.h"
 #include "backend/Account.h"
+#include "base/NumberFormat.h"
 
 #include <algorithm>
 
@@ -38,8 +39,8 @@ const std::vector<Package>& Purchases::Catalogue() {
          .badge = "BEST VALUE",
          .badgeType = "BESTVALUE",
          .chips = 1000000},
-        {.id = "chips_treasury", .name = "Treasury", .price = "49.99", .chips = 3000000},
-        {.id = "chips_crown", .name = "Royal Crown", .price = "99.99", .chips = 8000000},
+        {.id = "chips_treasury", .name = "Treasury", .price = "49.99", .chips = 3000000, .plain = true},
+        {.id = "chips_crown", .name = "Royal Crown", .price = "99.99", .chips = 8000000, .plain = true},
     };
     return packages;
 }
@@ -75,6 +76,7 @@ Json Purchases::PackageJson(const Package& p) {
         .SetText("price", p.price)
         .SetText("enabled", "true")
         .SetText("focus", p.focus ? "true" : "false");
+    if (p.plain) json.SetText("packageType", "DEFAULT").SetText("chipValueStr", FormatGrouped(p.chips));
     if (!p.badge.empty()) json.SetText("valueAddedStr", p.badge).SetText("valueAddedStrType", p.badgeType);
     if (p.oldChips > 0) json.SetText("orgChipValue", std::to_string(p.oldChips)).SetText("chipstrike", "true");
     if (!p.oldPrice.empty()) json.SetText("orgPrice", p.oldPrice).SetText("priceStrike", "true");
@@ -133,6 +135,9 @@ Purchases::Outcome Purchases::Settle(Store& store, Account& account, std::string
     if (session["state"].Text() == kStatePaid) return Outcome::AlreadyPaid;
     if (session["state"].Text() != kStateSelected) return Outcome::NotSelected;
     if (receipt.empty()) return Outcome::NoReceipt;
+    // A payment of the web page is proved by the very receipt the page handed out.
+    if (const std::string issued = session["webReceipt"].Text(); !issued.empty() && receipt != issued)
+        return Outcome::NoReceipt;
     const bool paid = store.Post(account, {.amount = package->chips,
                                            .kind = ledger::kPurchase,
                                            .reference = "purchase " + std::string(reference),

@@ -32,6 +32,7 @@ struct Package {
     int64_t chips = 0;
     int64_t oldChips = 0; // before the offer, when it is one
     bool focus = false;
+    bool plain = false; // shown on the store's plain tile: the server writes its chips as text
 };
 
 class Purchases {

@@ -17,6 +17,7 @@
 #include "backend/Catalogue.h"
 #include "backend/Levels.h"
 #include "backend/Profiles.h"
+#include "backend/Quests.h"
 #include "backend/Random.h"
 #include "backend/ReelMachines.h"
 #include "backend/Request.h"
@@ -244,8 +245,12 @@ private:
         PushMeter(*account, machine->id);
         PushQuest(*account, *machine);
         PushLevel(*account, totalBet);
-        mContext.store.Save(); // with the meter's and the quest's counts and the points
-        return Answer::Ok(SpinBody(*machine, stops, wins, bet, totalBet, totalWin, account->Chips()));
+        // The spin answers the balance the spin left; a goal it reached pays after it, and its pop-up brings the
+        // header the balance with the reward.
+        const int64_t balance = account->Chips();
+        quests::CountSpin(mContext, *account, totalBet, totalWin);
+        mContext.store.Save(); // with the meter's and the quests' counts and the points
+        return Answer::Ok(SpinBody(*machine, stops, wins, bet, totalBet, totalWin, balance));
     }
 
     /// The spin-progress meter counts every spin and starts again when it is full; the count is pushed as

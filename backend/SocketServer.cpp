@@ -96,4 +96,10 @@ int SocketServer::LoggedInCount() {
     return loggedIn;
 }
 
+bool SocketServer::Connected(int64_t accountId) {
+    for (const auto& connection : Live())
+        if (connection->AccountId() == accountId) return true;
+    return false;
+}
+
 } // namespace hv

@@ -52,6 +52,8 @@ public:
     /// The connections open now, and how many of them are logged in.
     int OpenCount() { return static_cast<int>(Live().size()); }
     int LoggedInCount();
+    /// Whether a client of the account is logged in on a connection now.
+    bool Connected(int64_t accountId);
 
     Sessions& GetSessions() { return mSessions; }
     Store& GetStore() { return mStore; }

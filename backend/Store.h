@@ -45,13 +45,16 @@ enum class Unit { Chips, Coins };
 
 /// The kinds of ledger rows.
 namespace ledger {
-inline constexpr const char* kStart = "start";     // an account's welcome chips
-inline constexpr const char* kBet = "bet";         // a spin's stake (negative)
-inline constexpr const char* kWin = "win";         // a spin's win
-inline constexpr const char* kBonus = "bonus";     // the hourly and the daily bonus
-inline constexpr const char* kGift = "gift";       // a present from the game (connecting a social account)
+inline constexpr const char* kStart = "start"; // an account's welcome chips
+inline constexpr const char* kBet = "bet";     // a spin's stake (negative)
+inline constexpr const char* kWin = "win";     // a spin's win
+inline constexpr const char* kBonus = "bonus"; // the hourly and the daily bonus
+inline constexpr const char* kGift = "gift";   // a present from the game (connecting a social account)
+inline constexpr const char* kFriendGift =
+    "friendgift";                                  // chips one player sent another: out when sent, in when collected
 inline constexpr const char* kPrize = "prize";     // a tournament's prize
 inline constexpr const char* kLevel = "level";     // a new level's loyalty coins, once per level reached
+inline constexpr const char* kGoal = "goal";       // a daily goal's or a journey quest's reward, once each
 inline constexpr const char* kAdjust = "adjust";   // a balance set through the control routes
 inline constexpr const char* kCarried = "carried"; // a balance taken over from the earlier state file
 } // namespace ledger

@@ -35,6 +35,7 @@ int main(int argc, char** argv) {
     setup.dataDir = options->dataDir;
     setup.server = options->server;
     setup.deepLink = options->deepLink;
+    setup.developer = options->developer;
     hv::Client client;
     if (!client.Open(setup, error)) {
         std::fprintf(stderr, "halvern: %s\n", error.c_str());

@@ -75,6 +75,14 @@ public:
     std::string aId;
     std::vector<std::string> Values;
 
+    /// A pop-up that stands for the alert and has one way out runs the first button: its command and values become
+    /// the alert's. Nothing without buttons.
+    void TakeFirstAction() {
+        if (!message || message->Actions.empty()) return;
+        command = message->Actions.front().Command;
+        Values = message->Actions.front().Values;
+    }
+
     // Local alerts.
     static std::shared_ptr<AlertDialogInfo> GetSimpleAlertDialog(const std::string& text,
                                                                  const std::string& title = {});

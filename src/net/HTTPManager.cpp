@@ -92,9 +92,9 @@ const URIConfigItem* HTTPManager::GetURIInfo(std::string_view name) {
 // ---- The sequential queue -------------------------------------------------------------------------------------
 
 void HTTPManager::RemoveAllRequests(const std::string& url, const HTTPRequest& except) {
-    // The first filed request to the very same address, whatever its state; at most one.
+    // The first filed request to the very same address that the new one supersedes, whatever its state; at most one.
     for (const HTTPRequest* filed : mRequestQueue.Keys())
-        if (filed != &except && filed->Url() == url) {
+        if (filed != &except && filed->Url() == url && except.Supersedes(*filed)) {
             mRequestQueue.Remove(filed);
             return;
         }

@@ -44,6 +44,9 @@ public:
     virtual int RetryAttemptsCount() const { return kDefaultRetryAttempts; }
     virtual bool AllowLogging() const;
     virtual bool AllowDataCollection() const;
+    /// Whether this request, filed with OVERRIDE, takes the place of `filed`, a request still waiting for the same
+    /// address. By default it always does; a family whose bodies name what they change says otherwise.
+    virtual bool Supersedes(const HTTPRequest& filed) const { return true; }
 
     /// A new request of kind `R` to `key`, answered to `callback` and carrying `body` unless it is absent: the one
     /// factory behind the named constructors of the request families.

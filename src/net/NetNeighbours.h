@@ -79,6 +79,13 @@ struct NetNeighbours {
     std::function<void(const std::string& value, std::function<void(const HTTPResponse&)> answer)> sendSoundSetting;
     /// Opens the global leaderboard (the reel machines set it); unset, the command says it is not available yet.
     std::function<void()> openGlobalLeaderboard;
+    /// Open the friends pop-up and the gift pop-up (the social screens set them); unset, the commands say they
+    /// are not available yet.
+    std::function<void()> openFriends;
+    std::function<void()> openGifts;
+    /// The daily goals and the VIP tier table, for the alert commands "DGOAL" and "VIP".
+    std::function<void()> openDailyGoals;
+    std::function<void()> openVipMatrix;
 };
 
 } // namespace hv

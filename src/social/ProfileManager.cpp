@@ -2,6 +2,7 @@
 #include "app/config/Constants.h"
 #include "app/core/NotYetAvailable.h"
 #include "engine/Log.h"
+#include "social/friends/SocialLoader.h"
 #include "social/profile/ProfileLoader.h"
 
 namespace hv {
@@ -26,6 +27,6 @@ void ProfileManager::OnClickOtherProfile(const std::string& userId) {
     ProfileLoader::GetOtherUserProfile(userId, true);
 }
 
-void ProfileManager::OnClickInviteFriends() { NotYetAvailable("LOBBY_FEATURE_FRIENDS"); }
+void ProfileManager::OnClickInviteFriends() { SocialLoader::MyFriends(); }
 
 } // namespace hv

@@ -71,16 +71,16 @@ TEST_F(AppSettingsTest, EndpointAddressesForThePlugins) {
 TEST_F(AppSettingsTest, TheEditionsAddressesAreSettingsThatServerReplaces) {
     EXPECT_EQ(ApplicationProperty::AuthServerUrl(), "http://127.0.0.1:8080");
     EXPECT_EQ(ApplicationProperty::LeaderBoardServerUrl(), ApplicationProperty::CasinoSlotServiceUrl());
-    EXPECT_EQ(ApplicationProperty::TvGameServerUrl(), "");
+    EXPECT_EQ(ApplicationProperty::TvGameServerUrl(), "http://127.0.0.1:8080");
     EditionSettings::UseServer("http://127.0.0.1:5555");
     for (const auto& address : {ApplicationProperty::AuthServerUrl(), ApplicationProperty::GiftServerUrl(),
-                                ApplicationProperty::LogsServerUrl(), ApplicationProperty::CasinoSlotServiceUrl()})
+                                ApplicationProperty::LogsServerUrl(), ApplicationProperty::CasinoSlotServiceUrl(),
+                                ApplicationProperty::TvGameServerUrl()})
         EXPECT_EQ(address, "http://127.0.0.1:5555");
     // A page's address keeps its path on the server named: the server's root is no page.
     EXPECT_EQ(Constants::TRELLIS_CARD_USER_URL(), "http://127.0.0.1:5555/members");
     EXPECT_EQ(Constants::NON_TRELLIS_CARD_USER_URL(), "http://127.0.0.1:5555/site");
     EXPECT_EQ(Constants::TERMS_OF_SERVICES(), "http://127.0.0.1:5555/support/terms_of_service/index.html");
-    EXPECT_EQ(ApplicationProperty::TvGameServerUrl(), "");
 }
 
 // Only a web address on the origin of the edition's own hosts is a page of ours: the scheme, the host and the port

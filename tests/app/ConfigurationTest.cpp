@@ -104,7 +104,11 @@ TEST_F(ConfigurationTest, TheModePicksTheLobbyAndTheDependencyAsset) {
     EXPECT_EQ(ApplicationConfig::Instance().LobbyScreen(), &ZENTGameState::HVSportsWeb().HVSportsWebView);
     EXPECT_EQ(ApplicationConfig::Instance().Dependencies()->AssetName, "HVQT_A_ApplicationDependenciesSports");
 
-    for (auto mode : {ApplicationConfig::Mode::BRIX, ApplicationConfig::Mode::NONE, ApplicationConfig::Mode::SLOTS}) {
+    ApplicationConfig::UpdateMode(ApplicationConfig::Mode::BRIX);
+    EXPECT_EQ(ApplicationConfig::Instance().LobbyScreen(), &ZENTGameState::BRIXLobby().BRIXLobbyView);
+    EXPECT_EQ(ApplicationConfig::Instance().Dependencies()->AssetName, "HVQT_A_ApplicationDependenciesBRIX");
+
+    for (auto mode : {ApplicationConfig::Mode::NONE, ApplicationConfig::Mode::SLOTS}) {
         ApplicationConfig::UpdateMode(mode);
         EXPECT_EQ(ApplicationConfig::Instance().LobbyScreen(), &ZENTGameState::SlotLobby().SlotLobbyView);
         EXPECT_EQ(ApplicationConfig::Instance().Dependencies()->AssetName, "HVQT_A_ApplicationDependenciess");
@@ -168,7 +172,10 @@ TEST_F(ConfigurationTest, DependencyAssetPaths) {
     EXPECT_EQ(
         ApplicationConfig::GetApplicationDependencyAssetName(ApplicationConfig::GetApplicationDependencyAssetPath(1)),
         "HVQT_A_ApplicationDependenciesSports");
-    EXPECT_EQ(ApplicationConfig::GetApplicationDependencyAssetPath(2), "");
+    EXPECT_EQ(
+        ApplicationConfig::GetApplicationDependencyAssetName(ApplicationConfig::GetApplicationDependencyAssetPath(2)),
+        "HVQT_A_ApplicationDependenciesBRIX");
+    EXPECT_EQ(ApplicationConfig::GetApplicationDependencyAssetPath(3), "");
     EXPECT_EQ(ApplicationConfig::GetApplicationDependencyAssetPath(-1), "");
     EXPECT_FALSE(ApplicationConfig::GetApplicationDependencyAssetByPath(""));
     EXPECT_FALSE(ApplicationConfig::GetApplicationDependencyAssetByPath("Config/Nothing.asset"));

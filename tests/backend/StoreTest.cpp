@@ -384,6 +384,7 @@ TEST(BackendStore, TwoClientsChangingOneAccountAtOnceAreBothKept) {
     TestBackend backend(dir.Path());
     HttpClient signIn(backend.HttpPort());
     GuestPlayer player = Guest(signIn, "shared");
+    GoalsMet(signIn, player);
     constexpr int kSpins = 40;
     auto spins = [&](int64_t& moved, int& answered) {
         HttpClient http(backend.HttpPort());

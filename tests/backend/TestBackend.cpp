@@ -67,6 +67,13 @@ GuestPlayer Guest(HttpClient& http, std::string_view udid) {
     return {answer["userInfo"]["id"].Text(), answer["sessionInfo"]["ZentToken"].Text()};
 }
 
+void GoalsMet(HttpClient& http, const GuestPlayer& player) {
+    Json body = Json::Parse(R"({"goals":{"spins":"1000000","bets":"1000000000000","wins":"1000000000000",
+                                         "journeyQuest":"9"}})");
+    body.SetText("id", player.id);
+    EXPECT_EQ(http.Post("/control/account", body).status, 200);
+}
+
 Json WithToken(const GuestPlayer& player, std::string_view text) {
     Json body = MakeJson(text);
     body.SetText("ZentToken", player.token);

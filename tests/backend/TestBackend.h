@@ -116,6 +116,9 @@ struct GuestPlayer {
     std::string token;
 };
 GuestPlayer Guest(HttpClient& http, std::string_view udid);
+/// Marks today's goals and the journey as met for the player, so that a spin moves the balance by its win and
+/// stake alone.
+void GoalsMet(HttpClient& http, const GuestPlayer& player);
 /// A request's body from its text, with the player's session token.
 Json WithToken(const GuestPlayer& player, std::string_view text);
 /// The body that moves a held clock to `ms` through the control route.

@@ -141,6 +141,7 @@ TEST(BackendTournament, ATournamentSpinIsRankedLiveAndTheEndPaysThePrizeIntoTheL
     TestBackend backend;
     HttpClient http(backend.HttpPort());
     GuestPlayer ann = Guest(http, "ann");
+    GoalsMet(http, ann);
     FrameClient socket(backend.SocketPort());
     ASSERT_EQ(socket.LogIn(ann.token)["success"].Text(), "true");
     http.Post("/control/tournament", MakeJson(R"({"run":"3","pause":"30"})"));
@@ -205,6 +206,7 @@ TEST(BackendTournament, AnEndThatCannotBePaidIsPaidLaterAndTheServerGoesOn) {
     TestBackend backend(dir.Path());
     HttpClient http(backend.HttpPort());
     GuestPlayer ann = Guest(http, "ann");
+    GoalsMet(http, ann);
     FrameClient socket(backend.SocketPort());
     ASSERT_EQ(socket.LogIn(ann.token)["success"].Text(), "true");
     http.Post("/control/tournament", MakeJson(R"({"run":"3","pause":"30"})"));

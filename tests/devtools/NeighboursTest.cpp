@@ -122,6 +122,10 @@ const std::vector<Filled>& FilledHooks() {
         HV_HOOK(NetNeighbours, pendingTransactions),
         HV_HOOK(NetNeighbours, logHttpObject),
         HV_HOOK(NetNeighbours, openGlobalLeaderboard),
+        HV_HOOK(NetNeighbours, openFriends),
+        HV_HOOK(NetNeighbours, openGifts),
+        HV_HOOK(NetNeighbours, openDailyGoals),
+        HV_HOOK(NetNeighbours, openVipMatrix),
         HV_HOOK(NetNeighbours, sendSoundSetting),
 
         HV_HOOK(RtsNeighbours, sessionToken),

@@ -1,6 +1,7 @@
 // The steady bridge: a page's load ends for the game at a frame drawn from the seed however long the browser took,
 // the web view's call-backs wait behind it, and other plugins' messages pass at once; so does the page's answer to
-// a tap, and a spin of the page's game runs out between two frames and ends for the game at a frame of its own.
+// a tap, and a spin of the page's game runs out before the tap's call returns and ends for the game at a frame of
+// its own.
 #include "devtools/drive/SteadyBridge.h"
 #include "base/Json.h"
 #include "engine/Engine.h"
@@ -23,7 +24,7 @@ public:
         if (method == "_WebViewPluginLoadUrl") {
             mLoading = args[0].Text();
             mPolls = 0;
-            CallBack(1);
+            CallBack(1, Json::MakeObject().SetText("url", mLoading));
         }
         if (method == "_WebViewPluginPointer" && args[0].Text() == "up") mTapPolls = 0;
         if (method == "_WebViewPluginSettled") return Json::MakeObject().Set("settled", Json::FromBool(mTapPolls < 0));
@@ -41,7 +42,7 @@ public:
 private:
     void Poll() {
         if (!mLoading.empty() && ++mPolls >= mLateness) {
-            CallBack(2);
+            CallBack(2, Json::MakeObject().SetText("url", mLoading));
             mLoading.clear();
         }
         if (mTapPolls >= 0) ++mTapPolls;
@@ -132,10 +133,11 @@ TEST_F(SteadyBridgeTest, ThePagesAnswerToATapAndTheEndOfItsSpinComeAtTheSameFram
 
     quick = Play(1, "wager");
     slow = Play(500, "wager");
-    EXPECT_EQ(spinEnded, slow["page wager"]) << "no frame ran while the page's spin was out";
+    EXPECT_EQ(spinEnded, 0u) << "the spin ran out before the tap's call returned, with no frame beside it";
     ASSERT_TRUE(quick.contains("page spin_stop"));
     EXPECT_EQ(quick, slow);
-    EXPECT_GE(quick["page spin_stop"], quick["page wager"] + SteadyBridge::kSpinFrames);
+    EXPECT_GE(quick["page wager"], 1u);
+    EXPECT_GE(quick["page spin_stop"], static_cast<uint64_t>(SteadyBridge::kSpinFrames));
     EXPECT_EQ(quick["page set_score"], quick["page spin_stop"]);
     EXPECT_EQ(*spins, 2);
 }

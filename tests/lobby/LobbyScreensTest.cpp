@@ -60,13 +60,12 @@ protected:
     }
 };
 
-TEST_F(LobbyScreens, TheFriendsButtonSaysSoAndLeavesNothingBusy) {
+TEST_F(LobbyScreens, TheFriendsButtonAsksForTheFriendsAndLeavesNothingBusy) {
     auto lobby = MakeLobby();
     Frames(2);
     lobby->OnClickSocial();
-    Frames(2);
-    EXPECT_FALSE(StatusDialog::pIsActive());
-    EXPECT_TRUE(E().GetWorld().FindAnywhere("NotYetAvailableToast"));
+    EXPECT_TRUE(Pump([] { return !StatusDialog::pIsActive(); })) << "the friends' answer ends the busy dialog";
+    EXPECT_FALSE(E().GetWorld().FindAnywhere("NotYetAvailableToast"));
 }
 
 TEST_F(LobbyScreens, TheRegularLobbyDropsTheVipLobbyType) {

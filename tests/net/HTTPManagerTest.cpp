@@ -131,6 +131,21 @@ TEST_F(PumpTest, OverrideReplacesAWaitingRequestToTheSameAddressOnly) {
     EXPECT_TRUE(Idle());
 }
 
+TEST_F(PumpTest, AFamilyThatNamesWhatItChangesReplacesOnlyAWaitingRequestWithTheSameBody) {
+    // Two players' changes queued one after the other both go; the same change twice goes once.
+    BlockLane();
+    std::vector<std::shared_ptr<TestRequest>> filed;
+    for (const char* mark : {"player-a", "player-b", "player-a"}) {
+        filed.push_back(LogRequest("/logs/change", mark, DEFAULT, RequestProperty::SEQ_OVERRIDE));
+        filed.back()->sameBodyOnly = true;
+        ASSERT_TRUE(filed.back()->SendReq());
+    }
+    ASSERT_TRUE(Pump([&] { return answers.size() == 3; }));
+    Pump([] { return false; }, 0.1);
+    EXPECT_EQ(Marks(Bodies("/logs/change")), (std::vector<std::string>{"player-b", "player-a"}));
+    EXPECT_TRUE(Idle());
+}
+
 TEST_F(PumpTest, CookiesAreKeptPerServer) {
     BackendProcess other;
     auto signIn = [&](const std::string& base) {

@@ -32,8 +32,12 @@ public:
     std::string SERVER_URL() const override { return server; }
     RequestProperty REQUEST_PROPERTY() const override { return property; }
     int RetryAttemptsCount() const override { return retries; }
+    bool Supersedes(const HTTPRequest& filed) const override {
+        return !sameBodyOnly || filed.mCustomParameter == mCustomParameter;
+    }
 
     std::string server;
+    bool sameBodyOnly = false; // as the friends and gifts families: only an equal body takes a waiting one's place
     RequestProperty property = RequestProperty::SEQ;
     int retries = 1;
 };

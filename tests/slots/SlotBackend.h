@@ -14,6 +14,9 @@ protected:
         Json session = Post("/auth/guest", Json::Parse(R"({"provider":"GUST","udid":"slots-1"})"))["sessionInfo"];
         NetNeighbours::Get().zentToken = session["ZentToken"].Text();
         ASSERT_FALSE(NetNeighbours::Get().zentToken.empty());
+        // Today's goals and the journey are met already: a spin moves the balance by its win and stake alone.
+        Post("/control/account", Json::Parse(R"({"udid":"slots-1","goals":{"spins":"1000000","bets":"1000000000000",
+                                                  "wins":"1000000000000","journeyQuest":"9"}})"));
     }
     /// Sends and pumps until the answer is in.
     HTTPResponse SendAndWait(const CasinoSlotRequest::Ptr& request) {

@@ -9,10 +9,10 @@
 #include "bonus/level/UserLevel.h"
 #include "social/emoji/EmojiData.h"
 #include "social/profile/AvatarList.h"
-#include "social/profile/OtherProfileOptions.h"
 #include "social/profile/ProfileInfo.h"
 #include "social/profile/ProfileRequest.h"
 #include "social/profile/SlotProfileInfo.h"
+#include "social/records/OtherProfileOptions.h"
 #include "store/balance/BalanceInfo.h"
 #include "support/EngineFixture.h"
 
@@ -78,7 +78,7 @@ TEST_F(ProfileRecords, AProfileAnswerReadsEveryBlockAndLeavesOutListsItDoesNotCa
     EXPECT_EQ(p.Note, "a note");
     ASSERT_TRUE(info->Likes && info->Signout && info->Signout->Signout);
     EXPECT_EQ(info->Likes->Value.value_or(""), "17");
-    EXPECT_EQ(info->Signout->Signout->Name.value_or(""), "Sign out");
+    EXPECT_EQ(info->Signout->Signout->Name, "Sign out");
     EXPECT_TRUE(info->Signout->Signout->Enabled);
     EXPECT_FALSE(info->Userrsts);
     EXPECT_FALSE(info->GuestCoversionInfo);

@@ -7,6 +7,7 @@
 #include "account/records/AutheticationResponse.h"
 #include "account/session/AuthService.h"
 #include "app/config/ApplicationConfig.h"
+#include "app/config/ApplicationProperty.h"
 #include "app/config/Constants.h"
 #include "app/core/GorvikUtils.h"
 #include "app/core/UserProperty.h"
@@ -143,7 +144,8 @@ void HVLoginSceneManager::OnClickTOS() { loginviews::OpenTerms(Owner(), false); 
 void HVLoginSceneManager::OnClickPrivacyPolicy() { loginviews::OpenPrivacyPolicy(Owner(), false); }
 
 void HVLoginSceneManager::ChangeInstance() {
-    if constexpr (Constants::ENABLE_CHANGE_INSTANCE) Engine::Get().GetScenes().Load("Zent_Change_Instance");
+    if (Constants::ENABLE_CHANGE_INSTANCE || ApplicationProperty::DeveloperMode())
+        Engine::Get().GetScenes().Load(Constants::CHANGE_INSTANCE_SCENE);
 }
 
 void HVLoginSceneManager::StartSocialSignIn(const std::string& provider) {
@@ -277,6 +279,8 @@ Task HVLoginSceneManager::LoginSuccessAction() {
     const ViewID* target = UserProperty::ReturnToTrellisScene
                                ? &ZENTGameState::HVTrellisPortrait().HVTrellisPortraitView
                                : ApplicationConfig::Instance().LobbyScreen();
+    if (UserProperty::ReturnToShow) target = &ZENTGameState::SwitchGame().Brix;
+    UserProperty::ReturnToShow = false;
     if (target) ViewController::pInstance()->LoadView(target);
     co_await NextFrame();
 }

@@ -5,7 +5,6 @@
 #include "app/config/Constants.h"
 #include "app/config/SlotPopupConfig.h"
 #include "app/core/GorvikUtils.h"
-#include "app/core/NotYetAvailable.h"
 #include "app/core/UserProperty.h"
 #include "app/nav/ZentSceneManager.h"
 #include "engine/Engine.h"
@@ -17,6 +16,7 @@
 #include "messages/MessagesNeighbours.h"
 #include "messages/ServerCall.h"
 #include "net/AlertDialogInfo.h"
+#include "operator/card/TrellisCardHandler.h"
 #include <stdexcept>
 
 namespace hv {
@@ -28,7 +28,6 @@ namespace {
 
 constexpr const char* kChannel = "account";
 constexpr double kCloseDelaySeconds = 0.5;
-constexpr const char* kLoyaltyCardFeature = "ROUTER_FEATURE_LOYALTY_CARD";
 
 } // namespace
 
@@ -270,7 +269,7 @@ void SlotGameSettingsHandler::OnClickFAQ() {
 void SlotGameSettingsHandler::OnClickClose() { DestroyNow(Owner()); }
 
 // The loyalty card is the operator's screen.
-void SlotGameSettingsHandler::OnClickViewTrellisCard() { NotYetAvailable(kLoyaltyCardFeature); }
+void SlotGameSettingsHandler::OnClickViewTrellisCard() { TrellisCardHandler::OnClickViewTrellisCard(); }
 
 void SlotGameSettingsHandler::OnClickBack() { Start(ClosePopUp()); }
 

@@ -12,7 +12,8 @@ namespace {
 // The edition's dependency assets, as a list of asset paths: the resource is the file name without ".asset".
 constexpr const char* kDependencyAssetPaths =
     R"(["Assets/Zent/Games/Casino/Slots/Halvern/HVQT_Version_1/VarA/Config/HVQT_A_ApplicationDependenciess.asset",)"
-    R"("Assets/Zent/Games/Casino/Slots/Halvern/HVQT_Version_1/VarA/Config/HVQT_A_ApplicationDependenciesSports.asset"])";
+    R"("Assets/Zent/Games/Casino/Slots/Halvern/HVQT_Version_1/VarA/Config/HVQT_A_ApplicationDependenciesSports.asset",)"
+    R"("Assets/Zent/Games/Casino/Slots/Halvern/HVQT_Version_1/VarA/Config/HVQT_A_ApplicationDependenciesBRIX.asset"])";
 constexpr std::string_view kAssetSuffix = ".asset";
 
 struct State {

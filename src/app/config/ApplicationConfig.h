@@ -32,7 +32,8 @@ public:
     static void UpdateMode(Mode mode);
     static bool CheckMode(Mode mode) { return AppMode() == mode; }
 
-    /// The dependency asset paths of this edition: 0 for every mode but SPORTS, 1 for SPORTS; empty beyond.
+    /// The dependency asset paths of this edition: 0 for the slots, 1 for SPORTS, 2 for the show (BRIX); empty
+    /// beyond.
     static std::string GetApplicationDependencyAssetPath(int index = 0);
     /// The file name of a path without ".asset"; empty for an empty path.
     static std::string GetApplicationDependencyAssetName(const std::string& path);

@@ -57,7 +57,13 @@ std::string TrimmedStart(std::string s, char c) {
     return s.substr(i);
 }
 
+bool& DeveloperModeFlag() {
+    static bool on = false;
+    return on;
+}
+
 [[maybe_unused]] const bool kReset = ProcessStatics::OnReset([] {
+    DeveloperModeFlag() = false;
     ApplicationProperty::PrizeDrawInfo.reset();
     ApplicationProperty::BroadcasterPrivacyPolicyInfo.reset();
 });
@@ -74,6 +80,9 @@ std::string ApplicationProperty::LogsServerUrl() { return EditionSettings::Curre
 std::string ApplicationProperty::CasinoSlotServiceUrl() { return EditionSettings::Current().CasinoSlotServiceUrl; }
 std::string ApplicationProperty::GameServerUrl() { return EditionSettings::Current().GameServerUrl; }
 std::string ApplicationProperty::TvGameServerUrl() { return EditionSettings::Current().TvGameServerUrl; }
+
+bool ApplicationProperty::DeveloperMode() { return DeveloperModeFlag(); }
+void ApplicationProperty::DeveloperMode(bool on) { DeveloperModeFlag() = on; }
 
 std::string ApplicationProperty::ActiveAppVersion() { return PlayerPrefs::GetString(ACTIVEAPPVERSION_KEY); }
 void ApplicationProperty::ActiveAppVersion(const std::string& value) {

@@ -69,6 +69,10 @@ public:
     static void EnableDebug(bool value);
     static bool AllowRepoChange();
     static void AllowRepoChange(bool value);
+    /// The client was started for a developer (`--developer`): it opens the developer screen first, and the
+    /// sign-in screens' change-instance action works. Off for players; kept for the life of the process.
+    static bool DeveloperMode();
+    static void DeveloperMode(bool on);
     /// "ZENT" while none is stored; an empty value is ignored.
     static std::string Campaign_Code();
     static void Campaign_Code(const std::string& value);

@@ -32,8 +32,9 @@ public:
     static constexpr int CHAT_HISTORY_INUI = 15;
 
     // Flags of the build.
-    static constexpr bool ENABLE_CHANGE_INSTANCE = false; // choosing the back-end instance
-    static constexpr bool DEBUG_LOG = false;              // crash-log hook, debug paths
+    static constexpr bool ENABLE_CHANGE_INSTANCE = false; // choosing the back-end instance (or a developer start)
+    static constexpr const char* CHANGE_INSTANCE_SCENE = "Zent_Change_Instance";
+    static constexpr bool DEBUG_LOG = false; // crash-log hook, debug paths
     static constexpr bool ANIMATE_COIN = true;
 
     // Stored-preference and session keys.

@@ -1,5 +1,6 @@
 #include "app/config/EditionSettings.h"
 #include "app/core/GorvikUtils.h"
+#include "app/core/PlayerPrefs.h"
 #include "app/core/ProcessStatics.h"
 #include "base/Address.h"
 
@@ -16,6 +17,51 @@ constexpr Field kAddresses[] = {
     &EditionSettings::MediaHostUrl,          &EditionSettings::SupportHostUrl, &EditionSettings::TrellisCardUserUrl,
     &EditionSettings::NonTrellisCardUserUrl,
 };
+
+/// The service addresses a stored choice may override, by the names the settings use.
+struct Service {
+    const char* name;
+    Field field;
+};
+constexpr Service kServices[] = {
+    {"AuthServerUrl", &EditionSettings::AuthServerUrl},
+    {"CasinoSlotServiceUrl", &EditionSettings::CasinoSlotServiceUrl},
+    {"GameServerUrl", &EditionSettings::GameServerUrl},
+    {"TvGameServerUrl", &EditionSettings::TvGameServerUrl},
+    {"GiftServerUrl", &EditionSettings::GiftServerUrl},
+    {"FriendsServerUrl", &EditionSettings::FriendsServerUrl},
+    {"QuestServerUrl", &EditionSettings::QuestServerUrl},
+    {"SweepStakesUrl", &EditionSettings::SweepStakesUrl},
+    {"LogsServerUrl", &EditionSettings::LogsServerUrl},
+};
+constexpr std::string_view kOverridePrefix = "ServiceAddress.";
+
+const Service* FindService(std::string_view name) {
+    for (const Service& service : kServices)
+        if (name == service.name) return &service;
+    return nullptr;
+}
+
+std::string OverrideKey(const Service& service) { return std::string(kOverridePrefix) + service.name; }
+
+/// A host that stays on this machine: "localhost", 127.0.0.0/8 written as four numbers, or ::1.
+bool IsLoopbackName(std::string_view host) {
+    if (host == "localhost" || host == "[::1]" || host == "::1") return true;
+    int parts = 0;
+    size_t at = 0;
+    while (at <= host.size()) {
+        size_t end = host.find('.', at);
+        if (end == std::string_view::npos) end = host.size();
+        std::string_view part = host.substr(at, end - at);
+        if (part.empty() || part.size() > 3 || part.find_first_not_of("0123456789") != std::string_view::npos ||
+            std::stoi(std::string(part)) > 255)
+            return false;
+        if (parts == 0 && part != "127") return false;
+        ++parts;
+        at = end + 1;
+    }
+    return parts == 4;
+}
 
 struct Loaded {
     std::shared_ptr<EditionSettings> settings;
@@ -68,6 +114,9 @@ const EditionSettings& EditionSettings::Current() {
         for (auto address : kAddresses)
             if (!((*state.settings).*address).empty())
                 (*state.settings).*address = OnServer(state.server, (*state.settings).*address);
+    for (const Service& service : kServices)
+        if (auto stored = PlayerPrefs::FindString(OverrideKey(service)); stored && IsAcceptedAddress(*stored))
+            (*state.settings).*service.field = *stored;
     return *state.settings;
 }
 
@@ -78,6 +127,42 @@ bool EditionSettings::IsOwnPage(std::string_view url) {
     for (Field address : kAddresses)
         if (!(settings.*address).empty() && OriginOf(settings.*address) == origin) return true;
     return false;
+}
+
+const std::vector<std::string>& EditionSettings::ServiceNames() {
+    static const std::vector<std::string> names = [] {
+        std::vector<std::string> out;
+        for (const Service& service : kServices)
+            out.emplace_back(service.name);
+        return out;
+    }();
+    return names;
+}
+
+std::optional<std::string> EditionSettings::ServiceAddress(std::string_view name) {
+    const Service* service = FindService(name);
+    if (!service) return std::nullopt;
+    return Current().*service->field;
+}
+
+bool EditionSettings::OverrideService(std::string_view name, const std::string& address) {
+    const Service* service = FindService(name);
+    if (!service) return false;
+    if (address.empty()) {
+        PlayerPrefs::DeleteKey(OverrideKey(*service));
+    } else {
+        if (!IsAcceptedAddress(address)) return false;
+        PlayerPrefs::SetString(OverrideKey(*service), address);
+    }
+    State().settings.reset(); // the next read applies it
+    return true;
+}
+
+bool EditionSettings::IsAcceptedAddress(std::string_view address) {
+    auto parsed = hv::Address::Parse(address);
+    if (!parsed || !parsed->hasAuthority || parsed->host.empty()) return false;
+    if (parsed->scheme == "https") return true;
+    return parsed->scheme == "http" && IsLoopbackName(parsed->host);
 }
 
 void EditionSettings::UseServer(const std::string& baseUrl) {

@@ -8,6 +8,7 @@ namespace hv {
 namespace {
 constexpr int kDefaultDependencyIndex = 0;
 constexpr int kSportsDependencyIndex = 1;
+constexpr int kShowDependencyIndex = 2;
 
 bool SessionActive() {
     auto& isActive = AppNeighbours::Get().isSessionActive;
@@ -30,6 +31,7 @@ const ViewID* ZentCasinoApplicationConfig::LoginScreen() { return &ZENTGameState
 
 const ViewID* ZentCasinoApplicationConfig::LobbyScreen() {
     if (AppMode() == Mode::SPORTS) return &ZENTGameState::HVSportsWeb().HVSportsWebView;
+    if (AppMode() == Mode::BRIX) return &ZENTGameState::BRIXLobby().BRIXLobbyView;
     return &ZENTGameState::SlotLobby().SlotLobbyView;
 }
 
@@ -50,7 +52,9 @@ std::shared_ptr<AbstractLoadView> ZentCasinoApplicationConfig::GetLoader(const V
 }
 
 std::shared_ptr<ApplicationDependencies> ZentCasinoApplicationConfig::LoadDependency() {
-    int index = AppMode() == Mode::SPORTS ? kSportsDependencyIndex : kDefaultDependencyIndex;
+    int index = AppMode() == Mode::SPORTS ? kSportsDependencyIndex
+                : AppMode() == Mode::BRIX ? kShowDependencyIndex
+                                          : kDefaultDependencyIndex;
     return GetApplicationDependencyAssetByPath(GetApplicationDependencyAssetPath(index));
 }
 

@@ -77,6 +77,7 @@ void ResetMemory() {
     U::SlotGameEntryInstruction.reset();
     U::PlayForFunInfo.reset();
     U::ReturnToTrellisScene = false;
+    U::ReturnToShow = false;
 }
 } // namespace
 

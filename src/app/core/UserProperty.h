@@ -140,6 +140,8 @@ public:
     static inline std::shared_ptr<Record> SlotGameEntryInstruction;
     static inline std::shared_ptr<Record> PlayForFunInfo;
     static inline bool ReturnToTrellisScene = false;
+    /// The landing page's way into the live show was taken without a session: the sign-in leads there.
+    static inline bool ReturnToShow = false;
 
     // The names other screens know some of these by; the same storage.
     static inline std::string& mChipBalance = ChipBalance;

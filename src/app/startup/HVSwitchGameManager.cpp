@@ -3,6 +3,7 @@
 #include "app/core/UserProperty.h"
 #include "app/nav/ViewController.h"
 #include "app/nav/ZENTGameState.h"
+#include "base/Json.h"
 #include "engine/Object.h"
 #include <stdexcept>
 
@@ -23,6 +24,8 @@ void HVSwitchGameManager::Describe(Class<HVSwitchGameManager>& c) {
     c.Field("LandscapeBG", &HVSwitchGameManager::LandscapeBG);
     c.Field("PortraitBG", &HVSwitchGameManager::PortraitBG);
     c.Field("VIPLobbyBG", &HVSwitchGameManager::VIPLobbyBG);
+    c.Field("ShowBG", &HVSwitchGameManager::ShowBG);
+    c.Method("OnClickToLumenhall", &HVSwitchGameManager::OnClickToLumenhall);
 }
 
 std::vector<HVSwitchGameManager::Row> HVSwitchGameManager::Rows() {
@@ -30,6 +33,8 @@ std::vector<HVSwitchGameManager::Row> HVSwitchGameManager::Rows() {
     using F = WaitForm;
     return {
         {&s.Slot, O::LandscapeLeft, Mode::SLOTS, kWait, F::Plain, nullptr},
+        {&s.Brix, O::LandscapeLeft, Mode::BRIX, kWait, F::Plain, nullptr},
+        {&s.BrixGame, O::LandscapeLeft, Mode::BRIX, kWait, F::Plain, nullptr},
         {&s.LoginLandscapeView, O::Portrait, Mode::SLOTS, kWait, F::Plain, &ZENTGameState::Login().WelcomScreen},
         {&s.LoginPortraitView, O::Portrait, Mode::SPORTS, kWait, F::Plain,
          &ZENTGameState::LoginPortrait().WelcomScreen},
@@ -73,6 +78,8 @@ UpdateViewStatus HVSwitchGameManager::UpdateView(const ViewID* view, const Value
         StopTasks(kWaitTask);
         if (row.form == WaitForm::SlotGame)
             Start(LoadSlotGameView(destination, row.seconds), kWaitTask);
+        else if (appInfoHandler && mViewData.Get<Json>())
+            Start(ShowSwitchPanel(destination, row.seconds), kWaitTask);
         else
             Start(LoadGameView(destination, row.seconds), kWaitTask);
         return UpdateViewStatus::Complete;
@@ -86,6 +93,8 @@ void HVSwitchGameManager::showBg() {
     };
     if (UserProperty::LastPlayedGame() == Mode::SPORTS)
         show(PortraitBG);
+    else if (ShowBG && UserProperty::LastPlayedGame() == Mode::BRIX)
+        show(ShowBG);
     else if (VIPLobbyBG && ViewID::AreEqual(mViewID, &ZENTGameState::SwitchGame().VIPLobbyView))
         show(VIPLobbyBG);
     else
@@ -110,6 +119,18 @@ Task HVSwitchGameManager::LoadGameView(const ViewID* destination, double seconds
     std::vector<ViewLoadProperty> options;
     if (!mViewData.IsNull()) options.push_back(ViewLoadProperty::ViewSwitchData(mViewData));
     ViewController::pInstance()->LoadView(destination, options);
+}
+
+Task HVSwitchGameManager::ShowSwitchPanel(const ViewID* destination, double seconds) {
+    co_await Seconds(seconds);
+    if (!StillSwitching()) co_return;
+    if (appInfoHandler && appInfoHandler->SetSwitchAppInfo(Args{mViewData})) co_return; // its continue goes on
+    co_await Until([this] { return NavigatorTakesRequests(); });
+    if (StillSwitching()) ViewController::pInstance()->LoadView(destination);
+}
+
+void HVSwitchGameManager::OnClickToLumenhall() {
+    ViewController::pInstance()->LoadView(ApplicationConfig::Instance().LobbyScreen());
 }
 
 Task HVSwitchGameManager::LoadSlotGameView(const ViewID* destination, double seconds) {

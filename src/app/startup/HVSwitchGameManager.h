@@ -18,13 +18,15 @@ public:
     static constexpr int kNetworkReady = 5;
     static void Describe(Class<HVSwitchGameManager>& c);
 
-    Ref<Object> LandscapeBG, PortraitBG, VIPLobbyBG;
+    Ref<Object> LandscapeBG, PortraitBG, VIPLobbyBG, ShowBG;
     const ViewID* mViewID = nullptr;
     Value mViewData;
 
     UpdateViewStatus UpdateView(const ViewID* view, const Value& data) override;
     void Init() override;
     void BroadcastMessage(BroadcastKeys key, const std::optional<Args>& data) override;
+    /// The switch panel's continue: the lobby of the mode switched to.
+    void OnClickToLumenhall();
 
     void OnCreated() override;
     void OnFrame() override {}
@@ -46,6 +48,8 @@ private:
     /// This scene's switch view is still the one on screen: nobody has taken the player elsewhere.
     bool StillSwitching() const;
     Task LoadGameView(const ViewID* destination, double seconds);
+    /// After the wait, the switch panel takes the switch data when it can; else the destination opens.
+    Task ShowSwitchPanel(const ViewID* destination, double seconds);
     Task LoadSlotGameView(const ViewID* destination, double seconds);
 };
 

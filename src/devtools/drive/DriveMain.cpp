@@ -285,6 +285,7 @@ int main(int argc, char** argv) {
     setup.size = o.size;
     if (!o.ownFolders) setup.dataDir = o.dataDir.empty() ? run / "client" : fs::path(o.dataDir);
     setup.server = o.server;
+    setup.developer = hv::CommandLine::DeveloperFromEnvironment();
 
     hv::BackendProcess backend;
     fs::path program = BinFolder() / hv::BackendProcess::kProgram;

@@ -137,7 +137,7 @@ bool Driver::RunKind(const JourneyStep& step, std::string& why) {
     case K::Tap:
         return Tap(step.name, why);
     case K::Type:
-        return Type(step.text, why);
+        return Type(WithServer(step.text), why);
     case K::Key:
         return Key(step.name, why);
     case K::Drag:
@@ -326,9 +326,12 @@ bool Driver::Key(const std::string& name, std::string& why) {
         Frames(1);
         return true;
     }
+    // "Ctrl+A" holds the control key with A.
+    constexpr std::string_view kCtrl = "Ctrl+";
     InputEvent e;
     e.type = InputEvent::Type::KeyDown;
-    e.key = name;
+    e.ctrl = name.starts_with(kCtrl) && name.size() > kCtrl.size();
+    e.key = e.ctrl ? name.substr(kCtrl.size()) : name;
     Send(e);
     e.type = InputEvent::Type::KeyUp;
     Send(e);
@@ -395,7 +398,7 @@ bool Driver::Expect(const JourneyStep& step, std::string& why) {
         why = "'" + step.name + "' shows no text";
         return false;
     }
-    if (*shown == step.text) return true;
+    if (*shown == WithServer(step.text)) return true;
     why = "'" + step.name + "' shows '" + *shown + "'";
     return false;
 }
@@ -568,10 +571,22 @@ bool Driver::Control(const JourneyStep& step, std::string& why) {
     return true;
 }
 
-std::string Driver::WithServer(std::string text) const {
-    constexpr std::string_view kServer = "{server}";
+std::string Driver::WithServer(std::string text) {
+    namespace fs = std::filesystem;
+    constexpr std::string_view kServer = "{server}", kSecond = "{second}";
     for (size_t at = text.find(kServer); at != std::string::npos; at = text.find(kServer, at))
         text.replace(at, kServer.size(), mSetup.server);
+    if (text.find(kSecond) == std::string::npos) return text;
+    if (!mSecond) {
+        std::error_code ec;
+        const fs::path program = fs::read_symlink("/proc/self/exe", ec).parent_path() / BackendProcess::kProgram;
+        const fs::path folder = mClient.Folders().Data() / "second-backend";
+        mSecond = std::make_unique<BackendProcess>();
+        std::string error;
+        if (!mSecond->Start(program, folder, error)) throw JourneyError("the second back end did not start: " + error);
+    }
+    for (size_t at = text.find(kSecond); at != std::string::npos; at = text.find(kSecond, at))
+        text.replace(at, kSecond.size(), mSecond->Url());
     return text;
 }
 

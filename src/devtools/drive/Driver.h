@@ -10,6 +10,7 @@
 //  - A step fails also when the game logged an error while it ran, or let an exception out.
 //  - Run() stops at the first failing step and returns its report: "file:line: step: reason", then a dump of the
 //    screen; the screenshot of that moment goes to `failureShot` when one is given.
+#include "devtools/drive/BackendProcess.h"
 #include "devtools/drive/BalanceCheck.h"
 #include "devtools/drive/FramePacer.h"
 #include "devtools/drive/Journey.h"
@@ -115,7 +116,9 @@ private:
     /// Closes the client and opens it again as a new process would start, with `link` as its start-up link.
     bool Restart(const std::string& link, std::string& why);
     bool Link(const std::string& link, std::string& why);
-    std::string WithServer(std::string text) const;
+    /// `text` with "{server}" replaced by the back end's address and "{second}" by a second back end's, which is
+    /// started on first use (a journey that points the client elsewhere and back).
+    std::string WithServer(std::string text);
     bool Shot(const std::string& file, std::string& why);
     bool Resize(const JourneyStep& step, std::string& why);
     /// The balance the header shows once it settles on the ledger's, or nothing with `why` set.
@@ -136,6 +139,7 @@ private:
     bool SendPointer(InputEvent::Type type, Vec2 pixel, std::string& why);
 
     ClientSetup mSetup;
+    std::unique_ptr<BackendProcess> mSecond;
     Client mClient;
     int mErrors = 0;
     uint64_t mFrames = 0; // run by this driver, for drawEvery

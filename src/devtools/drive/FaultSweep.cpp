@@ -24,12 +24,12 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// The road, one step a line: the start to the lobby, a chip package bought in the store (on the first start's
-// road), then a machine and a spin that is left to settle. Steps after "? " are the player's only when they come about:
-// a session kept over a restart skips the guest button, and the coach marks show once. A step after "^ " begins a
-// group: when a later step of it cannot be made even after the player's recoveries, the player begins the group again
-// (a purchase that broke off is started again from the store's button). A returning player has made the start once,
-// then starts the game again.
+// The road, one step a line: the start to the lobby, a chip package bought in the store with the test card (on
+// the first start's road), then a machine and a spin that is left to settle. Steps after "? " are the player's only
+// when they come about: a session kept over a restart skips the guest button, and the coach marks show once. A step
+// after "^ " begins a group: when a later step of it cannot be made even after the player's recoveries, the player
+// begins the group again (a purchase that broke off is started again from the store's button). A returning player has
+// made the start once, then starts the game again.
 constexpr std::string_view kToLobby = "until view PlayButton\n"
                                       "tap PlayButton\n"
                                       "? until view GuestButton\n"
@@ -39,6 +39,9 @@ constexpr std::string_view kToLobby = "until view PlayButton\n"
                                       "? until view CoachMark\n"
                                       "? tap SkipButton\n";
 constexpr std::string_view kToPurchase = "^ tap Store\n"
+                                         "until view CardProvider\n"
+                                         "wait 0.5\n"
+                                         "tap CardProvider\n"
                                          "until view Buy_chips_starter\n"
                                          "wait 0.5\n"
                                          "tap Buy_chips_starter\n"

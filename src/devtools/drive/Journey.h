@@ -2,8 +2,10 @@
 // A journey: a script of what a player does and what they must see, one step a line. '#' starts a comment line.
 //
 //   tap NAME            a pointer press and release at the centre of the visible object NAME
-//   type TEXT           text into the field that has the focus
-//   key NAME            a key press: Escape (the back key), Return, Tab, Backspace, Left, Right, A...
+//   type TEXT           text into the field that has the focus ("{server}": the back end, "{second}": a
+//                       second back end, started on first use)
+//   key NAME            a key press: Escape (the back key), Return, Tab, Backspace, Left, Right, A...; Ctrl+A
+//                       holds the control key
 //   drag NAME DX DY     press on NAME, move by DX DY reference units (y up), release
 //   wait SECONDS        let the game run
 //   until view NAME     run until an object NAME is visible

@@ -46,7 +46,9 @@ Json SteadyBridge::Call(std::string_view className, std::string_view method, con
             mLoadDue = std::max(mLoadDue.value_or(0), Later(0));
         } else if (IsInput(method, args)) {
             if (mToPage) PageTakesMessages();
-            mInputDue = std::max(mInputDue.value_or(0), Later(0));
+            Json answer = mInner.Call(className, method, args);
+            AnswerInput();
+            return answer;
         } else if (method == kToPage)
             mToPage = true;
         else if (method == kDeInit) { // the browser ends: no load, answer or spin's end will come
@@ -119,21 +121,28 @@ std::optional<size_t> SteadyBridge::PageMessage(std::string_view key, size_t fro
     return std::nullopt;
 }
 
-void SteadyBridge::AwaitInput(std::vector<BridgeMessage>& out) {
-    mInputDue.reset();
+void SteadyBridge::AnswerInput() {
+    Take(mPassed);
+    const size_t from = mHeld.size();
     mInner.Call(WebViewPlugin::GoName, kSettle, Json::MakeArray());
     WaitFor(
         [&] {
             Json answer = mInner.Call(WebViewPlugin::GoName, kSettled, Json::MakeArray());
             return !answer.Has("settled") || answer["settled"].Bool();
         },
-        out);
-    auto wager = PageMessage(JSCallBackKeys::WAGER);
+        mPassed);
+    mInputDue = std::max(mInputDue.value_or(0), Later(0));
+    auto wager = PageMessage(JSCallBackKeys::WAGER, from);
     if (!wager) return;
-    WaitFor([&] { return PageMessage(JSCallBackKeys::SPIN_STOP, *wager).has_value(); }, out);
+    WaitFor([&] { return PageMessage(JSCallBackKeys::SPIN_STOP, *wager).has_value(); }, mPassed);
     if (mSpins && PageMessage(JSCallBackKeys::SPIN_STOP, *wager)) ++*mSpins;
     mSpinDue = std::max(mSpinDue.value_or(0), Later(kSpinFrames));
-    if (mLoadDue) return; // a page still awaited holds everything behind it
+}
+
+void SteadyBridge::HandOverAnswer(std::vector<BridgeMessage>& out) {
+    mInputDue.reset();
+    auto wager = PageMessage(JSCallBackKeys::WAGER);
+    if (!mSpinDue || !wager || mLoadDue) return; // a page still awaited holds everything behind it
     // The wager shows at once; the spin's end keeps its frame.
     for (size_t i = 0; i <= *wager; ++i)
         out.push_back(std::move(mHeld[i]));
@@ -150,7 +159,7 @@ void SteadyBridge::DrainMessages(std::vector<BridgeMessage>& out) {
         WaitFor([&] { return LoadEnd().has_value(); }, out);
         mLoadDue.reset();
     }
-    if (mInputDue && *mInputDue <= frame) AwaitInput(out);
+    if (mInputDue && *mInputDue <= frame) HandOverAnswer(out);
     if (mSpinDue && *mSpinDue <= frame) mSpinDue.reset();
     if (mLoadDue || mInputDue || mSpinDue) return;
     // Nothing awaited: what came after the last end waits for nothing, so it goes too.

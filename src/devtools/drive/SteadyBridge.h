@@ -4,13 +4,13 @@
 //  - a page asked for at one frame is taken as loaded at a later frame drawn from the seed: there, Poll waits for
 //    the browser to report the end of the last load asked for, and the web view's call-backs up to that end are handed
 //    over then;
-//  - input handed to the page (a press, a release, a key, typing, the wheel) is taken as answered at a later frame
-//    drawn from the seed: there the page is asked to settle, and what it posted on that input is handed over then;
-//  - when that answer starts a spin of the page's game (a wager), the frame waits until the page reports the
-//    spin's end, so that the page's own request meets the back end between the same two frames on every run, with
-//    no request of the client's and no move of the held clock beside it; the messages from the wager on are handed
-//    over kSpinFrames (the page's reels turn for 0.7 s) plus a delay drawn from the seed later. Each spin that
-//    ran out to its end is counted in `spins`, when given.
+//  - input handed to the page (a press, a release, a key, typing, the wheel) is answered before the call returns:
+//    the page is asked to settle, and when that answer starts a spin of the page's game (a wager), the call also
+//    waits until the page reports the spin's end, so that the page's own request meets the back end at the same
+//    point of the same frame on every run, with no request of the client's and no move of the held clock beside
+//    it. What the page posted is handed over at a later frame drawn from the seed, up to the wager; the rest
+//    kSpinFrames (the page's reels turn for 0.7 s) plus a delay drawn from the seed after the input. Each spin
+//    that ran out to its end is counted in `spins`, when given;
 // A message the client sends the page and the input after it travel to the browser by separate ways, so the input
 // could overtake it when the machine is busy (a tap on the page's spin button before the page knows its balance):
 // input after such a message waits until the page has taken it.
@@ -53,8 +53,11 @@ private:
     std::optional<size_t> LoadEnd() const;
     /// Where the first message of the page with that key is in mHeld, at `from` or after.
     std::optional<size_t> PageMessage(std::string_view key, size_t from = 0) const;
-    /// The page's answer to the input, and the spin that answer may have started.
-    void AwaitInput(std::vector<BridgeMessage>& out);
+    /// Waits until the page has answered the input just given, and for the end of the spin that answer may have
+    /// started; draws the frames at which both are handed over.
+    void AnswerInput();
+    /// At the input's frame: the answer up to the wager, when a spin is still to end.
+    void HandOverAnswer(std::vector<BridgeMessage>& out);
     /// Waits until the page has run what the client sent it.
     void PageTakesMessages();
     /// A frame from now, `least` and up to kMaxDelayFrames more.

@@ -1,5 +1,6 @@
 #include "devtools/launch/Client.h"
 #include "account/session/AuthService.h"
+#include "app/config/ApplicationProperty.h"
 #include "app/config/EditionSettings.h"
 #include "app/core/AppNeighbours.h"
 #include "app/core/AppPlatform.h"
@@ -181,7 +182,7 @@ bool Client::OpenEngine(std::string& error) {
         auto config = ZentConfig::Load(StartConfig::kAssetName);
         auto start = config ? config->LoadConfig<StartConfig>() : nullptr;
         if (!start) throw AssetError(assets.PathOf("config/Start.xml") + ": missing, or not a StartConfig");
-        mEngine->GetScenes().Load(start->scene);
+        mEngine->GetScenes().Load(mSetup.developer ? kDeveloperScene : start->scene);
     } catch (const std::exception& e) {
         error = e.what();
         return false;
@@ -195,6 +196,7 @@ void Client::HandOverServices() {
         return wrap ? wrap(std::move(socket)) : std::move(socket);
     };
     AppPlatform::SetPreferences(mPreferences.get());
+    ApplicationProperty::DeveloperMode(mSetup.developer);
     AppPlatform::SetSecrets(mSecrets.get());
     AppPlatform::SetAudio(mAudio.get());
     // The device plugin has read the data folder's id, or made it (its file is written meanwhile).

@@ -65,11 +65,15 @@ struct ClientSetup {
     /// The web view's browser (a path, or a name on PATH) instead of the one the preferences name: a measuring run
     /// names one that does not exist, so that web pages stay unloaded while the client's side of them runs.
     std::string browser;
+    /// Opens the developer screen before the splash, and lets the sign-in screens change the instance.
+    bool developer = false;
 };
 
 class Client {
 public:
     static constexpr const char* kTitle = "Halvern Casino";
+    /// The scene a developer start opens in place of the configured first one.
+    static constexpr const char* kDeveloperScene = "Developer";
     static constexpr int kMaxCatchUpFrames = 5;
     static constexpr int kReferenceLong = 1334, kReferenceShort = 750;
 

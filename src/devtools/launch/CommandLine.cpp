@@ -1,5 +1,6 @@
 #include "devtools/launch/CommandLine.h"
 #include <cstdlib>
+#include <string_view>
 
 namespace hv {
 
@@ -17,6 +18,7 @@ bool TakeValue(const std::vector<std::string>& args, size_t& i, std::string& out
 std::optional<ClientOptions> CommandLine::Parse(const std::vector<std::string>& args, std::string& error) {
     ClientOptions o;
     o.assets = DefaultAssets();
+    o.developer = DeveloperFromEnvironment();
     for (size_t i = 0; i < args.size(); ++i) {
         const std::string& a = args[i];
         std::string value;
@@ -24,6 +26,8 @@ std::optional<ClientOptions> CommandLine::Parse(const std::vector<std::string>& 
             o.help = true;
         } else if (a == "--version") {
             o.version = true;
+        } else if (a == "--developer") {
+            o.developer = true;
         } else if (a == "--data-dir") {
             if (!TakeValue(args, i, value, error)) return std::nullopt;
             o.dataDir = value;
@@ -43,12 +47,14 @@ std::optional<ClientOptions> CommandLine::Parse(const std::vector<std::string>& 
 }
 
 const char* CommandLine::Usage() {
-    return "usage: halvern [--data-dir DIR] [--server URL] [LINK]\n"
+    return "usage: halvern [--data-dir DIR] [--server URL] [--developer] [LINK]\n"
            "       halvern --help | --version\n"
            "  --data-dir DIR  keep preferences, secrets and caches in DIR (default: the XDG data and cache folders)\n"
            "  --server URL    the back end to play against, e.g. http://127.0.0.1:8080\n"
+           "  --developer     open the developer screen first: instances, log switches, test scenes, editions\n"
            "  LINK            a deep link to open once the client is up\n"
-           "  HALVERN_ASSETS  environment: the asset folder to use instead of the built-in one\n";
+           "  HALVERN_ASSETS  environment: the asset folder to use instead of the built-in one\n"
+           "  HALVERN_DEVELOPER=1  environment: the same as --developer\n";
 }
 
 const char* CommandLine::Version() { return HALVERN_VERSION; }
@@ -56,6 +62,11 @@ const char* CommandLine::Version() { return HALVERN_VERSION; }
 std::string CommandLine::DefaultAssets() {
     if (const char* env = std::getenv("HALVERN_ASSETS"); env && *env) return env;
     return HALVERN_ASSETS;
+}
+
+bool CommandLine::DeveloperFromEnvironment() {
+    const char* env = std::getenv("HALVERN_DEVELOPER");
+    return env && std::string_view(env) == "1";
 }
 
 } // namespace hv

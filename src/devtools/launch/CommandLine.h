@@ -1,6 +1,8 @@
 #pragma once
 // The client's command line:
-//   halvern [--data-dir DIR] [--server URL] [LINK]     play; LINK is a deep link handed to the client at start
+//   halvern [--data-dir DIR] [--server URL] [--developer] [LINK]
+//                      play; LINK is a deep link handed to the client at start; --developer (or
+//                      HALVERN_DEVELOPER=1 in the environment) opens the developer screen before the splash
 //   halvern --help | --version
 // The asset folder comes from $HALVERN_ASSETS, else the one the program was built with.
 #include <filesystem>
@@ -17,6 +19,7 @@ struct ClientOptions {
     std::string assets;
     bool help = false;
     bool version = false;
+    bool developer = false;
 };
 
 class CommandLine {
@@ -27,6 +30,8 @@ public:
     static const char* Version();
     /// $HALVERN_ASSETS when set, else the folder the program was built with.
     static std::string DefaultAssets();
+    /// Whether the environment asks for the developer screen: HALVERN_DEVELOPER=1.
+    static bool DeveloperFromEnvironment();
 };
 
 } // namespace hv

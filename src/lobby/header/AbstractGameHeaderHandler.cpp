@@ -28,6 +28,7 @@
 #include "messages/payloads/events/WalletNotificationDataWithChipsAndCoins.h"
 #include "net/AlertDialogInfo.h"
 #include "net/rts/RtsManager.h"
+#include "operator/card/TrellisCardHandler.h"
 #include "slots/lobby/SlotLobbyResponse.h"
 #include "social/ProfileManager.h"
 #include "store/balance/BalanceInfo.h"
@@ -336,7 +337,7 @@ void AbstractGameHeaderHandler::SetCoinIconView(bool status) {
 void AbstractGameHeaderHandler::OnClickBuyChips() { AppNeighbours::Call(AppNeighbours::Get().buyChips); }
 void AbstractGameHeaderHandler::OnClickProfile() { ProfileManager::OnClickProfile(false, false, true); }
 void AbstractGameHeaderHandler::OnClickProfileVIP() { ProfileManager::OnClickProfileVIP(false, false, true, true); }
-void AbstractGameHeaderHandler::OnClickTrellisCard() { NotYetAvailable("ROUTER_FEATURE_LOYALTY_CARD"); }
+void AbstractGameHeaderHandler::OnClickTrellisCard() { TrellisCardHandler::OnClickViewTrellisCard(); }
 void AbstractGameHeaderHandler::OnClickBank() { AppNeighbours::Call(AppNeighbours::Get().breakTheBank); }
 
 void AbstractGameHeaderHandler::OnClickSettings() {

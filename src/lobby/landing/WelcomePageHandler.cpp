@@ -1,4 +1,5 @@
 #include "lobby/landing/WelcomePageHandler.h"
+#include "app/config/ApplicationProperty.h"
 #include "app/config/Constants.h"
 #include "app/core/AppNeighbours.h"
 #include "app/core/GorvikUtils.h"
@@ -7,6 +8,7 @@
 #include "app/nav/ZENTGameState.h"
 #include "app/startup/StartupNeighbours.h"
 #include "engine/Engine.h"
+#include "engine/Scenes.h"
 #include "engine/Texts.h"
 #include "lobby/landing/LandingPageInfo.h"
 #include "lobby/menus/SlotMenuHandler.h"
@@ -51,6 +53,7 @@ void WelcomePageHandler::Describe(Class<WelcomePageHandler>& c) {
     c.Method("onClickBack", &WelcomePageHandler::OnClickPlaySlots);
     c.Method("ShowSlotsScreen", &WelcomePageHandler::ShowSlotsScreen);
     c.Method("ShowSportsScreen", &WelcomePageHandler::ShowSportsScreen);
+    c.Method("OnClickPlayShow", &WelcomePageHandler::OnClickPlayShow);
     c.Method("OnClickHome", &WelcomePageHandler::OnClickHome);
     c.Method("OnClickGoToHalvern", &WelcomePageHandler::OnClickGoToHalvern);
     c.Method("OnClickShowComingSoon", &WelcomePageHandler::OnClickShowComingSoon);
@@ -181,6 +184,15 @@ void WelcomePageHandler::ShowSlotsScreen() {
     Load(SessionActive() ? &ZENTGameState::SwitchGame().Slot : &ZENTGameState::SwitchGame().LoginLandscapeView);
 }
 
+void WelcomePageHandler::OnClickPlayShow() {
+    if (!actionFlag) return;
+    actionFlag = false; // the page is left once
+    SetShown(_StatusDialogGo, true);
+    ScreenOrientationSensor::DeRegisterCallback(OrientationCallback());
+    UserProperty::ReturnToShow = !SessionActive();
+    Load(SessionActive() ? &ZENTGameState::SwitchGame().Brix : &ZENTGameState::SwitchGame().LoginLandscapeView);
+}
+
 // The sports lobby is not part of this client yet: its way in shows the coming-soon panel, which leads to the
 // resort's site or to the casino instead.
 void WelcomePageHandler::ShowSportsScreen() {
@@ -214,9 +226,9 @@ void WelcomePageHandler::OnClickShowLandingView() {
 }
 
 void WelcomePageHandler::ChangeInstance() {
-    // Choosing another back-end instance is a developer's screen that this edition leaves out.
-    if (!Constants::ENABLE_CHANGE_INSTANCE) return;
-    GorvikUtils::Log("the instance chooser is not part of this client");
+    // Choosing another back-end instance is a developer's screen: players never reach it.
+    if (Constants::ENABLE_CHANGE_INSTANCE || ApplicationProperty::DeveloperMode())
+        Engine::Get().GetScenes().Load(Constants::CHANGE_INSTANCE_SCENE);
 }
 
 void WelcomePageHandler::TriggerBackAction() { GorvikUtils::QuitApp(); }

@@ -44,6 +44,8 @@ public:
     void OnClickPlaySlots() { OrientationLandscape(); }
     void OrientationLandscape();
     void ShowSlotsScreen();
+    /// The live show: its lobby for a signed-in player, else the sign-in first.
+    void OnClickPlayShow();
     void ShowSportsScreen();
     void OnClickHome();
     void OnClickGoToHalvern();

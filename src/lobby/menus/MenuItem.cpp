@@ -7,10 +7,10 @@
 namespace hv {
 
 namespace {
-constexpr std::array<const char*, 20> kIdNames{
+constexpr std::array<const char*, 21> kIdNames{
     "none",        "home",  "casino",           "sportsbook", "website",  "trellis", "prioritypass", "inbox",
     "leaderboard", "goals", "social",           "gift",       "settings", "store",   "profile",      "register",
-    "logout",      "login", "authenticate_now", "howto"};
+    "logout",      "login", "authenticate_now", "howto",      "tvshow"};
 } // namespace
 
 const char* NameOf(MenuType type) {

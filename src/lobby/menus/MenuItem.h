@@ -44,7 +44,8 @@ enum class MenuItemId {
     logout = 16,
     login = 17,
     authenticate_now = 18,
-    howto = 19
+    howto = 19,
+    tvshow = 20
 };
 
 HV_ENUM_NAMES(MenuType, NONE, FOOTER, QUICKMENU);

@@ -16,6 +16,7 @@
 #include "app/nav/ZENTGameState.h"
 #include "app/nav/ZentSceneManager.h"
 #include "app/startup/StartupNeighbours.h"
+#include "bonus/goals/DailyGoalsLoader.h"
 #include "engine/Assets.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
@@ -30,7 +31,10 @@
 #include "messages/inbox/InboxLoader.h"
 #include "net/AlertDialogInfo.h"
 #include "net/rts/RtsManager.h"
+#include "operator/card/TrellisCardHandler.h"
 #include "slots/tournament/GlobalLeaderboardLoader.h"
+#include "social/friends/SocialLoader.h"
+#include "social/gifts/GiftLoader.h"
 #include "social/profile/ProfileLoader.h"
 
 namespace hv {
@@ -148,6 +152,7 @@ void SlotMenuHandler::ProcessMenuItemAction(const std::shared_ptr<MenuItem>& men
     case MenuItemId::website:
         return OnClickWebSite();
     case MenuItemId::trellis:
+        return TrellisCardHandler::OnClickViewTrellisCard();
     case MenuItemId::prioritypass:
         return NotYetAvailable("ROUTER_FEATURE_LOYALTY_CARD");
     case MenuItemId::inbox:
@@ -155,11 +160,11 @@ void SlotMenuHandler::ProcessMenuItemAction(const std::shared_ptr<MenuItem>& men
     case MenuItemId::leaderboard:
         return OnClickLeaderboard();
     case MenuItemId::goals:
-        return NotYetAvailable("ROUTER_FEATURE_DAILY_GOALS");
+        return DailyGoalsLoader::GetDailyGoals();
     case MenuItemId::social:
-        return NotYetAvailable("LOBBY_FEATURE_FRIENDS");
+        return SocialLoader::MyFriends();
     case MenuItemId::gift:
-        return NotYetAvailable("ROUTER_FEATURE_GIFTS");
+        return GiftLoader::GetCollectGift();
     case MenuItemId::settings:
         return OnClickSettings();
     case MenuItemId::store:
@@ -178,6 +183,9 @@ void SlotMenuHandler::ProcessMenuItemAction(const std::shared_ptr<MenuItem>& men
         return;
     case MenuItemId::howto:
         return OnClickHowTo();
+    case MenuItemId::tvshow:
+        PlayMusic();
+        return Load(&ZENTGameState::SwitchGame().Brix);
     }
 }
 

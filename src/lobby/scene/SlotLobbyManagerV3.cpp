@@ -1,6 +1,7 @@
 #include "lobby/scene/SlotLobbyManagerV3.h"
 #include "account/loyalty/TrellisCardLinkPopup.h"
 #include "app/config/ApplicationConfig.h"
+#include "app/config/Edition.h"
 #include "app/config/LocaleKeys.h"
 #include "app/config/SlotPopupConfig.h"
 #include "app/core/AppNeighbours.h"
@@ -32,6 +33,7 @@
 #include "net/routing/ZentNetworkManager.h"
 #include "slots/lobby/SlotLobbyResponse.h"
 #include "slots/records/CasinoSlotRequest.h"
+#include "social/friends/SocialLoader.h"
 #include <cstdlib>
 
 namespace hv {
@@ -117,12 +119,17 @@ void SlotLobbyManagerV3::GetDailyBonusListener(const HTTPResponse& response) {
 }
 
 Ref<Object> SlotLobbyManagerV3::OpenDailyBonusPopup(Ref<Object> parent) {
-    // The edition's pre-spin daily bonus, unless the developer switch chooses another edition's.
-    const std::string choice = PlayerPrefs::GetString(kDailyBonusPopupKey);
-    if (choice == kWheelGamePopup) return SlotPopupConfig::Open(&SlotPopupConfig::_DailyBonus, parent);
-    if (choice == kSorrelPopup) return Engine::Get().GetAssets().Instantiate(kSorrelTemplate, parent);
-    if (choice == kOperatorWheelGamePopup)
+    // The edition's pre-spin daily bonus, unless the developer chose another edition.
+    switch (Edition::Current().dailyBonus) {
+    case Edition::DailyBonus::WheelGame:
+        return SlotPopupConfig::Open(&SlotPopupConfig::_DailyBonus, parent);
+    case Edition::DailyBonus::Sorrel:
+        return Engine::Get().GetAssets().Instantiate(kSorrelTemplate, parent);
+    case Edition::DailyBonus::OperatorWheelGame:
         return Engine::Get().GetAssets().Instantiate(kOperatorWheelGameTemplate, parent);
+    case Edition::DailyBonus::PreSpin:
+        break;
+    }
     return SlotPopupConfig::Open(&SlotPopupConfig::_DailyBonusPreSpin, parent);
 }
 
@@ -299,10 +306,7 @@ void SlotLobbyManagerV3::OnClickVIPButtonRoom() {
 
 void SlotLobbyManagerV3::OnClickSocial() { OpenFriends(); }
 
-void SlotLobbyManagerV3::OpenFriends() {
-    // The friends pop-up's entry point; the social screens are not in this version.
-    NotYetAvailable("LOBBY_FEATURE_FRIENDS");
-}
+void SlotLobbyManagerV3::OpenFriends() { SocialLoader::MyFriends(); }
 void SlotLobbyManagerV3::OnClickDailyBonus() {
     // Today's bonus when it waits; once collected there is nothing more to ask for until tomorrow.
     RequestDailyBonusOnly();

@@ -22,14 +22,9 @@ class SlotLobbyManagerV3 : public AbstractLobbyManager, public IBroadcastListner
 public:
     static constexpr const char* kBuyChipsCommand = "BUYCHIPS";
     static constexpr const char* VipLobbyName = "VIP";
-    /// The developer switch that chooses the daily bonus's pop-up: kWheelGamePopup for the edition's wheel game,
-    /// kSorrelPopup for the Sorrel edition's pop-up, kOperatorWheelGamePopup for the operator edition's wheel game
-    /// (with the plain result), anything else for the edition's pre-spin pop-up.
-    static constexpr const char* kDailyBonusPopupKey = "DailyBonusPopup";
-    static constexpr const char* kWheelGamePopup = "WheelGame";
-    static constexpr const char* kSorrelPopup = "Sorrel";
+    /// The daily bonus's pop-up of the other editions (see Edition): the Sorrel edition's single pop-up and the
+    /// operator edition's wheel game (with the plain result).
     static constexpr const char* kSorrelTemplate = "bonus/SorrelDailyBonus";
-    static constexpr const char* kOperatorWheelGamePopup = "OperatorWheelGame";
     static constexpr const char* kOperatorWheelGameTemplate = "bonus/DailyBonusWheelGameOperator";
     static constexpr int kNameLength = 12;
     /// Where the friends button leads.

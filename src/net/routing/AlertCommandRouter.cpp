@@ -27,6 +27,7 @@
 #include "net/AlertDialogInfo.h"
 #include "net/rts/RtsManager.h"
 #include "net/rts/RtsRequest.h"
+#include "operator/card/TrellisCardHandler.h"
 #include "slots/records/SlotGamePlayMode.h"
 
 #include <algorithm>
@@ -49,7 +50,6 @@ constexpr const char kVip[] = "ROUTER_FEATURE_VIP";
 constexpr const char kLeaderboard[] = "ROUTER_FEATURE_LEADERBOARD";
 constexpr const char kSweepstakes[] = "ROUTER_FEATURE_SWEEPSTAKES";
 constexpr const char kLinks[] = "ROUTER_FEATURE_LINKS";
-constexpr const char kLoyaltyCard[] = "ROUTER_FEATURE_LOYALTY_CARD";
 constexpr const char kSports[] = "LOBBY_FEATURE_SPORTS";
 constexpr const char* kClassicMode = "classic";
 
@@ -187,8 +187,9 @@ void SlotLobby(const Info& info) {
 }
 
 void LoyaltyLink(const Info& info) {
-    if (DataText(info, "openIdUrl").empty()) return;
-    NotYetAvailable(kLoyaltyCard);
+    const std::string url = DataText(info, "openIdUrl");
+    if (url.empty()) return;
+    TrellisCardHandler::OpenLinkPage(url);
 }
 
 // Asks the server to activate the signed-in account now; without a session there is nothing to activate.
@@ -206,11 +207,12 @@ void RefreshTallcard(const Info& info) {
 
 template <const char* Feature> void NotYet(const Info&) { NotYetAvailable(Feature); }
 
-void GlobalLeaderboard(const Info&) {
-    if (auto& open = NetNeighbours::Get().openGlobalLeaderboard)
+/// Opens a screen another subsystem provides, or says the feature is not there yet.
+template <std::function<void()> NetNeighbours::* Opener, const char* Feature> void OpenOrNotYet(const Info&) {
+    if (auto& open = NetNeighbours::Get().*Opener)
         open();
     else
-        NotYetAvailable(kLeaderboard);
+        NotYetAvailable(Feature);
 }
 
 using Command = void (*)(const Info&);
@@ -232,12 +234,12 @@ const std::unordered_map<std::string_view, Command>& Commands() {
         {C::RETRY_ASSET_DOWNLOAD, RetryAssetDownload},
         {C::BACK, Back},
         {C::BUYCHIPS, BuyChips},
-        {C::DAILYGOAL, NotYet<kDailyGoals>},
-        {C::SOCIAL, NotYet<kFriends>},
-        {C::GIFT, NotYet<kGifts>},
-        {C::VIP, NotYet<kVip>},
+        {C::DAILYGOAL, OpenOrNotYet<&NetNeighbours::openDailyGoals, kDailyGoals>},
+        {C::SOCIAL, OpenOrNotYet<&NetNeighbours::openFriends, kFriends>},
+        {C::GIFT, OpenOrNotYet<&NetNeighbours::openGifts, kGifts>},
+        {C::VIP, OpenOrNotYet<&NetNeighbours::openVipMatrix, kVip>},
         {C::PIGGYBANK, [](const Info&) { AppNeighbours::Call(AppNeighbours::Get().breakTheBank); }},
-        {C::GLOBAL_LEADERBOARD, GlobalLeaderboard},
+        {C::GLOBAL_LEADERBOARD, OpenOrNotYet<&NetNeighbours::openGlobalLeaderboard, kLeaderboard>},
         {C::SWEEPSTAKES, Sweepstakes},
         {C::LOAD_URL, LoadUrl},
         {C::IN_APP_NOTIFICATION_URL, InAppNotificationUrl},

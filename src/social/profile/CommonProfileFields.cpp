@@ -7,9 +7,9 @@
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Label.h"
 #include "media/images/LazyLoader.h"
-#include "social/profile/OtherProfileOptions.h"
 #include "social/profile/ProfileFill.h"
 #include "social/profile/SlotProfileInfo.h"
+#include "social/records/OtherProfileOptions.h"
 
 namespace hv {
 
@@ -53,7 +53,7 @@ void CommonProfileFields::FillContents(const SlotProfileInfo& profile) {
     if (!btnSigninStatus || !lblButton || !profile.Signout || !profile.Signout->Signout) return;
     const TrellisnItemButtonAction& action = *profile.Signout->Signout;
     btnSigninStatus->SetInteractable(action.Enabled);
-    lblButton->SetText(action.Name.value_or(""));
+    lblButton->SetText(action.Name);
     // Filled again after every change of the profile: the sign-out keeps one action, or it would ask once a fill.
     const auto signOut = Callback<>::Bind(this, &CommonProfileFields::OnClickLogOut);
     btnSigninStatus->onClick.Remove(signOut);

@@ -7,10 +7,10 @@
 #include "engine/widgets/Label.h"
 #include "engine/widgets/ProgressBar.h"
 #include "media/images/LazyLoader.h"
-#include "social/profile/OtherProfileOptions.h"
 #include "social/profile/ProfileFill.h"
 #include "social/profile/ProfileStatistics.h"
 #include "social/profile/SlotProfileInfo.h"
+#include "social/records/OtherProfileOptions.h"
 #include <charconv>
 
 namespace hv {

@@ -3,8 +3,8 @@
 #include "account/records/UserDetails.h"
 #include "app/core/Chips.h"
 #include "bonus/level/UserLevel.h"
-#include "social/profile/OtherProfileOptions.h"
 #include "social/profile/ProfileReading.h"
+#include "social/records/OtherProfileOptions.h"
 
 namespace hv {
 

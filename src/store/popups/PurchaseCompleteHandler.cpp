@@ -45,10 +45,7 @@ void PurchaseCompleteHandler::ActionCommand() {
     if (mDone) return;
     mDone = true;
     if (alertInfo) {
-        if (alertInfo->message && !alertInfo->message->Actions.empty()) {
-            alertInfo->command = alertInfo->message->Actions.front().Command;
-            alertInfo->Values = alertInfo->message->Actions.front().Values;
-        }
+        alertInfo->TakeFirstAction();
         alertInfo->actionCB(alertInfo);
     }
     Destroy(Owner());

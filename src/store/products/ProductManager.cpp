@@ -60,7 +60,12 @@ std::optional<std::vector<std::string>> ProductManager::GetAllPackageKeys() cons
 ListItemsPtr ProductManager::GetAllItemPackages() const {
     if (mProducts.empty()) return nullptr;
     auto rows = std::make_shared<ListItems>();
-    rows->assign(mProducts.begin(), mProducts.end());
+    for (const auto& product : mProducts) {
+        // A package the server calls plain has a tile of its own.
+        const bool plain = product->packagetype == ProductInfo::PacakageType::DEFAULT;
+        product->SetListViewItemType(plain ? kPlainTile : "");
+        rows->push_back(product);
+    }
     return rows;
 }
 

@@ -23,6 +23,8 @@ public:
     void SetInstanceIdToPackage(const std::string& packageId, const std::string& instanceId);
     std::shared_ptr<ProductInfo> GetPackageByInstanceId(const std::string& instanceId) const;
     std::optional<std::vector<std::string>> GetAllPackageKeys() const;
+    /// The row type of a plain package's tile; the others have the list's first tile.
+    static constexpr const char* kPlainTile = "D";
     /// The packages as list rows in store order; nothing for an empty store.
     ListItemsPtr GetAllItemPackages() const;
     /// Takes over the set values of `info` (title, price, chips, description, name, picture, tile, currency).

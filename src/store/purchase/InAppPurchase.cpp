@@ -13,6 +13,7 @@
 #include "engine/Log.h"
 #include "engine/Object.h"
 #include "engine/Texts.h"
+#include "media/location/ZentLocationManager.h"
 #include "messages/AlertDialog.h"
 #include "messages/MessagesNeighbours.h"
 #include "messages/StatusDialog.h"
@@ -26,6 +27,8 @@
 #include "store/gateway/IAPPluginBraintree.h"
 #include "store/products/ProductManager.h"
 #include "store/purchase/PaymentError.h"
+#include "store/purchase/PaymentGatewayDetails.h"
+#include "store/purchase/PaymentProvider.h"
 #include "store/purchase/ZentPurchaseResponse.h"
 #include "store/receipts/PendingReceipts.h"
 #include "store/receipts/PurchaseCompleteListener.h"
@@ -140,6 +143,12 @@ void InAppPurchase::DeInit() {
         UserTransactionInfo::CleanTransactionInfo();
     }
     ProductManager::DeInitPackageManager();
+    if (mInstance) {
+        mInstance->CloseWebPage();
+        if (std::exchange(mInstance->mLocationAsked, false))
+            if (auto location = ZentLocationManager::Instance())
+                location->RemoveLocationPermissionAndAccessCallback(Ref<Component>(mInstance.Get()));
+    }
     if (auto after = std::exchange(afterSession, nullptr)) after();
     Ref<InAppPurchase> engine = mInstance;
     if (!engine) return;
@@ -179,11 +188,52 @@ void InAppPurchase::Init(TransactionType type, TransactionMethod method, std::st
         mUserInfo.CurrencyInfo = CurrencyOf(*product);
         mDirect = true;
     }
-    GetPackages(provider.empty() ? std::string(kDefaultProvider) : provider);
+    if (provider.empty()) return GetPaymentProvider();
+    GetPackages(provider);
+}
+
+// With more than one provider the app server says which the player may use now; the player chooses among several.
+void InAppPurchase::GetPaymentProvider() {
+    if (PaymentProvider::GetAvailableProvider().size() < 2)
+        return GetPackages(PaymentProvider::DefaultChipPurchasePaymentProvider());
+    Json body = Json::MakeObject();
+    body.SetText("type", ToString(mType));
+    StatusDialog::Show();
+    RequestAppServer::Send(URIList::GET_PAYMENT_GATEWAY, body,
+                           HTTPResponseDelegate::Bind(this, &InAppPurchase::GatewaysAnswered));
+}
+
+void InAppPurchase::GatewaysAnswered(const HTTPResponse& response) {
+    auto alert = response.alertinfo;
+    if (alert && alert->type == AlertMessageType::ERROR) return PaymentInitFailed(kFailCode, alert);
+    auto details = response.httpStatusCode == kOk ? PaymentGatewayDetails::Parse(response.responseData) : std::nullopt;
+    if (!details)
+        return PaymentInitFailed(kFailCode,
+                                 alert ? alert : AlertDialogInfo::GetSimpleAlertDialog(L("ERROR_UNABLE_TO_PROCESS")));
+    PaymentGatewayList usable;
+    for (const auto& entry : details->ProviderList.value_or(PaymentGatewayList{}))
+        if (PaymentProvider::VerifyProvider(mType, entry->Provider, false) != PaymentProvider::NONE)
+            usable.push_back(entry);
+    if (usable.empty()) return PaymentInitFailed(kFailCode, L("PAYMENT_PROVIDER_NOT_SUPPORTED"));
+    if (usable.size() == 1) return GetPackages(*usable.front()->Provider);
+    StatusDialog::Hide();
+    if (!OpenOnCanvas(kProviderTemplate, Value(Ref<Component>(this)), Args{Value(usable)}))
+        PaymentInitFailed(kFailCode, L("PAYMENT_PROVIDER_NOT_SUPPORTED"));
+}
+
+void InAppPurchase::OnClickPaymentButton(const std::string& provider) { GetPackages(provider); }
+
+// Closing the choice is the player's own cancel: the session ends without telling the player anything.
+void InAppPurchase::OnClickClose() { PaymentInitFailed(kOk, std::shared_ptr<AlertDialogInfo>()); }
+
+void InAppPurchase::OnError(const std::string& reason) {
+    LogWarning("store", "the provider choice failed: {}", reason);
+    PaymentInitFailed(kFailCode, L("PAYMENT_PROVIDER_NOT_SUPPORTED"));
 }
 
 void InAppPurchase::GetPackages(const std::string& provider) {
-    if (provider != kDefaultProvider) return PaymentInitFailed(kFailCode, L("PAYMENT_PROVIDER_NOT_SUPPORTED"));
+    if (PaymentProvider::VerifyProvider(mType, provider, true) != provider)
+        return PaymentInitFailed(kFailCode, L("PAYMENT_PROVIDER_NOT_SUPPORTED"));
     mProvider.Provider = provider;
     TransactionInfo txn;
     if (mDirect) {
@@ -205,6 +255,7 @@ void InAppPurchase::GetPackages(const std::string& provider) {
 
 void InAppPurchase::InitAnswered(const HTTPResponse& response) {
     auto alert = response.alertinfo;
+    if (AskedForLocationOrAge(alert, response)) return;
     if (alert && alert->type == AlertMessageType::ERROR) return PaymentInitFailed(kFailCode, alert);
     if (IsNotice(alert) && CheckNotificationResponse(alert)) {
         if (auto answer = ZentPurchaseResponse::JSONToPurchaseResponse(response.responseData);
@@ -257,6 +308,8 @@ void InAppPurchase::InitAnswered(const HTTPResponse& response) {
 }
 
 void InAppPurchase::InitInAppPurchasePlugin() {
+    // The web payment page needs no gateway on this side: the app server's page takes the payment.
+    if (mProvider.Provider == PaymentProvider::WEB_PAY) return PaymentInitSuccess();
     IAPPluginConfig config;
     config.PaymentProvider = mProvider.Provider;
     config.IsDebugEnabled = false;
@@ -365,6 +418,11 @@ void InAppPurchase::SelectAnswered(const HTTPResponse& response) {
 }
 
 void InAppPurchase::BuyProduct(const std::shared_ptr<ProductInfo>& product) {
+    if (mProvider.Provider == PaymentProvider::WEB_PAY) {
+        if (mProvider.RedirectionURL.empty()) return Cancel(PaymentError::RedirectionURLMissing);
+        StatusDialog::Hide();
+        return OpenWebPage(L("STORE_WEB_PAY_TITLE"), mProvider.RedirectionURL);
+    }
     InAppPurchaseRequest request;
     auto shown = std::make_shared<ProductInfo>();
     shown->Copy(*product);
@@ -471,7 +529,8 @@ bool InAppPurchase::CheckNotificationResponse(std::shared_ptr<AlertDialogInfo> a
         if (alert->message && alert->message->Title.empty()) alert->message->Title = L("BUYCHIPS_THANKS_ALERT_TITLE");
         if (alert->message && alert->message->Value.empty())
             alert->message->Value = L("BUYCHIPS_THANKS_ALERT_DESCRIPTION");
-        AlertDialog::Create(alert);
+        if (!OpenOnCanvas(kConfirmTemplate, Value(Ref<Component>(this)), Args{Value(alert)}))
+            AlertDialog::Create(alert);
         return true;
     }
     if (code == AlertMessageCode::REDIRECTION) {
@@ -511,6 +570,7 @@ void InAppPurchase::AlertDialogActionListener(const std::shared_ptr<AlertDialogI
         return ZentNetworkManager::AlertDialogActionListener(alert);
     }
     if (command == "CSEMAIL") return MailCustomerSupport(data);
+    if (command == "ENABLE_GPS") return AskForLocation();
     if (command == "CNCL_PURCHASE") return Cancel(PaymentError::LocationPermissionOrAccessDenied, false, "", "", true);
     if (command != "BACK") return;
     switch (mStatus) {

@@ -16,11 +16,16 @@
 // leaves it pending, so that the pending-receipt clock and the next sign-in deliver it (see PendingReceipts).
 //
 // Lives on the persistent object "InAppPurchase", made on first use of Instance(); DeInit destroys it.
+#include "app/nav/IZentBackListener.h"
 #include "engine/Callback.h"
 #include "engine/Component.h"
 #include "engine/Registry.h"
+#include "media/location/ILocationServicePermissionAndAccessCallBack.h"
+#include "media/web/IWebViewCallBack.h"
 #include "net/AlertDialogInfo.h"
 #include "store/gateway/IAPPluginRecords.h"
+#include "store/purchase/IPaymentGateway.h"
+#include "store/purchase/TransactionType.h"
 #include "store/receipts/UserTransactionInfo.h"
 #include <functional>
 #include <memory>
@@ -34,28 +39,6 @@ class IAPPluginBraintree;
 struct ProductInfo;
 struct ZentPurchaseResponse;
 
-enum class TransactionType { NONE = 0, BUY_CHIP = 1, ADD_FUND = 2, BREAK_THE_BANK = 3, BUY = 4 };
-enum class TransactionMethod { NONE = 0, BUY_CHIP = 1, BREAK_THE_BANK = 3, SPECIAL_OFFER = 4, STORE_RMG = 5, BUY = 6 };
-enum class TransactionStatus {
-    NONE = 0,
-    INITIATE_INPROGRESS = 1,
-    INITIATE_SUCCESS = 2,
-    INITIATE_FAILED = 3,
-    GET_PRODUCTS_INPROGRESS = 4,
-    GET_PRODUCTS_SUCCESS = 5,
-    GET_PRODUCTS_FAILED = 6,
-    PAYMENT_INPROGRESS = 7,
-    PAYMENT_SUCCESS = 8,
-    PAYMENT_FAILED = 9,
-    PAYMENT_CANCEL_INPROGRESS = 10,
-    PAYMENT_CANCEL_COMPLETED = 11,
-    CHECK_PENDING_RECEIPT_INITIATE_INPROGRESS = 12,
-    CHECK_PENDING_RECEIPT_INITIATE_COMPLETE = 13,
-    CHECK_PENDING_RECEIPT_INPROGRESS = 14,
-    CHECK_PENDING_RECEIPT_COMPLETE = 15,
-    CHECK_PENDING_RECEIPT_FAILED = 16,
-};
-
 /// The gateway settings of one session.
 struct ProviderConfigration {
     std::string Provider;
@@ -63,12 +46,44 @@ struct ProviderConfigration {
     std::string Environment, SecretKey, RedirectionURL;
 };
 
-class InAppPurchase final : public Component, public IIAPPluginCallback {
+class WebViewAuthHandler;
+
+/// Return links by which the app server's web pages (the web payment page, the age check) end.
+struct WebCallbackURL {
+    static constexpr const char* PaymentComplete = "com.zent.purchase://complete";
+    static constexpr const char* PaymentCancel = "com.zent.purchase://cancel";
+    static constexpr const char* PaymentHome = "com.zent.purchase://home";
+    static constexpr const char* RegistrationComplete = "com.zent.purchase://regcomplete";
+    static constexpr const char* RegistrationCancel = "com.zent.purchase://regcancel";
+    static constexpr const char* RegistrationHome = "com.zent.purchase://reghome";
+
+    enum class Kind {
+        None,
+        PaymentComplete,
+        PaymentCancel,
+        PaymentHome,
+        RegistrationComplete,
+        RegistrationCancel,
+        RegistrationHome
+    };
+    /// Which return link an address is: it must begin with the link, followed by nothing, its query or its path
+    /// (letter case counts). Any other address is an ordinary page.
+    static Kind Match(std::string_view url);
+};
+
+class InAppPurchase final : public Component,
+                            public IIAPPluginCallback,
+                            public IWebViewCallBack,
+                            public IPaymentGateway,
+                            public ILocationServicePermissionAndAccessCallBack,
+                            public IZentBackListener {
 public:
     static constexpr const char* kStoreTemplate = "store/GeneralChipPurchasePackageListPopup";
     static constexpr const char* kThanksTemplate = "store/AddChipsThanksPopup";
     static constexpr const char* kBreakTheBankTemplate = "store/Pellow_PopUp_Break_the_Bank";
     static constexpr const char* kDefaultProvider = "BTREE";
+    static constexpr const char* kProviderTemplate = "store/PaymentProvider_Selection";
+    static constexpr const char* kConfirmTemplate = "store/BuyChipsConfimation_PopUp";
 
     static void Describe(Class<InAppPurchase>&) {}
 
@@ -106,9 +121,40 @@ public:
     /// The commands of the alerts the engine shows (and of the thank-you's button).
     void AlertDialogActionListener(const std::shared_ptr<AlertDialogInfo>& alert);
 
+    /// The age check's alert: LOAD_IAB_FULL opens its page; any other button goes to the app-wide router.
+    void AlertDialogInitAgeVerificationActionListener(const std::shared_ptr<AlertDialogInfo>& alert);
+    /// One address the web page of a session loaded: a return link ends the page (once) and moves the session on.
+    void WebViewHandler(const std::string& url);
+
     void IAPPluginInitListener(const InAppPurchaseResponse& response) override;
     void IAPPluginPurchaseListener(const InAppPurchaseResponse& response) override;
     void IAPPluginErrorListener(const IAPPluginError& error) override;
+
+    // The provider choice.
+    void OnClickPaymentButton(const std::string& provider) override;
+    void OnClickClose() override;
+    void OnError(const std::string& reason) override;
+
+    // The session's web page.
+    void WebViewStartLoad(const std::optional<WebViewContent>& result,
+                          const std::optional<std::string>& error) override;
+    void WebViewFinishLoad(const std::optional<WebViewContent>& result,
+                           const std::optional<std::string>& error) override;
+    void WebViewFailLoad(const std::optional<WebViewContent>& result, const std::optional<std::string>& error) override;
+    void WebViewJSCallback(const std::optional<WebViewContent>& result,
+                           const std::optional<std::string>& error) override;
+    /// The page's close and the back key: the purchase is cancelled.
+    bool OnClickBack() override;
+
+    // The location service's answers after ENABLE_GPS.
+    void PermissionGranted() override;
+    void PermissionDenied() override;
+    void NeverAskPermission() override;
+    void LocationAccessDenied() override;
+    void LocationAccessGranted() override;
+    void Retry() override {}
+    void LocationProviderEnabled(bool) override {}
+    void PreciseLocationEnabled(const std::optional<std::string>&) override {}
 
     UserTransactionInfo& UserInfo() { return mUserInfo; }
     ProviderConfigration& ProviderConfig() { return mProvider; }
@@ -123,7 +169,18 @@ public:
     void OnDestroyed() override;
 
 private:
+    void GetPaymentProvider();
+    void GatewaysAnswered(const HTTPResponse& response);
     void GetPackages(const std::string& provider);
+    /// The 1085 and 1031 alerts of an init answer; true when the answer's handling stops here.
+    bool AskedForLocationOrAge(std::shared_ptr<AlertDialogInfo>& alert, const HTTPResponse& response);
+    void AskForLocation();
+    void LocationGranted();
+    Task TakeLink(std::string url);
+    void OpenWebPage(const std::string& title, const std::string& url);
+    void CloseWebPage();
+    void RegistrationCompleteListener(const HTTPResponse& response);
+    void LocationDenied();
     void InitAnswered(const HTTPResponse& response);
     void InitInAppPurchasePlugin();
     void PaymentInitSuccess();
@@ -157,7 +214,11 @@ private:
     UserTransactionInfo mUserInfo;
     ProviderConfigration mProvider;
     Ref<IAPPluginBraintree> mGateway;
-    Ref<Object> mStorePopup; // the store this session opened, while it is open
+    Ref<Object> mStorePopup;          // the store this session opened, while it is open
+    Ref<WebViewAuthHandler> mWebPage; // the session's web page, while it is open
+    bool mWebLinkTaken = false;       // the page's return link has been handled: its later load events are not
+    bool mLocationAsked = false;      // ENABLE_GPS made the engine a listener of the location service
+    bool mAwaitingLocation = false;   // the init answer asked for location and opened no session
     static inline Ref<InAppPurchase> mInstance;
 };
 

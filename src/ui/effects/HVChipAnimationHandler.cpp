@@ -17,13 +17,11 @@ void HVChipAnimationHandler::Describe(Class<HVChipAnimationHandler>& c) {
 }
 HV_COMPONENT(HVChipAnimationHandler);
 
-namespace {
-void ShowAt(const Ref<Object>& o, Vec2 at) {
+void HVChipAnimationHandler::ShowAt(const Ref<Object>& o, Vec2 at) {
     if (!o) return;
     PlaceAtCanvas(*o, at);
     o->SetActive(true);
 }
-} // namespace
 
 void HVChipAnimationHandler::StartAnimation(Ref<Component> cb, const Args& args) {
     callback = cb;

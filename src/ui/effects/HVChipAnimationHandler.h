@@ -24,11 +24,17 @@ public:
 
     void StartAnimation(Ref<Component> callback, const Args& args) override;
 
+protected:
+    /// One group from start to end over `animationDuration`, then hidden.
+    Task Fly(Ref<Object> group, Vec2 start, Vec2 end);
+    /// `_startIncrement` seconds, then the starter hears the completion.
+    Task Complete(bool removeAfter);
+    /// Shows the object with its pivot at a canvas point.
+    static void ShowAt(const Ref<Object>& o, Vec2 at);
+
 private:
     Task Splash(Vec2 start, Vec2 end);
     Task NothingToFly();
-    Task Fly(Ref<Object> group, Vec2 start, Vec2 end);
-    Task Complete(bool removeAfter);
 };
 
 } // namespace hv

@@ -30,8 +30,9 @@ public:
 class StartupTest : public AppTest {
 protected:
     static constexpr const char* kShipped[] = {"Loader", "Portrait_Launch_Screen", "Common_SplashScreen", "SwitchGame"};
-    static constexpr const char* kDestinations[] = {"HV_Web_Screen",         "JXP_Lobby",     "Common_Login",
-                                                    "Common_Login_Portrait", "HV_Sports_Web", "Casino_VIP_Lobby"};
+    static constexpr const char* kDestinations[] = {
+        "HV_Web_Screen", "JXP_Lobby",        "Common_Login", "Common_Login_Portrait",
+        "HV_Sports_Web", "Casino_VIP_Lobby", "BRIX_Lobby"};
     void SetUp() override {
         namespace fs = std::filesystem;
         assets.Create();

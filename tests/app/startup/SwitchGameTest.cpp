@@ -7,6 +7,7 @@
 #include "app/startup/HVSwitchGameManager.h"
 #include "engine/Object.h"
 #include "engine/World.h"
+#include "engine/widgets/Label.h"
 
 namespace hv::test {
 namespace {
@@ -101,16 +102,45 @@ TEST_F(SwitchGameTest, AnotherViewOfTheSwitchDuringTheWaitReplacesTheDestination
     EXPECT_TRUE(ReachView(S::SlotLobbyVip().SlotLobbyVIPView, 120));
 }
 
-TEST_F(SwitchGameTest, UnknownViewsStayIncompleteAndOnlyAReadyNetworkShortcutsTheWait) {
-    FromLanding();
-    Nav().LoadView(&S::SwitchGame().Brix);
-    Frames(120);
-    EXPECT_EQ(Nav().Status(), ViewControllerStatus::ViewSwitch) << "the show game's view is in no row";
+TEST_F(SwitchGameTest, TheShowTurnsLandscapeInShowModeAndOpensTheShowLobby) {
+    for (const ViewID* view : {&S::SwitchGame().Brix, &S::SwitchGame().BrixGame}) {
+        FromLanding();
+        Nav().LoadView(view);
+        ASSERT_TRUE(ReachView(*view, 60));
+        EXPECT_EQ(ApplicationConfig::AppMode(), Mode::BRIX);
+        EXPECT_EQ(UserProperty::LastPlayedGame(), Mode::BRIX);
+        EXPECT_TRUE(Shown("ShowBG"));
+        EXPECT_FALSE(Shown("LandscapeBG"));
+        ASSERT_TRUE(ReachView(S::BRIXLobby().BRIXLobbyView, 240)) << view->ViewName;
+    }
+}
 
+TEST_F(SwitchGameTest, FromTheShowThePanelShowsWhatTheShowsHeaderLastShowedAndItsContinueOpensTheSlots) {
+    FromLanding();
+    UserProperty::SeasonScore = "250";
+    UserProperty::ChipBalance = "1234";
+    Json passed = Json::Parse(R"({"chips": "9", "sscore": "9"})");
+    Nav().LoadView(&S::SwitchGame().Slot, {ViewLoadProperty::ViewSwitchData(Value(passed))});
+    ASSERT_TRUE(ReachView(S::SwitchGame().Slot, 60));
+    Frames(240);
+    EXPECT_EQ(Active(), &S::SwitchGame().Slot) << "the panel waits for the player";
+    auto panel = Switch()->FindDeep("SwitchPanel");
+    ASSERT_TRUE(panel && panel->ActiveSelf());
+    EXPECT_EQ(Switch()->FindDeep("Season")->Get<Label>()->Text(), "250") << "the header's value, not the one passed";
+    Switch()->Get<HVSwitchGameManager>()->OnClickToLumenhall();
+    EXPECT_TRUE(ReachView(S::SlotLobby().SlotLobbyView, 120));
+}
+
+TEST_F(SwitchGameTest, AViewOfNoRowStaysIncompleteAndOnlyAReadyNetworkShortcutsTheWait) {
+    FromLanding();
+    Nav().LoadView(&S::SwitchGame().Slot);
+    ASSERT_TRUE(ReachView(S::SwitchGame().Slot, 60));
     auto manager = Switch()->Get<HVSwitchGameManager>();
+    EXPECT_EQ(manager->UpdateView(&S::SlotLobby().SlotLobbyView, Value()), UpdateViewStatus::InComplete);
+
     manager->BroadcastMessage(BroadcastKeys::NetworkStatus, Args{});
     manager->BroadcastMessage(BroadcastKeys::NetworkStatus, Args{Value(2)});
-    EXPECT_EQ(Nav().Status(), ViewControllerStatus::ViewSwitch);
+    EXPECT_EQ(Active(), &S::SwitchGame().Slot) << "the wait goes on";
 }
 
 TEST_F(SwitchGameTest, TheShowEditionsManagerFinishesTheSwitchItself) {

@@ -286,6 +286,10 @@ TEST_F(RoutingTest, RealTimeFailuresShowTheRetryAlertExceptOnTheSplashScene) {
 
 TEST_F(RoutingTest, CommandsWithoutTheirScreenShowTheNotYetAvailableToast) {
     NetNeighbours::Get().openGlobalLeaderboard = nullptr; // a client without the reel machines
+    NetNeighbours::Get().openFriends = nullptr;           // nor the social screens
+    NetNeighbours::Get().openGifts = nullptr;
+    NetNeighbours::Get().openDailyGoals = nullptr; // nor the bonuses
+    NetNeighbours::Get().openVipMatrix = nullptr;
     struct Case {
         std::shared_ptr<AlertDialogInfo> info;
         const char* feature;
@@ -299,8 +303,6 @@ TEST_F(RoutingTest, CommandsWithoutTheirScreenShowTheNotYetAvailableToast) {
         {Command("GLBOARD"), "ROUTER_FEATURE_LEADERBOARD", 1},
         {Command("SWEEPSTAKES", {}, R"({"sweepStakeId":"7"})"), "ROUTER_FEATURE_SWEEPSTAKES", 1},
         {Command("SWEEPSTAKES", {}, R"({"sweepStakeId":""})"), "ROUTER_FEATURE_SWEEPSTAKES", 0},
-        {Command("LINK", {}, R"({"openIdUrl":"http://card"})"), "ROUTER_FEATURE_LOYALTY_CARD", 1},
-        {Command("LINK"), "ROUTER_FEATURE_LOYALTY_CARD", 0},
         {Command("IAN_URL", {}, R"({"shortUrl":"x"})"), "ROUTER_FEATURE_LINKS", 1},
         {Command("SPORTSLOBBY"), "LOBBY_FEATURE_SPORTS", 1},
         {Command("LEAGUELOBBY"), "LOBBY_FEATURE_SPORTS", 1},
@@ -325,17 +327,37 @@ TEST_F(RoutingTest, CommandsWithoutTheirScreenShowTheNotYetAvailableToast) {
     Route(Command("PBANK"));
     EXPECT_EQ(banks, 1) << "the piggy bank's offer";
     AppNeighbours::Get().breakTheBank = nullptr;
+    // With the social screens, the friends and gift commands open them.
+    int friends = 0, gifts = 0;
+    NetNeighbours::Get().openFriends = [&] { ++friends; };
+    NetNeighbours::Get().openGifts = [&] { ++gifts; };
+    const int before = NotYet("LOBBY_FEATURE_FRIENDS") + NotYet("ROUTER_FEATURE_GIFTS");
+    Route(Command("SOC"));
+    Route(Command("GIFT"));
+    EXPECT_EQ(friends, 1);
+    EXPECT_EQ(gifts, 1);
+    EXPECT_EQ(NotYet("LOBBY_FEATURE_FRIENDS") + NotYet("ROUTER_FEATURE_GIFTS"), before);
     EXPECT_TRUE(Idle()) << "nothing is left busy";
 }
 
-TEST_F(RoutingTest, TheLeaderboardCommandOpensTheLeaderboardWhereTheMachinesAreThere) {
-    int opened = 0;
-    NetNeighbours::Get().openGlobalLeaderboard = [&] { ++opened; };
-    int before = NotYet("ROUTER_FEATURE_LEADERBOARD");
-    Route(Command("GLBOARD"));
-    EXPECT_EQ(opened, 1);
-    EXPECT_EQ(NotYet("ROUTER_FEATURE_LEADERBOARD"), before);
-    NetNeighbours::Get().openGlobalLeaderboard = nullptr;
+TEST_F(RoutingTest, TheLeaderboardGoalsAndVipCommandsOpenTheirScreensWhereTheyAreThere) {
+    struct Case {
+        const char* command;
+        std::function<void()> NetNeighbours::* opener;
+        const char* feature;
+    };
+    for (const Case& c : {Case{"GLBOARD", &NetNeighbours::openGlobalLeaderboard, "ROUTER_FEATURE_LEADERBOARD"},
+                          Case{"DGOAL", &NetNeighbours::openDailyGoals, "ROUTER_FEATURE_DAILY_GOALS"},
+                          Case{"VIP", &NetNeighbours::openVipMatrix, "ROUTER_FEATURE_VIP"}}) {
+        int opened = 0;
+        auto kept = NetNeighbours::Get().*c.opener;
+        NetNeighbours::Get().*c.opener = [&] { ++opened; };
+        int before = NotYet(c.feature);
+        Route(Command(c.command));
+        EXPECT_EQ(opened, 1) << c.command;
+        EXPECT_EQ(NotYet(c.feature), before) << c.command;
+        NetNeighbours::Get().*c.opener = kept;
+    }
 }
 
 // A server's link reaches the desktop's opener only as a web or mail address, whichever command carries it.

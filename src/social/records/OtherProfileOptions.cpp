@@ -1,15 +1,6 @@
-#include "social/profile/OtherProfileOptions.h"
+#include "social/records/OtherProfileOptions.h"
 
 namespace hv {
-
-std::shared_ptr<TrellisnItemButtonAction> TrellisnItemButtonAction::Parse(const Json& node) {
-    if (!node.IsPresent()) return nullptr;
-    auto action = std::make_shared<TrellisnItemButtonAction>();
-    action->Name = node["name"].OptionalText();
-    action->Enabled = node["enabled"].Bool();
-    action->Command = node["command"].OptionalText();
-    return action;
-}
 
 std::shared_ptr<OtherProfileOptions> OtherProfileOptions::Parse(const Json& node) {
     if (!node.IsPresent()) return nullptr;
@@ -23,6 +14,14 @@ std::shared_ptr<OtherProfileOptions> OtherProfileOptions::Parse(const Json& node
     option->Enabled = node["enabled"].Bool();
     option->Signout = TrellisnItemButtonAction::Parse(node["action"]);
     return option;
+}
+
+std::optional<std::vector<std::shared_ptr<OtherProfileOptions>>> OtherProfileOptions::ParseList(const Json& node) {
+    if (node.IsAbsent()) return std::nullopt;
+    std::vector<std::shared_ptr<OtherProfileOptions>> options;
+    for (const Json& element : node.Elements())
+        if (auto option = Parse(element)) options.push_back(option);
+    return options;
 }
 
 } // namespace hv

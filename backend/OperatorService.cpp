@@ -1,0 +1,275 @@
+// The land casino's loyalty programme, as far as the game sees it: the player's loyalty card (linked through the
+// card sign-in page, which trades a card number and PIN for a one-use token), the loyalty coins the game pays and
+// their conversion into chips or card dollars at fixed rates.
+//
+// State: the operator section keeps the tokens handed out ({"tokens": {token: card number}}); an account keeps its
+// card and card dollars under "operator" ({"card": number, "dollars": "N", "conversions": "N"}). Chips and coins
+// move only through the ledger; a link pays its gift once per account and card, and every conversion posts under a
+// reference of its own, so a repeated answer never pays twice.
+#include "backend/Account.h"
+#include "backend/Answer.h"
+#include "backend/LoyaltyCards.h"
+#include "backend/Random.h"
+#include "backend/Request.h"
+#include "backend/Router.h"
+#include "backend/Service.h"
+#include "backend/ServiceContext.h"
+#include "backend/Store.h"
+#include "base/Files.h"
+
+#include <array>
+#include <string>
+
+#ifndef HALVERN_BACKEND_PAGES
+#define HALVERN_BACKEND_PAGES "backend/pages"
+#endif
+
+namespace hv {
+
+namespace {
+
+constexpr const char* kSection = "operator";
+constexpr const char* kSignInPage = "/pages/card-signin";
+constexpr const char* kSuccess = "SUCCESS";
+constexpr const char* kFailure = "FAILURE";
+constexpr const char* kLinkKind = "card-link";
+constexpr const char* kConvertKind = "convert";
+constexpr int64_t kLinkGift = 50'000;
+/// Conversions go in steps of this many coins; a step gives this many chips or card dollars.
+constexpr int64_t kCoinStep = 100;
+constexpr int64_t kChipsPerStep = 1'000;
+constexpr int64_t kDollarsPerStep = 1;
+constexpr int64_t kMaxCoinsPerConversion = 10'000;
+
+/// The programme's test cards: number, PIN, holder and tier.
+struct TestCard {
+    const char* number;
+    const char* pin;
+    const char* firstName;
+    const char* lastName;
+    const char* tier;
+    int rank;
+};
+constexpr std::array<TestCard, 2> kCards = {{
+    {"70012345", "2468", "Alex", "Marlow", "Jade", 7},
+    {"70054321", "1357", "Sam", "Okafor", "Ruby Star", 3},
+}};
+
+const TestCard* FindCard(std::string_view number) {
+    for (const TestCard& card : kCards)
+        if (number == card.number) return &card;
+    return nullptr;
+}
+
+std::string Grouped(int64_t value) {
+    std::string digits = std::to_string(value), out;
+    for (size_t i = 0; i < digits.size(); ++i) {
+        if (i > 0 && (digits.size() - i) % 3 == 0) out += ',';
+        out += digits[i];
+    }
+    return out;
+}
+
+Json Wallet(int64_t balance) {
+    Json wallet = Json::MakeObject();
+    wallet.SetText("balance", std::to_string(balance));
+    return wallet;
+}
+
+Json Action(std::string_view name, bool enabled, std::string_view command) {
+    Json action = Json::MakeObject();
+    action.SetText("name", name).Set("enabled", Json::FromBool(enabled)).SetText("command", command);
+    return action;
+}
+
+Json OperatorData(Account& account) {
+    if (!account.data[kSection].IsObject()) account.data.Set(kSection, Json::MakeObject());
+    return account.data[kSection];
+}
+
+} // namespace
+
+class OperatorService;
+static OperatorService* gService = nullptr;
+
+class OperatorService final : public Service {
+public:
+    friend void loyaltycards::AddToProfile(Account& account, Json profile);
+
+    explicit OperatorService(ServiceContext& context) : mContext(context) { gService = this; }
+    ~OperatorService() override {
+        if (gService == this) gService = nullptr;
+    }
+
+    void Register(Router& router) override {
+        router.Post("/auth/attach-trellis-card", [this](const Request& r) { return Attach(r); });
+        router.Post("/auth/convert-loyalty-to-chips", [this](const Request& r) { return Convert(r, false); });
+        router.Post("/auth/convert-loyalty-to-trellis-dollars", [this](const Request& r) { return Convert(r, true); });
+        router.Get(kSignInPage, [](const Request&) { return Page(); });
+        router.Post("/pages/card-signin/check", [this](const Request& r) { return CheckCard(r); });
+    }
+
+private:
+    static Answer Page() {
+        std::string html = ReadWholeFile(std::string(HALVERN_BACKEND_PAGES) + "/card-signin.html").value_or("");
+        if (html.empty()) return Answer::Error(404, "page missing");
+        Answer answer;
+        answer.body = std::move(html);
+        answer.contentType = "text/html; charset=utf-8";
+        return answer;
+    }
+
+    /// {"card", "pin"} -> {"token"}: a token the client hands back to link the card; refused for a wrong PIN.
+    Answer CheckCard(const Request& request) {
+        const TestCard* card = FindCard(request.json["card"].Text());
+        if (!card || request.json["pin"].Text() != card->pin)
+            return Answer::Alert(alertcode::kSystemFail, "The card number or PIN is not right.");
+        Json section = mContext.store.Section(kSection);
+        if (!section["tokens"].IsObject()) section.Set("tokens", Json::MakeObject());
+        const std::string token = "kx" + std::to_string(mContext.random.Below(1'000'000'000)) + card->number;
+        section["tokens"].SetText(token, card->number);
+        mContext.store.Save();
+        Json body = Json::MakeObject();
+        body.SetText("token", token);
+        return Answer::Ok(body);
+    }
+
+    static const TestCard* LinkedCard(Account& account) { return FindCard(OperatorData(account)["card"].Text()); }
+
+    Json Row(std::string_view key, std::string_view title, std::string_view subTitle, std::string_view value1,
+             Json action) const {
+        Json row = Json::MakeObject();
+        row.SetText("key", key).SetText("title", title).SetText("subTitle", subTitle).SetText("value1", value1);
+        row.Set("action", std::move(action));
+        return row;
+    }
+
+    /// The picker block of a conversion row: steps of kCoinStep coins up to what the player holds.
+    static Json Conversion(Account& account, bool dollars) {
+        const int64_t most = std::min(account.Coins(), kMaxCoinsPerConversion) / kCoinStep * kCoinStep;
+        Json popup = Json::MakeObject();
+        popup.SetText("title", dollars ? "COINS TO CARD DOLLARS" : "COINS TO CHIPS");
+        popup.SetText("subTitle1", "Choose how many loyalty coins to convert.");
+        popup.SetText("subTitle2", dollars ? "Card dollars go to your loyalty card." : "Chips go to your balance.");
+        popup.SetText("subTitle5", "Coins left");
+        popup.SetText("min", std::to_string(kCoinStep)).SetText("max", std::to_string(std::max(most, kCoinStep)));
+        popup.SetText("incrementer", std::to_string(kCoinStep));
+        popup.SetText("conversionRate", std::to_string(dollars ? kDollarsPerStep : kChipsPerStep));
+        popup.Set("action", Action("CONVERT", most >= kCoinStep, "CONVERT"));
+        return popup;
+    }
+
+    Json CardBlock(Account& account) const {
+        Json card = Json::MakeObject();
+        Json mine = OperatorData(account);
+        const TestCard* linked = LinkedCard(account);
+        if (linked) {
+            card.SetText("id", linked->number).SetText("firstName", linked->firstName);
+            card.SetText("lastName", linked->lastName).SetText("rankName", linked->tier);
+            card.Set("rank", Json::FromInt(linked->rank));
+        }
+        card.SetText("viewBenefitsLink", mContext.BaseUrl() + "/members");
+        card.Set("coins", Wallet(account.Coins()));
+        Json rows = Json::MakeArray();
+        if (!linked) {
+            rows.Push(Row("MZD", "LINK YOUR CARD", "Sign in with your loyalty card to earn and convert rewards.", "",
+                          Action("LINK CARD", true, "LINK")));
+        } else {
+            rows.Push(Row("MZD", "CARD DOLLARS", "Card dollars on your loyalty card.",
+                          "$" + Grouped(mine["dollars"].Int()), Action("", false, "")));
+        }
+        rows.Push(
+            Row("LC", "LOYALTY COINS", "Coins you earned playing.", Grouped(account.Coins()), Action("", false, "")));
+        Json chips =
+            Row("CLCTC", "COINS TO CHIPS", "100 coins give 1,000 chips.", "", Action("CONVERT", true, "CONVERT"));
+        chips.Set("popup", Conversion(account, false));
+        rows.Push(chips);
+        if (linked) {
+            Json dollars = Row("CLCTZD", "COINS TO CARD DOLLARS", "100 coins give $1 on your card.", "",
+                               Action("CONVERT", true, "CONVERT"));
+            dollars.Set("popup", Conversion(account, true));
+            rows.Push(dollars);
+        }
+        card.Set("data", rows);
+        return card;
+    }
+
+    /// What the profile answer adds when the loyalty card is asked for: the card sign-in page and the card.
+    void AddToProfile(Account& account, Json profile) const {
+        profile.SetText("openIdUrl", mContext.BaseUrl() + kSignInPage);
+        profile.Set("card", CardBlock(account));
+    }
+
+    Json Reply(Account& account, std::string_view status, std::string_view message) const {
+        Json body = Json::MakeObject();
+        body.SetText("status", status).SetText("msg", message);
+        body.Set("chips", Wallet(account.Chips())).Set("coins", Wallet(account.Coins()));
+        body.Set("card", CardBlock(account));
+        return body;
+    }
+
+    /// {"idNumber": token} links the token's card; the token is spent either way.
+    Answer Attach(const Request& request) {
+        Account* account = mContext.SessionAccount(request);
+        if (!account) return Answer::SessionLost();
+        Json section = mContext.store.Section(kSection);
+        const std::string token = request.json["idNumber"].Text();
+        const std::string number = token.empty() ? std::string() : section["tokens"][token].Text();
+        if (!number.empty()) section["tokens"].Remove(token);
+        const TestCard* card = FindCard(number);
+        const bool taken = card && mContext.store.FindIf([&](const Account& other) {
+            return other.Id() != account->Id() && other.data[kSection]["card"].Text() == card->number;
+        });
+        if (!card || taken) {
+            mContext.store.Save();
+            return Answer::Ok(Reply(*account, kFailure, "This card could not be linked. Please sign in again."));
+        }
+        OperatorData(*account).SetText("card", card->number);
+        const bool paid = mContext.store.Post(
+            *account,
+            {.amount = kLinkGift, .kind = kLinkKind, .reference = account->Id() + " " + card->number, .once = true});
+        mContext.store.Save();
+        Json body = Reply(*account, kSuccess, std::string("Your ") + card->tier + " card is linked to your account.");
+        body["chips"].SetText("purchased", paid ? Grouped(kLinkGift) + " CHIPS" : "");
+        return Answer::Ok(body);
+    }
+
+    /// {"reqCoinsForConv": N} turns N coins (whole steps, at most what the player holds) into chips or dollars.
+    Answer Convert(const Request& request, bool dollars) {
+        Account* account = mContext.SessionAccount(request);
+        if (!account) return Answer::SessionLost();
+        Json mine = OperatorData(*account);
+        const int64_t coins = request.json["reqCoinsForConv"].Int();
+        if (dollars && !LinkedCard(*account))
+            return Answer::Ok(Reply(*account, kFailure, "Link your loyalty card to convert coins to card dollars."));
+        if (coins < kCoinStep || coins % kCoinStep != 0 || coins > account->Coins() || coins > kMaxCoinsPerConversion)
+            return Answer::Ok(Reply(*account, kFailure, "You do not have enough loyalty coins for this conversion."));
+        const int64_t steps = coins / kCoinStep;
+        const int64_t count = mine["conversions"].Int() + 1;
+        const std::string reference = account->Id() + " " + std::to_string(count);
+        mine.SetText("conversions", std::to_string(count));
+        mContext.store.Post(*account,
+                            {.unit = Unit::Coins, .amount = -coins, .kind = kConvertKind, .reference = reference});
+        std::string message;
+        if (dollars) {
+            mine.SetText("dollars", std::to_string(mine["dollars"].Int() + steps * kDollarsPerStep));
+            message = "$" + Grouped(steps * kDollarsPerStep) + " went to your loyalty card.";
+        } else {
+            mContext.store.Post(*account,
+                                {.amount = steps * kChipsPerStep, .kind = kConvertKind, .reference = reference});
+            message = Grouped(steps * kChipsPerStep) + " chips went to your balance.";
+        }
+        mContext.store.Save();
+        return Answer::Ok(Reply(*account, kSuccess, message));
+    }
+
+    ServiceContext& mContext;
+};
+
+static const ServiceRegistration<OperatorService> kRegistration("operator");
+
+void loyaltycards::AddToProfile(Account& account, Json profile) {
+    if (gService) gService->AddToProfile(account, std::move(profile));
+}
+
+} // namespace hv

@@ -1,0 +1,52 @@
+#include "operator/card/TrellisCardLinkedHandler.h"
+#include "app/core/BalanceUpdate.h"
+#include "app/core/BroadcastManager.h"
+#include "engine/Engine.h"
+#include "engine/widgets/Label.h"
+#include "ui/effects/ZentAbstractAnimation.h"
+
+namespace hv {
+
+HV_COMPONENT(TrellisCardLinkedHandler);
+
+void TrellisCardLinkedHandler::Describe(Class<TrellisCardLinkedHandler>& c) {
+    c.Extends<AssetParser>();
+    c.Field("lblReward", &TrellisCardLinkedHandler::lblReward);
+    c.Field("lblLinkMessage", &TrellisCardLinkedHandler::lblLinkMessage);
+    c.Field("lblCardName", &TrellisCardLinkedHandler::lblCardName);
+    c.Field("chipIcon", &TrellisCardLinkedHandler::chipIcon);
+    c.Field("rewardGroup", &TrellisCardLinkedHandler::rewardGroup);
+    c.Method("OnClickClose", &TrellisCardLinkedHandler::OnClickClose);
+}
+
+void TrellisCardLinkedHandler::SetAsset(Value, const Args& data) {
+    auto reply = data.Empty() ? nullptr : data[0].As<AttachTrellisCardResponse>();
+    if (!reply) return;
+    if (lblLinkMessage && !reply->message.empty()) lblLinkMessage->SetText(reply->message);
+    if (rewardGroup) rewardGroup->SetActive(!reply->purchased.empty());
+    if (lblReward && !reply->purchased.empty()) lblReward->SetText(reply->purchased);
+    if (lblCardName && reply->card) lblCardName->SetText(reply->card->rankName);
+    chipBalance = reply->balance;
+    loyaltyBalance = reply->coins;
+}
+
+void TrellisCardLinkedHandler::OnClickClose() {
+    if (mClosed) return;
+    mClosed = true;
+    const double now = Engine::Get().GetClock().RealSinceStart();
+    if (!chipBalance.empty()) {
+        auto update = BalanceUpdate::Of(chipBalance, now);
+        if (chipIcon) {
+            auto flight = std::make_shared<ZentAnimationProperties>();
+            flight->StartPosition = CanvasPositionOf(*chipIcon);
+            update = update->With(flight, now);
+        }
+        BroadcastManager::BroadcastMessage(BroadcastKeys::ChipBalance, Args{Value(update)});
+    }
+    if (!loyaltyBalance.empty())
+        BroadcastManager::BroadcastMessage(BroadcastKeys::LoyaltyBalance,
+                                           Args{Value(BalanceUpdate::Of(loyaltyBalance, now))});
+    Destroy(Owner());
+}
+
+} // namespace hv
