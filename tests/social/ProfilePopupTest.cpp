@@ -1,12 +1,17 @@
 // The own profile's tabbed pop-up, made from its template: which tab is selected and in what order the tabs stand
 // for each requested key, and that the profile tab's sign-out keeps one action however often the tab is filled.
 #include "social/profile/ProfilePopUp.h"
+#include "app/core/UserProperty.h"
 #include "engine/Assets.h"
 #include "engine/Object.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/Toggle.h"
+#include "net/HTTPResponse.h"
+#include "social/profile/AvatarList.h"
+#include "social/profile/ChooseAvatarHandler.h"
 #include "social/profile/CommonProfileFields.h"
+#include "social/profile/HvProfileHandler.h"
 #include "social/profile/ProfileLoader.h"
 #include "social/profile/ProfilePopupHandler.h"
 #include "social/profile/SlotProfileInfo.h"
@@ -92,6 +97,57 @@ TEST_F(ProfilePopup, EachTabFillsOnceWhenFirstSelectedAndTheSignOutKeepsOneActio
     fields->FillContents(*profile);
     EXPECT_EQ(signOut->onClick.Count(), actions) << "a second fill would ask twice to sign out";
     EXPECT_EQ(Text(popup, "SignOut"), "SIGN OUT");
+}
+
+TEST_F(ProfilePopup, AProfileWithoutItsBlocksOpensOnItsFirstTabAndLeavesTheFieldsAsTheTemplateHasThem) {
+    E().GetTexts().Load();
+    E().GetAssets().LoadTheme();
+    for (const char* answer : {"{}", R"({"userDetails":{"displayName":"Bo"}})", R"({"profile":{}})"}) {
+        SCOPED_TRACE(answer);
+        Ref<Object> popup = E().GetAssets().Instantiate("social/ProfilePopup");
+        popup->Get<ProfilePopupHandler>()->SetAsset(
+            Value(), ProfileLoader::OwnProfileData(SlotProfileInfo::Parse(answer), "PROFILE", true, false, false));
+        Frames(2);
+        EXPECT_TRUE(On(popup, "TabProfile"));
+        EXPECT_EQ(Text(popup, "Chips"), std::string(answer) == R"({"profile":{}})" ? "0" : "");
+        EXPECT_EQ(Text(popup, "Likes"), "0");
+        Destroy(popup);
+        Frames(1);
+    }
+}
+
+TEST_F(ProfilePopup, TheAvatarPopupPreselectsTheCurrentAvatarAndAChangeRefillsTheTabOnlyWhenTheServerTookIt) {
+    Ref<Object> profile = Open("PROFILE", true);
+    auto tab = profile->FindDeep("ProfileContent", true)->Get<HvProfileHandler>();
+    Ref<Object> popup = E().GetAssets().Instantiate("social/ChooseAvatarPopup");
+    auto chooser = popup->Get<ChooseAvatarHandler>();
+    chooser->SetAsset(Value(Ref<AbstractProfileHandler>(tab)),
+                      Args{Value(AL::ToJson(R"({"aUri":"http://h/av/","al":[{"id":"fox","url":"fox.svg"},
+                                                {"id":"owl","url":"owl.svg","selected":true},{"url":"http://x/me.jpg"}]})"))});
+    Frames(2);
+    EXPECT_EQ(chooser->avatarId, "owl") << "the row marked selected chooses itself while filling";
+    ASSERT_TRUE(popup->FindDeep("fox", true)) << "a row is named after its avatar's id";
+    popup->FindDeep("fox", true)->Get<ChooseAvatarItemHandler>()->OnSelectAvatar();
+    EXPECT_EQ(chooser->avatarId, "fox");
+    EXPECT_EQ(popup->FindDeep("fox", true)->Get<ChooseAvatarItemHandler>()->fullAvatarUrl, "http://h/av/fox.svg");
+
+    // A refusal keeps the pop-up and the tab as they were.
+    allowErrors = true;
+    HTTPResponse refused;
+    refused.responseStatus = ResponseStatus::Fail;
+    chooser->ChangeAvatarResponseListner(refused);
+    Frames(30);
+    ASSERT_TRUE(popup) << "a refused change leaves the pop-up open";
+    EXPECT_EQ(Text(profile, "ProfileName"), "Ann");
+
+    HTTPResponse taken;
+    taken.responseStatus = ResponseStatus::Success;
+    taken.responseData = R"({"userDetails":{"displayName":"Ann B"},"profile":{"avatar":"http://h/av/fox.svg"}})";
+    chooser->ChangeAvatarResponseListner(taken);
+    Frames(60);
+    EXPECT_FALSE(popup) << "the pop-up closes once the server took the change";
+    EXPECT_EQ(Text(profile, "ProfileName"), "Ann B") << "the tab shows the answer's profile";
+    EXPECT_EQ(UserProperty::AvatharUrl(), "http://h/av/fox.svg");
 }
 
 } // namespace

@@ -10,6 +10,7 @@
 #include "social/emoji/EmojiData.h"
 #include "social/profile/AvatarList.h"
 #include "social/profile/ProfileInfo.h"
+#include "social/profile/ProfileRequest.h"
 #include "social/profile/SlotProfileInfo.h"
 #include "social/records/OtherProfileOptions.h"
 #include "store/balance/BalanceInfo.h"
@@ -149,6 +150,39 @@ TEST_F(ProfileRecords, EmojiPagesPrefixTheBaseAddressAndTheSendAnswerJoinsItsTwo
     EXPECT_TRUE(EmojisList::Parse(R"({"eUri":"x"})")->List.empty());
     EXPECT_EQ(SetEmojiResponse::Parse(R"({"eUri":"http://h/e/","emoji":{"url":"wink.png"}})")->ImageURL,
               "http://h/e/wink.png");
+}
+
+} // namespace
+} // namespace hv::test
+
+namespace hv::test {
+namespace {
+
+TEST(ProfileRequests, EachBodyCarriesOnlyTheKeysItsArgumentsCallFor) {
+    const HTTPResponseDelegate none;
+    struct Case {
+        std::shared_ptr<ProfileRequest> request;
+        URIList key;
+        const char* body;
+    } cases[] = {
+        {ProfileRequest::CreateGetUserProfile(none, false, true), URIList::USER_PROFILE, "{}"},
+        {ProfileRequest::CreateGetUserProfile(none, true, false), URIList::USER_PROFILE, R"({"trellis":"True"})"},
+        {ProfileRequest::CreateGetOtherUserProfile(none, ""), URIList::OTHER_USER_PROFILE, "{}"},
+        {ProfileRequest::CreateGetOtherUserProfile(none, "42"), URIList::OTHER_USER_PROFILE, R"({"id":"42"})"},
+        {ProfileRequest::SetUserProfile(none, "", ""), URIList::EDIT_USER_PROFILE, R"({"mmsg":""})"},
+        {ProfileRequest::SetUserProfile(none, "hi", "Ann"), URIList::EDIT_USER_PROFILE,
+         R"({"mmsg":"hi","userDetails":{"displayName":"Ann"}})"},
+        {ProfileRequest::CreateRequestChooseAvatar(none, "1", "28"), URIList::CHOOSE_PROFILE_AVATAR,
+         R"({"pn":"1","ipp":"28"})"},
+        {ProfileRequest::CreateRequestChangeAvatar(none, "fox"), URIList::CHANGE_AVATAR_USER, R"({"avid":"fox"})"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.body);
+        EXPECT_EQ(c.request->REQUEST_METHOD_KEY(), c.key);
+        EXPECT_EQ(c.request->mCustomParameter, Json::Parse(c.body));
+        EXPECT_EQ(c.request->mRequestType, RequestType::POST);
+        EXPECT_EQ(c.request->RetryAttemptsCount(), 1);
+    }
 }
 
 } // namespace

@@ -10,6 +10,7 @@
 #include "net/AlertDialogInfo.h"
 #include "social/profile/AbstractProfileHandler.h"
 #include "social/profile/AvatarList.h"
+#include "social/profile/ProfileFill.h"
 #include "social/profile/ProfileRequest.h"
 #include "social/profile/SlotProfileInfo.h"
 #include "ui/lists/GridViewManager.h"
@@ -28,16 +29,12 @@ void ChooseAvatarHandler::Describe(Class<ChooseAvatarHandler>& c) {
     c.Method("OnClickClose", &ChooseAvatarHandler::OnClickClose);
 }
 
-namespace {
-void Load(const Ref<LazyLoader>& loader, const std::string& url) {
-    if (loader && !url.empty()) loader->SetAsset(Value(), Args{Value(url)});
-}
-} // namespace
+using profilefill::Picture;
 
 void ChooseAvatarHandler::SetAsset(Value opener, const Args& data) {
     if (auto tab = opener.Get<Ref<AbstractProfileHandler>>()) {
         target = *tab;
-        Load(imgUserAvatar, UserProperty::AvatharUrl());
+        Picture(imgUserAvatar, UserProperty::AvatharUrl());
     }
     auto page = data.FirstAs<AL>();
     if (!page || !page->AlListItemData || !avatarListView) return;
@@ -47,7 +44,7 @@ void ChooseAvatarHandler::SetAsset(Value opener, const Args& data) {
 
 void ChooseAvatarHandler::SetUserAvatar(const std::string& id, const std::string& url) {
     avatarId = id;
-    Load(imgUserAvatar, url);
+    Picture(imgUserAvatar, url);
 }
 
 void ChooseAvatarHandler::OnRequestSelectAvatar() {
@@ -58,27 +55,17 @@ void ChooseAvatarHandler::OnRequestSelectAvatar() {
 }
 
 void ChooseAvatarHandler::ChangeAvatarResponseListner(const HTTPResponse& response) {
-    switch (response.responseStatus) {
-    case ResponseStatus::Success: {
-        auto profile = SlotProfileInfo::Parse(response.responseData);
-        if (profile && target) {
-            target->SetContentFromExternalSource(profile);
-            const std::string avatar = profile->ProfileInfo ? profile->ProfileInfo->AvUrl : std::string();
-            if (!avatar.empty()) {
-                BroadcastManager::BroadcastMessage(BroadcastKeys::AvatarUrl, Args{Value(avatar)});
-                UserProperty::AvatharUrl(avatar);
-            }
+    if (profilefill::ShowRefusal(response) || response.responseStatus != ResponseStatus::Success) return;
+    auto profile = SlotProfileInfo::Parse(response.responseData);
+    if (profile && target) {
+        target->SetContentFromExternalSource(profile);
+        const std::string avatar = profile->ProfileInfo ? profile->ProfileInfo->AvUrl : std::string();
+        if (!avatar.empty()) {
+            BroadcastManager::BroadcastMessage(BroadcastKeys::AvatarUrl, Args{Value(avatar)});
+            UserProperty::AvatharUrl(avatar);
         }
-        Close();
-        return;
     }
-    case ResponseStatus::Fail:
-    case ResponseStatus::ServerError:
-        if (response.alertinfo) AlertDialog::CreateServerAlert(response.alertinfo);
-        return;
-    default:
-        return;
-    }
+    Close();
 }
 
 void ChooseAvatarItemHandler::Describe(Class<ChooseAvatarItemHandler>& c) {
@@ -111,10 +98,10 @@ void ChooseAvatarItemHandler::SetContent() {
         Owner()->SetName(currentAvatarId);
         if (!avatarUrl.empty() && !baseUrl.empty()) {
             fullAvatarUrl = baseUrl + avatarUrl;
-            Load(imgAvatarUrl, fullAvatarUrl);
+            Picture(imgAvatarUrl, fullAvatarUrl);
         }
     } else {
-        Load(imgAvatarUrl, avatarUrl);
+        Picture(imgAvatarUrl, avatarUrl);
     }
     if (selectedAvatarId) {
         OnSelectAvatar();

@@ -7,6 +7,7 @@
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Label.h"
 #include "media/images/LazyLoader.h"
+#include "social/profile/ProfileFill.h"
 #include "social/profile/SlotProfileInfo.h"
 #include "social/records/OtherProfileOptions.h"
 
@@ -28,11 +29,9 @@ void CommonProfileFields::Describe(Class<CommonProfileFields>& c) {
     c.Method("OnClickLogOut", &CommonProfileFields::OnClickLogOut);
 }
 
-namespace {
-void Load(const Ref<LazyLoader>& loader, const std::string& url) {
-    if (loader && !url.empty()) loader->SetAsset(Value(), Args{Value(url)});
-}
+using profilefill::Picture;
 
+namespace {
 std::string BalanceText(const std::shared_ptr<Chips>& chips) {
     return chips && chips->balance ? GorvikUtils::ConvertWesternFormat(std::string_view(*chips->balance)) : "0";
 }
@@ -45,8 +44,8 @@ void CommonProfileFields::FillContents(const SlotProfileInfo& profile) {
     }
     const auto& block = profile.ProfileInfo;
     if (!block) return;
-    Load(_AvatarImg, block->AvUrl);
-    Load(_AvatarOutlineImg, block->AvUrlOutline);
+    Picture(_AvatarImg, block->AvUrl);
+    Picture(_AvatarOutlineImg, block->AvUrlOutline);
     AssetParser::SetText(_ChipBalance, BalanceText(block->Chip));
     AssetParser::SetText(_CoinBalance, BalanceText(block->Coins));
     AssetParser::SetText(_WhatInYourMind, block->MindMessage);

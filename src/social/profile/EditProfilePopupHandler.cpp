@@ -1,13 +1,18 @@
 #include "social/profile/EditProfilePopupHandler.h"
 #include "account/records/UserDetails.h"
+#include "app/config/Constants.h"
+#include "app/core/PlayerPrefs.h"
+#include "app/core/UserProperty.h"
 #include "engine/Log.h"
 #include "engine/Object.h"
 #include "engine/widgets/InputField.h"
+#include "lobby/header/AbstractGameHeaderHandler.h"
 #include "media/images/LazyLoader.h"
 #include "messages/AlertDialog.h"
 #include "messages/ServerCall.h"
 #include "net/AlertDialogInfo.h"
 #include "social/profile/AbstractProfileHandler.h"
+#include "social/profile/ProfileFill.h"
 #include "social/profile/ProfileRequest.h"
 #include "social/profile/SlotProfileInfo.h"
 
@@ -30,6 +35,15 @@ namespace {
 std::string Kept(const Ref<InputField>& field, std::string& kept) {
     if (field && !field->Text().empty()) kept = field->Text();
     return kept;
+}
+
+/// The header and the stored name follow a new name at once, not only at the next sign-in.
+void ShowNewName(const std::shared_ptr<SlotProfileInfo>& profile) {
+    const std::string name = profile->UserDetailsInfo ? profile->UserDetailsInfo->DisplayName : std::string();
+    if (name.empty()) return;
+    UserProperty::UserDisplayName = name;
+    PlayerPrefs::SetString(Constants::CHAT_CUR_USERNAME, name);
+    if (AbstractGameHeaderHandler::Instance) AbstractGameHeaderHandler::Instance->UserName(name);
 }
 } // namespace
 
@@ -61,22 +75,16 @@ void EditProfilePopupHandler::OnClickSaveProfile() {
 }
 
 void EditProfilePopupHandler::EditProfileResponseListner(const HTTPResponse& response) {
-    switch (response.responseStatus) {
-    case ResponseStatus::Success: {
-        auto profile = SlotProfileInfo::Parse(response.responseData);
-        if (!profile || !profileIns) return;
-        profileIns->SetContentFromExternalSource(profile);
-        Close();
-        return;
-    }
-    case ResponseStatus::Fail:
-    case ResponseStatus::ServerError:
-        if (response.alertinfo) AlertDialog::CreateServerAlert(response.alertinfo);
-        return;
-    default:
+    if (profilefill::ShowRefusal(response)) return;
+    if (response.responseStatus != ResponseStatus::Success) {
         LogInfo("Social", "default : {}", response.responseData);
         return;
     }
+    auto profile = SlotProfileInfo::Parse(response.responseData);
+    if (!profile || !profileIns) return;
+    profileIns->SetContentFromExternalSource(profile);
+    ShowNewName(profile);
+    Close();
 }
 
 } // namespace hv

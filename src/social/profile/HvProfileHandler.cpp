@@ -12,6 +12,7 @@
 #include "messages/ServerCall.h"
 #include "net/AlertDialogInfo.h"
 #include "social/profile/AvatarList.h"
+#include "social/profile/ProfileFill.h"
 #include "social/profile/ProfileRequest.h"
 #include "social/profile/SlotProfileInfo.h"
 #include <charconv>
@@ -44,22 +45,9 @@ void HvProfileHandler::Describe(Class<HvProfileHandler>& c) {
     c.Method("OnClickEditProfile", &HvProfileHandler::OnClickEditProfile);
 }
 
-namespace {
-void Show(const Ref<Label>& label, const std::string& text) {
-    if (!text.empty()) AssetParser::SetText(label, text);
-}
-
-void Load(const Ref<LazyLoader>& loader, const std::string& url) {
-    if (loader && !url.empty()) loader->SetAsset(Value(), Args{Value(url)});
-}
-
-/// A whole or decimal number of a text; 0 for anything else (a server's "12a" shows no progress, not a crash).
-float NumberOf(const std::string& text) {
-    float value = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    return error == std::errc() && end == text.data() + text.size() ? value : 0;
-}
-} // namespace
+using profilefill::NumberOf;
+using profilefill::Picture;
+using profilefill::Show;
 
 float HvProfileHandler::TierProgress(float level, float tierStart, float nextTierStart) {
     if (!(nextTierStart > tierStart)) return 0;
@@ -81,8 +69,8 @@ void HvProfileHandler::FillContent(const Args& data) {
         Show(_Level, level->lvl);
         _CurrentLevel = NumberOf(level->lvl);
         Show(_LoyaltyName, level->lylt);
-        Load(_LoyaltyImg, level->img);
-        Load(_AvatarLoyaltyImg, level->img);
+        Picture(_LoyaltyImg, level->img);
+        Picture(_AvatarLoyaltyImg, level->img);
         if (_LevelXpSlider) _LevelXpSlider->SetValue(NumberOf(level->lvlp) / 100);
         SetText(_LevelXpDesc,
                 "XP - " + FormatGeneral(level->xp) + " / " + FormatGeneral(level->endpt) + "(" + level->lvlp + "% )");
@@ -95,7 +83,7 @@ void HvProfileHandler::FillContent(const Args& data) {
     }
     if (const auto& next = block->NULevel) {
         SetText(_NTLevel, FormatGeneral(next->TierLevel));
-        Load(_LoyaltyImgNT, next->IMG);
+        Picture(_LoyaltyImgNT, next->IMG);
         Show(_NTBonus, next->DB);
         Show(_NTBonusName, next->LYLT);
         if (next->TierLevel > 0) _NextTierLevel = next->TierLevel;
@@ -111,22 +99,12 @@ void HvProfileHandler::OnClickChooseAvatar() {
 }
 
 void HvProfileHandler::ChooseAvatarResponseListner(const HTTPResponse& response) {
-    switch (response.responseStatus) {
-    case ResponseStatus::Success: {
-        auto page = AL::ToJson(response.responseData);
-        if (!page) return;
-        auto popup = SlotPopupConfig::Open(&SlotPopupConfig::_ChooseAvatarPopup, ZentSceneManager::LocalPopupCanvas());
-        if (auto handler = popup ? popup->Get<AssetParser>() : Ref<AssetParser>())
-            handler->SetAsset(Value(Ref<AbstractProfileHandler>(this)), Args{Value(page)});
-        return;
-    }
-    case ResponseStatus::Fail:
-    case ResponseStatus::ServerError:
-        if (response.alertinfo) AlertDialog::CreateServerAlert(response.alertinfo);
-        return;
-    default:
-        return;
-    }
+    if (profilefill::ShowRefusal(response) || response.responseStatus != ResponseStatus::Success) return;
+    auto page = AL::ToJson(response.responseData);
+    if (!page) return;
+    auto popup = SlotPopupConfig::Open(&SlotPopupConfig::_ChooseAvatarPopup, ZentSceneManager::LocalPopupCanvas());
+    if (auto handler = popup ? popup->Get<AssetParser>() : Ref<AssetParser>())
+        handler->SetAsset(Value(Ref<AbstractProfileHandler>(this)), Args{Value(page)});
 }
 
 void HvProfileHandler::OnClickEditProfile() {

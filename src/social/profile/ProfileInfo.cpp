@@ -4,6 +4,7 @@
 #include "app/core/PlayerPrefs.h"
 #include "app/core/UserProperty.h"
 #include "engine/Log.h"
+#include "social/profile/ProfileReading.h"
 #include "store/balance/BalanceInfo.h"
 #include "store/balance/RecordReading.h"
 
@@ -11,15 +12,13 @@ namespace hv {
 
 using records::HasMembers;
 
-namespace {
-Json MembersOf(std::string_view text) {
-    if (text.empty()) return Json();
-    Json node = Json::Parse(text);
-    return HasMembers(node) ? node : Json();
-}
+using profilereading::ReadText;
 
-void ReadText(const Json& node, std::string_view key, std::string& out) {
-    if (node.Has(key)) out = node[key].Text();
+namespace {
+/// The object the text holds when it has a member, else an absent node.
+Json MembersOf(std::string_view text) {
+    Json node = profilereading::ObjectOf(text);
+    return HasMembers(node) ? node : Json();
 }
 
 std::optional<std::vector<std::shared_ptr<StaticsPropertyInfo>>> RowsOf(const Json& array) {

@@ -7,6 +7,7 @@
 #include "messages/AlertDialog.h"
 #include "messages/StatusDialog.h"
 #include "net/AlertDialogInfo.h"
+#include "social/profile/ProfileFill.h"
 #include "social/profile/ProfileRequest.h"
 #include "social/profile/SlotProfileInfo.h"
 
@@ -65,12 +66,8 @@ void ProfileLoader::UserProfileListener(const HTTPResponse& response) {
                  OwnProfileData(profile, profileKey, isFirstPackage, loadLinkWebViewInScene, loadWeViewPortraits));
         break;
     }
-    case ResponseStatus::Fail:
-    case ResponseStatus::ServerError:
-        if (response.alertinfo) AlertDialog::CreateServerAlert(response.alertinfo);
-        break;
     default:
-        LogInfo("Social", "default : {}", response.responseData);
+        if (!profilefill::ShowRefusal(response)) LogInfo("Social", "default : {}", response.responseData);
         break;
     }
     if (mResponseDelegate) mResponseDelegate(response);

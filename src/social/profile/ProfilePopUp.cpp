@@ -7,6 +7,7 @@
 #include "engine/widgets/Label.h"
 #include "engine/widgets/ProgressBar.h"
 #include "media/images/LazyLoader.h"
+#include "social/profile/ProfileFill.h"
 #include "social/profile/ProfileStatistics.h"
 #include "social/profile/SlotProfileInfo.h"
 #include "social/records/OtherProfileOptions.h"
@@ -41,22 +42,9 @@ void ProfilePopUp::Describe(Class<ProfilePopUp>& c) {
     c.Method("OnClickClose", &ProfilePopUp::OnClickClose);
 }
 
-namespace {
-void Show(const Ref<Label>& label, const std::string& text) {
-    if (!text.empty()) AssetParser::SetText(label, text);
-}
-
-void Load(const Ref<LazyLoader>& loader, const std::string& url) {
-    if (loader && !url.empty()) loader->SetAsset(Value(), Args{Value(url)});
-}
-
-/// A percentage of a text; 0 for one that is not a number (no bar rather than a broken one).
-float Percent(const std::string& text) {
-    float value = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    return error == std::errc() && end == text.data() + text.size() ? value : 0;
-}
-} // namespace
+using profilefill::NumberOf;
+using profilefill::Picture;
+using profilefill::Show;
 
 void ProfilePopUp::SetAsset(Value, const Args& data) {
     if (auto profile = data.FirstAs<SlotProfileInfo>()) SetUserProfile(profile, true, false, false, false);
@@ -105,11 +93,9 @@ void ProfilePopUp::SetProfileContent(const SlotProfileInfo& profile) {
     if (const auto& level = block->ULevel) {
         Show(_Level, level->lvl);
         Show(_LoyaltyName, level->lylt);
-        Load(_LoyaltyImg, level->img);
-        if (_LevelXpSlider) _LevelXpSlider->SetValue(Percent(level->lvlp) / 100);
-        if (level->endpt > 0)
-            SetText(_LevelXpDesc, "XP - " + FormatGeneral(level->xp) + " / " + FormatGeneral(level->endpt) + "(" +
-                                      level->lvlp + "% )");
+        Picture(_LoyaltyImg, level->img);
+        if (_LevelXpSlider) _LevelXpSlider->SetValue(NumberOf(level->lvlp) / 100);
+        if (level->endpt > 0) SetText(_LevelXpDesc, profilefill::XpText(level->xp, level->endpt, level->lvlp));
         SetText(fResponseMsg, block->UserStatMsg);
     }
     if (const auto& details = profile.UserDetailsInfo) {
@@ -117,7 +103,7 @@ void ProfilePopUp::SetProfileContent(const SlotProfileInfo& profile) {
         Show(_PlayerID, details->ID);
     }
     Show(_WhatInYourMind, block->MindMessage);
-    Load(_ProfileImg, block->AvUrl);
+    Picture(_ProfileImg, block->AvUrl);
     if (profile.Likes) SetText(_LikesCount, profile.Likes->Value.value_or("0"));
     if (auto status = ConnectStatus(*block)) ShowConnectStatus(*status);
 }

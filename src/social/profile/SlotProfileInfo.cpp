@@ -3,25 +3,16 @@
 #include "account/records/UserDetails.h"
 #include "app/core/Chips.h"
 #include "bonus/level/UserLevel.h"
+#include "social/profile/ProfileReading.h"
 #include "social/records/OtherProfileOptions.h"
 
 namespace hv {
 
+using profilereading::ObjectOf;
+using profilereading::ReadBool;
+using profilereading::ReadText;
+
 namespace {
-/// The object the text holds, or an absent node for empty text or text that is no object.
-Json ObjectOf(std::string_view text) {
-    if (text.empty()) return Json();
-    Json node = Json::Parse(text);
-    return node.IsObject() ? node : Json();
-}
-
-void ReadText(const Json& node, std::string_view key, std::string& out) {
-    if (node.Has(key)) out = node[key].Text();
-}
-
-void ReadBool(const Json& node, std::string_view key, bool& out) {
-    if (node.Has(key)) out = node[key].Bool();
-}
 
 /// A nested block by its text reader, only when the key is present.
 template <class R, class Reader> std::shared_ptr<R> Block(const Json& node, std::string_view key, Reader read) {
