@@ -11,12 +11,6 @@ namespace hv {
 
 HV_COMPONENT(BRIXEnterDrawItemHandler);
 
-namespace {
-void SetIfAny(const Ref<Label>& label, const std::string& text) {
-    if (label && !text.empty()) label->SetText(text);
-}
-} // namespace
-
 void BRIXEnterDrawItemHandler::Describe(Class<BRIXEnterDrawItemHandler>& c) {
     c.Extends<AssetParser>();
     c.Field("imgUrl", &BRIXEnterDrawItemHandler::imgUrl);
@@ -34,22 +28,20 @@ void BRIXEnterDrawItemHandler::Describe(Class<BRIXEnterDrawItemHandler>& c) {
 }
 
 void BRIXEnterDrawItemHandler::SetAsset(Value, const Args& data) {
-    for (const Value& item : data) {
-        if (auto text = item.Get<std::string>()) imgStr = *text;
-        if (auto page = item.As<CarouselViewData>()) carouselData = page;
-    }
+    carouselData.Take(data);
     SetContent();
 }
 
 void BRIXEnterDrawItemHandler::SetContent() {
-    if (!carouselData) return;
-    SetIfAny(tittle, carouselData->Title);
-    SetIfAny(subTittle, carouselData->SubTitle);
-    SetIfAny(description, carouselData->Description);
-    if (imgUrl && !imgStr.empty() && !carouselData->Image.empty())
-        imgUrl->SetAsset(Value(Ref<Component>(this)), Args{Value(imgStr + carouselData->Image)});
-    if (btmItem.empty() || !carouselData->ButtonList) return;
-    const auto& buttons = *carouselData->ButtonList;
+    const auto& page = carouselData.page;
+    if (!page) return;
+    SetIfAny(tittle, page->Title);
+    SetIfAny(subTittle, page->SubTitle);
+    SetIfAny(description, page->Description);
+    if (const std::string url = carouselData.PictureUrl(); imgUrl && !url.empty())
+        imgUrl->SetAsset(Value(Ref<Component>(this)), Args{Value(url)});
+    if (btmItem.empty() || !page->ButtonList) return;
+    const auto& buttons = *page->ButtonList;
     for (size_t i = 0; i < buttons.size() && i < btmItem.size(); ++i) {
         const auto& button = buttons[i];
         if (!btmItem[i] || !button) continue;
@@ -73,7 +65,7 @@ void BRIXEnterDrawItemHandler::SetContent() {
 }
 
 void BRIXEnterDrawItemHandler::OnClickPrizeInfo() {
-    BRIXPrizeInfoHandler::LaunchPrizeInfo(imgStr + prizeInfoUrl, mPolicyInfo);
+    BRIXPrizeInfoHandler::LaunchPrizeInfo(carouselData.imgStr + prizeInfoUrl, mPolicyInfo);
 }
 
 void BRIXEnterDrawItemHandler::OnClickEnterDrae() { BRIXStreakLauncher::OnClickEnterDrawing(kLobbySource, ""); }

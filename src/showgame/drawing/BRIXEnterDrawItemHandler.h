@@ -2,7 +2,7 @@
 // The show lobby's carousel page of a prize drawing: its title, texts and picture, the drawing's cut-off date, and
 // its buttons: one opens the prize, another the entry; a button the drawing has closed shows its label greyed.
 #include "app/core/AssetParser.h"
-#include "showgame/records/BRIXGameList.h"
+#include "showgame/lobby/CarouselPageData.h"
 #include <memory>
 #include <string>
 #include <vector>
@@ -31,8 +31,8 @@ public:
     std::vector<Ref<Label>> btnLabel;
 
 private:
-    std::shared_ptr<CarouselViewData> carouselData;
-    std::string imgStr, prizeInfoUrl;
+    CarouselPageData carouselData;
+    std::string prizeInfoUrl;
     std::shared_ptr<PolicyInfo> mPolicyInfo;
 };
 
