@@ -23,14 +23,13 @@ struct Entry {
 /// The footer of each page: the casino first, then the rest; the page the menu sits on is marked.
 std::vector<Entry> FooterOf(const std::string& page) {
     if (page == "LANDINGPAGE") return {{"home", "Home"}, {"casino", "Casino"}, {"howto", "How to play"}};
-    return {{"casino", "Casino"}, {"tvshow", "Live show"}, {"howto", "How to play"},
-            {"inbox", "Inbox"},   {"social", "Friends"},   {"store", "Store"},
-            {"gift", "Gifts"},    {"home", "Home"},        {"logout", "Sign out"}};
+    return {{"casino", "Casino"}, {"howto", "How to play"}, {"inbox", "Inbox"}, {"social", "Friends"},
+            {"store", "Store"},   {"gift", "Gifts"},        {"home", "Home"},   {"logout", "Sign out"}};
 }
 
 std::vector<Entry> QuickMenuOf(const std::string&) {
-    return {{"howto", "How to play"}, {"goals", "Daily goals"}, {"inbox", "Inbox"},    {"leaderboard", "Leaderboard"},
-            {"settings", "Settings"}, {"home", "Home"},         {"logout", "Sign out"}};
+    return {{"howto", "How to play"}, {"goals", "Daily goals"}, {"inbox", "Inbox"},     {"leaderboard", "Leaderboard"},
+            {"settings", "Settings"}, {"home", "Home"},         {"logout", "Sign out"}, {"tvshow", "Live show"}};
 }
 
 bool IsActivePage(const std::string& id, const std::string& page) {

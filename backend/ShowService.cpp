@@ -12,6 +12,7 @@
 #include "backend/ServerClock.h"
 #include "backend/Service.h"
 #include "backend/ServiceContext.h"
+#include "backend/Store.h"
 
 #include <array>
 #include <chrono>
@@ -28,6 +29,8 @@ constexpr double kDefaultDurationSeconds = 300;
 constexpr int kBadRequest = 400;
 constexpr std::string_view kNotOnAir = "2201";
 constexpr std::string_view kUnknownEpisode = "2202";
+constexpr std::string_view kBadEmail = "2203";
+constexpr int64_t kSeasonMs = int64_t{28} * 24 * 60 * 60 * 1000; // the drawing closes four weeks on
 constexpr const char* kShowName = "BRIX";
 constexpr const char* kSeason = "1";
 constexpr const char* kEpisodePrefix = "ep-";
@@ -53,6 +56,8 @@ public:
         router.Post("/tvshows/game/get/active", [this](const Request& r) { return GamesList(r); });
         router.Post("/tvshows/game/join", [this](const Request& r) { return Join(r); });
         router.Post("/control/show", [this](const Request& r) { return Control(r); });
+        router.Post("/streak/user/enter/drawing", [this](const Request& r) { return EnterDrawing(r); });
+        router.Post("/streak/user/accept/drawing", [this](const Request& r) { return AcceptDrawing(r); });
     }
 
 private:
@@ -126,14 +131,41 @@ private:
         return table;
     }
 
-    /// The lobby's carousel: pages of a type the client has a template for ("SOON").
+    /// The links every drawing shows: the back end's own pages.
+    Json Policy() const {
+        const std::string pages = mContext.BaseUrl() + "/pages/";
+        Json policy = Json::MakeObject();
+        policy.SetText("prizeRulesUrl", pages + "terms").SetText("privacyPolicyUrl", pages + "privacy");
+        policy.SetText("termsUrl", pages + "terms").SetText("qwldpolicyUrl", pages + "licensor");
+        return policy;
+    }
+
+    /// The season's drawing, open until the end of the season: its prize and its entry.
+    Json DrawingPage() const {
+        Json prize = Json::MakeObject();
+        prize.SetText("label", "See the prize").SetText("enable", "true").Set("policyUrlInfo", Policy());
+        Json enter = Json::MakeObject();
+        enter.SetText("label", "Enter the drawing").SetText("enable", "true").SetText("subLabel", "Entries close");
+        enter.SetText("cutOffDate", Text(StartMs(Now()) + kSeasonMs)).Set("policyUrlInfo", Policy());
+        Json buttons = Json::MakeArray();
+        buttons.Push(prize).Push(enter);
+        Json page = Json::MakeObject();
+        page.SetText("popupType", "DRAW").SetText("title", "The season drawing");
+        page.SetText("subTitle", "A weekend for two at the resort");
+        page.SetText("description", "Every episode you play in a row earns entries. Enter with your e-mail; the "
+                                    "winner is drawn at the end of the season.");
+        page.Set("btnList", buttons);
+        return page;
+    }
+
+    /// The lobby's carousel: pages of a type the client has a template for ("SOON", "DRAW").
     Json Carousel() const {
         Json page = Json::MakeObject();
         page.SetText("popupType", "SOON").SetText("title", "Beat the banker");
         page.SetText("description", "Every round the banker makes an offer for your case. Deal, or play on and open "
                                     "more cases? Your picks score when they match the studio's.");
         Json pages = Json::MakeArray();
-        pages.Push(page);
+        pages.Push(page).Push(DrawingPage());
         Json carousel = Json::MakeObject();
         carousel.SetText("imageBaseUrl", mContext.BaseUrl() + "/media/").Set("popupList", pages);
         return carousel;
@@ -168,6 +200,32 @@ private:
         body.Set("payTable", PayTable()).SetText("userRegId", Text(account->id) + "@" + EpisodeId(slot.number));
         body.SetText("message", "");
         body.Set("streakInfo", Streak(*account)).Set("sScore", Balance(SeasonScore(*account)));
+        return Answer::Ok(body);
+    }
+
+    /// The e-mail the service knows for the player (a guest's is empty) and the drawing's links.
+    Answer EnterDrawing(const Request& request) {
+        Account* account = mContext.SessionAccount(request);
+        if (!account) return Answer::SessionLost();
+        Json body = Json::MakeObject();
+        body.SetText("userEmail", account->email).Set("policyUrlInfo", Policy());
+        return Answer::Ok(body);
+    }
+
+    /// Enters the player into the season's drawing once, with the e-mail given; answers the streak summary.
+    Answer AcceptDrawing(const Request& request) {
+        Account* account = mContext.SessionAccount(request);
+        if (!account) return Answer::SessionLost();
+        const std::string email = request.json["userEmail"].Text();
+        if (!accounts::LooksLikeEmail(email)) return Answer::Alert(kBadEmail, "Please enter a valid email address");
+        if (!account->data["show"].IsObject()) account->data.Set("show", Json::MakeObject());
+        Json show = account->data["show"];
+        if (show["drawingEmail"].Text().empty()) show.SetText("entries", Text(show["entries"].Int() + 1));
+        show.SetText("drawingEmail", email).SetText("drawingSource", request.json["source"].Text());
+        mContext.store.Save();
+        Json body = Json::MakeObject();
+        body.Set("streakInfo", Streak(*account)).Set("coins", Balance(account->Coins()));
+        body.SetText("img", "");
         return Answer::Ok(body);
     }
 

@@ -10,9 +10,6 @@ namespace {
 void Show(const Ref<Object>& object, bool shown) {
     if (object) object->SetActive(shown);
 }
-void SetIfAny(const Ref<Label>& label, const std::string& text) {
-    if (label && !text.empty()) label->SetText(text);
-}
 } // namespace
 
 void BRIXComingSoonItemHandler::Describe(Class<BRIXComingSoonItemHandler>& c) {
@@ -26,27 +23,25 @@ void BRIXComingSoonItemHandler::Describe(Class<BRIXComingSoonItemHandler>& c) {
 }
 
 void BRIXComingSoonItemHandler::SetAsset(Value, const Args& data) {
-    for (const Value& item : data) {
-        if (auto text = item.Get<std::string>()) imgStr = *text;
-        if (auto page = item.As<CarouselViewData>()) carouselData = page;
-    }
+    carouselData.Take(data);
     SetContent();
 }
 
 void BRIXComingSoonItemHandler::SetContent() {
-    if (!carouselData) return;
-    const bool titled = !carouselData->Title.empty();
+    const auto& page = carouselData.page;
+    if (!page) return;
+    const bool titled = !page->Title.empty();
     Show(_TextGroup, titled);
     Show(_FullImageGo, !titled);
     if (!titled) return Load(_FullImage);
-    SetIfAny(_Title, carouselData->Title);
-    SetIfAny(_Description, carouselData->Description);
+    SetIfAny(_Title, page->Title);
+    SetIfAny(_Description, page->Description);
     Load(_GroupImage);
 }
 
 void BRIXComingSoonItemHandler::Load(const Ref<LazyLoader>& image) {
-    if (!image || carouselData->Image.empty() || imgStr.empty()) return;
-    image->SetAsset(Value(Ref<Component>(this)), Args{Value(imgStr + carouselData->Image)});
+    const std::string url = carouselData.PictureUrl();
+    if (image && !url.empty()) image->SetAsset(Value(Ref<Component>(this)), Args{Value(url)});
 }
 
 } // namespace hv

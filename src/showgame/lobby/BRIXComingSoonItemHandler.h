@@ -3,7 +3,7 @@
 // fills the page. Pictures load from the carousel's base address followed by the page's image name, only when both
 // are given.
 #include "app/core/AssetParser.h"
-#include "showgame/records/BRIXGameList.h"
+#include "showgame/lobby/CarouselPageData.h"
 #include <memory>
 #include <string>
 
@@ -24,8 +24,7 @@ public:
 
 private:
     void Load(const Ref<LazyLoader>& image);
-    std::shared_ptr<CarouselViewData> carouselData;
-    std::string imgStr;
+    CarouselPageData carouselData;
 };
 
 } // namespace hv

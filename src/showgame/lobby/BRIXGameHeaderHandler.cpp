@@ -5,6 +5,7 @@
 #include "app/core/BroadcastManager.h"
 #include "app/core/UserProperty.h"
 #include "app/nav/ViewController.h"
+#include "app/nav/ZENTGameState.h"
 #include "base/Text.h"
 #include "engine/Log.h"
 #include "engine/widgets/Label.h"
@@ -92,8 +93,13 @@ void BRIXGameHeaderHandler::Avatar(const std::string& value) {
     if (_Avatar) _Avatar->SetAsset(Value(Ref<Component>(this)), Args{Value(value)});
 }
 
+// Back from the game is the show lobby; back from the show lobby itself, which would only open it again, is the
+// landing page.
 void BRIXGameHeaderHandler::OnClickBack() {
-    ViewController::pInstance()->LoadView(ApplicationConfig::Instance().LobbyScreen());
+    auto navigator = ViewController::pInstance();
+    const ViewID* lobby = ApplicationConfig::Instance().LobbyScreen();
+    const bool onLobby = lobby && navigator->ActiveView() && lobby->Equals(navigator->ActiveView());
+    navigator->LoadView(onLobby ? &ZENTGameState::HVWebScreen().HVLandingView : lobby);
 }
 
 void BRIXGameHeaderHandler::OnClickSettings() { SlotGameSettings::Init("", {}); }

@@ -6,14 +6,6 @@ namespace {
 
 using M = BRIXRequest::BRIXRequestMethod;
 
-BRIXRequest::Ptr Post(const char* path, HTTPResponseDelegate delegate, const Json& body) {
-    auto request = HTTPRequest::Make<BRIXRequest>(RequestType::POST, URIList::NONE, std::move(delegate));
-    request->AddData(std::vector<HTTPParamKey>{HTTPParamKey::ZentTocken});
-    request->AddData(body);
-    request->mRequestMethod = path;
-    return request;
-}
-
 void SetIfAny(Json& body, std::string_view key, const std::string& value) {
     if (!value.empty()) body.SetText(key, value);
 }
@@ -37,7 +29,7 @@ Json ShowBody() {
 BRIXRequest::Ptr BRIXRequest::GetGamesList(HTTPResponseDelegate delegate, bool) {
     Json body = ShowBody();
     body.SetText("gameMode", GAME_MODE);
-    return Post(M::METHOD_GET_BRIX_GAMES_LIST, std::move(delegate), body);
+    return Post<BRIXRequest>(M::METHOD_GET_BRIX_GAMES_LIST, std::move(delegate), body);
 }
 
 BRIXRequest::Ptr BRIXRequest::GameJoin(HTTPResponseDelegate delegate, const std::string& showId,
@@ -45,7 +37,7 @@ BRIXRequest::Ptr BRIXRequest::GameJoin(HTTPResponseDelegate delegate, const std:
     Json body = ShowBody();
     body.SetText("gameShowId", showId);
     SetIfAny(body, "gameId", gameId);
-    return Post(M::METHOD_BRIX_GAME_JOIN, std::move(delegate), body);
+    return Post<BRIXRequest>(M::METHOD_BRIX_GAME_JOIN, std::move(delegate), body);
 }
 
 BRIXRequest::Ptr BRIXRequest::AddPicks(HTTPResponseDelegate delegate, const std::string& gameId,
@@ -59,7 +51,7 @@ BRIXRequest::Ptr BRIXRequest::AddPicks(HTTPResponseDelegate delegate, const std:
     SetBoxes(body, "boxNos", boxNos);
     SetIfAny(body, "roundNo", roundNo);
     SetBoxes(body, "ebxNos", eliminatedBoxNos);
-    return Post(M::METHOD_BRIX_ADD_PICKS_V2, std::move(delegate), body);
+    return Post<BRIXRequest>(M::METHOD_BRIX_ADD_PICKS_V2, std::move(delegate), body);
 }
 
 BRIXRequest::Ptr BRIXRequest::AutoPick(HTTPResponseDelegate delegate, const std::string& gameId,
@@ -68,20 +60,20 @@ BRIXRequest::Ptr BRIXRequest::AutoPick(HTTPResponseDelegate delegate, const std:
     body.SetText("gameId", gameId);
     SetIfAny(body, "roundNo", roundNo);
     SetBoxes(body, "ebxNos", eliminatedBoxNos);
-    return Post(M::METHOD_BRIX_AUTO_PICK, std::move(delegate), body);
+    return Post<BRIXRequest>(M::METHOD_BRIX_AUTO_PICK, std::move(delegate), body);
 }
 
 BRIXRequest::Ptr BRIXRequest::GameSummary(HTTPResponseDelegate delegate, const std::string& episodeId) {
     Json body = Json::MakeObject();
     body.SetText("episodeId", episodeId);
-    return Post(M::METHOD_BRIX_Game_SUMMARY, std::move(delegate), body);
+    return Post<BRIXRequest>(M::METHOD_BRIX_Game_SUMMARY, std::move(delegate), body);
 }
 
 BRIXRequest::Ptr BRIXRequest::SwapPicks(HTTPResponseDelegate delegate, const std::string& gameId, int boxNo) {
     Json body = Json::MakeObject();
     body.SetText("gameId", gameId);
     body.SetText("boxNo", std::to_string(boxNo));
-    return Post(M::METHOD_BRIX_SWAP_PICKS, std::move(delegate), body);
+    return Post<BRIXRequest>(M::METHOD_BRIX_SWAP_PICKS, std::move(delegate), body);
 }
 
 } // namespace hv
