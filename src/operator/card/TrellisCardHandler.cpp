@@ -272,8 +272,7 @@ void TrellisCardHandler::WebViewJSCallback(const std::optional<WebViewContent>& 
     }
     if (key != kKxUser) return;
     // Only the sign-in page may link a card: the page in the view, as its load events told, not what a message says.
-    const std::string origin = result->URL ? OriginOf(*result->URL) : mLoadedOrigin;
-    if (mLoadedOrigin.empty() || origin != mLoadedOrigin || !TrellisSignInPage::IsSignInHost(mLoadedOrigin + "/")) {
+    if (!TrellisSignInPage::TakesTokenFrom(mLoadedOrigin, result->URL)) {
         LogWarning(kChannel, "a card token from a page off the sign-in host is dropped");
         return;
     }
