@@ -11,6 +11,7 @@
 #include "backend/Random.h"
 #include "backend/Request.h"
 #include "backend/Router.h"
+#include "backend/ServerClock.h"
 #include "backend/Service.h"
 #include "backend/ServiceContext.h"
 #include "backend/Store.h"
@@ -99,6 +100,7 @@ public:
         router.Post("/auth/convert-loyalty-to-trellis-dollars", [this](const Request& r) { return Convert(r, true); });
         router.Get(kSignInPage, [](const Request&) { return Page(); });
         router.Post("/pages/card-signin/check", [this](const Request& r) { return CheckCard(r); });
+        router.Post("/auth/self-exclusion", [this](const Request& r) { return SelfExclusion(r); });
     }
 
 private:
@@ -261,6 +263,36 @@ private:
         }
         mContext.store.Save();
         return Answer::Ok(Reply(*account, kSuccess, message));
+    }
+
+    /// {"type": MINUTE, HOUR, DAY, MONTH (30 days) or YEAR (365 days), "value": a whole count from 1} excludes the
+    /// player from then on: no sign-in opens a session until the end (see accounts::ExcludedUntil).
+    Answer SelfExclusion(const Request& request) {
+        Account* account = mContext.SessionAccount(request);
+        if (!account) return Answer::SessionLost();
+        struct Unit {
+            const char* name;
+            int64_t ms;
+        };
+        constexpr int64_t kMinute = 60'000, kDay = 24 * 60 * kMinute;
+        constexpr Unit kUnits[] = {
+            {"MINUTE", kMinute}, {"HOUR", 60 * kMinute}, {"DAY", kDay}, {"MONTH", 30 * kDay}, {"YEAR", 365 * kDay}};
+        const std::string type = request.json["type"].Text(), value = request.json["value"].Text();
+        const int64_t count = request.json["value"].Int();
+        const Unit* unit = nullptr;
+        for (const Unit& u : kUnits)
+            if (type == u.name) unit = &u;
+        if (!unit || count < 1 || count > 1000 || std::to_string(count) != value)
+            return Answer::Alert(alertcode::kSystemFail, "Enter how long you want to be excluded, as a whole number.");
+        const int64_t start = mContext.clock.EpochMs(), end = start + count * unit->ms;
+        OperatorData(*account).SetText("excludedUntil", std::to_string(end));
+        mContext.store.Save();
+        Json pref = Json::MakeObject();
+        pref.SetText("type", type).SetText("value", value);
+        pref.SetText("startDate", std::to_string(start)).SetText("endDate", std::to_string(end));
+        Json body = Json::MakeObject();
+        body.Set("sePref", pref);
+        return Answer::Ok(body);
     }
 
     ServiceContext& mContext;

@@ -12,13 +12,15 @@ struct CardPlayer {
     HttpClient& http;
     GuestPlayer player;
     std::string Token(std::string_view card, std::string_view pin) {
-        return http.Post("/pages/card-signin/check",
-                         MakeJson(R"({"card":")" + std::string(card) + R"(","pin":")" + std::string(pin) + "\"}"))
+        return http
+            .Post("/pages/card-signin/check",
+                  MakeJson(R"({"card":")" + std::string(card) + R"(","pin":")" + std::string(pin) + "\"}"))
             .json["token"]
             .Text();
     }
     Json Attach(std::string_view token) {
-        return http.Post("/auth/attach-trellis-card", WithToken(player, R"({"idNumber":")" + std::string(token) + "\"}"))
+        return http
+            .Post("/auth/attach-trellis-card", WithToken(player, R"({"idNumber":")" + std::string(token) + "\"}"))
             .json;
     }
     Json Convert(std::string_view route, std::string_view coins) {
@@ -26,8 +28,8 @@ struct CardPlayer {
     }
     Json Account() { return http.Get("/control/account?id=" + player.id).json; }
     void SetCoins(int64_t coins) {
-        http.Post("/control/account", MakeJson(R"({"id":")" + player.id + R"(","coins":")" + std::to_string(coins) +
-                                               "\"}"));
+        http.Post("/control/account",
+                  MakeJson(R"({"id":")" + player.id + R"(","coins":")" + std::to_string(coins) + "\"}"));
     }
 };
 
@@ -113,6 +115,36 @@ TEST(BackendOperator, TheProfileNamesTheSignInPageAndTheRowsOfTheCardItHas) {
     ann.Attach(ann.Token("70012345", "2468"));
     EXPECT_EQ(keys(), (std::vector<std::string>{"MZD:", "LC:", "CLCTC:CONVERT", "CLCTZD:CONVERT"}));
     EXPECT_NE(http.Get("/pages/card-signin").body.find("kxuser"), std::string::npos);
+}
+
+} // namespace hv
+
+namespace hv {
+
+TEST(BackendOperator, ASelfExclusionRefusesEverySignInUntilItEnds) {
+    TestBackend backend({}, true);
+    HttpClient http(backend.HttpPort());
+    GuestPlayer ann = Guest(http, "ann");
+    const auto exclude = [&](std::string_view type, std::string_view value) {
+        return http
+            .Post("/auth/self-exclusion",
+                  WithToken(ann, R"({"type":")" + std::string(type) + R"(","value":")" + std::string(value) + "\"}"))
+            .json;
+    };
+    for (auto [type, value] : {std::pair{"WEEK", "1"}, {"DAY", "0"}, {"DAY", "1.5"}, {"DAY", "x"}})
+        EXPECT_EQ(AlertCode(exclude(type, value)), "1001") << type << " " << value;
+    ann = Guest(http, "ann"); // a sign-in again, with a new session: the refusals excluded nobody
+
+    const auto signIn = [&] {
+        return AlertCode(http.Post("/auth/signin", MakeJson(R"({"provider":"GUST","udid":"ann","tos":"true"})")).json);
+    };
+    Json pref = exclude("HOUR", "2")["sePref"];
+    EXPECT_EQ(pref["endDate"].Int() - pref["startDate"].Int(), 2 * 3'600'000);
+    EXPECT_EQ(signIn(), "1001");
+    ASSERT_EQ(http.Post("/control/clock", MoveTo(2 * 3'600'000 - 1)).status, 200);
+    EXPECT_EQ(signIn(), "1001") << "a millisecond before the end";
+    ASSERT_EQ(http.Post("/control/clock", MoveTo(2 * 3'600'000)).status, 200);
+    EXPECT_EQ(signIn(), "");
 }
 
 } // namespace hv

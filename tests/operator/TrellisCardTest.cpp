@@ -1,6 +1,8 @@
 // The loyalty card's records, its sign-in page rules, the card screen's rows and the conversion picker.
+#include "base/DateTime.h"
 #include "base/Json.h"
 #include "engine/Object.h"
+#include "engine/Texts.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Label.h"
 #include "operator/card/LoyaltyCoinConversionPopupHandler.h"
@@ -8,6 +10,7 @@
 #include "operator/card/TrellisCardItemHandler.h"
 #include "operator/card/TrellisCardRequest.h"
 #include "operator/card/TrellisSignInPage.h"
+#include "operator/responsible/SelfExclusionPopupHandler.h"
 #include "support/EngineFixture.h"
 
 namespace hv::test {
@@ -72,12 +75,12 @@ TEST(TrellisSignIn, TheSessionGoesOnlyToTheSignInHostAndTokensOnlyComeFromIt) {
         const std::string& origin;
         bool opens;
     };
-    for (const Case& c : {Case{"http://127.0.0.1:8080/pages/card-signin", local, true},
-                          Case{"http://127.0.0.1:8081/pages/card-signin", local, false},
-                          Case{"https://evil.example.org/pages/card-signin", local, false},
-                          Case{"https://cards.example.org/login", secure, true},
-                          Case{"http://cards.example.org/login", secure, false},
-                          Case{"javascript:alert(1)", local, false}})
+    for (const Case& c :
+         {Case{"http://127.0.0.1:8080/pages/card-signin", local, true},
+          Case{"http://127.0.0.1:8081/pages/card-signin", local, false},
+          Case{"https://evil.example.org/pages/card-signin", local, false},
+          Case{"https://cards.example.org/login", secure, true}, Case{"http://cards.example.org/login", secure, false},
+          Case{"javascript:alert(1)", local, false}})
         EXPECT_EQ(TrellisSignInPage::Decorate(c.url, "ext-1", "tok", c.origin).has_value(), c.opens) << c.url;
 
     auto decorated = TrellisSignInPage::Decorate("http://127.0.0.1:8080/pages/card-signin?lang=en", "", "tok", local);
@@ -145,7 +148,8 @@ TEST_F(TrellisCardParts, ThePickerStepsBetweenItsBoundsAndCountsTheRateOncePerSt
     for (const Case& c : cases) {
         auto picker = Open<LoyaltyCoinConversionPopupHandler>("operator/TrellisConversionPopup");
         ASSERT_TRUE(picker);
-        picker->SetAsset(Value(), Args{Value(ParseRecord<TrellisConversionData>(c.block)), Value(std::string("CLCTZD"))});
+        picker->SetAsset(Value(),
+                         Args{Value(ParseRecord<TrellisConversionData>(c.block)), Value(std::string("CLCTZD"))});
         for (int i = 0; i < c.presses; ++i)
             picker->OnClickIncrement();
         SCOPED_TRACE(std::string(c.block) + " +" + std::to_string(c.presses));
@@ -156,6 +160,23 @@ TEST_F(TrellisCardParts, ThePickerStepsBetweenItsBoundsAndCountsTheRateOncePerSt
         EXPECT_EQ(picker->lblConvDollarValue->Text(), "$" + std::to_string(static_cast<int>(c.converted)));
         EXPECT_FALSE(picker->lblConvChipsValue->Owner()->ActiveInHierarchy()) << "dollars show, not chips";
     }
+}
+
+} // namespace hv::test
+
+namespace hv::test {
+
+TEST(SelfExclusion, TheEndIsToldInLocalTimeOnlyWhenItIsANumber) {
+    auto answer = [](std::string_view end) {
+        return ParseRecord<SelfExclusionData>(R"({"sePref":{"type":"DAY","value":"7","endDate":")" + std::string(end) +
+                                              "\"}}");
+    };
+    EXPECT_EQ(SelfExclusionPopupHandler::EndMessage(*answer("0")),
+              Text("SELFEX_UNTIL") + DateTime::Local(0).Format("yyyy-MM-dd HH:mm"));
+    EXPECT_EQ(SelfExclusionPopupHandler::EndMessage(*answer("soon")), std::nullopt);
+    EXPECT_EQ(SelfExclusionPopupHandler::EndMessage(*answer("")), std::nullopt);
+    EXPECT_EQ(SelfExclusionPopupHandler::TimeList(),
+              (std::vector<std::string>{"MINUTE", "HOUR", "DAY", "MONTH", "YEAR"}));
 }
 
 } // namespace hv::test

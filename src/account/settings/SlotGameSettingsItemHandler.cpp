@@ -8,9 +8,10 @@
 #include "account/settings/SlotGameSettings.h"
 #include "app/config/SlotPopupConfig.h"
 #include "app/core/GorvikUtils.h"
-#include "app/core/NotYetAvailable.h"
 #include "app/core/UserProperty.h"
 #include "app/nav/ZentSceneManager.h"
+#include "engine/Assets.h"
+#include "engine/Engine.h"
 #include "engine/Log.h"
 #include "engine/Texts.h"
 #include "engine/widgets/Button.h"
@@ -23,6 +24,7 @@
 #include "messages/ServerCall.h"
 #include "messages/StatusDialog.h"
 #include "net/AlertDialogInfo.h"
+#include "operator/responsible/SelfExclusionPopupHandler.h"
 #include "ui/controls/SwipeToggleComponent.h"
 
 namespace hv {
@@ -35,7 +37,6 @@ constexpr const char* kChannel = "account";
 constexpr int kSupportIdLength = 8;
 constexpr const char* kContinue = "CONTINUE";
 constexpr const char* kCancel = "CANCEL";
-constexpr const char* kSelfExclusionFeature = "SETTINGS_FEATURE_SELF_EXCLUSION";
 
 } // namespace
 
@@ -335,7 +336,15 @@ void SlotGameSettingsItemHandler::CloseRealMoneyAccountListner(const HTTPRespons
         if (response.alertinfo) AlertDialog::Create(response.alertinfo);
 }
 
-// The self-exclusion screen is the operator's.
-void SlotGameSettingsItemHandler::SelfExclusion() { NotYetAvailable(kSelfExclusionFeature); }
+// The self-exclusion pop-up closes the settings too once the server has answered.
+void SlotGameSettingsItemHandler::SelfExclusion() {
+    Ref<Object> canvas = ZentSceneManager::LocalPopupCanvas();
+    Assets& assets = Engine::Get().GetAssets();
+    if (!canvas || !assets.HasTemplate(SelfExclusionPopupHandler::kTemplate)) return;
+    Ref<Object> popup = assets.Instantiate(SelfExclusionPopupHandler::kTemplate, canvas);
+    Ref<Object> settings = settingHandler ? Ref<Object>(settingHandler->Owner()) : Ref<Object>();
+    if (auto handler = popup->GetInChildren<SelfExclusionPopupHandler>(true))
+        handler->SetAsset(Value(Ref<Component>(this)), Args{Value(settings)});
+}
 
 } // namespace hv
