@@ -40,6 +40,8 @@ constexpr int64_t kCoinStep = 100;
 constexpr int64_t kChipsPerStep = 1'000;
 constexpr int64_t kDollarsPerStep = 1;
 constexpr int64_t kMaxCoinsPerConversion = 10'000;
+constexpr const char* kSweepstakesId = "spring";
+constexpr int64_t kLinkEntries = 5;
 
 /// The programme's test cards: number, PIN, holder and tier.
 struct TestCard {
@@ -101,6 +103,7 @@ public:
         router.Get(kSignInPage, [](const Request&) { return Page(); });
         router.Post("/pages/card-signin/check", [this](const Request& r) { return CheckCard(r); });
         router.Post("/auth/self-exclusion", [this](const Request& r) { return SelfExclusion(r); });
+        router.Post("/sweepstakes/sweep-stakes", [this](const Request& r) { return Sweepstakes(r); });
     }
 
 private:
@@ -292,6 +295,40 @@ private:
         pref.SetText("startDate", std::to_string(start)).SetText("endDate", std::to_string(end));
         Json body = Json::MakeObject();
         body.Set("sePref", pref);
+        return Answer::Ok(body);
+    }
+
+    /// {"sweepStakeId": "spring"}: the resort's spring draw. Entries come from what the player did with the loyalty
+    /// programme (a linked card, each coin conversion); the winners are those of the last draw.
+    Answer Sweepstakes(const Request& request) {
+        Account* account = mContext.SessionAccount(request);
+        if (!account) return Answer::SessionLost();
+        if (request.json["sweepStakeId"].Text() != kSweepstakesId)
+            return Answer::Alert(alertcode::kSystemFail, "This draw is over.");
+        Json mine = OperatorData(*account);
+        const int64_t linkEntries = LinkedCard(*account) ? kLinkEntries : 0;
+        const int64_t convertEntries = mine["conversions"].Int();
+        const auto way = [](std::string_view msg, int64_t entries) {
+            Json row = Json::MakeObject();
+            row.SetText("msg", msg).SetText("entry", std::to_string(entries));
+            return row;
+        };
+        Json ways = Json::MakeArray();
+        ways.Push(way("Link your loyalty card: 5 entries", linkEntries));
+        ways.Push(way("Convert loyalty coins: 1 entry each time", convertEntries));
+        Json winners = Json::MakeArray();
+        for (const auto& [rank, prize] : {std::pair{"1st  Mara V.", "2,000,000 chips"},
+                                          {"2nd  Theo K.", "750,000 chips"},
+                                          {"3rd  June P.", "250,000 chips"}}) {
+            Json row = Json::MakeObject();
+            row.SetText("rank", rank).SetText("prizeValue", prize);
+            winners.Push(row);
+        }
+        Json body = Json::MakeObject();
+        body.SetText("title", "SPRING SWEEPSTAKES").SetText("hdr", "Entries close on 31 March. Play chips only.");
+        body.SetText("tosUrl", mContext.BaseUrl() + "/pages/terms").SetText("tosTitle", "Sweepstakes rules");
+        body.Set("userSweepStakes", way("Your entries", linkEntries + convertEntries));
+        body.Set("sweepstakes", ways).Set("winners", winners);
         return Answer::Ok(body);
     }
 

@@ -98,6 +98,10 @@ void TrellisCardHandler::ViewTrellisCardListener(const LoyaltyProfile& profile) 
 }
 
 void TrellisCardHandler::OpenLinkPage(const std::string& url) {
+    if (!TrellisSignInPage::IsSignInHost(url)) {
+        LogWarning(kChannel, "the card sign-in page {} is not on the sign-in host", TrellisSignInPage::ForLog(url));
+        return;
+    }
     auto profile = std::make_shared<LoyaltyProfile>();
     profile->openIdUrl = url;
     if (auto screen = OpenPopup(kTemplate, Args{Value(profile)}))
