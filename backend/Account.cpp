@@ -2,6 +2,7 @@
 #include "backend/DailyBonus.h"
 #include "backend/Log.h"
 #include "backend/Mailer.h"
+#include "backend/Operator.h"
 #include "backend/Purchases.h"
 #include "backend/Request.h"
 #include "backend/ServerClock.h"
@@ -297,6 +298,7 @@ Answer SignedIn(ServiceContext& context, Account& account, const Request& reques
     Json body = Json::MakeObject();
     body.Set("sessionInfo", session).Set("userInfo", account.UserInfo()).Set("lobby", context.LobbyBlock());
     if (account.data[kStarterKey].Bool()) body.Set("starterChips", StarterOffers());
+    if (Json prompt = loyalty::TakeCardPrompt(context); prompt.IsPresent()) body.Set("kxMigPopUp", prompt);
     Answer answer = Answer::Ok(body);
     answer.headers.emplace_back("Set-Cookie", "JSESSIONID=" + account.cookie + "; Path=/; HttpOnly");
     return answer;

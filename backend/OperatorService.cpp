@@ -8,6 +8,7 @@
 // reference of its own, so a repeated answer never pays twice.
 #include "backend/Account.h"
 #include "backend/Answer.h"
+#include "backend/Operator.h"
 #include "backend/Random.h"
 #include "backend/Request.h"
 #include "backend/Router.h"
@@ -91,6 +92,24 @@ Json OperatorData(Account& account) {
 
 } // namespace
 
+namespace loyalty {
+
+Json TakeCardPrompt(ServiceContext& context) {
+    Json section = context.store.Section(kSection);
+    if (!section.Remove("cardPrompt")) return Json();
+    Json desc = Json::MakeArray();
+    desc.PushText("Link your resort loyalty card and get 50,000 chips as a welcome gift.");
+    Json actions = Json::MakeArray();
+    actions.Push(Json::MakeObject().SetText("button", "LINK NOW").SetText("command", "LINK"));
+    actions.Push(Json::MakeObject().SetText("button", "LATER").SetText("command", "LATER"));
+    Json prompt = Json::MakeObject();
+    prompt.SetText("title", "Got a loyalty card?").SetText("subTitle", "Halvern Rewards Club");
+    prompt.SetText("openIdUrl", context.BaseUrl() + kSignInPage).Set("desc", desc).Set("actions", actions);
+    return prompt;
+}
+
+} // namespace loyalty
+
 class OperatorService final : public Service {
 public:
     explicit OperatorService(ServiceContext& context) : mContext(context) {}
@@ -104,6 +123,10 @@ public:
         router.Post("/pages/card-signin/check", [this](const Request& r) { return CheckCard(r); });
         router.Post("/auth/self-exclusion", [this](const Request& r) { return SelfExclusion(r); });
         router.Post("/sweepstakes/sweep-stakes", [this](const Request& r) { return Sweepstakes(r); });
+        router.Post("/control/card-prompt", [this](const Request&) {
+            mContext.store.Section(kSection).SetText("cardPrompt", "true");
+            return Answer::Empty();
+        });
     }
 
 private:
