@@ -7,6 +7,7 @@
 #include "engine/Object.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Label.h"
+#include "operator/OperatorPopups.h"
 #include "operator/card/TrellisCardHandler.h"
 
 namespace hv {
@@ -41,14 +42,7 @@ bool TrellisCardLinkPopup::isTrelliscardConfirmLinked() {
     auto pending = std::move(UserProperty::LinkTrellisCardPopupInfo);
     UserProperty::LinkTrellisCardPopupInfo = nullptr;
     if (!pending) return false;
-    Ref<Object> canvas = ZentSceneManager::LocalPopupCanvas();
-    Assets& assets = Engine::Get().GetAssets();
-    if (!canvas || !assets.HasTemplate(kTemplate)) return false;
-    Ref<Object> popup = assets.Instantiate(kTemplate, canvas);
-    auto prompt = popup->GetInChildren<TrellisCardLinkPopup>(true);
-    if (!prompt) return false;
-    prompt->SetAsset(Value(), Args{Value(pending)});
-    return true;
+    return static_cast<bool>(operatorui::OpenPopup(kTemplate, Args{Value(pending)}));
 }
 
 void TrellisCardLinkPopup::SetAsset(Value, const Args& data) {

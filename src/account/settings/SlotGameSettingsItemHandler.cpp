@@ -24,6 +24,7 @@
 #include "messages/ServerCall.h"
 #include "messages/StatusDialog.h"
 #include "net/AlertDialogInfo.h"
+#include "operator/OperatorPopups.h"
 #include "operator/responsible/SelfExclusionPopupHandler.h"
 #include "ui/controls/SwipeToggleComponent.h"
 
@@ -338,13 +339,8 @@ void SlotGameSettingsItemHandler::CloseRealMoneyAccountListner(const HTTPRespons
 
 // The self-exclusion pop-up closes the settings too once the server has answered.
 void SlotGameSettingsItemHandler::SelfExclusion() {
-    Ref<Object> canvas = ZentSceneManager::LocalPopupCanvas();
-    Assets& assets = Engine::Get().GetAssets();
-    if (!canvas || !assets.HasTemplate(SelfExclusionPopupHandler::kTemplate)) return;
-    Ref<Object> popup = assets.Instantiate(SelfExclusionPopupHandler::kTemplate, canvas);
     Ref<Object> settings = settingHandler ? Ref<Object>(settingHandler->Owner()) : Ref<Object>();
-    if (auto handler = popup->GetInChildren<SelfExclusionPopupHandler>(true))
-        handler->SetAsset(Value(Ref<Component>(this)), Args{Value(settings)});
+    operatorui::OpenPopup(SelfExclusionPopupHandler::kTemplate, Args{Value(settings)}, Value(Ref<Component>(this)));
 }
 
 } // namespace hv

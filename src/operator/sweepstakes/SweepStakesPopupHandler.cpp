@@ -1,11 +1,11 @@
 #include "operator/sweepstakes/SweepStakesPopupHandler.h"
-#include "app/nav/ZentSceneManager.h"
 #include "engine/Assets.h"
 #include "engine/Engine.h"
 #include "engine/widgets/Label.h"
 #include "media/web/WebViewController.h"
 #include "messages/ServerCall.h"
 #include "net/AuthRequest.h"
+#include "operator/OperatorPopups.h"
 
 namespace hv {
 
@@ -14,9 +14,7 @@ HV_COMPONENT(SweepStakesItemHandler);
 
 namespace {
 
-void ShowText(const Ref<Label>& label, const std::string& text) {
-    if (label && !text.empty()) label->SetText(text);
-}
+using operatorui::ShowText;
 
 /// Fills `list` with one `rowTemplate` row an item, each given [item].
 template <class T>
@@ -54,12 +52,7 @@ void SweepStakesPopupHandler::GetSweepStakes(const std::string& sweepId) {
     body.SetText("sweepStakeId", sweepId);
     request->AddData(body);
     ServerCall::Send(request, Callback<const Json&>::Function([](const Json& answer) {
-                         Ref<Object> canvas = ZentSceneManager::LocalPopupCanvas();
-                         Assets& assets = Engine::Get().GetAssets();
-                         if (!canvas || !assets.HasTemplate(kTemplate)) return;
-                         Ref<Object> popup = assets.Instantiate(kTemplate, canvas);
-                         if (auto handler = popup->GetInChildren<SweepStakesPopupHandler>(true))
-                             handler->SetAsset(Value(), Args{Value(SweepStakesData::Parse(answer.Dump()))});
+                         operatorui::OpenPopup(kTemplate, Args{Value(SweepStakesData::Parse(answer.Dump()))});
                      }));
 }
 
