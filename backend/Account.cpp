@@ -3,11 +3,14 @@
 #include "backend/Log.h"
 #include "backend/Mailer.h"
 #include "backend/Profiles.h"
+#include "backend/Operator.h"
 #include "backend/Purchases.h"
 #include "backend/Request.h"
+#include "backend/ServerClock.h"
 #include "backend/ServiceContext.h"
 #include "backend/Sessions.h"
 #include "backend/Store.h"
+#include "base/DateTime.h"
 
 #include <sodium.h>
 
@@ -230,6 +233,10 @@ bool MayConfirmLater(const Account& account, const std::string& device) {
 std::string SessionDevice(const Account& account) { return account.data[kSessionDeviceKey].Text(); }
 
 Answer OpenSession(ServiceContext& context, Account& account, const Request& request) {
+    // A player who excluded themself gets no session, by any sign-in, until the exclusion ends.
+    if (const int64_t until = account.data["operator"]["excludedUntil"].Int(); until > context.clock.EpochMs())
+        return Answer::Alert(alertcode::kSystemFail, "You have excluded yourself from play until " +
+                                                         DateTime::Utc(until).Format("yyyy-MM-dd HH:mm") + " UTC.");
     if (request.json["tos"].Text() == "true") account.tos = true;
     if (std::string device = request.json["udid"].Text(); !device.empty())
         account.data.SetText(kSessionDeviceKey, device);
@@ -297,6 +304,7 @@ Answer SignedIn(ServiceContext& context, Account& account, const Request& reques
         .Set("userInfo", account.UserInfo(context.BaseUrl()))
         .Set("lobby", context.LobbyBlock());
     if (account.data[kStarterKey].Bool()) body.Set("starterChips", StarterOffers());
+    if (Json prompt = loyalty::TakeCardPrompt(context); prompt.IsPresent()) body.Set("kxMigPopUp", prompt);
     Answer answer = Answer::Ok(body);
     answer.headers.emplace_back("Set-Cookie", "JSESSIONID=" + account.cookie + "; Path=/; HttpOnly");
     return answer;

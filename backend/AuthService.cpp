@@ -150,6 +150,8 @@ private:
         Answer answer = live ? accounts::SignedIn(mContext, *account, request) : Answer::Empty();
         Json body = Json::Parse(answer.body);
         body.Set("hvlandingDetails", landing::Details(mContext));
+        // The helpline again at the top, where the client keeps it for the consent step of the sign-in.
+        body.Set("gambling", body["hvlandingDetails"]["gambling"].Clone());
         Json policy = Json::MakeObject();
         policy.SetText("text", "I agree to the prize draw licensor's terms.")
             .SetText("policyText", "Licensor's privacy policy")

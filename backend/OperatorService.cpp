@@ -9,9 +9,11 @@
 #include "backend/Account.h"
 #include "backend/Answer.h"
 #include "backend/LoyaltyCards.h"
+#include "backend/Operator.h"
 #include "backend/Random.h"
 #include "backend/Request.h"
 #include "backend/Router.h"
+#include "backend/ServerClock.h"
 #include "backend/Service.h"
 #include "backend/ServiceContext.h"
 #include "backend/Store.h"
@@ -40,6 +42,8 @@ constexpr int64_t kCoinStep = 100;
 constexpr int64_t kChipsPerStep = 1'000;
 constexpr int64_t kDollarsPerStep = 1;
 constexpr int64_t kMaxCoinsPerConversion = 10'000;
+constexpr const char* kSweepstakesId = "spring";
+constexpr int64_t kLinkEntries = 5;
 
 /// The programme's test cards: number, PIN, holder and tier.
 struct TestCard {
@@ -91,6 +95,23 @@ Json OperatorData(Account& account) {
 
 class OperatorService;
 static OperatorService* gService = nullptr;
+namespace loyalty {
+
+Json TakeCardPrompt(ServiceContext& context) {
+    Json section = context.store.Section(kSection);
+    if (!section.Remove("cardPrompt")) return Json();
+    Json desc = Json::MakeArray();
+    desc.PushText("Link your resort loyalty card and get 50,000 chips as a welcome gift.");
+    Json actions = Json::MakeArray();
+    actions.Push(Json::MakeObject().SetText("button", "LINK NOW").SetText("command", "LINK"));
+    actions.Push(Json::MakeObject().SetText("button", "LATER").SetText("command", "LATER"));
+    Json prompt = Json::MakeObject();
+    prompt.SetText("title", "Got a loyalty card?").SetText("subTitle", "Halvern Rewards Club");
+    prompt.SetText("openIdUrl", context.BaseUrl() + kSignInPage).Set("desc", desc).Set("actions", actions);
+    return prompt;
+}
+
+} // namespace loyalty
 
 class OperatorService final : public Service {
 public:
@@ -107,6 +128,12 @@ public:
         router.Post("/auth/convert-loyalty-to-trellis-dollars", [this](const Request& r) { return Convert(r, true); });
         router.Get(kSignInPage, [](const Request&) { return Page(); });
         router.Post("/pages/card-signin/check", [this](const Request& r) { return CheckCard(r); });
+        router.Post("/auth/self-exclusion", [this](const Request& r) { return SelfExclusion(r); });
+        router.Post("/sweepstakes/sweep-stakes", [this](const Request& r) { return Sweepstakes(r); });
+        router.Post("/control/card-prompt", [this](const Request&) {
+            mContext.store.Section(kSection).SetText("cardPrompt", "true");
+            return Answer::Empty();
+        });
     }
 
 private:
@@ -261,6 +288,70 @@ private:
         }
         mContext.store.Save();
         return Answer::Ok(Reply(*account, kSuccess, message));
+    }
+
+    /// {"type": MINUTE, HOUR, DAY, MONTH (30 days) or YEAR (365 days), "value": a whole count from 1} excludes the
+    /// player from then on: no sign-in opens a session until the end (see accounts::ExcludedUntil).
+    Answer SelfExclusion(const Request& request) {
+        Account* account = mContext.SessionAccount(request);
+        if (!account) return Answer::SessionLost();
+        struct Unit {
+            const char* name;
+            int64_t ms;
+        };
+        constexpr int64_t kMinute = 60'000, kDay = 24 * 60 * kMinute;
+        constexpr Unit kUnits[] = {
+            {"MINUTE", kMinute}, {"HOUR", 60 * kMinute}, {"DAY", kDay}, {"MONTH", 30 * kDay}, {"YEAR", 365 * kDay}};
+        const std::string type = request.json["type"].Text(), value = request.json["value"].Text();
+        const int64_t count = request.json["value"].Int();
+        const Unit* unit = nullptr;
+        for (const Unit& u : kUnits)
+            if (type == u.name) unit = &u;
+        if (!unit || count < 1 || count > 1000 || std::to_string(count) != value)
+            return Answer::Alert(alertcode::kSystemFail, "Enter how long you want to be excluded, as a whole number.");
+        const int64_t start = mContext.clock.EpochMs(), end = start + count * unit->ms;
+        OperatorData(*account).SetText("excludedUntil", std::to_string(end));
+        mContext.store.Save();
+        Json pref = Json::MakeObject();
+        pref.SetText("type", type).SetText("value", value);
+        pref.SetText("startDate", std::to_string(start)).SetText("endDate", std::to_string(end));
+        Json body = Json::MakeObject();
+        body.Set("sePref", pref);
+        return Answer::Ok(body);
+    }
+
+    /// {"sweepStakeId": "spring"}: the resort's spring draw. Entries come from what the player did with the loyalty
+    /// programme (a linked card, each coin conversion); the winners are those of the last draw.
+    Answer Sweepstakes(const Request& request) {
+        Account* account = mContext.SessionAccount(request);
+        if (!account) return Answer::SessionLost();
+        if (request.json["sweepStakeId"].Text() != kSweepstakesId)
+            return Answer::Alert(alertcode::kSystemFail, "This draw is over.");
+        Json mine = OperatorData(*account);
+        const int64_t linkEntries = LinkedCard(*account) ? kLinkEntries : 0;
+        const int64_t convertEntries = mine["conversions"].Int();
+        const auto way = [](std::string_view msg, int64_t entries) {
+            Json row = Json::MakeObject();
+            row.SetText("msg", msg).SetText("entry", std::to_string(entries));
+            return row;
+        };
+        Json ways = Json::MakeArray();
+        ways.Push(way("Link your loyalty card: 5 entries", linkEntries));
+        ways.Push(way("Convert loyalty coins: 1 entry each time", convertEntries));
+        Json winners = Json::MakeArray();
+        for (const auto& [rank, prize] : {std::pair{"1st  Mara V.", "2,000,000 chips"},
+                                          {"2nd  Theo K.", "750,000 chips"},
+                                          {"3rd  June P.", "250,000 chips"}}) {
+            Json row = Json::MakeObject();
+            row.SetText("rank", rank).SetText("prizeValue", prize);
+            winners.Push(row);
+        }
+        Json body = Json::MakeObject();
+        body.SetText("title", "SPRING SWEEPSTAKES").SetText("hdr", "Entries close on 31 March. Play chips only.");
+        body.SetText("tosUrl", mContext.BaseUrl() + "/pages/terms").SetText("tosTitle", "Sweepstakes rules");
+        body.Set("userSweepStakes", way("Your entries", linkEntries + convertEntries));
+        body.Set("sweepstakes", ways).Set("winners", winners);
+        return Answer::Ok(body);
     }
 
     ServiceContext& mContext;

@@ -136,6 +136,8 @@ void AlertDialogItem::Press(const AlertDialogAction* action) {
     if (action) {
         info->command = action->Command;
         info->Values = action->Values;
+        // A button's own content is what its command reads (a page address, a draw's id), as on other pop-ups.
+        if (action->Content.IsPresent()) info->data = action->Content;
     }
     LogInfo(kChannel, "[Alert Dialouge] command: {}", info->command);
     if (info->actionCB) {

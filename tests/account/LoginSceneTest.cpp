@@ -145,8 +145,9 @@ TEST_F(LoginSceneTest, ASignInKeepsTheLoyaltyPromptForTheLobbyAndHandsItsGeofenc
     // An answer without the prompt keeps the one stored; the lobby's question forgets it.
     Manager()->LoginResponse(LoginStatus::Success, nullptr, AutheticationResponse::ToJson("{}"));
     EXPECT_TRUE(UserProperty::LinkTrellisCardPopupInfo);
-    EXPECT_FALSE(TrellisCardLinkPopup::isTrelliscardConfirmLinked()) << "no card screen takes over the lobby yet";
+    EXPECT_TRUE(TrellisCardLinkPopup::isTrelliscardConfirmLinked()) << "the lobby's question shows the prompt";
     EXPECT_FALSE(UserProperty::LinkTrellisCardPopupInfo);
+    EXPECT_FALSE(TrellisCardLinkPopup::isTrelliscardConfirmLinked()) << "once";
 }
 
 TEST_F(LoginSceneTest, TheWelcomePopUpIsChosenByTheOffersAndCollectingSignsInOnce) {

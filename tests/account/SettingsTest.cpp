@@ -221,7 +221,7 @@ TEST_F(SettingsRowTest, TheTemplatesOwnRowsShowWhenTheMenuListsThemAndSendTheirC
     EXPECT_EQ(handler->_MenuTable->ChildCount(), 1u) << "only the sound row is built";
     ASSERT_TRUE(row("SettingsRow_lemail")->ActiveSelf());
     EXPECT_TRUE(row("SettingsRow_clsacct")->ActiveSelf());
-    EXPECT_FALSE(row("SettingsRow_selfex")) << "self exclusion makes no row in this pop-up, though the menu lists it";
+    EXPECT_TRUE(row("SettingsRow_selfex")->ActiveSelf());
     auto news = row("SettingsRow_lemail")->Get<SlotGameSettingsItemHandler>();
     EXPECT_FALSE(news->_Toggle->IsOn());
     EXPECT_EQ(news->_Title->Text(), "News");

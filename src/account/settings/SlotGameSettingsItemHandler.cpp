@@ -8,9 +8,10 @@
 #include "account/settings/SlotGameSettings.h"
 #include "app/config/SlotPopupConfig.h"
 #include "app/core/GorvikUtils.h"
-#include "app/core/NotYetAvailable.h"
 #include "app/core/UserProperty.h"
 #include "app/nav/ZentSceneManager.h"
+#include "engine/Assets.h"
+#include "engine/Engine.h"
 #include "engine/Log.h"
 #include "engine/Texts.h"
 #include "engine/widgets/Button.h"
@@ -23,6 +24,8 @@
 #include "messages/ServerCall.h"
 #include "messages/StatusDialog.h"
 #include "net/AlertDialogInfo.h"
+#include "operator/OperatorPopups.h"
+#include "operator/responsible/SelfExclusionPopupHandler.h"
 #include "ui/controls/SwipeToggleComponent.h"
 
 namespace hv {
@@ -35,7 +38,6 @@ constexpr const char* kChannel = "account";
 constexpr int kSupportIdLength = 8;
 constexpr const char* kContinue = "CONTINUE";
 constexpr const char* kCancel = "CANCEL";
-constexpr const char* kSelfExclusionFeature = "SETTINGS_FEATURE_SELF_EXCLUSION";
 
 } // namespace
 
@@ -335,7 +337,10 @@ void SlotGameSettingsItemHandler::CloseRealMoneyAccountListner(const HTTPRespons
         if (response.alertinfo) AlertDialog::Create(response.alertinfo);
 }
 
-// The self-exclusion screen is the operator's.
-void SlotGameSettingsItemHandler::SelfExclusion() { NotYetAvailable(kSelfExclusionFeature); }
+// The self-exclusion pop-up closes the settings too once the server has answered.
+void SlotGameSettingsItemHandler::SelfExclusion() {
+    Ref<Object> settings = settingHandler ? Ref<Object>(settingHandler->Owner()) : Ref<Object>();
+    operatorui::OpenPopup(SelfExclusionPopupHandler::kTemplate, Args{Value(settings)}, Value(Ref<Component>(this)));
+}
 
 } // namespace hv

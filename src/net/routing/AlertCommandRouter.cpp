@@ -28,6 +28,7 @@
 #include "net/rts/RtsManager.h"
 #include "net/rts/RtsRequest.h"
 #include "operator/card/TrellisCardHandler.h"
+#include "operator/sweepstakes/SweepStakesPopupHandler.h"
 #include "slots/records/SlotGamePlayMode.h"
 
 #include <algorithm>
@@ -48,7 +49,6 @@ constexpr const char kFriends[] = "LOBBY_FEATURE_FRIENDS";
 constexpr const char kGifts[] = "ROUTER_FEATURE_GIFTS";
 constexpr const char kVip[] = "ROUTER_FEATURE_VIP";
 constexpr const char kLeaderboard[] = "ROUTER_FEATURE_LEADERBOARD";
-constexpr const char kSweepstakes[] = "ROUTER_FEATURE_SWEEPSTAKES";
 constexpr const char kLinks[] = "ROUTER_FEATURE_LINKS";
 constexpr const char kSports[] = "LOBBY_FEATURE_SPORTS";
 constexpr const char* kClassicMode = "classic";
@@ -130,10 +130,7 @@ void Back(const Info& info) { GorvikUtils::Log("Alert : " + (info.message ? info
 
 void BuyChips(const Info&) { AppNeighbours::Call(AppNeighbours::Get().buyChips); }
 
-void Sweepstakes(const Info& info) {
-    if (DataText(info, "sweepStakeId").empty()) return;
-    NotYetAvailable(kSweepstakes);
-}
+void Sweepstakes(const Info& info) { SweepStakesPopupHandler::GetSweepStakes(DataText(info, "sweepStakeId")); }
 
 void LoadUrl(const Info& info) { OpenInBrowser(DataText(info, "url")); }
 

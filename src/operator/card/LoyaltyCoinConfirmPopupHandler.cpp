@@ -9,9 +9,9 @@
 #include "messages/AlertDialog.h"
 #include "messages/ServerCall.h"
 #include "net/AlertDialogInfo.h"
+#include "operator/OperatorPopups.h"
 #include "operator/card/LoyaltyCoinConversionPopupHandler.h"
 #include "operator/card/TrellisCardRequest.h"
-#include "ui/effects/ZentAbstractAnimation.h"
 
 namespace hv {
 
@@ -89,15 +89,9 @@ void LoyaltyCoinConfirmPopupHandler::ConversionListener(const AttachTrellisCardR
     AlertDialog::Create(AlertDialogInfo::GetSimpleAlertDialog(reply.message));
     if (reply.status == AttachTrellisCardResponse::kFailure) return;
     const double now = Engine::Get().GetClock().RealSinceStart();
-    if (!reply.balance.empty() && itemKey == TrellisItemKeys::CLCTC) {
-        auto update = BalanceUpdate::Of(reply.balance, now);
-        if (_chipIcon) {
-            auto flight = std::make_shared<ZentAnimationProperties>();
-            flight->StartPosition = CanvasPositionOf(*_chipIcon);
-            update = update->With(flight, now);
-        }
-        BroadcastManager::BroadcastMessage(BroadcastKeys::ChipBalance, Args{Value(update)});
-    }
+    if (!reply.balance.empty() && itemKey == TrellisItemKeys::CLCTC)
+        BroadcastManager::BroadcastMessage(BroadcastKeys::ChipBalance,
+                                           Args{Value(operatorui::ChipsFrom(reply.balance, _chipIcon))});
     if (!reply.coins.empty())
         BroadcastManager::BroadcastMessage(BroadcastKeys::LoyaltyBalance,
                                            Args{Value(BalanceUpdate::Of(reply.coins, now))});

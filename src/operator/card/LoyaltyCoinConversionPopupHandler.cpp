@@ -1,10 +1,10 @@
 #include "operator/card/LoyaltyCoinConversionPopupHandler.h"
 #include "app/core/GorvikUtils.h"
-#include "app/nav/ZentSceneManager.h"
 #include "engine/Assets.h"
 #include "engine/Engine.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Label.h"
+#include "operator/OperatorPopups.h"
 
 namespace hv {
 
@@ -99,14 +99,10 @@ void LoyaltyCoinConversionPopupHandler::ChangeCoinValue() {
 }
 
 void LoyaltyCoinConversionPopupHandler::OnClickConvert() {
-    Ref<Object> canvas = ZentSceneManager::LocalPopupCanvas();
-    Assets& assets = Engine::Get().GetAssets();
-    if (!canvas || !assets.HasTemplate(kConfirmTemplate)) return;
-    Ref<Object> popup = assets.Instantiate(kConfirmTemplate, canvas);
-    if (auto parser = popup->GetInChildren<AssetParser>(true))
-        parser->SetAsset(Value(Ref<Component>(this)),
-                         Args{Value(mConversionData), Value(itemKey), Value(pInfo),
-                              Value(std::vector<double>{chngCoinVal, chngConversionRateVal}), Value(parentGo)});
+    operatorui::OpenPopup(kConfirmTemplate,
+                          Args{Value(mConversionData), Value(itemKey), Value(pInfo),
+                               Value(std::vector<double>{chngCoinVal, chngConversionRateVal}), Value(parentGo)},
+                          Value(Ref<Component>(this)));
 }
 
 } // namespace hv

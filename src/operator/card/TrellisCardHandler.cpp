@@ -19,6 +19,7 @@
 #include "messages/StatusDialog.h"
 #include "net/AlertDialogInfo.h"
 #include "net/NetNeighbours.h"
+#include "operator/OperatorPopups.h"
 #include "operator/card/TrellisCardRequest.h"
 #include "operator/card/TrellisSignInPage.h"
 
@@ -39,25 +40,7 @@ void Show(const Ref<Object>& object, bool on) {
     if (object) object->SetActive(on);
 }
 
-void ShowText(const Ref<Label>& label, const std::string& text) {
-    if (label && !text.empty()) label->SetText(text);
-}
-
 void ShowSimpleAlert(const std::string& text) { AlertDialog::Create(AlertDialogInfo::GetSimpleAlertDialog(text)); }
-
-/// Instantiates `name` on the scene's pop-up canvas and hands it `data`; the handler, or nothing.
-Ref<AssetParser> OpenPopup(const char* name, const Args& data, Value target = Value()) {
-    Ref<Object> canvas = ZentSceneManager::LocalPopupCanvas();
-    Assets& assets = Engine::Get().GetAssets();
-    if (!canvas || !assets.HasTemplate(name)) {
-        LogError(kChannel, "trellis card popup asset is not configured");
-        return nullptr;
-    }
-    Ref<Object> popup = assets.Instantiate(name, canvas);
-    Ref<AssetParser> parser(popup->GetInChildren<AssetParser>(true));
-    if (parser) parser->SetAsset(target, data);
-    return parser;
-}
 
 } // namespace
 
@@ -94,13 +77,17 @@ void TrellisCardHandler::OnClickViewTrellisCard() {
 }
 
 void TrellisCardHandler::ViewTrellisCardListener(const LoyaltyProfile& profile) {
-    OpenPopup(kTemplate, Args{Value(std::make_shared<LoyaltyProfile>(profile))});
+    operatorui::OpenPopup(kTemplate, Args{Value(std::make_shared<LoyaltyProfile>(profile))});
 }
 
 void TrellisCardHandler::OpenLinkPage(const std::string& url) {
+    if (!TrellisSignInPage::IsSignInHost(url)) {
+        LogWarning(kChannel, "the card sign-in page {} is not on the sign-in host", TrellisSignInPage::ForLog(url));
+        return;
+    }
     auto profile = std::make_shared<LoyaltyProfile>();
     profile->openIdUrl = url;
-    if (auto screen = OpenPopup(kTemplate, Args{Value(profile)}))
+    if (auto screen = operatorui::OpenPopup(kTemplate, Args{Value(profile)}))
         if (auto* card = dynamic_cast<TrellisCardHandler*>(screen.Get())) card->OnClickAttachTrellisCard(url);
 }
 
@@ -133,7 +120,7 @@ void TrellisCardHandler::SetAsset(Value, const Args& data) {
     auto profile = data[0].As<LoyaltyProfile>();
     if (!profile) return;
     mProfileInfo = profile;
-    ShowText(lblChips, GorvikUtils::ConvertWesternFormat(std::string_view(profile->chips)));
+    operatorui::ShowText(lblChips, GorvikUtils::ConvertWesternFormat(std::string_view(profile->chips)));
     if (!profile->card) {
         Show(linkedGroup, false);
         Show(unlinkedGroup, true);
@@ -147,13 +134,13 @@ void TrellisCardHandler::FillCard(const TrellisCardInfo& card) {
     const bool linked = card.IsLinked();
     Show(linkedGroup, linked);
     Show(unlinkedGroup, !linked);
-    ShowText(lblUserName, card.HolderName(mProfileInfo->displayName));
-    ShowText(lblLoyaltyCoins, GorvikUtils::ConvertWesternFormat(std::string_view(card.balance)));
+    operatorui::ShowText(lblUserName, card.HolderName(mProfileInfo->displayName));
+    operatorui::ShowText(lblLoyaltyCoins, GorvikUtils::ConvertWesternFormat(std::string_view(card.balance)));
     if (btnViewBenefits) btnViewBenefits->Owner()->SetActive(linked && !card.viewBenefitsLink.empty());
     if (btnAttachCard) btnAttachCard->Owner()->SetActive(!linked);
     if (!linked) return;
-    ShowText(lblCardName, card.rankName);
-    ShowText(lblCardNumber, card.id);
+    operatorui::ShowText(lblCardName, card.rankName);
+    operatorui::ShowText(lblCardNumber, card.id);
     Show(cardDetails, !cardRanks.empty());
     const std::vector<int> strip = RankStrip(card.rank, cardRanks.size());
     for (size_t i = 0; i < cardRanks.size(); ++i) {
@@ -272,8 +259,7 @@ void TrellisCardHandler::WebViewJSCallback(const std::optional<WebViewContent>& 
     }
     if (key != kKxUser) return;
     // Only the sign-in page may link a card: the page in the view, as its load events told, not what a message says.
-    const std::string origin = result->URL ? OriginOf(*result->URL) : mLoadedOrigin;
-    if (mLoadedOrigin.empty() || origin != mLoadedOrigin || !TrellisSignInPage::IsSignInHost(mLoadedOrigin + "/")) {
+    if (!TrellisSignInPage::TakesTokenFrom(mLoadedOrigin, result->URL)) {
         LogWarning(kChannel, "a card token from a page off the sign-in host is dropped");
         return;
     }
@@ -307,7 +293,7 @@ void TrellisCardHandler::AttachTrellisCardListener(const AttachTrellisCardRespon
     if (reply.status == AttachTrellisCardResponse::kFailure)
         ShowSimpleAlert(reply.message);
     else
-        OpenPopup(kLinkedTemplate, Args{Value(std::make_shared<AttachTrellisCardResponse>(reply))});
+        operatorui::OpenPopup(kLinkedTemplate, Args{Value(std::make_shared<AttachTrellisCardResponse>(reply))});
     OnClickClose();
 }
 

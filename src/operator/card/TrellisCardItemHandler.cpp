@@ -4,6 +4,7 @@
 #include "engine/Engine.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Label.h"
+#include "operator/OperatorPopups.h"
 #include "operator/card/TrellisCardHandler.h"
 
 namespace hv {
@@ -75,16 +76,13 @@ void TrellisCardItemHandler::OnClickTrellisLink() {
 
 void TrellisCardItemHandler::OnClickTrellisConversion() {
     if (!cardItemInfo || !cardItemInfo->TrellisConversionItem) return;
-    Ref<Object> canvas = ZentSceneManager::LocalPopupCanvas();
-    Assets& assets = Engine::Get().GetAssets();
-    if (!canvas || !assets.HasTemplate(kConversionTemplate)) return;
-    Ref<Object> popup = assets.Instantiate(kConversionTemplate, canvas);
     Ref<Object> opener = kxInfoHandler ? Ref<Object>(kxInfoHandler->Owner()) : Ref<Object>();
     if (auto* screen = dynamic_cast<TrellisCardHandler*>(kxInfoHandler.Get()); screen && screen->parentGo)
         opener = screen->parentGo;
-    if (auto parser = popup->GetInChildren<AssetParser>(true))
-        parser->SetAsset(Value(Ref<Component>(this)), Args{Value(cardItemInfo->TrellisConversionItem),
-                                                           Value(cardItemInfo->ItemKey), Value(pInfo), Value(opener)});
+    operatorui::OpenPopup(
+        kConversionTemplate,
+        Args{Value(cardItemInfo->TrellisConversionItem), Value(cardItemInfo->ItemKey), Value(pInfo), Value(opener)},
+        Value(Ref<Component>(this)));
 }
 
 } // namespace hv

@@ -3,7 +3,7 @@
 #include "app/core/BroadcastManager.h"
 #include "engine/Engine.h"
 #include "engine/widgets/Label.h"
-#include "ui/effects/ZentAbstractAnimation.h"
+#include "operator/OperatorPopups.h"
 
 namespace hv {
 
@@ -34,15 +34,9 @@ void TrellisCardLinkedHandler::OnClickClose() {
     if (mClosed) return;
     mClosed = true;
     const double now = Engine::Get().GetClock().RealSinceStart();
-    if (!chipBalance.empty()) {
-        auto update = BalanceUpdate::Of(chipBalance, now);
-        if (chipIcon) {
-            auto flight = std::make_shared<ZentAnimationProperties>();
-            flight->StartPosition = CanvasPositionOf(*chipIcon);
-            update = update->With(flight, now);
-        }
-        BroadcastManager::BroadcastMessage(BroadcastKeys::ChipBalance, Args{Value(update)});
-    }
+    if (!chipBalance.empty())
+        BroadcastManager::BroadcastMessage(BroadcastKeys::ChipBalance,
+                                           Args{Value(operatorui::ChipsFrom(chipBalance, chipIcon))});
     if (!loyaltyBalance.empty())
         BroadcastManager::BroadcastMessage(BroadcastKeys::LoyaltyBalance,
                                            Args{Value(BalanceUpdate::Of(loyaltyBalance, now))});

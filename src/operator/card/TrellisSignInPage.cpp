@@ -17,20 +17,25 @@ std::string TrellisSignInPage::ConfiguredOrigin() {
     return OriginOf(server);
 }
 
-bool TrellisSignInPage::IsSignInHost(std::string_view url) {
+bool TrellisSignInPage::IsSignInHost(std::string_view url, const std::string& origin) {
     auto address = Address::Parse(url);
-    const std::string origin = ConfiguredOrigin();
     if (!address || origin.empty() || OriginOf(url) != origin) return false;
     return address->scheme == "https" || (address->scheme == "http" && IsLoopback(address->host));
 }
 
 std::optional<std::string> TrellisSignInPage::Decorate(const std::string& url, const std::string& externalId,
-                                                       const std::string& sessionToken) {
-    if (!IsSignInHost(url)) return std::nullopt;
+                                                       const std::string& sessionToken, const std::string& origin) {
+    if (!IsSignInHost(url, origin)) return std::nullopt;
     auto address = Address::Parse(url);
     Address decorated = GorvikUtils::AppendQueryString(*address, "ext", externalId);
     decorated = GorvikUtils::AppendQueryString(decorated, "ipt", sessionToken);
     return decorated.ToString();
+}
+
+bool TrellisSignInPage::TakesTokenFrom(const std::string& loadedOrigin, const std::optional<std::string>& messageUrl,
+                                       const std::string& origin) {
+    if (loadedOrigin.empty() || loadedOrigin != origin || !IsSignInHost(loadedOrigin + "/", origin)) return false;
+    return !messageUrl || OriginOf(*messageUrl) == loadedOrigin;
 }
 
 std::string TrellisSignInPage::ForLog(std::string_view url) {

@@ -301,8 +301,10 @@ TEST_F(RoutingTest, CommandsWithoutTheirScreenShowTheNotYetAvailableToast) {
         {Command("GIFT"), "ROUTER_FEATURE_GIFTS", 1},
         {Command("VIP"), "ROUTER_FEATURE_VIP", 1},
         {Command("GLBOARD"), "ROUTER_FEATURE_LEADERBOARD", 1},
-        {Command("SWEEPSTAKES", {}, R"({"sweepStakeId":"7"})"), "ROUTER_FEATURE_SWEEPSTAKES", 1},
+        // The sweepstakes and the card link are built: no toast, and a card page off the sign-in host opens nothing.
         {Command("SWEEPSTAKES", {}, R"({"sweepStakeId":""})"), "ROUTER_FEATURE_SWEEPSTAKES", 0},
+        {Command("LINK", {}, R"({"openIdUrl":"http://card"})"), "ROUTER_FEATURE_LOYALTY_CARD", 0},
+        {Command("LINK"), "ROUTER_FEATURE_LOYALTY_CARD", 0},
         {Command("IAN_URL", {}, R"({"shortUrl":"x"})"), "ROUTER_FEATURE_LINKS", 1},
         {Command("SPORTSLOBBY"), "LOBBY_FEATURE_SPORTS", 1},
         {Command("LEAGUELOBBY"), "LOBBY_FEATURE_SPORTS", 1},
