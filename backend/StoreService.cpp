@@ -82,21 +82,23 @@ Answer Html(std::string body) {
     Answer answer;
     answer.contentType = "text/html; charset=utf-8";
     answer.body = "<!doctype html><html><head><meta charset=\"utf-8\"><title>Web payment</title><style>"
-                  "body{font-family:sans-serif;background:#2a1260;color:#fff;text-align:center;padding:32px}"
-                  "a{display:inline-block;margin:24px 12px 0;padding:20px 40px;border-radius:16px;font-weight:bold;"
-                  "text-decoration:none}#pay,#confirm{background:#2bd46b;color:#10301c}#cancel{background:#5b3d92;"
-                  "color:#fff}</style></head><body>" +
+                  "body{font-family:sans-serif;background:#2a1260;color:#fff;text-align:center;margin:0;padding:16px}"
+                  "a{display:inline-block;padding:20px 40px;border-radius:16px;font-weight:bold;text-decoration:none;"
+                  "position:fixed;left:50%;transform:translate(-50%,-50%)}"
+                  // The page's main action is in its middle, its cancel below.
+                  "#pay,#confirm{top:50%;min-width:240px;background:#2bd46b;color:#10301c}"
+                  "#cancel,#back{top:calc(50% + 100px);background:#5b3d92;color:#fff}</style></head><body>" +
                   std::move(body) + "</body></html>";
     return answer;
 }
 
-/// The page's main link has the focus, and Enter follows it wherever the focus is.
+/// The page's main link has the focus, Enter follows it wherever the focus is, and the page tells the game it is
+/// ready, through the bridge when the web view gives one.
 std::string EnterFollows(std::string_view id) {
     const std::string link = "document.getElementById('" + std::string(id) + "')";
-    return "<script>" + link +
-           ".focus();document.addEventListener('keydown',function(e){if(e.key==='Enter')"
-           "window.location.href=" +
-           link + ".href})</script>";
+    return "<script>" + link + ".focus();document.addEventListener('keydown',function(e){if(e.key==='Enter')" +
+           "window.location.href=" + link + ".href});addEventListener('load',function(){" +
+           "if(typeof halvernPost==='function')halvernPost({key:'ready'})})</script>";
 }
 
 /// The account a transaction reference names ("TXN-<account>-<n>").

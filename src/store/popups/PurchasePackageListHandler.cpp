@@ -1,5 +1,6 @@
 #include "store/popups/PurchasePackageListHandler.h"
 #include "app/core/AppNeighbours.h"
+#include "app/nav/ViewController.h"
 #include "base/Text.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
@@ -56,6 +57,12 @@ void PurchasePackageListHandler::SetAsset(Value target, const Args& data) {
         listViewManager->SetList(mRows, nullptr, 0, extras);
     }
     if (engine) Register(*engine);
+    if (ViewController::IsActive()) ViewController::pInstance()->HoldViewController(StatusHandler(this));
+}
+
+void PurchasePackageListHandler::ReleaseNavigator() {
+    if (ViewController::IsActive() && ViewController::pInstance()->ReleaseViewController(StatusHandler(this)))
+        LogDebug("store", "the store lets the navigator go");
 }
 
 void PurchasePackageListHandler::FillDisplayInfo(const std::shared_ptr<DisplayInfoMap>& map) {
@@ -154,6 +161,7 @@ void PurchasePackageListHandler::AlertDialogActionListener(const std::shared_ptr
 void PurchasePackageListHandler::DeInit() {
     if (mClosed) return;
     mClosed = true;
+    ReleaseNavigator();
     if (mUserCancelledTxn && EnableBB) AppNeighbours::Call(AppNeighbours::Get().breakTheBank);
     Destroy(Owner());
 }
@@ -161,6 +169,7 @@ void PurchasePackageListHandler::DeInit() {
 void PurchasePackageListHandler::OnDestroyed() {
     // Here rather than in DeInit, which may run inside one of these very callbacks.
     if (InAppPurchase::Exists()) InAppPurchase::Instance().ClearCallbacks();
+    ReleaseNavigator(); // a store that goes with its scene, unclosed, leaves no hold
 }
 
 } // namespace hv

@@ -4,6 +4,7 @@
 // engine's outcome and closes when the session ends (a purchase, a failure without an alert, a cancel). Closing
 // it asks the engine to cancel; the cancel's answer closes it.
 #include "app/core/AssetParser.h"
+#include "app/nav/IViewControllerStatusHandler.h"
 #include "ui/lists/ListItemData.h"
 #include <memory>
 #include <string>
@@ -23,8 +24,12 @@ public:
     virtual void OnClickedPackage(const std::string& instanceId) = 0;
 };
 
-class PurchasePackageListHandler final : public AssetParser, public IOnClickBuyChipPackage {
+/// Holds the navigator while it is open (handler "PURCHASE_MANAGER"): no view change runs under the store.
+class PurchasePackageListHandler final : public AssetParser,
+                                         public IOnClickBuyChipPackage,
+                                         public IViewControllerStatusHandler {
 public:
+    static constexpr const char* PURCHASE_MANAGER = "PURCHASE_MANAGER";
     static void Describe(Class<PurchasePackageListHandler>& c);
 
     // Set in the template.
@@ -46,7 +51,12 @@ public:
     void PopupTurnedOff() override { OnClickClose(); }
     void OnDestroyed() override;
 
+    std::string HandlerId() const override { return PURCHASE_MANAGER; }
+    void OnViewControllerStatusUpdated(ViewControllerStatus, const ViewID*) override {}
+
 private:
+    void ReleaseNavigator();
+
     void FillDisplayInfo(const std::shared_ptr<DisplayInfoMap>& map);
     void Register(InAppPurchase& engine);
 
