@@ -105,7 +105,7 @@ TEST(BackendOperator, TheProfileNamesTheSignInPageAndTheRowsOfTheCardItHas) {
     CardPlayer ann{http, Guest(http, "ann")};
     const auto keys = [&] {
         std::vector<std::string> out;
-        Json profile = http.Post("/auth/user-profile", WithToken(ann.player, "{}")).json["profile"];
+        Json profile = http.Post("/auth/user-profile", WithToken(ann.player, R"({"trellis":"True"})")).json["profile"];
         EXPECT_TRUE(profile["openIdUrl"].Text().ends_with("/pages/card-signin"));
         for (const Json& row : profile["card"]["data"].Elements())
             out.push_back(row["key"].Text() + ":" + row["action"]["command"].Text());
