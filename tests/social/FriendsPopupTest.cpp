@@ -57,9 +57,9 @@ TEST_F(FriendsPopupTest, FriendsComeOnlineFirstThenOfflineThenTheBlockedUnderThe
     for (const auto& view : List(popup)->Views())
         if (view.rectTx && view.rectTx->ActiveSelf() && view.rectTx->Name() == "FriendRow")
             rows[view.rectTx->FindDeep("Name", false)->GetInChildren<Label>(false)->Shown()] = view.rectTx;
-    EXPECT_TRUE(Shows(rows["Ann"], "Online"));
-    EXPECT_TRUE(Shows(rows["Dee"], "Offline"));
-    EXPECT_FALSE(Shows(rows["Eli"], "Online") || Shows(rows["Eli"], "Offline"));
+    EXPECT_TRUE(Shows(rows["Ann"], "Online_1"));
+    EXPECT_TRUE(Shows(rows["Dee"], "Offline_4"));
+    EXPECT_FALSE(Shows(rows["Eli"], "Online_5") || Shows(rows["Eli"], "Offline_5"));
     EXPECT_TRUE(Shows(rows["Fox"], "Unblock_6"));
     EXPECT_FALSE(Shows(rows["Fox"], "Block_6"));
     EXPECT_TRUE(Shows(rows["Ann"], "Block_1")) << "each button is named after its row's player";
