@@ -165,7 +165,14 @@ private:
         page.SetText("description", "Every round the banker makes an offer for your case. Deal, or play on and open "
                                     "more cases? Your picks score when they match the studio's.");
         Json pages = Json::MakeArray();
-        pages.Push(page).Push(DrawingPage());
+        Json prize = Json::MakeObject();
+        prize.SetText("popupType", "PRIZE").SetText("title", "This season's prize");
+        Json lines = Json::MakeArray();
+        for (const char* line : {"A weekend for two at the resort.", "Enter once a season, with your e-mail address.",
+                                 "The winner is drawn when the season ends."})
+            lines.PushText(line);
+        prize.Set("msgList", lines);
+        pages.Push(page).Push(DrawingPage()).Push(prize);
         Json carousel = Json::MakeObject();
         carousel.SetText("imageBaseUrl", mContext.BaseUrl() + "/media/").Set("popupList", pages);
         return carousel;

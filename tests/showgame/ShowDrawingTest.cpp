@@ -11,6 +11,7 @@
 #include "net/NetFixture.h"
 #include "showgame/drawing/BRIXEnterDrawItemHandler.h"
 #include "showgame/drawing/BRIXEnterDrawingPopupHandler.h"
+#include "showgame/drawing/BRIXStreakPrizeItemHandler.h"
 #include "showgame/lobby/BRIXGameHeaderHandler.h"
 
 #include <gtest/gtest.h>
@@ -102,6 +103,18 @@ TEST_F(ShowDrawing, ADrawingPageShowsAsManyButtonsAsItHasSlotsAndGreysAClosedOne
     EXPECT_TRUE(page->OnDisbleEnterDraw->ActiveSelf());
     EXPECT_EQ(page->onDisableLabel->Text(), "Closed for now");
     EXPECT_EQ(page->tittle->Text(), "T");
+}
+
+TEST_F(ShowDrawing, APrizePageFillsOneLabelALineAndNoMoreThanItHas) {
+    auto page = Make("showgame/StreakPrizePage")->Get<BRIXStreakPrizeItemHandler>();
+    auto data = CarouselViewData::Parse(
+        Json::Parse(R"({"popupType":"PRIZE","title":"P","msgList":["one","","three","four","five"]})"));
+    page->SetAsset(Value(), Args{Value(data)});
+    ASSERT_EQ(page->msg.size(), 4u);
+    EXPECT_EQ(page->tittle->Text(), "P");
+    EXPECT_EQ(page->msg[0]->Text(), "one");
+    EXPECT_EQ(page->msg[1]->Text(), "") << "an empty line leaves its label";
+    EXPECT_EQ(page->msg[3]->Text(), "four") << "a fifth line has no label";
 }
 
 } // namespace
