@@ -351,3 +351,28 @@ TEST_F(DailyBonusResult, ADayTileShowsItsNumberOrItsRecordsDescriptionAndValue) 
 }
 
 } // namespace hv::test
+
+namespace hv::test {
+
+TEST_F(DailyBonusResult, TheSorrelPopupOpensAWindowOverTheHeaderOnlyWhileTheBalancesFly) {
+    ASSERT_EQ(Call("POST", "/control/calendar", Json::Parse(R"({"days":"1"})")).status, 200);
+    auto reply = DailyBonusInfo::JSONToDailyBonus(SendAndWait(CollectBonusRequest::GetDailyBonus({})).responseData);
+    ASSERT_TRUE(reply);
+    auto heard = E().GetWorld().Create("Listener")->Add<KeysHeard>();
+    BroadcastManager::AddListener(Ref<Component>(heard.Get()), {BroadcastKeys::ChipBalance});
+    screen = E().GetAssets().Instantiate(*Assets::ParseText(R"(<Object name="Screen"><Canvas/></Object>)", "t"));
+    Ref<Object> popup = E().GetAssets().Instantiate("bonus/SorrelDailyBonus", screen);
+    auto handler = popup->Get<SorrelDailyBonusHandler>();
+    handler->SetAsset(Value(), Args{Value(reply)});
+    Frames(2);
+    const Ref<ImageBorder> backdrop = handler->imageBorder;
+    ASSERT_TRUE(backdrop && backdrop->HasTexture());
+    EXPECT_GT(backdrop->AlphaAt(600, 720), 0) << "the header is dimmed while the pop-up waits";
+    handler->OnClickCollect();
+    ASSERT_TRUE(Pump([&] { return !heard->keys.empty(); }));
+    EXPECT_EQ(backdrop->AlphaAt(600, 720), 0) << "the header shows through while the chips fly";
+    EXPECT_GT(backdrop->AlphaAt(600, 300), 0) << "the rest stays dimmed";
+    ASSERT_TRUE(Pump([&] { return !popup; }));
+}
+
+} // namespace hv::test

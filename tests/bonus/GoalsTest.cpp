@@ -49,6 +49,7 @@ TEST(QuestRecords, AGroupListsItsQuestsThenItselfAndRejectsWhatItCannotUse) {
     for (const char* broken : {"", "{}", "[1,2]", "not json", R"({"id":"x","expiryDate":"tomorrow"})"})
         EXPECT_FALSE(GroupQuest::Parse(broken)) << broken;
     EXPECT_FALSE(QuestCategories::Parse(R"({"id":"daily","type":"GROUP"})")) << "the list is an array";
+    EXPECT_FALSE(QuestCategories::Parse("[]")) << "an empty list opens nothing";
     auto list = QuestCategories::Parse(R"([{"id":"daily","type":"GROUP"},{"id":"road","type":"JOURNEY"},{}])");
     ASSERT_TRUE(list);
     ASSERT_EQ(list->qlist.size(), 2u);

@@ -62,6 +62,7 @@ TEST(CasinoSlotRequest, GameLoadKeysFollowTheMode) {
 using SlotServiceTest = SlotBackendTest;
 
 TEST_F(SlotServiceTest, SpinsMoveTheLedgerByWinMinusBetAndABetAboveTheBalanceIsRefused) {
+    FinishGoals(); // the balance is followed from the spins alone
     auto load =
         SendAndWait(CasinoSlotRequest::CreateSlotGameRequest("1", "HVN", {}, SlotGamePlayMode::Classic, false, ""));
     ASSERT_EQ(load.responseStatus, ResponseStatus::Success) << load.responseData;

@@ -11,8 +11,9 @@ protected:
     void SetUp() override {
         NetTest::SetUp();
         EditionSettings::UseServer(backend->BaseUrl());
-        Json session = Post("/auth/guest", Json::Parse(R"({"provider":"GUST","udid":"slots-1"})"))["sessionInfo"];
-        NetNeighbours::Get().zentToken = session["ZentToken"].Text();
+        Json answer = Post("/auth/guest", Json::Parse(R"({"provider":"GUST","udid":"slots-1"})"));
+        accountId = answer["userInfo"]["id"].Text();
+        NetNeighbours::Get().zentToken = answer["sessionInfo"]["ZentToken"].Text();
         ASSERT_FALSE(NetNeighbours::Get().zentToken.empty());
         // Today's goals and the journey are met already: a spin moves the balance by its win and stake alone.
         Post("/control/account", Json::Parse(R"({"udid":"slots-1","goals":{"spins":"1000000","bets":"1000000000000",
@@ -31,6 +32,15 @@ protected:
         auto load = CasinoSlotRequest::CreateSlotGameRequest(gameId, "HVN", {}, SlotGamePlayMode::Classic, false, "");
         return Json::Parse(SendAndWait(load).responseData)["chipBal"].Text();
     }
+    /// Marks the guest's goals done, so that its spins pay nothing beyond their wins.
+    void FinishGoals() {
+        Json body =
+            Json::Parse(R"({"goals":{"spins":"999999","bets":"999999999","wins":"999999999","journeyQuest":"9"}})");
+        body.SetText("id", accountId);
+        EXPECT_EQ(Call("POST", "/control/account", body).status, 200);
+    }
+
+    std::string accountId;
 };
 
 } // namespace hv::test

@@ -174,6 +174,7 @@ TEST_F(SlotMachineTest, EverySpinShowsTheServersStopsAndTheLedgersBalance) {
         // Each machine starts with more chips than all of its spins can bet, so that no run of losses (the back end
         // draws afresh on every run) can leave too little to bet: the spins would then be refused, and rightly.
         Post("/control/account", Json::Parse(R"({"udid":"slots-1","chips":"10000000"})"));
+        FinishGoals(); // a goal's reward would come between two spins' balances
         Open(machine, false);
         ASSERT_EQ(controller->ShownBalance(), *Decimal::Parse(game->chipBalance));
         // Lines as many as offered, the second bet value.

@@ -20,6 +20,7 @@
 #include "media/sound/SoundManager.h"
 #include "messages/StatusDialog.h"
 #include "slots/records/SlotGameSpinResponse.h"
+#include "ui/controls/safearea/SafeAreaEngine.h"
 #include "ui/tweens/UILabelIncrementEffects.h"
 
 namespace hv {
@@ -61,10 +62,38 @@ void SorrelDailyBonusHandler::Describe(Class<SorrelDailyBonusHandler>& c) {
     c.Field("animationInterval", &Self::animationInterval);
     c.Field("playFlyAnimationParallel", &Self::playFlyAnimationParallel);
     c.Field("chipStackAnimator", &Self::chipStackAnimator);
+    c.Field("imageBorder", &Self::imageBorder);
+    c.Field("sprtBg", &Self::sprtBg);
+    c.Field("defaultScreenWidth", &Self::defaultScreenWidth);
+    c.Field("defaultScreenHeight", &Self::defaultScreenHeight);
+    c.Field("componentWidth", &Self::componentWidth);
+    c.Field("componentHeight", &Self::componentHeight);
     c.Method("OnClickCollect", &Self::OnClickCollect);
     c.Method("OnClickFbConnect", &Self::OnClickFbConnect);
     c.Method("ClosePopUp", &Self::ClosePopUp);
     c.Method("PopupTurnedOff", &Self::PopupTurnedOff);
+}
+
+void SorrelDailyBonusHandler::OnFirstFrame() {
+    // The backdrop stays whole until the flights; the template's window is kept for them.
+    if (!imageBorder || !sprtBg) return;
+    defaultImageBorderSize = imageBorder->BorderSize();
+    imageBorder->SetBorderSize({0, 0, 0, 0});
+}
+
+void SorrelDailyBonusHandler::SetOnboardBackground() {
+    float a = 0, b = 0;
+    if (sprtBg) {
+        const Vec2 size = sprtBg->Size();
+        a = size.x <= static_cast<float>(defaultScreenWidth) ? 1.f : static_cast<float>(defaultScreenWidth) / size.x;
+        b = size.y <= static_cast<float>(defaultScreenHeight) ? 1.f : static_cast<float>(defaultScreenHeight) / size.y;
+    }
+    if (!imageBorder) return;
+    const float inset = SafeAreaEngine::FindSafeArea().x;
+    const auto height = static_cast<float>(defaultScreenHeight);
+    imageBorder->SetBorderSize({a * (inset + defaultImageBorderSize.x),
+                                height - b * (height - defaultImageBorderSize.y),
+                                b * static_cast<float>(componentHeight), a * static_cast<float>(componentWidth)});
 }
 
 std::string SorrelDailyBonusHandler::Amount(double value) const {
@@ -227,6 +256,7 @@ void SorrelDailyBonusHandler::OnCollectAnswer(const HTTPResponse& response) {
 
 Task SorrelDailyBonusHandler::Flights() {
     co_await Seconds(kFlightStart);
+    SetOnboardBackground();
     Enable(chipStackAnimator);
     if (!chipBalance.empty()) {
         if (!_chipIcon || isAutoSpin) {
@@ -243,6 +273,7 @@ Task SorrelDailyBonusHandler::Flights() {
         if (flies) co_await Seconds(animationInterval);
     }
     if (isAutoSpin) co_await Seconds(kAutoCloseWait);
+    if (imageBorder) imageBorder->ResetBorder();
     ClosePopUp();
 }
 

@@ -7,9 +7,13 @@
 // The day tiles come from the reply's own day list: today's day is current; before it every day is done; after it
 // the last day, a day with a special offer and the others each have their kind. A failed collect leaves both buttons
 // usable. A play-for-fun notice waiting to be shown takes the lobby over at the end, in place of LobbyReady.
+//
+// While the balances fly, a window over the header is cut into the dimmed backdrop, so that the header the chips
+// and coins fly to shows undimmed; the backdrop is whole again when the flights end.
 #include "bonus/daily/AbstractDailyBonus.h"
 #include "engine/Task.h"
 #include "net/HTTPResponse.h"
+#include "ui/controls/layout/ImageBorder.h"
 
 namespace hv {
 
@@ -39,6 +43,15 @@ public:
     float animationInterval = 3;
     bool playFlyAnimationParallel = false;
     Ref<Animator> chipStackAnimator;
+    Ref<ImageBorder> imageBorder;      // the dimmed backdrop
+    Ref<Object> sprtBg;                // the pop-up's background, whose size scales the window
+    BorderRect defaultImageBorderSize; // the backdrop's window as the template sets it (x, y, height, width)
+    int defaultScreenWidth = 1334, defaultScreenHeight = 750;
+    int componentWidth = 0, componentHeight = 0; // the window's size
+
+    void OnFirstFrame() override;
+    /// Cuts the window over the header into the backdrop.
+    void SetOnboardBackground();
 
     void FillDailyBonus(std::shared_ptr<DailyBonusInfo> dbInfo, bool isAutoSpin) override;
     void OnClickCollect();

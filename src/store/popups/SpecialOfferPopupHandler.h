@@ -9,7 +9,7 @@ namespace hv {
 
 struct SpecialOfferData;
 
-class SpecialOfferPopupHandler final : public AbstractNotificationPopupHandler {
+class SpecialOfferPopupHandler : public AbstractNotificationPopupHandler {
 public:
     static void Describe(Class<SpecialOfferPopupHandler>& c);
 

@@ -5,6 +5,7 @@
 #include "bonus/events/HapppyHourNotificationHandler.h"
 #include "bonus/goals/DailyGoalsAchievementPopupHandler.h"
 #include "bonus/level/LevelUpNotificationPopupHandler.h"
+#include "bonus/vip/VIPDetailsNotificationPopupHandler.h"
 #include "engine/Ui.h"
 #include "engine/anim/Animator.h"
 #include "engine/widgets/Button.h"
@@ -517,6 +518,31 @@ TEST_F(NotificationPopupTest, TheHappyHourToastCountsItsMinutesDownAndClosesWhen
     EXPECT_TRUE(canvas->FindDeep("HappyHourToast", false)) << "still a second to go";
     Frames(60 * 4);
     EXPECT_FALSE(canvas->FindDeep("HappyHourToast", false)) << "it closes when the time is up";
+}
+
+TEST_F(NotificationPopupTest, TheVipOfferBuysThePackageOfTheButtonsPlaceAndNothingForAPlaceItHasNot) {
+    std::vector<std::string> bought;
+    AppNeighbours::Get().buyPackage = [&](const Json& package) { bought.push_back(package["productId"].Text()); };
+    const std::string offer = R"("data":{"googDetails":{"packages":[{"productId":"vip_pack","chipValue":"900000",
+        "price":"9.99"}]}},"detail":{"cont":[{"title":["VIP club"],"btn":[
+        {"txt":"Buy","cmd":"LOAD_VIEW","acont":{"vid":"BUYCHIPS"}},{"txt":"More","cmd":"LOAD_VIEW","acont":{"vid":"BUYCHIPS"}}]}]})";
+    Push(Text("VIP_DETAILS", 0, offer));
+    Frames(1);
+    auto popup = canvas->FindDeep("VipDetailsNotification", false);
+    ASSERT_TRUE(popup);
+    auto handler = popup->Get<VIPDetailsNotificationPopupHandler>();
+    handler->OnClickActionButton(0, 1, "BTN");
+    EXPECT_TRUE(bought.empty()) << "the second button's place has no package";
+    Frames(60);
+    EXPECT_FALSE(canvas->FindDeep("VipDetailsNotification", false)) << "and it closes as any other action does";
+
+    Push(Text("VIP_DETAILS", 0, offer));
+    Frames(1);
+    popup = canvas->FindDeep("VipDetailsNotification", false);
+    ASSERT_TRUE(popup);
+    popup->Get<VIPDetailsNotificationPopupHandler>()->OnClickActionButton(0, 0, "BTN");
+    EXPECT_EQ(bought, std::vector<std::string>{"vip_pack"});
+    AppNeighbours::Get().buyPackage = nullptr;
 }
 
 TEST_F(NotificationPopupTest, APopupClosedBeforeItsOpeningBeganGoesAtOnce) {
