@@ -1,7 +1,6 @@
 #include "lobby/header/SlotGameHeaderHandler.h"
 #include "app/config/ApplicationConfig.h"
 #include "app/core/BroadcastManager.h"
-#include "app/core/NotYetAvailable.h"
 #include "app/core/UserProperty.h"
 #include "app/nav/ViewController.h"
 #include "app/nav/ZENTGameState.h"
@@ -141,8 +140,7 @@ void SlotGameHeaderHandler::OnClickBackToLandingPage() {
     Load(site);
 }
 
-// The sports book is not in this version yet.
-void SlotGameHeaderHandler::OnClickSports() { NotYetAvailable("LOBBY_FEATURE_SPORTS"); }
+void SlotGameHeaderHandler::OnClickSports() { Load(&ZENTGameState::SwitchGame().HVSportsWebView); }
 
 void SlotGameHeaderHandler::OnClickHome() {
     TurnPortrait();

@@ -1,5 +1,4 @@
 #include "lobby/menus/HamburgerMainmenuHandler.h"
-#include "app/core/NotYetAvailable.h"
 #include "app/nav/ViewController.h"
 #include "app/nav/ZENTGameState.h"
 #include "media/sound/ZentSoundManager.h"
@@ -30,8 +29,7 @@ void HamburgerMainmenuHandler::OnClickBackToLandingPage() {
     Load(site);
 }
 
-// The sports book is not in this version.
-void HamburgerMainmenuHandler::OnClickSports() { NotYetAvailable("LOBBY_FEATURE_SPORTS"); }
+void HamburgerMainmenuHandler::OnClickSports() { Load(&ZENTGameState::SwitchGame().HVSportsWebView); }
 
 void HamburgerMainmenuHandler::OnClickHome() { Load(&ZENTGameState::HVWebScreen().HVLandingView); }
 

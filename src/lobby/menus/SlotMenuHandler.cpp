@@ -141,9 +141,9 @@ void SlotMenuHandler::ProcessMenuItemAction(const std::shared_ptr<MenuItem>& men
     case MenuItemId::casino:
         return OnClickCasino();
     case MenuItemId::sportsbook:
-        // The sports book is not in this version; without a session the player signs in first.
+        // Without a session the player signs in first.
         if (!SessionActive()) return Load(&ZENTGameState::SwitchGame().LoginPortraitView);
-        return NotYetAvailable("LOBBY_FEATURE_SPORTS");
+        return Load(&ZENTGameState::SwitchGame().HVSportsWebView);
     case MenuItemId::website:
         return OnClickWebSite();
     case MenuItemId::trellis:
