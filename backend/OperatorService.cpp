@@ -119,9 +119,7 @@ public:
         router.Post("/auth/attach-trellis-card", [this](const Request& r) { return Attach(r); });
         router.Post("/auth/convert-loyalty-to-chips", [this](const Request& r) { return Convert(r, false); });
         router.Post("/auth/convert-loyalty-to-trellis-dollars", [this](const Request& r) { return Convert(r, true); });
-        router.Get(kSignInPage, [](const Request&) { return Page("card-signin.html"); });
-        router.Get("/pages/sportsbook", [](const Request&) { return Page("sportsbook.html"); });
-        router.Get("/lobby/hv-kambi-sports", [this](const Request& r) { return SportsLobby(r); });
+        router.Get(kSignInPage, [](const Request&) { return Page(); });
         router.Post("/pages/card-signin/check", [this](const Request& r) { return CheckCard(r); });
         router.Post("/auth/self-exclusion", [this](const Request& r) { return SelfExclusion(r); });
         router.Post("/sweepstakes/sweep-stakes", [this](const Request& r) { return Sweepstakes(r); });
@@ -132,8 +130,8 @@ public:
     }
 
 private:
-    static Answer Page(const char* file) {
-        std::string html = ReadWholeFile(std::string(HALVERN_BACKEND_PAGES) + "/" + file).value_or("");
+    static Answer Page() {
+        std::string html = ReadWholeFile(std::string(HALVERN_BACKEND_PAGES) + "/card-signin.html").value_or("");
         if (html.empty()) return Answer::Error(404, "page missing");
         Answer answer;
         answer.body = std::move(html);
@@ -323,19 +321,6 @@ private:
         pref.SetText("startDate", std::to_string(start)).SetText("endDate", std::to_string(end));
         Json body = Json::MakeObject();
         body.Set("sePref", pref);
-        return Answer::Ok(body);
-    }
-
-    /// The sports lobby: the sportsbook page, its settings text and the player's level record.
-    Answer SportsLobby(const Request& request) {
-        Account* account = mContext.SessionAccount(request);
-        if (!account) return Answer::SessionLost();
-        Json level = Json::MakeObject();
-        level.SetText("level", "1").SetText("lvlPercent", "0").SetText("xp", "0").SetText("endPoints", "100");
-        Json body = Json::MakeObject();
-        body.SetText("url", mContext.BaseUrl() + "/pages/sportsbook");
-        body.SetText("iosegqp", R"({"market":"GB","locale":"en_GB","oddsFormat":"decimal"})");
-        body.Set("userLvl", level);
         return Answer::Ok(body);
     }
 

@@ -11,7 +11,6 @@
 #include "operator/card/TrellisCardRequest.h"
 #include "operator/card/TrellisSignInPage.h"
 #include "operator/responsible/SelfExclusionPopupHandler.h"
-#include "operator/sports/HVSportsWebManager.h"
 #include "support/EngineFixture.h"
 
 namespace hv::test {
@@ -178,21 +177,6 @@ TEST(SelfExclusion, TheEndIsToldInLocalTimeOnlyWhenItIsANumber) {
     EXPECT_EQ(SelfExclusionPopupHandler::EndMessage(*answer("")), std::nullopt);
     EXPECT_EQ(SelfExclusionPopupHandler::TimeList(),
               (std::vector<std::string>{"MINUTE", "HOUR", "DAY", "MONTH", "YEAR"}));
-}
-
-} // namespace hv::test
-
-namespace hv::test {
-
-TEST(SportsLobbyAnswer, ThePageIsReadOnlyWithThePlayersLevel) {
-    auto withLevel = ParseRecord<SportsLobby>(R"({"url":"http://x/s","iosegqp":"{}","userLvl":{"level":"2"}})");
-    ASSERT_TRUE(withLevel);
-    EXPECT_EQ(withLevel->URL, "http://x/s");
-    EXPECT_EQ(withLevel->Iosegqp, "{}");
-    auto without = ParseRecord<SportsLobby>(R"({"url":"http://x/s","iosegqp":"{}"})");
-    ASSERT_TRUE(without);
-    EXPECT_EQ(without->URL, "") << "no level record, no page";
-    EXPECT_EQ(ParseRecord<SportsLobby>("{}"), nullptr);
 }
 
 } // namespace hv::test

@@ -1,6 +1,7 @@
 #include "lobby/header/SlotGameHeaderHandler.h"
 #include "app/config/ApplicationConfig.h"
 #include "app/core/BroadcastManager.h"
+#include "app/core/NotYetAvailable.h"
 #include "app/core/UserProperty.h"
 #include "app/nav/ViewController.h"
 #include "app/nav/ZENTGameState.h"
@@ -140,7 +141,8 @@ void SlotGameHeaderHandler::OnClickBackToLandingPage() {
     Load(site);
 }
 
-void SlotGameHeaderHandler::OnClickSports() { Load(&ZENTGameState::SwitchGame().HVSportsWebView); }
+// The sports book is not in this version yet.
+void SlotGameHeaderHandler::OnClickSports() { NotYetAvailable("LOBBY_FEATURE_SPORTS"); }
 
 void SlotGameHeaderHandler::OnClickHome() {
     TurnPortrait();

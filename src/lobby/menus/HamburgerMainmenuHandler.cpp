@@ -1,4 +1,5 @@
 #include "lobby/menus/HamburgerMainmenuHandler.h"
+#include "app/core/NotYetAvailable.h"
 #include "app/nav/ViewController.h"
 #include "app/nav/ZENTGameState.h"
 #include "media/sound/ZentSoundManager.h"
@@ -29,7 +30,8 @@ void HamburgerMainmenuHandler::OnClickBackToLandingPage() {
     Load(site);
 }
 
-void HamburgerMainmenuHandler::OnClickSports() { Load(&ZENTGameState::SwitchGame().HVSportsWebView); }
+// The sports book is not in this version.
+void HamburgerMainmenuHandler::OnClickSports() { NotYetAvailable("LOBBY_FEATURE_SPORTS"); }
 
 void HamburgerMainmenuHandler::OnClickHome() { Load(&ZENTGameState::HVWebScreen().HVLandingView); }
 

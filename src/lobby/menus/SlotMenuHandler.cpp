@@ -141,9 +141,9 @@ void SlotMenuHandler::ProcessMenuItemAction(const std::shared_ptr<MenuItem>& men
     case MenuItemId::casino:
         return OnClickCasino();
     case MenuItemId::sportsbook:
-        // Without a session the player signs in first.
+        // The sports book is not in this version; without a session the player signs in first.
         if (!SessionActive()) return Load(&ZENTGameState::SwitchGame().LoginPortraitView);
-        return Load(&ZENTGameState::SwitchGame().HVSportsWebView);
+        return NotYetAvailable("LOBBY_FEATURE_SPORTS");
     case MenuItemId::website:
         return OnClickWebSite();
     case MenuItemId::trellis:

@@ -50,6 +50,7 @@ constexpr const char kGifts[] = "ROUTER_FEATURE_GIFTS";
 constexpr const char kVip[] = "ROUTER_FEATURE_VIP";
 constexpr const char kLeaderboard[] = "ROUTER_FEATURE_LEADERBOARD";
 constexpr const char kLinks[] = "ROUTER_FEATURE_LINKS";
+constexpr const char kSports[] = "LOBBY_FEATURE_SPORTS";
 constexpr const char* kClassicMode = "classic";
 
 std::string FirstValue(const Info& info) { return info.Values.empty() ? std::string() : info.Values.front(); }
@@ -188,9 +189,6 @@ void LoyaltyLink(const Info& info) {
     TrellisCardHandler::OpenLinkPage(url);
 }
 
-// The sports lobby, through the switch that turns the screen and the app mode.
-void SportsLobby(const Info&) { LoadView(&ZENTGameState::SwitchGame().HVSportsWebView); }
-
 // Asks the server to activate the signed-in account now; without a session there is nothing to activate.
 void AuthenticateNow(const Info&) { ZentLoginRequest::ActivateUser(); }
 
@@ -248,8 +246,8 @@ const std::unordered_map<std::string_view, Command>& Commands() {
         {C::AUTHENTICATE_NOW, AuthenticateNow},
         {C::VIP_LOBBY, VipLobby},
         {C::REFRESH_TALLCARD, RefreshTallcard},
-        {C::SPORTSLOBBY, SportsLobby},
-        {C::LEAGUELOBBY, SportsLobby},
+        {C::SPORTSLOBBY, NotYet<kSports>},
+        {C::LEAGUELOBBY, NotYet<kSports>},
     };
     return table;
 }

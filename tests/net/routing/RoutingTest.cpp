@@ -302,6 +302,8 @@ TEST_F(RoutingTest, CommandsWithoutTheirScreenShowTheNotYetAvailableToast) {
         {Command("LINK", {}, R"({"openIdUrl":"http://card"})"), "ROUTER_FEATURE_LOYALTY_CARD", 0},
         {Command("LINK"), "ROUTER_FEATURE_LOYALTY_CARD", 0},
         {Command("IAN_URL", {}, R"({"shortUrl":"x"})"), "ROUTER_FEATURE_LINKS", 1},
+        {Command("SPORTSLOBBY"), "LOBBY_FEATURE_SPORTS", 1},
+        {Command("LEAGUELOBBY"), "LOBBY_FEATURE_SPORTS", 1},
     };
     for (const Case& c : cases) {
         int before = NotYet(c.feature);
@@ -409,20 +411,4 @@ TEST_F(RoutingTest, AWebGameCommandFromAnotherModeOpensThatGameInItsModeThroughT
 }
 
 } // namespace
-} // namespace hv::test
-
-namespace hv::test {
-
-TEST_F(RoutingTest, TheSportsCommandOpensTheSportsLobbyInItsModeThroughTheSwitchScene) {
-    ASSERT_TRUE(SignInGuest(MakeForm()));
-    EditionSettings::UseServer(backend->BaseUrl());
-    ApplicationConfig::UpdateMode(ApplicationConfig::Mode::SLOTS);
-    Route(Command("SPORTSLOBBY")); // LEAGUELOBBY is the same entry of the table
-    ASSERT_TRUE(Pump([&] {
-        return ViewID::AreEqual(ViewController::pInstance()->ActiveView(),
-                                &ZENTGameState::HVSportsWeb().HVSportsWebView);
-    }));
-    EXPECT_EQ(ApplicationConfig::AppMode(), ApplicationConfig::Mode::SPORTS);
-}
-
 } // namespace hv::test
