@@ -104,7 +104,7 @@ Json TakeCardPrompt(ServiceContext& context) {
     actions.Push(Json::MakeObject().SetText("button", "LATER").SetText("command", "LATER"));
     Json prompt = Json::MakeObject();
     prompt.SetText("title", "Got a loyalty card?").SetText("subTitle", "Halvern Rewards Club");
-    prompt.SetText("openIdUrl", SignInPage(context)).Set("desc", desc).Set("actions", actions);
+    prompt.SetText("openIdUrl", context.BaseUrl() + kSignInPage).Set("desc", desc).Set("actions", actions);
     return prompt;
 }
 
@@ -179,8 +179,6 @@ private:
         return popup;
     }
 
-public:
-    /// The "card" block of the player's profile: the linked card, its coins and its rows.
     Json CardBlock(Account& account) const {
         Json card = Json::MakeObject();
         Json mine = OperatorData(account);
@@ -216,12 +214,11 @@ public:
         return card;
     }
 
-private:
     Answer Profile(const Request& request) {
         Account* account = mContext.SessionAccount(request);
         if (!account) return Answer::SessionLost();
         Json profile = Json::MakeObject();
-        profile.SetText("openIdUrl", loyalty::SignInPage(mContext));
+        profile.SetText("openIdUrl", mContext.BaseUrl() + kSignInPage);
         profile.Set("chips", Wallet(account->Chips())).Set("coins", Wallet(account->Coins()));
         profile.Set("card", CardBlock(*account));
         Json details = Json::MakeObject();
@@ -362,11 +359,5 @@ private:
 };
 
 static const ServiceRegistration<OperatorService> kRegistration("operator");
-
-Json loyalty::CardBlock(ServiceContext& context, Account& account) {
-    return OperatorService(context).CardBlock(account);
-}
-
-std::string loyalty::SignInPage(const ServiceContext& context) { return context.BaseUrl() + kSignInPage; }
 
 } // namespace hv
