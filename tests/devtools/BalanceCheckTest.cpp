@@ -26,6 +26,7 @@ TEST(BalanceCheckTest, AMoveMustMatchWhatWasBetAndWon) {
     const ClientExchange awaited{kSpin, false, ""};
     const ClientExchange won{kSpin, true, "", ReportedMove{10000, 7000}};
     const ClientExchange lost{kSpin, true, "", ReportedMove{10000, 0}};
+    const ClientExchange bigWin{kSpin, true, "", ReportedMove{100, 11400}};
     struct Case {
         const char* what;
         int64_t before, after;
@@ -49,6 +50,9 @@ TEST(BalanceCheckTest, AMoveMustMatchWhatWasBetAndWon) {
         {"a won and a lost spin", 100000, 87000, {spin, spin}, {won, lost}, ""},
         {"a win the balance never got", 100000, 90000, {spin}, {won}, "a bet of 10000 and a win of 7000"},
         {"a win counted twice", 100000, 104000, {spin}, {won}, "a win of 7000"},
+        // A win that reaches the daily goal of 10,000 won pays the goal's 10,000 too; a smaller win does not.
+        {"a win that reaches the day's goal", 100000, 121300, {spin}, {bigWin}, ""},
+        {"a goal's reward for a win below it", 100000, 107000, {spin}, {won}, "a win of 7000"},
     };
     for (const auto& c : cases) {
         std::string why = JudgeMove(kSpin, c.before, c.after, c.journal, c.exchanges);

@@ -114,6 +114,9 @@ std::string JudgeMove(const std::string& path, int64_t before, int64_t after, co
     }
     if (told) {
         if (after == before - told->bet + told->win) return "";
+        // A win that reaches the back end's daily goal of 10,000 chips won also pays that goal's 10,000 chips.
+        constexpr int64_t kWinsGoal = 10000, kWinsGoalReward = 10000;
+        if (told->win >= kWinsGoal && after == before - told->bet + told->win + kWinsGoalReward) return "";
         return move + ", but the answers on " + path + " reported a bet of " + std::to_string(told->bet) +
                " and a win of " + std::to_string(told->win);
     }
